@@ -1,8 +1,11 @@
 // A background quick dump of a full park (element store nearly full, all 15,000 sprite
 // slots in use, trails filled) and its load. The dump's counters give its longest single
-// call (the start, a piece or a look at the commit: the frame hitch), its start, its total
-// and the calls it takes, beside a floor measured in the same run: a copy of the snapshot's
-// bytes (the state and the trail store) into warm memory. Before a run's first dump the
+// call (the start, a piece, a piece of the trail copy or a look at the commit: the frame
+// hitch), its start, its longest other call, its total and the calls it takes, beside a
+// floor measured in the same run: a copy into warm memory of the state bytes its start
+// must copy at once (the date, the elements in use, the sprite slots and the park state).
+// The copy with the trail store as well (what a start copied before the trails were
+// copied after it) is given beside it. Before a run's first dump the
 // calls between dumps touch the snapshot's fresh pages, as the game's frames do; those
 // calls and the first dump are timed apart. The load's counters give the
 // whole load beside its own floor: the dump file read whole, summed and every chunk of it
@@ -52,37 +55,46 @@ bool setup() {
 }
 
 // One background dump to its end: the total, the longest call, the start (state upkeep
-// and the snapshot copy) in milliseconds, and the calls after the start.
-bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms, int* calls) {
+// and the snapshot copy) in milliseconds, and the calls after the start; the longest of
+// those in `step_ms` when asked.
+bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms, int* calls, double* step_ms = nullptr) {
     const Clock::time_point t0 = Clock::now();
     double cpu = bench_thread_cpu_ms();
     if (!qds_begin_save(true))
         return false;
     *begin_ms = bench_thread_cpu_ms() - cpu;
-    double longest = *begin_ms;
+    double longest_step = 0.0;
     *calls = 0;
     for (bool open = qds_save_active(); open;) {
         cpu = bench_thread_cpu_ms();
         open = qds_save_step();
-        longest = std::max(longest, bench_thread_cpu_ms() - cpu);
+        longest_step = std::max(longest_step, bench_thread_cpu_ms() - cpu);
         // The calls that wrote pieces, not the looks at the commit after them.
         if (!qds_save_committing() && open)
             ++*calls;
     }
     *total_ms = ms_since(t0);
-    *longest_ms = longest;
+    *longest_ms = std::max(*begin_ms, longest_step);
+    if (step_ms)
+        *step_ms = longest_step;
     return qds_last_dump_written();
 }
 
-// The snapshot's floor: its bytes copied from the state and the trail store into warm
-// memory; the best of a few runs.
-double snapshot_copy_ms() {
+// The start's floor: the state bytes a dump writes (the date, the elements in use, then
+// everything from the state word on) copied into warm memory, and with `trails` the trail
+// store as well; the best of a few runs.
+double snapshot_copy_ms(bool trails) {
     std::vector<uint8_t> copy(sizeof(GameState) + GUEST_TRAIL_STORE_BYTES, 1);
+    const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
+    const size_t used = offsetof(GameState, m_Elements) + size_t(g_TileGrid.m_End) * sizeof(TileElement);
+    const size_t rest = offsetof(GameState, m_StateWord);
     double best = 0.0;
     for (int round = 0; round < 5; ++round) {
         const double t0 = bench_thread_cpu_ms();
-        std::memcpy(copy.data(), &g_GameState, sizeof(GameState));
-        std::memcpy(copy.data() + sizeof(GameState), guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
+        std::memcpy(copy.data(), state, used);
+        std::memcpy(copy.data() + rest, state + rest, sizeof(GameState) - rest);
+        if (trails)
+            std::memcpy(copy.data() + sizeof(GameState), guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
         const double ms = bench_thread_cpu_ms() - t0;
@@ -144,24 +156,28 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
     int calls = 0;
     if (!timed_dump(&first_total, &first_longest, &first_begin, &calls))
         return state.SkipWithError("dump failed");
-    double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0;
+    double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0, step = 0.0;
     for (auto _ : state) {
-        double t = 0.0, l = 0.0, b = 0.0;
-        if (!timed_dump(&t, &l, &b, &calls))
+        double t = 0.0, l = 0.0, b = 0.0, s = 0.0;
+        if (!timed_dump(&t, &l, &b, &calls, &s))
             return state.SkipWithError("dump failed");
         total += t;
         begin += b;
+        step = std::max(step, s);
         longest_all = std::max(longest_all, l);
         longest += l;
     }
     const double n = double(state.iterations());
-    const double floor = snapshot_copy_ms();
+    const double floor = snapshot_copy_ms(false);
+    const double with_trails = snapshot_copy_ms(true);
     state.counters["longest_call_ms"] = longest / n;
     state.counters["longest_call_max_ms"] = longest_all;
     state.counters["begin_ms"] = begin / n;
+    state.counters["longest_step_ms"] = step;
     state.counters["total_ms"] = total / n;
     state.counters["calls"] = calls;
     state.counters["floor_ms"] = floor;
+    state.counters["copy_with_trails_ms"] = with_trails;
     state.counters["longest_ratio"] = floor > 0 ? longest / n / floor : 0.0;
     state.counters["total_ratio"] = floor > 0 ? total / n / floor : 0.0;
     state.counters["first_begin_ms"] = first_begin;

@@ -402,17 +402,22 @@ void sprite_pool_extend() {
 
 void sprite_tile_links_forget() { s_TilePrevious.fill(PREVIOUS_UNKNOWN); }
 
-void sprite_rebuild_spatial_hash() {
+namespace {
+
+// The chains rebuilt, and with `copy` each slot also copied there once it is relinked.
+void rebuild_chains(SpriteRecord* copy) {
     s_TileHeads.fill(SPRITE_INDEX_NONE);
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         const SpriteRecord& sprite = slots()[i];
-        if (sprite.m_Kind == SPRITE_KIND_FREE)
-            continue;
-        chain_push(sprite_tile_key(sprite.m_X, sprite.m_Y), uint16_t(i));
+        if (sprite.m_Kind != SPRITE_KIND_FREE)
+            chain_push(sprite_tile_key(sprite.m_X, sprite.m_Y), uint16_t(i));
+        if (copy)
+            std::memcpy(&copy[i], &sprite, sizeof(sprite));
     }
 }
 
-void sprite_reset_free_slots() {
+// The free slots reset, and with `copy` each also copied there as it is left.
+void reset_free_slots(SpriteRecord* copy) {
     uint16_t index = pool().m_ListHeads[0];
     for (int steps = 0; steps < SPRITE_SLOT_COUNT && index_valid(index); ++steps) {
         SpriteRecord& sprite = slots()[index];
@@ -424,8 +429,21 @@ void sprite_reset_free_slots() {
         sprite.m_Index = index;
         sprite.m_Next = next;
         sprite.m_Previous = previous;
+        if (copy)
+            std::memcpy(&copy[index], &sprite, sizeof(sprite));
         index = next;
     }
+}
+
+}  // namespace
+
+void sprite_rebuild_spatial_hash() { rebuild_chains(nullptr); }
+
+void sprite_reset_free_slots() { reset_free_slots(nullptr); }
+
+void sprite_save_upkeep_into(SpriteRecord* copy) {
+    rebuild_chains(copy);
+    reset_free_slots(copy);
 }
 
 void sprites_reposition_all() {

@@ -52,6 +52,10 @@ void sprite_rebuild_spatial_hash();
 void sprite_tile_links_forget();
 // Before a save: the free slots' bytes cleared, keeping own index and list links.
 void sprite_reset_free_slots();
+// sprite_rebuild_spatial_hash, then sprite_reset_free_slots, with every slot also copied
+// into `copy` (SPRITE_SLOT_COUNT records) as they leave it: a snapshot of the pool taken
+// in the same pass over it.
+void sprite_save_upkeep_into(SpriteRecord* copy);
 // Recomputes every used sprite's screen box (after a rotation change or a park start).
 void sprites_reposition_all();
 

@@ -237,6 +237,7 @@ bool read_state_block(uint32_t park_bytes) {
 }
 
 bool read_trails(uint32_t piece_bytes) {
+    guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
     uint8_t* store = guest_trail_store();
     for (uint32_t done = 0; done < GUEST_TRAIL_STORE_BYTES; done += piece_bytes) {
         const uint32_t n = std::min(piece_bytes, GUEST_TRAIL_STORE_BYTES - done);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -30,6 +31,8 @@ constexpr uint8_t MODE_SCENARIO_EDITOR = 0x02;
 constexpr uint8_t MODE_TRACK_DESIGNER = 0x04;
 constexpr uint32_t STATE_COPY_BYTES = sizeof(GameState);
 constexpr uint32_t HEAD_NAME_BYTES = sizeof(QuickDumpHeader::m_Name);
+constexpr uint32_t TRAIL_WORDS = (GUEST_TRAIL_RECORD_COUNT + 63) / 64;
+constexpr uint32_t TRAIL_COPY_RECORDS = QDS_TRAIL_COPY_BYTES / GUEST_TRAIL_RECORD_BYTES;
 
 // The dump being written. Its chunk state (file, encoding, running sum) is kept apart from
 // the park files' and swapped in around every piece.
@@ -49,6 +52,12 @@ struct DumpWriter {
     uint32_t m_ElementCount = 0;
     uint32_t m_TrailAt = 0;
     uint32_t m_TrailLeft = 0;
+    // The trail copy is filled after the start: a bit per record copied, the records still
+    // to copy and where the calls' own copying goes on. A record not yet copied is as it was
+    // at the start, since the trail module tells of each record before it changes.
+    uint64_t m_TrailCopied[TRAIL_WORDS] = {};
+    uint32_t m_TrailsToCopy = 0;
+    uint32_t m_CopyCursor = 0;
     // The map's or the state block's chunk while it is written in pieces.
     FileChunkWriter m_Block;
     bool m_BlockOpen = false;
@@ -88,8 +97,38 @@ void write_le64(uint8_t* p, uint64_t value) {
 
 const char* target_name() { return file_get_fixed_name(s_Dump.m_Target); }
 
+void stop_trail_copy() {
+    s_Dump.m_TrailsToCopy = 0;
+    guest_trail_set_change_watch(nullptr);
+}
+
+// Copies the records of [first, first + count) not copied yet into the trail copy, in runs.
+void copy_trail_records(uint32_t first, uint32_t count) {
+    DumpWriter& d = s_Dump;
+    if (d.m_TrailsToCopy == 0 || !d.m_TrailCopy)
+        return;
+    const uint32_t end = std::min(GUEST_TRAIL_RECORD_COUNT, first + std::min(count, GUEST_TRAIL_RECORD_COUNT));
+    const auto copied = [&d](uint32_t i) { return (d.m_TrailCopied[i / 64] >> (i % 64) & 1) != 0; };
+    for (uint32_t i = first; i < end;) {
+        if (copied(i)) {
+            ++i;
+            continue;
+        }
+        uint32_t j = i;
+        for (; j < end && !copied(j); ++j)
+            d.m_TrailCopied[j / 64] |= uint64_t(1) << (j % 64);
+        const size_t at = size_t(i) * GUEST_TRAIL_RECORD_BYTES;
+        std::memcpy(d.m_TrailCopy + at, guest_trail_store() + at, size_t(j - i) * GUEST_TRAIL_RECORD_BYTES);
+        d.m_TrailsToCopy -= j - i;
+        i = j;
+    }
+    if (d.m_TrailsToCopy == 0)
+        stop_trail_copy();
+}
+
 // The dump's copies go back to the reserve for the next dump, warm as the copy left them.
 void release_blocks() {
+    stop_trail_copy();
     if (s_Dump.m_StateCopy && s_Dump.m_TrailCopy) {
         s_Reserve.m_State = s_Dump.m_StateCopy;
         s_Reserve.m_Trails = s_Dump.m_TrailCopy;
@@ -109,6 +148,7 @@ void release_blocks() {
 // on its way fails at its next piece instead of reading them.
 void forget_blocks() {
     s_Reserve = SnapshotReserve{};
+    stop_trail_copy();
     if (!s_Dump.m_StateCopy && !s_Dump.m_TrailCopy)
         return;
     s_Dump.m_StateCopy = nullptr;
@@ -264,6 +304,8 @@ void write_piece() {
         break;
     case 5: {
         const uint32_t n = std::min(QDS_TRAIL_PIECE_BYTES, d.m_TrailLeft);
+        const uint32_t first = d.m_TrailAt / GUEST_TRAIL_RECORD_BYTES;
+        copy_trail_records(first, (d.m_TrailAt + n - 1) / GUEST_TRAIL_RECORD_BYTES + 1 - first);
         if (!write_chunk(FILE_CHUNK_RLE, d.m_Trails + d.m_TrailAt, n))
             return fail_dump("a trail chunk");
         d.m_TrailAt += n;
@@ -284,6 +326,9 @@ void step_dump() {
     if (++s_Dump.m_Counter >= QDS_STEP_CALLS) {
         s_Dump.m_Counter = 0;
         write_piece();
+    } else if (s_Dump.m_TrailsToCopy > 0) {
+        copy_trail_records(s_Dump.m_CopyCursor, TRAIL_COPY_RECORDS);
+        s_Dump.m_CopyCursor += TRAIL_COPY_RECORDS;
     }
     if (s_Dump.m_File)
         s_Dump.m_Chunk = file_chunk_state_save();
@@ -315,11 +360,16 @@ void store_view() {
     view.m_ZoomStep = capture.m_ZoomStep;
 }
 
-// What a save does to the state before writing it.
-void prepare_state() {
+// What a save does to the state before writing it; with a snapshot block the sprite
+// slots are copied into it in the same pass.
+void prepare_state(uint8_t* copy) {
     map_defragment_elements();
-    sprite_rebuild_spatial_hash();
-    sprite_reset_free_slots();
+    if (copy) {
+        sprite_save_upkeep_into(reinterpret_cast<SpriteRecord*>(copy + offsetof(GameState, m_Sprites)));
+    } else {
+        sprite_rebuild_spatial_hash();
+        sprite_reset_free_slots();
+    }
     write_le32(g_GameState.m_Park.m_Raw176, PARK_FILE_FORMAT_WORD);
     write_le32(g_GameState.m_Park.m_Raw176 + 4, 0);
 }
@@ -335,20 +385,36 @@ bool dump_kind(uint8_t* kind) {
     }
 }
 
-// Copies of the state and the trails from the pool; false (nothing kept) when either
-// block cannot be had.
-bool take_snapshot() {
+// The snapshot blocks for the dump from the reserve; false (nothing taken) when they
+// cannot be had.
+bool take_blocks() {
     s_Reserve.m_Refused = false;
     if (!reserve_blocks())
         return false;
     s_Dump.m_StateCopy = s_Reserve.m_State;
     s_Dump.m_TrailCopy = s_Reserve.m_Trails;
     s_Reserve = SnapshotReserve{};
-    std::memcpy(s_Dump.m_StateCopy, &g_GameState, STATE_COPY_BYTES);
-    std::memcpy(s_Dump.m_TrailCopy, guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
-    s_Dump.m_State = s_Dump.m_StateCopy;
-    s_Dump.m_Trails = s_Dump.m_TrailCopy;
     return true;
+}
+
+// The rest of the state copied beside the sprite slots: only what the pieces read (the
+// date, the elements in use, the state word and the park state). The trails follow in
+// later calls.
+void take_snapshot() {
+    DumpWriter& d = s_Dump;
+    const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
+    constexpr size_t elements = offsetof(GameState, m_Elements);
+    constexpr size_t sprites = offsetof(GameState, m_Sprites);
+    constexpr size_t park = offsetof(GameState, m_Park);
+    std::memcpy(d.m_StateCopy, state, std::min(sprites, elements + size_t(d.m_ElementCount) * sizeof(TileElement)));
+    std::memcpy(d.m_StateCopy + offsetof(GameState, m_StateWord), &g_GameState.m_StateWord, 4);
+    std::memcpy(d.m_StateCopy + park, state + park, STATE_COPY_BYTES - park);
+    std::fill(std::begin(d.m_TrailCopied), std::end(d.m_TrailCopied), 0);
+    d.m_TrailsToCopy = GUEST_TRAIL_RECORD_COUNT;
+    d.m_CopyCursor = 0;
+    guest_trail_set_change_watch(copy_trail_records);
+    d.m_State = d.m_StateCopy;
+    d.m_Trails = d.m_TrailCopy;
 }
 
 // The current dump file's head, read and checked for a resume: its kind and save time
@@ -437,11 +503,13 @@ bool qds_begin_save(bool snapshot) {
     }
     // The dump holds a held person where it was lifted; the game keeps holding it.
     const bool put_back = peep_pickup_put_back_for_dump();
-    prepare_state();
+    const bool copies = snapshot && take_blocks();
+    prepare_state(s_Dump.m_StateCopy);
     s_Dump.m_ElementCount = g_TileGrid.m_End;
     s_Dump.m_Chunk = file_chunk_state_save();
     file_chunk_state_restore(park);
-    if (snapshot && take_snapshot()) {
+    if (copies) {
+        take_snapshot();
         peep_pickup_lift_after_dump(put_back);
         return true;
     }

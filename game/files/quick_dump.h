@@ -46,6 +46,10 @@ constexpr uint32_t QDS_BLOCK_PIECE_BYTES = 262144;
 // Between dumps of a park, each qds_save_step touches this much more of the snapshot
 // blocks, which are then kept from dump to dump: a dump's start copies into warm pages.
 constexpr uint32_t QDS_WARM_PIECE_BYTES = 524288;
+// A snapshot dump's start copies the state; the trail store goes into its copy after it,
+// this much a call on the calls that write no piece, and each record at once before it
+// changes, so every trail byte written is as it was at the start.
+constexpr uint32_t QDS_TRAIL_COPY_BYTES = 524288;
 
 // The head as it lies in the file; the times are u64 little-endian seconds since 1970,
 // a resume time of 0 being an unused slot.

@@ -308,6 +308,12 @@ void map_defragment_elements() {
         packed += run_length(packed);
     if (tile == MAP_TILE_COUNT && packed <= g.m_Capacity) {
         std::memset(g.m_Store + packed, 0, size_t(g.m_Capacity - packed) * sizeof(TileElement));
+        // Every run ended on its last element: the tile pointers are already those a
+        // rebuild would set. Only the last run can have been cut at the end instead.
+        if (tile_element_is_last(&g.m_Store[packed - 1])) {
+            g.m_End = packed;
+            return;
+        }
         map_rebuild_tile_pointers();
         return;
     }

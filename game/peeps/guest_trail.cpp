@@ -27,6 +27,13 @@ constexpr int PEEP_OFFSET_GUEST_ID = 156;
 GuestTrail s_Trails[GUEST_TRAIL_RECORD_COUNT];
 GuestTrail s_Spare;
 GuestTrailObserver s_Observer;
+GuestTrailChangeWatch s_Watch;
+
+// Every change of a record is told to the watch first; the spare is no part of the store.
+void will_change(const GuestTrail& t) {
+    if (s_Watch && &t >= s_Trails && &t < s_Trails + GUEST_TRAIL_RECORD_COUNT)
+        s_Watch(uint32_t(&t - s_Trails), 1);
+}
 
 // Thoughts whose argument is a ride.
 constexpr uint8_t RIDE_THOUGHTS[] = {0, 8, 18, 23, 28, 29};
@@ -44,11 +51,13 @@ bool is_empty(const GuestTrail& t) { return t.m_Oldest == t.m_Current; }
 bool is_sound(const GuestTrail& t) { return t.m_Oldest < GUEST_TRAIL_SLOTS && t.m_Current < GUEST_TRAIL_SLOTS; }
 
 void empty_record(GuestTrail& t) {
+    will_change(t);
     std::memset(&t, 0xFF, sizeof(t));
     t.m_Oldest = t.m_Current = t.m_Changes = t.m_Reserved = 0;
 }
 
 void start_at(GuestTrail& t, int x, int y, int z) {
+    will_change(t);
     std::memset(&t, 0xFF, sizeof(t));
     t.m_Oldest = 0;
     t.m_Current = 1;
@@ -113,15 +122,18 @@ void guest_trail_clear(SpriteRecord* sprite) {
     if (sprite == nullptr)
         return;
     GuestTrail& t = guest_trail_record(sprite->m_Index);
+    will_change(t);
     t.m_Oldest = t.m_Current = t.m_Changes = t.m_Reserved = 0;
 }
 
 void guest_trails_reset() {
+    guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
     std::memset(s_Trails, 0xFF, sizeof(s_Trails));
     std::memset(&s_Spare, 0xFF, sizeof(s_Spare));
 }
 
 void guest_trails_restart() {
+    guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
     std::memset(s_Trails, 0, sizeof(s_Trails));
     peep_for_each([](SpriteRecord& person) { guest_trail_start(person); });
 }
@@ -171,8 +183,10 @@ void guest_trails_validate_bytes(uint32_t first_byte, uint32_t length) {
     const uint32_t first = first_byte / GUEST_TRAIL_RECORD_BYTES;
     const uint32_t last = std::min(first_byte + (length - 1), GUEST_TRAIL_STORE_BYTES - 1) / GUEST_TRAIL_RECORD_BYTES;
     for (uint32_t i = first; i <= last; ++i)
-        if (is_empty(s_Trails[i]) && !all_unused(s_Trails[i]))
+        if (is_empty(s_Trails[i]) && !all_unused(s_Trails[i])) {
+            will_change(s_Trails[i]);
             std::memset(s_Trails[i].m_Events, 0xFF, sizeof(s_Trails[i].m_Events));
+        }
 }
 
 void guest_trails_forget_ride(int ride) {
@@ -200,12 +214,16 @@ void guest_trails_forget_ride(int ride) {
             case 36:
             case 37:
             case 38:
+                if (!changed)
+                    will_change(t);
                 e.m_Parameter = 255;
                 changed = true;
                 break;
             default:
                 if (e.m_Type >= TRAIL_EVENT_THOUGHT && e.m_Type != 255 &&
                     thought_names_ride(e.m_Type - TRAIL_EVENT_THOUGHT)) {
+                    if (!changed)
+                        will_change(t);
                     e.m_Type = gone;
                     e.m_Parameter = 0;
                     changed = true;
@@ -227,6 +245,13 @@ void guest_trail_start(SpriteRecord& person) {
 }
 
 void guest_trail_set_event_observer(GuestTrailObserver observer) { s_Observer = observer; }
+
+void guest_trail_set_change_watch(GuestTrailChangeWatch watch) { s_Watch = watch; }
+
+void guest_trails_will_change(uint32_t first, uint32_t count) {
+    if (s_Watch && first < GUEST_TRAIL_RECORD_COUNT && count > 0)
+        s_Watch(first, std::min(count, GUEST_TRAIL_RECORD_COUNT - first));
+}
 
 void guest_trail_add_event(Peep& guest, int type, int parameter) {
     if (s_Observer)
@@ -259,6 +284,7 @@ void guest_trail_write_event(SpriteRecord& person, int type, int parameter, int 
         if (newest.m_Type > 61 && same_event(e, t.m_Events[(c + 98) % GUEST_TRAIL_SLOTS]))
             return;
     }
+    will_change(t);
     t.m_Events[c] = e;
     const int next = (c + 1) % GUEST_TRAIL_SLOTS;
     t.m_Current = uint8_t(next);

@@ -108,6 +108,13 @@ void guest_trail_get(int sprite, GuestTrailDisplay& display);
 // The text of one event in UTF-8, cut to `length` bytes on a character boundary.
 void guest_trail_event_text(int sprite, int type, int parameter, char* out, size_t length);
 
+// A watch told of the records [first, first + count) just before any of them changes, so
+// that a copy of the store can be taken lazily (a background dump's snapshot); null: none.
+// Code that writes the store's bytes itself (a load) calls guest_trails_will_change first.
+using GuestTrailChangeWatch = void (*)(uint32_t first, uint32_t count);
+void guest_trail_set_change_watch(GuestTrailChangeWatch watch);
+void guest_trails_will_change(uint32_t first, uint32_t count);
+
 // Tests can watch events as they are added; null: none.
 using GuestTrailObserver = void (*)(const Peep& guest, int type, int argument);
 void guest_trail_set_event_observer(GuestTrailObserver observer);

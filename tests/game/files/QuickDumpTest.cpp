@@ -320,6 +320,47 @@ TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
     EXPECT_TRUE(qds_snapshot_warm());
 }
 
+TEST_F(QuickDump, TrailsChangedWhileTheDumpCopiesThemAreWrittenAsAtItsStart) {
+    // Records late in the store, which the calls' own copying reaches last.
+    static SpriteRecord person;
+    person.m_Index = 14999;
+    struct Case {
+        const char* m_What;
+        int m_Calls;  // made after this many calls
+        void (*m_Change)();
+    };
+    const Case cases[] = {
+        {"an event", 0, [] { guest_trail_write_event(person, 2, 9, 10, 11, 2); }},
+        {"an event part way", 4, [] { guest_trail_write_event(person, 2, 9, 10, 11, 2); }},
+        {"a record cleared", 0, [] { guest_trail_clear(&person); }},
+        {"a ride forgotten", 0, [] { guest_trails_forget_ride(7); }},
+        {"the store reset", 0, guest_trails_reset},
+        {"the store restarted", 2, guest_trails_restart},
+        {"records checked as loaded", 0, guest_trails_check_loaded},
+        {"records validated", 0, guest_trails_validate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        NewPark(1);
+        guest_trail_write_event(person, 6, 255, 3, 4, 1);
+        guest_trail_write_event(person, 2, 7, 3, 4, 1);
+        std::memset(guest_trail_store() + 504 * 14990, 0xF0, 504);
+        // A dump into fresh blocks, then one into the same blocks, changed under it.
+        g_GameMemory->FreeAll();
+        ASSERT_TRUE(Dump(true, 100));
+        const std::string fresh = Bytes("auto.qds");
+        const std::vector<uint8_t> before = state_bytes();
+        ASSERT_TRUE(qds_begin_save(true));
+        for (int i = 0; i < c.m_Calls; ++i)
+            qds_save_step();
+        c.m_Change();
+        ASSERT_FALSE(state_bytes() == before);
+        qds_save_finish();
+        ASSERT_TRUE(qds_last_dump_written());
+        EXPECT_TRUE(Bytes("auto.qds") == fresh);
+    }
+}
+
 TEST_F(QuickDump, WithoutPoolBlocksTheSnapshotDumpIsWrittenAtOnce) {
     // The pool is gone: no copies can be had.
     cGame_Utils_Memory::Destroy();
