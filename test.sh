@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every tree and runs every test.
 #   build/          AddressSanitizer + UndefinedBehaviorSanitizer, warnings as errors: all tests
-#   build-tsan/     ThreadSanitizer: the tests of threaded code
+#   build-tsan/     ThreadSanitizer: the tests of threaded code (and only what they link)
 #   build-fuzz/     clang + libFuzzer: each fuzz target for a few seconds on its seeds and earlier finds
-#   build-release/  optimised: the game and the benchmarks (built, not run)
+#   build-release/  optimised: the game and the benchmarks (built, not run), and the whole-game play
 set -euo pipefail
 cd "$(dirname "$0")"
 JOBS=$(nproc)
@@ -11,28 +11,37 @@ JOBS=$(nproc)
 ./scripts/install-deps.sh
 
 status=0
-./scripts/check-format.sh || status=1
-# Tests must leave the work tree as they found it (build trees are ignored).
-tree_before=$(git status --porcelain 2>/dev/null || true)
+# Runs a step and prints how long it took; its exit status is the step's.
+timed() {  # name command...
+  local name=$1 start=$SECONDS rc=0
+  shift
+  "$@" || rc=$?
+  echo "test.sh: $name took $((SECONDS - start)) s"
+  return $rc
+}
 
 configure_build() {  # dir kind [extra cmake args]
   local dir=$1 kind=$2; shift 2
-  cmake -S . -B "$dir" -G Ninja -DPW_BUILD_KIND="$kind" "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+  cmake -S . -B "$dir" -G Ninja -DPW_BUILD_KIND="$kind" "$@" >/dev/null && cmake --build "$dir" -j "$JOBS"
 }
 
-configure_build build test
-configure_build build-tsan tsan
-configure_build build-fuzz fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-configure_build build-release release
+timed "the format check" ./scripts/check-format.sh || status=1
+# Tests must leave the work tree as they found it (build trees are ignored).
+tree_before=$(git status --porcelain 2>/dev/null || true)
 
-ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
-ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
-./scripts/run-fuzzers.sh build-fuzz || status=1
+timed "the build of build/" configure_build build test
+timed "the build of build-tsan/" configure_build build-tsan tsan
+timed "the build of build-fuzz/" configure_build build-fuzz fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+timed "the build of build-release/" configure_build build-release release
+
+timed "the tests of build/" ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
+timed "the tests of build-tsan/" ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
+timed "the fuzzers" ./scripts/run-fuzzers.sh build-fuzz || status=1
 # The whole game played once more through the interface, on the optimised game ./run.sh
 # starts (exit 77: skipped for want of xvfb-run or xdotool, with the reason printed).
 play_status=0
-sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game || play_status=$?
+timed "the whole-game play" sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game ||
+  play_status=$?
 if [ $play_status -ne 0 ] && [ $play_status -ne 77 ]; then
   status=1
 fi

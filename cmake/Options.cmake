@@ -3,6 +3,13 @@ add_library(pw_flags INTERFACE)
 target_compile_options(pw_flags INTERFACE -Wall -Wextra)
 target_compile_definitions(pw_flags INTERFACE PW_RESOURCE_DIR_DEFAULT="${PW_RESOURCE_DIR}")
 
+# GCC's variable location tracking took a quarter of the compile of a large test file at -O1;
+# the debug information keeps its lines and types, what the sanitizers' reports and a debugger's
+# backtrace read (a debugger shows more variables as optimised out).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (PW_BUILD_KIND STREQUAL "test" OR PW_BUILD_KIND STREQUAL "tsan"))
+  target_compile_options(pw_flags INTERFACE -fno-var-tracking)
+endif()
+
 if(PW_BUILD_KIND STREQUAL "test")
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
   # Undefined behaviour fails the test that meets it: no recovery, no log-and-continue.

@@ -21,7 +21,8 @@ if grep -nE '(constexpr|const)[^=;(]*[[:space:]]k_?[A-Z][A-Za-z0-9]*[[:space:]]*
   echo "format: constants are named UPPER_SNAKE (docs/conventions.md)"
   bad=1
 fi
-if ! clang-format --dry-run -Werror "${files[@]}" 2>/tmp/pw-format.$$; then
+# One clang-format per 64 files, as many side by side as there are cores.
+if ! printf '%s\0' "${files[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run -Werror 2>/tmp/pw-format.$$; then
   grep -oE '^[^:]+\.(cpp|h)' /tmp/pw-format.$$ | sort -u | sed 's/^/format: /'
   rm -f /tmp/pw-format.$$
   echo "format: run scripts/check-format.sh --fix" >&2

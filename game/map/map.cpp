@@ -67,32 +67,6 @@ uint32_t map_pack_buffer_capacity() { return MAP_ELEMENT_STORE_COUNT; }
 
 // ---- Walking a tile -----------------------------------------------------------------------------
 
-TileElement* map_get_first_element_at(int x, int y) {
-    if (!map_coords_valid(x, y))
-        return nullptr;
-    const TileGrid& g = g_TileGrid;
-    const uint32_t first = g.m_Tiles[map_tile_index(x, y)];
-    if (g.m_Store == nullptr || first >= g.m_End)
-        return nullptr;
-    return g.m_Store + first;
-}
-
-TileElement* map_next_element(TileElement* element) {
-    if (element == nullptr || tile_element_is_last(element))
-        return nullptr;
-    TileElement* next = element + 1;
-    if (next >= g_TileGrid.m_Store + g_TileGrid.m_End)
-        return nullptr;
-    return next;
-}
-
-TileElement* map_get_surface_element_at(int x, int y) {
-    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
-        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE)
-            return e;
-    return nullptr;
-}
-
 TileElement* map_element_at_index(int x, int y, long index) {
     TileElement* e = map_get_first_element_at(x, y);
     for (long i = 0; e != nullptr && i < index; ++i)

@@ -41,14 +41,35 @@ inline int map_tile_index(int x, int y) { return (y / MAP_TILE_SIZE) * MAP_TILE_
 
 // ---- Walking a tile -----------------------------------------------------------------------------
 
+// Inline, as every tile walk of the tick goes through them.
 // First element of the tile holding world point (x, y); null off the map.
-TileElement* map_get_first_element_at(int x, int y);
+inline TileElement* map_get_first_element_at(int x, int y) {
+    if (!map_coords_valid(x, y))
+        return nullptr;
+    const TileGrid& g = g_TileGrid;
+    const uint32_t first = g.m_Tiles[map_tile_index(x, y)];
+    if (g.m_Store == nullptr || first >= g.m_End)
+        return nullptr;
+    return g.m_Store + first;
+}
 // The next element of the same tile; null after the tile's last element (and never
 // past the store's end of use).
-TileElement* map_next_element(TileElement* element);
+inline TileElement* map_next_element(TileElement* element) {
+    if (element == nullptr || tile_element_is_last(element))
+        return nullptr;
+    TileElement* next = element + 1;
+    if (next >= g_TileGrid.m_Store + g_TileGrid.m_End)
+        return nullptr;
+    return next;
+}
 // The tile's surface (the first element of kind 0); null off the map or when the run
 // has none.
-TileElement* map_get_surface_element_at(int x, int y);
+inline TileElement* map_get_surface_element_at(int x, int y) {
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_SURFACE)
+            return e;
+    return nullptr;
+}
 // Number of elements in the tile's run (0 off the map).
 int map_count_elements_at(int x, int y);
 // Whether the pointer names a slot of the active store that is in use.

@@ -7,10 +7,12 @@
 // the setter of its field (peep_tick_bits_note after the write); whatever replaces the
 // state or the pool wholesale (a load, a clear, a restore) drops them, and the next look
 // rebuilds them from the records. Never saved.
+#include <cstddef>
 #include <cstdint>
 
+#include "game/core/GameState.h"
+
 struct Peep;
-struct SpriteRecord;
 
 enum : uint8_t {
     PEEP_TICK_THOUGHTS = 1,       // m_Thoughts[0] holds a thought
@@ -18,8 +20,30 @@ enum : uint8_t {
     PEEP_TICK_FLAGS = 4,          // m_PeepFlags holds an effect or the slow walk
 };
 
-// The bits of the person in `sprite`'s slot (rebuilt first when dropped).
-uint8_t peep_tick_bits(const SpriteRecord& sprite);
+// The kept bits, written only by the functions below; inline reads for the guest tick.
+struct PeepTickBits {
+    uint8_t m_Bits[SPRITE_SLOT_COUNT];
+    bool m_Built;
+};
+extern PeepTickBits g_PeepTickBits;
+
+// The slot of a record in the pool, SPRITE_SLOT_COUNT for one outside it.
+inline size_t peep_tick_bits_slot(const SpriteRecord& sprite) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(&sprite);
+    const uintptr_t first = reinterpret_cast<uintptr_t>(g_GameState.m_Sprites);
+    const size_t slot = at >= first ? (at - first) / sizeof(SpriteRecord) : SPRITE_SLOT_COUNT;
+    return slot < SPRITE_SLOT_COUNT ? slot : SPRITE_SLOT_COUNT;
+}
+// Rebuilds the dropped bits; then as peep_tick_bits.
+uint8_t peep_tick_bits_rebuild(const SpriteRecord& sprite);
+// The bits of the person in `sprite`'s slot (rebuilt first when dropped); 0xFF outside
+// the pool.
+inline uint8_t peep_tick_bits(const SpriteRecord& sprite) {
+    if (!g_PeepTickBits.m_Built)
+        return peep_tick_bits_rebuild(sprite);
+    const size_t slot = peep_tick_bits_slot(sprite);
+    return slot < SPRITE_SLOT_COUNT ? g_PeepTickBits.m_Bits[slot] : uint8_t(0xFF);
+}
 // The record's bits as its fields give them now.
 uint8_t peep_tick_bits_of(const SpriteRecord& sprite);
 // After a write to any of the fields the bits follow: the slot's bits from its record.

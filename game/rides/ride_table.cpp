@@ -16,13 +16,6 @@ bool station_ok(int station) { return station >= 0 && station < RIDE_STATION_COU
 
 // ---- Slots ----------------------------------------------------------------------------------------
 
-Ride* ride_get_used(int index) {
-    if (index < 0 || index >= RIDE_COUNT)
-        return nullptr;
-    Ride& ride = g_GameState.m_Park.m_Rides[index];
-    return ride_is_used(ride) ? &ride : nullptr;
-}
-
 bool ride_is_valid(int index) { return ride_get_used(index) != nullptr; }
 
 uint8_t ride_get_free_slot() {

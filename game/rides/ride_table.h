@@ -5,14 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/GameState.h"
 #include "game/rides/ride_types.h"
 
 // ---- Slots ----------------------------------------------------------------------------------------
 
 inline bool ride_is_used(const Ride& ride) { return ride.m_Type != RIDE_TYPE_NONE; }
 
-// The ride at an index, null for a free slot or an index outside 0 to 254.
-Ride* ride_get_used(int index);
+// The ride at an index, null for a free slot or an index outside 0 to 254. Inline: the
+// tick asks for a train's or a guest's ride many times over.
+inline Ride* ride_get_used(int index) {
+    if (index < 0 || index >= RIDE_COUNT)
+        return nullptr;
+    Ride& ride = g_GameState.m_Park.m_Rides[index];
+    return ride_is_used(ride) ? &ride : nullptr;
+}
 // Whether the index names a used slot.
 bool ride_is_valid(int index);
 // The lowest free slot, RIDE_INDEX_NONE when all 255 are used.

@@ -1016,10 +1016,6 @@ uint8_t ride_type_class(int type) {
     return ride_type_is_valid(type) ? g_RideTypeClass[type] : uint8_t(RIDE_CLASS_NONE);
 }
 
-uint32_t ride_type_flags(int type) { return ride_type_is_valid(type) ? g_RideTypeProperties[type].m_Flags : 0; }
-
-bool ride_type_has_flags(int type, uint32_t flags) { return flags != 0 && (ride_type_flags(type) & flags) == flags; }
-
 bool ride_type_is_stall_or_facility(int type) { return ride_type_has_flags(type, RIDE_TYPE_FLAG_STALL_OR_FACILITY); }
 
 uint8_t ride_type_attraction(int type) {

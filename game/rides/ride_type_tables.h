@@ -220,9 +220,11 @@ inline bool ride_type_is_valid(int type) { return type >= 0 && type < RIDE_TYPE_
 // RIDE_CLASS_NONE without a row.
 uint8_t ride_type_class(int type);
 // The property flags; 0 without a row.
-uint32_t ride_type_flags(int type);
+inline uint32_t ride_type_flags(int type) { return ride_type_is_valid(type) ? g_RideTypeProperties[type].m_Flags : 0; }
 // Whether the type has every bit of `flags`; false without a row.
-bool ride_type_has_flags(int type, uint32_t flags);
+inline bool ride_type_has_flags(int type, uint32_t flags) {
+    return flags != 0 && (ride_type_flags(type) & flags) == flags;
+}
 // Stalls and facilities (property bit 17).
 bool ride_type_is_stall_or_facility(int type);
 // The vehicle data's attraction value; 0 without a row.

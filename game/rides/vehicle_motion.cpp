@@ -984,16 +984,6 @@ int32_t vehicle_pitch_gravity(int pitch) { return pitch >= 0 && pitch < 60 ? GRA
 
 int32_t vehicle_point_cost(int changed, bool heavy) { return POINT_COSTS[heavy ? 1 : 0][changed & 7]; }
 
-Vehicle* vehicle_get(uint16_t index) {
-    if (index >= SPRITE_SLOT_COUNT)
-        return nullptr;
-    // In range: the slot itself, as sprite_get gives it.
-    SpriteRecord* s = &g_GameState.m_Sprites[index];
-    return s->m_Kind == SPRITE_KIND_VEHICLE ? vehicle_of(s) : nullptr;
-}
-
-uint16_t vehicle_index(const Vehicle* car) { return sprite_of(car)->m_Index; }
-
 const RideVehicleEntry* vehicle_entry_of(const Vehicle* car) {
     const RideObject* o = ride_object_record(car->m_RideObject);
     return o ? &o->Entry(car->m_Entry) : nullptr;

@@ -8,10 +8,11 @@
 // Sections: constants; car and piece helpers; the step; collisions; test seams.
 #include <cstdint>
 
+#include "game/core/GameState.h"
 #include "game/rides/track_data.h"
+#include "game/rides/vehicle.h"
 
 struct Ride;
-struct Vehicle;
 struct TileElement;
 struct RideVehicleEntry;
 
@@ -48,9 +49,15 @@ int32_t vehicle_point_cost(int changed, bool heavy);
 // ---- Car and piece helpers ----
 
 // The vehicle in a sprite slot; null for 0xFFFF, an index outside the pool or a slot
-// of another kind.
-Vehicle* vehicle_get(uint16_t index);
-uint16_t vehicle_index(const Vehicle* car);
+// of another kind. Inline: the walks along a train's links call them for every car.
+inline Vehicle* vehicle_get(uint16_t index) {
+    if (index >= SPRITE_SLOT_COUNT)
+        return nullptr;
+    // In range: the slot itself, as sprite_get gives it.
+    SpriteRecord* s = &g_GameState.m_Sprites[index];
+    return s->m_Kind == SPRITE_KIND_VEHICLE ? vehicle_of(s) : nullptr;
+}
+inline uint16_t vehicle_index(const Vehicle* car) { return reinterpret_cast<const SpriteRecord*>(car)->m_Index; }
 // The car's vehicle entry in its ride object; null when the object is not loaded.
 const RideVehicleEntry* vehicle_entry_of(const Vehicle* car);
 // The entry's flags; 0 without an entry.
