@@ -228,8 +228,12 @@ uint32_t rotr32(uint32_t v, unsigned n) { return v >> n | v << (32 - n); }
 
 // Descrambles bytes that were stored from file position `position` on.
 void descramble(const FilerHandle* h, uint8_t* bytes, size_t length, uint64_t position) {
+    // A scrambled handle's key is always FILER_KEY_LENGTH long: the constant length lets the
+    // key positions be masked instead of divided for each byte.
+    if (h->m_KeyLength != FILER_KEY_LENGTH)
+        return;
     const uint8_t* k = h->m_KeyStream;
-    const uint64_t L = h->m_KeyLength;
+    constexpr uint64_t L = FILER_KEY_LENGTH;
     for (size_t i = 0; i < length; ++i) {
         const uint64_t p = position + i;
         uint8_t b = bytes[i];

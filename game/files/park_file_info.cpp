@@ -122,9 +122,9 @@ bool describe(const ParkFileTrailer& trailer, const uint8_t* preview, const uint
 
 bool read_extension_info(const char* name, int location, FileExtensionInfo* info, bool* completed, bool* failed,
                          bool expecting_scenario) {
-    // Only the head, the trailer and the blocks it points at are read: a file of the player's
-    // is read where it lies rather than loaded whole (the lists read every one).
-    ListRead read(name, location, location == FILER_PATH_RESOURCES);
+    // Only the head, the trailer and the blocks it points at are read, where they lie: the
+    // lists read every file, the game's own scenarios at start-up too.
+    ListRead read(name, location, false);
     ParkFileHeader header{};
     if (!read.File() ||
         !read.Header(expecting_scenario ? PARK_FILE_KIND_SCENARIO : PARK_FILE_KIND_SAVED_PARK, &header) ||
