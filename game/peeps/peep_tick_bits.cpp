@@ -12,8 +12,6 @@ namespace {
 constexpr uint32_t FLAGS_READ = PEEP_FLAG_PURPLE | PEEP_FLAG_PIZZA | PEEP_FLAG_CONTAGIOUS | PEEP_FLAG_JOY |
                                 PEEP_FLAG_ICE_CREAM | PEEP_FLAG_SLOW_WALK;
 
-size_t slot_of(const SpriteRecord& sprite) { return peep_tick_bits_slot(sprite); }
-
 void rebuild() {
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i)
         g_PeepTickBits.m_Bits[i] = peep_tick_bits_of(g_GameState.m_Sprites[i]);
@@ -39,14 +37,12 @@ uint8_t peep_tick_bits_of(const SpriteRecord& sprite) {
 }
 
 uint8_t peep_tick_bits_rebuild(const SpriteRecord& sprite) {
-    if (!g_PeepTickBits.m_Built)
-        rebuild();
-    const size_t slot = slot_of(sprite);
-    return slot < SPRITE_SLOT_COUNT ? g_PeepTickBits.m_Bits[slot] : uint8_t(0xFF);
+    rebuild();
+    return peep_tick_bits(sprite);
 }
 
 void peep_tick_bits_note(const SpriteRecord& sprite) {
-    const size_t slot = slot_of(sprite);
+    const size_t slot = peep_tick_bits_slot(sprite);
     if (g_PeepTickBits.m_Built && slot < SPRITE_SLOT_COUNT)
         g_PeepTickBits.m_Bits[slot] = peep_tick_bits_of(sprite);
 }
@@ -54,7 +50,7 @@ void peep_tick_bits_note(const SpriteRecord& sprite) {
 void peep_tick_bits_note(const Peep& peep) { peep_tick_bits_note(*peep_sprite(peep)); }
 
 void peep_tick_bits_clear(const SpriteRecord& sprite, uint8_t bits) {
-    const size_t slot = slot_of(sprite);
+    const size_t slot = peep_tick_bits_slot(sprite);
     if (g_PeepTickBits.m_Built && slot < SPRITE_SLOT_COUNT)
         g_PeepTickBits.m_Bits[slot] = uint8_t(g_PeepTickBits.m_Bits[slot] & ~bits);
 }
