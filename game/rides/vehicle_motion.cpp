@@ -106,13 +106,18 @@ Step s_Step;
 // The cars of the step that ended on a station piece, in step order.
 Vehicle* s_StationCars[TRAIN_CARS_MAX];
 
-// The last station look-up of a piece type (the piece tables never change).
-struct SidesCache {
-    int m_Set = -1;
-    int m_Type = -1;
-    bool m_Station = false;
-};
-SidesCache s_Sides;
+// Whether a piece type's first tile is a station's, filled as met: 0 not yet looked up,
+// 1 no, 2 yes (the piece tables never change).
+uint8_t s_StationSide[TRACK_SET_COUNT][TRACK_TYPE_COUNT];
+
+bool station_side(int set, int type) {
+    if (set < 0 || set >= TRACK_SET_COUNT || type < 0 || type >= TRACK_TYPE_COUNT)
+        return (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) != 0;
+    uint8_t& known = s_StationSide[set][type];
+    if (known == 0)
+        known = (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) != 0 ? 2 : 1;
+    return known == 2;
+}
 
 VehicleMotionRun run_of(int kind, int type_and_direction) {
     if (kind > VEHICLE_MOTION_KIND_LAST)
@@ -795,12 +800,7 @@ void walk_forwards(Walk& w) {
 void report_position(const Walk& w) {
     Vehicle* car = w.m_Car;
     const int type = car_type(car);
-    if (type != s_Sides.m_Type || s_Step.m_Set != s_Sides.m_Set) {
-        s_Sides.m_Set = s_Step.m_Set;
-        s_Sides.m_Type = type;
-        s_Sides.m_Station = (track_block_sides(s_Step.m_Set, type, 0) & TRACK_SIDES_STATION) != 0;
-    }
-    if (car->m_MotionKind != 2 && s_Sides.m_Station) {
+    if (car->m_MotionKind != 2 && station_side(s_Step.m_Set, type)) {
         s_Step.m_Result |= MOTION_ON_STATION;
         if (s_Step.m_StationCars < TRAIN_CARS_MAX)
             s_StationCars[s_Step.m_StationCars++] = car;
