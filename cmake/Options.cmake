@@ -16,6 +16,11 @@ if(PW_BUILD_KIND STREQUAL "test")
   target_compile_options(pw_flags INTERFACE -O1 -g -Werror -fno-omit-frame-pointer
     -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   target_link_options(pw_flags INTERFACE -fsanitize=address,undefined)
+  # Every test case runs in a process of its own. A position-independent test program spent a
+  # third of its start (0.1 s of 0.35) relocating three million pointers in its data, every
+  # page of it copied; at a fixed address the data is mapped from the file as it is. The
+  # objects are unchanged (link only).
+  target_link_options(pw_flags INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 elseif(PW_BUILD_KIND STREQUAL "tsan")
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
   target_compile_options(pw_flags INTERFACE -O1 -g -fsanitize=thread)

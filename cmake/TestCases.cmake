@@ -1,6 +1,6 @@
 # Read by CTest through a target's <target>_tests.cmake (see cmake/TestFiles.cmake), which
 # sets pw_target, pw_exe, pw_work_dir, pw_label, pw_files, pw_kinds, pw_file_labels,
-# pw_env_<kind> and pw_cases. Adds one test per case listed in pw_cases, with the labels
+# pw_env_<kind>, pw_cases and pw_cost (0: none). Adds one test per case listed in pw_cases, with the labels
 # and environment of the kind of the file the case is written in, and the file's own label
 # ("-" for none). A file outside the list counts as plain.
 if(NOT EXISTS "${pw_cases}")
@@ -50,6 +50,9 @@ function(pw_case name filter file disabled)
     WORKING_DIRECTORY "${pw_work_dir}"
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
     TIMEOUT 300)
+  if(pw_cost GREATER 0)
+    set_tests_properties("${name}" PROPERTIES COST ${pw_cost})
+  endif()
   if(disabled)
     set_tests_properties("${name}" PROPERTIES DISABLED TRUE)
   endif()

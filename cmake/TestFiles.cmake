@@ -6,12 +6,17 @@
 #     GL engine/GlDrawTest.cpp           # needs an OpenGL ES context: label "gl"
 #     AUDIO engine/SoundManagerTest.cpp  # uses the audio kit: label "audio"
 #     LABEL rt11 game/paint/tracks/Rt11Test.cpp  # one more label for this file's tests
+#     COST 30                            # every case's CTest COST (see below)
 #   )
 #
 # A kind word (and LABEL with its name) applies to the file after it on the same line, so
 # the lists stay one file per line. Every test gets the label <label>, its kind's label
 # and its file's label, and the environment PW_TEST_ENV (plain and audio) or
 # PW_TEST_ENV_GL (gl), read from the caller's scope.
+#
+# COST gives every case of the executable that CTest COST, about the seconds a case takes in
+# the sanitizer tree. A fresh tree has no timings: CTest starts the costliest tests first and
+# the rest in the order declared, so long cases declared late would end the run on their own.
 #
 # After each link the executable lists its tests with their files (cmake/TestList.cmake);
 # CTest adds one test per case (cmake/TestCases.cmake), named <Suite>.<Test> as before.
@@ -26,7 +31,21 @@ function(pw_add_test_executable target label)
   set(file_labels)
   set(file_label "")
   set(expect_label FALSE)
+  set(cost 0)
+  set(expect_cost FALSE)
   foreach(arg IN LISTS ARGN)
+    if(expect_cost)
+      if(NOT arg MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${target}: COST takes whole seconds, not '${arg}'")
+      endif()
+      set(cost "${arg}")
+      set(expect_cost FALSE)
+      continue()
+    endif()
+    if(arg STREQUAL "COST")
+      set(expect_cost TRUE)
+      continue()
+    endif()
     if(expect_label)
       set(file_label "${arg}")
       set(expect_label FALSE)
@@ -66,6 +85,9 @@ function(pw_add_test_executable target label)
   if(NOT kind STREQUAL "plain" OR expect_label OR NOT file_label STREQUAL "")
     message(FATAL_ERROR "${target}: a kind word or label with no file after it")
   endif()
+  if(expect_cost)
+    message(FATAL_ERROR "${target}: COST with no seconds after it")
+  endif()
   add_executable(${target} ${sources})
 
   set(dir "${CMAKE_CURRENT_BINARY_DIR}")
@@ -90,6 +112,7 @@ set(pw_env_plain [==[${PW_TEST_ENV}]==])
 set(pw_env_audio [==[${PW_TEST_ENV}]==])
 set(pw_env_gl [==[${PW_TEST_ENV_GL}]==])
 set(pw_cases [==[${cases}]==])
+set(pw_cost [==[${cost}]==])
 include([==[${PW_TEST_CASES_SCRIPT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")

@@ -12,6 +12,8 @@
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
 
+ViewMarkBounds g_ViewMarkBounds = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
 namespace {
 
 // --- Window-update queue -------------------------------------------------------------
@@ -72,19 +74,8 @@ static_assert(GAME_VIEW_COUNT <= 32);
 uint8_t s_AnyDirty;
 uint8_t s_CurrentRotation;
 
-// The box around the areas of the views that can still take a column mark (in use, not
-// wholly dirty), kept by every change of an area or a whole flag. Most moving sprites lie
-// outside every view; their boxes are turned away here without a walk over the views.
-struct MarkBounds {
-    int m_Left = INT_MAX;
-    int m_Top = INT_MAX;
-    int m_Right = INT_MIN;
-    int m_Bottom = INT_MIN;
-};
-MarkBounds s_MarkBounds;
-
 void update_mark_bounds() {
-    MarkBounds bounds;
+    ViewMarkBounds bounds = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
         const ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
         if (view.m_Whole)
@@ -95,7 +86,7 @@ void update_mark_bounds() {
         bounds.m_Right = std::max(bounds.m_Right, area.m_Left + area.m_Width);
         bounds.m_Bottom = std::max(bounds.m_Bottom, area.m_Top + area.m_Height);
     }
-    s_MarkBounds = bounds;
+    g_ViewMarkBounds = bounds;
 }
 
 bool view_valid(int view) { return view >= 0 && view < GAME_VIEW_COUNT; }
@@ -335,14 +326,12 @@ void invalidate_tile_range(int x, int y, int low_z, int high_z, int zoom_class) 
     view_invalidate_tile_heights(tile_centre(x), tile_centre(y), low_z, high_z, 32, zoom_class);
 }
 
-void invalidate_entity(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ALL); }
 void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM0); }
 void invalidate_entity_zoom01(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM01); }
 
 void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class) {
     // As the per-view test below, for all views at once.
-    if (right < s_MarkBounds.m_Left || left > s_MarkBounds.m_Right || bottom < s_MarkBounds.m_Top ||
-        top > s_MarkBounds.m_Bottom)
+    if (!view_box_may_mark(left, top, right, bottom))
         return;
     for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
         ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];

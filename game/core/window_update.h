@@ -3,6 +3,8 @@
 // draws: it posts these and the renderer and the HUD act on them once per frame.
 #include <cstdint>
 
+#include "game/core/sprite_types.h"
+
 struct SpriteRecord;
 
 struct WindowUpdateRequest {
@@ -100,9 +102,29 @@ bool view_column_is_dirty(int view, int column);
 // Marks applied to every view not already wholly dirty.
 void invalidate_tile(int x, int y);
 void invalidate_tile_range(int x, int y, int low_z, int high_z, int zoom_class);
-void invalidate_entity(const SpriteRecord* sprite);
+void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class);
+// The box around the areas of the views that can still take a column mark (in use, not
+// wholly dirty; empty when none can), kept by window_update.cpp at every change of an
+// area or a whole flag. Most moving sprites lie outside it: they are turned away inline,
+// without a call, twice a step.
+struct ViewMarkBounds {
+    int m_Left;
+    int m_Top;
+    int m_Right;
+    int m_Bottom;
+};
+extern ViewMarkBounds g_ViewMarkBounds;
+inline bool view_box_may_mark(int left, int top, int right, int bottom) {
+    return right >= g_ViewMarkBounds.m_Left && left <= g_ViewMarkBounds.m_Right && bottom >= g_ViewMarkBounds.m_Top &&
+           top <= g_ViewMarkBounds.m_Bottom;
+}
+inline void invalidate_entity(const SpriteRecord* sprite) {
+    if (sprite != nullptr && sprite->m_BoxLeft != SPRITE_LOCATION_NULL &&
+        view_box_may_mark(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom))
+        view_invalidate_box(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom,
+                            VIEW_ZOOM_CLASS_ALL);
+}
 void invalidate_entity_zoom0(const SpriteRecord* sprite);
 void invalidate_entity_zoom01(const SpriteRecord* sprite);
-void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class);
 void view_invalidate_tile_column(int x, int y, int width);
 void view_invalidate_tile_heights(int x, int y, int low_z, int high_z, int width, int zoom_class);

@@ -98,8 +98,8 @@ void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
 // The people list runs in name order, all over the pool: the update walk asks for the
 // records a few people ahead, by the order the last tick's walk met them (a stale trail
-// only fetches the wrong records), and for the next one on the list. A record is not
-// aligned to cache lines.
+// only fetches the wrong records), and for the next one on the list. The records start on
+// cache lines (the state is placed so), four lines each.
 constexpr int TRAIL_AHEAD = 8;
 struct WalkTrail {
     uint16_t m_Slots[2][SPRITE_SLOT_COUNT];
@@ -114,7 +114,6 @@ void prefetch_person(uint16_t index) {
     const char* record = reinterpret_cast<const char*>(&state().m_Sprites[index]);
     for (size_t at = 0; at < sizeof(SpriteRecord); at += 64)
         __builtin_prefetch(record + at, 1);
-    __builtin_prefetch(record + sizeof(SpriteRecord) - 1, 1);
 }
 
 // peep_get for the update walk, which asks twice for every person of every tick.

@@ -340,14 +340,20 @@ public:
         // Touches are read once a frame: the press and release need a frame or two each.
         nap(0.25);
     }
-    void Drag(const std::vector<std::pair<int, int>>& points) {
+    // `reached`, when given, is called with the button held at each point (0 first) and waits
+    // there for what the point must have done: the game reads the pointer once a frame, so on a
+    // slow machine a frame can come only after the pointer has left a tile, or the button is up.
+    void Drag(const std::vector<std::pair<int, int>>& points,
+              const std::function<void(size_t)>& reached = std::function<void(size_t)>()) {
         Alive();
         MoveTo(points.front().first, points.front().second);
         nap(0.1);
         xdotool({"mousedown", "1"});
         nap(0.2);
+        if (reached)
+            reached(0);
         for (size_t i = 1; i < points.size(); ++i) {
-            // Small steps, a frame or more apart, so every tile passed is seen.
+            // Small steps, a frame or more apart on a quiet machine.
             const int steps = 6;
             const auto [x0, y0] = points[i - 1];
             const auto [x1, y1] = points[i];
@@ -356,6 +362,8 @@ public:
                 nap(0.06);
             }
             nap(0.2);
+            if (reached)
+                reached(i);
         }
         xdotool({"mouseup", "1"});
         nap(0.3);
@@ -589,7 +597,22 @@ void Play::Path() {
             fail("tile " + std::to_string(m_GateX) + "," + std::to_string(m_GateY - SPINE - i) + " is off the window");
         points.push_back({x, y});
     }
-    m_Game->Drag(points);
+    // The drag waits at each tile until its path is built (a shot comes two frames after its
+    // request, so the game has read the pointer there by then).
+    m_Game->Drag(points, [&](size_t i) {
+        const int want = m_Paths + int(i) + 1;
+        const auto start = Clock::now();
+        for (;;) {
+            const int paths = std::atoi(m_Game->TakeShot().m_Park.at("paths").c_str());
+            if (paths == want)
+                return;
+            const bool late = seconds_since(start) > 30.0;
+            if (paths > want || late)
+                fail("at the drag's tile " + std::to_string(i + 1) + " path tiles " + std::to_string(m_Paths) + " -> " +
+                     std::to_string(paths) + (late ? " after 30 s" : "") + ", not " + std::to_string(i + 1) + " more");
+            nap(0.1);
+        }
+    });
     const Game::Shot shot = m_Game->TakeShot();
     const int paths = std::atoi(shot.m_Park.at("paths").c_str());
     if (paths != m_Paths + 6)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "game/peeps/guest_trail.h"
@@ -75,6 +77,35 @@ TEST_F(PeepThoughtTest, ThoughtsAreForgottenAndTrailed) {
     p.m_Action = PEEP_ACTION_NONE;
     peep_insert_thought(p, 0, 1);
     EXPECT_EQ(p.m_Action, 2);
+}
+
+// One of each stage, at the edge of its next step: the thoughts change (and the window is
+// told) only on the ticks that end a show, wrap a timer or forget one, whatever the mix.
+TEST_F(PeepThoughtTest, EveryStageStepsOnItsOwnTick) {
+    Peep& p = AddGuest(40, 40);
+    const PeepThought start[PEEP_THOUGHT_SLOTS] = {
+        {50, 255, 0, 0},     // new: shown once the show before it ends
+        {51, 255, 1, 218},   // shown for two more ticks
+        {52, 255, 2, 254},   // ageing: the timer wraps into the next freshness on the second tick
+        {53, 255, 27, 250},  // forgotten when its timer wraps, on the sixth
+        {54, 255, 30, 7},    // past forgetting (as a file may hold it): gone on the first
+    };
+    std::copy(std::begin(start), std::end(start), p.m_Thoughts);
+    std::vector<int> told;
+    for (int tick = 1; tick <= 8; ++tick) {
+        p.m_WindowFlags = 0;
+        peep_thoughts_age(p);
+        if (p.m_WindowFlags & PEEP_WINDOW_THOUGHTS)
+            told.push_back(tick);
+    }
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 6}));
+    const PeepThought end[PEEP_THOUGHT_SLOTS] = {
+        {50, 255, 1, 6}, {51, 255, 2, 6}, {52, 255, 3, 6}, {255, 255, 0, 0}, {255, 255, 0, 0}};
+    for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i) {
+        EXPECT_EQ(p.m_Thoughts[i].m_Type, end[i].m_Type) << i;
+        EXPECT_EQ(p.m_Thoughts[i].m_Freshness, end[i].m_Freshness) << i;
+        EXPECT_EQ(p.m_Thoughts[i].m_Timer, end[i].m_Timer) << i;
+    }
 }
 
 }  // namespace
