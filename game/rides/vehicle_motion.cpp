@@ -89,6 +89,9 @@ struct Step {
     int32_t m_Velocity = 0;
     int32_t m_Distance = 0;
     uint32_t m_Result = 0;
+    // The station reported is looked up only when asked for: most callers never ask.
+    int m_StationCars = 0;  // cars in s_StationCars
+    bool m_StationKnown = false;
     int m_Station = -1;
     bool m_BrakeSound = false;
     bool m_Held = false;
@@ -98,11 +101,23 @@ struct Step {
     // The step's last run lookup (cars of a train mostly share a piece).
     int m_RunKey = -1;
     VehicleMotionRun m_Run;
-    // The step's last station look-up of a piece type.
-    int m_SidesType = -1;
-    bool m_SidesStation = false;
 };
 Step s_Step;
+// The cars of the step that ended on a station piece, in step order.
+Vehicle* s_StationCars[TRAIN_CARS_MAX];
+
+// Whether a piece type's first tile is a station's, filled as met: 0 not yet looked up,
+// 1 no, 2 yes (the piece tables never change).
+uint8_t s_StationSide[TRACK_SET_COUNT][TRACK_TYPE_COUNT];
+
+bool station_side(int set, int type) {
+    if (set < 0 || set >= TRACK_SET_COUNT || type < 0 || type >= TRACK_TYPE_COUNT)
+        return (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) != 0;
+    uint8_t& known = s_StationSide[set][type];
+    if (known == 0)
+        known = (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) != 0 ? 2 : 1;
+    return known == 2;
+}
 
 VehicleMotionRun run_of(int kind, int type_and_direction) {
     if (kind > VEHICLE_MOTION_KIND_LAST)
@@ -785,17 +800,10 @@ void walk_forwards(Walk& w) {
 void report_position(const Walk& w) {
     Vehicle* car = w.m_Car;
     const int type = car_type(car);
-    if (type != s_Step.m_SidesType) {
-        s_Step.m_SidesType = type;
-        s_Step.m_SidesStation = (track_block_sides(s_Step.m_Set, type, 0) & TRACK_SIDES_STATION) != 0;
-    }
-    if (car->m_MotionKind != 2 && s_Step.m_SidesStation) {
+    if (car->m_MotionKind != 2 && station_side(s_Step.m_Set, type)) {
         s_Step.m_Result |= MOTION_ON_STATION;
-        if (s_Step.m_Station < 0)
-            if (const TileElement* e = vehicle_track_element(car)) {
-                const int station = track_element_get_station(e);
-                s_Step.m_Station = station < RIDE_STATION_COUNT ? station : -1;
-            }
+        if (s_Step.m_StationCars < TRAIN_CARS_MAX)
+            s_StationCars[s_Step.m_StationCars++] = car;
     }
     if (car == s_Step.m_Head) {
         const int p = car->m_TrackProgress;
@@ -849,7 +857,8 @@ void car_step(Vehicle* car) {
         sprite_move(sprite_of(car), w.m_X, w.m_Y, w.m_Z);
         invalidate_entity(sprite_of(car));
     }
-    car->m_Acceleration = clamp32(w.m_Gravity / w.m_Points);
+    // Most cars pass no point in a tick: their one point needs no division.
+    car->m_Acceleration = clamp32(w.m_Points == 1 ? w.m_Gravity : w.m_Gravity / w.m_Points);
     report_position(w);
 }
 
@@ -1046,8 +1055,16 @@ uint8_t vehicle_running_state(const Ride& ride) {
 uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
     const RideObject* object = ride_object_record(head->m_RideObject);
     const uint32_t flags = object ? object->Entry(head->m_Entry).Flags() : 0;
-    if (flags & VEHICLE_ENTRY_FLAG_MINI_GOLF)
-        return vehicle_update_mini_golf_motion(head, station);
+    if (flags & VEHICLE_ENTRY_FLAG_MINI_GOLF) {
+        int golf_station = -1;
+        const uint32_t result = vehicle_update_mini_golf_motion(head, &golf_station);
+        s_Step = Step{};
+        s_Step.m_StationKnown = true;
+        s_Step.m_Station = golf_station;
+        if (station)
+            *station = golf_station;
+        return result;
+    }
     s_Step = Step{};
     s_Step.m_Head = head;
     s_Step.m_Ride = ride_get_used(head->m_Ride);
@@ -1106,8 +1123,26 @@ uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
     if (s_Step.m_Ride && (s_Step.m_Ride->m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED))
         s_Step.m_Result &= ~uint32_t(MOTION_DERAILED | MOTION_CRASH_COLLISION);
     if (station)
-        *station = s_Step.m_Station;
+        *station = vehicle_motion_station();
     return s_Step.m_Result;
+}
+
+int vehicle_motion_station() {
+    if (s_Step.m_StationKnown)
+        return s_Step.m_Station;
+    s_Step.m_StationKnown = true;
+    // The first car whose element names a station; the cars ahead of it on a piece gone or
+    // of a station out of range report none. Nothing in the step moves a car's piece or
+    // the elements once the car has walked, so asking now finds what the step met.
+    for (int i = 0; i < s_Step.m_StationCars; ++i)
+        if (const TileElement* e = vehicle_track_element(s_StationCars[i])) {
+            const int station = track_element_get_station(e);
+            if (station < RIDE_STATION_COUNT) {
+                s_Step.m_Station = station;
+                break;
+            }
+        }
+    return s_Step.m_Station;
 }
 
 // ---- Collisions ----

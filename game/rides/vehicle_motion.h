@@ -82,9 +82,12 @@ uint8_t vehicle_running_state(const Ride& ride);
 
 // ---- The step ----
 
-// One motion step of the train (its head). `station` gets the index of the first
-// station element a car stands on, -1 for none.
+// One motion step of the train (its head). `station`, when not null, gets the index of the
+// first station element a car stands on, -1 for none.
 uint32_t vehicle_update_track_motion(Vehicle* head, int* station);
+// That index for the last step, looked up on the first call after it: a caller that needs
+// it only now and then passes no `station` and asks here before the next step.
+int vehicle_motion_station();
 
 // ---- Collisions ----
 

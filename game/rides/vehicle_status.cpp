@@ -194,7 +194,6 @@ void update_moving_to_end(Ride& r, Vehicle* head) {
         head->m_SubState = 0;
         return;
     }
-    int station = -1;
     if (tower_mode(r.m_Mode)) {
         if (head->m_Velocity < -CREEP) {
             head->m_Velocity += std::abs(head->m_Velocity) / 16;
@@ -202,7 +201,7 @@ void update_moving_to_end(Ride& r, Vehicle* head) {
         } else {
             head->m_Acceleration = -CREEP_ACCELERATION;
         }
-        if (vehicle_update_track_motion(head, &station) & MOTION_TRACK_END) {
+        if (vehicle_update_track_motion(head, nullptr) & MOTION_TRACK_END) {
             head->m_CurrentStation = 0;
             head->m_Velocity = 0;
             vehicle_set_status(head, VEHICLE_STATUS_WAITING_FOR_PASSENGERS);
@@ -217,7 +216,7 @@ void update_moving_to_end(Ride& r, Vehicle* head) {
             head->m_Acceleration = 0;
         }
     }
-    const uint32_t result = vehicle_update_track_motion(head, &station);
+    const uint32_t result = vehicle_update_track_motion(head, nullptr);
     if (result & MOTION_HIT_AHEAD) {
         head->m_Velocity = 0;
         ++head->m_SubState;
@@ -229,7 +228,7 @@ void update_moving_to_end(Ride& r, Vehicle* head) {
         head->m_SubState = 0;
     }
     if (result & MOTION_AT_STATION_STOP) {
-        if (station >= 0)
+        if (const int station = vehicle_motion_station(); station >= 0)
             head->m_CurrentStation = uint8_t(station);
         head->m_Velocity = 0;
         vehicle_set_status(head, VEHICLE_STATUS_WAITING_FOR_PASSENGERS);
@@ -508,8 +507,7 @@ void update_departing(Ride& r, Vehicle* head) {
         if (head->m_Velocity >= -CREEP)
             head->m_Acceleration = -CREEP_ACCELERATION;
     }
-    int station = -1;
-    const uint32_t result = vehicle_update_track_motion(head, &station);
+    const uint32_t result = vehicle_update_track_motion(head, nullptr);
     bool reversed = false;
     if (result & (MOTION_TRACK_END | MOTION_TOWER_END)) {
         if (mode == 5) {
@@ -530,7 +528,7 @@ void update_departing(Ride& r, Vehicle* head) {
     if (!reversed) {
         lift_rule(r, head, result, false);
         if (mode != 33 && (mode != 31 || after_first_lap)) {
-            if ((result & MOTION_ON_STATION) && station == station_of(head)) {
+            if ((result & MOTION_ON_STATION) && vehicle_motion_station() == station_of(head)) {
                 if ((result & MOTION_TRACK_END) && mode != 4 && mode != 5 && mode != 7 &&
                     !(r.m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED))
                     train_crash_derail(head);
@@ -577,8 +575,7 @@ void update_travelling(Ride& r, Vehicle* head) {
         head->m_Velocity = 0;
         return;
     }
-    int station = -1;
-    const uint32_t result = vehicle_update_track_motion(head, &station);
+    const uint32_t result = vehicle_update_track_motion(head, nullptr);
     if ((result & MOTION_LIFT_CHANGE) && mode == 2 && head->m_SubState == 0) {
         head->m_SubState = 1;
         head->m_Velocity = 0;
@@ -648,7 +645,7 @@ void update_travelling(Ride& r, Vehicle* head) {
     if (!arrive)
         return;
     vehicle_set_status(head, VEHICLE_STATUS_ARRIVING);
-    if (station >= 0)
+    if (const int station = vehicle_motion_station(); station >= 0)
         head->m_CurrentStation = uint8_t(station);
     head->m_SubState = head->m_Velocity < 0 ? 1 : 0;
     head->m_StatusTimer = 0;
@@ -689,8 +686,7 @@ void update_arriving(Ride& r, Vehicle* head) {
             head->m_Acceleration = 0;
         }
     }
-    int station = -1;
-    const uint32_t result = vehicle_update_track_motion(head, &station);
+    const uint32_t result = vehicle_update_track_motion(head, nullptr);
     if (brakes_failed) {
         if (result & MOTION_CRASH_COLLISION) {
             train_crash_collision(head);
@@ -816,8 +812,7 @@ void update_on_cable_lift(Ride& r, Vehicle* head) {
     }
     if (head->m_Velocity <= 439800)
         head->m_Acceleration = 4398;
-    int station = -1;
-    const uint32_t result = vehicle_update_track_motion(head, &station);
+    const uint32_t result = vehicle_update_track_motion(head, nullptr);
     if (result & MOTION_CABLE_LIFT) {
         vehicle_set_status(head, VEHICLE_STATUS_TRAVELLING);
         head->m_SubState = 1;
@@ -826,7 +821,7 @@ void update_on_cable_lift(Ride& r, Vehicle* head) {
     }
     if (head->m_SubState == 2)
         return;
-    if ((result & MOTION_ON_STATION) && station == station_of(head))
+    if ((result & MOTION_ON_STATION) && vehicle_motion_station() == station_of(head))
         return;
     if (!block_mode(r.m_Mode))
         set_departure_counter(r, station_of(head), true);

@@ -60,9 +60,9 @@ void prefetch_car(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
         return;
     const char* record = reinterpret_cast<const char*>(&g_GameState.m_Sprites[index]);
+    // Four lines: the records start on cache lines.
     for (size_t at = 0; at < sizeof(SpriteRecord); at += 64)
         __builtin_prefetch(record + at, 1);
-    __builtin_prefetch(record + sizeof(SpriteRecord) - 1, 1);
 }
 
 bool pitch_in(int pitch, int low, int high) { return pitch >= low && pitch <= high; }

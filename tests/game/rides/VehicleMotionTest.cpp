@@ -177,6 +177,28 @@ TEST_F(VehicleMotion, StationStopPointAndStationIndex) {
     EXPECT_EQ(station, 0);
 }
 
+// A caller that passes no station asks after the step and gets what the step would have given.
+TEST_F(VehicleMotion, TheStationAskedAfterTheStepIsTheOneTheStepGives) {
+    struct Case {
+        const char* m_What;
+        int m_Piece;
+        int m_Progress;
+        int m_Station;
+    };
+    for (const Case& c : {Case{"on the station", 0, 17, 0}, Case{"off it", 1, 5, -1}}) {
+        Vehicle* given = Car(c.m_Piece, c.m_Progress);
+        int station = -2;
+        Step(given, &station);
+        sprite_remove(reinterpret_cast<SpriteRecord*>(given));
+        Vehicle* asked = Car(c.m_Piece, c.m_Progress);
+        vehicle_update_track_motion(asked, nullptr);
+        EXPECT_EQ(station, c.m_Station) << c.m_What;
+        EXPECT_EQ(vehicle_motion_station(), c.m_Station) << c.m_What;
+        EXPECT_EQ(vehicle_motion_station(), c.m_Station) << c.m_What << ", asked again";
+        sprite_remove(reinterpret_cast<SpriteRecord*>(asked));
+    }
+}
+
 namespace {
 
 // Every chairlift kind follows the ordinary runs.
