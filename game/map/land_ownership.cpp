@@ -214,14 +214,13 @@ void game_command_set_land_ownership(int32_t x, int32_t y, uint32_t flags, int32
 void game_command_set_land_ownership_area(int32_t x0, int32_t y0, uint32_t flags, int32_t x1, int32_t y1, int32_t value,
                                           int32_t, int32_t* cost, int32_t*, int32_t*) {
     g_GameCommandExpenditureCategory = EXPENDITURE_LAND_PURCHASE;
-    *cost = GAME_COMMAND_FAILURE;
-    const int limit = map_get_playable_limit();
-    if (x0 < 1 || y0 < 1 || x0 > limit || y0 > limit)
-        return;
     *cost = 0;
     if ((flags & GAME_COMMAND_FLAG_APPLY) == 0)
         return;
     s_OwnershipChanged = false;
+    const int limit = map_get_playable_limit();
+    if (x0 < 1 || y0 < 1 || x0 > limit || y0 > limit)
+        return;
     const AreaAxis ax = area_axis(x0, x1, 0, MAP_WORLD_SIZE - 1);
     const AreaAxis ay = area_axis(y0, y1, 0, MAP_WORLD_SIZE - 1);
     for (int j = 0; j < ay.m_Count; ++j) {
