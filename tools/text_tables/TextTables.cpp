@@ -18,8 +18,7 @@ const TextTableLanguage TEXT_TABLE_LANGUAGES[8] = {
 const TextTableLanguage TEXT_TABLE_HUDS[] = {
     {"hud.txt", "HudText_EN.mlt", true},         {"hud_american.txt", "HudText_US.mlt", false},
     {"hud_french.txt", "HudText_FR.mlt", true},  {"hud_german.txt", "HudText_DE.mlt", true},
-    {"hud_spanish.txt", "HudText_ES.mlt", true},
-    {"hud_italian.txt", "HudText_IT.mlt", true},
+    {"hud_spanish.txt", "HudText_ES.mlt", true}, {"hud_italian.txt", "HudText_IT.mlt", true},
     {"hud_dutch.txt", "HudText_NL.mlt", true},
 };
 const size_t TEXT_TABLE_HUD_COUNT = sizeof(TEXT_TABLE_HUDS) / sizeof(TEXT_TABLE_HUDS[0]);
