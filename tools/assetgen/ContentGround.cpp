@@ -219,9 +219,11 @@ void content_water_cycle_colours(int cycle, int variant, uint8_t* bgr) {
                                {0.20f * 0.80f, 0.70f * 0.80f, 0.65f * 0.80f}};
     const float crest[3] = {0.86f, 0.95f, 1.0f};
     for (int j = 0; j < 15; ++j) {
-        // One crest a cycle: colour 0 brightest, its neighbours half way.
+        // One crest a cycle: colour 0 a third of the way to white, its neighbours a little
+        // lighter than the still water (a fifth of the surface shows one of the three at any
+        // time, so the crest stays soft).
         const int d = std::min(j, 15 - j);
-        const float lift = d == 0 ? 1.0f : d == 1 ? 0.45f : 0.0f;
+        const float lift = d == 0 ? 0.32f : d == 1 ? 0.1f : 0.0f;
         // Away from the crest a gentle swell, so every colour of the round differs.
         const float swell = 1.0f + 0.05f * std::sin(float(j) * 0.41887902f);
         const float* s = still[cycle == 0 ? 0 : 1];

@@ -590,9 +590,9 @@ ContentMargin content_margin(uint32_t index) {
 
 namespace {
 
-// Water's phase at a screen place: rows of short ripples, the phase climbing along each,
-// so the cycles carry a crest along every ripple and the surface glitters instead of
-// rolling in bands.
+// Water's phase at a screen place: rows of short ripples (7 pixels of a row), each of one
+// phase, so the cycles light and dim whole ripples at their own times and the surface
+// shimmers instead of rolling in bands or fizzing pixel by pixel.
 int water_phase_at(int x, int y) {
     const auto hash = [](uint32_t h) {
         h ^= h >> 13;
@@ -606,7 +606,7 @@ int water_phase_at(int x, int y) {
     // A phase for each 8 x 8 block besides: zoomed out, each block keeps its own, so every
     // phase still shows.
     const uint32_t coarse = hash(uint32_t(x >> 3) * 73856093u ^ uint32_t(y >> 3) * 19349663u);
-    return int((uint32_t(shifted) + hash(row ^ uint32_t(block) * 2246822519u) % 5u + coarse % 5u) % 5u);
+    return int((hash(row ^ uint32_t(block) * 2246822519u) % 5u + coarse % 5u) % 5u);
 }
 
 // The water surface (5083-5087) and what is drawn over it (5088-5092), by shape: 0 the whole
