@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/DataMLT.h"
 #include "game/core/game_text.h"
+#include "tests/support/ResourceTestEngine.h"
 #include "tests/support/TempDir.h"
 #include "text_ids.h"
 #include "tools/text_tables/TextTables.h"
@@ -49,19 +52,6 @@ std::map<std::string, std::string> hud_texts(const char* file) {
     return texts;
 }
 
-// The words of a text: runs of letters (bytes past ASCII are the set's letters).
-int word_count(const std::string& text) {
-    int words = 0;
-    bool in_word = false;
-    for (char c : text) {
-        const uint8_t b = uint8_t(c);
-        const bool letter = std::isalpha(b) || b >= 160;
-        words += letter && !in_word;
-        in_word = letter;
-    }
-    return words;
-}
-
 // English's spelling turned American, whole words and their starts alike.
 std::string american_spelling(std::string text) {
     static const char* const PAIRS[][2] = {{"colour", "color"}, {"favourite", "favorite"},
@@ -80,21 +70,78 @@ std::string american_spelling(std::string text) {
     return text;
 }
 
-// A complete translation shares few texts with English, and no sentence: a line copied
-// over untranslated shows here.
-void expect_translated(const std::string& name, const std::vector<std::pair<std::string, std::string>>& pairs) {
-    int shared = 0, worded = 0;
+// Words a language writes as English does: names, loanwords, units and the words the two
+// spell alike. A translated text the same as English's is made of these alone (or of no
+// words); any other is a line left untranslated.
+struct SharedWords {
+    const char* m_Language;  // the source's name without ".txt" and "hud_"
+    const char* m_Words;
+};
+constexpr SharedWords SHARED_WORDS[] = {
+    {"french",
+     "actions blues bonus celsius costume country description disco distances dollars euros fahrenheit folk francs "
+     "funk intense inversions jazz jungle marketing marks min minute minutes normal ok options orchestral parkwright "
+     "pesetas pirates pop ragtime reggae rock rotor sandwich satisfaction sec shirt shirts smoothie smoothies soda "
+     "sodas souvenirs station stations structure structures t techno total train trains transport type"},
+    {"german",
+     "april august banner blues bonus burger celsius country disco entertainer fahrenheit folk funk hunger in "
+     "information jazz land lire marketing normal november ok park parkwright pop popcorn ragtime reggae retro rock "
+     "rotor sandwich sandwiches september smoothie smoothies station techno transport warm wild yen"},
+    {"spanish",
+     "blues celsius country disco euros fahrenheit folk funk jazz marketing medieval min no normal parkwright pesetas "
+     "pop pretzel pretzels ragtime reggae retro rock rotor smoothie smoothies total"},
+    {"italian",
+     "blues celsius costume country dog fahrenheit folk funk gondola hot jazz lire marketing min nausea no ok "
+     "parkwright pesetas pop popcorn pretzel privacy ragtime reggae rock scenario sec techno yen"},
+    {"dutch",
+     "abstract blues canvas celsius country disco dollars entertainers fahrenheit folk funk hint hole holes in jazz "
+     "jungle land lift marketing milkshake milkshakes min object ok open park parkwright pop popcorn pretzel pretzels "
+     "privacy race ragtime reggae retro rock rotor scenario sec shirt shirts smoothie smoothies souvenirs station "
+     "stations t techno tip toilet warm water wild yen"},
+    {"swedish",
+     "blues country disco funk jazz milkshake milkshakes normal pop popcorn ragtime reggae retro rock rotor smoothie "
+     "smoothies station techno transport"},
+};
+
+// The words of a text, lower-cased: runs of letters (bytes past ASCII are letters of the
+// game's set or of UTF-8).
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const uint8_t b = i < text.size() ? uint8_t(text[i]) : 0;
+        if (std::isalpha(b) || b >= 160) {
+            word += char(std::tolower(b));
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// Every text of a complete translation the same as English's is made of words the language
+// shares with English.
+void expect_translated(const std::string& source, const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string language = source.substr(0, source.find('.'));
+    if (language.rfind("hud_", 0) == 0)
+        language = language.substr(4);
+    const SharedWords* shared = nullptr;
+    for (const SharedWords& s : SHARED_WORDS)
+        if (language == s.m_Language)
+            shared = &s;
+    ASSERT_NE(shared, nullptr) << source;
+    std::set<std::string> allowed;
+    for (const std::string& w : words_of(shared->m_Words))
+        allowed.insert(w);
     for (const auto& [english, translated] : pairs) {
-        if (word_count(english) == 0)
-            continue;
-        ++worded;
         if (translated != english)
             continue;
-        ++shared;
-        EXPECT_LT(word_count(english), 3) << name << ": \"" << english << "\" is English's";
+        for (const std::string& w : words_of(english)) {
+            EXPECT_TRUE(allowed.count(w)) << source << ": \"" << english << "\" is English's (\"" << w
+                                          << "\" is no word " << language << " shares with English)";
+        }
     }
-    EXPECT_GT(worded, 0) << name;
-    EXPECT_LE(shared * 16, worded) << name << ": " << shared << " of " << worded << " texts are English's";
 }
 
 class GameTextLanguages : public ::testing::Test {
@@ -121,7 +168,7 @@ TEST_F(GameTextLanguages, EveryLanguageHasEveryTextWithEnglishsArguments) {
                 pairs.push_back({e, t});
         }
         if (language.m_Complete)
-            expect_translated(language.m_File, pairs);
+            expect_translated(language.m_Source, pairs);
     }
 }
 
@@ -167,7 +214,7 @@ TEST_F(GameTextLanguages, EveryHudTableHasEveryKeyUnderALanguageTheEngineReads) 
             pairs.push_back({text, found->second});
         }
         if (i > 0 && table.m_Complete)
-            expect_translated(table.m_File, pairs);
+            expect_translated(table.m_Source, pairs);
     }
 }
 
@@ -192,4 +239,37 @@ TEST_F(GameTextLanguages, EveryRunsMembersReadDifferentlyInEveryLanguage) {
             }
         }
     }
+}
+
+// The HUD follows the system's language: with the locale switched, the engine loads that
+// language's table (a language without one, Swedish, the US table), and the texts change.
+TEST_F(GameTextLanguages, SwitchingTheLanguageSwitchesTheHudsTexts) {
+    ResourceTestEngine engine;
+    for (size_t i = 0; i < TEXT_TABLE_HUD_COUNT; ++i)
+        ASSERT_TRUE(engine.Write(TEXT_TABLE_HUDS[i].m_File, read_file(RESOURCES + "/" + TEXT_TABLE_HUDS[i].m_File)));
+    struct Case {
+        const char* m_Locale;
+        const char* m_File;
+    };
+    const Case cases[] = {{"en_GB.UTF-8", "HudText_EN.mlt"}, {"en_US.UTF-8", "HudText_US.mlt"},
+                          {"fr_FR.UTF-8", "HudText_FR.mlt"}, {"it_IT.UTF-8", "HudText_IT.mlt"},
+                          {"de_DE.UTF-8", "HudText_DE.mlt"}, {"es_ES.UTF-8", "HudText_ES.mlt"},
+                          {"nl_NL.UTF-8", "HudText_NL.mlt"}, {"sv_SE.UTF-8", "HudText_US.mlt"}};
+    const char* const saved = std::getenv("LANGUAGE");
+    const std::string was = saved ? saved : "";
+    std::set<std::string> titles;
+    for (const Case& c : cases) {
+        setenv("LANGUAGE", c.m_Locale, 1);
+        DataMLT* table = engine->LoadMLT("HudText", 0);
+        ASSERT_NE(table, nullptr) << c.m_Locale;
+        const std::map<std::string, std::string> built = hud_texts(c.m_File);
+        for (const char* key : {"HUD_OPTIONS_TITLE_GAME", "HELP_1917", "HUD_RIDE_GUEST_FAVOURITE"})
+            EXPECT_EQ(table->GetText(key), built.at(key)) << c.m_Locale << " " << key;
+        titles.insert(table->GetText("HUD_OPTIONS_TITLE_GAME"));
+    }
+    if (saved)
+        setenv("LANGUAGE", was.c_str(), 1);
+    else
+        unsetenv("LANGUAGE");
+    EXPECT_EQ(titles.size(), 6u);  // English and American share theirs, Swedish shows American's
 }
