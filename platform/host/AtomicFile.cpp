@@ -71,8 +71,9 @@ std::string not_replaceable(const std::string& path) {
 std::string atomic_file_temporary_name(const std::string& path, uint64_t n) {
     const size_t slash = path.rfind('/');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string suffix = "." + std::to_string(long(getpid())) + "-" + std::to_string(n) + ".tmp";
-    const size_t room = NAME_BYTES - suffix.size();
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld-%llu.tmp", long(getpid()), static_cast<unsigned long long>(n));
+    const size_t room = NAME_BYTES - std::strlen(suffix);
     std::string name = path.substr(start);
     if (name.size() > room)
         name.resize(room);
