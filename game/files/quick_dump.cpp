@@ -16,6 +16,7 @@
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/file_chunk.h"
+#include "game/files/file_codec.h"
 #include "game/files/file_scheme.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -605,8 +606,8 @@ bool qds_verify(FilerHandle* handle) {
     for (uint32_t left = uint32_t(size) - QDS_HEAD_BYTES - 4; ok && left > 0;) {
         const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
         ok = filer_read(handle, n, s_Piece) == int32_t(n);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            sum += s_Piece[i];
+        if (ok)
+            sum += file_byte_sum(s_Piece, n);
         left -= n;
     }
     uint8_t word[4];
