@@ -42,7 +42,10 @@
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/scenarios/ScenarioAttractions.h"
@@ -875,6 +878,10 @@ bool ParkBuild::Research() {
         if (moved == 0)
             return Fail("the object %s has no item in the research list", id.c_str());
     }
+    // A park that picks its own rides has something to research.
+    if (m_D.m_Land != 0 && !m_D.m_OnlyNamedObjects &&
+        research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH) == research_list_find_marker(RESEARCH_ITEM_DIVIDER) + 1)
+        return Fail("the research list names nothing researchable");
     return true;
 }
 
@@ -924,8 +931,28 @@ bool ParkBuild::Objective() {
         if (coasters < 10)
             return Fail("objective %d needs ten coaster objects; the park can have %d", t, coasters);
     }
-    if (t == 9)
-        return Fail("objective 9 needs five rides built; the park has none");
+    // What the park has and can have: rides built, and ride and stall objects loaded
+    // (invented or to research).
+    int built = 0, ride_objects = 0, stall_objects = 0;
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (const Ride* r = ride_get_used(i); r != nullptr && ride_type_class(r->m_Type) == RIDE_CLASS_RIDE)
+            ++built;
+    for (int slot = 0; slot < RIDE_OBJECT_SLOT_COUNT; ++slot)
+        if (const RideObject* o = ride_object_record(slot); o != nullptr) {
+            const uint8_t cls = ride_type_class(o->RideType(0));
+            ride_objects += cls == RIDE_CLASS_RIDE;
+            stall_objects += cls == RIDE_CLASS_STALL;
+        }
+    if (t == 9 && built < 5)
+        return Fail("objective 9 needs five rides built; the park has %d", built);
+    // The rating is watched from the second month: only a park that stands already can keep it.
+    if (t == 6 && built < 3)
+        return Fail("objective 6 needs a park with rides built (three or more); the park has %d", built);
+    if (t == 11 && stall_objects == 0)
+        return Fail("objective 11 needs stalls; the park can have none");
+    if ((t == 7 || t == 1 || t == 6) && ride_objects == 0)
+        return Fail("objective %d needs rides; the park can have none", t);
+
     editor_fill_objective_lists();
     const DropdownList& list = editor_objective_list();
     int entry = -1;
@@ -1276,7 +1303,7 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
     job.m_OutFolder = out_folder;
     job.m_Label = "fixture scenarios";
     const char* recipes[SCENARIO_BUILD_COUNT] = {"size=50 lakes=1 trees=20", "size=50 seed=2 hills=3 trees=30",
-                                                 "size=50 border=2 paths=cross", "size=50 seed=4 empty=1 sale=land"};
+                                                 "size=50 border=2 paths=cross objects=DRNKS", "size=50 seed=4 empty=1 sale=land"};
     for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
         const ScenarioBuild& b = BUILDS[i];
         std::string name = b.m_FileName;
