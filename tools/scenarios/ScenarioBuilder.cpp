@@ -177,6 +177,7 @@ private:
     bool WarmUp();
     int SmallScenery(const char* id) const;
     bool Entrance();
+    void SetSpawns();
     bool Decorate();
     bool Ownership();
     bool Research();
@@ -279,6 +280,11 @@ bool ParkBuild::Objects() {
         }
         for (const char* id : themed_scenery(m_D.m_Land)) {
             wanted.push_back({OBJECT_TYPE_SMALL_SCENERY, id});
+            required.push_back(false);
+        }
+        // Bins and lamps for the paths, beside the benches every park has.
+        for (const char* id : {"LITTER1", "LAMP1"}) {
+            wanted.push_back({OBJECT_TYPE_PATH_ADDITION, id});
             required.push_back(false);
         }
     }
@@ -551,6 +557,7 @@ bool ParkBuild::Attractions() {
         return Fail("only %d of the %d rides could be built beside the paths: %s", built, m_D.m_Built,
                     build.Why().c_str());
     for (int i : stalls) {
+        SetSpawns();
         const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
         const ObjectListEntry* e = find_listed(o2.m_Id);
         int type = 0, slot = -1;
@@ -560,6 +567,7 @@ bool ParkBuild::Attractions() {
             !(build.Branch(10) && build.Add(o2.m_RideType, slot, 0, nullptr)))
             return Fail("the %s stall could not be built beside the paths: %s", o2.m_Id.c_str(), build.Why().c_str());
     }
+    SetSpawns();
     return true;
 }
 
@@ -754,10 +762,15 @@ bool ParkBuild::Entrance() {
     for (const auto& [x, y] : m_Paths)
         if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), LAND, m_Footpath, 0, 0))
             return false;
+    SetSpawns();
+    return true;
+}
+
+void ParkBuild::SetSpawns() {
+    // Guests arrive at the outer end of the way in (paths laid in the editor move them).
     const auto& [ex, ey] = m_Outside.back();
     map_set_spawn_point(0, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
     map_set_spawn_point(1, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
-    return true;
 }
 
 bool ParkBuild::PathReachesEdge() {
@@ -880,7 +893,8 @@ bool ParkBuild::Research() {
     }
     // A park that picks its own rides has something to research.
     if (m_D.m_Land != 0 && !m_D.m_OnlyNamedObjects &&
-        research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH) == research_list_find_marker(RESEARCH_ITEM_DIVIDER) + 1)
+        research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH) ==
+            research_list_find_marker(RESEARCH_ITEM_DIVIDER) + 1)
         return Fail("the research list names nothing researchable");
     return true;
 }
@@ -1303,7 +1317,8 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
     job.m_OutFolder = out_folder;
     job.m_Label = "fixture scenarios";
     const char* recipes[SCENARIO_BUILD_COUNT] = {"size=50 lakes=1 trees=20", "size=50 seed=2 hills=3 trees=30",
-                                                 "size=50 border=2 paths=cross objects=DRNKS", "size=50 seed=4 empty=1 sale=land"};
+                                                 "size=50 border=2 paths=cross objects=DRNKS",
+                                                 "size=50 seed=4 empty=1 sale=land"};
     for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
         const ScenarioBuild& b = BUILDS[i];
         std::string name = b.m_FileName;

@@ -141,7 +141,9 @@ TEST_F(ScenarioBuilder, RefusesWithTheLineAndWritesNothing) {
          {"Amber Fair", "Birch Heights"},
          good + "Birch Heights: land=meadow obj=6/0/800\n",
          "t.txt:2: \"Birch Heights\": objective 6 needs a park with rides built"},
-        {"a land word the builder does not know", {"Amber Fair"}, "Amber Fair: land=hills,harbour\n",
+        {"a land word the builder does not know",
+         {"Amber Fair"},
+         "Amber Fair: land=hills,harbour\n",
          "t.txt:1: \"land\" knows no word \"harbour\""},
         {"a research list naming a footpath",
          {"Amber Fair", "Birch Heights"},
@@ -393,53 +395,4 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
     }
 }
 
-}  // namespace
-
-#include "game/peeps/staff.h"
-#include "game/rides/ride_breakdown.h"
-namespace {
-TEST_F(ScenarioBuilderAttractions, DebugMechanic) {
-    const std::vector<ScenarioRideObject> catalogue = scenario_ride_catalogue();
-    int footpath = -1;
-    {
-        ObjectHeader h{};
-        for (int i = 0; i < plugin_list_count(); ++i)
-            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
-                h = plugin_list_entry(i)->m_Header;
-        int type = 0;
-        ASSERT_EQ(plugin_load(h), 1);
-        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
-    }
-    int slot = -1, rtype = 0;
-    for (const auto& c : catalogue)
-        if (c.m_RideType == 33) {
-            int type = 0;
-            ASSERT_EQ(plugin_load(c.m_Header), 1);
-            ASSERT_EQ(plugin_find_loaded(c.m_Header, &type, &slot), 1);
-            rtype = c.m_RideType;
-        }
-    plugin_reinit_all();
-    for (int x = 50; x <= 70; ++x)
-        game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 64 * 32, GAME_COMMAND_FLAG_APPLY, 14, footpath, 0, 0);
-    ScenarioAttractionOptions o;
-    o.m_Flags = GAME_COMMAND_FLAG_FREE;
-    o.m_FootpathSlot = footpath;
-    o.m_CentreX = 60;
-    o.m_CentreY = 64;
-    ScenarioAttractions build(o);
-    uint8_t ride = 255;
-    ASSERT_TRUE(build.Add(rtype, slot, 0, &ride)) << build.Why();
-    const int mech = test_park_hire_staff(STAFF_TYPE_MECHANIC, 55, 64);
-    ASSERT_GE(mech, 0);
-    HeadlessParkRun run;
-    run.RunDays(1);
-    ride_start_breakdown(ride, 0);
-    const Ride* r = ride_get_used(ride);
-    std::printf("broken %d mechstatus %d\n", (r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) != 0, r->m_MechanicStatus);
-    for (int d = 0; d < 10; ++d) {
-        run.RunDays(1);
-        const Peep* m = peep_get(uint16_t(mech));
-        std::printf("day %d broken %d mechstatus %d mech state %d at %d,%d\n", d, (r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) != 0, r->m_MechanicStatus, m->m_State, m->m_X / 32, m->m_Y / 32);
-    }
-}
 }  // namespace
