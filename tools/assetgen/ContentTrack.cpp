@@ -32,6 +32,7 @@
 #include "tools/assetgen/ContentStations.h"
 #include "tools/assetgen/ContentSupports.h"
 #include "tools/assetgen/ContentTrackStyle.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/track_data/TrackShape.h"
 #include "tools/track_data/TrackSource.h"
 
@@ -1071,6 +1072,32 @@ namespace {
 
 ContentTrackReport s_LastReport;
 
+// Which ride art gets sizes of its own first when the free slots run short: what most
+// circuits are made of (level track, stations and their platforms and walls), then the
+// common slopes and turns, the banks and special pieces, the diagonals, the rest; within a
+// tier the larger pictures first.
+int zoom_rank(const ContentTrackUse& use, const ContentPicture& p) {
+    const ContentPieceKey& k = use.m_First;
+    const int t = k.m_TrackType;
+    int tier = 4;
+    if (k.m_Role != CONTENT_ROLE_TRACK && k.m_Role != CONTENT_ROLE_SUPPORT)
+        tier = 0;
+    else if (k.m_Role == CONTENT_ROLE_SUPPORT)
+        tier = 3;
+    else if (t <= 3)
+        tier = 0;
+    else if (t <= 21 || t == 32 || t == 33 || t == 42 || t == 43 || t == 50 || t == 51)
+        tier = 1;
+    else if (t <= 49 || t == 99 || t == 100 || t == 114 || t == 216 || (t >= 110 && t <= 116))
+        tier = 2;
+    else if (t >= 133 && t <= 171)
+        tier = 3;
+    if (k.m_Variant & ~CONTENT_VARIANT_LIFT)
+        ++tier;
+    const int area = int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
+    return tier * 1000000 - std::min(area, 999999);
+}
+
 std::string ride_types_text(const std::array<bool, CONTENT_RIDE_TYPES>& types) {
     std::string s;
     for (int t = 0; t < CONTENT_RIDE_TYPES; ++t)
@@ -1130,6 +1157,17 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             return false;
         }
         context.m_Named.push_back(index);
+        if (context.m_ZoomSources != nullptr && use.m_Use.m_PhaseBits > 0) {
+            ContentZoomSource source;
+            source.m_Index = index;
+            source.m_Levels = use.m_Use.m_PhaseBits;
+            source.m_PhaseX = use.m_Use.m_PhaseX;
+            source.m_PhaseY = use.m_Use.m_PhaseY;
+            source.m_RideArt = true;
+            source.m_Rank = zoom_rank(use, p);
+            source.m_Picture = std::move(p);
+            context.m_ZoomSources->push_back(std::move(source));
+        }
         ++r.m_ByRecipe[used];
         ++r.m_Drawn;
         if (used == CONTENT_RECIPE_STAND_IN && content_track_recipe_of(use) == CONTENT_RECIPE_SHAPED)
@@ -1150,6 +1188,20 @@ bool content_track_pass(ContentPassContext& context) {
     const ContentTrackRecording& recording = content_track_recording();
     if (!content_track_draw(context, recording, &s_LastReport))
         return false;
+    // The entrance gates, drawn by the buildings' pass, go with the ride art to the zoomed-out
+    // sizes, first.
+    if (context.m_ZoomSources != nullptr)
+        for (const auto& [index, use] : content_entrance_recording().m_Gates.Uses()) {
+            ContentZoomSource source;
+            if (use.m_PhaseBits == 0 || !content_zoom_source_of(context.m_Writer, index, &source))
+                continue;
+            source.m_Levels = use.m_PhaseBits;
+            source.m_PhaseX = use.m_PhaseX;
+            source.m_PhaseY = use.m_PhaseY;
+            source.m_RideArt = true;
+            source.m_Rank = -1;
+            context.m_ZoomSources->push_back(std::move(source));
+        }
     const ContentTrackReport& r = s_LastReport;
     size_t frames = 0;
     for (const auto& [rt, f] : recording.m_ObjectFrames)

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 
-constexpr int RAMP_GREY = 0, RAMP_EARTH = 1, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_GRASS = 5, RAMP_DARK = 6,
+// Wood: the tan ramp, not the earth the land's cliffs show.
+constexpr int RAMP_GREY = 0, RAMP_WOOD = 2, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_GRASS = 5, RAMP_DARK = 6,
               RAMP_LIME = 7, RAMP_RED = 14;
 
 ContentMaterial remap(int colour, int shift = 0) {
@@ -60,7 +61,7 @@ Palette palette_of(uint16_t fittings) {
         p.m_Second = remap(2);
     }
     p.m_Metal = ramp(RAMP_GREY, 1);
-    p.m_Wood = ramp(RAMP_EARTH, 1);
+    p.m_Wood = ramp(RAMP_WOOD, 1);
     p.m_Dark = ramp(RAMP_DARK);
     return p;
 }
@@ -252,17 +253,17 @@ void box(Sweep& s, const Palette& p, uint16_t f) {
 void wooden(Sweep& s, const Palette& p, uint16_t f) {
     // Planks close together, steel strips on them, side boards, the lattice's top chord.
     for (size_t i : s.Every(1.6f))
-        s.Block(i, 1.1f, -6.0f, 6.0f, -1.0f, 0.0f, ramp(RAMP_EARTH, (int(s.Run(i)) & 2) ? 1 : 0));
+        s.Block(i, 1.1f, -6.0f, 6.0f, -1.0f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) & 2) ? 1 : 0));
     for (const float c : {-4.5f, 4.5f})
         s.Outline({{c - 0.7f, 0.0f}, {c + 0.7f, 0.0f}, {c + 0.7f, 0.7f}, {c - 0.7f, 0.7f}}, p.m_Metal);
     for (const float c : {-6.4f, 6.4f})
         s.Outline({{c, -2.6f}, {c, 1.2f}}, p.m_Main, false);
     for (const float c : {-5.5f, 5.5f})
-        s.Outline({{c - 0.6f, -3.4f}, {c + 0.6f, -3.4f}, {c + 0.6f, -2.2f}, {c - 0.6f, -2.2f}}, ramp(RAMP_EARTH, -1));
+        s.Outline({{c - 0.6f, -3.4f}, {c + 0.6f, -3.4f}, {c + 0.6f, -2.2f}, {c - 0.6f, -2.2f}}, ramp(RAMP_WOOD, -1));
     // Lattice braces under the deck.
     for (size_t i : s.Every(4.0f))
         for (const float c : {-5.5f, 5.5f})
-            s.Block(i, 0.8f, c - 0.5f, c + 0.5f, -5.5f, -1.0f, ramp(RAMP_EARTH, -2));
+            s.Block(i, 0.8f, c - 0.5f, c + 0.5f, -5.5f, -1.0f, ramp(RAMP_WOOD, -2));
     fittings_at(s, 0.5f, f);
     (void)p;
 }
@@ -321,14 +322,14 @@ void bobsleigh(Sweep& s, const Palette& p, uint16_t) {
 
 void mine(Sweep& s, const Palette& p, uint16_t f) {
     for (size_t i : s.Every(3.0f))
-        s.Block(i, 1.6f, -6.0f, 6.0f, -1.2f, 0.0f, ramp(RAMP_EARTH, (int(s.Run(i)) % 3) - 1));
+        s.Block(i, 1.6f, -6.0f, 6.0f, -1.2f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) % 3) - 1));
     for (const float c : {-3.5f, 3.5f})
         s.Outline({{c - 0.6f, 0.0f}, {c + 0.6f, 0.0f}, {c + 0.6f, 1.1f}, {c - 0.6f, 1.1f}}, p.m_Main);
     fittings_at(s, 0.6f, f);
 }
 
 void mouse(Sweep& s, const Palette& p, uint16_t f, bool wooden_plate) {
-    const ContentMaterial plate = wooden_plate ? ramp(RAMP_EARTH, 1) : p.m_Second;
+    const ContentMaterial plate = wooden_plate ? ramp(RAMP_WOOD, 1) : p.m_Second;
     s.Outline({{-3.6f, -1.4f}, {3.6f, -1.4f}, {3.6f, 0.0f}, {-3.6f, 0.0f}}, plate);
     for (const float c : {-2.6f, 2.6f})
         s.Outline({{c - 0.5f, 0.0f}, {c + 0.5f, 0.0f}, {c + 0.5f, 0.8f}, {c - 0.5f, 0.8f}}, p.m_Main);
@@ -384,7 +385,7 @@ void water(Sweep& s, const Palette& p, const ContentTrackStyle& style, uint16_t 
 void railway(Sweep& s, const Palette& p, uint16_t f) {
     s.Outline({{-6.0f, -1.6f}, {6.0f, -1.6f}, {5.0f, -0.7f}, {-5.0f, -0.7f}}, ramp(RAMP_GREY, -1));
     for (size_t i : s.Every(3.0f))
-        s.Block(i, 1.3f, -5.0f, 5.0f, -0.9f, 0.0f, ramp(RAMP_EARTH, -1));
+        s.Block(i, 1.3f, -5.0f, 5.0f, -0.9f, 0.0f, ramp(RAMP_WOOD, -1));
     for (const float c : {-3.0f, 3.0f})
         s.Outline({{c - 0.45f, 0.0f}, {c + 0.45f, 0.0f}, {c + 0.45f, 1.3f}, {c - 0.45f, 1.3f}}, p.m_Main);
     fittings_at(s, 0.4f, f);
@@ -571,6 +572,37 @@ ContentTrackReach content_track_model_reach(const ContentTrackStyle& style) {
     case CONTENT_FAMILY_BEAM: return {3.5f, 1.0f, 7.5f};
     case CONTENT_FAMILY_FLYING: return {7.0f, 2.5f, 5.5f};
     default: return {6.5f, 2.5f, 5.5f};
+    }
+}
+
+std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle& style) {
+    const float w = style.m_HalfWidth;
+    switch (style.m_Family) {
+    case CONTENT_FAMILY_TUBULAR:
+    case CONTENT_FAMILY_FLYING: return {{-4.5f, 1.0f, true}, {4.5f, 1.0f, true}};
+    case CONTENT_FAMILY_BOX: return {{-4.2f, 0.5f, true}, {4.2f, 0.5f, true}};
+    case CONTENT_FAMILY_WOODEN: return {{-6.4f, 0.0f, true}, {6.4f, 0.0f, true}};
+    case CONTENT_FAMILY_INVERTED: return {{-4.0f, 0.0f, true}, {4.0f, 0.0f, true}};
+    case CONTENT_FAMILY_SUSPENDED: return {{0.0f, 2.5f, true}};
+    case CONTENT_FAMILY_BOBSLEIGH: return {{-6.0f, 3.0f, true}, {6.0f, 3.0f, true}};
+    case CONTENT_FAMILY_MINE: return {{-3.5f, 0.5f, true}, {3.5f, 0.5f, true}};
+    case CONTENT_FAMILY_MOUSE: return {{-4.2f, 0.5f, true}, {4.2f, 0.5f, true}};
+    case CONTENT_FAMILY_WATER:
+        if (style.m_Form == 4)
+            return {};
+        if (style.m_Form == 3)
+            return {{-w * 0.8f, w * 0.4f - 2.0f, true}, {w * 0.8f, w * 0.4f - 2.0f, true}};
+        return {{-w - 0.5f, 0.0f, true}, {w + 0.5f, 0.0f, true}};
+    case CONTENT_FAMILY_RAILWAY: return {{-3.0f, 0.6f, true}, {3.0f, 0.6f, true}};
+    case CONTENT_FAMILY_BEAM: return {{0.0f, -3.0f, true}};
+    case CONTENT_FAMILY_CABLE:
+        if (style.m_Form == 1)
+            return {{0.0f, 1.5f, true}};
+        return {{-8.0f, 0.0f, false}, {8.0f, 0.0f, false}};
+    case CONTENT_FAMILY_KART: return {{-9.0f, 0.2f, false}, {9.0f, 0.2f, false}};
+    case CONTENT_FAMILY_VINTAGE: return {{0.0f, 0.8f, true}};
+    case CONTENT_FAMILY_GOLF: return {{-w - 0.7f, 0.4f, false}, {w + 0.7f, 0.4f, false}};
+    default: return {};
     }
 }
 

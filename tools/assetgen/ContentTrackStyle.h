@@ -80,6 +80,15 @@ struct ContentTrackReach {
 };
 ContentTrackReach content_track_model_reach(const ContentTrackStyle& style);
 
+// The lines along a model that must stay joined when drawn zoomed out (its rails, the
+// beam, a trough's walls), at (across, above) from the centre line, and whether each is in
+// the main colour (else anything of the track marks it: a cable, kerbs of two colours).
+struct ContentTrackRail {
+    float m_Across, m_Above;
+    bool m_Main;
+};
+std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle& style);
+
 // The value the water material is drawn with before a model's water is turned into the
 // cycles (a ramp no model draws with otherwise), and that turning: each pixel of the water
 // ramp takes its phase in the cycle by its place.

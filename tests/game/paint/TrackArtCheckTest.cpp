@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -69,9 +70,10 @@ bool painted(int ride_type, int type) {
     return false;
 }
 
-// A level straight on the circuit: its tile, height and direction.
+// A straight on the circuit, level or gently sloped: its tile, its heights at the entry and
+// the exit, its direction.
 struct Straight {
-    int m_X, m_Y, m_Z, m_Direction;
+    int m_X, m_Y, m_Z, m_ExitZ, m_Direction;
     bool m_Raised;
 };
 
@@ -101,8 +103,6 @@ Laid lay(int ride, const FamilyCircuit& c) {
         if (g == nullptr)
             continue;
         const int origin = z - g->m_EntryHeight;
-        if (getenv("TRACK_ART_DEBUG"))
-            printf("rt %d piece %d at %d,%d z %d dir %d\n", c.m_RideType, type, x / 32, y / 32, z, dir);
         for (int s = 0;; ++s) {
             const TrackBlock* b = track_piece_block(set, type, s);
             if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
@@ -120,8 +120,9 @@ Laid lay(int ride, const FamilyCircuit& c) {
             track_element_set_sequence(e, s);
             track_element_set_direction(e, dir);
         }
-        if (type == 0)
-            out.m_Straights.push_back({x / 32, y / 32, z, dir, climbed});
+        if (type == 0 || type == 4 || type == 10)
+            out.m_Straights.push_back({x / 32, y / 32, z, z + (type == 4 ? 16 : type == 10 ? -16 : 0), dir,
+                                       climbed && type == 0});
         if (type == 9)
             climbed = true;
         if (type == 12)
@@ -258,20 +259,155 @@ std::vector<bool> shades_of(int colour) {
     return out;
 }
 
+// What the land and the view's background draw with: every shade of the ground's, earth's and
+// sand's ramps and the background (the map has no lakes: water is the rides').
+std::vector<bool> land_values() {
+    std::vector<bool> out(256, false);
+    for (int ramp : {1, 5, 17})
+        for (int shade = 0; shade < 12; ++shade)
+            out[size_t(10 + ramp * 12 + shade)] = true;
+    out[0] = true;
+    out[PAINT_BACKGROUND_COLOUR] = true;
+    return out;
+}
+
+// The longest run of frame columns along a line (from a to b, screen points at zoom 0) with
+// no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
+// pixels stand for eight rows), skipping the columns at its ends (where the next piece's
+// parts meet it).
+int longest_gap(const TrackArtCheck::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
+                int32_t by) {
+    const int z = f.m_Zoom;
+    const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
+    const int32_t y0 = ax < bx ? ay : by, y1 = ax < bx ? by : ay;
+    int gap = 0, longest = 0;
+    for (int x = x0 + 1; x < x1; ++x) {
+        const float t = x1 == x0 ? 0.0f : float(x - x0) / float(x1 - x0);
+        const int y = (int32_t(float(y0) + t * float(y1 - y0)) - f.m_Top) >> z;
+        bool marked = false;
+        const int reach = z == 3 ? 2 : 1;
+        for (int dy = -reach; dy <= reach && !marked; ++dy)
+            if (x >= 0 && y + dy >= 0 && x < f.m_Width && y + dy < f.m_Height)
+                marked = marks[f.m_Pixels[size_t(y + dy) * size_t(f.m_Width) + size_t(x)]];
+        gap = marked ? 0 : gap + 1;
+        longest = std::max(longest, gap);
+    }
+    return longest;
+}
+
+// The extent and count of what is not land in a screen rectangle (zoom-0 pixels).
+struct Outline {
+    int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
+};
+Outline outline_of(const TrackArtCheck::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top,
+                   int32_t right, int32_t bottom) {
+    Outline o;
+    const int z = f.m_Zoom;
+    for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
+        for (int x = (left - f.m_Left) >> z; x < (right - f.m_Left) >> z; ++x)
+            if (x >= 0 && y >= 0 && x < f.m_Width && y < f.m_Height &&
+                !land[f.m_Pixels[size_t(y) * size_t(f.m_Width) + size_t(x)]]) {
+                o.m_Left = std::min(o.m_Left, x << z);
+                o.m_Top = std::min(o.m_Top, y << z);
+                o.m_Right = std::max(o.m_Right, (x + 1) << z);
+                o.m_Bottom = std::max(o.m_Bottom, (y + 1) << z);
+                ++o.m_Count;
+            }
+    return o;
+}
+
 }  // namespace
 
 TEST_F(TrackArtCheck, EveryFamilyKeepsItsTrackSupportsAndEntranceZoomedOut) {
-    const std::vector<bool> main = shades_of(MAIN), second = shades_of(SECOND), supports = shades_of(SUPPORTS);
+    const std::vector<bool> land = land_values();
+    std::vector<bool> main = shades_of(MAIN), track(256, false);
+    for (int v = 0; v < 256; ++v)
+        track[size_t(v)] = !land[size_t(v)];
     for (size_t i = 0; i < std::size(CIRCUITS); ++i) {
         const FamilyCircuit& c = CIRCUITS[i];
-        const char* family = content_track_family_name(content_track_style(c.m_RideType).m_Family);
+        const ContentTrackStyle& style = content_track_style(c.m_RideType);
+        const char* family = content_track_family_name(style.m_Family);
         SCOPED_TRACE(testing::Message() << "ride type " << int(c.m_RideType) << " (" << family << ")");
         std::vector<Frame> frames;
         for (int zoom = 0; zoom <= 3; ++zoom)
             frames.push_back(Draw(c, zoom));
         Write(frames, "track_art_" + std::to_string(int(c.m_RideType)) + "_" + family + ".png");
-        (void)main;
-        (void)second;
-        (void)supports;
+        const Laid& laid = m_Laid[i];
+        ASSERT_GE(laid.m_Straights.size(), 4u);
+        const std::vector<ContentTrackRail> rails = content_track_model_rails(style);
+        int rails_checked = 0;
+        for (const Straight& st : laid.m_Straights) {
+            // Each rail across the tile, at the height the family draws its track.
+            const int z = st.m_Z + int(style.m_Raise), exit_z = st.m_ExitZ + int(style.m_Raise);
+            const bool along_x = (st.m_Direction & 1) == 0;
+            for (const ContentTrackRail& rail : rails) {
+                // Left of travel: +y travelling +x (direction 2), -x travelling +y (direction 1).
+                const float side = st.m_Direction == 2 || st.m_Direction == 3 ? 1.0f : -1.0f;
+                const float across = rail.m_Across * side;
+                const int above = int(std::lround(rail.m_Above));
+                int32_t ax = 0, ay = 0, bx = 0, by = 0;
+                const float a0 = along_x ? 2.0f : 16.0f + across, b0 = along_x ? 16.0f + across : 2.0f;
+                const float a1 = along_x ? 30.0f : a0, b1 = along_x ? b0 : 30.0f;
+                // The travel runs from the low coordinate in directions 1 and 2, from the high
+                // one in 0 and 3; the heights follow it.
+                const bool forwards = st.m_Direction == 1 || st.m_Direction == 2;
+                const int z0 = (forwards ? z + (exit_z - z) / 16 : exit_z - (exit_z - z) / 16) + above;
+                const int z1 = (forwards ? exit_z - (exit_z - z) / 16 : z + (exit_z - z) / 16) + above;
+                paint_world_to_screen(uint16_t(st.m_X * 32 + int(a0)), uint16_t(st.m_Y * 32 + int(b0)), uint16_t(z0),
+                                      &ax, &ay, 0);
+                paint_world_to_screen(uint16_t(st.m_X * 32 + int(a1)), uint16_t(st.m_Y * 32 + int(b1)), uint16_t(z1),
+                                      &bx, &by, 0);
+                const std::vector<bool>& marks = rail.m_Main ? main : track;
+                // A rail something nearer hides at full size (the far rail under a beam) has
+                // nothing to keep.
+                if (longest_gap(frames[0], marks, ax, ay, bx, by) > 1)
+                    continue;
+                ++rails_checked;
+                // From a quarter size on, a rail and what carries it share their pixels: the
+                // track's pixels must run on along it.
+                for (int zoom = 1; zoom <= 3; ++zoom)
+                    EXPECT_LE(longest_gap(frames[size_t(zoom)], zoom >= 2 ? track : marks, ax, ay, bx, by), 1)
+                        << "rail " << rail.m_Across << " of the straight at " << st.m_X << "," << st.m_Y << " zoom "
+                        << zoom;
+            }
+            if (!st.m_Raised)
+                continue;
+            // Under raised track the supports stand on the land: something not land on most
+            // rows between, at every zoom.
+            int32_t gx = 0, gy = 0, tx = 0, ty = 0;
+            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(LAND * 8), &gx,
+                                  &gy, 0);
+            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(z), &tx, &ty, 0);
+            const auto held = [&](const Frame& f) {
+                int rows = 0, count = 0;
+                for (int32_t sy = ty + 12; sy < gy - 4; sy += 1 << f.m_Zoom) {
+                    ++rows;
+                    count += outline_of(f, land, gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
+                }
+                return rows > 0 ? double(count) / double(rows) : 0.0;
+            };
+            // (Some pieces stand their supports on every other tile only.)
+            const double at_zoom_0 = held(frames[0]);
+            if (at_zoom_0 < 0.9)
+                continue;
+            for (int zoom = 1; zoom <= 3; ++zoom)
+                EXPECT_GE(held(frames[size_t(zoom)]), 0.8) << "supports at " << st.m_X << "," << st.m_Y << " zoom "
+                                                           << zoom;
+        }
+        EXPECT_GE(rails_checked * 3, int(laid.m_Straights.size() * rails.size())) << "rails shown at full size";
+        // The entrance keeps its outline: its extent halves with each zoom (within the
+        // pixels a zoomed-out frame has) and its pixels thin out no faster than the area.
+        int32_t ex = 0, ey = 0;
+        paint_world_to_screen(uint16_t(laid.m_EntranceX * 32 + 16), uint16_t(laid.m_EntranceY * 32 + 16),
+                              uint16_t(LAND * 8), &ex, &ey, 0);
+        const Outline o0 = outline_of(frames[0], land, ex - 20, ey - 70, ex + 20, ey + 8);
+        ASSERT_GT(o0.m_Count, 100);
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            const Outline o = outline_of(frames[size_t(zoom)], land, ex - 20, ey - 70, ex + 20, ey + 8);
+            const int slack = 2 << zoom;
+            EXPECT_NEAR(o.m_Right - o.m_Left, o0.m_Right - o0.m_Left, slack) << "entrance width, zoom " << zoom;
+            EXPECT_NEAR(o.m_Bottom - o.m_Top, o0.m_Bottom - o0.m_Top, slack) << "entrance height, zoom " << zoom;
+            EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, o0.m_Count * 3 / 4) << "entrance pixels, zoom " << zoom;
+        }
     }
 }
