@@ -34,8 +34,12 @@ struct Box {
 };
 
 Box box_of(const ContentUse& u) {
-    Box b{float(u.m_AnchorX + u.m_BoxX0), float(u.m_AnchorX + u.m_BoxX1), float(u.m_AnchorY + u.m_BoxY0),
-          float(u.m_AnchorY + u.m_BoxY1), float(u.m_BoxZ0),                float(u.m_BoxZ1)};
+    Box b{float(u.m_AnchorX + u.m_BoxX0),
+          float(u.m_AnchorX + u.m_BoxX1),
+          float(u.m_AnchorY + u.m_BoxY0),
+          float(u.m_AnchorY + u.m_BoxY1),
+          float(u.m_BoxZ0),
+          float(u.m_BoxZ1)};
     const auto widen = [](float& lo, float& hi) {
         if (hi - lo < 2.0f) {
             const float c = (lo + hi) * 0.5f;
@@ -168,7 +172,8 @@ void roof(ContentCanvas& c, const Box& r, int style) {
         break;
     case 2:
         for (float t = r.b0; t < r.b1; t += 4.0f)
-            c.Box(r.a0, t, z, r.a1, std::min(t + 4.0f, r.b1), z + 2.0f, (int((t - r.b0) / 4.0f) & 1) ? remap(2, 2) : remap(1));
+            c.Box(r.a0, t, z, r.a1, std::min(t + 4.0f, r.b1), z + 2.0f,
+                  (int((t - r.b0) / 4.0f) & 1) ? remap(2, 2) : remap(1));
         break;
     case 3:
         c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, ramp(RAMP_GREY, -1));
@@ -213,9 +218,7 @@ void roof(ContentCanvas& c, const Box& r, int style) {
         pitched(c, r, 3.0f, remap(2));
         c.Box(r.a0 + 5.0f, r.b0 + 5.0f, z + 3.0f, r.a1 - 5.0f, r.b1 - 5.0f, z + 4.0f, remap(1));
         break;
-    default:
-        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, remap(1));
-        break;
+    default: c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, remap(1)); break;
     }
 }
 
@@ -236,9 +239,7 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
     const int style = content_station_style_of(index);
     const bool glass = style != 0 && index >= (g_StationStyles[style].m_ImageBase & 0x7FFFF) + 12;
     switch (use.m_First.m_Role) {
-    case CONTENT_ROLE_FENCE:
-        content_draw_fence(canvas, b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, remap(1));
-        return true;
+    case CONTENT_ROLE_FENCE: content_draw_fence(canvas, b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, remap(1)); return true;
     case CONTENT_ROLE_WALL:
         if (glass)
             along(canvas, b, 0.6f, b.Length() - 0.6f, b.z0 + 2.0f, b.z1 - 1.2f, 0.0f, ramp(RAMP_SKY, 4));

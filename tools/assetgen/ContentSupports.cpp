@@ -27,14 +27,14 @@ ContentMaterial colour(int shift = 0) {
 // ---- Metal ---------------------------------------------------------------------------------------------
 
 enum ColumnForm : uint8_t {
-    FORM_ROUND,        // the common column
-    FORM_ROUND_THIN,   // its extension
-    FORM_SMALL,        // the small metal column
-    FORM_BOXED,        // a square lattice column
-    FORM_BOXED_LARGE,  // a larger one
-    FORM_ROUND_LARGE,  // a broad tube
-    FORM_SQUARE,       // a square box column
-    FORM_GIRDER,       // an H girder
+    FORM_ROUND,         // the common column
+    FORM_ROUND_THIN,    // its extension
+    FORM_SMALL,         // the small metal column
+    FORM_BOXED,         // a square lattice column
+    FORM_BOXED_LARGE,   // a larger one
+    FORM_ROUND_LARGE,   // a broad tube
+    FORM_SQUARE,        // a square box column
+    FORM_GIRDER,        // an H girder
     FORM_SMALL_SQUARE,  // a small square column with collars
 };
 
@@ -44,8 +44,8 @@ struct ColumnSet {
 };
 // Every column set: pieces 1-16 units long, then the ring piece.
 constexpr ColumnSet COLUMNS[] = {
-    {3156, FORM_ROUND_LARGE}, {3173, FORM_SQUARE}, {3190, FORM_SQUARE},        {3207, FORM_GIRDER},
-    {3224, FORM_GIRDER},      {3241, FORM_ROUND},  {3258, FORM_ROUND_THIN},    {3294, FORM_SMALL},
+    {3156, FORM_ROUND_LARGE}, {3173, FORM_SQUARE},      {3190, FORM_SQUARE},       {3207, FORM_GIRDER},
+    {3224, FORM_GIRDER},      {3241, FORM_ROUND},       {3258, FORM_ROUND_THIN},   {3294, FORM_SMALL},
     {3349, FORM_BOXED},       {3385, FORM_BOXED_LARGE}, {3690, FORM_SMALL_SQUARE},
 };
 // Feet, 19 slope shapes each, and the form they carry.
@@ -159,8 +159,8 @@ void foot(ContentCanvas& c, int form, float a, float b, float z0, float z1, int 
     const auto ground = [&](float da, float db) { return z0 + land_height(slope, ta + da, tb + db) - here - 1.0f; };
     const float top = z0 + 1.5f;
     // The plate's sides reach down to the land at each corner.
-    const ContentPoint g0{a - r, b - r, ground(-r, -r)}, g1{a + r, b - r, ground(r, -r)}, g2{a + r, b + r, ground(r, r)},
-        g3{a - r, b + r, ground(-r, r)};
+    const ContentPoint g0{a - r, b - r, ground(-r, -r)}, g1{a + r, b - r, ground(r, -r)},
+        g2{a + r, b + r, ground(r, r)}, g3{a - r, b + r, ground(-r, r)};
     const ContentMaterial stone = ramp(RAMP_GREY, -1);
     c.Quad({g0.m_A, g0.m_B, top}, {g1.m_A, g1.m_B, top}, {g2.m_A, g2.m_B, top}, {g3.m_A, g3.m_B, top}, stone);
     c.Quad(g1, g2, {g2.m_A, g2.m_B, top}, {g1.m_A, g1.m_B, top}, stone);
@@ -288,15 +288,20 @@ bool content_is_support_image(uint32_t index) {
 }
 
 ContentMargin content_support_margin(uint32_t index) {
+    // Besides the part's own reach, up to four units every way: the pixels drawn for the
+    // zoomed-out blitter's sampling lie within a cell of eight pixels of the picture's own.
+    constexpr int SAMPLES = 4;
     const ContentSupportInfo info = content_support_info(index);
+    ContentMargin m{2, 1, 1};
     switch (info.m_Part) {
-    case CONTENT_SUPPORT_FOOT: return {5, 34, 2};         // the footing follows a steep slope down
-    case CONTENT_SUPPORT_SLOPE_FOOT: return {2, 34, 2};   // posts reach down to the land
+    case CONTENT_SUPPORT_FOOT: m = {5, 34, 2}; break;        // the footing follows a steep slope down
+    case CONTENT_SUPPORT_SLOPE_FOOT: m = {2, 34, 2}; break;  // posts reach down to the land
     case CONTENT_SUPPORT_COLUMN:
-    case CONTENT_SUPPORT_RING: return {5, 1, 1};
-    case CONTENT_SUPPORT_BENT: return {2, 1, 26};  // a piece's full height over its shorter box
-    default: return {2, 1, 1};
+    case CONTENT_SUPPORT_RING: m = {5, 1, 1}; break;
+    case CONTENT_SUPPORT_BENT: m = {2, 1, 26}; break;  // a piece's full height over its shorter box
+    default: break;
     }
+    return {m.m_Sides + SAMPLES, m.m_Below + SAMPLES, m.m_Above + SAMPLES};
 }
 
 bool content_draw_support_image(uint32_t index, const ContentUse& u, ContentCanvas& c) {
@@ -307,9 +312,7 @@ bool content_draw_support_image(uint32_t index, const ContentUse& u, ContentCanv
     const float ca = (a0 + a1) * 0.5f, cb = (b0 + b1) * 0.5f;
     switch (info.m_Part) {
     case CONTENT_SUPPORT_COLUMN:
-    case CONTENT_SUPPORT_RING:
-        column(c, info.m_Form, ca, cb, z0, z1, info.m_Part == CONTENT_SUPPORT_RING);
-        return true;
+    case CONTENT_SUPPORT_RING: column(c, info.m_Form, ca, cb, z0, z1, info.m_Part == CONTENT_SUPPORT_RING); return true;
     case CONTENT_SUPPORT_FOOT:
         foot(c, info.m_Form, ca, cb, z0, z1, metal_slope_of(info.m_Length), float(u.m_AnchorX), float(u.m_AnchorY));
         return true;
@@ -357,7 +360,8 @@ bool content_draw_support_image(uint32_t index, const ContentUse& u, ContentCanv
                 c.Box(a - 1.0f, b - 1.0f, lo, a + 1.0f, b + 1.0f, top, colour());
             }
         for (const float b : {b0 + 6.0f, b1 - 6.0f}) {
-            const float za = z0 + lift + land_height(slope, a0 + 6.0f, b), zb = z0 + lift + land_height(slope, a1 - 6.0f, b);
+            const float za = z0 + lift + land_height(slope, a0 + 6.0f, b),
+                        zb = z0 + lift + land_height(slope, a1 - 6.0f, b);
             if (std::max(za, zb) < top - 1.0f)
                 c.Quad({a0 + 5.0f, b - 0.7f, std::max(za, z0 - 32.0f)}, {a1 - 5.0f, b - 0.7f, std::max(zb, z0 - 32.0f)},
                        {a1 - 5.0f, b + 0.7f, std::max(zb, z0 - 32.0f) + 1.2f},

@@ -20,18 +20,18 @@ ContentMargin content_support_margin(uint32_t index);
 // What an id is among the supports.
 enum ContentSupportPart : uint8_t {
     CONTENT_SUPPORT_NONE,
-    CONTENT_SUPPORT_COLUMN,     // a metal column piece
-    CONTENT_SUPPORT_RING,       // a column's ring piece
-    CONTENT_SUPPORT_FOOT,       // a metal foot
-    CONTENT_SUPPORT_CROSSBEAM,  // a metal crossbeam
-    CONTENT_SUPPORT_BENT,       // a wooden piece (full or half)
-    CONTENT_SUPPORT_SILL,       // a wooden flat foot
+    CONTENT_SUPPORT_COLUMN,      // a metal column piece
+    CONTENT_SUPPORT_RING,        // a column's ring piece
+    CONTENT_SUPPORT_FOOT,        // a metal foot
+    CONTENT_SUPPORT_CROSSBEAM,   // a metal crossbeam
+    CONTENT_SUPPORT_BENT,        // a wooden piece (full or half)
+    CONTENT_SUPPORT_SILL,        // a wooden flat foot
     CONTENT_SUPPORT_SLOPE_FOOT,  // a wooden foot on a slope
-    CONTENT_SUPPORT_SPECIAL,    // a wooden special piece
+    CONTENT_SUPPORT_SPECIAL,     // a wooden special piece
 };
 struct ContentSupportInfo {
     uint8_t m_Part = CONTENT_SUPPORT_NONE;
-    uint8_t m_Form = 0;   // metal: the column form; wooden: the type
-    int m_Length = 0;     // column pieces: units; slope feet: the slope offset; specials: the record
+    uint8_t m_Form = 0;  // metal: the column form; wooden: the type
+    int m_Length = 0;    // column pieces: units; slope feet: the slope offset; specials: the record
 };
 ContentSupportInfo content_support_info(uint32_t index);

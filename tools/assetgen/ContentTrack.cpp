@@ -11,10 +11,10 @@
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
 #include "game/map/map.h"
-#include "game/paint/default_palette.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
+#include "game/paint/default_palette.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
@@ -30,7 +30,6 @@
 #include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentStations.h"
-#include "tools/assetgen/ContentSupports.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/assetgen/ContentZoom.h"
 #include "tools/track_data/TrackShape.h"
@@ -296,14 +295,10 @@ void on_call(void* user, const PaintObservedCall& call) {
 // The element's own bits the painters read, each set on a clear element, and the bits
 // the art is told.
 using Variant = void (*)(TileElement*);
-constexpr uint8_t VARIANT_BITS[] = {CONTENT_VARIANT_LIFT,
-                                    CONTENT_VARIANT_ALTERNATE,
-                                    CONTENT_VARIANT_CABLE_LIFT,
-                                    CONTENT_VARIANT_LIFT | CONTENT_VARIANT_CABLE_LIFT,
-                                    CONTENT_VARIANT_BLOCK_CLOSED,
-                                    CONTENT_VARIANT_SIGNAL,
-                                    CONTENT_VARIANT_COUNTDOWN,
-                                    0};
+constexpr uint8_t VARIANT_BITS[] = {CONTENT_VARIANT_LIFT,         CONTENT_VARIANT_ALTERNATE,
+                                    CONTENT_VARIANT_CABLE_LIFT,   CONTENT_VARIANT_LIFT | CONTENT_VARIANT_CABLE_LIFT,
+                                    CONTENT_VARIANT_BLOCK_CLOSED, CONTENT_VARIANT_SIGNAL,
+                                    CONTENT_VARIANT_COUNTDOWN,    0};
 constexpr Variant VARIANTS[] = {
     [](TileElement* e) { track_element_set_lift(e, true); },
     [](TileElement* e) { track_element_set_inverted(e, true); },
@@ -468,7 +463,8 @@ int set_of(int ride_type) {
 }
 
 bool is_flat_ride(int ride_type) {
-    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ||
+           ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_STALL_OR_FACILITY);
 }
 
 // The centre curve of each (set, type), in units; empty where the model has no shape.
@@ -806,6 +802,24 @@ bool draw_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
     return true;
 }
 
+// A tower of a cable ride (a tall narrow box): a lattice pole with a crossarm at its head
+// carrying a sheave each side, across the line the piece runs along.
+bool draw_cable_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+    const ContentMaterial pole = remap(1), arm = remap(1, 2), sheave = ramp(6, 1);
+    canvas.Box(ca - 1.0f, cb - 1.0f, b.m_Z0, ca + 1.0f, cb + 1.0f, b.m_Z1 - 1.0f, pole);
+    for (float z = b.m_Z0 + 6.0f; z + 1.0f < b.m_Z1 - 2.0f; z += 6.0f)
+        canvas.Box(ca - 1.4f, cb - 1.4f, z, ca + 1.4f, cb + 1.4f, z + 0.6f, arm);
+    const bool along_a = (use.m_First.m_Direction & 1) == 0;
+    const float da = along_a ? 0.0f : 4.0f, db = along_a ? 4.0f : 0.0f;
+    canvas.Box(ca - da - 0.7f, cb - db - 0.7f, b.m_Z1 - 2.0f, ca + da + 0.7f, cb + db + 0.7f, b.m_Z1 - 0.5f, arm);
+    for (const float k : {-1.0f, 1.0f})
+        canvas.Box(ca + k * da * 0.6f - 0.8f, cb + k * db * 0.6f - 0.8f, b.m_Z1 - 0.5f, ca + k * da * 0.6f + 0.8f,
+                   cb + k * db * 0.6f + 0.8f, b.m_Z1 + 0.5f, sheave);
+    return true;
+}
+
 // A maze's images: hedges filling their boxes, trimmed flat, speckled with leaves; a flat box
 // is the path between them.
 bool draw_maze(const ContentTrackUse& use, ContentCanvas& canvas) {
@@ -829,12 +843,12 @@ bool draw_station(uint32_t index, const ContentTrackUse& use, ContentCanvas& can
 
 // A flat ride's structure, a support piece or anything else: a tower section where the box
 // is tall, a floor where it is flat, else a body under a cover.
-bool draw_structure(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
+bool draw_structure(const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
     const float w = std::max(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0), h = b.m_Z1 - b.m_Z0;
     if (use.m_First.m_Role == CONTENT_ROLE_SUPPORT) {
-        if (content_is_support_image(index))
-            return content_draw_support_image(index, use.m_Use, canvas);
+        // (The supports' own images are the land pass's: this is for any other a support
+        // call adds.)
         canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
         return true;
     }
@@ -875,6 +889,12 @@ ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
 
 ContentMargin content_track_margin(const ContentTrackUse& use) {
     const ContentTrackRecipe recipe = content_track_recipe_of(use);
+    // Station walls and roofs reach past their boxes: a pitched roof rises over its slab, a
+    // wall's posts stand proud of it.
+    if (recipe == CONTENT_RECIPE_STATION)
+        return use.m_First.m_Role == CONTENT_ROLE_ROOF   ? ContentMargin{2, 1, 9}
+               : use.m_First.m_Role == CONTENT_ROLE_WALL ? ContentMargin{3, 1, 2}
+                                                         : ContentMargin{2, 1, 1};
     if (recipe != CONTENT_RECIPE_SHAPED && recipe != CONTENT_RECIPE_STAND_IN)
         return {2, 1, 1};  // the box's body
     // The model reaches past its centre line; a sloped piece climbs past a box drawn flat.
@@ -922,6 +942,13 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
     const Clip clip = drawing_clip(use);
     const ContentTrackStyle& style = style_of(use);
     const uint16_t fittings = fittings_of(use);
+    const ContentUse& box = use.m_Use;
+    if (recipe == CONTENT_RECIPE_SHAPED && style.m_Family == CONTENT_FAMILY_CABLE && box.m_BoxX1 - box.m_BoxX0 <= 6 &&
+        box.m_BoxY1 - box.m_BoxY0 <= 6 && box.m_BoxZ1 - box.m_BoxZ0 >= 16) {
+        if (used)
+            *used = CONTENT_RECIPE_SHAPED;
+        return draw_cable_tower(use, canvas);
+    }
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
         drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
@@ -939,8 +966,13 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
             round.m_B1 = std::max(round.m_B1, float(u.m_AnchorY + u.m_BoxY1 + FALLBACK_REACH));
             drawn = content_draw_track_model(canvas, round, style, fittings, p.m_Points, p.m_Roll);
         }
-        if (!drawn)
-            recipe = CONTENT_RECIPE_STAND_IN;  // nothing of the curve lies in the box
+        // Nothing of the line lies near the box: the image stays empty, and the pass stops
+        // on it rather than draw a stand-in.
+        if (!drawn) {
+            if (used)
+                *used = recipe;
+            return false;
+        }
     }
     if (!drawn && recipe == CONTENT_RECIPE_STAND_IN) {
         std::vector<ContentPoint> path;
@@ -949,6 +981,13 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
         stand_in_path(use, &path, &roll, &rise);
         drawn = content_draw_track_model(canvas, clip, has_model(style) ? style : content_track_style(0), fittings,
                                          path, roll);
+        // A family's track that its model cannot draw stays empty: the pass stops on it
+        // rather than ship a block in its place.
+        if (!drawn && has_model(style)) {
+            if (used)
+                *used = recipe;
+            return false;
+        }
         if (!drawn)
             recipe = CONTENT_RECIPE_STRUCTURE;
     }
@@ -964,7 +1003,7 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
     }
     if (!drawn) {
         recipe = CONTENT_RECIPE_STRUCTURE;
-        drawn = draw_structure(index, use, canvas);
+        drawn = draw_structure(use, canvas);
     }
     if (used)
         *used = recipe;
@@ -1039,7 +1078,7 @@ namespace {
 // Draws into a canvas just round the box and its margin (the recipes never reach past it),
 // then crops. A recipe that leaves it empty gets a small block at the box's centre.
 bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::function<bool(ContentCanvas&)>& draw,
-                 ContentPicture* picture) {
+                 ContentPicture* picture, bool fill_empty) {
     int left = 0, top = 0, width = 0, height = 0;
     content_track_canvas_bounds(u, m, &left, &top, &width, &height);
     ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
@@ -1049,7 +1088,7 @@ bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::functio
     const int phase = u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX;
     canvas.Crop(phase, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height,
                 &picture->m_Pixels);
-    if (picture->m_Width == 0) {
+    if (picture->m_Width == 0 && fill_empty) {
         const Body b = body_of(u);
         const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
         canvas.Box(ca - 1.5f, cb - 1.5f, b.m_Z0, ca + 1.5f, cb + 1.5f, b.m_Z0 + 2.0f, grey(1));
@@ -1065,7 +1104,7 @@ bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPi
                            ContentTrackRecipe* used) {
     return draw_fitted(
         use.m_Use, content_track_margin(use),
-        [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture);
+        [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture, false);
 }
 
 namespace {
@@ -1144,7 +1183,7 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
         if (!drawn || p.m_Width == 0) {
             const ContentUse& u = use.m_Use;
             std::snprintf(reason, sizeof reason,
-                          "ride art: image %u (ride type %d, track type %d) has no recipe (box %d %d %d - %d %d %d)",
+                          "ride art: image %u (ride type %d, track type %d) is empty (box %d %d %d - %d %d %d)",
                           unsigned(index), use.m_First.m_RideType, use.m_First.m_TrackType, u.m_BoxX0, u.m_BoxY0,
                           u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
             context.m_Error = reason;
@@ -1165,6 +1204,7 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             source.m_PhaseY = use.m_Use.m_PhaseY;
             source.m_RideArt = true;
             source.m_Rank = zoom_rank(use, p);
+            source.m_RideType = use.m_First.m_RideType;
             source.m_Picture = std::move(p);
             context.m_ZoomSources->push_back(std::move(source));
         }
@@ -1232,7 +1272,8 @@ const ContentTrackReport& content_track_last_report() { return s_LastReport; }
 void content_track_object_picture(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentPicture* picture) {
     draw_fitted(
         use.m_Use, {2, 1, 1},
-        [&](ContentCanvas& canvas) { return content_draw_track_object_frame(ride_type, frame, use, canvas); }, picture);
+        [&](ContentCanvas& canvas) { return content_draw_track_object_frame(ride_type, frame, use, canvas); }, picture,
+        true);
 }
 
 // ---- The gallery -------------------------------------------------------------------------------------
@@ -1292,8 +1333,8 @@ bool content_track_gallery(int ride_type, const std::string& path, std::vector<s
                           unsigned(cells[i].m_Index), at[i].first, at[i].second,
                           content_track_recipe_name(cells[i].m_Recipe), use.m_First.m_TrackType,
                           use.m_First.m_Direction, use.m_First.m_Sequence, content_track_role_name(use.m_First.m_Role),
-                          use.m_First.m_Variant, use.m_First.m_Colour, u.m_AnchorX, u.m_AnchorY, u.m_AnchorZ,
-                          u.m_BoxX0, u.m_BoxY0, u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
+                          use.m_First.m_Variant, use.m_First.m_Colour, u.m_AnchorX, u.m_AnchorY, u.m_AnchorZ, u.m_BoxX0,
+                          u.m_BoxY0, u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
             lines->push_back(line);
         }
     }

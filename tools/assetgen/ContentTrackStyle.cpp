@@ -11,8 +11,8 @@ namespace {
 constexpr float PI = 3.14159265f;
 
 // Wood: the tan ramp, not the earth the land's cliffs show.
-constexpr int RAMP_GREY = 0, RAMP_WOOD = 2, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_GRASS = 5, RAMP_DARK = 6,
-              RAMP_LIME = 7, RAMP_RED = 14;
+constexpr int RAMP_GREY = 0, RAMP_WOOD = 2, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_GRASS = 5, RAMP_DARK = 6, RAMP_LIME = 7,
+              RAMP_RED = 14;
 
 ContentMaterial remap(int colour, int shift = 0) {
     ContentMaterial m;
@@ -66,6 +66,11 @@ Palette palette_of(uint16_t fittings) {
     return p;
 }
 
+ContentMaterial remap_of(ContentMaterial m, int shift) {
+    m.m_ShadeShift += shift;
+    return m;
+}
+
 // A centre line with a frame at each point: across (to the left of travel, rolled) and up.
 class Sweep {
 public:
@@ -90,16 +95,16 @@ public:
             if (u.m_Z < 0 && t.m_Z * t.m_Z < 0.5f)
                 u = {-u.m_A, -u.m_B, -u.m_Z};
             const float r = (i < roll.size() ? roll[i] : 0.0f) * PI / 180.0f;
-            m_Side[i] = add({lateral.m_A * std::cos(r), lateral.m_B * std::cos(r), lateral.m_Z * std::cos(r)}, u,
-                            std::sin(r));
+            m_Side[i] =
+                add({lateral.m_A * std::cos(r), lateral.m_B * std::cos(r), lateral.m_Z * std::cos(r)}, u, std::sin(r));
             m_Up[i] = add({u.m_A * std::cos(r), u.m_B * std::cos(r), u.m_Z * std::cos(r)}, lateral, -std::sin(r));
             m_Forward[i] = t;
             if (i > 0) {
                 const ContentPoint& p = path[i - 1];
                 const ContentPoint& q = path[i];
-                m_Run[i] = m_Run[i - 1] + std::sqrt((q.m_A - p.m_A) * (q.m_A - p.m_A) +
-                                                    (q.m_B - p.m_B) * (q.m_B - p.m_B) +
-                                                    (q.m_Z - p.m_Z) * (q.m_Z - p.m_Z));
+                m_Run[i] =
+                    m_Run[i - 1] + std::sqrt((q.m_A - p.m_A) * (q.m_A - p.m_A) + (q.m_B - p.m_B) * (q.m_B - p.m_B) +
+                                             (q.m_Z - p.m_Z) * (q.m_Z - p.m_Z));
             }
         }
     }
@@ -268,10 +273,14 @@ void wooden(Sweep& s, const Palette& p, uint16_t f) {
     (void)p;
 }
 
-void inverted(Sweep& s, const Palette& p, uint16_t f) {
-    // The rails at the line, the beam above them, a hanger every eight units.
+void inverted(Sweep& s, const Palette& p, uint16_t f, bool saddles = false) {
+    // The rails at the line, the beam above them, a hanger every eight units; the flying
+    // rides' alternate form keeps their wide saddle ties across under the rails.
     for (const float c : {-4.0f, 4.0f})
         s.Tube(c, 0.0f, 0.9f, p.m_Main);
+    if (saddles)
+        for (size_t i : s.Every(4.0f, 2.0f))
+            s.Block(i, 1.4f, -6.5f, 6.5f, -1.2f, -0.4f, p.m_Second);
     s.Outline({{-2.0f, 2.5f}, {2.0f, 2.5f}, {2.0f, 6.0f}, {-2.0f, 6.0f}}, p.m_Second);
     for (size_t i : s.Every(4.0f)) {
         s.Block(i, 0.9f, -4.0f, 4.0f, 0.5f, 1.3f, p.m_Second);
@@ -394,7 +403,7 @@ void railway(Sweep& s, const Palette& p, uint16_t f) {
 void beam(Sweep& s, const Palette& p, uint16_t f) {
     s.Outline({{-2.6f, -6.0f}, {2.6f, -6.0f}, {2.6f, 0.0f}, {-2.6f, 0.0f}}, p.m_Main);
     s.Outline({{-3.2f, -6.8f}, {3.2f, -6.8f}, {3.2f, -5.6f}, {-3.2f, -5.6f}}, p.m_Second);
-    s.Outline({{-2.0f, 0.0f}, {2.0f, 0.0f}, {2.0f, 0.6f}, {-2.0f, 0.6f}}, p.m_Second);
+    s.Outline({{-2.0f, 0.0f}, {2.0f, 0.0f}, {2.0f, 0.6f}, {-2.0f, 0.6f}}, remap_of(p.m_Main, 1));
     fittings_at(s, 0.6f, f);
 }
 
@@ -407,11 +416,11 @@ void cable_family(Sweep& s, const Palette& p, const ContentTrackStyle& style, ui
             s.Block(i, 1.2f, -2.6f, 2.6f, -1.0f, 0.0f, p.m_Second);
         return;
     }
-    // Two cables, a lane either side, with clamps on them.
-    for (const float c : {-8.0f, 8.0f}) {
-        s.Tube(c, 0.0f, 0.5f, ramp(RAMP_DARK, 1));
-        for (size_t i : s.Every(10.0f, 3.0f))
-            s.Block(i, 1.2f, c - 0.8f, c + 0.8f, -0.7f, 0.6f, p.m_Main);
+    // The haul rope and the return rope side by side on their sheave beam, clamps on them.
+    for (const float c : {-2.2f, 2.2f}) {
+        s.Tube(c, 0.6f, 0.5f, ramp(RAMP_GREY, -3));
+        for (size_t i : s.Every(10.0f, c < 0 ? 3.0f : 8.0f))
+            s.Block(i, 1.4f, c - 0.8f, c + 0.8f, -0.8f, 0.4f, p.m_Main);
     }
 }
 
@@ -446,16 +455,15 @@ void golf(Sweep& s, const Palette& p, const ContentTrackStyle& style) {
     const float w = style.m_HalfWidth > 0 ? style.m_HalfWidth : 10.0f;
     s.Strip(-w, 0.0f, w, 0.0f, ramp(RAMP_GRASS, 2));
     for (const float sgn : {-1.0f, 1.0f})
-        s.Outline({{w * sgn, -0.6f}, {w * sgn, 1.4f}, {(w + 1.4f) * sgn, 1.4f}, {(w + 1.4f) * sgn, -0.6f}},
-                  p.m_Main);
+        s.Outline({{w * sgn, -0.6f}, {w * sgn, 1.4f}, {(w + 1.4f) * sgn, 1.4f}, {(w + 1.4f) * sgn, -0.6f}}, p.m_Main);
 }
 
 }  // namespace
 
 const char* content_track_family_name(int family) {
     static const char* const NAMES[CONTENT_FAMILY_COUNT] = {
-        "tubular", "box",   "wooden", "inverted", "suspended", "flying", "bobsleigh", "mine", "mouse",
-        "water",   "railway", "beam", "cable",    "kart",      "vintage", "golf",     "tower", "maze"};
+        "tubular", "box",     "wooden", "inverted", "suspended", "flying",  "bobsleigh", "mine",  "mouse",
+        "water",   "railway", "beam",   "cable",    "kart",      "vintage", "golf",      "tower", "maze"};
     return family >= 0 && family < CONTENT_FAMILY_COUNT ? NAMES[family] : "none";
 }
 
@@ -564,7 +572,7 @@ ContentTrackReach content_track_model_reach(const ContentTrackStyle& style) {
     case CONTENT_FAMILY_WATER: return {std::max(style.m_HalfWidth, 7.0f) + 1.5f, 3.5f, 5.5f};
     case CONTENT_FAMILY_GOLF: return {std::max(style.m_HalfWidth, 10.0f) + 1.5f, 1.5f, 1.0f};
     case CONTENT_FAMILY_KART: return {10.5f, 1.0f, 1.5f};
-    case CONTENT_FAMILY_CABLE: return {9.0f, 4.5f, 1.5f};
+    case CONTENT_FAMILY_CABLE: return {3.5f, 4.5f, 1.5f};
     case CONTENT_FAMILY_INVERTED:
     case CONTENT_FAMILY_SUSPENDED: return {5.5f, 9.5f, 1.5f};
     case CONTENT_FAMILY_BOBSLEIGH: return {8.5f, 7.5f, 3.0f};
@@ -598,7 +606,7 @@ std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle&
     case CONTENT_FAMILY_CABLE:
         if (style.m_Form == 1)
             return {{0.0f, 1.5f, true}};
-        return {{-8.0f, 0.0f, false}, {8.0f, 0.0f, false}};
+        return {{-2.2f, 0.6f, false}, {2.2f, 0.6f, false}};
     case CONTENT_FAMILY_KART: return {{-9.0f, 0.2f, false}, {9.0f, 0.2f, false}};
     case CONTENT_FAMILY_VINTAGE: return {{0.0f, 0.8f, true}};
     case CONTENT_FAMILY_GOLF: return {{-w - 0.7f, 0.4f, false}, {w + 0.7f, 0.4f, false}};
@@ -613,10 +621,12 @@ bool content_draw_track_model(ContentCanvas& canvas, const ContentTrackClip& cli
         return false;
     Sweep s(canvas, clip, path, roll);
     const Palette p = palette_of(fittings);
-    int family = style.m_Family;
+    const int family = style.m_Family;
     // The alternate form of the flying and lay-down rides hangs its riders under the rail.
-    if (family == CONTENT_FAMILY_FLYING && (fittings & CONTENT_FIT_ALTERNATE))
-        family = CONTENT_FAMILY_INVERTED;
+    if (family == CONTENT_FAMILY_FLYING && (fittings & CONTENT_FIT_ALTERNATE)) {
+        inverted(s, p, fittings, true);
+        return s.Drawn();
+    }
     switch (family) {
     case CONTENT_FAMILY_TUBULAR: tubular(s, p, fittings); break;
     case CONTENT_FAMILY_BOX: box(s, p, fittings); break;

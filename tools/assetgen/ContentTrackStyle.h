@@ -35,8 +35,8 @@ const char* content_track_family_name(int family);
 // A ride type's style: its family and the family's parameters.
 struct ContentTrackStyle {
     uint8_t m_Family = CONTENT_FAMILY_NONE;
-    uint8_t m_Form = 0;      // the family's form: water 0 channel, 1 log, 2 rapids, 3 slide, 4 buoys;
-                             // mouse 1 wooden; cable 0 cables, 1 slung rail
+    uint8_t m_Form = 0;     // the family's form: water 0 channel, 1 log, 2 rapids, 3 slide, 4 buoys;
+                            // mouse 1 wooden; cable 0 cables, 1 slung rail
     float m_HalfWidth = 0;  // troughs and greens: half the inside width (units)
     // How far over the element the painters draw the track (the rail overhead), upright and
     // in the alternate form.
@@ -48,15 +48,15 @@ const ContentTrackStyle& content_track_style(int ride_type);
 
 // The fittings an image shows, from the piece and the element bits it was first drawn with.
 enum : uint16_t {
-    CONTENT_FIT_LIFT = 1 << 0,          // a chain up the middle
-    CONTENT_FIT_CABLE_LIFT = 1 << 1,    // a cable on pulleys
-    CONTENT_FIT_BRAKES = 1 << 2,        // brake fins
-    CONTENT_FIT_BLOCK = 1 << 3,         // a block brake's fins and its signal
-    CONTENT_FIT_BLOCK_CLOSED = 1 << 4,  // the signal at red
-    CONTENT_FIT_BOOSTER = 1 << 5,       // drive tyres
-    CONTENT_FIT_ALTERNATE = 1 << 6,     // the alternate (inverted) form
-    CONTENT_FIT_STATION = 1 << 7,       // a station's track: brake fins, no chain
-    CONTENT_FIT_FIXED_COLOURS = 1 << 8,  // drawn with a fixed colour word: no remap colours
+    CONTENT_FIT_LIFT = 1 << 0,             // a chain up the middle
+    CONTENT_FIT_CABLE_LIFT = 1 << 1,       // a cable on pulleys
+    CONTENT_FIT_BRAKES = 1 << 2,           // brake fins
+    CONTENT_FIT_BLOCK = 1 << 3,            // a block brake's fins and its signal
+    CONTENT_FIT_BLOCK_CLOSED = 1 << 4,     // the signal at red
+    CONTENT_FIT_BOOSTER = 1 << 5,          // drive tyres
+    CONTENT_FIT_ALTERNATE = 1 << 6,        // the alternate (inverted) form
+    CONTENT_FIT_STATION = 1 << 7,          // a station's track: brake fins, no chain
+    CONTENT_FIT_FIXED_COLOURS = 1 << 8,    // drawn with a fixed colour word: no remap colours
     CONTENT_FIT_SUPPORTS_COLOUR = 1 << 9,  // drawn with the supports word: remap 1 only
 };
 

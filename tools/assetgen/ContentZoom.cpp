@@ -234,7 +234,8 @@ ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
     return out;
 }
 
-int content_zoom_fill_samples(ContentPicture& p, int level, int phase_x, int phase_y, const ContentZoomSource& r) {
+int content_zoom_fill_samples(ContentPicture& p, int level, int phase_x, int phase_y, const ContentZoomSource& r,
+                              int* dropped) {
     const int steps = r.m_Level - level;
     if (steps <= 0 || r.m_Picture.m_Width == 0)
         return 0;
@@ -291,8 +292,11 @@ int content_zoom_fill_samples(ContentPicture& p, int level, int phase_x, int pha
     int set = 0;
     for (const Sample& w : wanted) {
         const int u = w.m_X - left, v = w.m_Y - top;
-        if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height)
+        if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height) {
+            if (dropped != nullptr)
+                ++*dropped;
             continue;
+        }
         uint8_t& px_value = p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)];
         if (px_value == 0) {
             px_value = w.m_Value;
@@ -400,8 +404,8 @@ enum Priority {
     PRIORITY_COUNT
 };
 constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces",  "grid ground sets", "water",  "tunnels",
-    "overlays",    "park fences", "people",           "others", "ride art", ""};
+    "ground sets", "edge faces", "grid ground sets", "water",    "tunnels", "overlays",
+    "park fences", "people",     "others",           "ride art", ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
@@ -600,7 +604,8 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
             if (!fresh.empty()) {
                 t.m_Last = fresh.front().m_Image;
                 t.m_Slot = fresh.front().m_Slot;
-            } else if ((writer.Entry(t.m_Slot).m_Flags & (SPRITE_FLAG_HAS_HALF_SIZE | SPRITE_FLAG_NO_ZOOMED_OUT)) != 0) {
+            } else if ((writer.Entry(t.m_Slot).m_Flags & (SPRITE_FLAG_HAS_HALF_SIZE | SPRITE_FLAG_NO_ZOOMED_OUT)) !=
+                       0) {
                 t.m_Done = true;
             }
         }
@@ -611,17 +616,59 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
         }
         if (t.m_Done || (writer.Entry(t.m_Slot).m_Flags & SPRITE_FLAG_NO_ZOOMED_OUT) != 0)
             continue;
-        ContentPicture& picture = t.m_Last.m_Picture;
-        int added = 0;
+        std::vector<ContentZoomSource> reductions;
         ContentZoomSource reduced = *t.m_Source;
         reduced.m_Full = t.m_Source;
         for (int level = 1; level <= t.m_Source->m_Levels; ++level) {
             reduced = content_zoom_reduce(reduced);
             if (level > t.m_Last.m_Level)
-                added += content_zoom_fill_samples(picture, t.m_Last.m_Level, t.m_Source->m_PhaseX,
-                                                   t.m_Source->m_PhaseY, reduced);
+                reductions.push_back(reduced);
         }
-        if (added == 0)
+        // The blitter samples the column of each cell its left edge puts there: of the eight
+        // places, the one whose samples hit the most of the picture's own pixels, so the
+        // fewest are added (and those where its pixels already are).
+        int dropped = 0;
+        const auto fill = [&](ContentPicture& p, int* lost) {
+            int n = 0;
+            for (const ContentZoomSource& r : reductions)
+                n +=
+                    content_zoom_fill_samples(p, t.m_Last.m_Level, t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, r, lost);
+            return n;
+        };
+        ContentPicture picture;
+        int added = -1;
+        for (int pad = 0; pad < 8; ++pad) {
+            const ContentPicture& was = t.m_Last.m_Picture;
+            if (was.m_Width + pad > CONTENT_IMAGE_WIDTH_MAX)
+                break;
+            ContentPicture p = was;
+            if (pad > 0) {
+                p.m_Width += pad;
+                p.m_XOffset -= pad;
+                p.m_Pixels.assign(size_t(p.m_Width) * size_t(p.m_Height), 0);
+                for (int y = 0; y < was.m_Height; ++y)
+                    std::copy_n(was.m_Pixels.begin() + ptrdiff_t(y) * was.m_Width, was.m_Width,
+                                p.m_Pixels.begin() + ptrdiff_t(y) * p.m_Width + pad);
+            }
+            int lost = 0;
+            const int n = fill(p, &lost);
+            if (added < 0 || n < added) {
+                added = n;
+                dropped = lost;
+                picture = std::move(p);
+            }
+        }
+        // An image with no size of its own left that cannot be drawn for the sampling either
+        // would break up zoomed out: the build stops, naming it.
+        if (dropped > 0) {
+            std::snprintf(reason, sizeof(reason),
+                          "zoom chains: image %u (ride type %d) has no free slot for its reductions and is too wide to "
+                          "be drawn for the sampling (%d pixels)",
+                          unsigned(t.m_Slot), t.m_Source->m_RideType, dropped);
+            *error = reason;
+            return false;
+        }
+        if (added <= 0)
             continue;
         SpriteFileEntry entry = writer.Entry(t.m_Slot);
         if (!writer.SetRle(t.m_Slot, picture.m_Width, picture.m_Height, picture.m_XOffset, picture.m_YOffset,

@@ -25,16 +25,17 @@ struct ContentZoomSource {
     // order (lower first), and the rest drawn for the blitter's sampling.
     bool m_RideArt = false;
     int m_Rank = 0;
+    int m_RideType = -1;  // the ride type that first drew it, for the build's messages
 };
 
 // Gives the transparent pixels of `picture` (level `level` of an image whose sprite point
 // lies at screen phase (phase_x, phase_y) modulo 8 at full size) that a blitter zoomed out
 // by `reduced.m_Level - level` more halvings samples the colour of the reduction
 // `reduced` over them, so the sampled picture shows every opaque pixel of the reduction;
-// the picture grows where a sampled pixel lies outside it (up to the widest image). Returns
-// the pixels it set.
+// the picture grows where a sampled pixel lies outside it, up to the widest image: samples
+// past that are counted in `dropped`. Returns the pixels it set.
 int content_zoom_fill_samples(ContentPicture& picture, int level, int phase_x, int phase_y,
-                              const ContentZoomSource& reduced);
+                              const ContentZoomSource& reduced, int* dropped = nullptr);
 
 // The image at half size: 2 x 2 blocks of screen pixels, each opaque when two of its four
 // pixels are or its bottom-left one is (the pixel the blitter samples, so pieces that tile

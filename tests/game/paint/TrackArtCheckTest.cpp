@@ -52,8 +52,8 @@ struct FamilyCircuit {
 
 // A ride type of each family with track of its own.
 constexpr FamilyCircuit CIRCUITS[] = {
-    {15, 3, 4},   {4, 20, 4},   {52, 37, 4},  {73, 54, 4},  {7, 3, 20},   {13, 20, 20}, {17, 37, 20}, {54, 54, 20},
-    {23, 3, 36},  {5, 20, 36},  {6, 37, 36},  {22, 54, 36}, {11, 3, 52},  {67, 20, 52}, {18, 37, 52}, {24, 54, 52},
+    {15, 3, 4},  {4, 20, 4},  {52, 37, 4}, {73, 54, 4},  {7, 3, 20},  {13, 20, 20}, {17, 37, 20}, {54, 54, 20},
+    {23, 3, 36}, {5, 20, 36}, {6, 37, 36}, {22, 54, 36}, {11, 3, 52}, {67, 20, 52}, {18, 37, 52}, {24, 54, 52},
 };
 
 // The circuit: three station tiles, two level tiles, a climb (where painted), three raised
@@ -95,9 +95,9 @@ Laid lay(int ride, const FamilyCircuit& c) {
         if (wanted >= 1 && wanted <= 3 && !painted(c.m_RideType, wanted))
             type = painted(c.m_RideType, 1) ? 1 : 0;
         // A climb needs its descent: without both, the circuit stays level.
-        if ((wanted >= 4 && wanted <= 15) && !(painted(c.m_RideType, 6) && painted(c.m_RideType, 4) &&
-                                               painted(c.m_RideType, 9) && painted(c.m_RideType, 12) &&
-                                               painted(c.m_RideType, 10) && painted(c.m_RideType, 15)))
+        if ((wanted >= 4 && wanted <= 15) &&
+            !(painted(c.m_RideType, 6) && painted(c.m_RideType, 4) && painted(c.m_RideType, 9) &&
+              painted(c.m_RideType, 12) && painted(c.m_RideType, 10) && painted(c.m_RideType, 15)))
             type = 0;
         const TrackPieceGeometry* g = track_piece_geometry(set, type);
         if (g == nullptr)
@@ -121,8 +121,11 @@ Laid lay(int ride, const FamilyCircuit& c) {
             track_element_set_direction(e, dir);
         }
         if (type == 0 || type == 4 || type == 10)
-            out.m_Straights.push_back({x / 32, y / 32, z, z + (type == 4 ? 16 : type == 10 ? -16 : 0), dir,
-                                       climbed && type == 0});
+            out.m_Straights.push_back({x / 32, y / 32, z,
+                                       z + (type == 4    ? 16
+                                            : type == 10 ? -16
+                                                         : 0),
+                                       dir, climbed && type == 0});
         if (type == 9)
             climbed = true;
         if (type == 12)
@@ -150,7 +153,7 @@ Laid lay(int ride, const FamilyCircuit& c) {
     return out;
 }
 
-struct TrackArtCheck : testing::Test {
+struct ContentZoom : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
         palette_set_default();
@@ -201,7 +204,8 @@ struct TrackArtCheck : testing::Test {
     Frame Draw(const FamilyCircuit& c, int zoom) {
         constexpr int W = 640, H = 448;
         int32_t sx = 0, sy = 0;
-        paint_world_to_screen(uint16_t(c.m_X * 32 + 8 * 32), uint16_t(c.m_Y * 32 + 4 * 32), uint16_t(LAND * 8 + 24), &sx, &sy, 0);
+        paint_world_to_screen(uint16_t(c.m_X * 32 + 8 * 32), uint16_t(c.m_Y * 32 + 4 * 32), uint16_t(LAND * 8 + 24),
+                              &sx, &sy, 0);
         Frame f;
         f.m_Zoom = zoom;
         f.m_Width = W >> zoom;
@@ -209,9 +213,8 @@ struct TrackArtCheck : testing::Test {
         f.m_Left = (sx - W / 2) & ~7;
         f.m_Top = (sy - H / 2) & ~7;
         IndexedBitmap bitmap(f.m_Width, f.m_Height);
-        const DrawingTarget target{bitmap.GetPixels(), int16_t(f.m_Left),   int16_t(f.m_Top),
-                                   uint16_t(W),        uint16_t(H),          uint16_t(bitmap.GetPitch()),
-                                   uint16_t(zoom)};
+        const DrawingTarget target{bitmap.GetPixels(), int16_t(f.m_Left),           int16_t(f.m_Top), uint16_t(W),
+                                   uint16_t(H),        uint16_t(bitmap.GetPitch()), uint16_t(zoom)};
         view_mark_dirty(VIEW);
         game_view_render(target, VIEW, 0, 0);
         for (int y = 0; y < f.m_Height; ++y)
@@ -229,11 +232,11 @@ struct TrackArtCheck : testing::Test {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const int fx = x >> f.m_Zoom, fy = y >> f.m_Zoom;
-                    const uint8_t v = fx < f.m_Width && fy < f.m_Height
-                                          ? f.m_Pixels[size_t(fy) * size_t(f.m_Width) + size_t(fx)]
-                                          : 0;
+                    const uint8_t v =
+                        fx < f.m_Width && fy < f.m_Height ? f.m_Pixels[size_t(fy) * size_t(f.m_Width) + size_t(fx)] : 0;
                     const PaletteEntry& p = game_palette[v];
-                    const size_t at = ((size_t(y) + (k / 2) * size_t(h)) * size_t(w) * 2 + size_t(x) + (k % 2) * size_t(w)) * 4;
+                    const size_t at =
+                        ((size_t(y) + (k / 2) * size_t(h)) * size_t(w) * 2 + size_t(x) + (k % 2) * size_t(w)) * 4;
                     rgba[at] = p.m_Red;
                     rgba[at + 1] = p.m_Green;
                     rgba[at + 2] = p.m_Blue;
@@ -275,7 +278,7 @@ std::vector<bool> land_values() {
 // no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
 // pixels stand for eight rows), skipping the columns at its ends (where the next piece's
 // parts meet it).
-int longest_gap(const TrackArtCheck::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
+int longest_gap(const ContentZoom::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
                 int32_t by) {
     const int z = f.m_Zoom;
     const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
@@ -299,8 +302,8 @@ int longest_gap(const TrackArtCheck::Frame& f, const std::vector<bool>& marks, i
 struct Outline {
     int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
 };
-Outline outline_of(const TrackArtCheck::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top,
-                   int32_t right, int32_t bottom) {
+Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top, int32_t right,
+                   int32_t bottom) {
     Outline o;
     const int z = f.m_Zoom;
     for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
@@ -318,7 +321,7 @@ Outline outline_of(const TrackArtCheck::Frame& f, const std::vector<bool>& land,
 
 }  // namespace
 
-TEST_F(TrackArtCheck, EveryFamilyKeepsItsTrackSupportsAndEntranceZoomedOut) {
+TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut) {
     const std::vector<bool> land = land_values();
     std::vector<bool> main = shades_of(MAIN), track(256, false);
     for (int v = 0; v < 256; ++v)
@@ -375,8 +378,8 @@ TEST_F(TrackArtCheck, EveryFamilyKeepsItsTrackSupportsAndEntranceZoomedOut) {
             // Under raised track the supports stand on the land: something not land on most
             // rows between, at every zoom.
             int32_t gx = 0, gy = 0, tx = 0, ty = 0;
-            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(LAND * 8), &gx,
-                                  &gy, 0);
+            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(LAND * 8), &gx, &gy,
+                                  0);
             paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(z), &tx, &ty, 0);
             const auto held = [&](const Frame& f) {
                 int rows = 0, count = 0;
@@ -391,8 +394,8 @@ TEST_F(TrackArtCheck, EveryFamilyKeepsItsTrackSupportsAndEntranceZoomedOut) {
             if (at_zoom_0 < 0.9)
                 continue;
             for (int zoom = 1; zoom <= 3; ++zoom)
-                EXPECT_GE(held(frames[size_t(zoom)]), 0.8) << "supports at " << st.m_X << "," << st.m_Y << " zoom "
-                                                           << zoom;
+                EXPECT_GE(held(frames[size_t(zoom)]), 0.8)
+                    << "supports at " << st.m_X << "," << st.m_Y << " zoom " << zoom;
         }
         EXPECT_GE(rails_checked * 3, int(laid.m_Straights.size() * rails.size())) << "rails shown at full size";
         // The entrance keeps its outline: its extent halves with each zoom (within the
