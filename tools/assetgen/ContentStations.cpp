@@ -153,22 +153,40 @@ void wall(ContentCanvas& c, const Box& w, int style) {
 
 // ---- Roofs by theme ------------------------------------------------------------------------------------
 
-// A roof over the box's footprint at its top, pitched along the longer side: `pitch` units
-// up to the ridge, in `m`, with bands across of `band` every `every` units (0: none).
-void pitched(ContentCanvas& c, const Box& r, float pitch, const ContentMaterial& m) {
+// A roof over the box's footprint at its top, its ridge `pitch` units up along the track (a
+// when `along_a`), in `m`, closed by gables at the ends.
+void pitched(ContentCanvas& c, const Box& r, float pitch, const ContentMaterial& m, bool along_a) {
     const float z = r.z0;
-    const float ca = (r.a0 + r.a1) * 0.5f;
-    c.Quad({r.a0, r.b0, z}, {ca, r.b0, z + pitch}, {ca, r.b1, z + pitch}, {r.a0, r.b1, z}, m);
-    c.Quad({ca, r.b0, z + pitch}, {r.a1, r.b0, z}, {r.a1, r.b1, z}, {ca, r.b1, z + pitch}, m);
-    c.Quad({r.a0, r.b1, z}, {ca, r.b1, z + pitch}, {r.a1, r.b1, z}, {r.a1, r.b1, z}, m);
+    if (along_a) {
+        const float cb = (r.b0 + r.b1) * 0.5f;
+        c.Quad({r.a0, r.b0, z}, {r.a1, r.b0, z}, {r.a1, cb, z + pitch}, {r.a0, cb, z + pitch}, m);
+        c.Quad({r.a0, cb, z + pitch}, {r.a1, cb, z + pitch}, {r.a1, r.b1, z}, {r.a0, r.b1, z}, m);
+        c.Triangle({r.a1, r.b0, z}, {r.a1, cb, z + pitch}, {r.a1, r.b1, z}, m);
+    } else {
+        const float ca = (r.a0 + r.a1) * 0.5f;
+        c.Quad({r.a0, r.b0, z}, {ca, r.b0, z + pitch}, {ca, r.b1, z + pitch}, {r.a0, r.b1, z}, m);
+        c.Quad({ca, r.b0, z + pitch}, {r.a1, r.b0, z}, {r.a1, r.b1, z}, {ca, r.b1, z + pitch}, m);
+        c.Triangle({r.a0, r.b1, z}, {ca, r.b1, z + pitch}, {r.a1, r.b1, z}, m);
+    }
 }
 
-void roof(ContentCanvas& c, const Box& r, int style) {
+// A ridge beam along the roof's top.
+void ridge(ContentCanvas& c, const Box& r, float height, const ContentMaterial& m, bool along_a) {
+    if (along_a) {
+        const float cb = (r.b0 + r.b1) * 0.5f;
+        c.Box(r.a0, cb - 0.8f, r.z0 + height - 0.5f, r.a1, cb + 0.8f, r.z0 + height + 0.5f, m);
+    } else {
+        const float ca = (r.a0 + r.a1) * 0.5f;
+        c.Box(ca - 0.8f, r.b0, r.z0 + height - 0.5f, ca + 0.8f, r.b1, r.z0 + height + 0.5f, m);
+    }
+}
+
+void roof(ContentCanvas& c, const Box& r, int style, bool along_a) {
     const float z = r.z0;
     switch (style) {
     case 1:
-        pitched(c, r, 5.0f, ramp(RAMP_EARTH, 1));
-        c.Box((r.a0 + r.a1) * 0.5f - 0.8f, r.b0, z + 4.5f, (r.a0 + r.a1) * 0.5f + 0.8f, r.b1, z + 5.5f, remap(1));
+        pitched(c, r, 5.0f, ramp(RAMP_EARTH, 1), along_a);
+        ridge(c, r, 5.0f, remap(1), along_a);
         break;
     case 2:
         for (float t = r.b0; t < r.b1; t += 4.0f)
@@ -183,11 +201,11 @@ void roof(ContentCanvas& c, const Box& r, int style) {
             c.Box(r.a1 - 2.0f, t, z + 1.5f, r.a1, t + 3.0f, z + 4.0f, ramp(RAMP_GREY, -1));
         break;
     case 4:
-        pitched(c, r, 4.0f, remap(1));
+        pitched(c, r, 4.0f, remap(1), along_a);
         c.Speckle(uint32_t(r.a0 + r.b0 * 5), 90, remap(1), 3);
         break;
     case 5:
-        pitched(c, r, 7.0f, ramp(RAMP_YELLOW, -1));
+        pitched(c, r, 7.0f, ramp(RAMP_YELLOW, -1), along_a);
         c.Speckle(uint32_t(r.a0 * 3 + r.b0), 200, ramp(RAMP_TAN), 4);
         break;
     case 6:
@@ -215,7 +233,7 @@ void roof(ContentCanvas& c, const Box& r, int style) {
         c.Speckle(uint32_t(r.a0 * 11 + r.b0), 150, ramp(RAMP_SKY), 8);
         break;
     case 11:
-        pitched(c, r, 3.0f, remap(2));
+        pitched(c, r, 3.0f, remap(2), along_a);
         c.Box(r.a0 + 5.0f, r.b0 + 5.0f, z + 3.0f, r.a1 - 5.0f, r.b1 - 5.0f, z + 4.0f, remap(1));
         break;
     default: c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, remap(1)); break;
@@ -250,7 +268,7 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
         if (glass)
             canvas.Box(b.a0 + 1.0f, b.b0 + 1.0f, b.z0 + 0.8f, b.a1 - 1.0f, b.b1 - 1.0f, b.z0 + 1.2f, ramp(RAMP_SKY, 4));
         else
-            roof(canvas, b, style);
+            roof(canvas, b, style, (use.m_First.m_Direction & 1) == 0);
         return true;
     case CONTENT_ROLE_FLOOR:
         canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -2));

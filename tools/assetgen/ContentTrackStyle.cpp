@@ -231,6 +231,8 @@ void fittings_at(Sweep& s, float h, uint16_t fittings) {
         cable(s, h);
     else if (fittings & CONTENT_FIT_LIFT)
         chain(s, h);
+    else if (fittings & CONTENT_FIT_STATION)
+        booster(s, h);  // the station's drive tyres
 }
 
 // ---- The families --------------------------------------------------------------------------------------
