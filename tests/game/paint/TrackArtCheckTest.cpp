@@ -35,6 +35,7 @@
 #include "platform/host/PngFile.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TrackCircuitBuilder.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 
 namespace {
@@ -56,103 +57,6 @@ constexpr FamilyCircuit CIRCUITS[] = {
     {23, 3, 36}, {5, 20, 36}, {6, 37, 36}, {22, 54, 36}, {11, 3, 52}, {67, 20, 52}, {18, 37, 52}, {24, 54, 52},
 };
 
-// The circuit: three station tiles, two level tiles, a climb (where painted), three raised
-// level tiles, a two-tile turn, two level tiles, a descent back to the land.
-constexpr int PIECES[] = {2, 3, 1, 0, 0, 6, 4, 4, 9, 0, 0, 0, 42, 0, 0, 12, 10, 10, 15, 0};
-
-bool painted(int ride_type, int type) {
-    const TrackPaintDeclaration* d = track_paint_declaration(ride_type);
-    if (d == nullptr)
-        return false;
-    for (size_t i = 0; i < d->m_RowCount; ++i)
-        if (d->m_Rows[i].m_Type == type)
-            return d->m_Rows[i].m_Kind != TRACK_ROW_NOTHING;
-    return false;
-}
-
-// A straight on the circuit, level or gently sloped: its tile, its heights at the entry and
-// the exit, its direction.
-struct Straight {
-    int m_X, m_Y, m_Z, m_ExitZ, m_Direction;
-    bool m_Raised;
-};
-
-struct Laid {
-    std::vector<Straight> m_Straights;
-    int m_EntranceX = 0, m_EntranceY = 0;
-};
-
-// Lays the circuit's elements straight into the map (the painters need nothing more).
-Laid lay(int ride, const FamilyCircuit& c) {
-    Laid out;
-    const int set = TRACK_SET_STANDARD;
-    int x = c.m_X * 32, y = c.m_Y * 32, z = LAND * 8, dir = 2;
-    bool climbed = false;
-    for (int wanted : PIECES) {
-        int type = painted(c.m_RideType, wanted) ? wanted : 0;
-        if ((wanted == 42 && !painted(c.m_RideType, 42)) && painted(c.m_RideType, 50))
-            type = 50;
-        if (wanted >= 1 && wanted <= 3 && !painted(c.m_RideType, wanted))
-            type = painted(c.m_RideType, 1) ? 1 : 0;
-        // A climb needs its descent: without both, the circuit stays level.
-        if ((wanted >= 4 && wanted <= 15) &&
-            !(painted(c.m_RideType, 6) && painted(c.m_RideType, 4) && painted(c.m_RideType, 9) &&
-              painted(c.m_RideType, 12) && painted(c.m_RideType, 10) && painted(c.m_RideType, 15)))
-            type = 0;
-        const TrackPieceGeometry* g = track_piece_geometry(set, type);
-        if (g == nullptr)
-            continue;
-        const int origin = z - g->m_EntryHeight;
-        for (int s = 0;; ++s) {
-            const TrackBlock* b = track_piece_block(set, type, s);
-            if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
-                break;
-            int bx = 0, by = 0;
-            track_piece_rotate(b->m_X, b->m_Y, dir, bx, by);
-            const int base = (origin + b->m_Z) / 8;
-            TileElement* e = map_insert_element(x + bx, y + by, base, 0x0F);
-            if (e == nullptr)
-                continue;
-            tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
-            tile_element_set_clearance(e, base + std::max(1, b->m_Clearance / 8));
-            track_element_set_ride(e, ride);
-            track_element_set_type(e, type);
-            track_element_set_sequence(e, s);
-            track_element_set_direction(e, dir);
-        }
-        if (type == 0 || type == 4 || type == 10)
-            out.m_Straights.push_back({x / 32, y / 32, z,
-                                       z + (type == 4    ? 16
-                                            : type == 10 ? -16
-                                                         : 0),
-                                       dir, climbed && type == 0});
-        if (type == 9)
-            climbed = true;
-        if (type == 12)
-            climbed = false;
-        int dx = 0, dy = 0;
-        track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
-        dir = (dir + g->m_ExitDirection) & 3;
-        x += dx + DIRECTION_STEP[dir].m_X;
-        y += dy + DIRECTION_STEP[dir].m_Y;
-        z = origin + g->m_ExitHeight;
-    }
-    // The entrance and the exit beside the station, facing it.
-    out.m_EntranceX = c.m_X + 1;
-    out.m_EntranceY = c.m_Y - 1;
-    for (int k = 0; k < 2; ++k) {
-        TileElement* e = map_insert_element((c.m_X + 1 - k) * 32, (c.m_Y - 1) * 32, LAND, 0x0F);
-        if (e == nullptr)
-            continue;
-        tile_element_set_kind(e, TILE_ELEMENT_KIND_ENTRANCE);
-        tile_element_set_clearance(e, LAND + 7);
-        entrance_element_set_entrance_kind(e, k == 0 ? ENTRANCE_KIND_RIDE_ENTRANCE : ENTRANCE_KIND_RIDE_EXIT);
-        entrance_element_set_ride(e, ride);
-        entrance_element_set_direction(e, 1);
-    }
-    return out;
-}
-
 struct ContentZoom : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
@@ -168,20 +72,13 @@ struct ContentZoom : testing::Test {
             }
         rides_reset_all();
         for (size_t i = 0; i < std::size(CIRCUITS); ++i) {
-            Ride& r = g_GameState.m_Park.m_Rides[i];
-            r.m_Type = CIRCUITS[i].m_RideType;
-            r.m_Status = RIDE_STATUS_CLOSED;
-            r.m_EntranceStyle = uint8_t(1 + i % 11);
-            for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
-                r.m_TrackMainColours[scheme] = MAIN;
-                r.m_TrackAdditionalColours[scheme] = SECOND;
-                r.m_TrackSupportColours[scheme] = SUPPORTS;
-            }
-            for (int st = 0; st < RIDE_STATION_COUNT; ++st)
-                r.m_Entrances[st] = r.m_Exits[st] = RIDE_TILE_NONE;
-            m_Laid.push_back(lay(int(i), CIRCUITS[i]));
-            r.m_Entrances[0] = uint16_t(m_Laid.back().m_EntranceX | m_Laid.back().m_EntranceY << 8);
-            r.m_Exits[0] = uint16_t((m_Laid.back().m_EntranceX - 1) | m_Laid.back().m_EntranceY << 8);
+            TrackCircuitLook look;
+            look.m_Main = MAIN;
+            look.m_Additional = SECOND;
+            look.m_Supports = SUPPORTS;
+            look.m_EntranceStyle = uint8_t(1 + i % 11);
+            m_Laid.push_back(
+                track_circuit_lay(int(i), CIRCUITS[i].m_RideType, CIRCUITS[i].m_X, CIRCUITS[i].m_Y, LAND, look));
         }
     }
     void TearDown() override {
@@ -249,7 +146,7 @@ struct ContentZoom : testing::Test {
 
     TempDir m_Resources, m_Extended;
     std::vector<uint8_t> m_SpriteData;
-    std::vector<Laid> m_Laid;
+    std::vector<TrackCircuit> m_Laid;
 };
 
 // The palette indices a colour's remap gives its twelve shades.
@@ -335,11 +232,11 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
         for (int zoom = 0; zoom <= 3; ++zoom)
             frames.push_back(Draw(c, zoom));
         Write(frames, "track_art_" + std::to_string(int(c.m_RideType)) + "_" + family + ".png");
-        const Laid& laid = m_Laid[i];
+        const TrackCircuit& laid = m_Laid[i];
         ASSERT_GE(laid.m_Straights.size(), 4u);
         const std::vector<ContentTrackRail> rails = content_track_model_rails(style);
         int rails_checked = 0;
-        for (const Straight& st : laid.m_Straights) {
+        for (const TrackCircuitStraight& st : laid.m_Straights) {
             // Each rail across the tile, at the height the family draws its track.
             const int z = st.m_Z + int(style.m_Raise), exit_z = st.m_ExitZ + int(style.m_Raise);
             const bool along_x = (st.m_Direction & 1) == 0;
