@@ -734,13 +734,12 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
         }
         // An image met at screen phases that differ in their last bit has no one
         // reduction that fits them all: the chain stops where they part.
-        if (sources && !plain && p.m_Width > 0) {
+        if (sources && !plain && p.m_Width > 0 && use.m_PhaseBits > 0) {
             ContentZoomSource source;
             source.m_Index = index;
             source.m_Levels = use.m_PhaseBits;
             source.m_PhaseX = use.m_PhaseX;
             source.m_PhaseY = use.m_PhaseY;
-            source.m_PhaseSet = use.m_PhaseSet;
             source.m_Picture = std::move(p);
             sources->push_back(std::move(source));
         }

@@ -1200,7 +1200,7 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             return false;
         }
         context.m_Named.push_back(index);
-        if (context.m_ZoomSources != nullptr) {
+        if (context.m_ZoomSources != nullptr && use.m_Use.m_PhaseBits > 0) {
             ContentZoomSource source;
             source.m_Index = index;
             source.m_Levels = use.m_Use.m_PhaseBits;
@@ -1209,7 +1209,6 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             source.m_RideArt = true;
             source.m_Rank = zoom_rank(use, p);
             source.m_RideType = use.m_First.m_RideType;
-            source.m_PhaseSet = use.m_Use.m_PhaseSet;
             if (use.m_First.m_Role != CONTENT_ROLE_TRACK && use.m_First.m_Role != CONTENT_ROLE_SUPPORT)
                 source.m_Hug = -1;
             source.m_Picture = std::move(p);
@@ -1240,12 +1239,11 @@ bool content_track_pass(ContentPassContext& context) {
     if (context.m_ZoomSources != nullptr)
         for (const auto& [index, use] : content_entrance_recording().m_Gates.Uses()) {
             ContentZoomSource source;
-            if (!content_zoom_source_of(context.m_Writer, index, &source))
+            if (use.m_PhaseBits == 0 || !content_zoom_source_of(context.m_Writer, index, &source))
                 continue;
             source.m_Levels = use.m_PhaseBits;
             source.m_PhaseX = use.m_PhaseX;
             source.m_PhaseY = use.m_PhaseY;
-            source.m_PhaseSet = use.m_PhaseSet;
             source.m_RideArt = true;
             source.m_Rank = -1;
             source.m_Hug = 1;  // a gate sorts round the guests walking through it

@@ -592,8 +592,7 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
     std::vector<Tail> tails;
     for (const ContentZoomSource* source : order)
         if (priority_of_source(*source) == RIDE_ART ||
-            (source->m_Index >= SUPPORTS_FIRST && source->m_Index <= SUPPORTS_LAST) ||
-            priority_of(source->m_Index) == PARK_FENCES)
+            (source->m_Index >= SUPPORTS_FIRST && source->m_Index <= SUPPORTS_LAST))
             tails.push_back({source, *source, source->m_Index});
     for (int level = 1; level <= 3; ++level)
         for (Tail& t : tails) {
@@ -619,34 +618,14 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
             continue;
         if (t.m_Source->m_Hug < 0 && t.m_Last.m_Level == 0)
             continue;
-        // The deeper reductions at each screen phase the image is drawn at (one, unless its
-        // uses disagree: then it has no chain, and is drawn for the sampling at each).
-        struct Phased {
-            int m_X, m_Y;
-            std::vector<ContentZoomSource> m_Reductions;
-        };
-        std::vector<Phased> phases;
-        const uint64_t set = t.m_Source->m_PhaseSet;
-        for (int bit = 0; bit < 64; ++bit)
-            if ((set >> bit) & 1)
-                phases.push_back({bit / 8, bit % 8, {}});
-        if (phases.size() <= 1)
-            phases = {{t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, {}}};
-        const int deepest_level = phases.size() > 1 ? 3 : t.m_Source->m_Levels;
-        for (Phased& ph : phases) {
-            ContentZoomSource full = *t.m_Source;
-            full.m_PhaseX = ph.m_X;
-            full.m_PhaseY = ph.m_Y;
-            full.m_Full = nullptr;
-            ContentZoomSource reduced = full;
-            reduced.m_Full = &full;
-            for (int level = 1; level <= deepest_level; ++level) {
-                reduced = content_zoom_reduce(reduced);
-                if (level > t.m_Last.m_Level) {
-                    ph.m_Reductions.push_back(reduced);
-                    ph.m_Reductions.back().m_Full = nullptr;  // (`full` is gone after this loop)
-                }
-            }
+        // The deeper reductions, as deep as the image's uses agree on its screen phase.
+        std::vector<ContentZoomSource> reductions;
+        ContentZoomSource reduced = *t.m_Source;
+        reduced.m_Full = t.m_Source;
+        for (int level = 1; level <= t.m_Source->m_Levels; ++level) {
+            reduced = content_zoom_reduce(reduced);
+            if (level > t.m_Last.m_Level)
+                reductions.push_back(reduced);
         }
         // The blitter samples the column of each cell its left edge puts there: of the eight
         // places, the one whose samples hit the most of the picture's own pixels, so the
@@ -654,9 +633,9 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
         int dropped = 0;
         const auto fill = [&](ContentPicture& p, int* lost) {
             int n = 0;
-            for (const Phased& ph : phases)
-                for (const ContentZoomSource& r : ph.m_Reductions)
-                    n += content_zoom_fill_samples(p, t.m_Last.m_Level, ph.m_X, ph.m_Y, r, lost);
+            for (const ContentZoomSource& r : reductions)
+                n +=
+                    content_zoom_fill_samples(p, t.m_Last.m_Level, t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, r, lost);
             return n;
         };
         ContentPicture picture;

@@ -26,9 +26,6 @@ struct ContentZoomSource {
     bool m_RideArt = false;
     int m_Rank = 0;
     int m_RideType = -1;  // the ride type that first drew it, for the build's messages
-    // Every screen phase it is drawn at (bit 8 x column + row; 0: the one above): an image met
-    // at several is drawn for the sampling at each.
-    uint64_t m_PhaseSet = 0;
     // For the sampling, pixels are added only within this many pixels of the picture's own
     // (0: wherever the blitter samples): images that must keep to their boxes; -1: none
     // added to the full-size picture (the station's parts, whose twins beside an entrance or
