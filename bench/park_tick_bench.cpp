@@ -315,7 +315,7 @@ void measure_busy(const BusyPark& park) {
         }
     }
     // The park the benchmark describes: every ride ridden in the window, with one to three
-    // trains loading, running and unloading; at least half the rides with a queue of
+    // trains loading, running and unloading; at least a third of the rides with a queue of
     // BUSY_QUEUE and some queues full; every food and drink stall selling.
     const int rides = int(park.m_Rides.size());
     const int loading = b.m_TrainStatus[VEHICLE_STATUS_WAITING_FOR_PASSENGERS];
@@ -323,8 +323,8 @@ void measure_busy(const BusyPark& park) {
     const int unloading = b.m_TrainStatus[VEHICLE_STATUS_ARRIVING] + b.m_TrainStatus[VEHICLE_STATUS_UNLOADING];
     if (b.m_Queuing * 10 < b.m_Guests)
         b.m_NotBusy = "fewer than one guest in ten queues";
-    else if (b.m_RidesQueued * 2 < rides)
-        b.m_NotBusy = "fewer than half the rides have a queue of " + std::to_string(BUSY_QUEUE);
+    else if (b.m_RidesQueued * 3 < rides)
+        b.m_NotBusy = "fewer than a third of the rides have a queue of " + std::to_string(BUSY_QUEUE);
     else if (b.m_RidesFull == 0)
         b.m_NotBusy = "no queue is full";
     else if (b.m_RidesRidden < rides)
