@@ -65,6 +65,7 @@ void ContentRecorder::Note(uint32_t image, const ContentUse& use) {
             m_Conflicts.emplace_back(line);
         return;
     }
+    old.m_PhaseSet |= use.m_PhaseSet;
     while (old.m_PhaseBits > 0 &&
            (((old.m_PhaseX ^ use.m_PhaseX) | (old.m_PhaseY ^ use.m_PhaseY)) & ((1 << old.m_PhaseBits) - 1)) != 0)
         --old.m_PhaseBits;
@@ -92,6 +93,7 @@ void ContentRecorder::Add(uint32_t image, int32_t z, int32_t off_x, int32_t off_
                           uint16_t(CORNER + z), &sx, &sy, uint8_t(rotation & 3));
     use.m_PhaseX = modulo_8(sx);
     use.m_PhaseY = modulo_8(sy);
+    use.m_PhaseSet = uint64_t(1) << (use.m_PhaseX * 8 + use.m_PhaseY);
     use.m_BoxX0 = box_x - off_x;
     use.m_BoxY0 = box_y - off_y;
     use.m_BoxZ0 = box_z - z;
@@ -113,6 +115,7 @@ void ContentRecorder::Attach(uint32_t image, int16_t x, int16_t y) {
     use.m_ScreenDX = x;
     use.m_PhaseX = modulo_8(use.m_PhaseX + x);
     use.m_PhaseY = modulo_8(use.m_PhaseY + y);
+    use.m_PhaseSet = uint64_t(1) << (use.m_PhaseX * 8 + use.m_PhaseY);
     use.m_BoxZ0 += y;
     use.m_BoxZ1 += y;
     use.m_Attached = true;

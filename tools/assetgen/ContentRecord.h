@@ -22,6 +22,7 @@ struct ContentUse {
     // on which every use agrees (3: all).
     int32_t m_PhaseX = 0, m_PhaseY = 0;
     int32_t m_PhaseBits = 3;
+    uint64_t m_PhaseSet = 0;  // every phase seen: bit 8 x column + row
     bool m_Attached = false;
     uint32_t m_Uses = 0;
 };
