@@ -4,8 +4,11 @@
 // split into the park's world pass (its paint, upload and draw), the HUD's widgets and the
 // present, each waited for with glFinish; after each frame, in the same loop, the floor: a
 // frame that only clears and presents. x_none is a frame with four windows over one with
-// none. A child process per size plays the game as its main does. Without a display the
-// program runs itself again under xvfb-run; with neither it skips with a message.
+// none. A child process per size plays the game as its main does. BM_StartUpToTheMainMenu:
+// the game's start in a 1280 x 720 window, as its main makes it, to the first frame with the
+// main menu open, beside the engine, its window and one presented frame alone, each in a
+// child of its own, alternating. Without a display the program runs itself again under
+// xvfb-run; with neither it skips with a message.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -13,6 +16,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +208,9 @@ Result play_in_window(int width, int height) {
     return r;
 }
 
-bool child_result(int width, int height, Result* out) {
+// `run` in a child process, its plain result handed back through a pipe.
+template <class T, class Run>
+bool in_child(Run run, T* out) {
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -213,12 +219,12 @@ bool child_result(int width, int height, Result* out) {
         return false;
     if (pid == 0) {
         close(fds[0]);
-        const Result r = play_in_window(width, height);
+        const T r = run();
         const ssize_t written = write(fds[1], &r, sizeof r);
         _exit(written == ssize_t(sizeof r) ? 0 : 1);
     }
     close(fds[1]);
-    Result r;
+    T r;
     const ssize_t got = read(fds[0], &r, sizeof r);
     close(fds[0]);
     int status = 0;
@@ -228,6 +234,127 @@ bool child_result(int width, int height, Result* out) {
     *out = r;
     return true;
 }
+
+bool child_result(int width, int height, Result* out) {
+    return in_child([&] { return play_in_window(width, height); }, out);
+}
+
+// ---- Start-up to the main menu --------------------------------------------------------------------
+
+struct StartUp {
+    double m_Ms = 0;  // from the child's start to the first frame presented with the main menu open
+    double m_Engine = 0, m_App = 0, m_FirstFrame = 0;  // the engine and window made, the application, one frame
+    int m_Frames = 0;
+    bool m_Ok = false;
+};
+
+// The game's start in a 1280 x 720 window as its main makes it, to the main menu drawn; with
+// `engine_only`, the engine, its window and one presented frame alone (the floor).
+StartUp start_to_main_menu(bool engine_only) {
+    StartUp t;
+    const Clock::time_point start = Clock::now();
+    host::audio_prefer_silence_without_hardware();
+    host::KeyWindow window;
+    window.kind = host::choose_drawable_kind(false);
+    window.width = 1280;
+    window.height = 720;
+    if (window.kind != host::DrawableKind::Window)
+        return t;
+    host::key_window_set(window);
+    HelixEngineConfig config = app_shell_engine_config();
+    auto* engine = new HelixEngineiPhone(&config);
+    iPhoneEAGLView* view = engine->GetView();
+    if (view == nullptr) {
+        delete engine;
+        return t;
+    }
+    t.m_Engine = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (engine_only) {
+        view->StartBGDraw();
+        view->FinishDraw();
+        glFinish();
+        t.m_Ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        t.m_Frames = 1;
+        t.m_Ok = true;
+        delete engine;
+        return t;
+    }
+    set_game_folders();
+    auto* app = new AppManager();
+    app->SetStartOptions(false, true);
+    if (g_GameInterface != nullptr)
+        g_GameInterface->SetFrameClock([view] { return view->Now(); });
+    app->OnDidBecomeActive();
+    t.m_App = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    for (int frames = 0; frames < 5000; ++frames) {
+        bool ticked = false;
+        if (!view->RunLoopOnce(&ticked))
+            break;
+        if (!ticked)
+            continue;
+        if (++t.m_Frames == 1)
+            t.m_FirstFrame = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (g_HudLayoutManager != nullptr && g_HudLayoutManager->FindLayout(LAYOUT_MAIN_MENU) != nullptr) {
+            glFinish();
+            t.m_Ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            t.m_Ok = true;
+            break;
+        }
+    }
+    delete app;
+    game_session_destroy();
+    delete engine;
+    filer_destroy();
+    return t;
+}
+
+void BM_StartUpToTheMainMenu(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        return state.SkipWithError("no display, and xvfb-run was not found to make one");
+    const std::string folder = std::filesystem::temp_directory_path() / ("pw-menu-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    std::vector<double> menus, floors;
+    double engine = 0, app = 0, first = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        StartUp menu, floor;
+        if (!in_child([] { return start_to_main_menu(false); }, &menu) || !menu.m_Ok ||
+            !in_child([] { return start_to_main_menu(true); }, &floor) || !floor.m_Ok) {
+            state.SkipWithError("a start did not reach the main menu");
+            break;
+        }
+        menus.push_back(menu.m_Ms);
+        floors.push_back(floor.m_Ms);
+        frames = menu.m_Frames;
+        engine += menu.m_Engine, app += menu.m_App, first += menu.m_FirstFrame;
+    }
+    std::filesystem::remove_all(folder);
+    if (menus.empty())
+        return;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+    };
+    state.counters["menu_median_ms"] = median(menus);
+    state.counters["menu_min_ms"] = *std::min_element(menus.begin(), menus.end());
+    state.counters["menu_max_ms"] = *std::max_element(menus.begin(), menus.end());
+    state.counters["floor_median_ms"] = median(floors);
+    state.counters["x_floor"] = median(floors) > 0 ? median(menus) / median(floors) : 0.0;
+    state.counters["frames"] = frames;
+    // The mean start by phase: the engine and window, the application, its first frame, the
+    // frames to the menu.
+    const double n = double(menus.size());
+    double total = 0;
+    for (double m : menus)
+        total += m;
+    state.counters["engine_ms"] = engine / n;
+    state.counters["app_ms"] = (app - engine) / n;
+    state.counters["first_frame_ms"] = (first - app) / n;
+    state.counters["to_menu_ms"] = (total - first) / n;
+}
+BENCHMARK(BM_StartUpToTheMainMenu)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_WindowFrame(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");

@@ -372,6 +372,8 @@ bool LocalGameCentre::LoadStore() {
     std::string text;
     if (!read_capped(path, MAX_FILE, text))
         return false;
+    // The parser steps a few bytes past the end on a broken multi-byte sequence: NULs pad it.
+    text.append(16, '\0');
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* root = doc.RootElement();
