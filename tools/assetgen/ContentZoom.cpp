@@ -404,9 +404,9 @@ enum Priority {
     NONE,      // never drawn zoomed out
     PRIORITY_COUNT
 };
-constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces",       "water",  "tunnels",  "park fences", "people",
-    "overlays",    "grid ground sets", "others", "ride art", ""};
+constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {"ground sets", "edge faces", "water",    "tunnels",
+                                                        "park fences", "people",     "overlays", "grid ground sets",
+                                                        "others",      "ride art",   ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
