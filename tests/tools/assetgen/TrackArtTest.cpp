@@ -117,6 +117,13 @@ TEST(TrackArt, FamiliesAndFittingsDrawPicturesOfTheirOwn) {
     EXPECT_NE(brakes, level);
     EXPECT_NE(block, brakes);
     EXPECT_NE(closed, block);
+    // A booster shows its drive tyres on the first ride type that paints one.
+    int boosted = -1;
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES && boosted < 0; ++rt)
+        if (!picture_of(rt, 100, 0, 0).empty())
+            boosted = rt;
+    ASSERT_GE(boosted, 0);
+    EXPECT_TRUE(picture_of(boosted, 100, 0, 0) != picture_of(boosted, 0, 0, 0)) << "ride type " << boosted;
 }
 
 // A ride type of each family recorded twice draws the same bytes.
