@@ -4,7 +4,7 @@
 // with the build's sprite data at zooms 0 to 3 and written beside the test binary
 // (track_art_<family>_z<zoom>.png). Zoomed out, the track along each level straight is a
 // connected run of the ride's colours (no gap wider than a pixel), the supports under the
-// raised track keep their height and the entrance keeps its outline.
+// raised track keep their height and the station and the entrance keep their outlines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,7 +225,7 @@ Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, i
 
 }  // namespace
 
-TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut) {
+TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsStationAndEntranceZoomedOut) {
     // By zoom: what the land draws with, and what else is drawn (the track and its parts).
     std::vector<bool> lands[4], tracks[4];
     for (int zoom = 0; zoom <= 3; ++zoom) {
@@ -310,6 +310,27 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
                     << "supports at " << st.m_X << "," << st.m_Y << " zoom " << zoom;
         }
         EXPECT_GE(rails_checked * 3, int(laid.m_Straights.size() * rails.size())) << "rails shown at full size";
+        // The station (its platforms, fences, walls and roof over its three tiles) keeps its
+        // outline as the entrance does below.
+        int32_t sl = 1 << 20, st = 1 << 20, sr = -(1 << 20), sb = -(1 << 20);
+        for (int corner = 0; corner < 8; ++corner) {
+            int32_t px = 0, py = 0;
+            paint_world_to_screen(uint16_t((c.m_X + (corner & 1) * 3) * 32), uint16_t((c.m_Y + (corner >> 1 & 1)) * 32),
+                                  uint16_t(LAND * 8 + (corner >> 2) * 64), &px, &py, 0);
+            sl = std::min(sl, px);
+            st = std::min(st, py);
+            sr = std::max(sr, px);
+            sb = std::max(sb, py);
+        }
+        const Outline s0 = outline_of(frames[0], lands[0], sl, st, sr, sb);
+        ASSERT_GT(s0.m_Count, 400);
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], sl, st, sr, sb);
+            const int slack = 2 << zoom;
+            EXPECT_NEAR(o.m_Right - o.m_Left, s0.m_Right - s0.m_Left, slack) << "station width, zoom " << zoom;
+            EXPECT_NEAR(o.m_Bottom - o.m_Top, s0.m_Bottom - s0.m_Top, slack) << "station height, zoom " << zoom;
+            EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, s0.m_Count * 3 / 4) << "station pixels, zoom " << zoom;
+        }
         // The entrance keeps its outline: its extent halves with each zoom (within the
         // pixels a zoomed-out frame has) and its pixels thin out no faster than the area.
         int32_t ex = 0, ey = 0;
