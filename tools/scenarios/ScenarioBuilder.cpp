@@ -573,8 +573,8 @@ bool ParkBuild::Attractions() {
     return true;
 }
 
-// A park that stands already has the staff who keep it going: a mechanic for every three
-// rides, a handyman for every four rides and stalls, spread along its paths.
+// A park that stands already has the staff who keep it going: a mechanic for every four
+// rides, a handyman for every six rides and stalls, spread along its paths.
 bool ParkBuild::Staff() {
     if (m_D.m_Built == 0)
         return true;
@@ -591,7 +591,7 @@ bool ParkBuild::Staff() {
             ++all;
             rides += (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0;
         }
-    const int mechanics = (rides + 2) / 3, handymen = std::max(1, all / 4);
+    const int mechanics = (rides + 3) / 4, handymen = std::max(1, all / 6);
     for (int n = 0; n < mechanics + handymen; ++n) {
         const auto& [x, y] = tiles[size_t(n * 7 + 3) % tiles.size()];
         if (!Issue("hiring staff", GAME_COMMAND_HIRE_STAFF, at(x) + 16, at(y) + 16, LAND * 8,

@@ -274,7 +274,7 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
         EXPECT_EQ(open, d->m_Open || d->m_ObjectiveType == 6);
         // A park that stands already has the staff to keep it going: a mechanic for every
-        // three rides and a handyman.
+        // four rides and a handyman.
         if (d->m_Built > 0) {
             int rides = 0, mechanics = 0, handymen = 0;
             for (int i = 0; i < RIDE_COUNT; ++i)
@@ -287,7 +287,7 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
                 mechanics += staff->m_RidesRidden == STAFF_TYPE_MECHANIC;
                 handymen += staff->m_RidesRidden == STAFF_TYPE_HANDYMAN;
             }
-            EXPECT_GE(mechanics * 3, rides) << mechanics << " mechanics for " << rides << " rides";
+            EXPECT_GE(mechanics * 4, rides) << mechanics << " mechanics for " << rides << " rides";
             EXPECT_GE(handymen, 1);
         }
         HeadlessParkRun run;

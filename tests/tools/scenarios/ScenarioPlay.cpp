@@ -172,10 +172,11 @@ public:
         Advertise();
         if (m_Rides > 0 && (p.m_Head.m_Flags & PARK_FLAG_OPEN) == 0)
             Issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
-        // The loan back (where the objective asks) once the park is worth what it must be, or
-        // half the time is gone: before that the money builds.
+        // The loan back (where the objective asks) from what the park earns once it has
+        // rides enough to earn (the money builds them first) and is worth what it must be,
+        // or half the time is gone.
         const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
-        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 &&
+        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 && Built() &&
             (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2)) {
             const int32_t spare = finance_get_cash() - RESERVE;
             if (spare > 1000)
@@ -250,9 +251,13 @@ private:
         return o.m_Role == SCENARIO_ROLE_COASTER ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
     }
 
+    // Whether a park that must pay its loan back has rides enough: from then on what it
+    // earns goes to the bank.
+    bool Built() const { return m_Rides >= 8 || m_Stuck; }
+
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
-        if (cash < RESERVE + 1000)
+        if (cash < RESERVE + 1000 || (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
             return false;
         // Stalls keep pace with the rides; a park whose objective is its shops has more.
         const int shops = m_Objective == 11 ? 2 : 1;
@@ -266,6 +271,9 @@ private:
         else if (m_Objective == 11 && m_Rides >= 3 && m_Shops < m_Rides / 3)
             want = SCENARIO_ROLE_SHOP;
         const std::vector<Offer> offers = Offers();
+        // What is wanted must be on offer (toilets may still be in research): else a ride.
+        if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.m_Role == want; }))
+            want = 255;
         // The kind wanted, least built first; else a ride, least built first.
         const Offer* best = nullptr;
         for (const Offer& o : offers) {
@@ -294,6 +302,7 @@ private:
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        m_Stuck = !added;
         if (added) {
             Count();
             m_Cost[best->m_Slot] = std::max<int32_t>(500, cash - finance_get_cash());
@@ -326,13 +335,26 @@ private:
             int32_t sprite = -1;
             return Issue(GAME_COMMAND_HIRE_STAFF, x * 32 + 16, y * 32 + 16, LAND * 8, type, 0, 0, &sprite);
         };
-        // Wages are most of what a small park spends: a handyman for every 150 guests, a
-        // mechanic for every three rides.
+        // Wages are most of what a park spends (a guest pays a ride little): a handyman for
+        // every 250 guests, a mechanic for every four rides.
         const int guests = g_GameState.m_Park.m_GuestsInPark;
-        if (total >= 2 && handymen < std::max(1, (guests + 149) / 150))
+        if (total >= 2 && handymen < std::max(1, (guests + 249) / 250))
             hire(STAFF_TYPE_HANDYMAN);
-        if (m_Rides >= 1 && mechanics < (m_Rides + 2) / 3)
+        if (m_Rides >= 1 && mechanics < (m_Rides + 3) / 4)
             hire(STAFF_TYPE_MECHANIC);
+        // More than that (a park that came with its staff) are let go.
+        const int keep[2] = {std::max(1, (guests + 249) / 250) + 1, (m_Rides + 3) / 4 + 1};
+        int kept[2] = {0, 0};
+        std::vector<uint16_t> surplus;
+        for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
+            const int type = staff_type_of(i);
+            if (type == STAFF_TYPE_HANDYMAN || type == STAFF_TYPE_MECHANIC) {
+                if (++kept[type] > keep[type])
+                    surplus.push_back(i);
+            }
+        }
+        for (const uint16_t i : surplus)
+            Issue(GAME_COMMAND_FIRE_STAFF, 0, 0, i);
     }
 
     // Prices a guest pays: a ride's ticket at half its value once it is rated (a guest in
@@ -370,8 +392,13 @@ private:
         options.m_Ground = LAND;
         options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
         ScenarioAttractions paths(options);
-        if (g_GameState.m_Park.m_GuestsInPark > 3 * int(paths.Paths().size()))
-            paths.Branch(8);
+        const int f = std::getenv("WIDEN") ? std::atoi(std::getenv("WIDEN")) : 3;
+        if (g_GameState.m_Park.m_GuestsInPark > f * int(paths.Paths().size())) {
+            const bool ok = paths.Branch(8);
+            if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+                std::fprintf(stderr, "widen: %d guests, %d path tiles: %s\n", g_GameState.m_Park.m_GuestsInPark,
+                             int(paths.Paths().size()), ok ? "branched" : paths.Why().c_str());
+        }
     }
 
     // A campaign while the park has fewer guests than its rides draw: free food (the gate
@@ -473,6 +500,7 @@ private:
     int m_StartMonth = 0;
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
+    bool m_Stuck = false;  // the last build found no place
     int m_Footpath = -1;
     int m_Bin = -1, m_Bench = -1;
     std::set<int> m_Furnished;
