@@ -193,6 +193,61 @@ TEST_F(UiArtCensus, IconsAndGlyphsHaveInkFramesHaveOpaqueEdgesBlanksNone) {
     }
 }
 
+// A census row's pixels as the sheet holds them, row by row.
+std::vector<uint8_t> region_pixels(const Sheet& sheet, const Rect& r) {
+    std::vector<uint8_t> out;
+    for (int y = r.m_Y; y < r.m_Y + r.m_H; ++y) {
+        const auto row =
+            sheet.m_Png.m_Pixels.begin() + std::ptrdiff_t((size_t(y) * sheet.m_Png.m_Width + size_t(r.m_X)) * 4);
+        out.insert(out.end(), row, row + std::ptrdiff_t(r.m_W) * 4);
+    }
+    return out;
+}
+
+// Icons with shapes of their own look different from each other, and a picture serves
+// several buttons only where they do the same thing (or one shows in place of the other):
+// a button sharing a shape beyond these is one a player cannot tell apart.
+TEST_F(UiArtCensus, IconsOfTheirOwnShapeDifferAndOnlyTheseShareOne) {
+    const std::map<std::string, std::string> SHARED = {
+        {"rotate_right", "turning the piece or the scenery, and the main bar's turning of the view"},
+        {"wrench", "the mechanics' order to fix rides, and the scenery tool's repair"},
+        {"track_normal", "the normal and the standard track buttons: a ride shows one or the other"},
+        {"thought", "the ride window's guests' thoughts, and the trails' thought markers"},
+        {"terrain", "the build menu's landscaping, and the landscaping window's land tab"},
+        {"path", "the build menu's footpaths, and the footpath window's path tab"},
+        {"laurel_left", "the scenario picker's laurels, tinted gold for one group"},
+        {"laurel_right", "the scenario picker's laurels, tinted gold for one group"},
+    };
+    const std::vector<ContentUiRow> rows = census_rows();
+    std::map<std::string, int> uses;
+    for (const ContentUiRow& row : rows)
+        if (row.m_Kind == UI_KIND_ICON)
+            ++uses[row.m_Shape];
+    for (const auto& [shape, count] : uses)
+        EXPECT_EQ(count > 1, SHARED.count(shape) == 1) << shape << " serves " << count << " rows";
+    for (int item : {4, 5}) {
+        DataTexture* t = Load(item);
+        ASSERT_NE(t, nullptr);
+        const Sheet sheet = read_sheet(content_ui_item_name(item));
+        std::vector<const ContentUiRow*> icons;
+        std::vector<std::vector<uint8_t>> pixels;
+        for (const ContentUiRow& row : rows)
+            if (row.m_Item == item && row.m_Kind == UI_KIND_ICON) {
+                icons.push_back(&row);
+                pixels.push_back(region_pixels(sheet, region_rect(t, row.m_Index)));
+            }
+        for (size_t a = 0; a < icons.size(); ++a)
+            for (size_t b = a + 1; b < icons.size(); ++b) {
+                const bool comparable = icons[a]->m_Shape != icons[b]->m_Shape &&
+                                        icons[a]->m_Width == icons[b]->m_Width &&
+                                        icons[a]->m_Height == icons[b]->m_Height;
+                if (comparable) {
+                    EXPECT_NE(pixels[a], pixels[b]) << icons[a]->m_Name << " and " << icons[b]->m_Name << " look alike";
+                }
+            }
+    }
+}
+
 TEST_F(UiArtCensus, EveryAnimationNameLoads) {
     DataObjectAnimSet* set = Engine()->LoadObjectAnimSet("HudObjectAnim", "xml");
     ASSERT_NE(set, nullptr);
