@@ -38,6 +38,10 @@ constexpr float ROW_WIDTH = 250.0f;
 constexpr float ROW_HEIGHT = 24.0f;
 constexpr float NAME_WIDTH = 236.0f;
 constexpr int ARROW_REGION = 84;
+
+// The counts' words, one file or several.
+const char* waiting_key(int n) { return n == 1 ? "HUD_IMPORT_FILE_WAITING" : "HUD_IMPORT_FILES_WAITING"; }
+const char* imported_key(int n) { return n == 1 ? "HUD_IMPORT_FILE_IMPORTED" : "HUD_IMPORT_FILES_IMPORTED"; }
 constexpr int NAME_BYTES = 256;
 
 // Record states of the session's import steps.
@@ -158,12 +162,12 @@ void HudImportFile::Announce(int waiting) {
         if (HudLayout* menu = main_menu()) {
             menu->SelectTab(1);
         } else {
-            std::snprintf(text, sizeof text, "%d %s\n%s", waiting, hud_text("HUD_IMPORT_FILES_WAITING"),
+            std::snprintf(text, sizeof text, "%d %s\n%s", waiting, hud_text(waiting_key(waiting)),
                           hud_text("HUD_IMPORT_THEY_WILL_BE_IMPORTED"));
             hud->ShowDialog(text);
         }
     } else {
-        std::snprintf(text, sizeof text, "%d %s %s", waiting, hud_text("HUD_IMPORT_FILES_WAITING"),
+        std::snprintf(text, sizeof text, "%d %s %s", waiting, hud_text(waiting_key(waiting)),
                       hud_text("HUD_IMPORT_THEY_WILL_BE_IMPORTED"));
         hud->ShowDialog(text);
     }
@@ -388,9 +392,9 @@ void HudImportFile::ShowSummary() {
     float extra = 20.0f;
     // One duplicate is not worth a line.
     if (m_DuplicateCount < 2) {
-        std::snprintf(text, sizeof text, "%d %s", m_ImportedCount, hud_text("HUD_IMPORT_FILES_IMPORTED"));
+        std::snprintf(text, sizeof text, "%d %s", m_ImportedCount, hud_text(imported_key(m_ImportedCount)));
     } else {
-        std::snprintf(text, sizeof text, "%d %s\n%d %s", m_ImportedCount, hud_text("HUD_IMPORT_FILES_IMPORTED"),
+        std::snprintf(text, sizeof text, "%d %s\n%d %s", m_ImportedCount, hud_text(imported_key(m_ImportedCount)),
                       m_DuplicateCount, hud_text("HUD_IMPORT_DUPLICATE_FILES"));
         extra = 32.0f;
     }

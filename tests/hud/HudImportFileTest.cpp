@@ -86,7 +86,7 @@ TEST_F(HudImportFile, AValidParkAndADamagedFileGiveOneRowAndNoDuplicateLine) {
     RunToSummary();
     EXPECT_EQ(Importer()->GetImportedCount(), 1);
     EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Title(), "1 HUD_IMPORT_FILES_IMPORTED");
+    EXPECT_EQ(Title(), "1 HUD_IMPORT_FILE_IMPORTED");
     EXPECT_FALSE(Parked("good.sv_"));
     EXPECT_FALSE(Parked("bad.sv_"));
     // The summary blocks what lies below until OK closes it.

@@ -65,7 +65,7 @@ if [ "${1:-}" = "--in-x" ]; then
     sleep 0.5
   }
   # The summary's line, from the game's text table.
-  imported=$(sed -n "s/^HUD_IMPORT_FILES_IMPORTED|//p" "$(dirname "$game")/resources/HudText_US.mlt" | tr -d "\r")
+  imported=$(sed -n "s/^HUD_IMPORT_FILE_IMPORTED|//p" "$(dirname "$game")/resources/HudText_US.mlt" | tr -d "\r")
   [ -n "$imported" ] || stop "no summary text in the text table"
   wait_for id FEImportConfirmationDialogYes "import question"
   click $at

@@ -626,7 +626,8 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
         set_text(m_Widgets[RIDESEL_COST], text);
     }
     if (e.m_DesignCount > 0)
-        std::snprintf(text, sizeof text, "%d %s", e.m_DesignCount, hud_text("HUD_RIDE_DESIGNS_AVAILABLE"));
+        std::snprintf(text, sizeof text, "%d %s", e.m_DesignCount,
+                      hud_text(e.m_DesignCount == 1 ? "HUD_RIDE_DESIGN_AVAILABLE" : "HUD_RIDE_DESIGNS_AVAILABLE"));
     else if (e.m_Flags[1] != 0)
         std::snprintf(text, sizeof text, "%s", hud_text("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
     else

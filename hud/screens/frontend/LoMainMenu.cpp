@@ -306,7 +306,7 @@ void LoMainMenu::AskImport() {
         return;
     char question[256];
     std::snprintf(question, sizeof question, "%s %d %s", hud_text("HUD_IMPORT_IMPORT"), int(m_WaitingFiles),
-                  hud_text("HUD_IMPORT_FILES"));
+                  hud_text(m_WaitingFiles == 1 ? "HUD_IMPORT_FILE" : "HUD_IMPORT_FILES"));
     g_HudManager->ShowYesNoDialog(question, IMPORT_PREFIX, 2);
 }
 

@@ -266,7 +266,8 @@ void LoFinanceCampaign::ShowValues() {
         return;
     const MarketingWindowRecord& r = *m_Data;
     char shown[TEXT_BYTES];
-    std::snprintf(shown, sizeof shown, "%d %s", int(r.m_Weeks.m_Current), hud_text("HUD_FINANCE_WEEKS"));
+    std::snprintf(shown, sizeof shown, "%d %s", int(r.m_Weeks.m_Current),
+                  hud_text(r.m_Weeks.m_Current == 1 ? "HUD_FINANCE_WEEK" : "HUD_FINANCE_WEEKS"));
     set_text(m_Widgets[SLOT_WEEKS], shown);
     set_money(m_Widgets[SLOT_COST], r.m_WeeklyCost);
     set_money(m_Widgets[SLOT_TOTAL], r.m_TotalCost);

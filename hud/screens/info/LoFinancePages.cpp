@@ -106,7 +106,7 @@ void LoFinance::BuildMarketingPage() {
         char title[FINANCE_TITLE_BYTES];
         copy_field(title, row.m_Title);
         std::snprintf(text, sizeof text, "%s (%d %s)", title, int(row.m_WeeksLeft),
-                      hud_text("HUD_FINANCE_WEEKS_REMAINING"));
+                      hud_text(row.m_WeeksLeft == 1 ? "HUD_FINANCE_WEEK_REMAINING" : "HUD_FINANCE_WEEKS_REMAINING"));
         m_Widgets[MARKETING_RUNNING + running] =
             make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, BODY_INK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
         ++running;

@@ -418,10 +418,11 @@ void refresh_money(VisitorPage& page, const PersonWindowRecord& r) {
         uint8_t m_Count;
         const char* m_Word;
     };
-    const Line lines[] = {{r.m_RideSpending, r.m_RidesRidden, "HUD_GUEST_RIDES"},
-                          {r.m_FoodSpending, r.m_FoodCount, "HUD_GUEST_ITEMS_OF_FOOD"},
-                          {r.m_DrinkSpending, r.m_DrinkCount, "HUD_GUEST_DRINKS"},
-                          {r.m_OtherSpending, r.m_SouvenirCount, "HUD_GUEST_SOUVENIRS"}};
+    const Line lines[] = {
+        {r.m_RideSpending, r.m_RidesRidden, r.m_RidesRidden == 1 ? "HUD_GUEST_RIDE" : "HUD_GUEST_RIDES"},
+        {r.m_FoodSpending, r.m_FoodCount, r.m_FoodCount == 1 ? "HUD_GUEST_ITEM_OF_FOOD" : "HUD_GUEST_ITEMS_OF_FOOD"},
+        {r.m_DrinkSpending, r.m_DrinkCount, r.m_DrinkCount == 1 ? "HUD_GUEST_DRINK" : "HUD_GUEST_DRINKS"},
+        {r.m_OtherSpending, r.m_SouvenirCount, r.m_SouvenirCount == 1 ? "HUD_GUEST_SOUVENIR" : "HUD_GUEST_SOUVENIRS"}};
     for (int i = 0; i < 4; ++i) {
         std::snprintf(shown, sizeof shown, "%s %s %d %s", money(uint16_t(lines[i].m_Amount)).c_str(),
                       hud_text("HUD_GUEST_SPENT_ON"), int(lines[i].m_Count), hud_text(lines[i].m_Word));

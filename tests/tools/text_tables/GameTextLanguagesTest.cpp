@@ -82,7 +82,7 @@ constexpr SharedWords SHARED_WORDS[] = {
      "actions blues bonus celsius costume country description disco distances dollars euros fahrenheit folk francs "
      "funk intense inversions jazz jungle marketing marks min minute minutes normal ok options orchestral parkwright "
      "pesetas pirates pop ragtime reggae rock rotor sandwich satisfaction sec shirt shirts smoothie smoothies soda "
-     "sodas souvenirs station stations structure structures t techno total train trains transport type"},
+     "sodas souvenir souvenirs station stations structure structures t techno total train trains transport type"},
     {"german",
      "april august banner blues bonus burger celsius country disco entertainer fahrenheit folk funk hunger in "
      "information jazz land lire marketing normal november ok park parkwright pop popcorn ragtime reggae retro rock "
@@ -91,13 +91,13 @@ constexpr SharedWords SHARED_WORDS[] = {
      "blues celsius country disco euros fahrenheit folk funk jazz marketing medieval min no normal parkwright pesetas "
      "pop pretzel pretzels ragtime reggae retro rock rotor smoothie smoothies total"},
     {"italian",
-     "blues celsius costume country dog fahrenheit folk funk gondola hot jazz lire marketing min nausea no ok "
-     "parkwright pesetas pop popcorn pretzel privacy ragtime reggae rock scenario sec techno yen"},
+     "blues celsius costume country dog fahrenheit file folk funk gondola hot jazz lire marketing min nausea no ok "
+     "parkwright pesetas pop popcorn pretzel privacy ragtime reggae rock scenario sec souvenir techno yen"},
     {"dutch",
      "abstract blues canvas celsius country disco dollars entertainers fahrenheit folk funk hint hole holes in jazz "
      "jungle land lift marketing milkshake milkshakes min object ok open park parkwright pop popcorn pretzel pretzels "
-     "privacy race ragtime reggae retro rock rotor scenario sec shirt shirts smoothie smoothies souvenirs station "
-     "stations t techno tip toilet warm water wild yen"},
+     "privacy race ragtime reggae retro rock rotor scenario sec shirt shirts smoothie smoothies souvenir souvenirs "
+     "station stations t techno tip toilet warm water week wild yen"},
     {"swedish",
      "blues country disco funk jazz milkshake milkshakes normal pop popcorn ragtime reggae retro rock rotor smoothie "
      "smoothies station techno transport"},

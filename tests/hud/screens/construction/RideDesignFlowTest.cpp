@@ -96,7 +96,7 @@ TEST_F(RideDesignFlow, ASavedDesignIsCountedChosenPlacedAndBuiltAsASecondRide) {
     auto* selector = Open<LoRideSelector>(LAYOUT_RIDE_SELECTOR);
     ASSERT_NE(selector, nullptr);
     selector->SelectRide(m_Park.m_CarSlot, CAR_TYPE);
-    EXPECT_EQ(TextIn(selector->GetWidget(RIDESEL_DESIGNS)), "1 HUD_RIDE_DESIGNS_AVAILABLE");
+    EXPECT_EQ(TextIn(selector->GetWidget(RIDESEL_DESIGNS)), "1 HUD_RIDE_DESIGN_AVAILABLE");
     ASSERT_TRUE(Tap("RideSelectorBuild"));
     Settle();
     auto* list = Open<LoRideDesign>(LAYOUT_RIDE_DESIGN);

@@ -88,8 +88,8 @@ TEST_F(FinanceMarketing, RunningCampaignsAreListedWithTheirWeeksAndNoneLeavesNon
     g_GameState.m_Park.m_Campaigns[5].m_Weeks |= MARKETING_WEEKS_NEW;
     window->Refresh();
     for (int type = 0; type < MARKETING_CAMPAIGN_COUNT; ++type)
-        EXPECT_EQ(RunningLine(type),
-                  "T" + std::to_string(2430 + type) + " (" + std::to_string(type + 1) + " HUD_FINANCE_WEEKS_REMAINING)")
+        EXPECT_EQ(RunningLine(type), "T" + std::to_string(2430 + type) + " (" + std::to_string(type + 1) +
+                                         (type == 0 ? " HUD_FINANCE_WEEK_REMAINING)" : " HUD_FINANCE_WEEKS_REMAINING)"))
             << type;
     EXPECT_TRUE(Offered().empty());
     EXPECT_FLOAT_EQ(window->GetHeight(), 26.0f + 9.0f * 6.0f);

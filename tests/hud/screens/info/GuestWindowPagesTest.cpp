@@ -189,7 +189,7 @@ TEST_F(GuestWindowPages, TheMoneyPageListsWhatAGuestWhoBoughtADrinkSpent) {
     EXPECT_EQ(Text(first + 4), money(100) + " HUD_GUEST_PAID_TO_ENTER_PARK");
     EXPECT_EQ(Text(first + 5), money(150) + " HUD_GUEST_SPENT_ON 2 HUD_GUEST_RIDES");
     EXPECT_EQ(Text(first + 6), money(0) + " HUD_GUEST_SPENT_ON 0 HUD_GUEST_ITEMS_OF_FOOD");
-    EXPECT_EQ(Text(first + 7), money(20) + " HUD_GUEST_SPENT_ON 1 HUD_GUEST_DRINKS");
+    EXPECT_EQ(Text(first + 7), money(20) + " HUD_GUEST_SPENT_ON 1 HUD_GUEST_DRINK");
     EXPECT_EQ(Text(first + 8), money(0) + " HUD_GUEST_SPENT_ON 0 HUD_GUEST_SOUVENIRS");
 }
 

@@ -95,7 +95,9 @@ protected:
         format_money(shown, sizeof shown, value);
         return shown;
     }
-    static std::string Weeks(int weeks) { return std::to_string(weeks) + " HUD_FINANCE_WEEKS"; }
+    static std::string Weeks(int weeks) {
+        return std::to_string(weeks) + (weeks == 1 ? " HUD_FINANCE_WEEK" : " HUD_FINANCE_WEEKS");
+    }
     std::string WarningText() const {
         auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
         return warning != nullptr && warning->GetText() != nullptr ? warning->GetText()->GetText() : std::string();
