@@ -329,6 +329,15 @@ void content_record_land(ContentRecorder& recorder) {
             for (int rotation = 0; rotation < 4; ++rotation)
                 paint_one(recorder, COL, ROW, rotation, 0);
         }
+    // The designers' screens draw every flat tile with the one editor land image.
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = PAINT_SCREEN_EDITORS;
+    for (int parity = 0; parity < 2; ++parity) {
+        shape(COL + parity, ROW, BASE, 0);
+        for (int rotation = 0; rotation < 4; ++rotation)
+            for (uint16_t flags : {uint16_t(0), uint16_t(PAINT_FLAG_SEE_THROUGH_LAND)})
+                paint_one(recorder, COL + parity, ROW, rotation, flags);
+    }
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = 0;
     paint_session_set_observer(nullptr);
     map_init();
 }
