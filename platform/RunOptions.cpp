@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
+
+#include "platform/host/RegularFile.h"
 
 namespace {
 
@@ -40,9 +43,14 @@ bool parse_window(const char* text, int& width, int& height) {
 
 }  // namespace
 
+bool run_options_pointer_play(const RunOptions& options, bool touchScreen) {
+    return options.m_MouseUI || (!options.m_TouchUI && !touchScreen);
+}
+
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] [--no-cloud] "
+           "[--log] [--play] [--mouse-ui] [--touch-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] "
+           "[--no-cloud] "
            "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] "
            "[FILE]...";
 }
@@ -66,6 +74,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--mouse-ui") {
             out.m_MouseUI = true;
+            continue;
+        }
+        if (option == "--touch-ui") {
+            out.m_TouchUI = true;
             continue;
         }
         if (option == "--no-video") {
@@ -138,6 +150,31 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_CloudFolder = value;
         else
             out.m_Resources = value;
+    }
+    return true;
+}
+
+bool run_options_check_paths(const RunOptions& options, std::string& reason) {
+    reason.clear();
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &options.m_Screenshot},
+        {"--widget-dump", &options.m_WidgetDump},
+        {"--trace", &options.m_Trace},
+    };
+    std::string why;
+    for (const auto& [flag, path] : outputs) {
+        if (!path->empty() && !check_output_file(*path, why)) {
+            reason = std::string(flag) + ": " + why + "; nothing was run";
+            return false;
+        }
+    }
+    if (!options.m_ShotDir.empty() && !check_readable_folder(options.m_ShotDir, why)) {
+        reason = "--shot-dir: the shot folder " + why + "; nothing was run";
+        return false;
+    }
+    if (!options.m_Resources.empty() && !check_readable_folder(options.m_Resources, why)) {
+        reason = "--resources: the resource folder " + why + "; nothing was run";
+        return false;
     }
     return true;
 }
