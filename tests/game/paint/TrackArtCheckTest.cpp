@@ -168,62 +168,65 @@ std::vector<bool> shades_of(int colour) {
     return out;
 }
 
-// What the land and the view's background draw with: every shade of the ground's, earth's and
-// sand's ramps and the background (the map has no lakes: water is the rides').
-std::vector<bool> land_values() {
+// What the land and the view's background draw with at `zoom`: the values of the flat
+// ground and of the mown grass the painter lays over it at full size, as the sprite file has
+// them (the map has no lakes: water is the rides').
+std::vector<bool> land_values(int zoom) {
     std::vector<bool> out(256, false);
-    for (int ramp : {1, 5, 17})
-        for (int shade = 0; shade < 12; ++shade)
-            out[size_t(10 + ramp * 12 + shade)] = true;
-    out[0] = true;
-    out[PAINT_BACKGROUND_COLOUR] = true;
-    return out;
-}
-
-// The longest run of frame columns along a line (from a to b, screen points at zoom 0) with
-// no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
-// pixels stand for eight rows), skipping the columns at its ends (where the next piece's
-// parts meet it).
-int longest_gap(const ContentZoom::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
-                int32_t by) {
-    const int z = f.m_Zoom;
-    const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
-    const int32_t y0 = ax < bx ? ay : by, y1 = ax < bx ? by : ay;
-    int gap = 0, longest = 0;
-    for (int x = x0 + 1; x < x1; ++x) {
-        const float t = x1 == x0 ? 0.0f : float(x - x0) / float(x1 - x0);
-        const int y = (int32_t(float(y0) + t * float(y1 - y0)) - f.m_Top) >> z;
-        bool marked = false;
-        const int reach = z == 3 ? 2 : 1;
-        for (int dy = -reach; dy <= reach && !marked; ++dy)
-            if (x >= 0 && y + dy >= 0 && x < f.m_Width && y + dy < f.m_Height)
-                marked = marks[f.m_Pixels[size_t(y + dy) * size_t(f.m_Width) + size_t(x)]];
-        gap = marked ? 0 : gap + 1;
-        longest = std::max(longest, gap);
+    constexpr int SIZE = 256;
+    const int side = SIZE >> zoom;
+    for (uint32_t image : {1947u, 2695u, 2714u, 2733u, 2752u}) {
+        std::vector<uint8_t> pixels(size_t(side) * size_t(side), 0);
+        const DrawingTarget target{pixels.data(), 0, 0, uint16_t(SIZE), uint16_t(SIZE), uint16_t(side), uint16_t(zoom)};
+        draw_sprite(target, image, SIZE / 2, SIZE / 2, 0, false);
+        for (uint8_t v : pixels)
+            out[v] = true;
     }
-    return longest;
-}
 
-// The extent and count of what is not land in a screen rectangle (zoom-0 pixels).
-struct Outline {
-    int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
-};
-Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top, int32_t right,
-                   int32_t bottom) {
-    Outline o;
-    const int z = f.m_Zoom;
-    for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
-        for (int x = (left - f.m_Left) >> z; x < (right - f.m_Left) >> z; ++x)
-            if (x >= 0 && y >= 0 && x < f.m_Width && y < f.m_Height &&
-                !land[f.m_Pixels[size_t(y) * size_t(f.m_Width) + size_t(x)]]) {
-                o.m_Left = std::min(o.m_Left, x << z);
-                o.m_Top = std::min(o.m_Top, y << z);
-                o.m_Right = std::max(o.m_Right, (x + 1) << z);
-                o.m_Bottom = std::max(o.m_Bottom, (y + 1) << z);
-                ++o.m_Count;
-            }
-    return o;
-}
+    // The longest run of frame columns along a line (from a to b, screen points at zoom 0) with
+    // no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
+    // pixels stand for eight rows), skipping the columns at its ends (where the next piece's
+    // parts meet it).
+    int longest_gap(const ContentZoom::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
+                    int32_t by) {
+        const int z = f.m_Zoom;
+        const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
+        const int32_t y0 = ax < bx ? ay : by, y1 = ax < bx ? by : ay;
+        int gap = 0, longest = 0;
+        for (int x = x0 + 1; x < x1; ++x) {
+            const float t = x1 == x0 ? 0.0f : float(x - x0) / float(x1 - x0);
+            const int y = (int32_t(float(y0) + t * float(y1 - y0)) - f.m_Top) >> z;
+            bool marked = false;
+            const int reach = z == 3 ? 2 : 1;
+            for (int dy = -reach; dy <= reach && !marked; ++dy)
+                if (x >= 0 && y + dy >= 0 && x < f.m_Width && y + dy < f.m_Height)
+                    marked = marks[f.m_Pixels[size_t(y + dy) * size_t(f.m_Width) + size_t(x)]];
+            gap = marked ? 0 : gap + 1;
+            longest = std::max(longest, gap);
+        }
+        return longest;
+    }
+
+    // The extent and count of what is not land in a screen rectangle (zoom-0 pixels).
+    struct Outline {
+        int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
+    };
+    Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top,
+                       int32_t right, int32_t bottom) {
+        Outline o;
+        const int z = f.m_Zoom;
+        for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
+            for (int x = (left - f.m_Left) >> z; x < (right - f.m_Left) >> z; ++x)
+                if (x >= 0 && y >= 0 && x < f.m_Width && y < f.m_Height &&
+                    !land[f.m_Pixels[size_t(y) * size_t(f.m_Width) + size_t(x)]]) {
+                    o.m_Left = std::min(o.m_Left, x << z);
+                    o.m_Top = std::min(o.m_Top, y << z);
+                    o.m_Right = std::max(o.m_Right, (x + 1) << z);
+                    o.m_Bottom = std::max(o.m_Bottom, (y + 1) << z);
+                    ++o.m_Count;
+                }
+        return o;
+    }
 
 }  // namespace
 
@@ -232,10 +235,15 @@ Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, i
 // raised track hold their height; the station and the entrance keep their outlines. `write`
 // keeps the four zooms as a picture beside the test binary.
 void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool write) {
-    const std::vector<bool> land = land_values();
-    std::vector<bool> main = shades_of(MAIN), track(256, false);
-    for (int v = 0; v < 256; ++v)
-        track[size_t(v)] = !land[size_t(v)];
+    // By zoom: what the land draws with, and what else is drawn (the track and its parts).
+    std::vector<bool> lands[4], tracks[4];
+    for (int zoom = 0; zoom <= 3; ++zoom) {
+        lands[zoom] = land_values(zoom);
+        tracks[zoom].resize(256);
+        for (int v = 0; v < 256; ++v)
+            tracks[zoom][size_t(v)] = !lands[zoom][size_t(v)];
+    }
+    const std::vector<bool> main = shades_of(MAIN);
     const ContentTrackStyle& style = content_track_style(c.m_RideType);
     const char* family = content_track_family_name(style.m_Family);
     SCOPED_TRACE(testing::Message() << "ride type " << int(c.m_RideType) << " (" << family << ")");
@@ -268,7 +276,7 @@ void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool w
                                   &ay, 0);
             paint_world_to_screen(uint16_t(st.m_X * 32 + int(a1)), uint16_t(st.m_Y * 32 + int(b1)), uint16_t(z1), &bx,
                                   &by, 0);
-            const std::vector<bool>& marks = rail.m_Main ? main : track;
+            const std::vector<bool>& marks = rail.m_Main ? main : tracks[0];
             // A rail past the frame's edge (a long circuit's far end) is not looked at.
             const Frame& full = frames[0];
             if (std::min({ax, bx}) < full.m_Left || std::max({ax, bx}) >= full.m_Left + full.m_Width ||
@@ -283,7 +291,9 @@ void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool w
             // From a quarter size on, a rail and what carries it share their pixels: the
             // track's pixels must run on along it.
             for (int zoom = 1; zoom <= 3; ++zoom)
-                EXPECT_LE(longest_gap(frames[size_t(zoom)], zoom >= 2 ? track : marks, ax, ay, bx, by), 1)
+                EXPECT_LE(
+                    longest_gap(frames[size_t(zoom)], zoom >= 2 || !rail.m_Main ? tracks[zoom] : main, ax, ay, bx, by),
+                    1)
                     << "rail " << rail.m_Across << " of the straight at " << st.m_X << "," << st.m_Y << " zoom "
                     << zoom;
         }
@@ -298,7 +308,7 @@ void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool w
             int rows = 0, count = 0;
             for (int32_t sy = ty + 12; sy < gy - 4; sy += 1 << f.m_Zoom) {
                 ++rows;
-                count += outline_of(f, land, gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
+                count += outline_of(f, lands[f.m_Zoom], gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
             }
             return rows > 0 ? double(count) / double(rows) : 0.0;
         };
@@ -323,10 +333,10 @@ void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool w
         sr = std::max(sr, px);
         sb = std::max(sb, py);
     }
-    const Outline s0 = outline_of(frames[0], land, sl, st, sr, sb);
+    const Outline s0 = outline_of(frames[0], lands[0], sl, st, sr, sb);
     ASSERT_GT(s0.m_Count, 400);
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        const Outline o = outline_of(frames[size_t(zoom)], land, sl, st, sr, sb);
+        const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], sl, st, sr, sb);
         const int slack = 2 << zoom;
         EXPECT_NEAR(o.m_Right - o.m_Left, s0.m_Right - s0.m_Left, slack) << "station width, zoom " << zoom;
         EXPECT_NEAR(o.m_Bottom - o.m_Top, s0.m_Bottom - s0.m_Top, slack) << "station height, zoom " << zoom;
@@ -337,10 +347,10 @@ void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool w
     int32_t ex = 0, ey = 0;
     paint_world_to_screen(uint16_t(laid.m_EntranceX * 32 + 16), uint16_t(laid.m_EntranceY * 32 + 16),
                           uint16_t(LAND * 8), &ex, &ey, 0);
-    const Outline o0 = outline_of(frames[0], land, ex - 20, ey - 70, ex + 20, ey + 8);
+    const Outline o0 = outline_of(frames[0], lands[0], ex - 20, ey - 70, ex + 20, ey + 8);
     ASSERT_GT(o0.m_Count, 100);
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        const Outline o = outline_of(frames[size_t(zoom)], land, ex - 20, ey - 70, ex + 20, ey + 8);
+        const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], ex - 20, ey - 70, ex + 20, ey + 8);
         const int slack = 2 << zoom;
         EXPECT_NEAR(o.m_Right - o.m_Left, o0.m_Right - o0.m_Left, slack) << "entrance width, zoom " << zoom;
         EXPECT_NEAR(o.m_Bottom - o.m_Top, o0.m_Bottom - o0.m_Top, slack) << "entrance height, zoom " << zoom;
