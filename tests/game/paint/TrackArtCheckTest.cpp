@@ -182,51 +182,55 @@ std::vector<bool> land_values(int zoom) {
         for (uint8_t v : pixels)
             out[v] = true;
     }
+    out[0] = true;
+    out[PAINT_BACKGROUND_COLOUR] = true;
+    return out;
+}
 
-    // The longest run of frame columns along a line (from a to b, screen points at zoom 0) with
-    // no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
-    // pixels stand for eight rows), skipping the columns at its ends (where the next piece's
-    // parts meet it).
-    int longest_gap(const ContentZoom::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
-                    int32_t by) {
-        const int z = f.m_Zoom;
-        const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
-        const int32_t y0 = ax < bx ? ay : by, y1 = ax < bx ? by : ay;
-        int gap = 0, longest = 0;
-        for (int x = x0 + 1; x < x1; ++x) {
-            const float t = x1 == x0 ? 0.0f : float(x - x0) / float(x1 - x0);
-            const int y = (int32_t(float(y0) + t * float(y1 - y0)) - f.m_Top) >> z;
-            bool marked = false;
-            const int reach = z == 3 ? 2 : 1;
-            for (int dy = -reach; dy <= reach && !marked; ++dy)
-                if (x >= 0 && y + dy >= 0 && x < f.m_Width && y + dy < f.m_Height)
-                    marked = marks[f.m_Pixels[size_t(y + dy) * size_t(f.m_Width) + size_t(x)]];
-            gap = marked ? 0 : gap + 1;
-            longest = std::max(longest, gap);
-        }
-        return longest;
+// The longest run of frame columns along a line (from a to b, screen points at zoom 0) with
+// no pixel of `marks` within a frame pixel above or below it (two at the eighth size, whose
+// pixels stand for eight rows), skipping the columns at its ends (where the next piece's
+// parts meet it).
+int longest_gap(const ContentZoom::Frame& f, const std::vector<bool>& marks, int32_t ax, int32_t ay, int32_t bx,
+                int32_t by) {
+    const int z = f.m_Zoom;
+    const int x0 = (std::min(ax, bx) - f.m_Left) >> z, x1 = (std::max(ax, bx) - f.m_Left) >> z;
+    const int32_t y0 = ax < bx ? ay : by, y1 = ax < bx ? by : ay;
+    int gap = 0, longest = 0;
+    for (int x = x0 + 1; x < x1; ++x) {
+        const float t = x1 == x0 ? 0.0f : float(x - x0) / float(x1 - x0);
+        const int y = (int32_t(float(y0) + t * float(y1 - y0)) - f.m_Top) >> z;
+        bool marked = false;
+        const int reach = z == 3 ? 2 : 1;
+        for (int dy = -reach; dy <= reach && !marked; ++dy)
+            if (x >= 0 && y + dy >= 0 && x < f.m_Width && y + dy < f.m_Height)
+                marked = marks[f.m_Pixels[size_t(y + dy) * size_t(f.m_Width) + size_t(x)]];
+        gap = marked ? 0 : gap + 1;
+        longest = std::max(longest, gap);
     }
+    return longest;
+}
 
-    // The extent and count of what is not land in a screen rectangle (zoom-0 pixels).
-    struct Outline {
-        int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
-    };
-    Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top,
-                       int32_t right, int32_t bottom) {
-        Outline o;
-        const int z = f.m_Zoom;
-        for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
-            for (int x = (left - f.m_Left) >> z; x < (right - f.m_Left) >> z; ++x)
-                if (x >= 0 && y >= 0 && x < f.m_Width && y < f.m_Height &&
-                    !land[f.m_Pixels[size_t(y) * size_t(f.m_Width) + size_t(x)]]) {
-                    o.m_Left = std::min(o.m_Left, x << z);
-                    o.m_Top = std::min(o.m_Top, y << z);
-                    o.m_Right = std::max(o.m_Right, (x + 1) << z);
-                    o.m_Bottom = std::max(o.m_Bottom, (y + 1) << z);
-                    ++o.m_Count;
-                }
-        return o;
-    }
+// The extent and count of what is not land in a screen rectangle (zoom-0 pixels).
+struct Outline {
+    int m_Left = 1 << 20, m_Top = 1 << 20, m_Right = -(1 << 20), m_Bottom = -(1 << 20), m_Count = 0;
+};
+Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, int32_t left, int32_t top, int32_t right,
+                   int32_t bottom) {
+    Outline o;
+    const int z = f.m_Zoom;
+    for (int y = (top - f.m_Top) >> z; y < (bottom - f.m_Top) >> z; ++y)
+        for (int x = (left - f.m_Left) >> z; x < (right - f.m_Left) >> z; ++x)
+            if (x >= 0 && y >= 0 && x < f.m_Width && y < f.m_Height &&
+                !land[f.m_Pixels[size_t(y) * size_t(f.m_Width) + size_t(x)]]) {
+                o.m_Left = std::min(o.m_Left, x << z);
+                o.m_Top = std::min(o.m_Top, y << z);
+                o.m_Right = std::max(o.m_Right, (x + 1) << z);
+                o.m_Bottom = std::max(o.m_Bottom, (y + 1) << z);
+                ++o.m_Count;
+            }
+    return o;
+}
 
 }  // namespace
 
