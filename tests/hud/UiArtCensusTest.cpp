@@ -19,6 +19,7 @@
 #include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
+#include "game/core/park.h"
 #include "game/map/land.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
@@ -439,12 +440,13 @@ struct TabRow {
     const char* m_Screen;
     uint8_t m_Category;
     int m_Tabs;
+    int m_First = 0;  // the tabs before it show the window's own subject (a ride, its cars)
 };
 constexpr TabRow TAB_ROWS[] = {
-    {"park window", OBJECT_PREVIEW_PEEP_TYPES, 7},
-    {"finance window", OBJECT_PREVIEW_STAFF, 6},
-    {"ride selector", OBJECT_PREVIEW_BANNER, 7},
-    {"park map", OBJECT_PREVIEW_MAP_GROUND, 2},
+    {"park window", OBJECT_PREVIEW_PEEP_TYPES, 7}, {"finance window", OBJECT_PREVIEW_STAFF, 6},
+    {"ride selector", OBJECT_PREVIEW_BANNER, 7},   {"park map", OBJECT_PREVIEW_MAP_GROUND, 2},
+    {"ride list", OBJECT_PREVIEW_RIDE_TAB, 3},     {"guest list", OBJECT_PREVIEW_GUEST_TAB, 2},
+    {"staff list", OBJECT_PREVIEW_STAFF_TAB, 4},   {"ride window", OBJECT_PREVIEW_RIDE, 10, 2},
 };
 
 }  // namespace
@@ -455,11 +457,13 @@ TEST_F(UiArtCensus, TabIconsTheScreensNameAreDrawnAndTellTheirTabsApart) {
     std::ifstream in(RESOURCES + "/g1.dat", std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
+    // The staff tabs show their types in a new park's uniforms.
+    park_reset_defaults();
     // Every row's still pictures side by side, written for a person to look at.
     std::vector<std::vector<std::vector<uint8_t>>> sheet;
     for (const TabRow& row : TAB_ROWS) {
         std::vector<std::vector<uint8_t>> stills;
-        for (int tab = 0; tab < row.m_Tabs; ++tab) {
+        for (int tab = row.m_First; tab < row.m_Tabs; ++tab) {
             SCOPED_TRACE(std::string(row.m_Screen) + " tab " + std::to_string(tab));
             for (int animate = 0; animate < 2; ++animate)
                 for (uint32_t t = 0; t < (animate ? 64u : 1u); ++t) {
