@@ -49,10 +49,10 @@ struct ArtRide {
 };
 // Colours no two rides share, so each ride's pixels are its own.
 constexpr ArtRide RIDES[] = {
-    {72, "rcar72.pob", 7, 28}, {11, "rcar11.pob", 14, 20}, {5, "rcar05.pob", 17, 10},
-    {22, "rcar22.pob", 24, 4}, {24, "rcar24.pob", 26, 12},
+    {72, "ecart1.pob", 7, 28}, {11, "vcar1.pob", 14, 20},   {5, "rail1.pob", 17, 10},
+    {22, "karts1.pob", 24, 4}, {24, "rapids1.pob", 26, 12},
 };
-constexpr const char* STALL_FILE = "rstall28.pob";
+constexpr const char* STALL_FILE = "burgb.pob";
 
 constexpr uint8_t STALL_COLOURS[2] = {30, 9};
 constexpr int TICKS_MAX = 40000;
