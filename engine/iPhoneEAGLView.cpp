@@ -803,6 +803,8 @@ void iPhoneEAGLView::OnHostPointer(float x, float y) {
 
 void iPhoneEAGLView::OnHostFocusLost() { m_pEngine->ReleaseAllKeys(); }
 
+void iPhoneEAGLView::OnHostPad(const host::PadSnapshot& pad) { m_pEngine->OnHostPad(pad); }
+
 void iPhoneEAGLView::WarpPointer(const MthVector2& position) {
     if (context == nullptr)
         return;

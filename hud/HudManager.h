@@ -216,6 +216,9 @@ public:
     // The warning bubble at the pointer for `seconds` (pop-ups close first); the text also goes
     // to the log.
     void ShowWarning(const char* text, float seconds);
+    // Good news for a few seconds at the top of the screen (an achievement's banner): the
+    // warning's bubble without its sound, leaving the open pop-ups alone. Empty: nothing.
+    void ShowNotice(const char* text, float seconds);
     // The same over a world point.
     void ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds);
     // Every dialog, yes/no dialog and warning closes.

@@ -40,9 +40,14 @@ bool parse_window(const char* text, int& width, int& height) {
 
 }  // namespace
 
+bool run_options_pointer_play(const RunOptions& options, bool touchScreen) {
+    return options.m_MouseUI || (!options.m_TouchUI && !touchScreen);
+}
+
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] [--no-cloud] "
+           "[--log] [--play] [--mouse-ui] [--touch-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] "
+           "[--no-cloud] "
            "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] "
            "[FILE]...";
 }
@@ -66,6 +71,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--mouse-ui") {
             out.m_MouseUI = true;
+            continue;
+        }
+        if (option == "--touch-ui") {
+            out.m_TouchUI = true;
             continue;
         }
         if (option == "--no-video") {

@@ -29,6 +29,7 @@
 #include "platform/DocumentImport.h"
 #include "platform/HostDocumentInbox.h"
 #include "platform/MediaPlayers.h"
+#include "platform/ResourceCheck.h"
 #include "platform/RunOptions.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
@@ -145,6 +146,12 @@ int main(int argc, char** argv) {
     }
     if (!options.m_Resources.empty())
         host::resource_root_set(options.m_Resources);
+    // A folder the build left unfinished would start a game without a menu or sounds.
+    ResourceCheckResult resources;
+    if (!resource_check_folder(host::resource_root(), resources)) {
+        fprintf(stderr, "parkwright: %s\n", resource_check_message(host::resource_root(), resources).c_str());
+        return 1;
+    }
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
     host::audio_prefer_silence_without_hardware();
@@ -202,7 +209,8 @@ int main(int argc, char** argv) {
     // file layer and view renderer), the HUD and the game, in that order.
     set_game_folders();
     auto* app = new AppManager();
-    app->SetStartOptions(options.m_Play, options.m_MouseUI);
+    // Pointer play where no touch screen is attached (the engine's window asked), as --mouse-ui.
+    app->SetStartOptions(options.m_Play, run_options_pointer_play(options, host::touch_device_present()));
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });

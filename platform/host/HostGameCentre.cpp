@@ -185,6 +185,16 @@ std::string base64_url(const std::string& bytes) {
 void game_centre_set_enabled(bool enabled) { s_Enabled = enabled; }
 bool game_centre_enabled() { return s_Enabled; }
 
+namespace {
+GameCentreDescriptionSource s_GameDescriptions;
+GameCentreBannerSink s_GameBanners;
+}  // namespace
+
+void game_centre_set_game(GameCentreDescriptionSource descriptions, GameCentreBannerSink banners) {
+    s_GameDescriptions = std::move(descriptions);
+    s_GameBanners = std::move(banners);
+}
+
 // ---- The state in memory ---------------------------------------------------------------------
 
 MemoryGameCentre::MemoryGameCentre() : m_Alive(std::make_shared<int>(0)) {}
@@ -483,10 +493,24 @@ bool LocalGameCentre::PresentDashboard(GameCentreDashboard kind, const std::stri
     return true;
 }
 
+void LocalGameCentre::LoadAchievementDescriptions(DescriptionsDone done) {
+    if (s_GameDescriptions)
+        for (GameCentreDescription& d : s_GameDescriptions()) {
+            bool known = false;
+            for (const GameCentreDescription& have : m_Descriptions)
+                known = known || have.m_Identifier == d.m_Identifier;
+            if (!known && !d.m_Identifier.empty() && m_Descriptions.size() < MAX_ACHIEVEMENTS)
+                m_Descriptions.push_back({cut(d.m_Identifier.c_str()), cut(d.m_Title.c_str())});
+        }
+    MemoryGameCentre::LoadAchievementDescriptions(std::move(done));
+}
+
 void LocalGameCentre::ShowBanner(const std::string& title, const std::string& message) {
     engine_log("HostGameCentre: banner \"%s\": %s", title.c_str(), message.c_str());
     if (m_BannerHook)
         m_BannerHook(title, message);
+    else if (s_GameBanners)
+        s_GameBanners(title, message);
 }
 
 void LocalGameCentre::ShowSignInAlert(const char* header, const char* content, const char* signIn, const char* notNow) {

@@ -126,3 +126,27 @@ TEST(AppRunOptions, RefusesWithAReason) {
         EXPECT_NE(p.m_Reason.find(c.m_Reason), std::string::npos) << p.m_Reason;
     }
 }
+
+// A desktop without a touch screen plays with the pointer, as --mouse-ui asks anywhere;
+// --touch-ui keeps touch play there.
+TEST(AppRunOptions, PointerPlayWithoutATouchScreen) {
+    struct Case {
+        std::vector<const char*> m_Args;
+        bool m_TouchScreen;
+        bool m_Pointer;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{}, true, false},
+        {{"--mouse-ui"}, true, true},
+        {{"--touch-ui"}, false, false},
+        {{"--touch-ui"}, true, false},
+        {{"--mouse-ui", "--touch-ui"}, false, true},
+    };
+    for (const Case& c : cases) {
+        Parsed p = parse(c.m_Args);
+        ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+        EXPECT_EQ(run_options_pointer_play(p.m_Options, c.m_TouchScreen), c.m_Pointer)
+            << c.m_Args.size() << " " << c.m_TouchScreen;
+    }
+}

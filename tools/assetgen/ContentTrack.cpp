@@ -995,9 +995,13 @@ ContentTrackReport s_LastReport;
 
 std::string ride_types_text(const std::array<bool, CONTENT_RIDE_TYPES>& types) {
     std::string s;
-    for (int t = 0; t < CONTENT_RIDE_TYPES; ++t)
-        if (types[size_t(t)])
-            s += (s.empty() ? "" : " ") + std::to_string(t);
+    for (int t = 0; t < CONTENT_RIDE_TYPES; ++t) {
+        if (!types[size_t(t)])
+            continue;
+        if (!s.empty())
+            s += ' ';
+        s += std::to_string(t);
+    }
     return s;
 }
 

@@ -174,9 +174,10 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         return "";
     }
     if (key == "view") {
-        if (v != "middle" && v != "water")
-            return "\"view\" wants middle or water, not \"" + v + "\"";
+        if (v != "gate" && v != "middle" && v != "water")
+            return "\"view\" wants gate, middle or water, not \"" + v + "\"";
         d.m_ViewWater = v == "water";
+        d.m_ViewGate = v == "gate";
         return "";
     }
     if (key == "cat")

@@ -57,10 +57,11 @@ struct ScenarioDescription {
     int m_ObjectiveGuests = 0;
     int32_t m_ObjectiveValue = 0;
 
-    // Where the park's first view (and its preview) centres: the middle of the map, or the
-    // first water placed (the middle when there is none).
+    // Where the park's first view (and its preview) centres: on the park entrance, unless the
+    // description asks for the middle of the map or the first water placed (the middle when
+    // there is none): a scenario starts looking at its park.
     bool m_ViewWater = false;
-    bool m_ViewGate = false;  // the view on the park entrance instead
+    bool m_ViewGate = true;
 
     // Only the always-selected objects, the entrance and water, and those named: no other
     // rides or footpaths.

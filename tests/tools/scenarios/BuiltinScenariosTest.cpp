@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -183,6 +184,13 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const ParkEntrance& gate = p.m_Head.m_Entrances[0];
         EXPECT_NE(gate.m_X, int16_t(PARK_ENTRANCE_NONE));
         EXPECT_FALSE(gate.m_X == 5024 && gate.m_Y == 2112);
+        // The first view looks at the park: its entrance, unless the description asks for
+        // another place (the saved screen point read back at the land's foot, a few tiles off).
+        if (d->m_ViewGate) {
+            const GameSavedViewPosition view = game_saved_view_position();
+            EXPECT_LE(std::abs(view.m_X - (gate.m_X + 16)), 8 * 32) << view.m_X << " " << gate.m_X;
+            EXPECT_LE(std::abs(view.m_Y - (gate.m_Y + 16)), 8 * 32) << view.m_Y << " " << gate.m_Y;
+        }
 
         // Research: the described objects to research, everything else loaded invented.
         std::set<std::string> researched, invented;
