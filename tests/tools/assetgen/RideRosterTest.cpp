@@ -442,4 +442,151 @@ TEST_P(RideRosterCircuit, BuiltTestedAndOpenedTrainsRunAndGuestsRide) {
 INSTANTIATE_TEST_SUITE_P(Tracked, RideRosterCircuit, testing::ValuesIn(circuit_types()),
                          [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
 
+// ---- Flat rides ----
+
+std::vector<int> types_of_kind(ContentRosterKind kind) {
+    std::vector<int> types;
+    for (int t = 0; t < RIDE_TYPE_COUNT; ++t)
+        if (content_roster_type_painted(t) && content_roster_kind_of_type(t) == kind)
+            types.push_back(t);
+    return types;
+}
+
+class RideRosterFlat : public RideRosterPark, public testing::WithParamInterface<int> {};
+
+// The flat ride's footprint laid by command with its back to the test park's paths, the
+// entrance and exit beside it on the queue's and the exit path's tiles, opened: guests ride a
+// whole cycle and get off.
+TEST_P(RideRosterFlat, RunsItsCycleWithRiders) {
+    const int rt = GetParam();
+    TestParkBuilder b(m_Resources.Path());
+    const int slot = Park(rt, b);
+    ASSERT_GE(slot, 0);
+    int32_t index = RIDE_INDEX_NONE;
+    ASSERT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, APPLY, rt, slot, 0, 0, &index, nullptr),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    Ride* ride = ride_get_used(index);
+    ASSERT_NE(ride, nullptr);
+    // The facing that lays the footprint widest along x.
+    const int piece = ride_type_layout(rt)->m_FirstTrackType;
+    const int set = track_ride_table_set(index);
+    int best = 0, x0 = 0, y1 = 0, width = 0;
+    for (int d = 0; d < 4; ++d) {
+        int lo_x = 1 << 20, hi_x = -(1 << 20), hi_y = -(1 << 20);
+        for (const TrackBlock* k = track_piece_blocks(set, piece); k && k->m_Index != TRACK_BLOCK_END; ++k) {
+            int x = 0, y = 0;
+            track_piece_rotate(k->m_X, k->m_Y, d, x, y);
+            lo_x = std::min(lo_x, x / TILE);
+            hi_x = std::max(hi_x, x / TILE);
+            hi_y = std::max(hi_y, y / TILE);
+        }
+        if (hi_x - lo_x + 1 > width) {
+            width = hi_x - lo_x + 1;
+            best = d;
+            x0 = lo_x;
+            y1 = hi_y;
+        }
+    }
+    ASSERT_GE(width, 2);
+    const int ox = TEST_PARK_ENTRANCE_X - x0, oy = TEST_PARK_STATION_Y - y1;
+    const TrackPieceGeometry* g = track_piece_geometry(set, piece);
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_TRACK, ox * TILE, oy * TILE, APPLY,
+                                 TEST_PARK_LAND * 8 - (g ? g->m_EntryHeight : 0), best, index | piece << 8, 0, nullptr,
+                                 nullptr),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    // Two tiles wide: the exit on the second, a path from it to the exit path.
+    const int exit_x = width >= 3 ? TEST_PARK_EXIT_X : TEST_PARK_ENTRANCE_X + 1;
+    if (width < 3) {
+        const uint32_t f = APPLY;
+        ASSERT_NE(game_command_issue(GAME_COMMAND_REMOVE_FOOTPATH, TEST_PARK_EXIT_X * TILE, 66 * TILE, f,
+                                     TEST_PARK_LAND, 0, 0, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE);
+        ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_FOOTPATH, TEST_PARK_EXIT_X * TILE, 66 * TILE, f, TEST_PARK_LAND,
+                                     0, 0x0B, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE);
+        ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_FOOTPATH, exit_x * TILE, 66 * TILE, f, TEST_PARK_LAND, 0, 0x0C,
+                                     0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE);
+    }
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_ENTRANCE_X * TILE,
+                                 TEST_PARK_SIDE_Y * TILE, APPLY, 3, index, 0, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE)
+        << "entrance: " << g_GameCommandErrorReason;
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, exit_x * TILE, TEST_PARK_SIDE_Y * TILE, APPLY,
+                                 3, index, 1, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE)
+        << "exit: " << g_GameCommandErrorReason;
+    ASSERT_NE(
+        game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, index, RIDE_STATUS_OPEN, 0, 0, nullptr, nullptr),
+        GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    ASSERT_GT(ride->m_NumTrains, 0);
+    ASSERT_TRUE(b.Arrivals(0));
+    // Riders aboard through a status of the ride's own motion, then off again.
+    std::set<int> running;
+    const int ridden = Run(60000, 24, [&] {
+        const SpriteRecord* h = ride->m_Trains[0] == SPRITE_INDEX_NONE ? nullptr : sprite_get(ride->m_Trains[0]);
+        if (h == nullptr)
+            return false;
+        const Vehicle* v = reinterpret_cast<const Vehicle*>(h);
+        const uint8_t st = vehicle_get_status(h);
+        if (v->m_RiderCount > 0 && st != VEHICLE_STATUS_MOVING_TO_END_OF_STATION &&
+            st != VEHICLE_STATUS_WAITING_FOR_PASSENGERS && st != VEHICLE_STATUS_WAITING_TO_DEPART &&
+            st != VEHICLE_STATUS_ARRIVING && st != VEHICLE_STATUS_UNLOADING)
+            running.insert(st);
+        return !running.empty() && ride->m_TotalCustomers > 0;
+    });
+    RecordProperty("ridden_ticks", ridden);
+    EXPECT_FALSE(running.empty()) << "no cycle ran with riders";
+    EXPECT_GT(ride->m_TotalCustomers, 0u) << "no guest got off";
+    EXPECT_NE(ride->m_Excitement, RIDE_RATING_NONE) << "not rated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flat, RideRosterFlat, testing::ValuesIn(types_of_kind(CONTENT_ROSTER_FLAT)),
+                         [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
+
+// ---- Stalls and facilities ----
+
+class RideRosterStall : public RideRosterPark, public testing::WithParamInterface<int> {};
+
+// The stall beside the path junction, opened: guests arriving buy what it sells (souvenirs
+// the happy ones who have had their rides). The facilities without items serve guests who
+// need them: toilets the bursting, the cash machine the broke, first aid the sick.
+TEST_P(RideRosterStall, SellsToGuests) {
+    const int rt = GetParam();
+    TestParkBuilder b(m_Resources.Path());
+    const int slot = Park(rt, b);
+    ASSERT_GE(slot, 0);
+    uint8_t index = RIDE_INDEX_NONE;
+    ASSERT_TRUE(b.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, uint8_t(rt), slot, 0, &index));
+    ASSERT_TRUE(b.Relay(TEST_PARK_STALL_X + 1, TEST_PARK_STALL_Y));
+    ASSERT_TRUE(b.Arrivals(0));
+    Ride* ride = ride_get_used(index);
+    ASSERT_NE(ride, nullptr);
+    const int sold = Run(60000, 24, [&] {
+        peep_for_each([&](SpriteRecord& s) {
+            Peep& p = *peep_of(&s);
+            if (rt == 36)
+                p.m_Toilet = 255;
+            else if (rt == 45)
+                p.m_Cash = std::min<uint32_t>(p.m_Cash, 100);
+            else if (rt == 48)
+                p.m_Nausea = 255;
+            // Souvenirs sell to happy guests who have had three rides.
+            if (rt == 32 || rt == 34) {
+                p.m_RidesRidden = std::max<uint8_t>(p.m_RidesRidden, 3);
+                p.m_Happiness = p.m_HappinessTarget = 255;
+            }
+        });
+        return ride->m_TotalCustomers > 0;
+    });
+    RecordProperty("sold_ticks", sold);
+    EXPECT_GT(ride->m_TotalCustomers, 0u) << "nobody served";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, RideRosterStall, testing::ValuesIn(types_of_kind(CONTENT_ROSTER_BUILDING)),
+                         [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
+
 }  // namespace
