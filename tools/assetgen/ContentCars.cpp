@@ -545,7 +545,7 @@ void flying_up(Car& c) {
     const int rows = std::max(c.m_S.m_Rows, 1);
     const float floor = c.m_S.m_Lift;
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
-    c.Box(-hl, hl, -2.4f, 2.4f, floor, floor + 1.5f, m.m_Trim);
+    c.Box(-hl, hl, -2.4f, 2.4f, floor, floor + 1.5f, m.m_Body);
     for (const float l : {-1.0f, 1.0f})
         c.Bar({-hl * 0.6f, l * 2.0f, floor + 1.0f}, {-hl * 0.9f, l * (hw + 2.0f), floor + 2.0f}, 1.2f, m.m_Trim);
     for (int r = 0; r < rows; ++r) {

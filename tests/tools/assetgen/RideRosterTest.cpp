@@ -522,11 +522,17 @@ TEST_P(RideRosterFlat, RunsItsCycleWithRiders) {
         game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, index, RIDE_STATUS_OPEN, 0, 0, nullptr, nullptr),
         GAME_COMMAND_FAILURE)
         << g_GameCommandErrorReason;
-    ASSERT_GT(ride->m_NumTrains, 0);
+    // A walk-through has no vehicle of its object: its guests walk in and out.
+    const bool vehicles = content_roster_kind_of_type(rt) == CONTENT_ROSTER_FLAT;
+    if (vehicles) {
+        ASSERT_GT(ride->m_NumTrains, 0);
+    }
     ASSERT_TRUE(b.Arrivals(0));
     // Riders aboard through a status of the ride's own motion, then off again.
     std::set<int> running;
     const int ridden = Run(60000, 24, [&] {
+        if (!vehicles)
+            return ride->m_TotalCustomers > 0;
         const SpriteRecord* h = ride->m_Trains[0] == SPRITE_INDEX_NONE ? nullptr : sprite_get(ride->m_Trains[0]);
         if (h == nullptr)
             return false;
@@ -539,12 +545,21 @@ TEST_P(RideRosterFlat, RunsItsCycleWithRiders) {
         return !running.empty() && ride->m_TotalCustomers > 0;
     });
     RecordProperty("ridden_ticks", ridden);
-    EXPECT_FALSE(running.empty()) << "no cycle ran with riders";
+    EXPECT_EQ(running.empty(), !vehicles) << "no cycle ran with riders";
     EXPECT_GT(ride->m_TotalCustomers, 0u) << "no guest got off";
     EXPECT_NE(ride->m_Excitement, RIDE_RATING_NONE) << "not rated";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flat, RideRosterFlat, testing::ValuesIn(types_of_kind(CONTENT_ROSTER_FLAT)),
+// The flat rides and the walk-through on a footprint of its own.
+std::vector<int> footprint_types() {
+    std::vector<int> types = types_of_kind(CONTENT_ROSTER_FLAT);
+    for (int t : types_of_kind(CONTENT_ROSTER_NOTHING))
+        if (ride_type_layout(t)->m_Kind == RIDE_LAYOUT_FOOTPRINT)
+            types.push_back(t);
+    return types;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flat, RideRosterFlat, testing::ValuesIn(footprint_types()),
                          [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
 
 // ---- Stalls and facilities ----
