@@ -1,13 +1,14 @@
 // The painter over a dense park (hills, flat land, lakes, a third paths, a third trees)
 // drawn from the generated art into a 1920 x 1080 bitmap at zooms 0 to 3, every strip
-// dirty, beside two floors measured in the same run: a memset of the bitmap (x_memset)
-// and the prepared list (x_list): every image of one full pass drawn once, the distinct
-// placements recorded in drawing order and replayed through draw_sprite into the same
-// bitmap. Zooms 1 to 3 also report x_zoom0, their time over zoom 0's in this run. The
-// strips case paints strip by strip, the reference the bands are held to.
+// dirty, beside two floors run after each frame in the same loop: a memset of the bitmap
+// (x_memset) and the prepared list (x_list): every image of one full pass drawn once, the
+// distinct placements recorded in drawing order and replayed through draw_sprite into the
+// same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
+// is their time over its. The strips case paints strip by strip, the reference the bands
+// are held to.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
-// 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size;
-// x_rgba is their ratio.
+// 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size
+// after each in the same loop; x_rgba is their ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,8 +45,6 @@ constexpr int HEIGHT = 1080;
 constexpr int VIEW = 1;
 
 std::vector<uint8_t> s_SpriteData;
-// Zoom 0's time a frame in this run, for the zoomed cases' ratio.
-double s_Zoom0Ns[2] = {0, 0};
 
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
@@ -97,14 +96,14 @@ void paint_dense_park(benchmark::State& state, bool strips) {
         uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
         uint16_t(zoom)};
     const size_t bytes = size_t(bitmap.GetPitch()) * HEIGHT;
-    // The memset of the same bitmap, timed here so the ratio holds for this run's load.
-    constexpr int MEMSETS = 200;
-    const auto m0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < MEMSETS; ++i) {
-        std::memset(bitmap.GetPixels(), i & 0xFF, bytes);
-        benchmark::ClobberMemory();
-    }
-    const double memset_ns = elapsed_ns(m0) / MEMSETS;
+    // Zoom 0 over the same centre: the zoomed cases paint it in their loop for x_zoom0.
+    const DrawingTarget target0{bitmap.GetPixels(),
+                                int16_t(sx - WIDTH / 2),
+                                int16_t(sy - HEIGHT / 2),
+                                uint16_t(WIDTH),
+                                uint16_t(HEIGHT),
+                                uint16_t(bitmap.GetPitch()),
+                                0};
 
     std::optional<ViewRenderStripGuard> strips_only;
     if (strips)
@@ -116,36 +115,46 @@ void paint_dense_park(benchmark::State& state, bool strips) {
     game_view_render(target, VIEW, 0, 0);
     paint_session_set_draw_observer(nullptr);
     list.Prepare();
-    constexpr int REPLAYS = 20;
     list.Replay(target);
-    const auto l0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < REPLAYS; ++i) {
-        list.Replay(target);
-        benchmark::ClobberMemory();
-    }
-    const double list_ns = elapsed_ns(l0) / REPLAYS;
 
-    double paint_ns = 0;
+    // Each iteration: the frame, then its floors in turn, so every ratio holds for the
+    // load of the same moments.
+    double paint_ns = 0, memset_ns = 0, list_ns = 0, zoom0_ns = 0;
+    int memsets = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
         game_view_render(target, VIEW, 0, 0);
         benchmark::ClobberMemory();
         paint_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        std::memset(bitmap.GetPixels(), memsets++ & 0xFF, bytes);
+        benchmark::ClobberMemory();
+        memset_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        list.Replay(target);
+        benchmark::ClobberMemory();
+        list_ns += elapsed_ns(t0);
+        if (zoom > 0) {
+            t0 = std::chrono::steady_clock::now();
+            view_mark_dirty(VIEW);
+            game_view_render(target0, VIEW, 0, 0);
+            benchmark::ClobberMemory();
+            zoom0_ns += elapsed_ns(t0);
+        }
     }
     strips_only.reset();
-    const double frame_ns = paint_ns / double(state.iterations());
-    state.counters["memset_us"] = memset_ns / 1000.0;
-    state.counters["list_us"] = list_ns / 1000.0;
-    state.counters["x_memset"] = frame_ns / memset_ns;
-    state.counters["x_list"] = frame_ns / list_ns;
+    const double n = double(state.iterations());
+    const double frame_ns = paint_ns / n;
+    state.counters["frame_us"] = frame_ns / 1000.0;
+    state.counters["memset_us"] = memset_ns / n / 1000.0;
+    state.counters["list_us"] = list_ns / n / 1000.0;
+    state.counters["x_memset"] = paint_ns / memset_ns;
+    state.counters["x_list"] = paint_ns / list_ns;
+    // Zoom 0 painted in the same loop (1 for zoom 0 itself).
+    state.counters["x_zoom0"] = zoom > 0 ? paint_ns / zoom0_ns : 1.0;
     state.counters["draws"] = double(list.m_Draws.size());
     state.counters["placements"] = double(list.m_Placements.size());
-    // Every run carries every counter (0: zoom 0 was not run before this case).
-    double& zoom0 = s_Zoom0Ns[strips ? 1 : 0];
-    if (zoom == 0)
-        zoom0 = frame_ns;
-    state.counters["x_zoom0"] = zoom0 > 0 ? frame_ns / zoom0 : 0;
     views_clear_dirty();
     plugin_data_init();
     filer_destroy();
@@ -262,25 +271,21 @@ void BM_PresentView(benchmark::State& state) {
         state.SkipWithError("the RGBA floor could not be set up");
         return;
     }
-    constexpr int FLOOR_DRAWS = 20;
     plain.Draw();
     glFinish();
-    const auto f0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < FLOOR_DRAWS; ++i) {
-        plain.Draw();
-        glFinish();
-    }
-    const double floor_ns = elapsed_ns(f0) / FLOOR_DRAWS;
-
-    double present_ns = 0;
+    double present_ns = 0, floor_ns = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         renderer.DrawIndexedBitmap(&bitmap, 0, 0, WIDTH, VIEW_HEIGHT, GAME_VIEW_OVERLAY_NONE);
         glFinish();
         present_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        plain.Draw();
+        glFinish();
+        floor_ns += elapsed_ns(t0);
     }
-    state.counters["rgba_ms"] = floor_ns / 1e6;
-    state.counters["x_rgba"] = present_ns / double(state.iterations()) / floor_ns;
+    state.counters["rgba_ms"] = floor_ns / double(state.iterations()) / 1e6;
+    state.counters["x_rgba"] = present_ns / floor_ns;
     renderer.ReleaseResources();
 }
 

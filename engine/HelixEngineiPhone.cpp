@@ -68,10 +68,10 @@ void HelixEngineiPhone::Init() {
             m_pSocialManager->LogIn();
     }
     if (m_pCloudManager == nullptr) {
-        char documents[512];
-        GetDocumentsPath(documents, sizeof documents);
-        m_pCloudManager =
-            new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(), documents);
+        // Saved parks go to and come from the folder the game keeps them in: the player folder
+        // (the file layer's documents folder), not the engine's documents path.
+        m_pCloudManager = new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(),
+                                              host::player_data_folder());
     }
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }

@@ -2,6 +2,9 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
+
+#include "platform/host/RegularFile.h"
 
 namespace {
 
@@ -147,6 +150,31 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_CloudFolder = value;
         else
             out.m_Resources = value;
+    }
+    return true;
+}
+
+bool run_options_check_paths(const RunOptions& options, std::string& reason) {
+    reason.clear();
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &options.m_Screenshot},
+        {"--widget-dump", &options.m_WidgetDump},
+        {"--trace", &options.m_Trace},
+    };
+    std::string why;
+    for (const auto& [flag, path] : outputs) {
+        if (!path->empty() && !check_output_file(*path, why)) {
+            reason = std::string(flag) + ": " + why + "; nothing was run";
+            return false;
+        }
+    }
+    if (!options.m_ShotDir.empty() && !check_readable_folder(options.m_ShotDir, why)) {
+        reason = "--shot-dir: the shot folder " + why + "; nothing was run";
+        return false;
+    }
+    if (!options.m_Resources.empty() && !check_readable_folder(options.m_Resources, why)) {
+        reason = "--resources: the resource folder " + why + "; nothing was run";
+        return false;
     }
     return true;
 }

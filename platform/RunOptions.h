@@ -40,3 +40,10 @@ const char* run_options_usage();
 // a whole number from 0 to the largest frame count, or a window size that is not
 // "WxH" with each side from 64 to 8192.
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason);
+
+// The paths the run writes and reads as a whole, checked before anything runs: each output
+// (--screenshot, --widget-dump, --trace) must name a regular file or nothing in an existing
+// folder (a device, FIFO, socket or folder is refused), --shot-dir an existing folder, and
+// --resources a folder that exists and can be read. False with a one-line reason naming
+// the flag and the path.
+bool run_options_check_paths(const RunOptions& options, std::string& reason);

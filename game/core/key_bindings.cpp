@@ -66,7 +66,11 @@ void GameSession::LoadKeymap() {
     if (in != nullptr) {
         // A short read ends the file at its last whole record.
         uint8_t record[KEY_BINDING_RECORD_BYTES];
-        while (filer_read(in, sizeof record, record) == int32_t(sizeof record)) {
+        const int32_t size = filer_size(in);
+        if (size > KEY_BINDING_FILE_CAP)
+            engine_warn("Key bindings: \"%s\" is larger than %d bytes, refused unread", KEY_BINDING_FILE_NAME,
+                        int(KEY_BINDING_FILE_CAP));
+        while (size <= KEY_BINDING_FILE_CAP && filer_read(in, sizeof record, record) == int32_t(sizeof record)) {
             const int32_t slot = int32_t(read_le32(record));
             if (slot == KEY_BINDING_LIST_END)
                 break;

@@ -37,28 +37,18 @@ std::string cut(const char* text) {
     return std::string(text, strnlen(text, LocalGameCentre::MAX_TEXT));
 }
 
-// Reads a whole regular file of at most `limit` bytes; false (with a line) otherwise.
+// Reads a whole regular file of at most `limit` bytes, its size checked before it is read;
+// false (with a line) otherwise. A missing file is no fault.
 bool read_capped(const std::string& path, size_t limit, std::string& out) {
-    std::FILE* file = open_regular_file(path.c_str());
-    if (file == nullptr)
-        return false;
-    out.clear();
-    char buffer[16384];
-    bool tooLarge = false;
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        if (out.size() + n > limit) {
-            tooLarge = true;
-            break;
-        }
-        out.append(buffer, n);
-    }
-    const bool failed = ferror(file) != 0;
-    fclose(file);
-    if (tooLarge)
+    std::string reason;
+    long long size = 0;
+    if (read_regular_capped(path, limit, out, reason, &size))
+        return true;
+    if (size > static_cast<long long>(limit))
         engine_log("HostGameCentre: %s is larger than %zu bytes; it is not read", path.c_str(), limit);
-    else if (failed)
-        engine_log("HostGameCentre: cannot read %s", path.c_str());
-    return !tooLarge && !failed;
+    else if (reason != std::strerror(ENOENT))
+        engine_log("HostGameCentre: cannot read %s: %s", path.c_str(), reason.c_str());
+    return false;
 }
 
 bool parse_percent(const char* text, double& out) {
@@ -382,6 +372,8 @@ bool LocalGameCentre::LoadStore() {
     std::string text;
     if (!read_capped(path, MAX_FILE, text))
         return false;
+    // The parser steps a few bytes past the end on a broken multi-byte sequence: NULs pad it.
+    text.append(16, '\0');
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* root = doc.RootElement();

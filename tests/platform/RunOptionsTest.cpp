@@ -1,9 +1,13 @@
 #include "platform/RunOptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -124,6 +128,104 @@ TEST(AppRunOptions, RefusesWithAReason) {
         Parsed p = parse(c.m_Args);
         EXPECT_FALSE(p.m_Ok) << c.m_Reason;
         EXPECT_NE(p.m_Reason.find(c.m_Reason), std::string::npos) << p.m_Reason;
+    }
+}
+
+namespace {
+
+// A folder of paths of each kind an output or the resource folder may meet.
+struct PathKinds {
+    TempDir m_Dir;
+    PathKinds() {
+        m_Dir.Write("file.png", "old");
+        m_Dir.Write("res/g1.dat", "");
+        mkfifo(m_Dir.File("fifo").c_str(), 0644);
+        symlink("/dev/full", m_Dir.File("full-link").c_str());
+    }
+    std::string operator()(const std::string& name) const { return m_Dir.File(name); }
+};
+
+std::string check(const RunOptions& options) {
+    std::string reason;
+    return run_options_check_paths(options, reason) ? std::string("ok") : reason;
+}
+
+}  // namespace
+
+// Outputs are written only to regular files: a device, a FIFO, a folder or a missing folder
+// is refused before the run, with the flag and the path named.
+TEST(AppRunOptionsOutputPaths, OnlyRegularFilesAreWritten) {
+    const PathKinds path;
+    struct Case {
+        std::string RunOptions::*m_Flag;
+        std::string m_Path;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {&RunOptions::m_Screenshot, path("file.png"), "ok"},
+        {&RunOptions::m_Screenshot, path("new.png"), "ok"},
+        {&RunOptions::m_Screenshot, "/dev/full",
+         "--screenshot: /dev/full is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_Screenshot, path("full-link"),
+         "--screenshot: " + path("full-link") + " is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_Screenshot, path("fifo"),
+         "--screenshot: " + path("fifo") + " is a FIFO, not a regular file; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("res"),
+         "--widget-dump: " + path("res") + " is a folder, not a regular file; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("none/w.txt"),
+         "--widget-dump: the folder of " + path("none/w.txt") + " does not exist; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("file.png/w.txt"),
+         "--widget-dump: " + path("file.png/w.txt") + " cannot be reached: Not a directory; nothing was run"},
+        {&RunOptions::m_Trace, path("fifo"),
+         "--trace: " + path("fifo") + " is a FIFO, not a regular file; nothing was run"},
+        {&RunOptions::m_Trace, "/dev/null", "--trace: /dev/null is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_ShotDir, path("file.png"),
+         "--shot-dir: the shot folder " + path("file.png") + " is a regular file, not a folder; nothing was run"},
+        {&RunOptions::m_ShotDir, path("res"), "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Path);
+        RunOptions options;
+        options.*c.m_Flag = c.m_Path;
+        EXPECT_EQ(check(options), c.m_Expected);
+    }
+    // Nothing was written through the checks.
+    EXPECT_EQ(read_file(path("file.png")), "old");
+    struct stat st;
+    ASSERT_EQ(lstat(path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A --resources folder that is missing, not a folder or unreadable is named as such.
+TEST(AppRunOptionsStartupRefusals, TheResourceFolderIsNamedAsWhatItIs) {
+    const PathKinds path;
+    struct Case {
+        std::string m_Path;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {path("res"), "ok"},
+        {path("none"), "--resources: the resource folder " + path("none") + " does not exist; nothing was run"},
+        {path("file.png"),
+         "--resources: the resource folder " + path("file.png") + " is a regular file, not a folder; nothing was run"},
+        {path("fifo"),
+         "--resources: the resource folder " + path("fifo") + " is a FIFO, not a folder; nothing was run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Path);
+        RunOptions options;
+        options.m_Resources = c.m_Path;
+        EXPECT_EQ(check(options), c.m_Expected);
+    }
+    // An unreadable folder (root reads every folder, so only another user meets this).
+    if (geteuid() != 0) {
+        const std::string closed = path("closed");
+        ASSERT_EQ(mkdir(closed.c_str(), 0), 0);
+        RunOptions options;
+        options.m_Resources = closed;
+        EXPECT_EQ(check(options),
+                  "--resources: the resource folder " + closed + " cannot be read: Permission denied; nothing was run");
+        chmod(closed.c_str(), 0755);
     }
 }
 

@@ -83,8 +83,8 @@ run "an object missing" 1 \
   "parkwright: the default park could not be built: the object TARMAC is not in the object list"
 
 fresh
-run "a screenshot into no folder" 1 \
-  "parkwright: the screenshot $work/case/none/shot.png could not be written: cannot create $work/case/none/shot.png.tmp: No such file or directory" \
+run "a screenshot into no folder" 2 \
+  "parkwright: --screenshot: the folder of $work/case/none/shot.png does not exist; nothing was run" \
   --screenshot "$work/case/none/shot.png"
 
 fresh
