@@ -262,6 +262,7 @@ bool ParkBuild::Objects() {
         request.m_Excitement = m_D.m_ObjectiveType == 5 || m_D.m_ObjectiveType == 6 || m_D.m_ObjectiveType == 8;
         // The park seen behind the title screen shows a ride on a track.
         request.m_Showpiece = m_D.m_WarmUp > 0;
+        request.m_Standing = m_D.m_Built > 0;
         std::string why;
         if (!scenario_pick_objects(s_Catalogue, request, m_Pick, why))
             return Fail("%s", why.c_str());
