@@ -46,6 +46,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/scenarios/ScenarioAttractions.h"
@@ -1162,6 +1163,7 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
     filer_set_search_path(FILER_PATH_EXTENDED, scratch.c_str());
     filer_set_search_path(FILER_PATH_DOCUMENTS, scratch.c_str());
     plugin_data_init();
+    track_data_init_motion();  // trains placed and played in a warm-up follow their runs
     if (!plugin_list_load_cache()) {
         plugin_list_rebuild_begin();
         while (!plugin_list_rebuild_step()) {

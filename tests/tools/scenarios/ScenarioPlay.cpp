@@ -350,6 +350,7 @@ private:
 
 #include "game/core/sprite.h"
 #include "game/peeps/peep_types.h"
+#include "game/rides/track_data.h"
 
 namespace {
 
@@ -369,6 +370,7 @@ Result play(const std::string& name, const std::string& documents) {
     filer_set_search_path(FILER_PATH_EXTENDED, documents.c_str());
     filer_set_search_path(FILER_PATH_DOCUMENTS, documents.c_str());
     plugin_data_init();
+    track_data_init_motion();  // the loaded trains are checked against it
     file_init();
     if (!plugin_list_load_cache()) {
         plugin_list_rebuild_begin();
