@@ -546,7 +546,7 @@ private:
     uint8_t m_ViewDragging = 0;
     int32_t m_CursorShape = -1;
     int32_t m_CursorFrames = 0;
-    // Not of the design: the game content of the toolkit's game-view widgets, and the GUI
+    // Our own additions: the game content of the toolkit's game-view widgets, and the GUI
     // manager it was installed on.
     HudGameContent* m_GameContent = nullptr;
     GUIManager* m_InstalledOn = nullptr;

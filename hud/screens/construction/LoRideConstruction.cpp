@@ -636,7 +636,6 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
 void LoRideConstruction::CloseTool() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
-    // (The editor controller's close comes with the editor; it has no ride tool yet.)
 }
 
 void LoRideConstruction::Refresh() {
