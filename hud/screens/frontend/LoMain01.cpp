@@ -23,6 +23,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 
 HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain01(); }
 
@@ -438,7 +439,7 @@ void LoMain01::RaiseOrOpen(int type) {
     if (layouts == nullptr)
         return;
     if (HudLayout* open = layouts->FindLayout(type)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
@@ -455,13 +456,13 @@ void LoMain01::OpenParkWindow() {
         return;
     const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(park));
     if (HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
         g_HudLayoutManager->CloseOldestInfoLayout())
         if (g_HudGame != nullptr)
-            g_HudGame->OpenParkInfo(park, 0);
+            g_HudGame->OpenParkInfo(park, 1);
 }
 
 void LoMain01::Magnify() {
