@@ -571,14 +571,14 @@ void draw_balloon_cart(Model& m, const Look& look) {
     };
     const float s = (H - 2) / 40.0f;
     const Balloon bunch[] = {
-        {16, 20, 27, remap(1, 1)},        {10, 17, 30, ramp(RAMP_YELLOW, 2)}, {22, 18, 31, remap(2, 1)},
-        {13, 23, 36, ramp(RAMP_BLUE, 2)}, {19, 14, 36, ramp(RAMP_RED, 2)},
+        {16, 20, 27, remap(1, 1)},        {11, 17, 29, ramp(RAMP_YELLOW, 2)}, {21, 18, 30, remap(2, 1)},
+        {14, 22, 34, ramp(RAMP_BLUE, 2)}, {19, 15, 34, ramp(RAMP_RED, 2)},
     };
     for (const Balloon& b : bunch) {
         const float z = 16 + (b.z - 16) * s;
         m.Box(std::min(b.x, 16.0f) - 0.3f, 20.7f, H * 0.5f, std::max(b.x, 16.0f) + 0.3f, 21.3f, H * 0.5f + 0.6f,
               ramp(RAMP_GREY, 3));
-        m.Ball(b.x, b.y, z, 4.3f, 4.8f, b.m);
+        m.Ball(b.x, b.y, z, 4.8f, 5.2f, b.m);
     }
 }
 
@@ -762,8 +762,12 @@ void draw_information(Model& m, const Look& look) {
     m.Prism(16, 16, 12, body * 0.45f, body * 0.5f, 8, look.m_Trim);
     m.Box(10, 5.8f, body * 0.5f, 22, 7, body - 2.0f, ramp(RAMP_GREY, -5));
     m.Prism(16, 16, 13, body, H * 0.72f, 8, remap(2), 1.0f);
-    m.Box(15, 15, H * 0.7f, 17, 17, H * 0.78f, ramp(RAMP_GREY, 1));
-    draw_sign(m, ICON_INFO, 10, 22, 15.2f, 16.8f, H * 0.76f, H, ramp(RAMP_GREY, 4));
+    // A round blue "i" board on a short post, both faces.
+    const float r = std::min(7.5f, (H - H * 0.72f) * 0.5f), cz = H - r;
+    m.Box(15, 15, H * 0.7f, 17, 17, cz, ramp(RAMP_GREY, 1));
+    m.Box(16 - r, 15.4f, cz - 0.6f, 16 + r, 16.6f, cz + 0.6f, ramp(RAMP_BLUE, -1));
+    for (const float y : {15.2f, 16.8f})
+        draw_icon(m, ICON_INFO, 16, y, cz, 2.0f * r / 0.95f);
 }
 
 // A cash machine: a cabinet with a screen, a keypad and a slot under a cap, a large gold
@@ -796,7 +800,7 @@ void draw_building(Model& m, const Look& look) {
 
 float default_height(ContentBuildingKind kind) {
     switch (kind) {
-    case CONTENT_BUILDING_INFORMATION: return 42;
+    case CONTENT_BUILDING_INFORMATION: return 46;
     case CONTENT_BUILDING_KIOSK: return 40;
     case CONTENT_BUILDING_TOILETS: return 40;
     case CONTENT_BUILDING_CASH_MACHINE: return 36;
