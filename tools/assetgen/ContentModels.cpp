@@ -555,12 +555,23 @@ bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, 
         }
         named->push_back(index);
         // Halved twice: people are drawn up to zoom 2. A person walks any pixel, so no
-        // one screen grid fits every use; the sprite point's own is taken.
+        // one screen grid fits every use; the sprite point's own is taken. A guest carrying
+        // food or a drink is reduced from the plain guest of its pose: at half size the item
+        // would be a pixel or two, and the free ids under the person table hold no room for
+        // eight hundred more reductions (the ride art takes what the people leave), so the
+        // two share their reductions.
         if (zoom) {
             ContentZoomSource source;
             source.m_Index = index;
             source.m_Levels = PEEP_PAINT_ZOOM_LIMIT;
-            source.m_Picture = std::move(p);
+            if (pose.m_Layer == CONTENT_LAYER_PERSON && content_person_carries(pose.m_Set)) {
+                ContentPersonPose plain = pose;
+                plain.m_Set = 0;
+                draw_tight(
+                    use, -24, -48, 48, 64, [&](ContentCanvas& c) { content_draw_person(c, plain); }, &source.m_Picture);
+            } else {
+                source.m_Picture = std::move(p);
+            }
             zoom->push_back(std::move(source));
         }
     }
