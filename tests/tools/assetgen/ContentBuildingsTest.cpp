@@ -26,6 +26,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentRoster.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -351,4 +352,22 @@ TEST(ContentDeterminism, BuildingsRepeat) {
     ASSERT_TRUE(gates().m_Ok);
     for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id)
         EXPECT_EQ(signature(again.m_Writer, id), signature(gates().m_Writer, id)) << id;
+}
+
+// The stalls and facilities drawn again in this process are the bytes the build wrote.
+TEST(ContentDeterminism, StallsTwiceGiveTheBuildsBytes) {
+    std::vector<ContentRosterRow> rows;
+    for (const ContentRosterRow& r : content_roster_rows())
+        if (r.m_Kind == CONTENT_ROSTER_BUILDING)
+            rows.push_back(r);
+    ASSERT_EQ(rows.size(), std::size(STALL_TYPES));
+    std::vector<ContentObject> objects;
+    std::string error;
+    ASSERT_TRUE(content_build_roster_objects(rows, "ride_roster.txt", &objects, &error)) << error;
+    ASSERT_EQ(objects.size(), rows.size());
+    for (const ContentObject& o : objects) {
+        const std::string file = object_file_name(o.m_Writer.FinalHeader());
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(o.m_Writer.FileBytes() == built_object_file(file));
+    }
 }
