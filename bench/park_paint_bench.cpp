@@ -5,7 +5,8 @@
 // distinct placements recorded in drawing order and replayed through draw_sprite into the
 // same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
 // is their time over its. The strips case paints strip by strip, the reference the bands
-// are held to.
+// are held to. The rides' case paints a flat map of the track families' circuits
+// (track_elements counts them) the same way: their track, supports, stations and entrances.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
 // 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size
 // after each in the same loop; x_rgba is their ratio.
@@ -27,16 +28,21 @@
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TrackCircuitBuilder.h"
 
 namespace {
 
@@ -80,10 +86,45 @@ struct DrawList {
     }
 };
 
-void paint_dense_park(benchmark::State& state, bool strips) {
+// The rides' park: a flat map of the dense park's size with the track families' circuits in
+// a grid of cells (a ride type of each family in turn), each a station with its entrance and
+// exit, level track, a climb onto raised track on supports, a turn and a descent.
+constexpr uint8_t CIRCUIT_TYPES[] = {15, 4, 52, 73, 7, 13, 17, 54, 23, 5, 6, 22, 11, 67, 18, 24};
+constexpr int RIDE_LAND = 8;
+int s_TrackElements = 0;
+
+bool set_up_rides(TempDir& resources, TempDir& extended) {
+    if (!dense_park_set_up_art(resources.Path(), extended.Path(), s_SpriteData))
+        return false;
+    map_init();
+    if (!map_shrink_to(DENSE_PARK_SIZE))
+        return false;
+    for (int ty = 1; ty < DENSE_PARK_SIZE - 1; ++ty)
+        for (int tx = 1; tx < DENSE_PARK_SIZE - 1; ++tx) {
+            TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
+            tile_element_set_base(s, RIDE_LAND);
+            tile_element_set_clearance(s, RIDE_LAND);
+            surface_element_set_slope(s, 0);
+        }
+    rides_reset_all();
+    palette_load_base();
+    s_TrackElements = 0;
+    int ride = 0;
+    for (int cy = 4; cy + 14 < DENSE_PARK_SIZE; cy += 16)
+        for (int cx = 3; cx + 16 < DENSE_PARK_SIZE; cx += 17, ++ride) {
+            TrackCircuitLook look;
+            look.m_EntranceStyle = uint8_t(1 + ride % 11);
+            s_TrackElements +=
+                track_circuit_lay(ride, CIRCUIT_TYPES[size_t(ride) % std::size(CIRCUIT_TYPES)], cx, cy, RIDE_LAND, look)
+                    .m_Elements;
+        }
+    return true;
+}
+
+void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) {
     TempDir resources, extended;
-    if (!set_up(resources, extended)) {
-        state.SkipWithError("the dense park could not be built");
+    if (!(rides ? set_up_rides(resources, extended) : set_up(resources, extended))) {
+        state.SkipWithError(rides ? "the rides' park could not be built" : "the dense park could not be built");
         return;
     }
     const int zoom = int(state.range(0));
@@ -155,6 +196,7 @@ void paint_dense_park(benchmark::State& state, bool strips) {
     state.counters["x_zoom0"] = zoom > 0 ? paint_ns / zoom0_ns : 1.0;
     state.counters["draws"] = double(list.m_Draws.size());
     state.counters["placements"] = double(list.m_Placements.size());
+    state.counters["track_elements"] = rides ? double(s_TrackElements) : 0.0;
     views_clear_dirty();
     plugin_data_init();
     filer_destroy();
@@ -163,6 +205,7 @@ void paint_dense_park(benchmark::State& state, bool strips) {
 
 void BM_PaintDensePark(benchmark::State& state) { paint_dense_park(state, false); }
 void BM_PaintDenseParkStrips(benchmark::State& state) { paint_dense_park(state, true); }
+void BM_PaintRideCircuits(benchmark::State& state) { paint_dense_park(state, false, true); }
 
 // ---- Present -------------------------------------------------------------------------------------
 
@@ -293,4 +336,5 @@ void BM_PresentView(benchmark::State& state) {
 
 BENCHMARK(BM_PaintDensePark)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDenseParkStrips)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRideCircuits)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);

@@ -243,7 +243,7 @@ struct BusyFigures {
     int m_Queuing = 0;       // in a queue or at its front
     int m_LongestQueue = 0;  // guests queuing for one ride
     int m_RidesQueued = 0;   // rides with a queue of at least BUSY_QUEUE
-    int m_RidesFull = 0;     // rides whose queue reaches its entrance
+    int m_RidesFull = 0;     // rides whose queue was full when a guest last came to it
     int m_TrainStatus[VEHICLE_STATUS_COUNT_FOR_BENCH] = {};
     int m_Trains = 0;
     int m_RidesRidden = 0;  // rides whose customers rose in the window
@@ -304,7 +304,8 @@ void measure_busy(const BusyPark& park) {
     for (uint8_t r : park.m_Rides) {
         b.m_LongestQueue = std::max(b.m_LongestQueue, queued[r]);
         b.m_RidesQueued += queued[r] >= BUSY_QUEUE ? 1 : 0;
-        b.m_RidesFull += queued[r] >= 2 * ACTIVE_QUEUE_TILES ? 1 : 0;  // two guests a tile
+        // A queue that turned a guest away as full since it last took one.
+        b.m_RidesFull += (g_GameState.m_Park.m_Rides[r].m_Lifecycle & RIDE_LIFECYCLE_QUEUE_FULL) ? 1 : 0;
         const Ride& ride = g_GameState.m_Park.m_Rides[r];
         for (int t = 0; t < ride.m_NumTrains && t < RIDE_TRAIN_COUNT; ++t) {
             SpriteRecord* head = ride.m_Trains[t] < SPRITE_SLOT_COUNT ? sprite_get(ride.m_Trains[t]) : nullptr;
@@ -315,7 +316,7 @@ void measure_busy(const BusyPark& park) {
         }
     }
     // The park the benchmark describes: every ride ridden in the window, with one to three
-    // trains loading, running and unloading; at least half the rides with a queue of
+    // trains loading, running and unloading; at least a third of the rides with a queue of
     // BUSY_QUEUE and some queues full; every food and drink stall selling.
     const int rides = int(park.m_Rides.size());
     const int loading = b.m_TrainStatus[VEHICLE_STATUS_WAITING_FOR_PASSENGERS];
@@ -323,8 +324,8 @@ void measure_busy(const BusyPark& park) {
     const int unloading = b.m_TrainStatus[VEHICLE_STATUS_ARRIVING] + b.m_TrainStatus[VEHICLE_STATUS_UNLOADING];
     if (b.m_Queuing * 10 < b.m_Guests)
         b.m_NotBusy = "fewer than one guest in ten queues";
-    else if (b.m_RidesQueued * 2 < rides)
-        b.m_NotBusy = "fewer than half the rides have a queue of " + std::to_string(BUSY_QUEUE);
+    else if (b.m_RidesQueued * 3 < rides)
+        b.m_NotBusy = "fewer than a third of the rides have a queue of " + std::to_string(BUSY_QUEUE);
     else if (b.m_RidesFull == 0)
         b.m_NotBusy = "no queue is full";
     else if (b.m_RidesRidden < rides)

@@ -4,7 +4,9 @@
 //     (the catalogue's objects too, the manifest listing every object file written, and a
 //     contact sheet of the ride objects for people to look at)
 //   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
+//   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentUi.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -33,10 +36,21 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "--track-gallery") {
+        std::vector<std::string> lines;
+        if (!content_track_gallery(std::atoi(argv[2]), argv[3], &lines)) {
+            std::fprintf(stderr, "make_content: %s could not be written\n", argv[3]);
+            return 1;
+        }
+        for (const std::string& line : lines)
+            std::printf("%s\n", line.c_str());
+        return 0;
+    }
     if (argc != 2 && argc != 3 && argc != 5 && argc != 6) {
         std::fprintf(stderr,
                      "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]\n"
-                     "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n");
+                     "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n"
+                     "       make_content --track-gallery RIDE_TYPE PNG\n");
         return 2;
     }
     // The objects first: a bad catalogue row stops the build before anything is drawn.

@@ -55,6 +55,9 @@ struct ScenarioObjectRequest {
     bool m_Excitement = false;  // the objective wants exciting rides from the start
     // A coaster at the start (where the build has one), first in the start set.
     bool m_Showpiece = false;
+    // A park that stands already: a ride at the start that is built whole beside the paths
+    // (a flat ride) or a coaster, whatever else the pick holds.
+    bool m_Standing = false;
 };
 
 struct ScenarioObjectPick {

@@ -23,6 +23,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 
 HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain01(); }
 
@@ -374,7 +375,8 @@ void LoMain01::RefreshBars(float dt) {
         char digits[32], grouped[48];
         std::snprintf(digits, sizeof digits, "%u", unsigned(st.m_GuestsInPark));
         group_thousands(digits, grouped, sizeof grouped);
-        std::snprintf(line, sizeof line, "%s %s", grouped, hud_text("HUD_MAIN_GUESTS"));
+        std::snprintf(line, sizeof line, "%s %s", grouped,
+                      hud_text(st.m_GuestsInPark == 1 ? "HUD_GUEST_GUEST" : "HUD_MAIN_GUESTS"));
         m_GuestText->SetText(line);
     }
     if (m_Trend != nullptr) {
@@ -437,7 +439,7 @@ void LoMain01::RaiseOrOpen(int type) {
     if (layouts == nullptr)
         return;
     if (HudLayout* open = layouts->FindLayout(type)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
@@ -454,13 +456,13 @@ void LoMain01::OpenParkWindow() {
         return;
     const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(park));
     if (HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
         g_HudLayoutManager->CloseOldestInfoLayout())
         if (g_HudGame != nullptr)
-            g_HudGame->OpenParkInfo(park, 0);
+            g_HudGame->OpenParkInfo(park, 1);
 }
 
 void LoMain01::Magnify() {

@@ -5,6 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
@@ -62,13 +63,15 @@ void LoFinance::BuildFrame() {
     m_Layer = AcquireInfoLayer();
     if (g_HudTemplates == nullptr)
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false, m_BaseWidth,
-                                         m_BaseHeight);
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, false, true, false,
+                                         m_BaseWidth, m_BaseHeight);
     GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
                             m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = frame[i];
     g_HudTemplates->UseRoundButtonStyle();
+    // Tab i shows the game's finance picture of kind i.
+    info_tab_pictures_by_kind(OBJECT_PREVIEW_STAFF, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];
