@@ -14,6 +14,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
 namespace {
@@ -977,6 +978,70 @@ constexpr int PREVIEW_SIZE = 112;
 
 bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
+// An object's images have no zoomed-out versions of their own (a reduction must lie below
+// its image, and the loader lays an object's previews and frames out without a gap), so a
+// stall's picture is drawn for the scaled blitter's sampling: each transparent pixel it
+// samples at zoom 1-3 under an opaque pixel of the picture's reduction takes that pixel's
+// colour, keeping to pixels beside the building's own (it sorts round the guests at its
+// counter). Of the eight places the left edge may take on the grid, the one adding fewest.
+void draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
+    if (use.m_PhaseBits <= 0 || picture->m_Width == 0)
+        return;
+    ContentZoomSource full;
+    full.m_Picture = *picture;
+    full.m_PhaseX = use.m_PhaseX;
+    full.m_PhaseY = use.m_PhaseY;
+    std::vector<ContentZoomSource> reductions;
+    ContentZoomSource reduced = full;
+    reduced.m_Full = &full;
+    for (int level = 1; level <= std::min(use.m_PhaseBits, 3); ++level) {
+        reduced = content_zoom_reduce(reduced);
+        reductions.push_back(reduced);
+    }
+    const ContentPicture& was = full.m_Picture;
+    ContentPicture best;
+    int fewest = -1;
+    for (int pad = 0; pad < 8 && was.m_Width + pad <= CONTENT_IMAGE_WIDTH_MAX; ++pad) {
+        ContentPicture p = was;
+        if (pad > 0) {
+            p.m_Width += pad;
+            p.m_XOffset -= pad;
+            p.m_Pixels.assign(size_t(p.m_Width) * size_t(p.m_Height), 0);
+            for (int y = 0; y < was.m_Height; ++y)
+                std::copy_n(was.m_Pixels.begin() + ptrdiff_t(y) * was.m_Width, was.m_Width,
+                            p.m_Pixels.begin() + ptrdiff_t(y) * p.m_Width + pad);
+        }
+        int added = 0;
+        for (const ContentZoomSource& r : reductions)
+            added += content_zoom_fill_samples(p, 0, full.m_PhaseX, full.m_PhaseY, r);
+        if (fewest < 0 || added < fewest) {
+            fewest = added;
+            best = std::move(p);
+        }
+    }
+    if (fewest <= 0)
+        return;
+    // Only what touches the building's own pixels stays.
+    const auto own = [&](int x, int y) {
+        const int u = x + best.m_XOffset - was.m_XOffset, v = y + best.m_YOffset - was.m_YOffset;
+        return u >= 0 && v >= 0 && u < was.m_Width && v < was.m_Height &&
+               was.m_Pixels[size_t(v) * size_t(was.m_Width) + size_t(u)] != 0;
+    };
+    for (int y = 0; y < best.m_Height; ++y)
+        for (int x = 0; x < best.m_Width; ++x) {
+            uint8_t& v = best.m_Pixels[size_t(y) * size_t(best.m_Width) + size_t(x)];
+            if (v == 0 || own(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = own(x + dx, y + dy);
+            if (!near)
+                v = 0;
+        }
+    *picture = std::move(best);
+}
+
 // The selection list's preview: the building facing the viewer's right, half as big again,
 // centred in the list's frame.
 ContentPicture stall_preview(const ContentStall& shop) {
@@ -1059,6 +1124,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
             return false;
         }
         content_stall_picture(shop, frame, use, &o.m_Pictures[index]);
+        draw_for_sampling(use.m_Use, &o.m_Pictures[index]);
         if (!store(o.m_Pictures[index], &images[index])) {
             *error = "object " + row.m_Identifier + ": frame " + std::to_string(frame) +
                      ": the building draws nothing there or its picture is too wide";
