@@ -178,7 +178,7 @@ bool scenario_pick_objects(const std::vector<ScenarioRideObject>& catalogue, con
         bool buildable = false;
         for (int i : pick.m_Start) {
             const ScenarioRideObject& o = catalogue[size_t(i)];
-            buildable = buildable || (o.m_Role < SCENARIO_ROLE_FOOD && (o.m_Flat || o.m_Role == SCENARIO_ROLE_COASTER));
+            buildable = buildable || (o.m_Role < SCENARIO_ROLE_FOOD && o.m_Flat);
         }
         // The first flat ride of the gentle ones, else of the thrilling ones.
         for (uint8_t role : {SCENARIO_ROLE_GENTLE, SCENARIO_ROLE_THRILL})
