@@ -323,12 +323,37 @@ std::vector<CensusFinding> census_check(GUIManager* gui, const std::vector<Censu
             add("cut", t.m_Subject, label + " does not fit its maximum box");
         if (!listed && !clip.Holds(t.m_Glyphs, options.m_FitMargin))
             add("fit", t.m_Subject, label + " " + t.m_Glyphs.Text() + " is cut by " + clip.Text());
+        // A list's row scrolled part way out is seen and judged whole once scrolled in.
+        if (listed && !clip.Holds(t.m_Glyphs, options.m_FitMargin))
+            continue;
         // A text inside what it labels; a label beside a small control (a switch's) is not in it.
         if (const CensusWidget* owner = shown_ancestor(all, i))
             if (!owner->m_Box.Holds(t.m_Glyphs, options.m_FitMargin) &&
                 !(owner->m_Interactive && owner->m_Box.Cut(t.m_Glyphs).Empty()))
                 add("fit", t.m_Subject,
                     label + " " + t.m_Glyphs.Text() + " passes " + owner->m_Name + " " + owner->m_Box.Text());
+        // Nothing of the screen's own is drawn over the words (a mark over a name's first
+        // letters, a control over a label): only what the text stands on is drawn before it.
+        // A list's rows pass under its own scroll marks as they scroll.
+        for (size_t j = i + 1; j < all.size() && !listed; ++j) {
+            const CensusWidget& over = all[j];
+            if (!over.m_Shows || mine.count(over.m_Widget) == 0 || over.m_Widget->IsAncestorOf(t.m_Widget))
+                continue;
+            const CensusBox cover = over.m_Box.Cut(clip_of(all, j, screen));
+            const CensusBox words = (over.m_Text && !over.m_Glyphs.Empty()) ? over.m_Glyphs : cover;
+            // A clear frame draws only its edge: words wholly inside or outside it are not under it.
+            if (!over.m_Text && over.m_Widget->GetAlpha() < 0.05f) {
+                const float edge = options.m_OverlapMargin + 4.0f;
+                const CensusBox inner{cover.m_X0 + edge, cover.m_Y0 + edge, cover.m_X1 - edge, cover.m_Y1 - edge};
+                if (inner.Holds(seen, 0.0f) || !seen.Overlaps(cover, options.m_OverlapMargin + 1.0f))
+                    continue;
+            }
+            if (seen.Overlaps(words, options.m_OverlapMargin + 1.0f)) {
+                add("hidden", t.m_Subject + " under " + over.m_Subject,
+                    label + " " + seen.Text() + " under " + over.m_Name + " " + words.Text());
+                break;
+            }
+        }
         // The glyph quads are a line high; a capital takes its share of that.
         const float lineHeight = t.m_Glyphs.Height() / float(std::max(1, text->GetLineCount()));
         const float cap = lineHeight * options.m_CapShare;

@@ -47,7 +47,7 @@ std::vector<CensusWidget> census_widgets(GUIManager* gui);
 
 // One finding: what failed, on which widgets.
 struct CensusFinding {
-    std::string m_Check;    // "overlap", "covered", "offscreen", "fit", "cut", "size", "contrast", "icon"
+    std::string m_Check;    // "overlap", "covered", "offscreen", "hidden", "fit", "cut", "size", "contrast", "icon"
     std::string m_Subject;  // the widgets by id (or a text by its words), the same at every size
     std::string m_What;     // with the boxes and values
 };

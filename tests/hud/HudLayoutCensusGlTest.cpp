@@ -6,7 +6,9 @@
 // pictures showing something. A table of the screens and their findings is printed per case.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -20,10 +22,16 @@
 #include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
+#include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_load.h"
+#include "game/files/scenario_list.h"
 #include "game/paint/game_view_list.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_construction.h"
+#include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayout.h"
@@ -31,8 +39,10 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/construction/HudRide.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/ParkFileFixtures.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TestParkBuilder.h"
 #include "tools/assetgen/ContentUi.h"
@@ -121,232 +131,9 @@ double sheet_ink(const DataTexture* texture, int index) {
 // Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
 // shrinks: a new finding fails the case.
 const char* const KNOWN[] = {
-    "11 contrast \"No\"",
-    "12 contrast \"HUD_NONE\"",
-    "13 contrast \",\"",
-    "13 contrast \".\"",
-    "13 contrast \"/\"",
-    "13 contrast \"0\"",
-    "13 contrast \"1\"",
-    "13 contrast \"2\"",
-    "13 contrast \"3\"",
-    "13 contrast \"4\"",
-    "13 contrast \"5\"",
-    "13 contrast \"6\"",
-    "13 contrast \"7\"",
-    "13 contrast \"8\"",
-    "13 contrast \"9\"",
-    "13 contrast \"?\"",
-    "13 contrast \"a\"",
-    "13 contrast \"b\"",
-    "13 contrast \"c\"",
-    "13 contrast \"d\"",
-    "13 contrast \"e\"",
-    "13 contrast \"f\"",
-    "13 contrast \"g\"",
-    "13 contrast \"h\"",
-    "13 contrast \"i\"",
-    "13 contrast \"j\"",
-    "13 contrast \"k\"",
-    "13 contrast \"l\"",
-    "13 contrast \"m\"",
-    "13 contrast \"n\"",
-    "13 contrast \"o\"",
-    "13 contrast \"p\"",
-    "13 contrast \"q\"",
-    "13 contrast \"r\"",
-    "13 contrast \"s\"",
-    "13 contrast \"t\"",
-    "13 contrast \"u\"",
-    "13 contrast \"v\"",
-    "13 contrast \"w\"",
-    "13 contrast \"x\"",
-    "13 contrast \"y\"",
-    "13 contrast \"z\"",
-    "13 contrast \"{\"",
-    "13 contrast \"|\"",
-    "13 contrast \"}\"",
-    "14 contrast \"Park information\"",
-    "17 contrast \"Choose a scenario - First collection\"",
-    "19 contrast \"A theme park game\"",
-    "19 contrast \"About Parkwright\"",
-    "19 contrast \"Design and programming\"",
-    "19 contrast \"Everyone who played early parks\"",
-    "19 contrast \"Have fun!\"",
-    "19 contrast \"Made with the game's own tools\"",
-    "19 contrast \"Music\"",
-    "19 contrast \"Parkwright\"",
-    "19 contrast \"Pictures and animation\"",
-    "19 contrast \"Sounds and music\"",
-    "19 contrast \"Testing\"",
-    "19 contrast \"Texts\"",
-    "19 contrast \"Thanks to everyone\"",
-    "19 contrast \"The Parkwright team\"",
-    "19 contrast \"Track 10\"",
-    "19 contrast \"Track 11\"",
-    "19 contrast \"Track 12\"",
-    "19 contrast \"Track 13\"",
-    "19 contrast \"Track 14\"",
-    "19 contrast \"Track 15\"",
-    "19 contrast \"Track 16\"",
-    "19 contrast \"Track 1\"",
-    "19 contrast \"Track 2\"",
-    "19 contrast \"Track 3\"",
-    "19 contrast \"Track 4\"",
-    "19 contrast \"Track 5\"",
-    "19 contrast \"Track 6\"",
-    "19 contrast \"Track 7\"",
-    "19 contrast \"Track 8\"",
-    "19 contrast \"Track 9\"",
-    "19 contrast \"Written for this game\"",
-    "19 contrast \"ver. 0.1.0 - 2.xx.xxx\"",
-    "19 contrast \"who builds parks\"",
-    "21 contrast \"Load a park\"",
-    "22 contrast \"Save the park as:\"",
-    "22 contrast \"Save the park\"",
-    "23 contrast \"Save the design as:\"",
-    "23 contrast \"Save the ride design\"",
-    "24 contrast \"Ride designs\"",
-    "24 contrast \"Scenarios\"",
-    "25 covered DragLayoutClose under Main01MagnifyingGLass",
-    "25 covered DragLayoutClose under Main01RotateLeft",
-    "25 overlap DragLayoutClose / Main01MagnifyingGLass",
-    "25 overlap DragLayoutClose / Main01RotateLeft",
-    "25 overlap SceneryConsGround / SceneryConsMatch",
-    "25 overlap SceneryConsRepair / SceneryConsRotate",
-    "26 contrast \"Null String Pointer\"",
-    "27 contrast \"Choose a design\"",
-    "28 contrast \"Census\"",
-    "29 contrast \" building\"",
-    "29 overlap MazeConsBuild / MazeConsBuildDir",
-    "29 overlap MazeConsBuildDir / MazeConsBuildDir",
-    "29 overlap MazeConsFillIn / MazeConsBuildDir",
-    "29 overlap MazeConsMove / MazeConsBuildDir",
-    "29 overlap RideConsExit / RideConsHeightUp",
-    "30 contrast \"Footpath\"",
-    "37 contrast \"Null String Pointer\"",
-    "37 covered InfoLocate under GUIMiniView",
-    "37 covered RideInfoConstruction under GUIMiniView",
-    "37 covered RideInfoDelete under GUIMiniView",
-    "37 covered RideInfoState under GUIMiniView",
-    "37 covered RideInfoViewOptions under GUIMiniView",
+    // The ride window's picture of the construction tool: its region of the interface sheet
+    // has no art yet (the sheet's drawings are made apart from the layouts).
     "37 icon GUIView",
-    "37 overlap RideInfoViewOptions / RideInfoState",
-    "38 contrast \"Null String Pointer\"",
-    "38 covered GuestInfoTracking under GUIMiniView",
-    "38 covered InfoLocate under GUIMiniView",
-    "39 contrast \"Null String Pointer\"",
-    "39 covered InfoLocate under GUIMiniView",
-    "39 covered InfoMovePerson under GUIMiniView",
-    "39 covered StaffInfoPatrolArea under GUIMiniView",
-    "39 covered StaffInfoSack under GUIMiniView",
-    "40 contrast \"PlugInFromObject-tobedone\"",
-    "40 covered InfoLocate under GUIMiniView",
-    "40 covered ParkInfoBuyLand under GUIMiniView",
-    "40 covered ParkInfoBuyRights under GUIMiniView",
-    "41 contrast \"Rides\"",
-    "42 contrast \"Handymen\"",
-    "43 contrast \"All guests\"",
-    "46 contrast \"Day 1 January, Year 0\"",
-    "46 contrast \"Recent messages\"",
-    "47 contrast \"Map\"",
-    "48 contrast \"-£588.00\"",
-    "48 contrast \"Cash:\"",
-    "48 contrast \"Company value:\"",
-    "48 contrast \"Loan:\"",
-    "48 contrast \"Money\"",
-    "48 contrast \"Park value:\"",
-    "48 contrast \"Spending and income\"",
-    "48 contrast \"£10,000\"",
-    "49 contrast \"2 weeks\"",
-    "49 contrast \"Cost each week:\"",
-    "49 contrast \"How long:\"",
-    "49 contrast \"Null String Pointer\"",
-    "49 contrast \"Ride:\"",
-    "49 contrast \"Total cost:\"",
-    "5 contrast \"Land\"",
-    "51 overlap GUIButtonFrame / TutorialHintPanel",
-    "54 contrast \"150x150\"",
-    "54 contrast \"Land\"",
-    "54 contrast \"Map size:\"",
-    "54 contrast \"Map\"",
-    "54 covered DragLayoutClose under Main01RotateLeft",
-    "54 overlap DragLayoutClose / Main01RotateLeft",
-    "54 overlap Main01RotateLeft / Main01Map",
-    "54 overlap Main01RotateRight / Main01Map",
-    "54 overlap Main01RotateRight / Main01RotateLeft",
-    "55 contrast \"(no picture)\"",
-    "55 contrast \"Available from the start:\"",
-    "55 contrast \"Research list\"",
-    "55 contrast \"Researched during play:\"",
-    "56 contrast \"Loan limit:\"",
-    "56 contrast \"Money settings\"",
-    "56 contrast \"No marketing campaigns\"",
-    "56 contrast \"Play without money\"",
-    "56 contrast \"Starting cash:\"",
-    "56 contrast \"Starting loan:\"",
-    "56 contrast \"Yearly interest rate:\"",
-    "57 contrast \"Choose the objective\"",
-    "57 contrast \"Climate:\"",
-    "57 contrast \"Description:\"",
-    "57 contrast \"Objective:\"",
-    "57 contrast \"Park name:\"",
-    "57 contrast \"Scenario group:\"",
-    "57 contrast \"Scenario name:\"",
-    "58 contrast \"Make a scenario from a saved park\"",
-    "58 contrast \"Start from a saved park\"",
-    "58 contrast \"Start from a scenario\"",
-    "58 overlap EditorObjectAdvanced / EditorLoadLandscapeRoot",
-    "58 size \"Make a scenario from a saved park\"",
-    "59 contrast \"Save the scenario as:\"",
-    "59 contrast \"Save the scenario\"",
-    "60 contrast \"Null String Pointer\"",
-    "60 overlap Main01RotateLeft / GUIButtonIcon",
-    "60 overlap Main01RotateRight / GUIButtonIcon",
-    "60 overlap Main01RotateRight / Main01RotateLeft",
-    "61 overlap EditorObjectAdvanced / EditorLoadRoot",
-    "62 contrast \"SAVE\"",
-    "62 contrast \"Save the workspace as:\"",
-    "66 contrast \"Parkwright keeps your parks and settings\"",
-    "66 contrast \"Privacy\"",
-    "7 contrast ButtonSFXText",
-    "7 contrast CurrencyText",
-    "7 contrast CurrencyTextVal",
-    "7 contrast DistanceText",
-    "7 contrast DistanceTextVal",
-    "7 contrast MessageSFXText",
-    "7 contrast MusicText",
-    "7 contrast OptionsBaselandText",
-    "7 contrast OptionsInvisiblePeopleText",
-    "7 contrast OptionsInvisibleSupportsText",
-    "7 contrast OptionsLandHeightText",
-    "7 contrast OptionsPathHeightText",
-    "7 contrast OptionsRideTrackHeightText",
-    "7 contrast OptionsTransparentRidesText",
-    "7 contrast OptionsTransparentSceneryText",
-    "7 contrast OptionsUndergroundText",
-    "7 contrast OptionsVerticalFacesText",
-    "7 contrast SFXText",
-    "7 contrast TemperatureText",
-    "7 contrast TemperatureTextVal",
-    "7 contrast \"Game\"",
-    "7 contrast \"Options\"",
-    "7 fit SFXText",
-    "7 overlap Main01MagnifyingGLass / OptionsPanel",
-    "7 overlap Main01Staff / OptionsPanel",
-    "editor contrast \"0\"",
-    "editor contrast \"Chosen:\"",
-    "editor contrast \"Most:\"",
-    "park contrast Main01FinanceText",
-    "park contrast \"0 guests\"",
-    "park contrast \"0°C\"",
-    "park contrast \"January, Year 0\"",
-    "park overlap Main01Guests / Main01Staff",
-    "park overlap Main01RotateLeft / Main01MagnifyingGLass",
-    "park overlap Main01RotateLeft / Main01Map",
-    "park overlap Main01RotateRight / Main01Map",
-    "park overlap Main01RotateRight / Main01RotateLeft",
-    "park overlap Main01Staff / Main01Rides",
 };
 
 bool census_known(const std::string& signature) {
@@ -376,6 +163,9 @@ protected:
         views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
         views->SetScreenOffset(0, 0, 0);
         if (setting == Setting::FrontEnd) {
+            // The game's own scenarios, for the picker.
+            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+            scenario_list_scan();
             Hud()->CreateHudFrontend();
             Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST);
         } else if (setting == Setting::Park) {
@@ -401,6 +191,8 @@ protected:
 
     // Everything the screen opened goes again; the setting's own screens stay.
     void CloseScreen() {
+        if (g_HudGame != nullptr)
+            g_HudGame->CloseConstructionTools();
         for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
             if (HudLayout* l = Layouts()->GetLayout(slot))
                 if (m_Baseline.count(l) == 0)
@@ -435,6 +227,32 @@ protected:
         case LAYOUT_SPEED_SELECTOR:
             Hud()->OpenSpeedSelector(Widget("Main01Pause"), "GameSpeedPopUp", 0);
             return FindLayout(type);
+        // The construction windows come with their tools, as the build bar opens them.
+        case LAYOUT_TERRAFORM:
+            return g_HudGame != nullptr ? (g_HudGame->OpenTerraformTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_SCENERY_SELECTOR:
+            return g_HudGame != nullptr ? (g_HudGame->OpenSceneryTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_PATH_CONSTRUCTION:
+            return g_HudGame != nullptr ? (g_HudGame->OpenPathTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_RIDE_SELECTOR:
+            return g_HudGame != nullptr ? (g_HudGame->OpenRideTool(true), FindLayout(type)) : nullptr;
+        case LAYOUT_RIDE_CONSTRUCTION: {
+            if (g_HudGame == nullptr)
+                return nullptr;
+            g_HudGame->OpenRideTool(true);
+            if (g_HudRide == nullptr)
+                return nullptr;
+            g_HudRide->SetSelectorItem(0);
+            const RideConstructionState& state =
+                g_HudRide->CreateRide(m_Park.m_CarSlot, TestParkBuilder::RIDE_TYPE, 0, 0);
+            if (state.m_Result < 0)
+                return nullptr;
+            g_HudRide->CloseRideSelector();
+            g_HudRide->OpenRideConstruction(state, false, 0);
+            return FindLayout(type);
+        }
+        // The picker of the game's own scenarios.
+        case LAYOUT_LOAD_SCENARIO_PROGRESSION: return Layouts()->OpenLayoutWithArg(type, 0, false);
         default: return nullptr;
         }
     }
@@ -515,6 +333,13 @@ protected:
         }
         Engine()->Draw();
         const std::vector<CensusWidget> all = census_widgets(Gui());
+        // CENSUS_DUMP=<part of a shot's name>: that shot's own widgets on stderr, to find a finding's box.
+        if (std::getenv("CENSUS_DUMP") && png.find(std::getenv("CENSUS_DUMP")) != std::string::npos)
+            for (const CensusWidget& w : all)
+                if (before.count(w.m_Widget) == 0)
+                    fprintf(stderr, "DUMP %s %s glyph %s drawn %d shows %d parent %s\n", w.m_Name.c_str(),
+                            w.m_Box.Text().c_str(), w.m_Glyphs.Text().c_str(), w.m_Drawn, w.m_Shows,
+                            w.m_Widget->GetParent() ? w.m_Widget->GetParent()->GetTypeName() : "-");
         std::set<GUIObject*> mine;
         for (const CensusWidget& w : all)
             if (before.count(w.m_Widget) == 0)
@@ -561,6 +386,31 @@ protected:
         return out;
     }
 
+    // The fixture park with guests walking in and staff hired: the windows open on them.
+    void BuildPark() {
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        ASSERT_TRUE(builder.Build());
+        ASSERT_TRUE(builder.Arrivals(0));
+        ASSERT_TRUE(builder.Staff());
+        m_Park = builder.Park();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NE(park_generate_new_guest(), nullptr);
+        peep_for_each([&](SpriteRecord& sprite) {
+            const Peep* p = peep_of(&sprite);
+            if (m_Guest < 0 && p->m_PeepType == PEEP_TYPE_GUEST)
+                m_Guest = p->m_Index;
+        });
+        // One saved park, by the game's own save, for the file screens' rows and pictures.
+        const ParkFileProvider* scripted = &park_file_provider();
+        park_file_provider_set(nullptr);
+        int error = 0;
+        ASSERT_NE(game_save_begin("Census park.sv6", FILER_PATH_DOCUMENTS), 0);
+        ASSERT_EQ(park_file_fixture_run(game_save_step, &error), 1) << error;
+        park_file_provider_set(scripted);
+        m_Session->RefreshSavedGames();
+    }
+
     std::set<HudLayout*> m_Baseline;
     TestPark m_Park;
     int m_Guest = -1;
@@ -569,20 +419,7 @@ protected:
 }  // namespace
 
 TEST_P(HudLayoutCensus, EveryScreen) {
-    // The fixture park with guests walking in and staff hired: the windows open on them.
-    test_park_clear();
-    TestParkBuilder builder(m_Dir.Path());
-    ASSERT_TRUE(builder.Build());
-    ASSERT_TRUE(builder.Arrivals(0));
-    ASSERT_TRUE(builder.Staff());
-    m_Park = builder.Park();
-    for (int i = 0; i < 3; ++i)
-        ASSERT_NE(park_generate_new_guest(), nullptr);
-    peep_for_each([&](SpriteRecord& sprite) {
-        const Peep* p = peep_of(&sprite);
-        if (m_Guest < 0 && p->m_PeepType == PEEP_TYPE_GUEST)
-            m_Guest = p->m_Index;
-    });
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
     HudResourceManager* resources = Hud()->GetResourceManager();
     resources->LoadResources();
     for (int item = 0; item < HudResourceManager::ITEM_COUNT; ++item)
@@ -652,3 +489,164 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudLayoutCensus,
                                          CensusCase{1280, 720, false}, CensusCase{1280, 720, true},
                                          CensusCase{1920, 1080, false}, CensusCase{1920, 1080, true}),
                          case_name);
+
+namespace {
+
+// The wheel and a mouse drag over every list a screen shows that has more than it can show,
+// and the wheel's zoom over the park.
+class HudWheel : public HudLayoutCensus {
+protected:
+    // The content's position in layout units.
+    static MthVector2 Offset(GUIContentView* content) {
+        MthVector2 p{0, 0};
+        content->GetPosition(&p);
+        return p;
+    }
+    static bool Moved(const MthVector2& a, const MthVector2& b) {
+        return std::fabs(a.x - b.x) > 0.5f || std::fabs(a.y - b.y) > 0.5f;
+    }
+    // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
+    void MouseDrag(const MthVector2& from, const MthVector2& by) {
+        MoveMouse(from.x, from.y);
+        Engine()->MouseButtonDown(0);
+        const int slot = Engine()->TouchAddPosition(&from, -1);
+        Frames(1);
+        MthVector2 at = from;
+        for (int i = 1; i <= 8; ++i) {
+            const MthVector2 next{from.x + by.x * float(i) / 8.0f, from.y + by.y * float(i) / 8.0f};
+            MoveMouse(next.x, next.y);
+            Engine()->TouchMovePosition(slot, &next);
+            at = next;
+            Frames(1);
+        }
+        Engine()->MouseButtonUp();
+        Engine()->TouchRemovePosition(slot);
+        Frames(2);
+        (void)at;
+    }
+};
+
+}  // namespace
+
+TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    std::string table;
+    int lists = 0, failures = 0;
+    for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
+        Enter(setting);
+        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            if (entry == nullptr || setting_of(type) != setting)
+                continue;
+            bool already = false;
+            for (HudLayout* l : m_Baseline)
+                already = already || l->GetLayoutId() == type;
+            if (already)
+                continue;
+            const std::set<GUIObject*> before = Widgets();
+            if (Open(type, entry->m_Forms) == nullptr || FindLayout(type) == nullptr) {
+                CloseScreen();
+                continue;
+            }
+            Frames(18);
+            Gui()->RefreshAllLayouts(true);
+            // The screen's lists with more content than view, reached where they are drawn.
+            std::vector<GUIContentView*> found;
+            for (const CensusWidget& w : census_widgets(Gui())) {
+                if (before.count(w.m_Widget) != 0 || !w.m_Drawn || w.m_Widget->GetTypeId() != GUITYPE_CONTENT_VIEW)
+                    continue;
+                auto* content = static_cast<GUIContentView*>(w.m_Widget);
+                float limits[4] = {};
+                content->GetLimits(limits);
+                if (limits[2] - limits[0] > 4.0f || limits[3] - limits[1] > 4.0f)
+                    found.push_back(content);
+            }
+            for (GUIContentView* content : found) {
+                GUIMultiView* list = content->GetMultiView();
+                if (list == nullptr)
+                    continue;
+                MthVector2 min{0, 0}, max{0, 0};
+                list->GetClipBounds(&min, &max);
+                const MthVector2 centre{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+                if (Gui()->FindObjectAt(centre) == nullptr)
+                    continue;
+                ++lists;
+                char row[200];
+                const char* name = list->GetId() != nullptr ? list->GetId() : "?";
+                // The wheel: one notch towards the end and one back.
+                MoveMouse(centre.x, centre.y);
+                const MthVector2 start = Offset(content);
+                Wheel(0.0f, -1.0f);
+                Frames(2);
+                const MthVector2 wheeled = Offset(content);
+                const bool wheelMoves = Moved(start, wheeled);
+                // A drag along the axis it scrolls, each way.
+                float limits[4] = {};
+                content->GetLimits(limits);
+                const bool vertical = limits[3] - limits[1] > 4.0f;
+                const float reach = std::min(max.x - min.x, max.y - min.y) / 3.0f;
+                const MthVector2 beforeDrag = Offset(content);
+                MouseDrag(centre, vertical ? MthVector2{0.0f, reach} : MthVector2{-reach, 0.0f});
+                Frames(60);
+                bool dragMoves = Moved(beforeDrag, Offset(content));
+                if (!dragMoves) {
+                    MouseDrag(centre, vertical ? MthVector2{0.0f, -reach} : MthVector2{reach, 0.0f});
+                    Frames(60);
+                    dragMoves = Moved(beforeDrag, Offset(content));
+                }
+                std::snprintf(row, sizeof row, "  %2d %-28s %-28s wheel %s, drag %s\n", type,
+                              entry->m_Name != nullptr ? entry->m_Name : "?", name, wheelMoves ? "moves" : "STILL",
+                              dragMoves ? "moves" : "STILL");
+                table += row;
+                failures += (wheelMoves ? 0 : 1) + (dragMoves ? 0 : 1);
+            }
+            CloseScreen();
+        }
+    }
+    std::printf("Lists at %dx%d with a pointer: %d\n%s", GetParam().m_Width, GetParam().m_Height, lists, table.c_str());
+    EXPECT_GE(lists, 3);
+    EXPECT_EQ(failures, 0) << table;
+}
+
+TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    Enter(Setting::Park);
+    const int w = m_Options.m_ScreenWidth, h = m_Options.m_ScreenHeight;
+    // A tile of the park well away from the screen's centre and from the bars.
+    auto onScreen = [&](int tx, int ty, MthVector2* at) {
+        int32_t sx = 0, sy = 0;
+        if (!m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, TEST_PARK_LAND * 8, &sx, &sy))
+            return false;
+        *at = MthVector2{float(sx), float(h - sy)};
+        return at->x > 80.0f && at->x < float(w) - 80.0f && at->y > 120.0f && at->y < float(h) - 120.0f &&
+               std::fabs(at->x - float(w) / 2.0f) > 100.0f && !Layouts()->IsPointOverLayout(*at);
+    };
+    for (int notches : {1, -1}) {
+        SCOPED_TRACE(notches);
+        MthVector2 at{0, 0};
+        bool found = false;
+        for (int ty = 40; ty < 90 && !found; ty += 2)
+            for (int tx = 40; tx < 90 && !found; tx += 2)
+                if (onScreen(tx, ty, &at)) {
+                    found = true;
+                    MoveMouse(at.x, at.y);
+                    const float before = m_Session->GetViewZoomScale(0);
+                    Wheel(0.0f, float(notches));
+                    Frames(2);
+                    EXPECT_NE(m_Session->GetViewZoomScale(0), before) << "the wheel zooms";
+                    int32_t sx = 0, sy = 0;
+                    ASSERT_TRUE(
+                        m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, TEST_PARK_LAND * 8, &sx, &sy));
+                    // Within a few pixels: the view moves in whole pixels of its buffer.
+                    EXPECT_NEAR(float(sx), at.x, 6.0f) << "tile " << tx << "," << ty;
+                    EXPECT_NEAR(float(h - sy), at.y, 6.0f) << "tile " << tx << "," << ty;
+                }
+        ASSERT_TRUE(found) << "no tile of the park on screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);

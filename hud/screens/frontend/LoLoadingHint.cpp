@@ -60,6 +60,8 @@ bool overlay_shown() { return g_HudResourceManager != nullptr && g_HudResourceMa
 
 // ---- What both hint panels share ----------------------------------------------------------------------
 
+constexpr float BARS_CLEARANCE = 42.0f;
+
 float lo_hint_safe_width() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
@@ -77,8 +79,10 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
     t.SetPanelFrame(11);
     t.SetPanelBorder(8.0f, 8.0f);
     t.SetPanelColour(tint[0], tint[1], tint[2], tint[3]);
+    // Above the bottom bars (the build bar and the date button reach 40 units up): a hint that
+    // covered them hid the very buttons it talks about.
     GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoLoadingHint::LAYER), nullptr, 1, 2, id, 0.0f,
-                                      36.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
+                                      BARS_CLEARANCE + PANEL_HEIGHT / 2.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
     if (panel != nullptr)
         panel->SetCanCollide(true);
     return panel;
