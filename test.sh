@@ -46,6 +46,10 @@ if [ $play_status -ne 0 ] && [ $play_status -ne 77 ]; then
   status=1
 fi
 
+# The packaged scenarios played headless by a scripted player on the optimised tree
+# (ScenarioPlay): a row of each objective type and group, side by side.
+timed "the scenario play" ./build-release/bin/scenario_play --ci "$JOBS" || status=1
+
 tree_after=$(git status --porcelain 2>/dev/null || true)
 if [ "$tree_before" != "$tree_after" ]; then
   echo "test.sh: the tests changed the work tree:"

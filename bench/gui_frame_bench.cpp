@@ -95,16 +95,18 @@ double floor_seconds_per_widget(const Scene& scene, int reps) {
 void BM_GuiFrame(benchmark::State& state) {
     Scene scene;
     build(scene);
-    double floor = floor_seconds_per_widget(scene, 20000);
+    // The floor runs after each frame in the same loop.
+    constexpr int FLOOR_REPS = 20;
+    double floorSum = 0.0;
+    std::chrono::duration<double> elapsed{};
     int n = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         frame(scene, n++);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // Measured again once the clock has settled; the faster of the two is the floor.
-    const double after = floor_seconds_per_widget(scene, 20000);
-    if (after < floor)
-        floor = after;
+        elapsed += std::chrono::steady_clock::now() - start;
+        floorSum += floor_seconds_per_widget(scene, FLOOR_REPS);
+    }
+    const double floor = floorSum / static_cast<double>(n);
     const double perWidget = elapsed.count() / (static_cast<double>(n) * WIDGETS);
     state.SetItemsProcessed(state.iterations() * WIDGETS);
     state.counters["ns_per_widget"] = perWidget * 1e9;
@@ -141,16 +143,20 @@ void BM_GuiFrameTwoTouches(benchmark::State& state) {
     const double untouched = untouched_seconds_per_widget(scene, 2000, &n);
     scene.m_Engine->TouchAddPosition(&a, 0);
     scene.m_Engine->TouchAddPosition(&b, 1);
-    const auto start = std::chrono::steady_clock::now();
+    constexpr int FLOOR_REPS = 20;
+    double floorSum = 0.0;
+    std::chrono::duration<double> elapsed{};
     int frames = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         move_touches(scene, n);
         frame(scene, n++);
+        elapsed += std::chrono::steady_clock::now() - start;
         ++frames;
+        floorSum += floor_seconds_per_widget(scene, FLOOR_REPS);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const double perWidget = elapsed.count() / (static_cast<double>(frames) * WIDGETS);
-    const double floor = floor_seconds_per_widget(scene, 20000);
+    const double floor = floorSum / static_cast<double>(frames);
     state.SetItemsProcessed(state.iterations() * WIDGETS);
     state.counters["ns_per_widget"] = perWidget * 1e9;
     state.counters["untouched_ns"] = untouched * 1e9;
@@ -245,13 +251,24 @@ void BM_GuiFlungList(benchmark::State& state) {
         return took.count() / (2000.0 * LIST_WIDGETS);
     };
     double resting = resting_seconds();
+    constexpr int FLOOR_REPS = 20;
+    double floorSeconds = 0.0;
+    std::chrono::duration<double> elapsed{};
     int frames = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         list_frame(scene, true);
+        const auto end = std::chrono::steady_clock::now();
+        elapsed += end - start;
         ++frames;
+        // The floor after each frame in the same loop.
+        for (int r = 0; r < FLOOR_REPS; ++r)
+            for (GUIView* view : scene.m_Views) {
+                GUIObject* object = view;
+                benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
+            }
+        floorSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - end).count();
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     // Back at rest first: the last fling coasts out.
     for (int i = 0; i < 600 && scene.m_Content->IsMoving(); ++i)
         list_frame(scene, false);
@@ -259,17 +276,7 @@ void BM_GuiFlungList(benchmark::State& state) {
     if (after < resting)
         resting = after;
     const double perWidget = elapsed.count() / (static_cast<double>(frames) * LIST_WIDGETS);
-    double floor = 0.0;
-    {
-        const auto floorStart = std::chrono::steady_clock::now();
-        for (int r = 0; r < 20000; ++r)
-            for (GUIView* view : scene.m_Views) {
-                GUIObject* object = view;
-                benchmark::DoNotOptimize(object->IsPastMinY(0.0f, false));
-            }
-        const std::chrono::duration<double> floorElapsed = std::chrono::steady_clock::now() - floorStart;
-        floor = floorElapsed.count() / (20000.0 * LIST_ROWS);
-    }
+    const double floor = floorSeconds / (static_cast<double>(frames) * FLOOR_REPS * LIST_ROWS);
     state.SetItemsProcessed(state.iterations() * LIST_WIDGETS);
     state.counters["ns_per_widget"] = perWidget * 1e9;
     state.counters["resting_ns"] = resting * 1e9;

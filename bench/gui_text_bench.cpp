@@ -99,18 +99,18 @@ void BM_GuiTextRebuild(benchmark::State& state) {
         return;
     }
     const double bytes = static_cast<double>(scene.m_Text.size());
-    double floor = decode_seconds_per_byte(scene.m_Text, 20000);
+    // The floor: the text decoded after each rebuild in the same loop.
+    double floorSum = 0.0;
+    std::chrono::duration<double> elapsed{};
     int n = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         rebuild(scene);
+        elapsed += std::chrono::steady_clock::now() - start;
         ++n;
+        floorSum += decode_seconds_per_byte(scene.m_Text, 4);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // Measured again once the clock has settled; the faster of the two is the floor.
-    const double after = decode_seconds_per_byte(scene.m_Text, 20000);
-    if (after < floor)
-        floor = after;
+    const double floor = floorSum / static_cast<double>(n);
     const double perByte = elapsed.count() / (static_cast<double>(n) * bytes);
     float charWidth = 0.0f;
     scene.m_Label->GetCharSize(&charWidth, nullptr);

@@ -230,18 +230,18 @@ void run_frames(benchmark::State& state, bool park) {
         state.SkipWithError("the park view holds no 128 floating texts");
         return;
     }
-    double floor = floor_seconds_per_widget(scene, 500);
+    // The floor: bare frames after each frame in the same loop.
+    double floorSum = 0.0;
+    std::chrono::duration<double> elapsed{};
     int frames = 0;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         hud_frame(scene);
+        elapsed += std::chrono::steady_clock::now() - start;
         ++frames;
+        floorSum += floor_seconds_per_widget(scene, 1);
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // Measured again once the clock has settled; the faster of the two is the floor.
-    const double after = floor_seconds_per_widget(scene, 500);
-    if (after < floor)
-        floor = after;
+    const double floor = floorSum / double(frames);
     const double perWidget = elapsed.count() / (double(frames) * scene.m_Widgets);
     state.SetItemsProcessed(state.iterations() * scene.m_Widgets);
     state.counters["widgets"] = scene.m_Widgets;

@@ -39,7 +39,8 @@ void populate() {
             guest_create(int(next_random(seed) % 4096) + 2048, int(next_random(seed) % 4096) + 2048, 0);
         peep_set_field_u8(*guest, PEEP_FIELD_OUTSIDE_PARK, next_random(seed) % 20 == 0 ? 1 : 0);
         peep_set_field_u8(*guest, PEEP_FIELD_HAPPINESS, uint8_t(next_random(seed)));
-        peep_set_field_u32(*guest, PEEP_FIELD_FLAGS, next_random(seed) % 50 == 0 ? PEEP_FLAG_LEAVING_PARK : 0);
+        peep_set_field_u32(*guest, PEEP_FIELD_FLAGS,
+                           next_random(seed) % 50 == 0 ? uint32_t(PEEP_FLAG_LEAVING_PARK) : 0u);
         peep_set_field_u8(*guest, PEEP_FIELD_TARGET_TIMER, uint8_t(next_random(seed)));
     }
     g_GameState.m_Park.m_GuestsInPark = GUESTS;

@@ -1,6 +1,6 @@
 // Saving and loading a full park (element store nearly full, all 15,000 sprite slots in
-// use) through the stepwise savers and loaders, each beside a floor measured in the same
-// run: reading the same file's bytes and decoding every chunk of it, which any loader has
+// use) through the stepwise savers and loaders, each beside a floor run after it in the
+// same loop: reading the same file's bytes and decoding every chunk of it, which any loader has
 // to pay. The save's figures: its time on the game thread (its steps up to handing the
 // file to the file layer's worker, and the saved-park list made after it), its longest
 // step, and its whole time to the end of the commit; the load's: its whole time. All but
@@ -82,42 +82,36 @@ bool save(SaveTimes* times = nullptr) {
     return false;
 }
 
-// The floor: the file read whole and every chunk decoded into a buffer of its size; the
-// best of a few runs.
+// The floor: the file read whole and every chunk decoded into a buffer of its size; run
+// after each save or load in the same loop.
 double read_and_decode_ms() {
     const std::string path = bench_documents_folder("park-bench") + "/bench.sv6";
     std::vector<uint8_t> out(sizeof(GameState));
-    double best = 0.0;
-    for (int round = 0; round < 5; ++round) {
-        const double t0 = bench_thread_cpu_ms();
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return 0.0;
-        std::vector<uint8_t> bytes;
-        uint8_t buffer[1 << 16];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        std::fclose(f);
-        uint32_t sum = 0;
-        for (size_t i = 0; i + 4 < bytes.size(); ++i)
-            sum += bytes[i];
-        size_t at = 0;
-        uint64_t decoded = 0;
-        // Header, object table, date, map, state, preview, summary; the trail block after its marker.
-        for (int chunk = 0; chunk < 7 + 1 + 15 && at + 5 <= bytes.size() - 44; ++chunk) {
-            if (chunk == 7)
-                at += 4;
-            size_t used = 0;
-            decoded +=
-                file_read_chunk_bytes(bytes.data() + at, bytes.size() - at, &used, out.data(), uint32_t(out.size()));
-            at += used;
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(decoded);
-        const double ms = bench_thread_cpu_ms() - t0;
-        best = round == 0 ? ms : std::min(best, ms);
+    const double t0 = bench_thread_cpu_ms();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0.0;
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 4 < bytes.size(); ++i)
+        sum += bytes[i];
+    size_t at = 0;
+    uint64_t decoded = 0;
+    // Header, object table, date, map, state, preview, summary; the trail block after its marker.
+    for (int chunk = 0; chunk < 7 + 1 + 15 && at + 5 <= bytes.size() - 44; ++chunk) {
+        if (chunk == 7)
+            at += 4;
+        size_t used = 0;
+        decoded += file_read_chunk_bytes(bytes.data() + at, bytes.size() - at, &used, out.data(), uint32_t(out.size()));
+        at += used;
     }
-    return best;
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(decoded);
+    return bench_thread_cpu_ms() - t0;
 }
 
 // Copies of the park's file as "other <i>.sv6" for i below `count`, none above.
@@ -140,6 +134,7 @@ void BM_SaveFullPark(benchmark::State& state) {
     // The other parks listed once, as the game's start has.
     saved_games_refresh();
     SaveTimes sum;
+    double floors = 0.0;
     for (auto _ : state) {
         SaveTimes t;
         if (!save(&t))
@@ -147,9 +142,10 @@ void BM_SaveFullPark(benchmark::State& state) {
         sum.m_GameThread += t.m_GameThread;
         sum.m_Longest = std::max(sum.m_Longest, t.m_Longest);
         sum.m_Whole += t.m_Whole;
+        floors += read_and_decode_ms();
     }
     const double n = double(state.iterations());
-    const double floor = read_and_decode_ms();
+    const double floor = floors / n;
     state.counters["game_thread_ms"] = sum.m_GameThread / n;
     state.counters["longest_step_ms"] = sum.m_Longest;
     state.counters["whole_ms"] = sum.m_Whole / n;
@@ -164,15 +160,16 @@ void BM_LoadFullPark(benchmark::State& state) {
     if (!setup() || !save())
         return state.SkipWithError("save failed");
     const GameCommandIssuerGuard commands(bench_refuse_command);
-    double total = 0.0;
+    double total = 0.0, floors = 0.0;
     for (auto _ : state) {
         const double t0 = bench_thread_cpu_ms();
         if (!game_load_begin("bench.sv6", FILER_PATH_DOCUMENTS) || !bench_run_steps(game_load_step))
             return state.SkipWithError("load failed");
         total += bench_thread_cpu_ms() - t0;
+        floors += read_and_decode_ms();
     }
     const double n = double(state.iterations());
-    const double floor = read_and_decode_ms();
+    const double floor = floors / n;
     state.counters["load_ms"] = total / n;
     state.counters["floor_ms"] = floor;
     state.counters["ratio"] = floor > 0 ? total / n / floor : 0.0;

@@ -1,13 +1,15 @@
 // The painter over a dense park (hills, flat land, lakes, a third paths, a third trees)
 // drawn from the generated art into a 1920 x 1080 bitmap at zooms 0 to 3, every strip
-// dirty, beside two floors measured in the same run: a memset of the bitmap (x_memset)
-// and the prepared list (x_list): every image of one full pass drawn once, the distinct
-// placements recorded in drawing order and replayed through draw_sprite into the same
-// bitmap. Zooms 1 to 3 also report x_zoom0, their time over zoom 0's in this run. The
-// strips case paints strip by strip, the reference the bands are held to.
+// dirty, beside two floors run after each frame in the same loop: a memset of the bitmap
+// (x_memset) and the prepared list (x_list): every image of one full pass drawn once, the
+// distinct placements recorded in drawing order and replayed through draw_sprite into the
+// same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
+// is their time over its. The strips case paints strip by strip, the reference the bands
+// are held to. The rides' case paints a flat map of the track families' circuits
+// (track_elements counts them) the same way: their track, supports, stations and entrances.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
-// 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size;
-// x_rgba is their ratio.
+// 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size
+// after each in the same loop; x_rgba is their ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,16 +28,21 @@
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TrackCircuitBuilder.h"
 
 namespace {
 
@@ -44,8 +51,6 @@ constexpr int HEIGHT = 1080;
 constexpr int VIEW = 1;
 
 std::vector<uint8_t> s_SpriteData;
-// Zoom 0's time a frame in this run, for the zoomed cases' ratio.
-double s_Zoom0Ns[2] = {0, 0};
 
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
@@ -81,10 +86,45 @@ struct DrawList {
     }
 };
 
-void paint_dense_park(benchmark::State& state, bool strips) {
+// The rides' park: a flat map of the dense park's size with the track families' circuits in
+// a grid of cells (a ride type of each family in turn), each a station with its entrance and
+// exit, level track, a climb onto raised track on supports, a turn and a descent.
+constexpr uint8_t CIRCUIT_TYPES[] = {15, 4, 52, 73, 7, 13, 17, 54, 23, 5, 6, 22, 11, 67, 18, 24};
+constexpr int RIDE_LAND = 8;
+int s_TrackElements = 0;
+
+bool set_up_rides(TempDir& resources, TempDir& extended) {
+    if (!dense_park_set_up_art(resources.Path(), extended.Path(), s_SpriteData))
+        return false;
+    map_init();
+    if (!map_shrink_to(DENSE_PARK_SIZE))
+        return false;
+    for (int ty = 1; ty < DENSE_PARK_SIZE - 1; ++ty)
+        for (int tx = 1; tx < DENSE_PARK_SIZE - 1; ++tx) {
+            TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
+            tile_element_set_base(s, RIDE_LAND);
+            tile_element_set_clearance(s, RIDE_LAND);
+            surface_element_set_slope(s, 0);
+        }
+    rides_reset_all();
+    palette_load_base();
+    s_TrackElements = 0;
+    int ride = 0;
+    for (int cy = 4; cy + 14 < DENSE_PARK_SIZE; cy += 16)
+        for (int cx = 3; cx + 16 < DENSE_PARK_SIZE; cx += 17, ++ride) {
+            TrackCircuitLook look;
+            look.m_EntranceStyle = uint8_t(1 + ride % 11);
+            s_TrackElements +=
+                track_circuit_lay(ride, CIRCUIT_TYPES[size_t(ride) % std::size(CIRCUIT_TYPES)], cx, cy, RIDE_LAND, look)
+                    .m_Elements;
+        }
+    return true;
+}
+
+void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) {
     TempDir resources, extended;
-    if (!set_up(resources, extended)) {
-        state.SkipWithError("the dense park could not be built");
+    if (!(rides ? set_up_rides(resources, extended) : set_up(resources, extended))) {
+        state.SkipWithError(rides ? "the rides' park could not be built" : "the dense park could not be built");
         return;
     }
     const int zoom = int(state.range(0));
@@ -97,14 +137,14 @@ void paint_dense_park(benchmark::State& state, bool strips) {
         uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
         uint16_t(zoom)};
     const size_t bytes = size_t(bitmap.GetPitch()) * HEIGHT;
-    // The memset of the same bitmap, timed here so the ratio holds for this run's load.
-    constexpr int MEMSETS = 200;
-    const auto m0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < MEMSETS; ++i) {
-        std::memset(bitmap.GetPixels(), i & 0xFF, bytes);
-        benchmark::ClobberMemory();
-    }
-    const double memset_ns = elapsed_ns(m0) / MEMSETS;
+    // Zoom 0 over the same centre: the zoomed cases paint it in their loop for x_zoom0.
+    const DrawingTarget target0{bitmap.GetPixels(),
+                                int16_t(sx - WIDTH / 2),
+                                int16_t(sy - HEIGHT / 2),
+                                uint16_t(WIDTH),
+                                uint16_t(HEIGHT),
+                                uint16_t(bitmap.GetPitch()),
+                                0};
 
     std::optional<ViewRenderStripGuard> strips_only;
     if (strips)
@@ -116,36 +156,47 @@ void paint_dense_park(benchmark::State& state, bool strips) {
     game_view_render(target, VIEW, 0, 0);
     paint_session_set_draw_observer(nullptr);
     list.Prepare();
-    constexpr int REPLAYS = 20;
     list.Replay(target);
-    const auto l0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < REPLAYS; ++i) {
-        list.Replay(target);
-        benchmark::ClobberMemory();
-    }
-    const double list_ns = elapsed_ns(l0) / REPLAYS;
 
-    double paint_ns = 0;
+    // Each iteration: the frame, then its floors in turn, so every ratio holds for the
+    // load of the same moments.
+    double paint_ns = 0, memset_ns = 0, list_ns = 0, zoom0_ns = 0;
+    int memsets = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
         game_view_render(target, VIEW, 0, 0);
         benchmark::ClobberMemory();
         paint_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        std::memset(bitmap.GetPixels(), memsets++ & 0xFF, bytes);
+        benchmark::ClobberMemory();
+        memset_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        list.Replay(target);
+        benchmark::ClobberMemory();
+        list_ns += elapsed_ns(t0);
+        if (zoom > 0) {
+            t0 = std::chrono::steady_clock::now();
+            view_mark_dirty(VIEW);
+            game_view_render(target0, VIEW, 0, 0);
+            benchmark::ClobberMemory();
+            zoom0_ns += elapsed_ns(t0);
+        }
     }
     strips_only.reset();
-    const double frame_ns = paint_ns / double(state.iterations());
-    state.counters["memset_us"] = memset_ns / 1000.0;
-    state.counters["list_us"] = list_ns / 1000.0;
-    state.counters["x_memset"] = frame_ns / memset_ns;
-    state.counters["x_list"] = frame_ns / list_ns;
+    const double n = double(state.iterations());
+    const double frame_ns = paint_ns / n;
+    state.counters["frame_us"] = frame_ns / 1000.0;
+    state.counters["memset_us"] = memset_ns / n / 1000.0;
+    state.counters["list_us"] = list_ns / n / 1000.0;
+    state.counters["x_memset"] = paint_ns / memset_ns;
+    state.counters["x_list"] = paint_ns / list_ns;
+    // Zoom 0 painted in the same loop (1 for zoom 0 itself).
+    state.counters["x_zoom0"] = zoom > 0 ? paint_ns / zoom0_ns : 1.0;
     state.counters["draws"] = double(list.m_Draws.size());
     state.counters["placements"] = double(list.m_Placements.size());
-    // Every run carries every counter (0: zoom 0 was not run before this case).
-    double& zoom0 = s_Zoom0Ns[strips ? 1 : 0];
-    if (zoom == 0)
-        zoom0 = frame_ns;
-    state.counters["x_zoom0"] = zoom0 > 0 ? frame_ns / zoom0 : 0;
+    state.counters["track_elements"] = rides ? double(s_TrackElements) : 0.0;
     views_clear_dirty();
     plugin_data_init();
     filer_destroy();
@@ -154,6 +205,7 @@ void paint_dense_park(benchmark::State& state, bool strips) {
 
 void BM_PaintDensePark(benchmark::State& state) { paint_dense_park(state, false); }
 void BM_PaintDenseParkStrips(benchmark::State& state) { paint_dense_park(state, true); }
+void BM_PaintRideCircuits(benchmark::State& state) { paint_dense_park(state, false, true); }
 
 // ---- Present -------------------------------------------------------------------------------------
 
@@ -262,25 +314,21 @@ void BM_PresentView(benchmark::State& state) {
         state.SkipWithError("the RGBA floor could not be set up");
         return;
     }
-    constexpr int FLOOR_DRAWS = 20;
     plain.Draw();
     glFinish();
-    const auto f0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < FLOOR_DRAWS; ++i) {
-        plain.Draw();
-        glFinish();
-    }
-    const double floor_ns = elapsed_ns(f0) / FLOOR_DRAWS;
-
-    double present_ns = 0;
+    double present_ns = 0, floor_ns = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         renderer.DrawIndexedBitmap(&bitmap, 0, 0, WIDTH, VIEW_HEIGHT, GAME_VIEW_OVERLAY_NONE);
         glFinish();
         present_ns += elapsed_ns(t0);
+        t0 = std::chrono::steady_clock::now();
+        plain.Draw();
+        glFinish();
+        floor_ns += elapsed_ns(t0);
     }
-    state.counters["rgba_ms"] = floor_ns / 1e6;
-    state.counters["x_rgba"] = present_ns / double(state.iterations()) / floor_ns;
+    state.counters["rgba_ms"] = floor_ns / double(state.iterations()) / 1e6;
+    state.counters["x_rgba"] = present_ns / floor_ns;
     renderer.ReleaseResources();
 }
 
@@ -288,4 +336,5 @@ void BM_PresentView(benchmark::State& state) {
 
 BENCHMARK(BM_PaintDensePark)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDenseParkStrips)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRideCircuits)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);

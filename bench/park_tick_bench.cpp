@@ -2,12 +2,15 @@
 // every guest and car record once. BM_ParkTick: a 256-tile map with 100 open rides, each
 // with 4 trains of 4 cars on a 52-piece circuit, and 5,000 guests walking a grid of joined
 // paths beside them. BM_ActiveParkTick: the busy park of the tests' builder with 100 rides
-// with queues, entrances and exits on its paths, food and drink stalls and toilets, staff,
-// the gate open with a fee and guests arriving at both spawn points, 5,000 guests who queue,
-// ride, buy and leave. Each is run to a steady state first. The counters give the mean,
-// median and 99th percentile tick and the floor in microseconds, the mean's ratio to the
-// floor, the real-time factor (a tick is 25 ms of play) and each tick slot's share of the
-// tick in percent; the active park adds its guests by state and its arrivals per 1,000 ticks.
+// of one to three trains of two cars, with queues of eight tiles, entrances and exits on its
+// paths, food and drink stalls and toilets, staff, the gate open with a fee and guests
+// arriving at both spawn points, 5,000 guests who queue, ride, buy and leave; it refuses to
+// run when the last window of its warm-up finds the park not busy (measure_busy). Each is
+// run to a steady state first. The counters give the mean, median and 99th percentile tick
+// and the floor in microseconds, the mean's ratio to the floor, the real-time factor (a tick
+// is 25 ms of play) and each tick slot's share of the tick in percent; the active park adds
+// its guests by state, its queues, its trains by status, and its riders and purchases and
+// arrivals per 1,000 ticks.
 // With PW_TICK_HASH=N in the environment the active park runs N more ticks after warming up
 // and prints a hash of its whole state: a change meant to save time only prints the same line.
 #include <benchmark/benchmark.h>
@@ -45,6 +48,7 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
+#include "game/rides/vehicle_status.h"
 #include "tests/support/BusyParkBuilder.h"
 #include "tests/support/HeadlessParkRun.h"
 
@@ -200,6 +204,9 @@ BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 constexpr int ACTIVE_RIDES = 100;
 constexpr int ACTIVE_GUESTS = 5000;
 constexpr int ACTIVE_WARM_UP_TICKS = 6000;
+constexpr int ACTIVE_QUEUE_TILES = 8;
+constexpr int RIDE_COUNT_FOR_BENCH = 256;
+constexpr int VEHICLE_STATUS_COUNT_FOR_BENCH = 24;
 
 // Guests called in at the spawn points while the park holds fewer than it should; the
 // park's own arrivals come on top.
@@ -228,6 +235,110 @@ void print_state_hash() {
                 int(sprite_list_count(SPRITE_LIST_PEOPLE)));
 }
 
+// What makes the park busy, read after a window of ticks at the end of the warm-up: the
+// guests by state, the queues, the trains by status, and what the rides and stalls served.
+struct BusyFigures {
+    int m_Guests = 0;
+    int m_States[PEEP_STATE_COUNT] = {};
+    int m_Queuing = 0;       // in a queue or at its front
+    int m_LongestQueue = 0;  // guests queuing for one ride
+    int m_RidesQueued = 0;   // rides with a queue of at least BUSY_QUEUE
+    int m_RidesFull = 0;     // rides whose queue was full when a guest last came to it
+    int m_TrainStatus[VEHICLE_STATUS_COUNT_FOR_BENCH] = {};
+    int m_Trains = 0;
+    int m_RidesRidden = 0;  // rides whose customers rose in the window
+    int m_StallsSold = 0;   // food and drink stalls that sold in the window
+    int m_Stalls = 0;
+    int m_Purchases = 0;  // stall and toilet customers in the window
+    int m_RideCustomers = 0;
+    int m_WindowTicks = 0;
+    std::string m_NotBusy;  // empty when the park is the one described
+};
+BusyFigures s_Busy;
+
+constexpr int BUSY_WINDOW_TICKS = 2000;
+constexpr int BUSY_QUEUE = 8;
+
+std::vector<uint32_t> customers_of(const std::vector<uint8_t>& rides) {
+    std::vector<uint32_t> out;
+    for (uint8_t r : rides)
+        out.push_back(g_GameState.m_Park.m_Rides[r].m_TotalCustomers);
+    return out;
+}
+
+void measure_busy(const BusyPark& park) {
+    BusyFigures b;
+    const std::vector<uint32_t> rides_before = customers_of(park.m_Rides);
+    const std::vector<uint32_t> stalls_before = customers_of(park.m_Stalls);
+    for (int t = 0; t < BUSY_WINDOW_TICKS; ++t) {
+        headless_park_tick();
+        call_in_guests();
+    }
+    b.m_WindowTicks = BUSY_WINDOW_TICKS;
+    const std::vector<uint32_t> rides_after = customers_of(park.m_Rides);
+    const std::vector<uint32_t> stalls_after = customers_of(park.m_Stalls);
+    for (size_t i = 0; i < rides_after.size(); ++i) {
+        b.m_RidesRidden += rides_after[i] > rides_before[i] ? 1 : 0;
+        b.m_RideCustomers += int(rides_after[i] - rides_before[i]);
+    }
+    for (size_t i = 0; i < stalls_after.size(); ++i) {
+        b.m_Purchases += int(stalls_after[i] - stalls_before[i]);
+        if (i % 3 != 2) {  // every third is toilets
+            ++b.m_Stalls;
+            b.m_StallsSold += stalls_after[i] > stalls_before[i] ? 1 : 0;
+        }
+    }
+    std::vector<int> queued(RIDE_COUNT_FOR_BENCH, 0);
+    peep_for_each([&](SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        if (p.m_PeepType != PEEP_TYPE_GUEST || p.m_State >= PEEP_STATE_COUNT)
+            return;
+        ++b.m_Guests;
+        ++b.m_States[p.m_State];
+        if (p.m_State == PEEP_STATE_QUEUING || p.m_State == PEEP_STATE_QUEUING_FRONT) {
+            ++b.m_Queuing;
+            if (p.m_CurrentRide < RIDE_COUNT_FOR_BENCH)
+                ++queued[p.m_CurrentRide];
+        }
+    });
+    for (uint8_t r : park.m_Rides) {
+        b.m_LongestQueue = std::max(b.m_LongestQueue, queued[r]);
+        b.m_RidesQueued += queued[r] >= BUSY_QUEUE ? 1 : 0;
+        // A queue that turned a guest away as full since it last took one.
+        b.m_RidesFull += (g_GameState.m_Park.m_Rides[r].m_Lifecycle & RIDE_LIFECYCLE_QUEUE_FULL) ? 1 : 0;
+        const Ride& ride = g_GameState.m_Park.m_Rides[r];
+        for (int t = 0; t < ride.m_NumTrains && t < RIDE_TRAIN_COUNT; ++t) {
+            SpriteRecord* head = ride.m_Trains[t] < SPRITE_SLOT_COUNT ? sprite_get(ride.m_Trains[t]) : nullptr;
+            if (head == nullptr)
+                continue;
+            ++b.m_Trains;
+            ++b.m_TrainStatus[std::min<int>(vehicle_get_status(head), VEHICLE_STATUS_COUNT_FOR_BENCH - 1)];
+        }
+    }
+    // The park the benchmark describes: every ride ridden in the window, with one to three
+    // trains loading, running and unloading; at least a third of the rides with a queue of
+    // BUSY_QUEUE and some queues full; every food and drink stall selling.
+    const int rides = int(park.m_Rides.size());
+    const int loading = b.m_TrainStatus[VEHICLE_STATUS_WAITING_FOR_PASSENGERS];
+    const int running = b.m_TrainStatus[VEHICLE_STATUS_TRAVELLING];
+    const int unloading = b.m_TrainStatus[VEHICLE_STATUS_ARRIVING] + b.m_TrainStatus[VEHICLE_STATUS_UNLOADING];
+    if (b.m_Queuing * 10 < b.m_Guests)
+        b.m_NotBusy = "fewer than one guest in ten queues";
+    else if (b.m_RidesQueued * 3 < rides)
+        b.m_NotBusy = "fewer than a third of the rides have a queue of " + std::to_string(BUSY_QUEUE);
+    else if (b.m_RidesFull == 0)
+        b.m_NotBusy = "no queue is full";
+    else if (b.m_RidesRidden < rides)
+        b.m_NotBusy = std::to_string(rides - b.m_RidesRidden) + " rides carried no one in the window";
+    else if (b.m_Trains < rides || b.m_Trains > 3 * rides)
+        b.m_NotBusy = "not one to three trains a ride";
+    else if (loading == 0 || running == 0 || unloading == 0)
+        b.m_NotBusy = "no train is loading, running or unloading";
+    else if (b.m_StallsSold < b.m_Stalls)
+        b.m_NotBusy = std::to_string(b.m_Stalls - b.m_StallsSold) + " stalls sold nothing in the window";
+    s_Busy = b;
+}
+
 bool build_active_park() {
     test_park_clear();
     const std::string& folder = bench_documents_folder("active-park-bench");
@@ -242,14 +353,18 @@ bool build_active_park() {
     BusyParkLayout layout;
     layout.m_Rides = ACTIVE_RIDES;
     layout.m_RidesPerRow = 10;
+    layout.m_QueueTiles = ACTIVE_QUEUE_TILES;
+    layout.m_Trains = 3;
+    layout.m_CarsPerTrain = 2;
     BusyParkBuilder builder(folder);
     if (!builder.Build(layout))
         return false;
     builder.AddGuests(ACTIVE_GUESTS * 9 / 10, 7);
-    for (int t = 0; t < ACTIVE_WARM_UP_TICKS; ++t) {
+    for (int t = 0; t < ACTIVE_WARM_UP_TICKS - BUSY_WINDOW_TICKS; ++t) {
         headless_park_tick();
         call_in_guests();
     }
+    measure_busy(builder.Park());
     print_state_hash();
     collect_records();
     return true;
@@ -258,20 +373,38 @@ bool build_active_park() {
 void BM_ActiveParkTick(benchmark::State& state) {
     if (!build_active_park())
         return state.SkipWithError("the busy park could not be built");
+    if (!s_Busy.m_NotBusy.empty())
+        return state.SkipWithError(("the park is not busy: " + s_Busy.m_NotBusy).c_str());
     const uint32_t entered = g_GameState.m_Park.m_Admissions.m_EnteredTotal;
     const uint32_t start_tick = g_GameState.m_Date.m_TickCounter;
     time_ticks(state, call_in_guests);
     const uint32_t ticks = g_GameState.m_Date.m_TickCounter - start_tick;
     state.counters["arrivals_per_1000_ticks"] =
         ticks ? 1000.0 * double(g_GameState.m_Park.m_Admissions.m_EnteredTotal - entered) / ticks : 0;
-    int states[PEEP_STATE_COUNT] = {};
+    // The park as the warm-up's last window found it.
+    const BusyFigures& b = s_Busy;
+    const double per_1000 = 1000.0 / b.m_WindowTicks;
+    state.counters["purchases_per_1000_ticks"] = b.m_Purchases * per_1000;
+    state.counters["riders_per_1000_ticks"] = b.m_RideCustomers * per_1000;
+    state.counters["rides_ridden"] = b.m_RidesRidden;
+    state.counters["stalls_sold"] = b.m_StallsSold;
+    state.counters["queuing"] = b.m_Queuing;
+    state.counters["queue_mean"] = double(b.m_Queuing) / std::max<size_t>(1, ACTIVE_RIDES);
+    state.counters["queue_longest"] = b.m_LongestQueue;
+    state.counters["rides_queued"] = b.m_RidesQueued;
+    state.counters["rides_queue_full"] = b.m_RidesFull;
+    state.counters["trains"] = b.m_Trains;
+    for (int i = 0; i < VEHICLE_STATUS_COUNT_FOR_BENCH; ++i)
+        if (b.m_TrainStatus[i] > 0)
+            state.counters["trains_status_" + std::to_string(i)] = b.m_TrainStatus[i];
+    for (int i = 0; i < PEEP_STATE_COUNT; ++i)
+        if (b.m_States[i] > 0)
+            state.counters["guests_state_" + std::to_string(i)] = b.m_States[i];
     // Guests whose thoughts age this tick, and guests whose tick bits are all clear (they
     // skip the record line of the thoughts, the previous ride and the flags).
     int guests = 0, thinking = 0, idle = 0;
     peep_for_each([&](SpriteRecord& sprite) {
         const Peep& p = *peep_of(&sprite);
-        if (p.m_PeepType == PEEP_TYPE_GUEST && p.m_State < PEEP_STATE_COUNT)
-            ++states[p.m_State];
         if (p.m_PeepType == PEEP_TYPE_GUEST) {
             ++guests;
             thinking += p.m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE ? 1 : 0;
@@ -280,13 +413,6 @@ void BM_ActiveParkTick(benchmark::State& state) {
     });
     state.counters["thoughts_to_age_%"] = guests ? 100.0 * thinking / guests : 0.0;
     state.counters["idle_guests_%"] = guests ? 100.0 * idle / guests : 0.0;
-    for (int i = 0; i < PEEP_STATE_COUNT; ++i)
-        if (states[i] > 0)
-            state.counters["guests_state_" + std::to_string(i)] = states[i];
-    uint32_t customers = 0;
-    for (const Ride& r : g_GameState.m_Park.m_Rides)
-        customers += ride_is_used(r) ? r.m_TotalCustomers : 0;
-    state.counters["customers"] = double(customers);
 }
 BENCHMARK(BM_ActiveParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

@@ -82,14 +82,15 @@ bool timed_dump(double* total_ms, double* longest_ms, double* begin_ms, int* cal
 
 // The start's floor: the state bytes a dump writes (the date, the elements in use, then
 // everything from the state word on) copied into warm memory, and with `trails` the trail
-// store as well; the best of a few runs.
+// store as well; run after each dump in the same loop.
 double snapshot_copy_ms(bool trails) {
     std::vector<uint8_t> copy(sizeof(GameState) + GUEST_TRAIL_STORE_BYTES, 1);
     const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
     const size_t used = offsetof(GameState, m_Elements) + size_t(g_TileGrid.m_End) * sizeof(TileElement);
     const size_t rest = offsetof(GameState, m_StateWord);
-    double best = 0.0;
-    for (int round = 0; round < 5; ++round) {
+    // Once untimed, so the copy's memory is warm as the dump's blocks are.
+    double ms = 0.0;
+    for (int round = 0; round < 2; ++round) {
         const double t0 = bench_thread_cpu_ms();
         std::memcpy(copy.data(), state, used);
         std::memcpy(copy.data() + rest, state + rest, sizeof(GameState) - rest);
@@ -97,47 +98,42 @@ double snapshot_copy_ms(bool trails) {
             std::memcpy(copy.data() + sizeof(GameState), guest_trail_store(), GUEST_TRAIL_STORE_BYTES);
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
-        const double ms = bench_thread_cpu_ms() - t0;
-        best = round == 0 ? ms : std::min(best, ms);
+        ms = bench_thread_cpu_ms() - t0;
     }
-    return best;
+    return ms;
 }
 
 bool load() { return game_load_begin("auto.qds", FILER_PATH_DOCUMENTS) && bench_run_steps(game_load_step); }
 
-// The floor: the dump read whole, summed, and its chunks decoded; the best of a few runs.
+// The floor: the dump read whole, summed, and its chunks decoded; run after each load in
+// the same loop.
 double floor_ms() {
     const std::string path = bench_documents_folder("dump-bench") + "/auto.qds";
     std::vector<uint8_t> out(PARK_FILE_STATE_BYTES);
-    double best = 0.0;
-    for (int round = 0; round < 5; ++round) {
-        const Clock::time_point t0 = Clock::now();
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return 0.0;
-        std::vector<uint8_t> bytes;
-        uint8_t buffer[1 << 16];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        std::fclose(f);
-        uint32_t sum = 0;
-        for (size_t i = QDS_HEAD_BYTES; i + 4 < bytes.size(); ++i)
-            sum += bytes[i];
-        uint64_t decoded = 0;
-        for (size_t at = QDS_HEAD_BYTES; at + 5 + 4 <= bytes.size();) {
-            size_t used = 0;
-            decoded += file_read_chunk_bytes(bytes.data() + at, bytes.size() - 4 - at, &used, out.data(),
-                                             uint32_t(out.size()));
-            if (used == 0)
-                break;
-            at += used;
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(decoded);
-        const double ms = ms_since(t0);
-        best = round == 0 ? ms : std::min(best, ms);
+    const Clock::time_point t0 = Clock::now();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return 0.0;
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    std::fclose(f);
+    uint32_t sum = 0;
+    for (size_t i = QDS_HEAD_BYTES; i + 4 < bytes.size(); ++i)
+        sum += bytes[i];
+    uint64_t decoded = 0;
+    for (size_t at = QDS_HEAD_BYTES; at + 5 + 4 <= bytes.size();) {
+        size_t used = 0;
+        decoded +=
+            file_read_chunk_bytes(bytes.data() + at, bytes.size() - 4 - at, &used, out.data(), uint32_t(out.size()));
+        if (used == 0)
+            break;
+        at += used;
     }
-    return best;
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(decoded);
+    return ms_since(t0);
 }
 
 void BM_SnapshotDumpFullPark(benchmark::State& state) {
@@ -156,7 +152,7 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
     int calls = 0;
     if (!timed_dump(&first_total, &first_longest, &first_begin, &calls))
         return state.SkipWithError("dump failed");
-    double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0, step = 0.0;
+    double total = 0.0, longest = 0.0, longest_all = 0.0, begin = 0.0, step = 0.0, floors = 0.0, trails = 0.0;
     for (auto _ : state) {
         double t = 0.0, l = 0.0, b = 0.0, s = 0.0;
         if (!timed_dump(&t, &l, &b, &calls, &s))
@@ -166,10 +162,12 @@ void BM_SnapshotDumpFullPark(benchmark::State& state) {
         step = std::max(step, s);
         longest_all = std::max(longest_all, l);
         longest += l;
+        floors += snapshot_copy_ms(false);
+        trails += snapshot_copy_ms(true);
     }
     const double n = double(state.iterations());
-    const double floor = snapshot_copy_ms(false);
-    const double with_trails = snapshot_copy_ms(true);
+    const double floor = floors / n;
+    const double with_trails = trails / n;
     state.counters["longest_call_ms"] = longest / n;
     state.counters["longest_call_max_ms"] = longest_all;
     state.counters["begin_ms"] = begin / n;
@@ -194,15 +192,16 @@ void BM_LoadDumpFullPark(benchmark::State& state) {
     if (!setup() || !timed_dump(&a, &b, &c, &calls))
         return state.SkipWithError("dump failed");
     const GameCommandIssuerGuard commands(bench_refuse_command);
-    const double floor = floor_ms();
-    double total = 0.0;
+    double total = 0.0, floors = 0.0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         if (!load())
             return state.SkipWithError("load failed");
         total += ms_since(t0);
+        floors += floor_ms();
     }
     const double n = double(state.iterations());
+    const double floor = floors / n;
     state.counters["load_ms"] = total / n;
     state.counters["floor_ms"] = floor;
     state.counters["load_ratio"] = floor > 0 ? total / n / floor : 0.0;

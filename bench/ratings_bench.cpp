@@ -117,7 +117,8 @@ int rating_pass() {
     return steps;
 }
 
-// The floor: the 200 pieces walked with track_block_get_next alone, in microseconds.
+// The floor: the 200 pieces walked with track_block_get_next alone, in microseconds a walk;
+// run after each pass in the same loop.
 double floor_walk_us() {
     TileElement* first = nullptr;
     for (TileElement* e = map_get_first_element_at(START_X, START_Y); e != nullptr; e = map_next_element(e))
@@ -125,7 +126,7 @@ double floor_walk_us() {
             first = e;
     if (first == nullptr)
         return 0.0;
-    constexpr int ROUNDS = 200;
+    constexpr int ROUNDS = 4;
     const Clock::time_point t0 = Clock::now();
     for (int r = 0; r < ROUNDS; ++r) {
         int x = START_X;
@@ -146,15 +147,16 @@ double floor_walk_us() {
 
 void BM_RatingsPass(benchmark::State& state) {
     build_park();
-    const double floor_us = floor_walk_us();
-    double total_us = 0.0;
+    double total_us = 0.0, floors_us = 0.0;
     int64_t steps = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         steps += rating_pass();
         total_us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        floors_us += floor_walk_us();
     }
     const double passes = double(state.iterations());
+    const double floor_us = floors_us / passes;
     const double pass_us = total_us / passes;
     const double step_us = total_us / double(steps);
     const double floor_step_us = floor_us / PIECES;

@@ -60,26 +60,20 @@ std::vector<std::pair<int, int>> positions() {
     return out;
 }
 
-// Nanoseconds per byte of memcpy of rows `width` bytes wide, `rows` high, into `dst`.
-double memcpy_ns_per_byte(uint8_t* dst, size_t pitch, const std::vector<std::pair<int, int>>& rects, int width,
-                          int rows, int zoom) {
+// One pass of memcpy of rows `width` bytes wide, `rows` high, into `dst` at each of `rects`:
+// its nanoseconds, and its bytes added to `bytes`. Run after each iteration in the same loop.
+double memcpy_pass_ns(uint8_t* dst, size_t pitch, const std::vector<std::pair<int, int>>& rects, int width, int rows,
+                      int zoom, size_t* bytes) {
     static std::vector<uint8_t> source(size_t(SIDE) * SIDE, 7);
-    size_t bytes = 0;
     const auto start = Clock::now();
-    Clock::duration spent{};
-    do {
-        for (int repeat = 0; repeat < 64; ++repeat) {
-            for (const auto& [x, y] : rects) {
-                uint8_t* row = dst + size_t(y >> zoom) * pitch + size_t(x >> zoom);
-                for (int r = 0; r < rows; ++r, row += pitch)
-                    std::memcpy(row, source.data() + size_t(r) * size_t(width), size_t(width));
-                bytes += size_t(width) * size_t(rows);
-            }
-            benchmark::ClobberMemory();
-        }
-        spent = Clock::now() - start;
-    } while (spent < std::chrono::milliseconds(100));
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()) / double(bytes);
+    for (const auto& [x, y] : rects) {
+        uint8_t* row = dst + size_t(y >> zoom) * pitch + size_t(x >> zoom);
+        for (int r = 0; r < rows; ++r, row += pitch)
+            std::memcpy(row, source.data() + size_t(r) * size_t(width), size_t(width));
+        *bytes += size_t(width) * size_t(rows);
+    }
+    benchmark::ClobberMemory();
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
 }
 
 void blit(benchmark::State& state, uint32_t image) {
@@ -90,19 +84,19 @@ void blit(benchmark::State& state, uint32_t image) {
     const DrawingTarget target{surface.data(), 0, 0, TARGET, TARGET, uint16_t(side), uint16_t(zoom)};
     const std::vector<std::pair<int, int>> at = positions();
     const int drawn = SIDE >> zoom;  // target pixels per side of an image
-    const double floor = memcpy_ns_per_byte(surface.data(), size_t(side), at, drawn, drawn, zoom);
-
-    size_t pixels = 0;
-    const auto start = Clock::now();
+    size_t pixels = 0, copied = 0;
+    double ns = 0.0, floor_ns = 0.0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         for (const auto& [x, y] : at)
             draw_sprite(target, image, x, y, 0, false);
         benchmark::ClobberMemory();
+        ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
         pixels += at.size() * size_t(drawn) * size_t(drawn);
+        floor_ns += memcpy_pass_ns(surface.data(), size_t(side), at, drawn, drawn, zoom, &copied);
     }
-    const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
     state.SetItemsProcessed(int64_t(pixels));
-    state.counters["x_memcpy"] = (ns / double(pixels)) / floor;
+    state.counters["x_memcpy"] = (ns / double(pixels)) / (floor_ns / double(copied));
 }
 
 void BM_BlitBitmap(benchmark::State& state) { blit(state, IMG_BITMAP); }
@@ -142,15 +136,15 @@ void BM_SortAndDraw3000(benchmark::State& state) {
     std::vector<std::pair<int, int>> rects;
     for (const Place& p : places)
         rects.emplace_back(p.m_Y - p.m_X - 16 + 512, (p.m_X + p.m_Y) / 2 - p.m_Z - 20);
-    const double floor = memcpy_ns_per_byte(surface.data(), VIEW_W, rects, 32, 24, 0);
 
     g_PaintSession.m_Target = &target;
     g_PaintSession.m_Rotation = 0;
     g_PaintSession.m_EndMarker = PAINT_POOL_END_MARKER;
     g_PaintInteraction = InteractionRecord{};
-    size_t pixels = 0;
-    const auto start = Clock::now();
+    size_t pixels = 0, copied = 0;
+    double ns = 0.0, floor_ns = 0.0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         paint_session_reset();
         for (const Place& p : places) {
             g_PaintSession.m_OriginX = p.m_X;
@@ -160,12 +154,13 @@ void BM_SortAndDraw3000(benchmark::State& state) {
         paint_arrange();
         paint_draw_structs();
         benchmark::ClobberMemory();
+        ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
         pixels += places.size() * 32 * 24;
+        floor_ns += memcpy_pass_ns(surface.data(), VIEW_W, rects, 32, 24, 0, &copied);
     }
-    const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
     g_PaintSession.m_Target = nullptr;
     state.SetItemsProcessed(int64_t(pixels));
-    state.counters["x_memcpy"] = (ns / double(pixels)) / floor;
+    state.counters["x_memcpy"] = (ns / double(pixels)) / (floor_ns / double(copied));
 }
 BENCHMARK(BM_SortAndDraw3000);
 

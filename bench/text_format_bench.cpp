@@ -18,7 +18,9 @@ const std::map<int, std::string> TEXTS = {
      "Cash: \x7D  Loan: \x7D"},
     {2, "\x85"},
     {3, "\x82 is heading for \x82"},
-    {4, "\x91Built \x85 - excitement \x7E, intensity \x7E"},
+    {4,
+     "\x91"
+     "Built \x85 - excitement \x7E, intensity \x7E"},
     {5, "Plain text of an ordinary window label without any code"},
 };
 

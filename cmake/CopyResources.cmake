@@ -1,6 +1,7 @@
 # Copies the resource folder next to the executable, all but text/: the text sources are
-# built into language files and the HUD table there instead.
-#   cmake -DSOURCE=<resources> -DDESTINATION=<bin/resources> -P CopyResources.cmake
+# built into language files and the HUD table there instead. LIST, the list of the resources
+# the game needs (cmake/RequiredResources.cmake), is copied with them.
+#   cmake -DSOURCE=<resources> -DDESTINATION=<bin/resources> -DLIST=<file> -P CopyResources.cmake
 file(MAKE_DIRECTORY "${DESTINATION}")
 file(GLOB entries LIST_DIRECTORIES true "${SOURCE}/*")
 foreach(entry IN LISTS entries)
@@ -9,3 +10,6 @@ foreach(entry IN LISTS entries)
     file(COPY "${entry}" DESTINATION "${DESTINATION}")
   endif()
 endforeach()
+if(DEFINED LIST)
+  file(COPY "${LIST}" DESTINATION "${DESTINATION}")
+endif()

@@ -35,4 +35,11 @@ else()
   if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
   endif()
+  # The optimiser finds warnings the sanitizer tree's -O1 does not: a newcomer's first
+  # ./run.sh prints none. GCC 12 at -O3 reports overlapping copies inside the standard
+  # library's own string growth (resize, append) that cannot overlap: those are left out.
+  target_compile_options(pw_flags INTERFACE -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(pw_flags INTERFACE -Wno-restrict)
+  endif()
 endif()

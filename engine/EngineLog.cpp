@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+
+#include "engine/EngineDebugLog.h"
 
 namespace {
 
@@ -45,12 +48,32 @@ bool gate_open() {
     return flag != nullptr && *flag != 0;
 }
 
+bool debug_wanted() {
+    static const bool wanted = [] {
+        const char* value = std::getenv("PARKWRIGHT_DEBUG_LOG");
+        return value != nullptr && value[0] != '\0';
+    }();
+    return wanted;
+}
+
 }  // namespace
 
 void engine_log(const char* format, ...) {
     if (format == nullptr)
         return;
     bool open = gate_open();
+    if (!open && s_ListenerCount.load(std::memory_order_acquire) == 0)
+        return;
+    va_list args;
+    va_start(args, format);
+    format_and_deliver(format, args, open ? stdout : nullptr);
+    va_end(args);
+}
+
+void engine_debug(const char* format, ...) {
+    if (format == nullptr)
+        return;
+    const bool open = gate_open() && debug_wanted();
     if (!open && s_ListenerCount.load(std::memory_order_acquire) == 0)
         return;
     va_list args;

@@ -21,6 +21,7 @@
 #include "platform/social/SocialManageriOS.h"
 
 HelixEngineiPhone::HelixEngineiPhone(const HelixEngineConfig* config) : HelixEngine(config) {
+    SetGamepadState(&m_Pad);
     CreateTextureLoader();
     HelixEngineiPhone::Init();
 }
@@ -67,10 +68,10 @@ void HelixEngineiPhone::Init() {
             m_pSocialManager->LogIn();
     }
     if (m_pCloudManager == nullptr) {
-        char documents[512];
-        GetDocumentsPath(documents, sizeof documents);
-        m_pCloudManager =
-            new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(), documents);
+        // Saved parks go to and come from the folder the game keeps them in: the player folder
+        // (the file layer's documents folder), not the engine's documents path.
+        m_pCloudManager = new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(),
+                                              host::player_data_folder());
     }
     random_seed(static_cast<uint32_t>(time(nullptr)));
 }
@@ -245,6 +246,39 @@ bool HelixEngineiPhone::HasPointerDevice() {
     return m_pView != nullptr && m_pView->GetContext() != nullptr &&
            m_pView->GetContext()->GetKind() == host::DrawableKind::Window;
 }
+void HelixEngineiPhone::OnHostPad(const host::PadSnapshot& pad) {
+    m_Pad.Update(pad);
+    if (m_PadTouch >= 0 && (m_PadTouchInput == nullptr || (m_PadTouchInput->m_StateBits & PAD_STATE_HELD) == 0)) {
+        if (IsTouchSlotInUse(m_PadTouch))
+            TouchRemovePosition(m_PadTouch);
+        m_PadTouch = -1;
+        m_PadTouchInput = nullptr;
+    }
+    if (m_PadSecondaryInput != nullptr && (m_PadSecondaryInput->m_StateBits & PAD_STATE_HELD) == 0) {
+        MouseButtonUp();
+        m_PadSecondaryInput = nullptr;
+    }
+}
+
+void HelixEngineiPhone::PointerPrimaryPress(PhysicalInputInterface* input) {
+    if (input == nullptr || (input->m_StateBits & PAD_STATE_HELD) == 0)
+        return;
+    const MthVector2 at = GetPointerPosition();
+    if (m_PadTouch >= 0 && IsTouchSlotInUse(m_PadTouch)) {
+        TouchMovePosition(m_PadTouch, &at);
+        return;
+    }
+    m_PadTouch = TouchAddPosition(&at, -1);
+    m_PadTouchInput = m_PadTouch >= 0 ? input : nullptr;
+}
+
+void HelixEngineiPhone::PointerSecondaryPress(PhysicalInputInterface* input) {
+    if (input == nullptr || (input->m_StateBits & PAD_STATE_HELD) == 0 || m_PadSecondaryInput != nullptr)
+        return;
+    MouseButtonDown(1);
+    m_PadSecondaryInput = input;
+}
+
 void HelixEngineiPhone::SetPointerPosition(const MthVector2& position) {
     m_PointerPosition = position;
     if (m_pView != nullptr)

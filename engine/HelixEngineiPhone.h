@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/HXPadState.h"
 #include "engine/HelixEngine.h"
 
 class iPhoneAudio;
@@ -180,6 +181,16 @@ public:
     // The window's mouse moved (engine position): the pointer follows.
     void OnPointerMoved(const MthVector2& position) { m_PointerPosition = position; }
 
+    // The host's game controller, once a poll: its inputs are the engine's controller state
+    // (set from the start, so the application's bindings find them; all released without a
+    // controller). The pointer presses a controller makes (the application hands them over
+    // while the bound input is held) are a touch at the pointer and the right button; either
+    // ends when its input is let go.
+    void OnHostPad(const host::PadSnapshot& pad);
+    void PointerPrimaryPress(PhysicalInputInterface* input) override;
+    void PointerSecondaryPress(PhysicalInputInterface* input) override;
+    HXPadState& GetPadState() { return m_Pad; }
+
     // Movie, mail and language
     void PlayMovie(const char* name, const char* extension) override;
     bool IsMoviePlaying() override;
@@ -226,4 +237,8 @@ protected:
     iPhoneMoviePlayer* m_pMoviePlayer = nullptr;
     iPhoneEmail* m_pEmail = nullptr;
     bool m_PlatformShutDown = false;
+    HXPadState m_Pad;
+    int m_PadTouch = -1;                                    // the touch slot of a primary press
+    PhysicalInputInterface* m_PadTouchInput = nullptr;      // the input holding it
+    PhysicalInputInterface* m_PadSecondaryInput = nullptr;  // the input holding the right button
 };

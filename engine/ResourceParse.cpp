@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/EngineLog.h"
 #include "platform/host/RegularFile.h"
 
 namespace {
@@ -34,27 +35,11 @@ bool resource_read_file(const char* path, std::string& out) {
     out.clear();
     if (path == nullptr)
         return false;
-    FILE* file = open_regular_file(path);
-    if (file == nullptr)
-        return false;
-    char block[16384];
-    bool ok = true;
-    for (;;) {
-        size_t got = fread(block, 1, sizeof(block), file);
-        if (got > 0) {
-            if (out.size() + got > RESOURCE_XML_MAX_SIZE) {
-                ok = false;
-                break;
-            }
-            out.append(block, got);
-        }
-        if (got < sizeof(block)) {
-            ok = ferror(file) == 0;
-            break;
-        }
-    }
-    fclose(file);
-    if (!ok)
-        out.clear();
-    return ok;
+    std::string reason;
+    long long size = 0;
+    if (read_regular_capped(path, RESOURCE_XML_MAX_SIZE, out, reason, &size))
+        return true;
+    if (size > static_cast<long long>(RESOURCE_XML_MAX_SIZE))
+        engine_log("Resource: %s is larger than %zu bytes, refused unread", path, RESOURCE_XML_MAX_SIZE);
+    return false;
 }

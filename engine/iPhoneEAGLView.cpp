@@ -3,6 +3,7 @@
 #include "engine/iPhoneEAGLView.h"
 
 #include <GLES2/gl2.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -120,6 +121,12 @@ void* drawable_proc(const char* name, void* context) {
 // Reads a whole shader source; false with a reason when that is impossible.
 bool read_source(const std::string& path, std::string& out, std::string& reason) {
     out.clear();
+    // Measured before a byte is read.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > MAX_SHADER_SOURCE) {
+        reason = "file too large (" + path + ", over " + std::to_string(MAX_SHADER_SOURCE) + " bytes)";
+        return false;
+    }
     FILE* f = open_regular_file(path.c_str());
     if (f == nullptr) {
         reason = std::string(strerror(errno)) + " (" + path + ")";
@@ -819,6 +826,8 @@ void iPhoneEAGLView::OnHostPointer(float x, float y) {
 }
 
 void iPhoneEAGLView::OnHostFocusLost() { m_pEngine->ReleaseAllKeys(); }
+
+void iPhoneEAGLView::OnHostPad(const host::PadSnapshot& pad) { m_pEngine->OnHostPad(pad); }
 
 void iPhoneEAGLView::WarpPointer(const MthVector2& position) {
     if (context == nullptr)

@@ -255,6 +255,7 @@ public:
     void OnHostRightButton(bool down) override;
     void OnHostPointer(float x, float y) override;
     void OnHostFocusLost() override;
+    void OnHostPad(const host::PadSnapshot& pad) override;
     // Moves the window's mouse to an engine position.
     void WarpPointer(const MthVector2& position);
 

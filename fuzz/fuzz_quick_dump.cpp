@@ -5,6 +5,7 @@
 // records the after-load checks passed.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,7 @@ std::string s_Documents;
 void fix_word(std::vector<uint8_t>& file) {
     if (file.size() < QDS_HEAD_BYTES + 4)
         return;
-    uint32_t sum = 0;
-    for (size_t i = QDS_HEAD_BYTES; i + 4 < file.size(); ++i)
-        sum += file[i];
+    const uint32_t sum = file_byte_sum(file.data() + QDS_HEAD_BYTES, file.size() - QDS_HEAD_BYTES - 4);
     write_le32(file.data() + file.size() - 4, qds_integrity_word(sum));
 }
 
@@ -53,7 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(mode & 1))
         fix_word(file);
     const char* name = (mode & 2) ? "auto.qds" : "dezu.qds";
-    qds_delete_all();
+    // The last input's dumps go as files: the game's deletion keeps aside those that do not
+    // verify, and would fill the folder with them.
+    std::error_code ec;
+    std::filesystem::remove(s_Documents + "/auto.qds", ec);
+    std::filesystem::remove(s_Documents + "/dezu.qds", ec);
     if (!park_fuzz_write(s_Documents + "/" + name, file))
         return 0;
     qds_find_latest();

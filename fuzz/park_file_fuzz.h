@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -140,11 +141,13 @@ inline std::vector<uint8_t> park_fuzz_assemble(const ParkFuzzImage& image, size_
     const std::vector<uint8_t>& old = image.m_Bytes;
     const size_t start = image.m_Starts[item];
     const size_t end = image.m_Starts[item + 1];
+    // Copied from plain pointers into reserved room: a park is a megabyte, not to be cleared
+    // or walked byte by byte first.
     std::vector<uint8_t> file;
     file.reserve(old.size() - (end - start) + size);
-    file.insert(file.end(), old.begin(), old.begin() + ptrdiff_t(start));
+    file.insert(file.end(), old.data(), old.data() + start);
     file.insert(file.end(), bytes, bytes + size);
-    file.insert(file.end(), old.begin() + ptrdiff_t(end), old.end());
+    file.insert(file.end(), old.data() + end, old.data() + old.size());
     const size_t trailer = old.size() - PARK_FILE_TAIL_BYTES;
     if (start == trailer)
         return file;

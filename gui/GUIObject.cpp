@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineDebugLog.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
@@ -19,6 +20,18 @@ namespace {
 const char* const NO_ID = "NO ID SET!";
 constexpr float DOUBLE_TAP_SECONDS = 0.4f;
 constexpr size_t XML_ID_BYTES = 64;
+
+// The object with a tool tip under the pointer, logged when it changes: every such object asks
+// each frame, and a line each time filled the log (megabytes in minutes).
+std::string s_LoggedToolTip;
+void log_tool_tip_object(const GUIObject* tip) {
+    const char* id = tip != nullptr ? tip->GetId() : "";
+    if (s_LoggedToolTip == id)
+        return;
+    s_LoggedToolTip = id;
+    if (tip != nullptr)
+        engine_debug("GUIObject: tool tip object %s", id);
+}
 
 // The behaviour bits by their XML names.
 struct FlagName {
@@ -501,8 +514,7 @@ void GUIObject::ProcessTouchHover(const GUITouchRecord* records) {
 
 void GUIObject::ProcessToolTip(const GUITouchRecord& pointer, HelixEngine* engine) {
     GUIObject* tip = m_pManager != nullptr ? m_pManager->FindToolTipObjectAt() : nullptr;
-    if (tip != nullptr)
-        engine_log("%s", tip->GetId());
+    log_tool_tip_object(tip);
     if (tip != this) {
         m_ToolTipArmed = 0;
         return;

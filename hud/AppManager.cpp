@@ -5,6 +5,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Gamepad.h"
+#include "engine/HXPadState.h"
 #include "engine/HelixEngine.h"
 #include "game/core/default_park.h"
 #include "game/core/game_init.h"
@@ -28,6 +29,57 @@ constexpr int TITLE_PARK_FIXED_NAME = 5;
 
 // Physical input → action, in this order.
 constexpr int GAMEPAD_BINDINGS[][2] = {{5, 6}, {3, 7}, {14, 4}, {15, 5}, {16, 2}, {17, 3}, {3, 26}};
+
+// The rest of a desktop controller's set (engine/HXPadState.h names the inputs): the left stick
+// moves the pointer, A and X press it (the HUD's primary and secondary presses), the right stick
+// snaps between controls, scrolls lists and the park; the shoulders turn the view, the right
+// trigger and the right stick's press zoom; the left stick's press grabs, moves and drops a
+// window; Start pauses, Back opens the options. With the left trigger (the modifier) held the
+// same buttons build (their plain meanings rest meanwhile): A places, B deletes, the shoulders
+// turn the piece, the pad's directions curve and slope it (and turn the footpath), the right
+// trigger and the right stick's press raise and lower it, X picks a guest up and puts it down.
+struct PadBinding {
+    int m_Input;
+    uint32_t m_Bits;
+    int m_Action;
+};
+constexpr uint32_t HELD = PAD_STATE_HELD, PRESSED = PAD_STATE_PRESSED, RELEASED = PAD_STATE_RELEASED;
+constexpr PadBinding DESKTOP_PAD_BINDINGS[] = {
+    {PAD_INPUT_LEFT_STICK, HELD, 0},
+    {PAD_INPUT_RIGHT_STICK, PRESSED, 1},
+    {PAD_INPUT_A, HELD, 8},
+    {PAD_INPUT_X, HELD, 9},
+    {PAD_INPUT_RIGHT_STICK, HELD, 15},
+    {PAD_INPUT_RIGHT_STICK, PRESSED, 16},
+    {PAD_INPUT_RIGHT_STICK, HELD, 17},
+    {PAD_INPUT_RIGHT_STICK, RELEASED, 18},
+    {PAD_INPUT_LEFT_SHOULDER, PRESSED, 19},
+    {PAD_INPUT_RIGHT_SHOULDER, PRESSED, 20},
+    {PAD_INPUT_RIGHT_TRIGGER, PRESSED, 21},
+    {PAD_INPUT_RIGHT_STICK_PRESS, PRESSED, 22},
+    {PAD_INPUT_LEFT_STICK_PRESS, PRESSED, 23},
+    {PAD_INPUT_LEFT_STICK_PRESS, HELD, 24},
+    {PAD_INPUT_LEFT_STICK_PRESS, RELEASED, 25},
+    {PAD_INPUT_START, PRESSED, 29},
+    {PAD_INPUT_BACK, PRESSED, 30},
+    // Building, with the modifier held.
+    {PAD_INPUT_MOD_A, PRESSED, 54},
+    {PAD_INPUT_MOD_B, PRESSED, 55},
+    {PAD_INPUT_MOD_LEFT_SHOULDER, PRESSED, 33},
+    {PAD_INPUT_MOD_RIGHT_SHOULDER, PRESSED, 34},
+    {PAD_INPUT_MOD_RIGHT_TRIGGER, PRESSED, 35},
+    {PAD_INPUT_MOD_RIGHT_STICK_PRESS, PRESSED, 36},
+    {PAD_INPUT_MOD_LEFT, PRESSED, 46},
+    {PAD_INPUT_MOD_RIGHT, PRESSED, 47},
+    {PAD_INPUT_MOD_LEFT, PRESSED, 59},
+    {PAD_INPUT_MOD_RIGHT, PRESSED, 60},
+    {PAD_INPUT_MOD_UP, PRESSED, 48},
+    {PAD_INPUT_MOD_DOWN, PRESSED, 49},
+    {PAD_INPUT_MOD_UP, PRESSED, 61},
+    {PAD_INPUT_MOD_DOWN, PRESSED, 62},
+    {PAD_INPUT_MOD_X, PRESSED, 27},
+    {PAD_INPUT_MOD_X, RELEASED, 28},
+};
 
 enum : int {
     PAD_ACTION_POINTER = 0,
@@ -308,6 +360,8 @@ void AppManager::StartUp() {
         e->GamepadSetModifier(GAMEPAD_MODIFIER_INPUT);
         for (const auto& binding : GAMEPAD_BINDINGS)
             e->GamepadSetBindingUniversal(binding[0], GAMEPAD_REQUIRED_STATE, binding[1]);
+        for (const PadBinding& b : DESKTOP_PAD_BINDINGS)
+            e->GamepadSetBindingUniversal(b.m_Input, b.m_Bits, b.m_Action);
     }
     if (m_MouseUIForRun && session->GetTouchScreenUI()) {
         m_TouchScreenWasOn = 1;

@@ -192,6 +192,7 @@ void Hud3DView::OnTouchMoved(int index, const MthVector2& from, const MthVector2
     } else if (touches == 1 && m_DragArmed && m_ScrollEnabled) {
         m_LastDragDelta[0] = to.x - from.x;
         m_LastDragDelta[1] = to.y - from.y;
+        m_DragStillSeconds = 0.0f;
         g_GameSession->ScrollView(MAIN_VIEW, int32_t(m_LastDragDelta[0]), int32_t(m_LastDragDelta[1]), 1);
     }
 }
@@ -348,6 +349,11 @@ bool Hud3DView::Update(float dt) {
         return false;
     if (e->HasGamepadBindings())
         UpdateGamepadPickUp();
+    if (m_TouchActive && m_DragArmed) {
+        m_DragStillSeconds += dt;
+        if (m_DragStillSeconds > FLING_HOLD_SECONDS)
+            m_LastDragDelta[0] = m_LastDragDelta[1] = 0.0f;
+    }
 
     if (m_ScrollActive && (m_FlingVelocity[0] != 0.0f || m_FlingVelocity[1] != 0.0f)) {
         g_GameSession->ScrollView(MAIN_VIEW, int32_t(m_FlingVelocity[0]), int32_t(m_FlingVelocity[1]), 0);

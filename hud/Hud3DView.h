@@ -22,6 +22,8 @@ class Hud3DView : public IExternalObject {
 public:
     // A last drag whose squared length is above this flings on.
     static constexpr float FLING_MIN_SQUARED = 20.0f;
+    // A finger held still this long before it lifts has stopped the park: no fling.
+    static constexpr float FLING_HOLD_SECONDS = 0.1f;
     // Frames the mouse button still counts as held after its release.
     static constexpr int RELEASE_FRAMES = 2;
     // The pointer stays this far inside the screen while a mouse drag runs; the same band
@@ -125,6 +127,7 @@ private:
     uint8_t m_MouseDragMoved = 0;
     float m_FlingVelocity[2] = {};
     float m_LastDragDelta[2] = {};
+    float m_DragStillSeconds = 0.0f;  // since the drag's last move
     float m_FlingDeceleration[2] = {};
     int m_FlingStartSign[2] = {};
     uint8_t m_DragArmed = 0;

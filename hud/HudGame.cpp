@@ -748,7 +748,9 @@ void HudGame::HoverConstruction(const MthVector2& point) {
     const ToolResult result = g_GameSession->DestroyLocatedObject(locator, 0);
     if (result.m_Code < 0) {
         char message[256] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
+        // The game's message id picks the text (its own text for a refused command).
+        session_error_text(message, sizeof message, result.m_MessageId != 0 ? result.m_MessageId : result.m_Code,
+                           result.m_Message);
         g_HudManager->SetPointerPosition(point);
         g_HudManager->ShowWarning(message, REMOVAL_WARNING_SECONDS);
     } else {

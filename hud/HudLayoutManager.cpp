@@ -167,6 +167,14 @@ HudLayout* HudLayoutManager::OpenWarning(int type, const char* text, bool animat
     return Open(args);
 }
 
+HudLayout* HudLayoutManager::OpenNotice(int type, const char* text, bool animate, float seconds) {
+    HudLayoutArgs args = args_of(type, HUD_OPEN_WARNING, animate);
+    args.m_Text = text;
+    args.m_A = 1;  // LO_WARNING_NOTICE
+    args.m_Seconds = seconds;
+    return Open(args);
+}
+
 HudLayout* HudLayoutManager::OpenWarningAt(int type, const char* text, int x, int y, int z, bool animate,
                                            float seconds) {
     HudLayoutArgs args = args_of(type, HUD_OPEN_WARNING_AT, animate);

@@ -93,6 +93,8 @@ public:
     HudLayout* OpenLayoutWithString(int type, const char* string, bool animate);
     HudLayout* OpenLayoutWithTwoArgs(int type, int a, int b, bool animate);
     HudLayout* OpenWarning(int type, const char* text, bool animate, float seconds);
+    // The warning's layout as a notice (LO_WARNING_NOTICE).
+    HudLayout* OpenNotice(int type, const char* text, bool animate, float seconds);
     HudLayout* OpenWarningAt(int type, const char* text, int x, int y, int z, bool animate, float seconds);
     HudLayout* OpenSelector(int type, const char* prefix, int a, int b, bool animate);
     HudLayout* OpenDialog(int type, const char* text, int flag, bool animate);

@@ -578,6 +578,14 @@ void HudManager::ShowWarning(const char* message, float seconds) {
             warning->PlayAnim("AlphaInAnim");
 }
 
+void HudManager::ShowNotice(const char* message, float seconds) {
+    if (message == nullptr || message[0] == '\0' || m_LayoutManager == nullptr)
+        return;
+    engine_log("HudManager: notice (%.1f s): %s", double(seconds), message);
+    if (HudLayout* notice = m_LayoutManager->OpenNotice(LAYOUT_WARNING, message, false, seconds))
+        notice->PlayAnim("AlphaInAnim");
+}
+
 void HudManager::ShowWarningAtWorldPos(const char* message, int x, int y, int z, float seconds) {
     if (message == nullptr || message[0] == '\0')
         return;

@@ -216,6 +216,9 @@ public:
     // The warning bubble at the pointer for `seconds` (pop-ups close first); the text also goes
     // to the log.
     void ShowWarning(const char* text, float seconds);
+    // Good news for a few seconds at the top of the screen (an achievement's banner): the
+    // warning's bubble without its sound, leaving the open pop-ups alone. Empty: nothing.
+    void ShowNotice(const char* text, float seconds);
     // The same over a world point.
     void ShowWarningAtWorldPos(const char* text, int x, int y, int z, float seconds);
     // Every dialog, yes/no dialog and warning closes.
@@ -546,7 +549,7 @@ private:
     uint8_t m_ViewDragging = 0;
     int32_t m_CursorShape = -1;
     int32_t m_CursorFrames = 0;
-    // Not of the design: the game content of the toolkit's game-view widgets, and the GUI
+    // Our own additions: the game content of the toolkit's game-view widgets, and the GUI
     // manager it was installed on.
     HudGameContent* m_GameContent = nullptr;
     GUIManager* m_InstalledOn = nullptr;

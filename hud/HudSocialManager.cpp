@@ -1,6 +1,12 @@
 #include "hud/HudSocialManager.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/HelixEngine.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "platform/host/HostGameCentre.h"
 
 HudSocialManager* g_HudSocialManager = nullptr;
 
@@ -20,10 +26,27 @@ constexpr AchievementRow ACHIEVEMENT_ROWS[HudSocialManager::ACHIEVEMENTS] = {
     {"CompleteBonus", "vlkcag_complete_bonus"},
 };
 
+constexpr float BANNER_SECONDS = 4.0f;
+
+// Each achievement is a scenario group completed: its title is the group's name.
+std::vector<host::GameCentreDescription> achievement_descriptions() {
+    std::vector<host::GameCentreDescription> list;
+    for (int i = 0; i < HudSocialManager::ACHIEVEMENTS; ++i)
+        list.push_back({ACHIEVEMENT_ROWS[i].m_Identifier, hud_text(("HUD_SCENARIOGROUP" + std::to_string(i)).c_str())});
+    return list;
+}
+
+// The local game centre's banner as a notice in the game's window.
+void show_banner(const std::string& title, const std::string& message) {
+    if (g_HudManager != nullptr)
+        g_HudManager->ShowNotice((title + "\n" + message).c_str(), BANNER_SECONDS);
+}
+
 }  // namespace
 
 HudSocialManager::HudSocialManager() {
     g_HudSocialManager = this;
+    host::game_centre_set_game(achievement_descriptions, show_banner);
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return;
@@ -35,6 +58,7 @@ HudSocialManager::HudSocialManager() {
 }
 
 HudSocialManager::~HudSocialManager() {
+    host::game_centre_set_game(nullptr, nullptr);
     if (HelixEngine* engine = HelixEngine::GetInstance())
         engine->ClearExternalSocialHandler();
     if (g_HudSocialManager == this)

@@ -217,6 +217,12 @@ void session_error_text(char* buffer, size_t capacity, int code, const char* own
             return;
         }
     }
+    // A code without a text of its own (a removal or a placement refused): the game's reason
+    // says what went wrong, where there is one.
+    if (ownText != nullptr && ownText[0] != '\0') {
+        put(buffer, capacity, ownText);
+        return;
+    }
     put(buffer, capacity, std::string(text_of("HUD_ERROR_UNKNOWNERROR")) + " " + number(code));
 }
 

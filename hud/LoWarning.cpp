@@ -15,7 +15,7 @@
 HUD_LAYOUT(LAYOUT_WARNING, HUD_OPEN_WARNING | HUD_OPEN_WARNING_AT, lo_warning_create) {
     if (args.m_Form == HUD_OPEN_WARNING_AT)
         return new LoWarning(args.m_Text, args.m_A, args.m_B, args.m_C, args.m_Seconds);
-    return new LoWarning(args.m_Text, args.m_Seconds);
+    return new LoWarning(args.m_Text, args.m_Seconds, args.m_A == LO_WARNING_NOTICE);
 }
 
 namespace {
@@ -81,7 +81,9 @@ GUIText* lo_box_text(int layer, GUIObject* panel, const char* text, float charSi
     return label;
 }
 
-LoWarning::LoWarning(const char* text, float seconds) : m_Lifetime(seconds) { Build(text, -1, -1, -1); }
+LoWarning::LoWarning(const char* text, float seconds, bool notice) : m_Lifetime(seconds) {
+    Build(text, -1, -1, -1, notice);
+}
 
 LoWarning::LoWarning(const char* text, int x, int y, int z, float seconds) : m_Lifetime(seconds) {
     Build(text, x, y, z);
@@ -89,9 +91,9 @@ LoWarning::LoWarning(const char* text, int x, int y, int z, float seconds) : m_L
 
 LoWarning::~LoWarning() { ReleaseWidgets(); }
 
-void LoWarning::Build(const char* text, int x, int y, int z) {
+void LoWarning::Build(const char* text, int x, int y, int z, bool notice) {
     HelixEngine* engine = HelixEngine::GetInstance();
-    if (g_HudManager != nullptr)
+    if (g_HudManager != nullptr && !notice)
         g_HudManager->PlayErrorSound();
     if (engine == nullptr || g_HudTemplates == nullptr)
         return;
@@ -108,6 +110,8 @@ void LoWarning::Build(const char* text, int x, int y, int z) {
     if (m_Panel == nullptr)
         return;
     MthVector2 at = g_HudManager != nullptr ? g_HudManager->GetPointerPosition() : MthVector2{W / 2.0f, H / 2.0f};
+    if (notice)
+        at = MthVector2{W / 2.0f, H - 96.0f * s};
     int32_t sx = 0, sy = 0;
     // A world point the main view cannot show keeps the bubble at the pointer.
     if (!(x == -1 && y == -1 && z == -1) && g_GameSession != nullptr &&

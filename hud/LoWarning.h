@@ -20,10 +20,14 @@ void lo_box_destroy(GUIObject* widget);
 GUIText* lo_box_text(int layer, GUIObject* panel, const char* text, float charSize, const float colour[4],
                      MthVector2* size);
 
+// OpenWarning's first value for a notice: good news at the top of the screen, without the
+// error sound (an achievement's banner).
+constexpr int32_t LO_WARNING_NOTICE = 1;
+
 class LoWarning : public HudLayout {
 public:
-    // At the pointer.
-    LoWarning(const char* text, float seconds);
+    // At the pointer; a notice at the top of the screen, silent.
+    LoWarning(const char* text, float seconds, bool notice = false);
     // Over the world point (x, y, z) as the main view shows it.
     LoWarning(const char* text, int x, int y, int z, float seconds);
     ~LoWarning() override;
@@ -38,7 +42,7 @@ public:
     float GetLifetime() const { return m_Lifetime; }
 
 private:
-    void Build(const char* text, int x, int y, int z);
+    void Build(const char* text, int x, int y, int z, bool notice = false);
 
     GUIFrameView* m_Panel = nullptr;
     GUIText* m_Text = nullptr;

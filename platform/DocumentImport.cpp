@@ -1,11 +1,11 @@
 #include "platform/DocumentImport.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -14,10 +14,20 @@
 
 namespace {
 
-// The whole of a regular file, at most `limit` bytes; false with the reason otherwise. The
-// open neither follows a link nor waits on a pipe, and the kind is read from the open file,
-// so nothing can be swapped in between the test and the read.
-bool read_regular(const std::string& path, long long limit, std::string& bytes, std::string& reason) {
+DocumentImport::Stamp stamp_of(const struct stat& info) {
+    DocumentImport::Stamp stamp;
+    stamp.m_Device = info.st_dev;
+    stamp.m_Inode = info.st_ino;
+    stamp.m_Size = static_cast<long long>(info.st_size);
+    stamp.m_ModifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + int64_t(info.st_mtim.tv_nsec);
+    return stamp;
+}
+
+// The whole of a regular file, at most `limit` bytes, and its stamp as it was read; false
+// with the reason otherwise. The open neither follows a link nor waits on a pipe, and the
+// kind is read from the open file, so nothing can be swapped in between the test and the read.
+bool read_regular(const std::string& path, long long limit, std::string& bytes, std::string& reason,
+                  DocumentImport::Stamp* stamp = nullptr) {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reason = errno == ELOOP ? "a link, not a file" : std::strerror(errno);
@@ -52,6 +62,14 @@ bool read_regular(const std::string& path, long long limit, std::string& bytes, 
             bytes.append(buffer, static_cast<size_t>(got));
         }
     }
+    // The stamp after the read: a file that changed under the read no longer matches it.
+    if (ok && stamp != nullptr) {
+        struct stat after;
+        if (fstat(fd, &after) == 0 && static_cast<long long>(after.st_size) == static_cast<long long>(bytes.size()))
+            *stamp = stamp_of(after);
+        else
+            ok = false, reason = "it changed while it was read";
+    }
     close(fd);
     return ok;
 }
@@ -74,6 +92,34 @@ std::string numbered(const std::string& name, int n) {
     return name.substr(0, cut) + " (" + std::to_string(n) + ")" + name.substr(cut);
 }
 
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool same_folder(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && S_ISDIR(x.st_mode) && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+// A name for a file beside others in a folder: `name`, else "name (n)"; the name cut so that
+// it and `suffix` fit a folder entry.
+std::string free_name(const std::string& folder, std::string name, const std::string& suffix) {
+    constexpr size_t ENTRY_BYTES = 255;
+    const size_t room = ENTRY_BYTES - suffix.size() - 8;
+    if (name.size() > room)
+        name.resize(room);
+    std::string candidate = name;
+    for (int n = 2; n < 1000 &&
+                    (exists_no_follow(folder + "/" + candidate) || exists_no_follow(folder + "/" + candidate + suffix));
+         ++n)
+        candidate = name + " (" + std::to_string(n) + ")";
+    return candidate;
+}
+
 }  // namespace
 
 DocumentImport::DocumentImport(std::string documentsFolder) : m_Folder(std::move(documentsFolder)) {}
@@ -82,6 +128,16 @@ std::string DocumentImport::BaseName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+bool DocumentImport::StampOf(const std::string& path, Stamp* stamp) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0)
+        return false;
+    *stamp = stamp_of(info);
+    return true;
+}
+
+bool DocumentImport::IsInInbox(const std::string& path) const { return same_folder(folder_of(path), GetInboxFolder()); }
 
 std::string DocumentImport::ParkedName(const std::string& name, std::string& reason) {
     reason.clear();
@@ -104,67 +160,92 @@ std::string DocumentImport::ParkedName(const std::string& name, std::string& rea
     return parked;
 }
 
-bool DocumentImport::ParkFile(const std::string& path, std::string* parkedPath) {
-    std::string reason;
-    const std::string name = ParkedName(BaseName(path), reason);
-    if (name.empty()) {
-        engine_warn("Import refused: %s (%s)", path.c_str(), reason.c_str());
-        return false;
-    }
+DocumentImport::Result DocumentImport::Take(const std::string& path, bool tellFailure) {
+    Result result;
+    const std::string name = ParkedName(BaseName(path), result.m_Reason);
     std::string bytes;
-    if (!read_regular(path, MAX_FILE_BYTES, bytes, reason)) {
-        engine_warn("Import refused: %s (%s)", path.c_str(), reason.c_str());
-        return false;
+    if (name.empty() || !read_regular(path, MAX_FILE_BYTES, bytes, result.m_Reason, &result.m_Source)) {
+        result.m_Outcome = Outcome::Refused;
+        engine_warn("Import refused: %s (%s)", path.c_str(), result.m_Reason.c_str());
+        return result;
     }
+    result.m_Outcome = Outcome::Failed;
     if (!host::make_folders(m_Folder)) {
-        engine_warn("Import failed: the documents folder %s cannot be made", m_Folder.c_str());
-        return false;
+        result.m_Reason = "the documents folder " + m_Folder + " cannot be made";
+        if (tellFailure)
+            engine_warn("Import failed: %s (%s)", path.c_str(), result.m_Reason.c_str());
+        return result;
     }
     // A different file already parked under the name keeps it; the new one takes a number.
     std::string target = m_Folder + "/" + name;
     for (int n = 2; exists_no_follow(target) && !same_content(target, bytes); ++n) {
         if (n > MAX_CLASH_NUMBER) {
-            engine_warn("Import refused: %s (%d files parked under its name)", path.c_str(), MAX_CLASH_NUMBER);
-            return false;
+            result.m_Reason = std::to_string(MAX_CLASH_NUMBER) + " files parked under its name";
+            if (tellFailure)
+                engine_warn("Import failed: %s (%s)", path.c_str(), result.m_Reason.c_str());
+            return result;
         }
         target = m_Folder + "/" + numbered(name, n);
     }
     std::string error;
     if (!write_file_atomic(target, bytes.data(), bytes.size(), &error)) {
-        engine_warn("Import failed: %s (%s)", path.c_str(), error.c_str());
-        return false;
+        result.m_Reason = error;
+        if (tellFailure)
+            engine_warn("Import failed: %s (%s)", path.c_str(), error.c_str());
+        return result;
+    }
+    // Verified: what is parked reads back as what was read.
+    if (!same_content(target, bytes)) {
+        result.m_Reason = "the parked copy " + target + " does not read back as the file";
+        if (tellFailure)
+            engine_warn("Import failed: %s (%s)", path.c_str(), result.m_Reason.c_str());
+        return result;
     }
     engine_print("Imported file %s successfully!", target.c_str());
-    if (parkedPath != nullptr)
-        *parkedPath = target;
+    result.m_Outcome = Outcome::Parked;
+    result.m_ParkedPath = target;
+    return result;
+}
+
+bool DocumentImport::RemoveSource(const std::string& path, const Result& result) {
+    Stamp now;
+    if (!result.Parked() || !IsInInbox(path) || !StampOf(path, &now) || !(now == result.m_Source))
+        return false;
+    return unlink(path.c_str()) == 0;
+}
+
+bool DocumentImport::MoveToRefused(const std::string& path, const std::string& reason) {
+    Stamp now;
+    if (!IsInInbox(path) || !StampOf(path, &now))
+        return false;
+    const std::string folder = GetRefusedFolder();
+    if (!host::make_folders(folder)) {
+        engine_warn("Import: %s stays in the Inbox (the folder %s cannot be made)", path.c_str(), folder.c_str());
+        return false;
+    }
+    const std::string kept = free_name(folder, BaseName(path), ".reason");
+    const std::string target = folder + "/" + kept;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        engine_warn("Import: %s stays in the Inbox (it cannot be moved to %s: %s)", path.c_str(), folder.c_str(),
+                    std::strerror(errno));
+        return false;
+    }
+    const std::string text = "Not imported: " + reason + "\n";
+    write_file_atomic(target + ".reason", text.data(), text.size());
+    engine_warn("Import: %s was refused (%s) and is kept as %s", path.c_str(), reason.c_str(), target.c_str());
     return true;
 }
 
-int DocumentImport::CleanInbox() {
-    int removed = 0;
-    const std::string inbox = GetInboxFolder();
-    const int dirFd = open(inbox.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR* dir = dirFd >= 0 ? fdopendir(dirFd) : nullptr;
-    if (dir == nullptr && dirFd >= 0)
-        close(dirFd);
-    if (dir != nullptr) {
-        while (const dirent* entry = readdir(dir)) {
-            struct stat info;
-            if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
-                continue;  // ".", "..", folders and links stay
-            if (unlinkat(dirFd, entry->d_name, 0) == 0)
-                ++removed;
-        }
-        closedir(dir);
-    }
-    engine_print("Deleted %d temp inbox files", removed);
-    return removed;
-}
-
 bool DocumentImport::importFileFromURL(const std::string& path) {
-    if (!ParkFile(path))
+    const Result result = Take(path);
+    if (!result.Parked()) {
+        if (result.m_Outcome == Outcome::Refused)
+            MoveToRefused(path, result.m_Reason);
         return false;
-    CleanInbox();
+    }
+    // Only an Inbox file is the game's to remove, and only once it is parked whole.
+    const int removed = RemoveSource(path, result) ? 1 : 0;
+    engine_print("Deleted %d temp inbox files", removed);
     Notify();
     return true;
 }

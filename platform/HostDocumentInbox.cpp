@@ -4,52 +4,51 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 
-#include "platform/DocumentImport.h"
-
-namespace {
-
-// The folder part of a path ("." for a bare name).
-std::string folder_of(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-bool same_folder(const std::string& a, const std::string& b) {
-    struct stat x, y;
-    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && S_ISDIR(x.st_mode) && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
-}
-
-}  // namespace
+#include "engine/EngineLog.h"
 
 bool HostDocumentInbox::Open(const std::string& path) { return OpenAll({path}) == 1; }
 
 int HostDocumentInbox::OpenAll(const std::vector<std::string>& paths) {
-    // Files handed over from inside the Inbox (as the phone hands files over) are among those
-    // the Inbox pass parks and then cleans away: one pass takes them all in, before any other
-    // open's pass could clean them away unnamed.
-    std::vector<std::string> inboxNames, others;
+    int parked = 0, removed = 0, inboxParked = 0;
     for (const std::string& path : paths) {
-        if (same_folder(folder_of(path), m_Import.GetInboxFolder()))
-            inboxNames.push_back(DocumentImport::BaseName(path));
-        else
-            others.push_back(path);
+        // A file handed over from inside the Inbox (as the phone hands files over) is whole:
+        // it is taken in at once, like the others, and goes from the Inbox once parked.
+        if (!m_Import.IsInInbox(path)) {
+            parked += m_Import.importFileFromURL(path) ? 1 : 0;
+            continue;
+        }
+        const std::string name = DocumentImport::BaseName(path);
+        // Taken in by a look at the Inbox just before (the start-up's): parked already.
+        DocumentImport::Stamp gone;
+        if (m_Taken.count(name) != 0 && !DocumentImport::StampOf(path, &gone)) {
+            ++parked;
+            continue;
+        }
+        if (TakeInboxFile(name, &removed))
+            ++parked, ++inboxParked;
     }
-    int parked = 0;
-    if (!inboxNames.empty()) {
-        std::vector<char> ok;
-        ParkInbox(inboxNames, &ok);
-        parked += int(std::count(ok.begin(), ok.end(), 1));
+    if (inboxParked > 0) {
+        engine_print("Deleted %d temp inbox files", removed);
+        m_Import.Notify();
     }
-    for (const std::string& path : others) {
-        // The import cleans the Inbox after its file: what waits there unpolled is taken in
-        // first, not deleted unread.
-        PollNow();
-        parked += m_Import.importFileFromURL(path) ? 1 : 0;
+    return parked;
+}
+
+int HostDocumentInbox::StartUp(const std::vector<std::string>& paths) {
+    // What waited in the Inbox before the run is looked at twice a moment apart, so that a
+    // file that has stopped changing is in before the game counts its files.
+    m_Starting = true;
+    int parked = PollNow();
+    if (!m_Waiting.empty()) {
+        const timespec pause{0, long(START_LOOK_SECONDS * 1e9)};
+        nanosleep(&pause, nullptr);
+        parked += PollNow();
     }
+    m_Starting = false;
+    parked += OpenAll(paths);
+    m_Taken.clear();
     return parked;
 }
 
@@ -61,56 +60,79 @@ int HostDocumentInbox::Poll(float dt) {
     return PollNow();
 }
 
-int HostDocumentInbox::PollNow() { return ParkInbox({}, nullptr); }
-
-int HostDocumentInbox::ParkInbox(const std::vector<std::string>& wanted, std::vector<char>* wantedParked) {
+int HostDocumentInbox::PollNow() {
     const std::string inbox = m_Import.GetInboxFolder();
-    std::vector<std::string> names;
+    std::map<std::string, DocumentImport::Stamp> now;
     if (DIR* dir = opendir(inbox.c_str())) {
         while (const dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
             struct stat info;
-            if (name != "." && name != ".." && lstat((inbox + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
-                names.push_back(name);
+            DocumentImport::Stamp stamp;
+            if (name != "." && name != ".." && lstat((inbox + "/" + name).c_str(), &info) == 0 &&
+                S_ISREG(info.st_mode) && DocumentImport::StampOf(inbox + "/" + name, &stamp))
+                now[name] = stamp;
         }
         closedir(dir);
     }
-    if (names.empty() && wanted.empty())
-        return 0;
-    std::sort(names.begin(), names.end());
-    if (wantedParked != nullptr)
-        wantedParked->assign(wanted.size(), 0);
-    int parked = 0;
-    std::vector<char> seen(wanted.size(), 0);
-    for (const std::string& name : names) {
-        const bool ok = m_Import.ParkFile(inbox + "/" + name);
-        parked += ok ? 1 : 0;
-        for (size_t i = 0; i < wanted.size(); ++i) {
-            if (wanted[i] != name)
-                continue;
-            seen[i] = 1;
-            if (wantedParked != nullptr)
-                (*wantedParked)[i] = ok ? 1 : 0;
+    // What has gone is forgotten; what is new or changed waits for the next look.
+    std::map<std::string, Waiting> seen;
+    std::vector<std::string> ready;
+    timespec clock{};
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const int64_t nowNs = int64_t(clock.tv_sec) * 1000000000 + int64_t(clock.tv_nsec);
+    for (const auto& [name, stamp] : now) {
+        auto it = m_Waiting.find(name);
+        Waiting waiting;
+        waiting.m_Stamp = stamp;
+        if (it != m_Waiting.end() && it->second.m_Stamp == stamp) {
+            waiting = it->second;
+            if (waiting.m_PollsToWait > 0)
+                --waiting.m_PollsToWait;
+            else
+                ready.push_back(name);
+        } else if (it == m_Waiting.end() && nowNs - stamp.m_ModifiedNs >= int64_t(SETTLED_SECONDS * 1e9)) {
+            // Found unchanged for longer than two polls apart (it waited before the game ran).
+            ready.push_back(name);
         }
+        seen[name] = waiting;
     }
-    // A named file that is no regular file there (missing, a link, a folder): the import says
-    // which, and takes in one that has only just arrived.
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        if (seen[i])
-            continue;
-        const bool ok = m_Import.ParkFile(inbox + "/" + wanted[i]);
-        parked += ok ? 1 : 0;
-        for (size_t j = i; j < wanted.size(); ++j) {
-            if (wanted[j] != wanted[i])
-                continue;
-            seen[j] = 1;
-            if (wantedParked != nullptr)
-                (*wantedParked)[j] = ok ? 1 : 0;
-        }
-    }
-    // Refused files go too, or they would be tried again every second.
-    m_Import.CleanInbox();
-    if (parked > 0)
+    m_Waiting.swap(seen);
+    int parked = 0, removed = 0;
+    for (const std::string& name : ready)
+        parked += TakeInboxFile(name, &removed) ? 1 : 0;
+    if (parked > 0) {
+        engine_print("Deleted %d temp inbox files", removed);
         m_Import.Notify();
+    }
     return parked;
+}
+
+bool HostDocumentInbox::TakeInboxFile(const std::string& name, int* removed) {
+    const std::string path = m_Import.GetInboxFolder() + "/" + name;
+    const auto known = m_Waiting.find(name);
+    const int failures = known == m_Waiting.end() ? 0 : known->second.m_Failures;
+    const DocumentImport::Result result = m_Import.Take(path, failures == 0);
+    if (result.Parked()) {
+        m_Waiting.erase(name);
+        if (m_Starting)
+            m_Taken.insert(name);
+        if (m_Import.RemoveSource(path, result))
+            ++*removed;
+        else
+            engine_warn("Import: %s changed after it was read; it stays in the Inbox", path.c_str());
+        return true;
+    }
+    if (result.m_Outcome == DocumentImport::Outcome::Refused) {
+        m_Waiting.erase(name);
+        m_Import.MoveToRefused(path, result.m_Reason);
+        return false;
+    }
+    // The game's own failure: the file stays and is tried again later, told only once.
+    Waiting& waiting = m_Waiting[name];
+    DocumentImport::StampOf(path, &waiting.m_Stamp);
+    if (failures == 0)
+        engine_warn("Import: %s stays in the Inbox and is tried again later", path.c_str());
+    waiting.m_Failures = failures + 1;
+    waiting.m_PollsToWait = RETRY_POLLS << std::min(failures, RETRY_DOUBLINGS);
+    return false;
 }

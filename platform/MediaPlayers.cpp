@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/EngineLog.h"
 #include "platform/host/RegularFile.h"
@@ -74,29 +75,34 @@ bool HostMusicLibrary::Load(std::vector<std::string>& tracks) const {
         closedir(dir);
         std::sort(tracks.begin(), tracks.end());
     } else {
-        std::FILE* list = open_regular_file(m_Source.c_str());
-        if (list == nullptr) {
-            engine_warn("Music list %s cannot be read", m_Source.c_str());
+        std::string bytes, reason;
+        if (!read_regular_capped(m_Source, size_t(MAX_LIST_BYTES), bytes, reason)) {
+            engine_warn("Music list %s cannot be read: %s", m_Source.c_str(), reason.c_str());
             return false;
         }
         const size_t slash = m_Source.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : m_Source.substr(0, slash);
-        char line[4096];
-        long read = 0;
-        while (tracks.size() < MAX_TRACKS && read < MAX_LIST_BYTES && std::fgets(line, sizeof line, list) != nullptr) {
-            std::string text = line;
-            read += long(text.size());
-            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-                text.pop_back();
-            if (text.empty() || text[0] == '#')
-                continue;
-            tracks.push_back(text[0] == '/' ? text : folder + "/" + text);
-        }
-        std::fclose(list);
+        ParseList(bytes, slash == std::string::npos ? "." : m_Source.substr(0, slash), tracks);
     }
     if (tracks.size() > MAX_TRACKS)
         tracks.resize(MAX_TRACKS);
     return !tracks.empty();
+}
+
+void HostMusicLibrary::ParseList(const std::string& bytes, const std::string& folder,
+                                 std::vector<std::string>& tracks) {
+    size_t start = 0;
+    while (start < bytes.size() && tracks.size() < MAX_TRACKS) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string text = bytes.substr(start, end - start);
+        start = end + 1;
+        while (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text.empty() || text[0] == '#' || text.size() > MAX_LINE_BYTES || text.find('\0') != std::string::npos)
+            continue;
+        tracks.push_back(text[0] == '/' ? text : folder + "/" + text);
+    }
 }
 
 std::unique_ptr<iPhoneiPodMusicPlayer> iPhoneiPodMusicPlayer::Create(const std::string& source, MusicPickerHost& host) {

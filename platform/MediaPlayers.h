@@ -49,8 +49,14 @@ public:
     static constexpr size_t MAX_TRACKS = 1000;
     static constexpr long MAX_LIST_BYTES = 1L << 20;
     explicit HostMusicLibrary(std::string source) : m_Source(std::move(source)) {}
-    // False with a log line when the source is neither a folder nor a readable list.
+    static constexpr size_t MAX_LINE_BYTES = 4096;
+    // False with a log line when the source is neither a folder nor a readable list. A list
+    // over MAX_LIST_BYTES is refused unread.
     bool Load(std::vector<std::string>& tracks) const;
+    // The tracks of a list's bytes: one path a line (relative ones below `folder`), blank
+    // lines and "#" comments skipped, and so are lines over MAX_LINE_BYTES or holding a NUL
+    // (no path has one); at most MAX_TRACKS.
+    static void ParseList(const std::string& bytes, const std::string& folder, std::vector<std::string>& tracks);
     const std::string& GetSource() const { return m_Source; }
 
 private:

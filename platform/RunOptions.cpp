@@ -3,6 +3,9 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
+
+#include "platform/host/RegularFile.h"
 
 namespace {
 
@@ -49,7 +52,9 @@ const RunOptionFlag RUN_OPTION_FLAGS[] = {
     {"--resources", "DIR", "read the game's resources from DIR instead of the build's folder"},
     {"--log", "", "print the game's log lines"},
     {"--play", "", "play the built default park instead of starting at the main menu"},
-    {"--mouse-ui", "", "use the pointer forms of the screens (the touch-screen option off) for this run"},
+    {"--mouse-ui", "",
+     "use the pointer forms of the screens for this run (without a touch screen they are the default)"},
+    {"--touch-ui", "", "use the touch forms of the screens for this run, with no touch screen too"},
     {"--no-video", "", "start without the launch sequence"},
     {"--no-game-centre", "", "keep achievements on this machine only"},
     {"--cloud-folder", "DIR", "use DIR as the cloud storage for this run"},
@@ -83,9 +88,14 @@ std::string run_options_help() {
     return text;
 }
 
+bool run_options_pointer_play(const RunOptions& options, bool touchScreen) {
+    return options.m_MouseUI || (!options.m_TouchUI && !touchScreen);
+}
+
 const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
-           "[--log] [--play] [--mouse-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] [--no-cloud] "
+           "[--log] [--play] [--mouse-ui] [--touch-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] "
+           "[--no-cloud] "
            "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] "
            "[FILE]...";
 }
@@ -109,6 +119,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         }
         if (option == "--mouse-ui") {
             out.m_MouseUI = true;
+            continue;
+        }
+        if (option == "--touch-ui") {
+            out.m_TouchUI = true;
             continue;
         }
         if (option == "--no-video") {
@@ -181,6 +195,31 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             out.m_CloudFolder = value;
         else
             out.m_Resources = value;
+    }
+    return true;
+}
+
+bool run_options_check_paths(const RunOptions& options, std::string& reason) {
+    reason.clear();
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &options.m_Screenshot},
+        {"--widget-dump", &options.m_WidgetDump},
+        {"--trace", &options.m_Trace},
+    };
+    std::string why;
+    for (const auto& [flag, path] : outputs) {
+        if (!path->empty() && !check_output_file(*path, why)) {
+            reason = std::string(flag) + ": " + why + "; nothing was run";
+            return false;
+        }
+    }
+    if (!options.m_ShotDir.empty() && !check_readable_folder(options.m_ShotDir, why)) {
+        reason = "--shot-dir: the shot folder " + why + "; nothing was run";
+        return false;
+    }
+    if (!options.m_Resources.empty() && !check_readable_folder(options.m_Resources, why)) {
+        reason = "--resources: the resource folder " + why + "; nothing was run";
+        return false;
     }
     return true;
 }

@@ -13,6 +13,7 @@ struct RunOptions {
     bool m_Log = false;
     bool m_Play = false;                   // --play: the built default park is played, not the front end
     bool m_MouseUI = false;                // --mouse-ui: the touch-screen option off for the run
+    bool m_TouchUI = false;                // --touch-ui: on for the run, with no touch screen too
     bool m_Help = false;                   // --help: print the usage and stop
     bool m_NoVideo = false;                // --no-video: no launch sequence before the engine starts
     bool m_NoGameCentre = false;           // --no-game-centre: achievements kept locally, no game centre
@@ -26,6 +27,10 @@ struct RunOptions {
     int m_WindowWidth = 0;  // --window WxH: the window's size in points (0: the default)
     int m_WindowHeight = 0;
 };
+
+// Whether the run starts in pointer play (the touch-screen option off for it): asked for with
+// --mouse-ui, or where no touch screen is attached unless --touch-ui asks for touch play.
+bool run_options_pointer_play(const RunOptions& options, bool touchScreen);
 
 // The usage line, without a newline.
 const char* run_options_usage();
@@ -48,3 +53,10 @@ std::string run_options_help();
 // a whole number from 0 to the largest frame count, or a window size that is not
 // "WxH" with each side from 64 to 8192.
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason);
+
+// The paths the run writes and reads as a whole, checked before anything runs: each output
+// (--screenshot, --widget-dump, --trace) must name a regular file or nothing in an existing
+// folder (a device, FIFO, socket or folder is refused), --shot-dir an existing folder, and
+// --resources a folder that exists and can be read. False with a one-line reason naming
+// the flag and the path.
+bool run_options_check_paths(const RunOptions& options, std::string& reason);

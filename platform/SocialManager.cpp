@@ -369,41 +369,32 @@ bool SocialManager::Load() {
     const std::string path = DataFilePath(false);
     if (access(path.c_str(), F_OK) != 0)
         return false;
-    std::FILE* file = open_regular_file(path.c_str());
-    if (file == nullptr) {
-        engine_log("SocialManager: Can't open binary file!");
-        return false;
-    }
-    std::string bytes;
-    char buffer[16384];
-    bool tooLarge = false;
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        if (bytes.size() + n > MAX_DATA_FILE) {
-            tooLarge = true;
-            break;
-        }
-        bytes.append(buffer, n);
-    }
-    const bool failed = ferror(file) != 0;
-    fclose(file);
-    if (tooLarge) {
-        engine_log("SocialManager: The data file %s is larger than %zu bytes; it is not read.", path.c_str(),
-                   MAX_DATA_FILE);
-        return false;
-    }
-    if (failed) {
-        engine_log("SocialManager: Can't open binary file!");
+    // Measured before it is read.
+    std::string bytes, reason;
+    long long size = 0;
+    if (!read_regular_capped(path, MAX_DATA_FILE, bytes, reason, &size)) {
+        if (size > static_cast<long long>(MAX_DATA_FILE))
+            engine_log("SocialManager: The data file %s is larger than %zu bytes; it is not read.", path.c_str(),
+                       MAX_DATA_FILE);
+        else
+            engine_log("SocialManager: Can't open binary file!");
         return false;
     }
     Obfuscate(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
     return ParseXml(bytes.data(), bytes.size(), path.c_str());
 }
 
+namespace {
+constexpr size_t XML_PADDING = 16;
+}  // namespace
+
 bool SocialManager::ParseXml(const char* text, size_t length, const char* path) {
     if (text == nullptr)
         return false;
-    // The parser reads up to a NUL: one inside the text ends it there.
-    const std::string copy(text, strnlen(text, length));
+    // The parser reads up to a NUL: one inside the text ends it there. On a broken multi-byte
+    // sequence at the end it steps a few bytes past the NUL, so NULs pad the copy it reads.
+    std::string copy(text, strnlen(text, length));
+    copy.append(XML_PADDING, '\0');
     TiXmlDocument doc;
     doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error()) {

@@ -19,6 +19,7 @@
 #include "game/core/game_session.h"
 #include "game/core/game_tick.h"
 #include "game/files/filer.h"
+#include "game/files/park_file_info.h"
 #include "game/files/quick_dump.h"
 #include "gui/GUIManager.h"
 #include "hud/AppManager.h"
@@ -29,11 +30,16 @@
 #include "platform/DocumentImport.h"
 #include "platform/HostDocumentInbox.h"
 #include "platform/MediaPlayers.h"
+#include "platform/ResourceCheck.h"
 #include "platform/RunOptions.h"
+#include "platform/cloud/CloudManageriOS.h"
+#include "platform/host/AtomicFile.h"
+#include "platform/host/FolderLock.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostGameCentre.h"
 #include "platform/host/LaunchScreen.h"
+#include "platform/host/PlayerFolder.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"
 #include "platform/host/SoundHardware.h"
@@ -112,27 +118,10 @@ bool run_launch_video(AppShell& shell, const host::KeyWindow& window) {
 
 bool start_up_failed() { return game_init_failure_step() >= 0 && !game_init_is_done(); }
 
-// The widget tree at exit, written whole or not at all (a temporary file renamed into place).
-bool write_widget_dump(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temporary = path + ".tmp";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) {
-        error = "cannot create " + temporary + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double started = host::wall_clock_now();
     RunOptions options;
     std::string reason;
     if (!run_options_parse(argc, argv, options, reason)) {
@@ -143,8 +132,25 @@ int main(int argc, char** argv) {
         printf("%s\n", run_options_help().c_str());
         return 0;
     }
+    // Outputs and the resource folder are checked before anything runs; then the player
+    // folder is this game's alone for the run.
+    if (!run_options_check_paths(options, reason)) {
+        fprintf(stderr, "parkwright: %s\n", reason.c_str());
+        return 2;
+    }
+    HXFolderLock playerLock;
+    if (!host::player_folder_claim(host::player_data_folder(), started, playerLock, reason)) {
+        fprintf(stderr, "parkwright: %s\n", reason.c_str());
+        return 1;
+    }
     if (!options.m_Resources.empty())
         host::resource_root_set(options.m_Resources);
+    // A folder the build left unfinished would start a game without a menu or sounds.
+    ResourceCheckResult resources;
+    if (!resource_check_folder(host::resource_root(), resources)) {
+        fprintf(stderr, "parkwright: %s\n", resource_check_message(host::resource_root(), resources).c_str());
+        return 1;
+    }
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
     host::audio_prefer_silence_without_hardware();
@@ -178,7 +184,7 @@ int main(int argc, char** argv) {
         HostAppLifecycle::Listen(nullptr);
         return 0;
     }
-    inbox.OpenAll(options.m_OpenFiles);
+    inbox.StartUp(options.m_OpenFiles);
 
     // The engine makes its music-library player only for a configured source.
     music_library_source_set(options.m_Music);
@@ -188,6 +194,11 @@ int main(int argc, char** argv) {
     host::cloud_container_configure(options.m_CloudFolder, !options.m_NoCloud);
     auto* engine = new HelixEngineiPhone(&config);
     host::prepared_drawable_set(nullptr);  // a launch window the view did not take
+    // A park brought down from the cloud folder replaces one of the player's only when the
+    // game's check of a saved park passes.
+    if (auto* cloud = dynamic_cast<CloudManageriOS*>(engine->GetCloudManager()))
+        cloud->SetSaveCheck(
+            [](const std::string& path, std::string* why) { return saved_game_file_check(path.c_str(), why); });
     iPhoneEAGLView* view = engine->GetView();
     if (view == nullptr) {
         fprintf(stderr, "parkwright: no OpenGL ES 2 surface could be made\n");
@@ -202,7 +213,8 @@ int main(int argc, char** argv) {
     // file layer and view renderer), the HUD and the game, in that order.
     set_game_folders();
     auto* app = new AppManager();
-    app->SetStartOptions(options.m_Play, options.m_MouseUI);
+    // Pointer play where no touch screen is attached (the engine's window asked), as --mouse-ui.
+    app->SetStartOptions(options.m_Play, run_options_pointer_play(options, host::touch_device_present()));
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
@@ -271,7 +283,8 @@ int main(int argc, char** argv) {
     }
     if (!options.m_WidgetDump.empty()) {
         std::string error;
-        if (!write_widget_dump(options.m_WidgetDump, hud_dump_widgets(engine->GetGUIManager()), error)) {
+        const std::string tree = hud_dump_widgets(engine->GetGUIManager());
+        if (!write_file_atomic(options.m_WidgetDump, tree.data(), tree.size(), &error)) {
             fprintf(stderr, "parkwright: the widget dump could not be written: %s\n", error.c_str());
             status = 1;
         }

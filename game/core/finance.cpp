@@ -337,8 +337,7 @@ void finance_daily_update() {
     p.m_DailyIncome = 0;
     int64_t costs = 0;
     if (!money_disabled())
-        costs = -int64_t(staff_wages()) - g_ResearchFundingCost[funding_level()] - money().m_Loan / 600 -
-                2 * ride_running_costs();
+        costs = -int64_t(staff_wages()) - research_funding_cost() - money().m_Loan / 600 - 2 * ride_running_costs();
     const int32_t estimate = clamp_i32(takings + costs / 4);
     p.m_WeeklyProfitEstimate = estimate;
     p.m_ProfitHistorySum = clamp_i32(int64_t(p.m_ProfitHistorySum) + estimate);
@@ -476,7 +475,7 @@ FinanceWindowRecord* finance_window_refresh() {
             dropdown_list_add_string_id(w.m_FundingList, uint16_t(STRING_FUNDING_LEVEL + level), level);
     }
     dropdown_list_select_value(w.m_FundingList, funding_level());
-    w.m_FundingCost = g_ResearchFundingCost[funding_level()];
+    w.m_FundingCost = research_funding_cost();
     const uint16_t remaining = research_remaining_categories();
     for (int c = 0; c < RESEARCH_CATEGORY_COUNT; ++c) {
         w.m_CategoryHasItems[c] = (remaining >> c) & 1;
@@ -495,11 +494,11 @@ FinanceWindowRecord* finance_window_button(int id) {
     s_FinanceWindow.m_MessageWaiting = 0;
     s_FinanceWindow.m_Message[0] = 0;
     const int32_t current = money().m_Loan;
-    // A repay never asks for less than no loan: the last step repays what is left, and with
-    // nothing owed there is nothing to ask (a negative loan would read as above the maximum).
-    if (id == 1 && current <= 0)
-        return &s_FinanceWindow;
-    const int64_t step = id == 0 ? LOAN_STEP : -int64_t(current < LOAN_STEP ? current : LOAN_STEP);
+    // The last step of a repay asks for what is left, not for less than no loan. With nothing
+    // owed the whole step is asked for, and the command refuses it as a loan above the maximum
+    // (text 2365), which the player is shown.
+    const int64_t repay = current <= 0 ? LOAN_STEP : current < LOAN_STEP ? current : LOAN_STEP;
+    const int64_t step = id == 0 ? LOAN_STEP : -repay;
     const int64_t loan = int64_t(current) + step;
     g_GameCommandErrorTitle = id == 0 ? STRING_BORROW_TITLE : STRING_REPAY_TITLE;
     // A loan beyond 32 bits cannot be asked for; it would be above the maximum anyway.

@@ -23,6 +23,8 @@ namespace {
 constexpr int CONFIG_SEARCH_PATH = 1;
 constexpr int CONFIG_FIXED_FILE = 2;
 constexpr const char* CONFIG_KEPT_NAME = "game.cfg.old";
+// Larger options files are refused unread (the record is 2,618 bytes).
+constexpr int32_t CONFIG_FILE_CAP = 65536;
 constexpr size_t RESERVED8_BYTES = 2050;
 constexpr size_t HINT_BYTES = 32;
 
@@ -212,24 +214,32 @@ void game_config_load() {
     GameConfig file;
     size_t size = 0;
     const char* name = file_get_fixed_name(CONFIG_FIXED_FILE);
+    int32_t held = 0;
     if (FilerHandle* in = filer_open_read(name, CONFIG_SEARCH_PATH, true)) {
-        const int32_t n = filer_read(in, sizeof(file.m_Bytes), file.m_Bytes);
+        held = filer_size(in);
+        const int32_t n = held <= CONFIG_FILE_CAP ? filer_read(in, sizeof(file.m_Bytes), file.m_Bytes) : 0;
         size = n > 0 ? size_t(n) : 0;
         filer_close(in);
     }
-    if (game_config_load_bytes(file.m_Bytes, size))
+    // A file over the cap is not read: the defaults stand and the file is kept aside.
+    const bool over = held > CONFIG_FILE_CAP;
+    if (game_config_load_bytes(file.m_Bytes, size) && !over)
         return;
     // The first save replaces the file: a player's options the game cannot read (a newer
     // game's, or damaged) are moved aside first, not lost.
     char what[64];
-    if (size < GAME_CONFIG_BYTES)
+    if (over)
+        std::snprintf(what, sizeof what, "is larger than %d bytes and was not read", int(CONFIG_FILE_CAP));
+    else if (size < GAME_CONFIG_BYTES)
         std::snprintf(what, sizeof what, "holds %zu bytes, not %zu", size, GAME_CONFIG_BYTES);
     else
         std::snprintf(what, sizeof what, "has the unknown version %08x",
                       unsigned(read_le32(file.m_Bytes + GAME_CONFIG_OFFSET_VERSION)));
-    if (filer_rename(name, CONFIG_KEPT_NAME, CONFIG_SEARCH_PATH))
+    // Each such file is kept beside those kept before ("game.cfg.old", "game.cfg.old-2", ...).
+    std::string kept;
+    if (filer_keep_aside(name, CONFIG_SEARCH_PATH, &kept))
         engine_warn("Options: \"%s\" %s; the defaults are used and the old file is kept as \"%s\"", name, what,
-                    CONFIG_KEPT_NAME);
+                    kept.c_str());
     else
         engine_warn("Options: \"%s\" %s; the defaults are used and the old file could not be kept as \"%s\"", name,
                     what, CONFIG_KEPT_NAME);

@@ -637,7 +637,10 @@ void GameInterface::PlayStep(GameStatusRecord& status, float dt) {
         FillParkStatus(status);
     m_TicksSincePeriodicDump += ticks;
     m_TicksSinceBackgroundDump += ticks;
-    if (m_TicksSincePeriodicDump >= GAME_PERIODIC_DUMP_TICKS && qds_begin_save(true))
+    // A dump refused while a park file is busy is tried again at once; one that failed waits
+    // longer each time (a read-only or full folder is not hammered every frame).
+    if (int64_t(m_TicksSincePeriodicDump) >= int64_t(qds_retry_ticks(uint32_t(GAME_PERIODIC_DUMP_TICKS))) &&
+        (qds_begin_save(true) || qds_failing()))
         m_TicksSincePeriodicDump = 0;
     qds_save_step();
     flush_window_updates();

@@ -688,7 +688,7 @@ private:
     int32_t PaintTerraformStyles(bool test, uint8_t* result);
     void ReadTerraformCentre();
 
-    // Members in the order of the design; the records of later tools join them in place.
+    // Members in their file-record order; the records of later tools join them in place.
     GameStatusRecord m_Status;
     QuickResumeRecord m_Resume;
     PickResult m_Pick;

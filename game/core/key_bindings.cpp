@@ -58,10 +58,19 @@ bool slot_valid(int32_t slot) { return slot >= 0 && slot < KEY_BINDING_SLOTS; }
 void GameSession::LoadKeymap() {
     for (int32_t& value : m_KeyBindings)
         value = KEY_BINDING_NONE;
-    if (FilerHandle* in = filer_open_read(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS, true)) {
+    FilerHandle* in = filer_open_read(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS, true);
+    // A player who never made a key map gets the keys the reset gives, not a keyboard that
+    // does nothing; a file, even one that binds nothing, is the player's own.
+    if (in == nullptr)
+        ApplyDefaultKeyBindings(KEY_BINDING_DEFAULTS);
+    if (in != nullptr) {
         // A short read ends the file at its last whole record.
         uint8_t record[KEY_BINDING_RECORD_BYTES];
-        while (filer_read(in, sizeof record, record) == int32_t(sizeof record)) {
+        const int32_t size = filer_size(in);
+        if (size > KEY_BINDING_FILE_CAP)
+            engine_warn("Key bindings: \"%s\" is larger than %d bytes, refused unread", KEY_BINDING_FILE_NAME,
+                        int(KEY_BINDING_FILE_CAP));
+        while (size <= KEY_BINDING_FILE_CAP && filer_read(in, sizeof record, record) == int32_t(sizeof record)) {
             const int32_t slot = int32_t(read_le32(record));
             if (slot == KEY_BINDING_LIST_END)
                 break;

@@ -13,6 +13,8 @@ constexpr int32_t KEY_BINDING_SHIFT = 0x8000;
 constexpr int32_t KEY_BINDING_CTRL = 0x4000;
 constexpr const char* KEY_BINDING_FILE_NAME = "keymap.cfg";
 constexpr int KEY_BINDING_RECORD_BYTES = 8;
+// A larger "keymap.cfg" is refused unread: every slot bound and the end take 520 bytes.
+constexpr int32_t KEY_BINDING_FILE_CAP = 65536;
 
 struct KeyBindingPair {
     int32_t m_Slot;  // KEY_BINDING_LIST_END ends a list

@@ -230,6 +230,12 @@ int park_count_owned_land() {
 void game_command_park_control(int32_t, int32_t, uint32_t flags, int32_t, int32_t mode, int32_t, int32_t, int32_t* cost,
                                int32_t* res1, int32_t*) {
     g_GameCommandExpenditureCategory = EXPENDITURE_PARK_ENTRANCE_TICKETS;
+    *cost = GAME_COMMAND_FAILURE;
+    // Modes 2 and 3 take the same-price word from the first result.
+    if (mode < 0 || mode > 3 || (mode >= 2 && res1 == nullptr)) {
+        engine_log("Park control mode %d does nothing", int(mode));
+        return;
+    }
     *cost = 0;
     if ((flags & GAME_COMMAND_FLAG_APPLY) == 0)
         return;
@@ -249,7 +255,7 @@ void game_command_park_control(int32_t, int32_t, uint32_t flags, int32_t, int32_
         head.m_SamePriceItems[mode - 2] = uint32_t(*res1);
         for_each_used_ride([](Ride&, int index) { post_window_update(WINDOW_UPDATE_RIDE, uint16_t(index)); });
         break;
-    default: engine_log("Park control mode %d does nothing", int(mode)); break;
+    default: break;
     }
 }
 

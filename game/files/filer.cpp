@@ -852,7 +852,29 @@ bool filer_delete(const char* name, int path) {
     std::string full;
     if (path == FILER_PATH_RESOURCES || !path_of(name, path, full))
         return false;
-    return std::remove(full.c_str()) == 0;
+    struct stat st;
+    if (lstat(full.c_str(), &st) != 0)
+        return false;
+    // Only what the game writes is deleted: an empty folder or someone's link stays.
+    if (!S_ISREG(st.st_mode)) {
+        engine_warn("cGame_Utils_Filer: %s is %s, not a file; it is not deleted", full.c_str(),
+                    file_kind_text(st.st_mode));
+        return false;
+    }
+    return unlink(full.c_str()) == 0;
+}
+
+bool filer_keep_aside(const char* name, int path, std::string* kept) {
+    std::string full, error, where;
+    if (path == FILER_PATH_RESOURCES || !path_of(name, path, full))
+        return false;
+    if (!atomic_file_keep_aside(full, &where, &error)) {
+        engine_warn("cGame_Utils_Filer: %s could not be kept aside: %s", full.c_str(), error.c_str());
+        return false;
+    }
+    if (kept != nullptr)
+        *kept = where.substr(where.rfind('/') + 1);
+    return true;
 }
 
 bool filer_rename(const char* from, const char* to, int path) {

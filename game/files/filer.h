@@ -11,9 +11,10 @@
 // absolute, without "." or ".." parts, inside one of the folders of paths 0 to 4 or 6.
 // A folder that is not set refuses every name (never the working folder or "/").
 //
-// Writes never damage a file: a write handle writes "<name>.tmp", which replaces the
-// file only when the handle is closed with every write done (platform/host/AtomicFile.h); an
-// update handle works on a copy in memory that replaces the file the same way at close.
+// Writes never damage a file: a write handle writes a temporary of its own beside it, which
+// replaces the file only when the handle is closed with every write done
+// (platform/host/AtomicFile.h); an update handle works on a copy in memory that replaces the
+// file the same way at close.
 //
 // Main thread, except that taking and releasing handles is safe from another thread.
 #include <cstddef>
@@ -186,7 +187,12 @@ struct FilerFileStamp {
     bool operator==(const FilerFileStamp&) const = default;
 };
 bool filer_file_stamp(const char* name, int path, FilerFileStamp* stamp);
+// Deletes a regular file only: a folder, link, pipe or device under the name is left alone
+// with a log line saying what it is; false then, and when the file is missing.
 bool filer_delete(const char* name, int path);
+// Keeps a file the game cannot use aside (atomic_file_keep_aside: "<name>.old", then
+// "<name>.old-2" ..., never over an earlier one). True with the kept name in `kept` when given.
+bool filer_keep_aside(const char* name, int path, std::string* kept = nullptr);
 // Replaces any file of the new name.
 bool filer_rename(const char* from, const char* to, int path);
 // Renames only while no file of the new name exists, checked and done in one step; false

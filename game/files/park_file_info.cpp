@@ -348,6 +348,31 @@ int scenario_file_classify(const char* name) {
     return info.m_Stage == 0xFF ? 0 : 1;
 }
 
+bool saved_game_file_check(const char* path, std::string* why) {
+    const char* fault = nullptr;
+    {
+        ListRead read(path, FILER_PATH_ABSOLUTE, true);
+        ParkFileHeader header{};
+        ParkFileTrailer trailer{};
+        int32_t size = 0;
+        uint8_t summary[PARK_FILE_SUMMARY_BYTES];
+        if (!read.File())
+            fault = "it cannot be opened";
+        else if (!file_verify_checksum(read.File()))
+            fault = "its checksum does not match";
+        else if (!read.Header(PARK_FILE_KIND_SAVED_PARK, &header))
+            fault = "it is not a saved park";
+        else if (!read.Trailer(&trailer, &size))
+            fault = "it has no trailer";
+        else if (!(header.m_Flags & PARK_FILE_FLAG_SUMMARY) || !read.Seek(trailer.m_SummaryOffset, size) ||
+                 !read.Exact(summary, sizeof(summary)))
+            fault = "its summary cannot be read";
+    }
+    if (fault != nullptr && why != nullptr)
+        *why = fault;
+    return fault == nullptr;
+}
+
 int saved_game_file_classify(const char* name) {
     return classify_read(name, PARK_FILE_KIND_SAVED_PARK, nullptr) ? 2 : -1;
 }

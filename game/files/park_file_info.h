@@ -4,6 +4,7 @@
 // applications. Each opens, reads and closes on its own; a damaged file gives false and
 // leaves the record's present flags clear.
 #include <cstdint>
+#include <string>
 
 #include "game/files/park_file.h"
 
@@ -68,3 +69,7 @@ void park_file_reads_forget();
 // saved park, -1 invalid.
 int scenario_file_classify(const char* name);
 int saved_game_file_classify(const char* name);
+// The game's check of a saved park at an absolute path (inside one of the file layer's
+// folders), before it may replace one of the player's: its checksum, header, trailer and
+// summary. False with the fault in `why`.
+bool saved_game_file_check(const char* path, std::string* why);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -15,6 +16,7 @@
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/file_chunk.h"
+#include "game/files/file_codec.h"
 #include "game/files/file_scheme.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -65,6 +67,10 @@ struct DumpWriter {
     uint32_t m_Commit = 0;
 };
 DumpWriter s_Dump;
+
+// Dumps that failed in a row (a full disk, a folder that cannot be written): the first is
+// told once, and the periodic dump then waits longer each time (QDS_RETRY_DOUBLINGS).
+int s_FailedInARow = 0;
 
 // The snapshot blocks between dumps, taken from the pool once and kept, so that no dump's
 // start pays for fresh pages; `m_Touched` counts the bytes warmed so far (the state block
@@ -200,9 +206,25 @@ void warm_reserve() {
     s_Reserve.m_Touched = end;
 }
 
-// Ends a dump that could not be written: "temp.qds" goes, the previous dump stays.
+// A dump's outcome, for the one notice of a failing streak and its end.
+void note_dump(bool written, const char* why) {
+    if (written) {
+        if (s_FailedInARow > 0)
+            engine_warn("QuickDump: \"%s\" is written again", target_name());
+        s_FailedInARow = 0;
+        return;
+    }
+    if (s_FailedInARow++ == 0)
+        engine_warn(
+            "QuickDump: \"%s\" cannot be written (%s); quick resume is not saved until it can be, and is "
+            "tried again less and less often",
+            target_name(), why && why[0] ? why : "the file could not be replaced");
+}
+
+// Ends a dump that could not be written: its temporary goes, the previous dump stays.
 void fail_dump(const char* what) {
     engine_log("QuickDumpSave: %s failed, \"%s\" not written (the previous one stays)", what, target_name());
+    note_dump(false, filer_write_error());
     filer_discard(s_Dump.m_File);
     file_set_current_file(nullptr);
     release_blocks();
@@ -216,7 +238,7 @@ bool write_chunk(uint8_t encoding, const void* data, uint32_t length) {
 }
 
 // The integrity word, then the file handed to the file layer's worker, which syncs it and
-// renames "temp.qds" over the target; the snapshot goes back to the pool at once.
+// puts it in place of the target; the snapshot goes back to the pool at once.
 void complete_dump() {
     uint8_t word[4];
     write_le32(word, qds_integrity_word(file_checksum()));
@@ -230,9 +252,10 @@ void complete_dump() {
     s_Dump = DumpWriter{};
     s_Dump.m_Target = target;
     s_Dump.m_Commit = filer_close_in_background(file, target_name(), FILER_PATH_DOCUMENTS);
-    if (s_Dump.m_Commit == 0)
-        engine_log("QuickDumpSave: \"%s\" could not be written, \"%s\" not replaced",
-                   file_get_fixed_name(QDS_FIXED_TEMP), target_name());
+    if (s_Dump.m_Commit == 0) {
+        engine_log("QuickDumpSave: \"%s\" could not be written, not replaced", target_name());
+        note_dump(false, filer_write_error());
+    }
 }
 
 // The commit's end, once it has come: the target replaced, or the old one kept.
@@ -244,8 +267,8 @@ bool commit_running() {
         return true;
     s_LastDumpWritten = result == FILER_COMMIT_DONE;
     if (!s_LastDumpWritten)
-        engine_log("QuickDumpSave: \"%s\" could not be written or could not replace \"%s\"",
-                   file_get_fixed_name(QDS_FIXED_TEMP), target_name());
+        engine_log("QuickDumpSave: \"%s\" could not be written or could not be replaced", target_name());
+    note_dump(s_LastDumpWritten, filer_write_error());
     s_Dump = DumpWriter{};
     return false;
 }
@@ -490,6 +513,7 @@ bool qds_begin_save(bool snapshot) {
     if (!file) {
         file_chunk_state_restore(park);
         engine_log("QuickDumpSave: \"%s\" cannot be created, \"%s\" not written", temp, target_name());
+        note_dump(false, filer_write_error());
         return false;
     }
     s_Dump.m_File = file;
@@ -582,8 +606,8 @@ bool qds_verify(FilerHandle* handle) {
     for (uint32_t left = uint32_t(size) - QDS_HEAD_BYTES - 4; ok && left > 0;) {
         const uint32_t n = std::min<uint32_t>(left, sizeof(s_Piece));
         ok = filer_read(handle, n, s_Piece) == int32_t(n);
-        for (uint32_t i = 0; ok && i < n; ++i)
-            sum += s_Piece[i];
+        if (ok)
+            sum += file_byte_sum(s_Piece, n);
         left -= n;
     }
     uint8_t word[4];
@@ -627,8 +651,38 @@ void qds_delete_all() {
     // A dump still on its way would be put in place after the deletion and offer a park that
     // was left: it is finished first, then deleted with the rest.
     qds_save_finish();
-    filer_delete(file_get_fixed_name(QDS_FIXED_DEZU), FILER_PATH_DOCUMENTS);
-    filer_delete(file_get_fixed_name(QDS_FIXED_AUTO), FILER_PATH_DOCUMENTS);
+    // A park left or started afresh: a failing folder is told of again at its next failure.
+    s_FailedInARow = 0;
+    for (const int fixed : {QDS_FIXED_DEZU, QDS_FIXED_AUTO}) {
+        const char* name = file_get_fixed_name(fixed);
+        // Only a dump this game can resume is its to delete. One that does not verify (a
+        // damaged one, or one of another device id or version) is kept aside, and whatever
+        // is not a file under the name is left alone (the file layer says so).
+        FilerHandle* file = filer_open_read(name, FILER_PATH_DOCUMENTS, true);
+        if (!file) {
+            filer_delete(name, FILER_PATH_DOCUMENTS);
+            continue;
+        }
+        const bool verified = qds_verify(file);
+        filer_close(file);
+        std::string kept;
+        if (verified)
+            filer_delete(name, FILER_PATH_DOCUMENTS);
+        else if (filer_keep_aside(name, FILER_PATH_DOCUMENTS, &kept))
+            engine_warn(
+                "QuickDump: \"%s\" does not verify (damaged, or of another device or version); it is kept "
+                "as \"%s\"",
+                name, kept.c_str());
+    }
 }
+
+uint32_t qds_retry_ticks(uint32_t interval) {
+    // Dumps that stand in for these keep no streak here.
+    if (park_file_provider().m_QdsBeginSave)
+        return interval;
+    return interval << std::min(s_FailedInARow, QDS_RETRY_DOUBLINGS);
+}
+
+bool qds_failing() { return s_FailedInARow > 0; }
 
 void qds_set_clock(int64_t (*clock)()) { s_Clock = clock; }

@@ -2,9 +2,9 @@
 // Quick-resume dumps: "auto.qds", written now and then during play from a snapshot of the
 // game, and "dezu.qds", written at once when the application goes to the background. A
 // dump holds the whole game state, so the game resumes where it stopped. Both live in the
-// documents folder and are written through "temp.qds", which replaces the dump in one
-// rename once every byte is written: a dump that fails or is cut off half way leaves the
-// previous one as it was.
+// documents folder and are written under a temporary of their own, which replaces the dump
+// in one rename once every byte is written: a dump that fails or is cut off half way leaves
+// the previous one as it was.
 //
 // Layout: the 140-byte head (raw), the object table (11,536 bytes, encoding 4), the date
 // block, the map elements (8 bytes each), the state word with the sprite slots and the
@@ -102,8 +102,17 @@ bool qds_verify(FilerHandle* handle);
 // Writes the current time into the first free resume-time slot of the named dump's head;
 // nothing when all are used. Only the head is written.
 void qds_mark_resumed(const char* name, int location);
-// Deletes "dezu.qds" and "auto.qds".
+// Deletes "dezu.qds" and "auto.qds" when they verify; one that does not is kept aside
+// ("auto.qds.old", ...) with a log line, and a name held by a folder or link is left alone.
 void qds_delete_all();
+// The periodic dump's interval once dumps have failed in a row: doubled for each failure,
+// at most QDS_RETRY_DOUBLINGS times; the interval itself while none failed. The first
+// failure of a row is told once (standard error), and so is the next dump that is written;
+// qds_delete_all (a park left or started) starts the count again.
+constexpr int QDS_RETRY_DOUBLINGS = 5;
+uint32_t qds_retry_ticks(uint32_t interval);
+// True while the last dump failed.
+bool qds_failing();
 
 // The clock of the save and resume times (seconds since 1970); null puts the system
 // clock back.

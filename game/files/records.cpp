@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/EngineLog.h"
 #include "game/files/cloud_files.h"
@@ -21,8 +22,12 @@ constexpr uint8_t KEY_FOLDER_MARK = 0x80;
 constexpr char KEY_MARK_SPACE = ' ';
 constexpr char KEY_MARK_END = 0x16;
 
-ReadResult read_records(const char* name, int location, RecordsHead* head, std::vector<ScenarioRecord>* list) {
+// `damaged` (when given) tells that records were dropped: cut off, or failing their word.
+ReadResult read_records(const char* name, int location, RecordsHead* head, std::vector<ScenarioRecord>* list,
+                        bool* damaged = nullptr) {
     list->clear();
+    if (damaged)
+        *damaged = false;
     *head = RecordsHead{0, RECORDS_VERSION_CURRENT, {}};
     FilerHandle* in = filer_open_read(name, location, true);
     if (!in)
@@ -43,15 +48,23 @@ ReadResult read_records(const char* name, int location, RecordsHead* head, std::
     const int64_t room = std::max<int64_t>(size - int64_t(FILE_CHUNK_HEAD_BYTES + sizeof(RecordsHead)), 0) /
                          int64_t(RECORDS_CHUNK_BYTES);
     const uint32_t count = uint32_t(std::min<int64_t>(read.m_Count, room));
+    // Fewer whole records than the head counts: the file was cut.
+    if (damaged && count < read.m_Count)
+        *damaged = true;
     list->reserve(size_t(count) + 1);
     for (uint32_t i = 0; i < count; ++i) {
         ScenarioRecord record{};
         if (file_read_chunk(in, &record, sizeof(record)) != sizeof(record) || file_chunk_last_read_cut()) {
             engine_log("Records: record %u of \"%s\" is damaged, the rest is dropped", i, name);
+            if (damaged)
+                *damaged = true;
             break;
         }
-        if (read.m_Version == RECORDS_VERSION_CURRENT && records_integrity(record) != record.m_Integrity)
+        if (read.m_Version == RECORDS_VERSION_CURRENT && records_integrity(record) != record.m_Integrity) {
+            if (damaged)
+                *damaged = true;
             continue;
+        }
         record.m_WinnerName[sizeof(record.m_WinnerName) - 1] = 0;
         list->push_back(record);
     }
@@ -81,15 +94,20 @@ bool records_read_file(const char* name, int location, RecordsHead* head, std::v
 }
 
 void records_load() {
-    const ReadResult result = read_records(RECORDS_FILE_NAME, FILER_PATH_DOCUMENTS, &s_Head, &s_Records);
-    if (result == ReadResult::Read)
+    bool damaged = false;
+    const ReadResult result = read_records(RECORDS_FILE_NAME, FILER_PATH_DOCUMENTS, &s_Head, &s_Records, &damaged);
+    if (result == ReadResult::Read && !damaged)
         return;
-    // A file that cannot be read is kept aside: the player's records may still be in it.
-    if (result == ReadResult::BadHead) {
-        if (filer_rename(RECORDS_FILE_NAME, RECORDS_FILE_KEPT_NAME, FILER_PATH_DOCUMENTS))
-            engine_log("Records: the unreadable index was kept as \"%s\"", RECORDS_FILE_KEPT_NAME);
+    // A file that cannot be read whole is kept aside before it is written again: the player's
+    // records may still be in it. Each is kept beside the ones kept before.
+    if (result != ReadResult::Missing) {
+        std::string kept;
+        if (filer_keep_aside(RECORDS_FILE_NAME, FILER_PATH_DOCUMENTS, &kept))
+            engine_warn("Records: the %s index was kept as \"%s\"; the %d records read are kept",
+                        result == ReadResult::BadHead ? "unreadable" : "damaged", kept.c_str(), int(s_Records.size()));
         else
-            engine_log("Records: the unreadable index could not be kept aside");
+            engine_warn("Records: the %s index could not be kept aside",
+                        result == ReadResult::BadHead ? "unreadable" : "damaged");
     }
     records_save(false);
 }

@@ -43,8 +43,10 @@ const char* const SCAN_EXTENSIONS[] = {"sc6", "sea", "rd6"};
 const int SCAN_FOLDERS[] = {FILER_PATH_RESOURCES, FILER_PATH_DOCUMENTS};
 
 void copy_text(char* out, size_t capacity, const char* text) {
-    std::strncpy(out, text ? text : "", capacity - 1);
-    out[capacity - 1] = 0;
+    const char* from = text ? text : "";
+    const size_t n = strnlen(from, capacity - 1);
+    std::memcpy(out, from, n);
+    out[n] = 0;
 }
 
 void clear_heads() {

@@ -627,11 +627,24 @@ void research_update() {
     }
 }
 
+int32_t research_funding_cost() {
+    bool left = state().m_Stage != RESEARCH_STAGE_INITIAL;
+    const int divider = find(RESEARCH_ITEM_DIVIDER);
+    if (!left && divider >= 0 && divider + 1 < RESEARCH_LIST_ENTRIES) {
+        const int32_t next = item_at(divider + 1);
+        left = next != RESEARCH_ITEM_END_OF_RESEARCH && next != RESEARCH_ITEM_END_OF_LIST;
+    }
+    return left ? g_ResearchFundingCost[funding_level()] : 0;
+}
+
 void research_charge_funding() {
     if (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_NO_MONEY)
         return;
+    const int32_t cost = research_funding_cost() / 4;
+    if (cost == 0)
+        return;
     g_GameCommandExpenditureCategory = EXPENDITURE_RESEARCH;
-    finance_payment(g_ResearchFundingCost[funding_level()] / 4);
+    finance_payment(cost);
 }
 
 void research_item_invented(uint32_t item, bool fromResearch) {

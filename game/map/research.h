@@ -88,9 +88,12 @@ void research_reset(bool shuffle);
 // Every 32nd scenario tick outside the editors: adds the funding level's points and
 // moves research on a stage when the progress counter carries.
 void research_update();
-// A quarter of the level's monthly cost, under expenditure category 12 (not in parks
+// A quarter of the monthly funding cost, under expenditure category 12 (not in parks
 // without money).
 void research_charge_funding();
+// The monthly cost of the funding level, 0 when nothing is left to research (no item in
+// progress and none still to research): funding that buys nothing is not paid.
+int32_t research_funding_cost();
 // Makes one item available: a ride type with its track pieces and objects, or a
 // scenery group's items, with its news. A ride item whose object slot is empty logs
 // the fatal check; a scenery item whose group slot is empty is refused (logged).

@@ -43,20 +43,6 @@ void quad_vertices(float x, float y, float w, float h, float (&out)[8]) {
     std::memcpy(out, v, sizeof out);
 }
 
-// The 32-bit overlay file's pixels after its header into `buffer` (65536 bytes); what the
-// file lacks stays zero. False when it cannot be opened.
-bool read_overlay(const char* name, uint8_t* buffer) {
-    FilerHandle* handle = filer_open_read(name, 0, true);
-    if (!handle)
-        return false;
-    std::memset(buffer, 0, GAME_VIEW_OVERLAY_BYTES);
-    uint8_t header[GAME_VIEW_OVERLAY_HEADER_BYTES];
-    if (filer_read(handle, sizeof header, header) == int32_t(sizeof header))
-        filer_read(handle, GAME_VIEW_OVERLAY_BYTES, buffer);
-    filer_close(handle);
-    return true;
-}
-
 // The stand-in of a missing overlay, 256 pixels a row.
 void overlay_pattern(uint8_t* buffer) {
     for (int32_t i = 0; i < GAME_VIEW_OVERLAY_BYTES / 4; ++i) {
@@ -76,6 +62,18 @@ void set_blend(GLenum source, GLenum destination) {
 }
 
 }  // namespace
+
+bool game_view_read_overlay(const char* name, uint8_t* buffer) {
+    FilerHandle* handle = filer_open_read(name, 0, true);
+    if (!handle)
+        return false;
+    std::memset(buffer, 0, GAME_VIEW_OVERLAY_BYTES);
+    uint8_t header[GAME_VIEW_OVERLAY_HEADER_BYTES];
+    if (filer_read(handle, sizeof header, header) == int32_t(sizeof header))
+        filer_read(handle, GAME_VIEW_OVERLAY_BYTES, buffer);
+    filer_close(handle);
+    return true;
+}
 
 GameViewRenderer::GameViewRenderer() = default;
 
@@ -174,7 +172,7 @@ void GameViewRenderer::CreateOverlays() {
     const char* rainFiles[2] = {"rainlight.tga", "rainheavy.tga"};
     GameViewTexture** sets[2] = {m_LightRain, m_HeavyRain};
     for (int s = 0; s < 2; ++s) {
-        if (work && !read_overlay(rainFiles[s], work))
+        if (work && !game_view_read_overlay(rainFiles[s], work))
             overlay_pattern(work);
         for (int k = 0; k < GAME_VIEW_RAIN_FRAMES; ++k) {
             if (work) {
@@ -195,7 +193,7 @@ void GameViewRenderer::CreateOverlays() {
                 CreateTexture(RAIN_FRAME_SIZE, RAIN_FRAME_SIZE, TEXTURE_FORMAT_RGBA8888, work ? frame : nullptr);
         }
     }
-    if (work && !read_overlay("pincers.tga", work)) {
+    if (work && !game_view_read_overlay("pincers.tga", work)) {
         overlay_pattern(work);
         for (int32_t i = 0; i < 32 * 32; ++i)
             work[i * 4 + 3] = 79;

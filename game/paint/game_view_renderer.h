@@ -39,6 +39,9 @@ constexpr int GAME_VIEW_ZOOM_LEVELS = 4;
 constexpr int GAME_VIEW_RAIN_FRAMES = 16;
 constexpr int32_t GAME_VIEW_OVERLAY_BYTES = 65536;  // pixel data of an overlay file
 constexpr int32_t GAME_VIEW_OVERLAY_HEADER_BYTES = 18;
+// The 32-bit overlay file's pixels after its header (resources folder) into `buffer`
+// (GAME_VIEW_OVERLAY_BYTES); what the file lacks stays zero. False when it cannot be opened.
+bool game_view_read_overlay(const char* name, uint8_t* buffer);
 // Rain overlays of DrawIndexedBitmap.
 enum : int {
     GAME_VIEW_OVERLAY_NONE = 0,

@@ -124,7 +124,7 @@ void game_command_place_ride_entrance_exit(int32_t x, int32_t y, uint32_t flags,
                                            int32_t* res2) {
     (void)res1, (void)res2;
     const int h = is_exit ? EXIT_HEIGHT : ENTRANCE_HEIGHT;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     game_command_set_position(x, y, 0);
     map_check_free_element_space();
     if (paused()) {
@@ -241,7 +241,7 @@ void game_command_place_ride_entrance_exit(int32_t x, int32_t y, uint32_t flags,
 void game_command_remove_ride_entrance_exit(int32_t x, int32_t y, uint32_t flags, int32_t ride, int32_t station,
                                             int32_t v3, int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)v3, (void)v4, (void)res1, (void)res2;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     if (paused() && !(flags & GAME_COMMAND_FLAG_GHOST)) {
         fail(cost, TEXT_GAME_PAUSED);
         return;
@@ -256,8 +256,10 @@ void game_command_remove_ride_entrance_exit(int32_t x, int32_t y, uint32_t flags
         fail(cost, TEXT_RIDE_MUST_BE_CLOSED);
         return;
     }
-    if (!(flags & GAME_COMMAND_FLAG_APPLY))
+    if (!(flags & GAME_COMMAND_FLAG_APPLY)) {
+        *cost = 0;
         return;
+    }
     ride_remove_trains(ride & 0xFF);
     ride_move_guests_off(ride & 0xFF);
     ride_clear_measurement(ride & 0xFF);
@@ -276,6 +278,7 @@ void game_command_remove_ride_entrance_exit(int32_t x, int32_t y, uint32_t flags
     ride_update_entrance_connections(ride & 0xFF);
     invalidate_tile_range(x, y, z, z + 64, VIEW_ZOOM_CLASS_ALL);
     g_GameCommandExpenditureCategory = 0;
+    *cost = 0;
 }
 
 // ---- Park entrances ----
@@ -297,7 +300,7 @@ void game_command_place_park_entrance(int32_t x, int32_t y, uint32_t flags, int3
                                       int32_t v3, int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)v3, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = EXPENDITURE_LANDSCAPING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int z = height * 16;
     const int base = (height & 0x7F) * 2;
     const int d = direction & 3;
@@ -324,10 +327,9 @@ void game_command_place_park_entrance(int32_t x, int32_t y, uint32_t flags, int3
     park_entrance_tiles(x, y, d, tiles);
     if (!apply) {
         for (const auto& t : tiles)
-            if (!map_test_clearance(t[0], t[1], base, base + PARK_ENTRANCE_HEIGHT, ALL_QUADRANTS)) {
-                *cost = GAME_COMMAND_FAILURE;
+            if (!map_test_clearance(t[0], t[1], base, base + PARK_ENTRANCE_HEIGHT, ALL_QUADRANTS))
                 return;
-            }
+        *cost = 0;
         return;
     }
     *slot = {int16_t(x), int16_t(y), int16_t(z), uint8_t(d), 0};
@@ -361,13 +363,14 @@ void game_command_place_park_entrance(int32_t x, int32_t y, uint32_t flags, int3
         if (i == 0 && !ghost)
             map_animation_create(tx, ty, base, MAP_ANIMATION_PARK_ENTRANCE);
     }
+    *cost = 0;
 }
 
 void game_command_remove_park_entrance(int32_t x, int32_t y, uint32_t flags, int32_t height, int32_t v2, int32_t v3,
                                        int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)v2, (void)v3, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = EXPENDITURE_LANDSCAPING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int z = height * 16;
     game_command_set_position(x, y, z);
     ParkEntrance* slot = nullptr;
@@ -376,6 +379,8 @@ void game_command_remove_park_entrance(int32_t x, int32_t y, uint32_t flags, int
             slot = &p;
             break;
         }
+    // No entrance there: nothing to remove, and nothing refused.
+    *cost = 0;
     if (!slot || !(flags & GAME_COMMAND_FLAG_APPLY))
         return;
     int tiles[3][2];

@@ -2,7 +2,7 @@
 // Rides and vehicles: the whole-table operations, the look-ups and checks other code
 // calls, and the resets and ticks the start-up steps and the frame tick call. Ride
 // arguments are indices 0 to 254; any other index, or a free slot, finds nothing and
-// fails every check. Until the ride code is built the ticks do nothing.
+// fails every check.
 #include <cstdint>
 
 #include "game/rides/ride_types.h"

@@ -58,6 +58,9 @@ constexpr uint32_t RIDE_TYPE_FEATURE_SECOND_PRICE = 1u << 26;
 constexpr uint32_t PHOTO_ITEM_LOW = 1u << 3;  // item 3, the photo of m_PhotoRide3
 constexpr int MARKETING_CAMPAIGN_FREE_RIDES = 1;
 constexpr int MARKETING_CAMPAIGN_RIDE = 5;
+// A command for a ride slot that holds no ride is refused with the text of a ride without a
+// station, as the ride window's own changes are.
+constexpr uint16_t TEXT_FREE_RIDE_SLOT = TEXT_NEEDS_STATION;
 
 void fail(int32_t* cost, uint16_t reason) {
     g_GameCommandErrorReason = reason;
@@ -238,7 +241,7 @@ void ride_choose_track_colour_preset(Ride& ride, int ride_type) {
 void game_command_create_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3, int32_t v4,
                               int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v3, (void)v4, (void)res2;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int type = v1 & 0xFF;
     if (!ride_type_is_valid(type)) {
         fail(cost, TEXT_TOO_MANY_RIDES);
@@ -255,6 +258,7 @@ void game_command_create_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, 
     if (res1)
         *res1 = index;
     g_GameCommandPosition.m_X = GAME_COMMAND_POSITION_NONE;  // no money effect shown
+    *cost = 0;
     if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
 
@@ -481,11 +485,13 @@ void unlink_banners(int ride) {
 void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3, int32_t v4,
                                 int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v2, (void)v3, (void)v4, (void)res1, (void)res2;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     game_command_set_position(0, 0, 0);
     const int index = v1 & 0xFF;
     Ride* r = ride_get_used(index);
     if (!r) {
+        // Already gone: nothing to refuse, the windows that showed it are told.
+        *cost = 0;
         post_window_update(WINDOW_UPDATE_RIDE, uint16_t(index));
         post_window_update(WINDOW_UPDATE_RIDE_LIST, uint16_t(index));
         return;
@@ -508,6 +514,7 @@ void game_command_demolish_ride(int32_t x, int32_t y, uint32_t flags, int32_t v1
         fail(cost, TEXT_RIDE_TRACK_FIXED);
         return;
     }
+    *cost = 0;
     if (!(flags & GAME_COMMAND_FLAG_APPLY)) {
         g_GameCommandExpenditureCategory = 0;
         return;
@@ -714,13 +721,17 @@ void game_command_set_ride_status(int32_t x, int32_t y, uint32_t flags, int32_t 
                                   int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v3, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = CATEGORY_RIDE_RUNNING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int index = v1 & 0xFF;
     const uint8_t status = uint8_t(v2);
     Ride* r = ride_get_used(index);
-    if (!r)
+    if (!r) {
+        fail(cost, TEXT_FREE_RIDE_SLOT);
         return;
-    // The ride under construction keeps its status until its construction ends.
+    }
+    // The ride under construction keeps its status until its construction ends. From here
+    // every refusal sets its own failure.
+    *cost = 0;
     if (ride_construction_get_ride() == index)
         return;
     const bool apply = (flags & GAME_COMMAND_FLAG_APPLY) != 0;
@@ -754,11 +765,13 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
                                     int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = CATEGORY_RIDE_RUNNING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int index = v1 & 0xFF;
     Ride* r = ride_get_used(index);
-    if (!r)
+    if (!r) {
+        fail(cost, TEXT_FREE_RIDE_SLOT);
         return;
+    }
     if (r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) {
         fail(cost, TEXT_RIDE_IS_BROKEN_DOWN);
         return;
@@ -767,6 +780,7 @@ void game_command_set_ride_vehicles(int32_t x, int32_t y, uint32_t flags, int32_
         fail(cost, TEXT_RIDE_MUST_BE_CLOSED);
         return;
     }
+    *cost = 0;
     if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
     ride_clear_measurement(index);
@@ -802,11 +816,13 @@ void game_command_set_ride_operation(int32_t x, int32_t y, uint32_t flags, int32
                                      int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = CATEGORY_RIDE_RUNNING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int index = v1 & 0xFF;
     Ride* r = ride_get_used(index);
-    if (!r)
+    if (!r) {
+        fail(cost, TEXT_FREE_RIDE_SLOT);
         return;
+    }
     const int kind = v2 & 0xFF;
     const uint8_t v = uint8_t(v3);
     const bool locked = (r->m_Lifecycle & RIDE_LIFECYCLE_OPERATION_LOCKED) != 0;
@@ -828,6 +844,7 @@ void game_command_set_ride_operation(int32_t x, int32_t y, uint32_t flags, int32
         fail(cost, TEXT_ONE_CIRCUIT_ONLY);
         return;
     }
+    *cost = 0;
     if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
     switch (kind) {
@@ -885,9 +902,14 @@ void game_command_set_ride_appearance(int32_t x, int32_t y, uint32_t flags, int3
                                       int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = CATEGORY_RIDE_RUNNING;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     Ride* r = ride_get_used(v1 & 0xFF);
-    if (!r || !(flags & GAME_COMMAND_FLAG_APPLY))
+    if (!r) {
+        fail(cost, TEXT_FREE_RIDE_SLOT);
+        return;
+    }
+    *cost = 0;
+    if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
     const int index = v1 & 0xFF;
     const uint8_t v = uint8_t(v3);
@@ -925,10 +947,15 @@ void game_command_set_ride_price(int32_t x, int32_t y, uint32_t flags, int32_t v
                                  int32_t* cost, int32_t* res1, int32_t* res2) {
     (void)x, (void)y, (void)v4, (void)res1, (void)res2;
     g_GameCommandExpenditureCategory = CATEGORY_RIDE_TICKETS;
-    *cost = 0;
+    *cost = GAME_COMMAND_FAILURE;
     const int index = v1 & 0xFF;
     Ride* r = ride_get_used(index);
-    if (!r || !(flags & GAME_COMMAND_FLAG_APPLY))
+    if (!r) {
+        fail(cost, TEXT_FREE_RIDE_SLOT);
+        return;
+    }
+    *cost = 0;
+    if (!(flags & GAME_COMMAND_FLAG_APPLY))
         return;
     const uint16_t price = uint16_t(v3);
     const bool secondary = v2 != 0;

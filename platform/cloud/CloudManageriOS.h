@@ -1,12 +1,16 @@
 #pragma once
 // The cloud manager over the host's cloud container: documents through its iCloudHandler,
-// saved parks (".sv6" in the documents folder) by plain copies between the local folder and
-// the container's documents folder, compared by modification date.
+// saved parks (".sv6" in the folder the game keeps its parks in) by plain copies between that
+// local folder and the container's documents folder, compared by modification date.
 //
 // Names in the container are written by other machines, so only safe ".sv6" names come down,
 // and every copy goes through a temporary that is renamed over its target: a failed copy
-// never costs the file it would have replaced.
+// never costs the file it would have replaced. A download lands beside the local park first
+// and replaces it only when it passes the game's check of a saved park; one that does not is
+// kept aside ("<name>.refused", ...) with a log line.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +21,7 @@ class iCloudHandler;
 
 class CloudManageriOS : public CloudManager {
 public:
-    // `localFolder` is the player's documents folder.
+    // `localFolder` is the folder the game keeps its saved parks in.
     CloudManageriOS(CloudEventCallback callback, void* userData, host::HostCloudContainer& container,
                     std::string localFolder);
     ~CloudManageriOS() override;
@@ -54,6 +58,11 @@ public:
     const std::string& GetLocalFolder() const { return m_LocalFolder; }
     iCloudHandler* GetHandler() const { return m_Handler.get(); }
 
+    // The game's check of a downloaded park (its whole path) before it replaces a local one:
+    // false with the fault in `why`. None set: every download is taken.
+    using SaveCheck = std::function<bool(const std::string& path, std::string* why)>;
+    void SetSaveCheck(SaveCheck check) { m_SaveCheck = std::move(check); }
+
     // A name another machine may have written that is safe to bring down: a plain file name
     // (no folder, not hidden, no control characters, under 64 bytes) ending in ".sv6".
     static bool IsSafeSaveName(const char* name);
@@ -73,6 +82,8 @@ private:
     std::unique_ptr<iCloudHandler> m_Handler;
     host::HostCloudContainer& m_Container;
     std::string m_LocalFolder;
+    SaveCheck m_SaveCheck;
+    uint64_t m_Downloads = 0;
     std::string m_PathText;
     std::string m_InfoText;
 };

@@ -1,5 +1,8 @@
 // The saved-park operations of the cloud manager: plain copies between the local folder and
 // the cloud folder, judged by modification date (the cloud copy wins only when strictly later).
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -7,6 +10,7 @@
 #include "engine/EngineLog.h"
 #include "platform/cloud/CloudManageriOS.h"
 #include "platform/cloud/iCloudHandler.h"
+#include "platform/host/AtomicFile.h"
 
 namespace {
 
@@ -151,12 +155,33 @@ void CloudManageriOS::DownloadOne(const std::string& cloud, const std::string& n
         Logf("Error downloading %s: %s", name.c_str(), "the download could not be started");
         return;
     }
-    // The local park is replaced only by a whole copy.
+    // The local park is replaced only by a whole copy that the game can load.
+    const std::string target = m_LocalFolder + "/" + name;
+    const std::string landed = m_SaveCheck ? atomic_file_temporary_name(target, ++m_Downloads) : target;
     std::string error;
-    if (m_Container.Copy(item, m_LocalFolder + "/" + name, &error))
-        Logf("Successfully copied %s to local storage.", name.c_str());
-    else
+    if (!m_Container.Copy(item, landed, &error)) {
         Logf("Error copying %s: %s", name.c_str(), error.c_str());
+        return;
+    }
+    std::string why;
+    if (m_SaveCheck && !m_SaveCheck(landed, &why)) {
+        std::string kept;
+        if (atomic_file_keep_aside(landed, &kept, &error, target, ".refused")) {
+            Logf("Cloud file %s refused (%s); the local park is kept and the download is kept as %s", name.c_str(),
+                 why.c_str(), kept.c_str());
+        } else {
+            unlink(landed.c_str());
+            Logf("Cloud file %s refused (%s); the local park is kept (the download could not be kept: %s)",
+                 name.c_str(), why.c_str(), error.c_str());
+        }
+        return;
+    }
+    if (landed != target && rename(landed.c_str(), target.c_str()) != 0) {
+        Logf("Error copying %s: %s", name.c_str(), std::strerror(errno));
+        unlink(landed.c_str());
+        return;
+    }
+    Logf("Successfully copied %s to local storage.", name.c_str());
 }
 
 void CloudManageriOS::DownloadAllSaves() {

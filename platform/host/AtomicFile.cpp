@@ -1,21 +1,28 @@
 #include "platform/host/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "engine/EngineLog.h"
+#include "platform/host/RegularFile.h"
 
 namespace {
 
 std::atomic<int> s_FailNext{int(AtomicFileStep::None)};
 std::atomic<int64_t> s_FailAfter{-1};
+// Numbers this process's temporaries, so that no two writes share one.
+std::atomic<uint64_t> s_TemporaryCount{0};
+constexpr size_t NAME_BYTES = 255;
 
 // True once when the test seam asked this step to fail.
 bool fault(AtomicFileStep step) {
@@ -50,9 +57,96 @@ bool sync_folder(const std::string& path, std::string& error) {
     return ok;
 }
 
+// What is at `path` when it is something a commit must not replace: a folder, a pipe, a
+// device or a socket; empty when it is a regular file, a link or nothing.
+std::string not_replaceable(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+        return {};
+    return file_kind_text(st.st_mode);
+}
+
 }  // namespace
 
+std::string atomic_file_temporary_name(const std::string& path, uint64_t n) {
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%ld-%llu.tmp", long(getpid()), static_cast<unsigned long long>(n));
+    const size_t room = NAME_BYTES - std::strlen(suffix);
+    std::string name = path.substr(start);
+    if (name.size() > room)
+        name.resize(room);
+    return path.substr(0, start) + name + suffix;
+}
+
+bool atomic_file_is_temporary(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+int atomic_file_clean_stale(const std::string& folder, double before) {
+    const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0)
+        return 0;
+    DIR* dir = fdopendir(dirFd);
+    if (dir == nullptr) {
+        close(dirFd);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st;
+        if (!atomic_file_is_temporary(name) || fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        const double changed = double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) * 1e-9;
+        if (changed >= before)
+            continue;  // a write of this run, or of a process that is still going
+        if (unlinkat(dirFd, entry->d_name, 0) == 0) {
+            ++removed;
+            engine_log("AtomicFile: removed %s/%s, left by an interrupted write", folder.c_str(), name.c_str());
+        }
+    }
+    closedir(dir);
+    return removed;
+}
+
+bool atomic_file_keep_aside(const std::string& path, std::string* kept, std::string* error, const std::string& as,
+                            const char* suffix) {
+    std::string reason = "all " + std::to_string(ATOMIC_FILE_KEPT_SLOTS) + " names are taken";
+    const std::string base = (as.empty() ? path : as) + suffix;
+    for (int n = 1; n <= ATOMIC_FILE_KEPT_SLOTS; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        // Never over an earlier kept file: a rename that refuses to replace, or where the
+        // file system has none, a second link that cannot replace either.
+        int result = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            result = link(path.c_str(), candidate.c_str());
+            if (result == 0 && unlink(path.c_str()) != 0) {
+                const int cause = errno;
+                unlink(candidate.c_str());
+                errno = cause;
+                result = -1;
+            }
+        }
+        if (result == 0) {
+            if (kept != nullptr)
+                *kept = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            reason = "cannot rename " + path + ": " + strerror(errno);
+            break;
+        }
+    }
+    if (error != nullptr)
+        *error = reason;
+    return false;
+}
+
 void atomic_file_fail_next(AtomicFileStep step) { s_FailNext.store(int(step)); }
+void atomic_file_set_next_number(uint64_t n) { s_TemporaryCount.store(n - 1); }
 void atomic_file_fail_after(int64_t bytes) { s_FailAfter.store(bytes < 0 ? -1 : bytes); }
 
 HXAtomicFile::~HXAtomicFile() { Abort(); }
@@ -99,15 +193,19 @@ bool HXAtomicFile::Open(const std::string& path) {
         return false;
     }
     m_Path = path;
-    m_Temporary = path + ".tmp";
+    m_Temporary = atomic_file_temporary_name(path, ++s_TemporaryCount);
     m_Failed = false;
     m_Error.clear();
     m_Written = 0;
     m_FailAfter = s_FailAfter.exchange(-1);
-    // A stale temporary (an interrupted earlier write) is replaced; whatever else holds the
-    // name (a folder, a pipe) makes the exclusive create fail instead of being written through.
-    unlink(m_Temporary.c_str());
+    // The name is this write's own; whatever already holds it (a folder, a pipe) makes the
+    // exclusive create fail instead of being written through.
     int fd = open(m_Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name still held after a crash of an earlier process of the same id is passed over.
+    for (int tries = 0; fd < 0 && errno == EEXIST && tries < 16; ++tries) {
+        m_Temporary = atomic_file_temporary_name(path, ++s_TemporaryCount);
+        fd = open(m_Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
     if (fd < 0) {
         Fail("cannot create %s: %s", m_Temporary.c_str(), strerror(errno));
         return false;
@@ -169,6 +267,11 @@ bool HXAtomicFile::Commit() {
         ok = false;
     }
     m_File = nullptr;
+    const std::string blocked = ok ? not_replaceable(m_Path) : std::string();
+    if (!blocked.empty()) {
+        Fail("cannot replace %s: it is %s, not a regular file", m_Path.c_str(), blocked.c_str());
+        ok = false;
+    }
     if (ok && (fault(AtomicFileStep::Rename) || rename(m_Temporary.c_str(), m_Path.c_str()) != 0)) {
         Fail("cannot replace %s: %s", m_Path.c_str(), strerror(errno));
         ok = false;
@@ -182,6 +285,13 @@ bool HXAtomicFile::Commit() {
         return true;
     Fail("%s", error.c_str());
     return false;
+}
+
+bool HXAtomicFile::Retarget(const std::string& path) {
+    if (m_File == nullptr || path.empty())
+        return false;
+    m_Path = path;
+    return true;
 }
 
 void HXAtomicFile::Abort() {
@@ -221,7 +331,8 @@ bool HXBackgroundCommit::Start(HXAtomicFile&& file, const std::string& rename_to
         return false;
     }
     m_File = std::move(file);
-    m_RenameTo = rename_to;
+    if (!rename_to.empty())
+        m_File.Retarget(rename_to);
     m_Bytes = std::move(bytes);
     m_Result = false;
     m_Finished.store(false, std::memory_order_relaxed);
@@ -234,21 +345,7 @@ void HXBackgroundCommit::Run() {
     // A failed write marks the file failed: the commit then refuses it and keeps the old one.
     if (!m_Bytes.empty())
         m_File.Write(m_Bytes.data(), m_Bytes.size());
-    bool ok = m_File.Commit();
-    if (ok && !m_RenameTo.empty()) {
-        const std::string& from = m_File.GetPath();
-        if (fault(AtomicFileStep::Rename) || rename(from.c_str(), m_RenameTo.c_str()) != 0) {
-            engine_log("AtomicFile: %s cannot replace %s: %s", from.c_str(), m_RenameTo.c_str(), strerror(errno));
-            unlink(from.c_str());
-            ok = false;
-        } else {
-            std::string error;
-            ok = sync_folder(m_RenameTo, error);
-            if (!ok)
-                engine_log("AtomicFile: %s", error.c_str());
-        }
-    }
-    m_Result = ok;
+    m_Result = m_File.Commit();
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Finished.store(true, std::memory_order_release);
     m_Done.notify_all();

@@ -77,6 +77,8 @@ bool prepared_drawable_waiting() { return s_Prepared != nullptr; }
 
 bool display_available() { return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY"); }
 
+bool touch_device_present() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetNumTouchDevices() > 0; }
+
 DrawableKind choose_drawable_kind(bool headless) {
     return !headless && display_available() ? DrawableKind::Window : DrawableKind::Offscreen;
 }
@@ -124,6 +126,8 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
         return false;
     }
     m_VideoStarted = true;
+    // Without controllers the window still plays with mouse and keys.
+    m_Pads.Start();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, glesVersion);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, glesVersion == 1 ? 1 : 0);
@@ -179,6 +183,7 @@ void HostDrawable::Destroy() {
         SDL_DestroyWindow(static_cast<SDL_Window*>(m_Window));
         m_Window = nullptr;
     }
+    m_Pads.Stop();
     if (m_VideoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         m_VideoStarted = false;
@@ -360,6 +365,8 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
     const float h = static_cast<float>(m_PointHeight);
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
+        if (m_Pads.Handle(&e))
+            continue;
         switch (e.type) {
         case SDL_QUIT:
             open = false;
@@ -450,6 +457,8 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
         default: break;
         }
     }
+    if (m_Pads.IsStarted())
+        sink.OnHostPad(m_Pads.Read());
     return open;
 }
 

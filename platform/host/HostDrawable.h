@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/host/HeadlessGL.h"
+#include "platform/host/HostGamepad.h"
 
 namespace host {
 
@@ -35,6 +36,9 @@ const KeyWindow& key_window();
 
 // True when $DISPLAY or $WAYLAND_DISPLAY is set (non-empty).
 bool display_available();
+// A touch screen is attached (asked of the window's video layer; false headless): without one
+// the game starts in pointer play.
+bool touch_device_present();
 // A window when a display exists and no headless run was asked for, else off-screen.
 DrawableKind choose_drawable_kind(bool headless);
 
@@ -101,6 +105,8 @@ public:
     }
     // The window lost the keyboard: every key is to be taken as up.
     virtual void OnHostFocusLost() {}
+    // The game controller as it is after the events, once a poll (disconnected: no controller).
+    virtual void OnHostPad(const PadSnapshot& pad) { (void)pad; }
 };
 
 class HostDrawable {
@@ -165,6 +171,9 @@ public:
     bool DispatchEvents(HostInputSink& sink);
     // Moves the window's pointer (points, origin at the top left); nothing without a window.
     void WarpPointer(float x, float y);
+    // Game controllers are read with a window (opening it starts them); a test starts them
+    // for a drawable of its own. Each poll then ends with the pad's state.
+    bool StartGamepads() { return m_Pads.Start(); }
     // The system cursor of the shape (6 hand, 31 move, any other the arrow); window only.
     void SetCursorShape(int shape);
 
@@ -199,6 +208,7 @@ private:
     std::vector<uint8_t> m_Frame;
     int m_PresentCount = 0;
     DownTouch m_Down[MAX_DOWN_TOUCHES];
+    HostGamepads m_Pads;
     static constexpr int CURSOR_KINDS = 3;  // arrow, hand, move
     void* m_Cursors[CURSOR_KINDS] = {};     // SDL_Cursor, made on first use
 };

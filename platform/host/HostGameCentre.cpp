@@ -37,28 +37,18 @@ std::string cut(const char* text) {
     return std::string(text, strnlen(text, LocalGameCentre::MAX_TEXT));
 }
 
-// Reads a whole regular file of at most `limit` bytes; false (with a line) otherwise.
+// Reads a whole regular file of at most `limit` bytes, its size checked before it is read;
+// false (with a line) otherwise. A missing file is no fault.
 bool read_capped(const std::string& path, size_t limit, std::string& out) {
-    std::FILE* file = open_regular_file(path.c_str());
-    if (file == nullptr)
-        return false;
-    out.clear();
-    char buffer[16384];
-    bool tooLarge = false;
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        if (out.size() + n > limit) {
-            tooLarge = true;
-            break;
-        }
-        out.append(buffer, n);
-    }
-    const bool failed = ferror(file) != 0;
-    fclose(file);
-    if (tooLarge)
+    std::string reason;
+    long long size = 0;
+    if (read_regular_capped(path, limit, out, reason, &size))
+        return true;
+    if (size > static_cast<long long>(limit))
         engine_log("HostGameCentre: %s is larger than %zu bytes; it is not read", path.c_str(), limit);
-    else if (failed)
-        engine_log("HostGameCentre: cannot read %s", path.c_str());
-    return !tooLarge && !failed;
+    else if (reason != std::strerror(ENOENT))
+        engine_log("HostGameCentre: cannot read %s: %s", path.c_str(), reason.c_str());
+    return false;
 }
 
 bool parse_percent(const char* text, double& out) {
@@ -184,6 +174,16 @@ std::string base64_url(const std::string& bytes) {
 
 void game_centre_set_enabled(bool enabled) { s_Enabled = enabled; }
 bool game_centre_enabled() { return s_Enabled; }
+
+namespace {
+GameCentreDescriptionSource s_GameDescriptions;
+GameCentreBannerSink s_GameBanners;
+}  // namespace
+
+void game_centre_set_game(GameCentreDescriptionSource descriptions, GameCentreBannerSink banners) {
+    s_GameDescriptions = std::move(descriptions);
+    s_GameBanners = std::move(banners);
+}
 
 // ---- The state in memory ---------------------------------------------------------------------
 
@@ -372,6 +372,8 @@ bool LocalGameCentre::LoadStore() {
     std::string text;
     if (!read_capped(path, MAX_FILE, text))
         return false;
+    // The parser steps a few bytes past the end on a broken multi-byte sequence: NULs pad it.
+    text.append(16, '\0');
     TiXmlDocument doc;
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     const TiXmlElement* root = doc.RootElement();
@@ -483,10 +485,24 @@ bool LocalGameCentre::PresentDashboard(GameCentreDashboard kind, const std::stri
     return true;
 }
 
+void LocalGameCentre::LoadAchievementDescriptions(DescriptionsDone done) {
+    if (s_GameDescriptions)
+        for (GameCentreDescription& d : s_GameDescriptions()) {
+            bool known = false;
+            for (const GameCentreDescription& have : m_Descriptions)
+                known = known || have.m_Identifier == d.m_Identifier;
+            if (!known && !d.m_Identifier.empty() && m_Descriptions.size() < MAX_ACHIEVEMENTS)
+                m_Descriptions.push_back({cut(d.m_Identifier.c_str()), cut(d.m_Title.c_str())});
+        }
+    MemoryGameCentre::LoadAchievementDescriptions(std::move(done));
+}
+
 void LocalGameCentre::ShowBanner(const std::string& title, const std::string& message) {
     engine_log("HostGameCentre: banner \"%s\": %s", title.c_str(), message.c_str());
     if (m_BannerHook)
         m_BannerHook(title, message);
+    else if (s_GameBanners)
+        s_GameBanners(title, message);
 }
 
 void LocalGameCentre::ShowSignInAlert(const char* header, const char* content, const char* signIn, const char* notNow) {

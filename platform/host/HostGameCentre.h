@@ -159,6 +159,8 @@ public:
 
     bool IsAvailable() override { return true; }
     void Authenticate(Done done) override;
+    // The player's own descriptions, and the game's for achievements the player's have not.
+    void LoadAchievementDescriptions(DescriptionsDone done) override;
     bool PresentDashboard(GameCentreDashboard kind, const std::string& leaderboard) override;
     void ShowBanner(const std::string& title, const std::string& message) override;
     void ShowSignInAlert(const char* header, const char* content, const char* signIn, const char* notNow) override;
@@ -243,5 +245,13 @@ private:
 // --no-game-centre option), when the neutral one without any service is made.
 void game_centre_set_enabled(bool enabled);
 bool game_centre_enabled();
+
+// What the game tells the local game centre of itself: the descriptions of its achievements
+// (asked for each time they are loaded, so they are in the player's language; a player's own
+// file holds none for a fresh player), and where a banner goes (a HUD notice in the game's
+// window). Either may be empty.
+using GameCentreDescriptionSource = std::function<std::vector<GameCentreDescription>()>;
+using GameCentreBannerSink = std::function<void(const std::string& title, const std::string& message)>;
+void game_centre_set_game(GameCentreDescriptionSource descriptions, GameCentreBannerSink banners);
 
 }  // namespace host

@@ -280,18 +280,14 @@ std::vector<std::string> mail_program_arguments(const MailMessage& message) {
 bool mail_options_want_program(const std::string& path) {
     if (path.empty())
         return false;
-    std::FILE* file = open_regular_file(path.c_str());
-    if (file == nullptr)
-        return false;
-    char buffer[OPTIONS_MAX_BYTES + 1];
-    const size_t n = std::fread(buffer, 1, sizeof buffer, file);
-    std::fclose(file);
-    if (n > OPTIONS_MAX_BYTES) {
-        engine_log("Mail options: %s is larger than %zu bytes, ignored", path.c_str(), OPTIONS_MAX_BYTES);
+    std::string text, reason;
+    long long size = 0;
+    if (!read_regular_capped(path, OPTIONS_MAX_BYTES, text, reason, &size)) {
+        if (size > static_cast<long long>(OPTIONS_MAX_BYTES))
+            engine_log("Mail options: %s is larger than %zu bytes, ignored", path.c_str(), OPTIONS_MAX_BYTES);
         return false;
     }
     bool want = false;
-    const std::string text(buffer, n);
     size_t start = 0;
     for (int line = 1; start < text.size(); ++line) {
         size_t end = text.find('\n', start);

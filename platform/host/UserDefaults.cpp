@@ -1,5 +1,6 @@
 #include "platform/host/UserDefaults.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -65,43 +66,66 @@ void UserDefaults::LoadLocked() {
         return;
     m_Loaded = true;
     m_Values.clear();
-    FILE* f = open_regular_file(m_Path.c_str());
-    if (f == nullptr)
-        return;
     std::vector<uint8_t> data;
-    uint8_t chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
-        data.insert(data.end(), chunk, chunk + n);
-        if (data.size() > MAX_VALUE * 4) {
-            fclose(f);
-            engine_log("UserDefaults: %s is too large, ignored", m_Path.c_str());
-            return;
-        }
-    }
-    fclose(f);
-    if (data.size() < sizeof MAGIC || memcmp(data.data(), MAGIC, sizeof MAGIC) != 0) {
-        engine_log("UserDefaults: %s is not a defaults file, ignored", m_Path.c_str());
+    std::string reason;
+    long long size = 0;
+    if (!read_regular_capped(m_Path, MAX_FILE, data, reason, &size)) {
+        if (size < 0 && reason == std::strerror(ENOENT))
+            return;  // no store yet
+        if (size <= MAX_FILE_AS_LL)
+            engine_warn("UserDefaults: %s cannot be read: %s", m_Path.c_str(), reason.c_str());
+        else
+            KeepAsideLocked("is larger than " + std::to_string(MAX_FILE) + " bytes and was not read");
         return;
     }
-    size_t pos = sizeof MAGIC;
+    size_t damagedAt = 0;
+    m_Values = ParseStore(data.data(), data.size(), &damagedAt);
+    if (damagedAt == 0)
+        return;
+    // The values before the damage are kept; the file is kept aside, so the next write
+    // does not put what is left of it out of reach.
+    if (damagedAt < sizeof MAGIC)
+        KeepAsideLocked("is not a defaults file");
+    else
+        KeepAsideLocked("is damaged at byte " + std::to_string(damagedAt) + "; the " + std::to_string(m_Values.size()) +
+                        " values before it are kept");
+}
+
+void UserDefaults::KeepAsideLocked(const std::string& what) {
+    std::string kept, error;
+    if (atomic_file_keep_aside(m_Path, &kept, &error))
+        engine_warn("UserDefaults: %s %s; the file is kept as %s", m_Path.c_str(), what.c_str(), kept.c_str());
+    else
+        engine_warn("UserDefaults: %s %s; it could not be kept aside (%s)", m_Path.c_str(), what.c_str(),
+                    error.c_str());
+}
+
+std::map<std::string, std::string> UserDefaults::ParseStore(const uint8_t* bytes, size_t length, size_t* damagedAt) {
     std::map<std::string, std::string> values;
+    *damagedAt = 0;
+    if (bytes == nullptr || length < sizeof MAGIC || memcmp(bytes, MAGIC, sizeof MAGIC) != 0) {
+        *damagedAt = 1;  // no defaults file at all
+        return values;
+    }
+    const std::vector<uint8_t> data(bytes, bytes + length);
+    size_t pos = sizeof MAGIC;
     while (pos < data.size()) {
+        const size_t record = pos;
         uint32_t keyLength = 0, valueLength = 0;
         if (!get_u32(data, pos, keyLength) || keyLength > MAX_KEY || data.size() - pos < keyLength) {
-            engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
-            return;
+            *damagedAt = record;
+            return values;
         }
         std::string key(reinterpret_cast<const char*>(data.data() + pos), keyLength);
         pos += keyLength;
         if (!get_u32(data, pos, valueLength) || valueLength > MAX_VALUE || data.size() - pos < valueLength) {
-            engine_log("UserDefaults: %s is damaged, ignored", m_Path.c_str());
-            return;
+            *damagedAt = record;
+            return values;
         }
         values[key].assign(reinterpret_cast<const char*>(data.data() + pos), valueLength);
         pos += valueLength;
     }
-    m_Values.swap(values);
+    return values;
 }
 
 bool UserDefaults::SaveLocked() {

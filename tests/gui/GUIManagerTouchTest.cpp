@@ -436,6 +436,25 @@ TEST_F(GuiToolTips, TheToolTipObjectIsOnTheHighestRootLayer) {
     EXPECT_EQ(m_Gui->FindToolTipObjectAt(), nullptr);
 }
 
+// Every object with a tool tip asks each frame which object is under the pointer; the answer
+// is logged when it changes, not once an object a frame.
+TEST_F(GuiToolTips, TheObjectUnderThePointerIsLoggedOnlyWhenItChanges) {
+    Add("TipA", 200, 200, 100, 100)->SetHasToolTip(true);
+    Add("TipB", 500, 200, 100, 100)->SetHasToolTip(true);
+    Frame();
+    LogCapture log;
+    TouchScript script(m_Engine.get());
+    const TouchStep frames[] = {touch_frame(), touch_frame(), touch_frame(), touch_frame()};
+    for (const auto& [x, y] : {std::pair{200.0f, 200.0f}, {600.0f, 600.0f}, {500.0f, 200.0f}, {200.0f, 200.0f}}) {
+        Point(x, y);
+        script.Run(std::vector<TouchStep>(std::begin(frames), std::end(frames)));
+    }
+    EXPECT_EQ(log.Count("GUIObject: tool tip object TipA"), 2);
+    EXPECT_EQ(log.Count("GUIObject: tool tip object TipB"), 1);
+    for (const std::string& line : log.Lines())
+        EXPECT_TRUE(line != "TipA" && line != "TipB") << "a bare id line: " << line;
+}
+
 TEST_F(GuiToolTips, SpecialHoverRaisesItsOwnEnterAndLeave) {
     GUIView* tip = Add("T", 200, 200, 100, 100);
     tip->SetHasToolTip(true);

@@ -3,6 +3,7 @@
 // press, the pause menu's requests and the mouse UI's right click.
 #include <gtest/gtest.h>
 
+#include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator.h"
@@ -17,6 +18,7 @@
 #include "tests/support/HudHarness.h"
 #include "tests/support/MapTestSupport.h"
 #include "tests/support/ParkTestSupport.h"
+#include "tests/support/StubLayout.h"
 
 // The fixture is named after the class; in its namespace it hides it (reached as ::HudGame).
 namespace hud_game_tests {
@@ -294,6 +296,43 @@ TEST_F(HudGame, ARightClickOnTrackRemovesNothingWhileItsConstructionIsClosed) {
         Hud()->ClosePopups();
         Frames(1);
     }
+}
+
+namespace {
+
+constexpr uint16_t REMOVAL_TITLE = 1000, REMOVAL_REASON = 1001;
+
+void refuse_removal(int32_t, int32_t, uint32_t, int32_t, int32_t, int32_t, int32_t, int32_t* cost, int32_t*, int32_t*) {
+    g_GameCommandErrorTitle = REMOVAL_TITLE;
+    g_GameCommandErrorReason = REMOVAL_REASON;
+    *cost = GAME_COMMAND_FAILURE;
+}
+
+}  // namespace
+
+// A refused removal by right click, with the path tool open, shows the game's own text (its
+// title and reason), not a code.
+TEST_F(HudGame, ARefusedRightClickRemovalShowsTheGamesText) {
+    PlayPark();
+    PointerMode(true);
+    park_test_load_texts({REMOVAL_TITLE, REMOVAL_REASON});
+    Stub(LAYOUT_WARNING);
+    LocatorPickGuard guard(scripted_pick);
+    GameCommandRowGuard refusal(GAME_COMMAND_REMOVE_FOOTPATH, refuse_removal);
+    TileElement* path = map_test_add(TRACK_X + 32, TRACK_Y, TILE_ELEMENT_KIND_PATH, 14, 16, 0xF);
+    ASSERT_NE(path, nullptr);
+    Game()->OpenPathTool();
+    ASSERT_EQ(Hud()->GetConstructionMode(), HUD_CONSTRUCTION_PATH);
+    s_Hit = InteractionRecord{PAINT_KIND_FOOTPATH, TRACK_X + 32, TRACK_Y, path};
+    MoveMouse(PARK_POINT.x, PARK_POINT.y);
+    Frames(1);
+    Engine()->MouseButtonDown(1);
+    Frames(1);
+    Engine()->MouseButtonUp();
+    Frames(1);
+    auto* warning = static_cast<StubLayout*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->m_Text, "T1000\nT1001");
 }
 
 }  // namespace hud_game_tests

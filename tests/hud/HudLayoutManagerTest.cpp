@@ -236,7 +236,7 @@ TEST_F(HudLayoutManager, APressOnASlidingWindowStopsItAndRaisesIt) {
 TEST_F(HudLayoutManager, HotkeysRunInTheOrderOneZeroThirtyThreeThirtyFour) {
     StubLayout* window = Open(WINDOW);
     ASSERT_NE(window, nullptr);
-    constexpr int KEY = 65;
+    constexpr int KEY = 75;  // a key no default binding names
     m_Session->SetKeyBinding(0, KEY);
     m_Session->SetKeyBinding(1, KEY);
     Engine()->KeyPressed(KEY, 0);

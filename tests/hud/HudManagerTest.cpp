@@ -7,6 +7,7 @@
 
 #include "game/core/game_session.h"
 #include "game/core/key_bindings.h"
+#include "game/files/filer.h"
 #include "gui/GUIObject.h"
 #include "hud/HudEditor.h"
 #include "hud/HudGame.h"
@@ -192,6 +193,49 @@ TEST_F(HudManager, ResetKeyBindingsWritesTheThirtyNineDefaults) {
     EXPECT_EQ(m_Session->GetKeyBinding(FREE_ACTION), KEY_BINDING_NONE);
     // 39 records of {slot, key} and the end record.
     EXPECT_EQ(read_file(m_Dir.File(KEY_BINDING_FILE_NAME)).size(), 40u * 8u);
+}
+
+// A first start has no key map: the keys a player reaches for do what the defaults bind, and
+// nothing is written until the player changes one. (Arrows scroll the view whatever the
+// bindings, in mouse UI; Space is bound to nothing by default.)
+class HudManagerFirstStart : public HudHarness {};
+
+TEST_F(HudManagerFirstStart, TheDefaultKeysWorkWithoutAKeymap) {
+    ASSERT_FALSE(filer_exists(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS));
+    struct Case {
+        int m_Key;
+        bool m_Shift, m_Control;
+        int m_Action;
+    };
+    const Case cases[] = {
+        {27, false, false, 8},    // Escape: cancel a tool
+        {33, false, false, 10},   // Page up, Page down: the view's zoom
+        {34, false, false, 11},   //
+        {13, false, false, 12},   // Return: rotate
+        {187, false, false, 35},  // =, -: faster and slower
+        {189, false, false, 36},  //
+        {112, false, false, 2},   // F1: the land tool
+        {8, false, false, 0},     // Backspace: close the top window
+        {'U', false, true, 37},   // Ctrl+U, Shift+U: the UI scale
+        {'U', true, false, 38},   //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Action);
+        if (c.m_Shift)
+            Engine()->KeyPressed(16, 0);
+        if (c.m_Control)
+            Engine()->KeyPressed(17, 0);
+        EXPECT_TRUE(Hud()->IsKeyForAction(c.m_Key, c.m_Action));
+        if (c.m_Control)
+            Engine()->KeyReleased(17, 0);
+        if (c.m_Shift)
+            Engine()->KeyReleased(16, 0);
+    }
+    // Through the whole input path: Shift+U steps the UI scale up.
+    const float before = Engine()->GetConfig().m_UIScale;
+    KeyCode('U', true, false);
+    EXPECT_GT(Engine()->GetConfig().m_UIScale, before);
+    EXPECT_FALSE(filer_exists(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS));
 }
 
 // ---- Cursor, menus, dialogs ---------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "game/core/hud_bridge.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "gui/GUIText.h"
+#include "hud/LoWarning.h"
 #include "platform/host/HostGameCentre.h"
 #include "platform/social/SocialManageriOS.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
@@ -159,6 +161,24 @@ TEST_F(HudSocialManager, TheLocalGameCentreShowsTheBannerAsALine) {
     Steps(3);
     EXPECT_TRUE(Logs().Contains("HostGameCentre: banner \"Achievement Unlocked!\": Ruby"));
     EXPECT_EQ(m_Events.Count(11), 1);
+}
+
+// A player new to the local game centre has no descriptions of their own: the game's (each
+// achievement named by its scenario group) give the banner, a notice in the game's window
+// that leaves the open pop-ups alone.
+TEST_F(HudSocialManager, AFreshLocalPlayerSeesTheBannerInTheWindow) {
+    ASSERT_TRUE(m_Dir.Write("player/GameCentre/config.ini", "id=G:6\n"));
+    Install(std::make_unique<host::LocalGameCentre>(m_Dir.File("player")));
+    SignIn();
+    Hud()->ShowDialog("Saved");
+    hud_bridge_report_group_complete(hud_bridge_get(), 2);
+    Steps(3);
+    EXPECT_TRUE(Logs().Contains("HostGameCentre: banner \"Achievement Unlocked!\": HUD_SCENARIOGROUP2"));
+    auto* banner = dynamic_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->GetText(), nullptr);
+    EXPECT_EQ(banner->GetText()->GetText(), std::string("Achievement Unlocked!\nHUD_SCENARIOGROUP2"));
+    EXPECT_NE(FindLayout(LAYOUT_DIALOG), nullptr) << "the dialog stays";
 }
 
 TEST_F(HudSocialManager, TheBonusGroupIsTheLastAchievement) {

@@ -146,6 +146,25 @@ TEST_F(ParkViewInput, AFlingNeedsALastMoveLongerThanTheThreshold) {
     }
 }
 
+// A finger that stops before it lifts has stopped the park: a fast last move held still for
+// longer than the hold time flings no more; lifted within it, it still does.
+TEST_F(ParkViewInput, ADragHeldStillBeforeItsReleaseDoesNotFling) {
+    for (const auto& [frames, flings] : {std::pair{2, true}, {12, false}}) {
+        const int slot = Down(500.0f, 400.0f);
+        Move(slot, 540.0f, 420.0f);
+        Move(slot, 560.0f, 420.0f);
+        Step(frames);
+        const ViewPoint held = ViewCentre();
+        Up(slot);
+        const MthVector2 v = m_View->GetFlingVelocity();
+        EXPECT_EQ(v.x != 0.0f || v.y != 0.0f, flings) << frames;
+        Step(1);
+        EXPECT_EQ(!(ViewCentre() == held), flings) << frames;
+        Step(70);
+        EXPECT_FALSE(m_View->IsScrollActive());
+    }
+}
+
 TEST_F(ParkViewInput, AOneAxisFlingStopsWithinASecond) {
     DragEndingWith(8, 0);
     ASSERT_TRUE(m_View->IsScrollActive());

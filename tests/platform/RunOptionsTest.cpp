@@ -1,9 +1,13 @@
 #include "platform/RunOptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -161,5 +165,127 @@ TEST(AppRunOptions, HelpListsEveryFlagOfTheUsageLineOnALineOfItsOwn) {
             args.push_back(value);
         const Parsed p = parse(args);
         EXPECT_TRUE(p.m_Ok) << f.m_Flag << ": " << p.m_Reason;
+    }
+}
+
+namespace {
+
+// A folder of paths of each kind an output or the resource folder may meet.
+struct PathKinds {
+    TempDir m_Dir;
+    PathKinds() {
+        m_Dir.Write("file.png", "old");
+        m_Dir.Write("res/g1.dat", "");
+        mkfifo(m_Dir.File("fifo").c_str(), 0644);
+        symlink("/dev/full", m_Dir.File("full-link").c_str());
+    }
+    std::string operator()(const std::string& name) const { return m_Dir.File(name); }
+};
+
+std::string check(const RunOptions& options) {
+    std::string reason;
+    return run_options_check_paths(options, reason) ? std::string("ok") : reason;
+}
+
+}  // namespace
+
+// Outputs are written only to regular files: a device, a FIFO, a folder or a missing folder
+// is refused before the run, with the flag and the path named.
+TEST(AppRunOptionsOutputPaths, OnlyRegularFilesAreWritten) {
+    const PathKinds path;
+    struct Case {
+        std::string RunOptions::*m_Flag;
+        std::string m_Path;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {&RunOptions::m_Screenshot, path("file.png"), "ok"},
+        {&RunOptions::m_Screenshot, path("new.png"), "ok"},
+        {&RunOptions::m_Screenshot, "/dev/full",
+         "--screenshot: /dev/full is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_Screenshot, path("full-link"),
+         "--screenshot: " + path("full-link") + " is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_Screenshot, path("fifo"),
+         "--screenshot: " + path("fifo") + " is a FIFO, not a regular file; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("res"),
+         "--widget-dump: " + path("res") + " is a folder, not a regular file; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("none/w.txt"),
+         "--widget-dump: the folder of " + path("none/w.txt") + " does not exist; nothing was run"},
+        {&RunOptions::m_WidgetDump, path("file.png/w.txt"),
+         "--widget-dump: " + path("file.png/w.txt") + " cannot be reached: Not a directory; nothing was run"},
+        {&RunOptions::m_Trace, path("fifo"),
+         "--trace: " + path("fifo") + " is a FIFO, not a regular file; nothing was run"},
+        {&RunOptions::m_Trace, "/dev/null", "--trace: /dev/null is a device, not a regular file; nothing was run"},
+        {&RunOptions::m_ShotDir, path("file.png"),
+         "--shot-dir: the shot folder " + path("file.png") + " is a regular file, not a folder; nothing was run"},
+        {&RunOptions::m_ShotDir, path("res"), "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Path);
+        RunOptions options;
+        options.*c.m_Flag = c.m_Path;
+        EXPECT_EQ(check(options), c.m_Expected);
+    }
+    // Nothing was written through the checks.
+    EXPECT_EQ(read_file(path("file.png")), "old");
+    struct stat st;
+    ASSERT_EQ(lstat(path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A --resources folder that is missing, not a folder or unreadable is named as such.
+TEST(AppRunOptionsStartupRefusals, TheResourceFolderIsNamedAsWhatItIs) {
+    const PathKinds path;
+    struct Case {
+        std::string m_Path;
+        std::string m_Expected;
+    };
+    const Case cases[] = {
+        {path("res"), "ok"},
+        {path("none"), "--resources: the resource folder " + path("none") + " does not exist; nothing was run"},
+        {path("file.png"),
+         "--resources: the resource folder " + path("file.png") + " is a regular file, not a folder; nothing was run"},
+        {path("fifo"),
+         "--resources: the resource folder " + path("fifo") + " is a FIFO, not a folder; nothing was run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Path);
+        RunOptions options;
+        options.m_Resources = c.m_Path;
+        EXPECT_EQ(check(options), c.m_Expected);
+    }
+    // An unreadable folder (root reads every folder, so only another user meets this).
+    if (geteuid() != 0) {
+        const std::string closed = path("closed");
+        ASSERT_EQ(mkdir(closed.c_str(), 0), 0);
+        RunOptions options;
+        options.m_Resources = closed;
+        EXPECT_EQ(check(options),
+                  "--resources: the resource folder " + closed + " cannot be read: Permission denied; nothing was run");
+        chmod(closed.c_str(), 0755);
+    }
+}
+
+// A desktop without a touch screen plays with the pointer, as --mouse-ui asks anywhere;
+// --touch-ui keeps touch play there.
+TEST(AppRunOptions, PointerPlayWithoutATouchScreen) {
+    struct Case {
+        std::vector<const char*> m_Args;
+        bool m_TouchScreen;
+        bool m_Pointer;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{}, true, false},
+        {{"--mouse-ui"}, true, true},
+        {{"--touch-ui"}, false, false},
+        {{"--touch-ui"}, true, false},
+        {{"--mouse-ui", "--touch-ui"}, false, true},
+    };
+    for (const Case& c : cases) {
+        Parsed p = parse(c.m_Args);
+        ASSERT_TRUE(p.m_Ok) << p.m_Reason;
+        EXPECT_EQ(run_options_pointer_play(p.m_Options, c.m_TouchScreen), c.m_Pointer)
+            << c.m_Args.size() << " " << c.m_TouchScreen;
     }
 }

@@ -62,19 +62,29 @@ head -c 100 "$resources/English.lng" >"$res/English.lng"
 run "a cut language file" 1 \
   "parkwright: the game could not start (step 3 failed: the language file English.lng: size field"
 
+# A file the build makes is missing: named with its target before anything starts.
 fresh
 rm "$res/English.lng"
 run "no language file" 1 \
+  "parkwright: the resource \"English.lng\" is missing from $res: the build target pw_text_tables makes it"
+
+# The same language file, unlisted too: the game's own load refuses it.
+fresh
+rm "$res/English.lng"
+grep -v "$(printf '\t')English.lng\$" "$resources/resources.manifest" >"$res/resources.manifest"
+run "no language file, unlisted" 1 \
   "parkwright: the game could not start (step 3 failed: the language file English.lng cannot be opened)"
 
+# An object gone from the folder and its list: the park that needs it cannot be built.
 fresh
 rm "$res/tarmac.pob"
+grep -v "^tarmac.pob\$" "$resources/objects.manifest" >"$res/objects.manifest"
 run "an object missing" 1 \
   "parkwright: the default park could not be built: the object TARMAC is not in the object list"
 
 fresh
-run "a screenshot into no folder" 1 \
-  "parkwright: the screenshot $work/case/none/shot.png could not be written: cannot create $work/case/none/shot.png.tmp: No such file or directory" \
+run "a screenshot into no folder" 2 \
+  "parkwright: --screenshot: the folder of $work/case/none/shot.png does not exist; nothing was run" \
   --screenshot "$work/case/none/shot.png"
 
 fresh

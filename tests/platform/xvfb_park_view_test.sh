@@ -1,8 +1,9 @@
 #!/bin/sh
 # The park view under real mouse input: the built park played in a 1024 x 768 window of its
 # own X server, three runs. The first sends nothing (its view stays put: the "before" picture);
-# the second drags with the left button (touch UI) and turns the wheel up twice; the third,
-# with --mouse-ui, does the same with a right-button drag. Each run ends by SIGTERM (the
+# the second drags with the left button and turns the wheel up twice, both in touch UI
+# (--touch-ui: Xvfb has no touch screen); the third, with --mouse-ui, does the same with a
+# right-button drag. Each run ends by SIGTERM (the
 # window's quit) once the game has taken its input, and logs view 0 at the park HUD's start and
 # at exit. Passes when the quiet run's view did not move, each driven run's centre moved and its
 # zoom went in two steps, and each driven run's picture differs from the quiet one in a fifth of
@@ -107,8 +108,8 @@ compare() {
   [ "$steps" -eq 2 ] || fail "$name: the zoom went $steps steps, not 2 ($start -> $end)"
 }
 
-run quiet 0
-run touch 1
+run quiet 0 --touch-ui
+run touch 1 --touch-ui
 run mouse 3 --mouse-ui
 grep -q "Game session playing: status 4" "$work/quiet.log" || fail "quiet: the park is not played"
 quiet_start=$(view "$work/quiet.log" start)

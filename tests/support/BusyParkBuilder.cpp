@@ -71,17 +71,18 @@ bool BusyParkBuilder::Build(const BusyParkLayout& layout) {
     int low_x = 0, high_x = 0, low_y = 0, high_y = 0;
     TestParkBuilder::CircuitBox(low_x, high_x, low_y, high_y);
     const int spacing = high_x - low_x + 2;
-    // A row: the circuits above their stations, entrances and exits below them, two tiles
+    // A row: the circuits above their stations, entrances and exits below them, the tiles
     // of queue and exit path, the main path, the stalls, a tile between rows.
     // The box may miss a tile at its low edges: one more tile there.
-    const int pitch = 8 - low_y;
+    const int queue = std::max(1, layout.m_QueueTiles);
+    const int pitch = 6 + queue - low_y;
     const int first_x = SPINE_X + 3 - low_x;
     const int first_y = 3 - low_y;
     const int per_row = layout.m_RidesPerRow;
     const int rows = (layout.m_Rides + per_row - 1) / per_row;
     const int last_x = first_x + (std::min(layout.m_Rides, per_row) - 1) * spacing;
-    const int gate_y = first_y + (rows - 1) * pitch + 7;
-    m_Park.m_MapSize = std::max(last_x + high_x + 4, gate_y + 5);
+    const int gate_y = first_y + (rows - 1) * pitch + 5 + queue;
+    m_Park.m_MapSize = std::max(last_x + high_x + 4, gate_y + 6);  // the arrival path on owned land
     m_Builder.SetMapSize(m_Park.m_MapSize);
     if (!m_Builder.Land())
         return false;
@@ -92,7 +93,7 @@ bool BusyParkBuilder::Build(const BusyParkLayout& layout) {
 
     for (int row = 0; row < rows; ++row) {
         const int sy = first_y + row * pitch;
-        const int main_y = sy + 4;
+        const int main_y = sy + 2 + queue;
         for (int tx = SPINE_X; tx <= last_x; ++tx) {
             if (!lay_path(tx, main_y, false))
                 return false;
@@ -118,6 +119,14 @@ bool BusyParkBuilder::Build(const BusyParkLayout& layout) {
                 !m_Builder.Relay(sx - 1, main_y))
                 return false;
             m_Park.m_Stalls.push_back(stall);
+            const int trains = layout.m_Trains > 0 ? 1 + int(m_Park.m_Rides.size() - 1) % layout.m_Trains : 0;
+            const std::pair<int, int> vehicles[] = {{0, trains}, {1, layout.m_CarsPerTrain}};
+            for (const auto& [setting, value] : vehicles)
+                if (value > 0 && game_command_issue(GAME_COMMAND_SET_RIDE_VEHICLES, 0, 0, GAME_COMMAND_FLAG_APPLY, ride,
+                                                    setting, value, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE) {
+                    ADD_FAILURE() << "ride " << int(ride) << " vehicles, reason " << g_GameCommandErrorReason;
+                    return false;
+                }
             if (game_command_issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, GAME_COMMAND_FLAG_APPLY, ride, 0,
                                    layout.m_RidePrice, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE ||
                 game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, ride, RIDE_STATUS_OPEN,
@@ -128,11 +137,11 @@ bool BusyParkBuilder::Build(const BusyParkLayout& layout) {
         }
     }
     // The spine from the first row's main path down to the gate, joining every row.
-    for (int ty = first_y + 4 + 1; ty < gate_y; ++ty)
+    for (int ty = first_y + 2 + queue + 1; ty < gate_y; ++ty)
         if (!lay_path(SPINE_X, ty, false))
             return false;
     for (int row = 0; row < rows; ++row)
-        if (!m_Builder.Relay(SPINE_X, first_y + row * pitch + 4))
+        if (!m_Builder.Relay(SPINE_X, first_y + row * pitch + 2 + queue))
             return false;
     if (!m_Builder.ParkEntranceAt(SPINE_X, gate_y) || !m_Builder.ArrivalsAt(SPINE_X, gate_y, layout.m_Fee))
         return false;

@@ -20,6 +20,10 @@ struct BusyParkLayout {
     uint16_t m_Fee = 50;
     uint16_t m_RidePrice = 20;
     uint16_t m_StallPrice = 12;
+    int m_QueueTiles = 2;  // the straight queue (and the exit path beside it) from the main path
+    // 0: each ride runs the trains it starts with; n: ride i runs 1 + i % n trains.
+    int m_Trains = 0;
+    int m_CarsPerTrain = 0;  // 0: as the ride starts
 };
 
 struct BusyPark {

@@ -376,7 +376,8 @@ bool TestParkBuilder::ArrivalsAt(int tx, int ty, uint16_t fee) {
     for (const TestParkPath& p : TEST_PARK_ARRIVAL_PATHS) {
         const auto [x, y] = at(p);
         if (issue(GAME_COMMAND_PLACE_FOOTPATH, x, y, TEST_PARK_LAND, 0, p.m_Edges) == GAME_COMMAND_FAILURE) {
-            ADD_FAILURE() << "arrival path at " << x << "," << y;
+            ADD_FAILURE() << "arrival path at " << x << "," << y << ", reason " << g_GameCommandErrorReason << ", map "
+                          << map_get_size();
             return false;
         }
     }

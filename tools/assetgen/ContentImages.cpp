@@ -13,6 +13,7 @@
 #include "tools/assetgen/ContentFonts.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentSupports.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -449,6 +450,8 @@ void content_draw_fence(ContentCanvas& canvas, float a0, float b0, float z0, flo
 }
 
 ContentMargin content_margin(uint32_t index) {
+    if (content_is_support_image(index))
+        return content_support_margin(index);
     if (index >= CONTENT_PATROL_PATH && index <= CONTENT_PATROL_LAST)
         return {16, 17, 1};  // a whole tile round a point box at its centre, a sloped one hanging below it
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
@@ -480,6 +483,8 @@ void hatch(ContentCanvas& canvas, const ContentMaterial& m, int line_shade, int 
 }
 
 bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    if (content_is_support_image(index))
+        return content_draw_support_image(index, use, canvas);
     if (index >= PLAIN_FIRST && index < BLEND_COLOURS_FIRST) {
         // A blend mask: a band of the ground along one side (order -a, +b, +a, -b).
         const uint32_t side = (index - PLAIN_FIRST) / 19;

@@ -7,9 +7,10 @@
 
 namespace {
 
-// Uncompressed true colour, 32 bits, 8 of them alpha, first row at the top.
+// Uncompressed true colour, 32 bits, 8 of them alpha, first row at the top: the whole file,
+// its pixels clear (made at its size at once: growing it after the header is the same bytes).
 std::vector<uint8_t> header(int width, int height) {
-    std::vector<uint8_t> h(CONTENT_OVERLAY_HEADER_BYTES, 0);
+    std::vector<uint8_t> h(CONTENT_OVERLAY_HEADER_BYTES + size_t(width) * size_t(height) * 4, 0);
     h[2] = 2;
     h[12] = uint8_t(width & 255);
     h[13] = uint8_t(width >> 8);
@@ -45,8 +46,7 @@ constexpr RainLook HEAVY{18, 8, 196, 206, 226, 160, 60, 0x9e37u};
 std::vector<uint8_t> content_rain_file(bool heavy) {
     const RainLook& look = heavy ? HEAVY : LIGHT;
     std::vector<uint8_t> file = header(CONTENT_RAIN_WIDTH, CONTENT_RAIN_HEIGHT);
-    const size_t base = file.size();
-    file.resize(base + size_t(CONTENT_RAIN_WIDTH) * CONTENT_RAIN_HEIGHT * 4, 0);
+    const size_t base = CONTENT_OVERLAY_HEADER_BYTES;
     // Each drop falls two rows a frame: after sixteen frames it is back where it began, so the
     // loop has no seam; columns and rows wrap, so the tiles have none either.
     Lcg random{look.m_Seed};
@@ -107,8 +107,7 @@ constexpr Segment CLAW[] = {
 
 std::vector<uint8_t> content_grab_file() {
     std::vector<uint8_t> file = header(CONTENT_GRAB_SIZE, CONTENT_GRAB_SIZE);
-    const size_t base = file.size();
-    file.resize(base + size_t(CONTENT_GRAB_SIZE) * CONTENT_GRAB_SIZE * 4, 0);
+    const size_t base = CONTENT_OVERLAY_HEADER_BYTES;
     for (int y = 0; y < CONTENT_GRAB_SIZE; ++y) {
         for (int x = 0; x < CONTENT_GRAB_SIZE; ++x) {
             const float cy = float(y) + 0.5f;

@@ -14,6 +14,7 @@
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
+#include "game/paint/default_palette.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
@@ -26,7 +27,11 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentBuildings.h"
+#include "tools/assetgen/ContentStations.h"
+#include "tools/assetgen/ContentTrackStyle.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/track_data/TrackShape.h"
 #include "tools/track_data/TrackSource.h"
 
@@ -149,6 +154,7 @@ void content_scene_object_conflicts(const std::map<int, ContentRecorder>& object
 namespace {
 
 constexpr uint32_t OBJECT_IMAGE = CONTENT_SCENE_OBJECT_IMAGE;
+constexpr uint32_t SCENE_SUPPORTS_COLOUR = 9;  // content_scene_begin's supports colour
 constexpr uint32_t OBJECT_FRAMES = CONTENT_SCENE_OBJECT_FRAMES;
 
 // The painters' adds and attaches, held until the call that made them is known.
@@ -170,6 +176,15 @@ struct Recorder {
     uint32_t m_Adds = 0;
     bool m_Station = false;  // the current paint set up station images
 
+    // The colour word of an image id as the scene's colours make them (supports colour 9).
+    static uint8_t colour_of(uint32_t image) {
+        if (image & 0x80000000u)
+            return CONTENT_COLOUR_TRACK;
+        if ((image & 0xE0000000u) == 0x20000000u && ((image >> 19) & 0x1F) == SCENE_SUPPORTS_COLOUR)
+            return CONTENT_COLOUR_SUPPORTS;
+        return CONTENT_COLOUR_FIXED;
+    }
+
     static uint8_t role_of_id(uint32_t index, const PaintObservedAdd& a) {
         if (index >= 22173 && index <= 22176)
             return CONTENT_ROLE_FLOOR;
@@ -185,7 +200,8 @@ struct Recorder {
         return CONTENT_ROLE_TRACK;
     }
 
-    void Note(ContentRecorder& r, std::map<uint32_t, ContentTrackUse>& out, uint32_t key, uint8_t role) {
+    void Note(ContentRecorder& r, std::map<uint32_t, ContentTrackUse>& out, uint32_t key, uint8_t role,
+              uint8_t colour = CONTENT_COLOUR_TRACK) {
         const auto found = r.Uses().find(key);
         if (found == r.Uses().end())
             return;
@@ -197,6 +213,7 @@ struct Recorder {
         if (fresh) {
             u.m_First = m_Key;
             u.m_First.m_Role = role;
+            u.m_First.m_Colour = colour;
         } else if (u.m_First.m_RideType != m_Key.m_RideType || u.m_First.m_TrackType != m_Key.m_TrackType ||
                    u.m_First.m_Direction != m_Key.m_Direction || u.m_First.m_Sequence != m_Key.m_Sequence) {
             u.m_OtherPieces = true;
@@ -220,7 +237,7 @@ struct Recorder {
             if (object)
                 Note(r, m_Out->m_ObjectFrames[m_Key.m_RideType], image - OBJECT_IMAGE, call_role);
             else
-                Note(r, m_Out->m_Images, image, role);
+                Note(r, m_Out->m_Images, image, role, colour_of(p.m_Attach ? p.m_Image : p.m_Add.m_Image));
         }
         m_Pending.clear();
     }
@@ -275,8 +292,13 @@ void on_call(void* user, const PaintObservedCall& call) {
     r->Flush(role);
 }
 
-// The element's own bits the painters read, each set on a clear element.
+// The element's own bits the painters read, each set on a clear element, and the bits
+// the art is told.
 using Variant = void (*)(TileElement*);
+constexpr uint8_t VARIANT_BITS[] = {CONTENT_VARIANT_LIFT,         CONTENT_VARIANT_ALTERNATE,
+                                    CONTENT_VARIANT_CABLE_LIFT,   CONTENT_VARIANT_LIFT | CONTENT_VARIANT_CABLE_LIFT,
+                                    CONTENT_VARIANT_BLOCK_CLOSED, CONTENT_VARIANT_SIGNAL,
+                                    CONTENT_VARIANT_COUNTDOWN,    0};
 constexpr Variant VARIANTS[] = {
     [](TileElement* e) { track_element_set_lift(e, true); },
     [](TileElement* e) { track_element_set_inverted(e, true); },
@@ -368,11 +390,13 @@ ContentTrackRecording content_record_track(int first, int last) {
                         continue;
                     }
                     paint_element(rec, e, 0, false);
-                    for (Variant v : VARIANTS) {
+                    for (size_t v = 0; v < std::size(VARIANTS); ++v) {
                         clear_variant(e);
-                        v(e);
+                        VARIANTS[v](e);
+                        rec.m_Key.m_Variant = VARIANT_BITS[v];
                         paint_element(rec, e, 0, true);
                     }
+                    rec.m_Key.m_Variant = 0;
                     clear_variant(e);
                     // Stations and flat rides tell the tiles beside their entrance apart.
                     if (station || flat)
@@ -439,7 +463,8 @@ int set_of(int ride_type) {
 }
 
 bool is_flat_ride(int ride_type) {
-    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ||
+           ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_STALL_OR_FACILITY);
 }
 
 // The centre curve of each (set, type), in units; empty where the model has no shape.
@@ -490,13 +515,7 @@ ContentPoint turn_vector(ContentPoint v, int d) {
     return v;
 }
 
-// The box an image may fill, in the canvas frame (its tile, z from its sprite point).
-struct Clip {
-    float m_A0, m_A1, m_B0, m_B1, m_Z0, m_Z1;
-    bool Holds(const ContentPoint& p) const {
-        return p.m_A >= m_A0 && p.m_A <= m_A1 && p.m_B >= m_B0 && p.m_B <= m_B1 && p.m_Z >= m_Z0 && p.m_Z <= m_Z1;
-    }
-};
+using Clip = ContentTrackClip;
 
 Clip clip_of(const ContentUse& u, const ContentMargin& m) {
     const float ax = float(u.m_AnchorX), ay = float(u.m_AnchorY);
@@ -512,132 +531,15 @@ ContentMaterial remap(int colour, int shift = 0) {
     return m;
 }
 
+ContentMaterial ramp(int r, int shift = 0) {
+    ContentMaterial m;
+    m.m_Ramp = r;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
 ContentPoint add(ContentPoint p, ContentPoint v, float k) {
     return {p.m_A + v.m_A * k, p.m_B + v.m_B * k, p.m_Z + v.m_Z * k};
-}
-
-ContentPoint normalised(ContentPoint v) {
-    const float l = std::sqrt(v.m_A * v.m_A + v.m_B * v.m_B + v.m_Z * v.m_Z);
-    return l > 0.0f ? ContentPoint{v.m_A / l, v.m_B / l, v.m_Z / l} : ContentPoint{0, 0, 0};
-}
-
-ContentPoint cross(ContentPoint u, ContentPoint v) {
-    return {u.m_B * v.m_Z - u.m_Z * v.m_B, u.m_Z * v.m_A - u.m_A * v.m_Z, u.m_A * v.m_B - u.m_B * v.m_A};
-}
-
-// Draws a quad only when all of it lies in the clip.
-bool clipped_quad(ContentCanvas& canvas, const Clip& clip, const ContentPoint& p0, const ContentPoint& p1,
-                  const ContentPoint& p2, const ContentPoint& p3, const ContentMaterial& m) {
-    if (!clip.Holds(p0) || !clip.Holds(p1) || !clip.Holds(p2) || !clip.Holds(p3))
-        return false;
-    canvas.Quad(p0, p1, p2, p3, m);
-    return true;
-}
-
-// Two rails (remap 1) on ties (remap 2) over a spine (remap 3) along a path with its roll,
-// each part drawn where it lies inside the clip. True when anything was drawn.
-bool draw_track_path(ContentCanvas& canvas, const Clip& clip, const std::vector<ContentPoint>& path,
-                     const std::vector<float>& roll) {
-    if (path.size() < 2)
-        return false;
-    const size_t n = path.size();
-    std::vector<ContentPoint> side(n), up(n);
-    ContentPoint last_lateral{0, -1, 0};
-    for (size_t i = 0; i < n; ++i) {
-        const ContentPoint& a = path[i > 0 ? i - 1 : 0];
-        const ContentPoint& b = path[i + 1 < n ? i + 1 : n - 1];
-        const ContentPoint t = normalised({b.m_A - a.m_A, b.m_B - a.m_B, b.m_Z - a.m_Z});
-        ContentPoint lateral = normalised({-t.m_B, t.m_A, 0});
-        if (lateral.m_A == 0 && lateral.m_B == 0)
-            lateral = last_lateral;  // straight up or down: the side held from before
-        last_lateral = lateral;
-        ContentPoint u = normalised(cross(t, lateral));
-        if (u.m_Z < 0 && t.m_Z * t.m_Z < 0.5f)
-            u = {-u.m_A, -u.m_B, -u.m_Z};
-        const float r = roll[i] * PI / 180.0f;
-        side[i] =
-            add({lateral.m_A * std::cos(r), lateral.m_B * std::cos(r), lateral.m_Z * std::cos(r)}, u, std::sin(r));
-        up[i] = add({u.m_A * std::cos(r), u.m_B * std::cos(r), u.m_Z * std::cos(r)}, lateral, -std::sin(r));
-    }
-    const auto at = [&](size_t i, float across, float above) {
-        return add(add(path[i], side[i], across), up[i], above);
-    };
-    bool drawn = false;
-    const ContentMaterial rail = remap(1, 1), rail_side = remap(1, -1), tie = remap(2), spine = remap(3),
-                          spine_side = remap(3, -2);
-    float run = 0.0f;
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const size_t j = i + 1;
-        const ContentPoint& p = path[i];
-        const ContentPoint& q = path[j];
-        const float step = std::sqrt((q.m_A - p.m_A) * (q.m_A - p.m_A) + (q.m_B - p.m_B) * (q.m_B - p.m_B) +
-                                     (q.m_Z - p.m_Z) * (q.m_Z - p.m_Z));
-        // The spine: a bar under the centre line.
-        drawn |= clipped_quad(canvas, clip, at(i, -2.0f, -2.5f), at(j, -2.0f, -2.5f), at(j, 2.0f, -2.5f),
-                              at(i, 2.0f, -2.5f), spine);
-        drawn |= clipped_quad(canvas, clip, at(i, 2.0f, -2.5f), at(j, 2.0f, -2.5f), at(j, 2.0f, -5.0f),
-                              at(i, 2.0f, -5.0f), spine_side);
-        drawn |= clipped_quad(canvas, clip, at(i, -2.0f, -2.5f), at(j, -2.0f, -2.5f), at(j, -2.0f, -5.0f),
-                              at(i, -2.0f, -5.0f), spine_side);
-        // A tie every four units.
-        if (std::fmod(run, 4.0f) + step >= 4.0f || i == 0)
-            drawn |= clipped_quad(canvas, clip, at(i, -6.5f, 0.0f), at(j, -6.5f, 0.0f), at(j, 6.5f, 0.0f),
-                                  at(i, 6.5f, 0.0f), tie);
-        run += step;
-        // The rails.
-        for (const float w : {-4.5f, 4.5f}) {
-            drawn |= clipped_quad(canvas, clip, at(i, w - 0.9f, 1.5f), at(j, w - 0.9f, 1.5f), at(j, w + 0.9f, 1.5f),
-                                  at(i, w + 0.9f, 1.5f), rail);
-            drawn |= clipped_quad(canvas, clip, at(i, w + 0.9f, 1.5f), at(j, w + 0.9f, 1.5f), at(j, w + 0.9f, 0.2f),
-                                  at(i, w + 0.9f, 0.2f), rail_side);
-        }
-    }
-    return drawn;
-}
-
-// A side of the track (a trough's or a tube's wall, a side rail) in a thin box: a panel in the
-// second remap colour from the path up by `height`, following its rise, a strip of the first
-// along its top.
-bool draw_side_wall(ContentCanvas& canvas, const Clip& clip, const std::vector<ContentPoint>& path, float height) {
-    const float h = std::clamp(height - 5.0f, 3.0f, 16.0f);
-    bool drawn = false;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-        const ContentPoint &p = path[i], &q = path[i + 1];
-        const ContentPoint p0{p.m_A, p.m_B, p.m_Z - 4.0f}, q0{q.m_A, q.m_B, q.m_Z - 4.0f};
-        const ContentPoint p1{p.m_A, p.m_B, p.m_Z - 4.0f + h}, q1{q.m_A, q.m_B, q.m_Z - 4.0f + h};
-        const ContentPoint p2{p.m_A, p.m_B, p.m_Z - 2.0f + h}, q2{q.m_A, q.m_B, q.m_Z - 2.0f + h};
-        drawn |= clipped_quad(canvas, clip, p0, q0, q1, p1, remap(2));
-        drawn |= clipped_quad(canvas, clip, p1, q1, q2, p2, remap(1, 1));
-    }
-    return drawn;
-}
-
-// The part of a piece's curve on the image's tile, in the canvas frame, with its lowest and
-// highest z there.
-bool tile_path(const ContentTrackUse& use, std::vector<ContentPoint>* path, std::vector<float>* roll, float* z_lo,
-               float* z_hi) {
-    const ContentPieceKey& k = use.m_First;
-    const int set = set_of(k.m_RideType);
-    const Curve& c = curve_of(set, k.m_TrackType);
-    if (c.m_Points.empty())
-        return false;
-    const TrackBlock* block = track_piece_block(set, k.m_TrackType, k.m_Sequence);
-    const ContentPoint origin = block != nullptr ? ContentPoint{float(block->m_X), float(block->m_Y), float(block->m_Z)}
-                                                 : ContentPoint{0, 0, 0};
-    const ContentPoint shift = turn_vector(origin, k.m_Direction);
-    *z_lo = 1e9f;
-    *z_hi = -1e9f;
-    for (size_t i = 0; i < c.m_Points.size(); ++i) {
-        const ContentPoint t = turn(c.m_Points[i], k.m_Direction);
-        const ContentPoint local{t.m_A - shift.m_A, t.m_B - shift.m_B, t.m_Z - origin.m_Z - float(use.m_Use.m_AnchorZ)};
-        if (local.m_A < -2.0f || local.m_A > 34.0f || local.m_B < -2.0f || local.m_B > 34.0f)
-            continue;
-        path->push_back(local);
-        roll->push_back(c.m_Roll[i]);
-        *z_lo = std::min(*z_lo, local.m_Z);
-        *z_hi = std::max(*z_hi, local.m_Z);
-    }
-    return path->size() >= 2;
 }
 
 float slope_rate(uint8_t code) {
@@ -695,7 +597,7 @@ void stand_in_path(const ContentTrackUse& use, std::vector<ContentPoint>* path, 
     }
     const float length =
         std::sqrt((to.m_A - from.m_A) * (to.m_A - from.m_A) + (to.m_B - from.m_B) * (to.m_B - from.m_B));
-    const int steps = std::max(2, int(length));
+    const int steps = std::max(2, int(length / 2.0f));
     std::vector<float> z(size_t(steps) + 1);
     float lo = 0.0f, hi = 0.0f;
     for (int i = 0; i <= steps; ++i) {
@@ -739,47 +641,204 @@ Body body_of(const ContentUse& u) {
     return b;
 }
 
-ContentMaterial grey(int shift = 0) {
-    ContentMaterial m;
-    m.m_Ramp = 0;
-    m.m_ShadeShift = shift;
-    return m;
+ContentMaterial grey(int shift = 0) { return ramp(0, shift); }
+
+// ---- The track's own model -----------------------------------------------------------------------------
+
+const ContentTrackStyle& style_of(const ContentTrackUse& use) { return content_track_style(use.m_First.m_RideType); }
+
+bool has_model(const ContentTrackStyle& style) {
+    return style.m_Family != CONTENT_FAMILY_NONE && style.m_Family != CONTENT_FAMILY_TOWER &&
+           style.m_Family != CONTENT_FAMILY_MAZE;
 }
 
-bool draw_station(const ContentTrackUse& use, ContentCanvas& canvas) {
+// The fittings an image shows: the piece's own (brakes, block brakes, boosters, the
+// always-lifted turns) and the element bits it was first drawn with.
+uint16_t fittings_of(const ContentTrackUse& use) {
+    const ContentPieceKey& k = use.m_First;
+    uint16_t f = 0;
+    switch (k.m_TrackType) {
+    case 99: f |= CONTENT_FIT_BRAKES; break;
+    case 216: f |= CONTENT_FIT_BLOCK; break;
+    case 100: f |= CONTENT_FIT_BOOSTER; break;
+    case 209:
+    case 210: f |= CONTENT_FIT_LIFT; break;
+    case 1:
+    case 2:
+    case 3: f |= CONTENT_FIT_STATION; break;
+    default: break;
+    }
+    if (k.m_Variant & CONTENT_VARIANT_CABLE_LIFT)
+        f |= CONTENT_FIT_CABLE_LIFT;
+    else if (k.m_Variant & CONTENT_VARIANT_LIFT)
+        f |= CONTENT_FIT_LIFT;
+    if (k.m_Variant & CONTENT_VARIANT_BLOCK_CLOSED)
+        f |= CONTENT_FIT_BLOCK_CLOSED;
+    if (k.m_Variant & CONTENT_VARIANT_ALTERNATE)
+        f |= CONTENT_FIT_ALTERNATE;
+    if (k.m_Colour == CONTENT_COLOUR_FIXED)
+        f |= CONTENT_FIT_FIXED_COLOURS;
+    else if (k.m_Colour == CONTENT_COLOUR_SUPPORTS)
+        f |= CONTENT_FIT_SUPPORTS_COLOUR;
+    return f;
+}
+
+// The whole piece's centre line in the image's canvas frame, and how far it was raised to
+// meet the image's box (the ride types whose painters draw their track above the element:
+// the rail overhead, the cables of a lift).
+struct PiecePath {
+    std::vector<ContentPoint> m_Points;
+    std::vector<float> m_Roll;
+    float m_Raise = 0;
+    float m_Low = 0, m_High = 0;  // the line's heights over the box's footprint
+    bool m_OverBox = false;       // some of the line passes over the box's footprint
+};
+
+// How far past its box an image the line misses looks for track to draw.
+constexpr int FALLBACK_REACH = 24;
+
+// A clip grown to the whole tile across.
+Clip whole_tile(Clip c) {
+    c.m_A0 = std::min(c.m_A0, 0.0f);
+    c.m_A1 = std::max(c.m_A1, 32.0f);
+    c.m_B0 = std::min(c.m_B0, 0.0f);
+    c.m_B1 = std::max(c.m_B1, 32.0f);
+    return c;
+}
+
+// The part of the tile an image draws its track in: its box grown by the model's reach, and
+// for a box thin across the track (its near or far side, split off so cars sort between the
+// halves) the half of the track on its side, for a post-sized box the whole tile.
+Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
+    const ContentUse& u = use.m_Use;
+    Clip c = clip_of(u, m);
+    const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
+    const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
+    const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
+    if (wa <= 3 && wb <= 3) {
+        c = whole_tile(c);
+    } else if (wb <= 3) {
+        (cb >= 16.0f ? c.m_B0 : c.m_B1) = cb >= 16.0f ? std::min(c.m_B0, 14.0f) : std::max(c.m_B1, 18.0f);
+    } else if (wa <= 3) {
+        (ca >= 16.0f ? c.m_A0 : c.m_A1) = ca >= 16.0f ? std::min(c.m_A0, 14.0f) : std::max(c.m_A1, 18.0f);
+    }
+    return c;
+}
+
+// How far a clip reaches past the box it was made for, across (for the fit of the picture).
+int clip_sides(const ContentUse& u, const Clip& c) {
+    const float ax = float(u.m_AnchorX), ay = float(u.m_AnchorY);
+    const float reach = std::max({ax + float(u.m_BoxX0) - c.m_A0, c.m_A1 - ax - float(u.m_BoxX1),
+                                  ay + float(u.m_BoxY0) - c.m_B0, c.m_B1 - ay - float(u.m_BoxY1)});
+    return int(std::ceil(reach));
+}
+
+PiecePath piece_path(const ContentTrackUse& use) {
+    PiecePath out;
+    const ContentPieceKey& k = use.m_First;
+    const int set = set_of(k.m_RideType);
+    const Curve& c = curve_of(set, k.m_TrackType);
+    if (c.m_Points.empty())
+        return out;
+    const ContentUse& u = use.m_Use;
+    const TrackBlock* block = track_piece_block(set, k.m_TrackType, k.m_Sequence);
+    const ContentPoint origin = block != nullptr ? ContentPoint{float(block->m_X), float(block->m_Y), float(block->m_Z)}
+                                                 : ContentPoint{0, 0, 0};
+    const ContentPoint shift = turn_vector(origin, k.m_Direction);
+    const Clip over = track_clip(use, {2, 0, 0});
+    const float a0 = over.m_A0, a1 = over.m_A1, b0 = over.m_B0, b1 = over.m_B1;
+    out.m_Low = 1e9f;
+    out.m_High = -1e9f;
+    for (size_t i = 0; i < c.m_Points.size(); ++i) {
+        const ContentPoint t = turn(c.m_Points[i], k.m_Direction);
+        const ContentPoint local{t.m_A - shift.m_A, t.m_B - shift.m_B, t.m_Z - origin.m_Z - float(u.m_AnchorZ)};
+        out.m_Points.push_back(local);
+        out.m_Roll.push_back(c.m_Roll[i]);
+        if (local.m_A >= a0 && local.m_A <= a1 && local.m_B >= b0 && local.m_B <= b1) {
+            out.m_OverBox = true;
+            out.m_Low = std::min(out.m_Low, local.m_Z);
+            out.m_High = std::max(out.m_High, local.m_Z);
+        }
+    }
+    // The families whose rail runs overhead have it drawn over the element.
+    const ContentTrackStyle& style = style_of(use);
+    out.m_Raise = (k.m_Variant & CONTENT_VARIANT_ALTERNATE) ? style.m_AlternateRaise : style.m_Raise;
+    for (ContentPoint& p : out.m_Points)
+        p.m_Z += out.m_Raise;
+    if (out.m_OverBox) {
+        out.m_Low += out.m_Raise;
+        out.m_High += out.m_Raise;
+    }
+    return out;
+}
+
+// A tower's images: a lattice mast (four corner posts and braces) where the box is tall and
+// narrow, the mast's base slab where it is flat, a cabin ring round the mast otherwise.
+bool draw_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
-    switch (use.m_First.m_Role) {
-    case CONTENT_ROLE_FENCE:
-        content_draw_fence(canvas, b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
-        break;
-    case CONTENT_ROLE_WALL:
-        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
-        canvas.Outline(remap(1), 3);
-        break;
-    case CONTENT_ROLE_ROOF: {
-        // A slab at the top on a post at each corner.
-        const float slab = std::min(3.0f, b.m_Z1 - b.m_Z0);
-        const float p = 2.0f;
-        if (b.m_Z1 - slab > b.m_Z0)
-            for (const float pa : {b.m_A0, b.m_A1 - p})
-                for (const float pb : {b.m_B0, b.m_B1 - p})
-                    canvas.Box(pa, pb, b.m_Z0, pa + p, pb + p, b.m_Z1 - slab, grey(1));
-        canvas.Box(b.m_A0, b.m_B0, b.m_Z1 - slab, b.m_A1, b.m_B1, b.m_Z1, remap(1));
-        canvas.Outline(remap(1), 3);
-        break;
+    const float w = std::min(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0), h = b.m_Z1 - b.m_Z0;
+    const ContentMaterial post = remap(1), brace = remap(2), steel = grey(1);
+    if (h >= 6.0f && w <= 16.0f) {
+        const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+        const float r = std::max(1.5f, std::min(5.0f, w * 0.5f - 0.5f));
+        for (const float da : {-r, r})
+            for (const float db : {-r, r})
+                canvas.Box(ca + da - 0.8f, cb + db - 0.8f, b.m_Z0, ca + da + 0.8f, cb + db + 0.8f, b.m_Z1, post);
+        for (float z = b.m_Z0 + 4.0f; z + 1.0f <= b.m_Z1; z += 8.0f) {
+            canvas.Box(ca - r, cb + r - 0.5f, z, ca + r, cb + r + 0.5f, z + 1.0f, brace);
+            canvas.Box(ca + r - 0.5f, cb - r, z, ca + r + 0.5f, cb + r, z + 1.0f, brace);
+        }
+        canvas.Box(ca - 0.6f, cb - 0.6f, b.m_Z0, ca + 0.6f, cb + 0.6f, b.m_Z1, steel);
+        return true;
     }
-    case CONTENT_ROLE_FLOOR:
-        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, grey(-2));
-        canvas.Speckle(uint32_t(b.m_A0 * 7 + b.m_B0 * 13), 80, grey(), 6);
-        canvas.Outline(grey(), 4);
-        break;
-    default:
-        // A platform (and an end piece): a slab with its edge in the first remap colour.
-        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, grey(-3));
+    if (h < 6.0f) {
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, grey(-1));
+        canvas.Speckle(uint32_t(b.m_A0 * 5 + b.m_B0 * 11), 60, grey(), 4);
         canvas.Outline(remap(1), 5);
-        break;
+        return true;
     }
+    canvas.Box(b.m_A0 + 1, b.m_B0 + 1, b.m_Z0, b.m_A1 - 1, b.m_B1 - 1, b.m_Z1 - 2, remap(1));
+    canvas.Box(b.m_A0, b.m_B0, b.m_Z1 - 2, b.m_A1, b.m_B1, b.m_Z1, remap(2));
     return true;
+}
+
+// A tower of a cable ride (a tall narrow box): a lattice pole with a crossarm at its head
+// carrying a sheave each side, across the line the piece runs along.
+bool draw_cable_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+    const ContentMaterial pole = remap(1), arm = remap(1, 2), sheave = ramp(6, 1);
+    canvas.Box(ca - 1.0f, cb - 1.0f, b.m_Z0, ca + 1.0f, cb + 1.0f, b.m_Z1 - 1.0f, pole);
+    for (float z = b.m_Z0 + 6.0f; z + 1.0f < b.m_Z1 - 2.0f; z += 6.0f)
+        canvas.Box(ca - 1.4f, cb - 1.4f, z, ca + 1.4f, cb + 1.4f, z + 0.6f, arm);
+    const bool along_a = (use.m_First.m_Direction & 1) == 0;
+    const float da = along_a ? 0.0f : 4.0f, db = along_a ? 4.0f : 0.0f;
+    canvas.Box(ca - da - 0.7f, cb - db - 0.7f, b.m_Z1 - 2.0f, ca + da + 0.7f, cb + db + 0.7f, b.m_Z1 - 0.5f, arm);
+    for (const float k : {-1.0f, 1.0f})
+        canvas.Box(ca + k * da * 0.6f - 0.8f, cb + k * db * 0.6f - 0.8f, b.m_Z1 - 0.5f, ca + k * da * 0.6f + 0.8f,
+                   cb + k * db * 0.6f + 0.8f, b.m_Z1 + 0.5f, sheave);
+    return true;
+}
+
+// A maze's images: hedges filling their boxes, trimmed flat, speckled with leaves; a flat box
+// is the path between them.
+bool draw_maze(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    if (b.m_Z1 - b.m_Z0 < 4.0f) {
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, ramp(2, -1));
+        canvas.Speckle(uint32_t(b.m_A0 * 3 + b.m_B0 * 7), 90, ramp(2), 3);
+        return true;
+    }
+    canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, ramp(5, -2));
+    canvas.Speckle(uint32_t(b.m_A0 * 13 + b.m_B0 * 17 + b.m_Z1), 220, ramp(5), 7);
+    canvas.Speckle(uint32_t(b.m_A0 * 19 + b.m_B0 * 23 + b.m_Z1), 120, ramp(5), 2);
+    return true;
+}
+
+// The station platforms, walls, roofs and fences, in the style of the ride's family where
+// the images are the ride's own and in the entrance style's theme for the walls and roofs.
+bool draw_station(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
+    return content_draw_station_part(index, use, canvas);
 }
 
 // A flat ride's structure, a support piece or anything else: a tower section where the box
@@ -788,6 +847,8 @@ bool draw_structure(const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
     const float w = std::max(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0), h = b.m_Z1 - b.m_Z0;
     if (use.m_First.m_Role == CONTENT_ROLE_SUPPORT) {
+        // (The supports' own images are the land pass's: this is for any other a support
+        // call adds.)
         canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1));
         return true;
     }
@@ -811,24 +872,6 @@ bool draw_structure(const ContentTrackUse& use, ContentCanvas& canvas) {
     return true;
 }
 
-// How far the track's curve on its tile rises and falls past the box.
-void track_reach(const ContentTrackUse& use, float* below, float* above) {
-    *below = 0.0f;
-    *above = 0.0f;
-    std::vector<ContentPoint> path;
-    std::vector<float> roll;
-    float lo = 0, hi = 0;
-    if (tile_path(use, &path, &roll, &lo, &hi)) {
-        *below = std::max(0.0f, float(use.m_Use.m_BoxZ0) - lo);
-        *above = std::max(0.0f, hi - float(use.m_Use.m_BoxZ1));
-    }
-    float rise = 0;
-    path.clear();
-    roll.clear();
-    stand_in_path(use, &path, &roll, &rise);
-    *above = std::max(*above, rise + 5.0f - float(use.m_Use.m_BoxZ1 - use.m_Use.m_BoxZ0));
-}
-
 }  // namespace
 
 ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
@@ -837,7 +880,8 @@ ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
         return CONTENT_RECIPE_STRUCTURE;
     if (k.m_Role != CONTENT_ROLE_TRACK)
         return CONTENT_RECIPE_STATION;
-    if (is_flat_ride(k.m_RideType))
+    const ContentTrackStyle& style = style_of(use);
+    if (is_flat_ride(k.m_RideType) || !has_model(style))
         return CONTENT_RECIPE_STRUCTURE;
     return curve_of(set_of(k.m_RideType), k.m_TrackType).m_Points.empty() ? CONTENT_RECIPE_STAND_IN
                                                                           : CONTENT_RECIPE_SHAPED;
@@ -845,44 +889,118 @@ ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
 
 ContentMargin content_track_margin(const ContentTrackUse& use) {
     const ContentTrackRecipe recipe = content_track_recipe_of(use);
+    // Station walls and roofs reach past their boxes: a pitched roof rises over its slab, a
+    // wall's posts stand proud of it.
+    if (recipe == CONTENT_RECIPE_STATION)
+        return use.m_First.m_Role == CONTENT_ROLE_ROOF   ? ContentMargin{2, 1, 9}
+               : use.m_First.m_Role == CONTENT_ROLE_WALL ? ContentMargin{3, 1, 2}
+                                                         : ContentMargin{2, 1, 1};
     if (recipe != CONTENT_RECIPE_SHAPED && recipe != CONTENT_RECIPE_STAND_IN)
         return {2, 1, 1};  // the box's body
-    // Rails, ties and spine reach a few units past the centre line; a sloped piece climbs
-    // past a box drawn flat.
-    float below = 0, above = 0;
-    track_reach(use, &below, &above);
-    return {4, 6 + int(std::ceil(below)), 6 + int(std::ceil(above))};
+    // The model reaches past its centre line; a sloped piece climbs past a box drawn flat.
+    const ContentTrackReach reach = content_track_model_reach(style_of(use));
+    const int sides = reach.m_Across > 8.0f ? 6 : 4;
+    float below = reach.m_Below, above = reach.m_Above;
+    const ContentUse& u = use.m_Use;
+    if (recipe == CONTENT_RECIPE_SHAPED) {
+        const PiecePath p = piece_path(use);
+        if (p.m_OverBox) {
+            below += std::max(0.0f, float(u.m_BoxZ0) - p.m_Low);
+            above += std::max(0.0f, p.m_High - float(u.m_BoxZ1));
+        }
+    }
+    std::vector<ContentPoint> path;
+    std::vector<float> roll;
+    float rise = 0;
+    stand_in_path(use, &path, &roll, &rise);
+    above = std::max(above, rise + 5.0f + reach.m_Above - float(u.m_BoxZ1 - u.m_BoxZ0));
+    const ContentMargin m{sides, 1 + int(std::ceil(below)), 1 + int(std::ceil(above))};
+    // A box thin across (a side or a post) may fall back to the whole tile's track, and one
+    // the line misses to the track round it.
+    const bool thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3;
+    int reach_sides = thin ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
+    if (recipe == CONTENT_RECIPE_SHAPED && !piece_path(use).m_OverBox)
+        reach_sides = std::max(reach_sides, FALLBACK_REACH);
+    return {std::max(sides, reach_sides), m.m_Below, m.m_Above};
 }
 
-bool content_draw_track_image(uint32_t, const ContentTrackUse& use, ContentCanvas& canvas, ContentTrackRecipe* used) {
+namespace {
+
+// The clip the track of an image is drawn in.
+Clip drawing_clip(const ContentTrackUse& use) {
+    const ContentMargin m = content_track_margin(use);
+    const ContentTrackReach reach = content_track_model_reach(style_of(use));
+    return track_clip(use, {reach.m_Across > 8.0f ? 6 : 4, m.m_Below, m.m_Above});
+}
+
+}  // namespace
+
+bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas,
+                              ContentTrackRecipe* used) {
     ContentTrackRecipe recipe = content_track_recipe_of(use);
     bool drawn = false;
-    const Clip clip = clip_of(use.m_Use, content_track_margin(use));
+    const Clip clip = drawing_clip(use);
+    const ContentTrackStyle& style = style_of(use);
+    const uint16_t fittings = fittings_of(use);
+    const ContentUse& box = use.m_Use;
+    if (recipe == CONTENT_RECIPE_SHAPED && style.m_Family == CONTENT_FAMILY_CABLE && box.m_BoxX1 - box.m_BoxX0 <= 6 &&
+        box.m_BoxY1 - box.m_BoxY0 <= 6 && box.m_BoxZ1 - box.m_BoxZ0 >= 16) {
+        if (used)
+            *used = CONTENT_RECIPE_SHAPED;
+        return draw_cable_tower(use, canvas);
+    }
     if (recipe == CONTENT_RECIPE_SHAPED) {
-        std::vector<ContentPoint> path;
-        std::vector<float> roll;
-        float lo = 0, hi = 0;
-        drawn = tile_path(use, &path, &roll, &lo, &hi) && draw_track_path(canvas, clip, path, roll);
-        if (!drawn)
-            recipe = CONTENT_RECIPE_STAND_IN;  // nothing of the curve lies in the box
+        const PiecePath p = piece_path(use);
+        drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
+        // A side or a post whose own half of the track holds nothing: the tile's track.
+        const ContentUse& u = use.m_Use;
+        if (!drawn && std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3)
+            drawn = content_draw_track_model(canvas, whole_tile(clip), style, fittings, p.m_Points, p.m_Roll);
+        // A part the line misses altogether (drawn on the tile beside the track): the track
+        // round it.
+        if (!drawn && !p.m_OverBox) {
+            Clip round = clip;
+            round.m_A0 = std::min(round.m_A0, float(u.m_AnchorX + u.m_BoxX0 - FALLBACK_REACH));
+            round.m_A1 = std::max(round.m_A1, float(u.m_AnchorX + u.m_BoxX1 + FALLBACK_REACH));
+            round.m_B0 = std::min(round.m_B0, float(u.m_AnchorY + u.m_BoxY0 - FALLBACK_REACH));
+            round.m_B1 = std::max(round.m_B1, float(u.m_AnchorY + u.m_BoxY1 + FALLBACK_REACH));
+            drawn = content_draw_track_model(canvas, round, style, fittings, p.m_Points, p.m_Roll);
+        }
+        // Nothing of the line lies near the box: the image stays empty, and the pass stops
+        // on it rather than draw a stand-in.
+        if (!drawn) {
+            if (used)
+                *used = recipe;
+            return false;
+        }
     }
     if (!drawn && recipe == CONTENT_RECIPE_STAND_IN) {
         std::vector<ContentPoint> path;
         std::vector<float> roll;
         float rise = 0;
         stand_in_path(use, &path, &roll, &rise);
-        const ContentUse& u = use.m_Use;
-        const int thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0);
-        const int tall = u.m_BoxZ1 - u.m_BoxZ0;
-        if (thin <= 3 && tall >= 6)
-            drawn = draw_side_wall(canvas, clip, path, float(tall) - rise);
-        else
-            drawn = draw_track_path(canvas, clip, path, roll);
+        drawn = content_draw_track_model(canvas, clip, has_model(style) ? style : content_track_style(0), fittings,
+                                         path, roll);
+        // A family's track that its model cannot draw stays empty: the pass stops on it
+        // rather than ship a block in its place.
+        if (!drawn && has_model(style)) {
+            if (used)
+                *used = recipe;
+            return false;
+        }
         if (!drawn)
             recipe = CONTENT_RECIPE_STRUCTURE;
     }
     if (!drawn && recipe == CONTENT_RECIPE_STATION)
-        drawn = draw_station(use, canvas);
+        drawn = draw_station(index, use, canvas);
+    if (!drawn && use.m_First.m_Role == CONTENT_ROLE_TRACK && style.m_Family == CONTENT_FAMILY_TOWER) {
+        recipe = CONTENT_RECIPE_STRUCTURE;
+        drawn = draw_tower(use, canvas);
+    }
+    if (!drawn && use.m_First.m_Role == CONTENT_ROLE_TRACK && style.m_Family == CONTENT_FAMILY_MAZE) {
+        recipe = CONTENT_RECIPE_STRUCTURE;
+        drawn = draw_maze(use, canvas);
+    }
     if (!drawn) {
         recipe = CONTENT_RECIPE_STRUCTURE;
         drawn = draw_structure(use, canvas);
@@ -960,7 +1078,7 @@ namespace {
 // Draws into a canvas just round the box and its margin (the recipes never reach past it),
 // then crops. A recipe that leaves it empty gets a small block at the box's centre.
 bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::function<bool(ContentCanvas&)>& draw,
-                 ContentPicture* picture) {
+                 ContentPicture* picture, bool fill_empty) {
     int left = 0, top = 0, width = 0, height = 0;
     content_track_canvas_bounds(u, m, &left, &top, &width, &height);
     ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
@@ -970,7 +1088,7 @@ bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::functio
     const int phase = u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX;
     canvas.Crop(phase, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height,
                 &picture->m_Pixels);
-    if (picture->m_Width == 0) {
+    if (picture->m_Width == 0 && fill_empty) {
         const Body b = body_of(u);
         const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
         canvas.Box(ca - 1.5f, cb - 1.5f, b.m_Z0, ca + 1.5f, cb + 1.5f, b.m_Z0 + 2.0f, grey(1));
@@ -986,18 +1104,48 @@ bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPi
                            ContentTrackRecipe* used) {
     return draw_fitted(
         use.m_Use, content_track_margin(use),
-        [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture);
+        [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture, false);
 }
 
 namespace {
 
 ContentTrackReport s_LastReport;
 
+// Which ride art gets sizes of its own first when the free slots run short: what most
+// circuits are made of (level track, stations and their platforms and walls), then the
+// common slopes and turns, the banks and special pieces, the diagonals, the rest; within a
+// tier the larger pictures first.
+int zoom_rank(const ContentTrackUse& use, const ContentPicture& p) {
+    const ContentPieceKey& k = use.m_First;
+    const int t = k.m_TrackType;
+    int tier = 4;
+    if (k.m_Role != CONTENT_ROLE_TRACK && k.m_Role != CONTENT_ROLE_SUPPORT)
+        tier = 0;
+    else if (k.m_Role == CONTENT_ROLE_SUPPORT)
+        tier = 3;
+    else if (t <= 3)
+        tier = 0;
+    else if (t <= 21 || t == 32 || t == 33 || t == 42 || t == 43 || t == 50 || t == 51)
+        tier = 1;
+    else if (t <= 49 || t == 99 || t == 100 || t == 114 || t == 216 || (t >= 110 && t <= 116))
+        tier = 2;
+    else if (t >= 133 && t <= 171)
+        tier = 3;
+    if (k.m_Variant & ~CONTENT_VARIANT_LIFT)
+        ++tier;
+    const int area = int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
+    return tier * 1000000 - std::min(area, 999999);
+}
+
 std::string ride_types_text(const std::array<bool, CONTENT_RIDE_TYPES>& types) {
     std::string s;
-    for (int t = 0; t < CONTENT_RIDE_TYPES; ++t)
-        if (types[size_t(t)])
-            s += (s.empty() ? "" : " ") + std::to_string(t);
+    for (int t = 0; t < CONTENT_RIDE_TYPES; ++t) {
+        if (!types[size_t(t)])
+            continue;
+        if (!s.empty())
+            s += ' ';
+        s += std::to_string(t);
+    }
     return s;
 }
 
@@ -1039,7 +1187,7 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
         if (!drawn || p.m_Width == 0) {
             const ContentUse& u = use.m_Use;
             std::snprintf(reason, sizeof reason,
-                          "ride art: image %u (ride type %d, track type %d) has no recipe (box %d %d %d - %d %d %d)",
+                          "ride art: image %u (ride type %d, track type %d) is empty (box %d %d %d - %d %d %d)",
                           unsigned(index), use.m_First.m_RideType, use.m_First.m_TrackType, u.m_BoxX0, u.m_BoxY0,
                           u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
             context.m_Error = reason;
@@ -1052,10 +1200,26 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             return false;
         }
         context.m_Named.push_back(index);
+        if (context.m_ZoomSources != nullptr && use.m_Use.m_PhaseBits > 0) {
+            ContentZoomSource source;
+            source.m_Index = index;
+            source.m_Levels = use.m_Use.m_PhaseBits;
+            source.m_PhaseX = use.m_Use.m_PhaseX;
+            source.m_PhaseY = use.m_Use.m_PhaseY;
+            source.m_RideArt = true;
+            source.m_Rank = zoom_rank(use, p);
+            source.m_RideType = use.m_First.m_RideType;
+            if (use.m_First.m_Role != CONTENT_ROLE_TRACK && use.m_First.m_Role != CONTENT_ROLE_SUPPORT)
+                source.m_Hug = -1;
+            source.m_Picture = std::move(p);
+            context.m_ZoomSources->push_back(std::move(source));
+        }
         ++r.m_ByRecipe[used];
         ++r.m_Drawn;
         if (used == CONTENT_RECIPE_STAND_IN && content_track_recipe_of(use) == CONTENT_RECIPE_SHAPED)
             ++r.m_ShapedMissed;
+        if (used == CONTENT_RECIPE_STAND_IN)
+            ++r.m_StandIns[use.m_First.m_RideType];
         r.m_Recipes[index] = uint8_t(used);
     }
     for (const auto& [types, entry] : sharing)
@@ -1070,6 +1234,21 @@ bool content_track_pass(ContentPassContext& context) {
     const ContentTrackRecording& recording = content_track_recording();
     if (!content_track_draw(context, recording, &s_LastReport))
         return false;
+    // The entrance gates, drawn by the buildings' pass, go with the ride art to the zoomed-out
+    // sizes, first.
+    if (context.m_ZoomSources != nullptr)
+        for (const auto& [index, use] : content_entrance_recording().m_Gates.Uses()) {
+            ContentZoomSource source;
+            if (use.m_PhaseBits == 0 || !content_zoom_source_of(context.m_Writer, index, &source))
+                continue;
+            source.m_Levels = use.m_PhaseBits;
+            source.m_PhaseX = use.m_PhaseX;
+            source.m_PhaseY = use.m_PhaseY;
+            source.m_RideArt = true;
+            source.m_Rank = -1;
+            source.m_Hug = 1;  // a gate sorts round the guests walking through it
+            context.m_ZoomSources->push_back(std::move(source));
+        }
     const ContentTrackReport& r = s_LastReport;
     size_t frames = 0;
     for (const auto& [rt, f] : recording.m_ObjectFrames)
@@ -1084,6 +1263,12 @@ bool content_track_pass(ContentPassContext& context) {
                   r.m_LeftToOthers, frames, (unsigned long long)recording.m_Paints,
                   (unsigned long long)recording.m_Skipped);
     context.m_Lines.push_back(line);
+    if (!r.m_StandIns.empty()) {
+        std::string by_type = "ride art: stand-ins by ride type:";
+        for (const auto& [rt, n] : r.m_StandIns)
+            by_type += " " + std::to_string(rt) + ":" + std::to_string(n);
+        context.m_Lines.push_back(by_type);
+    }
     for (const std::string& s : r.m_Sharing)
         context.m_Lines.push_back("ride art: shared: " + s);
     return true;
@@ -1094,5 +1279,73 @@ const ContentTrackReport& content_track_last_report() { return s_LastReport; }
 void content_track_object_picture(int ride_type, uint32_t frame, const ContentTrackUse& use, ContentPicture* picture) {
     draw_fitted(
         use.m_Use, {2, 1, 1},
-        [&](ContentCanvas& canvas) { return content_draw_track_object_frame(ride_type, frame, use, canvas); }, picture);
+        [&](ContentCanvas& canvas) { return content_draw_track_object_frame(ride_type, frame, use, canvas); }, picture,
+        true);
+}
+
+// ---- The gallery -------------------------------------------------------------------------------------
+
+bool content_track_gallery(int ride_type, const std::string& path, std::vector<std::string>* lines) {
+    const ContentTrackRecording recording = content_record_track(ride_type, ride_type);
+    struct Cell {
+        uint32_t m_Index;
+        ContentPicture m_Picture;
+        ContentTrackRecipe m_Recipe;
+    };
+    std::vector<Cell> cells;
+    for (const auto& [index, use] : recording.m_Images) {
+        if (use.m_First.m_RideType != ride_type)
+            continue;
+        Cell c{index, {}, CONTENT_RECIPE_STRUCTURE};
+        content_track_picture(index, use, &c.m_Picture, &c.m_Recipe);
+        if (c.m_Picture.m_Width > 0)
+            cells.push_back(std::move(c));
+    }
+    // Shelves of cells in id order, each cell its picture with a pixel of gap round it.
+    constexpr int WIDTH = 2048;
+    int x = 0, y = 0, shelf = 0;
+    std::vector<std::pair<int, int>> at;
+    for (const Cell& c : cells) {
+        if (x + c.m_Picture.m_Width + 4 > WIDTH) {
+            x = 0;
+            y += shelf + 4;
+            shelf = 0;
+        }
+        at.emplace_back(x + 2, y + 2);
+        x += c.m_Picture.m_Width + 4;
+        shelf = std::max(shelf, c.m_Picture.m_Height);
+    }
+    const int height = y + shelf + 4;
+    std::vector<uint8_t> rgba(size_t(WIDTH) * size_t(height) * 4, 40);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const ContentPicture& p = cells[i].m_Picture;
+        for (int v = 0; v < p.m_Height; ++v)
+            for (int u = 0; u < p.m_Width; ++u) {
+                const uint8_t value = p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)];
+                if (value == 0)
+                    continue;
+                const DefaultPaletteColour& colour = PALETTE_DEFAULT[value];
+                uint8_t* out = &rgba[(size_t(at[i].second + v) * WIDTH + size_t(at[i].first + u)) * 4];
+                out[0] = colour.m_Red;
+                out[1] = colour.m_Green;
+                out[2] = colour.m_Blue;
+            }
+        if (lines) {
+            const ContentTrackUse& use = recording.m_Images.at(cells[i].m_Index);
+            char line[160];
+            const ContentUse& u = use.m_Use;
+            std::snprintf(line, sizeof line,
+                          "%u at %d,%d: %s type %d dir %d seq %d role %s variant %d colour %d anchor %d,%d,%d box "
+                          "%d,%d,%d - %d,%d,%d",
+                          unsigned(cells[i].m_Index), at[i].first, at[i].second,
+                          content_track_recipe_name(cells[i].m_Recipe), use.m_First.m_TrackType,
+                          use.m_First.m_Direction, use.m_First.m_Sequence, content_track_role_name(use.m_First.m_Role),
+                          use.m_First.m_Variant, use.m_First.m_Colour, u.m_AnchorX, u.m_AnchorY, u.m_AnchorZ, u.m_BoxX0,
+                          u.m_BoxY0, u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
+            lines->push_back(line);
+        }
+    }
+    for (uint8_t* p = rgba.data() + 3; p < rgba.data() + rgba.size(); p += 4)
+        *p = 255;
+    return host::png_write_rgba(path, rgba.data(), rgba.size(), WIDTH, height, false);
 }

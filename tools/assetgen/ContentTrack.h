@@ -28,14 +28,34 @@ enum ContentTrackRole : uint8_t {
 };
 const char* content_track_role_name(int role);
 
+// The element bits a piece was painted with when it first used an image.
+enum : uint8_t {
+    CONTENT_VARIANT_LIFT = 1 << 0,
+    CONTENT_VARIANT_ALTERNATE = 1 << 1,
+    CONTENT_VARIANT_CABLE_LIFT = 1 << 2,
+    CONTENT_VARIANT_BLOCK_CLOSED = 1 << 3,
+    CONTENT_VARIANT_SIGNAL = 1 << 4,
+    CONTENT_VARIANT_COUNTDOWN = 1 << 5,
+};
+
+// The colour word an image was first added with.
+enum ContentColourWord : uint8_t {
+    CONTENT_COLOUR_TRACK,     // the track word: main and additional colours
+    CONTENT_COLOUR_SUPPORTS,  // the supports word: the supports colour in remap 1
+    CONTENT_COLOUR_FIXED,     // the third or fourth word, or colours of its own: no remap
+};
+
 // The piece an image was first used by: ride type, track type, direction (the painter's),
-// sequence and role; for an object image, the frame offset it was added at is its index.
+// sequence and role, the element bits set and the colour word; for an object image, the
+// frame offset it was added at is its index.
 struct ContentPieceKey {
     uint8_t m_RideType = 0;
     uint8_t m_TrackType = 0;
     uint8_t m_Direction = 0;
     uint8_t m_Sequence = 0;
     uint8_t m_Role = CONTENT_ROLE_TRACK;
+    uint8_t m_Variant = 0;  // CONTENT_VARIANT_*
+    uint8_t m_Colour = CONTENT_COLOUR_TRACK;
 };
 
 constexpr int CONTENT_RIDE_TYPES = 91;
@@ -148,6 +168,8 @@ struct ContentTrackReport {
     std::vector<std::string> m_Sharing;
     // Image id -> recipe used, for the tests.
     std::map<uint32_t, uint8_t> m_Recipes;
+    // Stand-ins by the ride type that first used them.
+    std::map<int, uint32_t> m_StandIns;
 };
 
 // The pass: draws every recorded g1 id not drawn yet into the writer. Its report goes to
@@ -158,3 +180,7 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
 bool content_track_pass(ContentPassContext& context);
 // The report of the last pass run in this process.
 const ContentTrackReport& content_track_last_report();
+
+// A contact sheet of every image ride type `ride_type` first uses, as drawn, in id order, for
+// people to look at; `lines` gets where each sits. False when the file cannot be written.
+bool content_track_gallery(int ride_type, const std::string& path, std::vector<std::string>* lines);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/paint/default_palette.h"
+#include "game/paint/sprite_data_types.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_paint.h"
 
@@ -233,6 +234,110 @@ ContentZoomSource content_zoom_reduce(const ContentZoomSource& image) {
     return out;
 }
 
+int content_zoom_fill_samples(ContentPicture& p, int level, int phase_x, int phase_y, const ContentZoomSource& r,
+                              int* dropped) {
+    const int steps = r.m_Level - level;
+    if (steps <= 0 || r.m_Picture.m_Width == 0)
+        return 0;
+    const int s = 1 << steps;
+    // The picture's corner on its own level's screen grid, and the reduction's.
+    const int px = floor_div(phase_x, 1 << level), py = floor_div(phase_y, 1 << level);
+    const int rx = floor_div(phase_x, 1 << r.m_Level), ry = floor_div(phase_y, 1 << r.m_Level);
+    // A zoomed-out blitter samples, in each s x s cell of the screen, the cell's bottom row
+    // and the column the picture's left edge puts on its grid.
+    struct Sample {
+        int m_X, m_Y;
+        uint8_t m_Value;
+    };
+    std::vector<Sample> wanted;
+    int left = 0, top = 0, right = p.m_Width, bottom = p.m_Height;
+    const int edge = px + p.m_XOffset;
+    const int e = ((edge % s) + s) % s;
+    const ContentPicture& q = r.m_Picture;
+    for (int j = 0; j < q.m_Height; ++j)
+        for (int i = 0; i < q.m_Width; ++i) {
+            const uint8_t v = q.m_Pixels[size_t(j) * size_t(q.m_Width) + size_t(i)];
+            if (v == 0)
+                continue;
+            const int sx = (rx + q.m_XOffset + i) * s + e, sy = (ry + q.m_YOffset + j) * s + s - 1;
+            const int u = sx - edge, w = sy - (py + p.m_YOffset);
+            wanted.push_back({u, w, v});
+            left = std::min(left, u);
+            top = std::min(top, w);
+            right = std::max(right, u + 1);
+            bottom = std::max(bottom, w + 1);
+        }
+    if (wanted.empty())
+        return 0;
+    // Growing to the left keeps the edge's place on every grid: whole steps of eight.
+    if (left < 0)
+        left = -((-left + 7) / 8) * 8;
+    if (p.m_Width == 0 || right - left > CONTENT_IMAGE_WIDTH_MAX) {
+        left = 0;
+        right = p.m_Width;
+    }
+    if (left != 0 || top != 0 || right != p.m_Width || bottom != p.m_Height) {
+        const int width = right - left, height = bottom - top;
+        std::vector<uint8_t> grown(size_t(width) * size_t(height), 0);
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                grown[size_t(y - top) * size_t(width) + size_t(x - left)] =
+                    p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)];
+        p.m_Pixels = std::move(grown);
+        p.m_XOffset += left;
+        p.m_YOffset += top;
+        p.m_Width = width;
+        p.m_Height = height;
+    }
+    int set = 0;
+    for (const Sample& w : wanted) {
+        const int u = w.m_X - left, v = w.m_Y - top;
+        if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height) {
+            if (dropped != nullptr)
+                ++*dropped;
+            continue;
+        }
+        uint8_t& px_value = p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)];
+        if (px_value == 0) {
+            px_value = w.m_Value;
+            ++set;
+        }
+    }
+    return set;
+}
+
+bool content_zoom_source_of(const SpriteDataWriter& writer, uint32_t index, ContentZoomSource* out) {
+    const SpriteFileEntry& e = writer.Entry(index);
+    const std::vector<uint8_t>& data = writer.Data(index);
+    if (!(e.m_Flags & SPRITE_FLAG_RLE) || e.m_Width <= 0 || e.m_Height <= 0)
+        return false;
+    ContentPicture& p = out->m_Picture;
+    p.m_Width = e.m_Width;
+    p.m_Height = e.m_Height;
+    p.m_XOffset = e.m_XOffset;
+    p.m_YOffset = e.m_YOffset;
+    p.m_Pixels.assign(size_t(p.m_Width) * size_t(p.m_Height), 0);
+    for (int row = 0; row < p.m_Height; ++row) {
+        if (size_t(row) * 2 + 1 >= data.size())
+            return false;
+        size_t at = size_t(data[size_t(row) * 2]) | size_t(data[size_t(row) * 2 + 1]) << 8;
+        for (bool last = false; !last;) {
+            if (at + 1 >= data.size())
+                return false;
+            const int count = data[at] & 0x7F;
+            last = (data[at] & 0x80) != 0;
+            const int column = data[at + 1];
+            if (at + 2 + size_t(count) > data.size() || column + count > p.m_Width)
+                return false;
+            for (int k = 0; k < count; ++k)
+                p.m_Pixels[size_t(row) * size_t(p.m_Width) + size_t(column + k)] = data[at + 2 + size_t(k)];
+            at += 2 + size_t(count);
+        }
+    }
+    out->m_Index = index;
+    return true;
+}
+
 // ---- Slots ---------------------------------------------------------------------------------------------
 
 std::vector<uint32_t> content_zoom_free_slots(const std::vector<uint32_t>& named) {
@@ -273,6 +378,9 @@ std::vector<uint32_t> content_zoom_free_slots(const std::vector<uint32_t>& named
 
 namespace {
 
+// The supports' images (the fonts after them are no sources).
+constexpr uint32_t SUPPORTS_FIRST = 3156, SUPPORTS_LAST = 3892;
+
 // The image sets of each land style's ground, as the land painter picks them (styles 8-11
 // share one set through colour maps).
 constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
@@ -291,12 +399,13 @@ enum Priority {
     PARK_FENCES,
     PEOPLE,  // the person table's images and the item layers, drawn up to zoom 2
     OTHER,
-    NONE,  // never drawn zoomed out
+    RIDE_ART,  // track, stations and entrances: by rank, a level at a time
+    NONE,      // never drawn zoomed out
     PRIORITY_COUNT
 };
 constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces",  "grid ground sets", "water",  "tunnels",
-    "overlays",    "park fences", "people",           "others", ""};
+    "ground sets", "edge faces", "grid ground sets", "water",    "tunnels", "overlays",
+    "park fences", "people",     "others",           "ride art", ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
@@ -345,17 +454,22 @@ std::string key_of(const ContentZoomSource& s) {
 
 bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<ContentZoomSource>& sources,
                              const std::vector<uint32_t>& named, ContentZoomReport* report, std::string* error) {
+    const auto priority_of_source = [](const ContentZoomSource& s) {
+        return s.m_RideArt ? RIDE_ART : priority_of(s.m_Index);
+    };
     std::vector<const ContentZoomSource*> order;
     for (const ContentZoomSource& s : sources)
-        if (priority_of(s.m_Index) != NONE && s.m_Picture.m_Width > 0)
+        if (priority_of_source(s) != NONE && s.m_Picture.m_Width > 0)
             order.push_back(&s);
     std::vector<int> areas(SPRITE_FILE_ENTRY_COUNT, 0);
     for (const ContentZoomSource* s : order)
         areas[s->m_Index] = opaque_area(s->m_Picture);
     std::stable_sort(order.begin(), order.end(), [&](const ContentZoomSource* a, const ContentZoomSource* b) {
-        const Priority pa = priority_of(a->m_Index), pb = priority_of(b->m_Index);
+        const Priority pa = priority_of_source(*a), pb = priority_of_source(*b);
         if (pa != pb)
             return pa < pb;
+        if (pa == RIDE_ART && a->m_Rank != b->m_Rank)
+            return a->m_Rank < b->m_Rank;
         if (pa == OTHER && areas[a->m_Index] != areas[b->m_Index])
             return areas[a->m_Index] > areas[b->m_Index];
         return a->m_Index < b->m_Index;
@@ -455,7 +569,9 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
         return true;
     };
     for (const ContentZoomSource* source : order) {
-        const Priority pr = priority_of(source->m_Index);
+        const Priority pr = priority_of_source(*source);
+        if (pr == RIDE_ART)
+            continue;
         if (pr > PEOPLE && !halves.empty() && !quarters())
             return false;
         const bool person = pr == PEOPLE;
@@ -464,8 +580,142 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
     }
     if (!quarters())
         return false;
+    // Ride art: halves in rank order as far as the slots go, then quarters, then eighths.
+    // Each keeps its last stored size; the sizes it got none of are drawn into that one for
+    // the blitter's sampling, as are the supports' (which no slot lies low enough for).
+    struct Tail {
+        const ContentZoomSource* m_Source;
+        ContentZoomSource m_Last;  // the last size stored (the source itself at level 0)
+        uint32_t m_Slot;
+        bool m_Done = false;  // gone at a size, or sharing another image's chain
+    };
+    std::vector<Tail> tails;
+    for (const ContentZoomSource* source : order)
+        if (priority_of_source(*source) == RIDE_ART ||
+            (source->m_Index >= SUPPORTS_FIRST && source->m_Index <= SUPPORTS_LAST))
+            tails.push_back({source, *source, source->m_Index});
+    for (int level = 1; level <= 3; ++level)
+        for (Tail& t : tails) {
+            if (t.m_Done || !t.m_Source->m_RideArt || t.m_Last.m_Level != level - 1 || level > t.m_Source->m_Levels)
+                continue;
+            std::vector<Fresh> fresh;
+            if (!chain(t.m_Last, level, level, &fresh))
+                return false;
+            if (!fresh.empty()) {
+                t.m_Last = fresh.front().m_Image;
+                t.m_Slot = fresh.front().m_Slot;
+            } else if ((writer.Entry(t.m_Slot).m_Flags & (SPRITE_FLAG_HAS_HALF_SIZE | SPRITE_FLAG_NO_ZOOMED_OUT)) !=
+                       0) {
+                t.m_Done = true;
+            }
+        }
+    for (Tail& t : tails) {
+        if (t.m_Source->m_RideArt) {
+            ++r.m_RideArt;
+            ++r.m_RideArtLevels[std::clamp(t.m_Last.m_Level, 0, 3)];
+        }
+        if (t.m_Done || (writer.Entry(t.m_Slot).m_Flags & SPRITE_FLAG_NO_ZOOMED_OUT) != 0)
+            continue;
+        if (t.m_Source->m_Hug < 0 && t.m_Last.m_Level == 0)
+            continue;
+        // The deeper reductions, as deep as the image's uses agree on its screen phase.
+        std::vector<ContentZoomSource> reductions;
+        ContentZoomSource reduced = *t.m_Source;
+        reduced.m_Full = t.m_Source;
+        for (int level = 1; level <= t.m_Source->m_Levels; ++level) {
+            reduced = content_zoom_reduce(reduced);
+            if (level > t.m_Last.m_Level)
+                reductions.push_back(reduced);
+        }
+        // The blitter samples the column of each cell its left edge puts there: of the eight
+        // places, the one whose samples hit the most of the picture's own pixels, so the
+        // fewest are added (and those where its pixels already are).
+        int dropped = 0;
+        const auto fill = [&](ContentPicture& p, int* lost) {
+            int n = 0;
+            for (const ContentZoomSource& r : reductions)
+                n +=
+                    content_zoom_fill_samples(p, t.m_Last.m_Level, t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, r, lost);
+            return n;
+        };
+        ContentPicture picture;
+        int added = -1;
+        for (int pad = 0; pad < 8; ++pad) {
+            const ContentPicture& was = t.m_Last.m_Picture;
+            if (was.m_Width + pad > CONTENT_IMAGE_WIDTH_MAX)
+                break;
+            ContentPicture p = was;
+            if (pad > 0) {
+                p.m_Width += pad;
+                p.m_XOffset -= pad;
+                p.m_Pixels.assign(size_t(p.m_Width) * size_t(p.m_Height), 0);
+                for (int y = 0; y < was.m_Height; ++y)
+                    std::copy_n(was.m_Pixels.begin() + ptrdiff_t(y) * was.m_Width, was.m_Width,
+                                p.m_Pixels.begin() + ptrdiff_t(y) * p.m_Width + pad);
+            }
+            int lost = 0;
+            const int n = fill(p, &lost);
+            if (added < 0 || n < added) {
+                added = n;
+                dropped = lost;
+                picture = std::move(p);
+            }
+        }
+        // An image that keeps to its box keeps the added pixels that touch its own.
+        if (const int hug = t.m_Source->m_Hug; hug > 0) {
+            const ContentPicture& was = t.m_Last.m_Picture;
+            const auto own = [&](int x, int y) {  // in `picture`'s frame
+                const int u = x + picture.m_XOffset - was.m_XOffset, v = y + picture.m_YOffset - was.m_YOffset;
+                return u >= 0 && v >= 0 && u < was.m_Width && v < was.m_Height &&
+                       was.m_Pixels[size_t(v) * size_t(was.m_Width) + size_t(u)] != 0;
+            };
+            for (int y = 0; y < picture.m_Height; ++y)
+                for (int x = 0; x < picture.m_Width; ++x) {
+                    uint8_t& v = picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)];
+                    if (v == 0 || own(x, y))
+                        continue;
+                    bool near = false;
+                    for (int dy = -hug; dy <= hug && !near; ++dy)
+                        for (int dx = -hug; dx <= hug && !near; ++dx)
+                            near = own(x + dx, y + dy);
+                    if (!near) {
+                        v = 0;
+                        --added;
+                    }
+                }
+        }
+        // An image with no size of its own left that cannot be drawn for the sampling either
+        // would break up zoomed out: the build stops, naming it.
+        if (dropped > 0) {
+            std::snprintf(reason, sizeof(reason),
+                          "zoom chains: image %u (ride type %d) has no free slot for its reductions and is too wide to "
+                          "be drawn for the sampling (%d pixels)",
+                          unsigned(t.m_Slot), t.m_Source->m_RideType, dropped);
+            *error = reason;
+            return false;
+        }
+        if (added <= 0)
+            continue;
+        SpriteFileEntry entry = writer.Entry(t.m_Slot);
+        if (!writer.SetRle(t.m_Slot, picture.m_Width, picture.m_Height, picture.m_XOffset, picture.m_YOffset,
+                           picture.m_Pixels.data())) {
+            std::snprintf(reason, sizeof(reason), "image %u could not be stored drawn for sampling",
+                          unsigned(t.m_Slot));
+            *error = reason;
+            return false;
+        }
+        const SpriteFileEntry drawn = writer.Entry(t.m_Slot);
+        entry.m_Width = drawn.m_Width;
+        entry.m_Height = drawn.m_Height;
+        entry.m_XOffset = drawn.m_XOffset;
+        entry.m_YOffset = drawn.m_YOffset;
+        const std::vector<uint8_t> data = writer.Data(t.m_Slot);
+        writer.SetRaw(t.m_Slot, entry, data.data(), data.size());
+        r.m_SamplePixels += uint32_t(added);
+        ++r.m_SampledImages;
+    }
     for (const ContentZoomSource* source : order) {
-        const Priority pr = priority_of(source->m_Index);
+        const Priority pr = priority_of_source(*source);
         ++seen[pr];
         int levels = 0;
         for (uint32_t at = source->m_Index; writer.Entry(at).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE; ++levels)
@@ -486,9 +736,16 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
                       deepest(Priority(p)) == 2 ? "quarter" : "eighth");
         r.m_Lines.emplace_back(line);
     }
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof(line), "zoom chains: %u reduced images stored in %zu free slots, %zu left",
                   unsigned(r.m_Stored), free_list.size(), free.size());
+    r.m_Lines.emplace_back(line);
+    std::snprintf(line, sizeof(line),
+                  "zoom chains: ride art: %u images, %u with a half of their own, %u a quarter, %u an eighth; %u "
+                  "images drawn for the blitter's sampling (%u pixels)",
+                  unsigned(r.m_RideArt), unsigned(r.m_RideArtLevels[1] + r.m_RideArtLevels[2] + r.m_RideArtLevels[3]),
+                  unsigned(r.m_RideArtLevels[2] + r.m_RideArtLevels[3]), unsigned(r.m_RideArtLevels[3]),
+                  unsigned(r.m_SampledImages), unsigned(r.m_SamplePixels));
     r.m_Lines.emplace_back(line);
     if (report)
         *report = r;

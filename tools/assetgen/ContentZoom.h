@@ -21,7 +21,26 @@ struct ContentZoomSource {
     // outlive the chain), whose pixels colour every level.
     int m_Level = 0;
     const ContentZoomSource* m_Full = nullptr;
+    // Ride art (track, stations, entrances): reductions as the slots left allow, in rank
+    // order (lower first), and the rest drawn for the blitter's sampling.
+    bool m_RideArt = false;
+    int m_Rank = 0;
+    int m_RideType = -1;  // the ride type that first drew it, for the build's messages
+    // For the sampling, pixels are added only within this many pixels of the picture's own
+    // (0: wherever the blitter samples): images that must keep to their boxes; -1: none
+    // added to the full-size picture (the station's parts, whose twins beside an entrance or
+    // not must look alike at full size), only to a reduction of its own.
+    int m_Hug = 0;
 };
+
+// Gives the transparent pixels of `picture` (level `level` of an image whose sprite point
+// lies at screen phase (phase_x, phase_y) modulo 8 at full size) that a blitter zoomed out
+// by `reduced.m_Level - level` more halvings samples the colour of the reduction
+// `reduced` over them, so the sampled picture shows every opaque pixel of the reduction;
+// the picture grows where a sampled pixel lies outside it, up to the widest image: samples
+// past that are counted in `dropped`. Returns the pixels it set.
+int content_zoom_fill_samples(ContentPicture& picture, int level, int phase_x, int phase_y,
+                              const ContentZoomSource& reduced, int* dropped = nullptr);
 
 // The image at half size: 2 x 2 blocks of screen pixels, each opaque when two of its four
 // pixels are or its bottom-left one is (the pixel the blitter samples, so pieces that tile
@@ -32,6 +51,10 @@ struct ContentZoomSource {
 // those of the halved sprite point.
 ContentZoomSource content_zoom_reduce(const ContentZoomSource& image);
 
+// A stored run-length image read back as a source (its phases left to the caller); false
+// for an image of another kind or data that does not hold together.
+bool content_zoom_source_of(const SpriteDataWriter& writer, uint32_t index, ContentZoomSource* out);
+
 // The ids zoom chains may use: those no painter or table names (0-1531, 4789-4946, 5146-5234,
 // 5632-5803 and what the person table leaves of 6444-14256) less every id in `named`.
 std::vector<uint32_t> content_zoom_free_slots(const std::vector<uint32_t>& named);
@@ -41,6 +64,12 @@ struct ContentZoomReport {
     std::vector<std::string> m_Lines;
     uint32_t m_Chained = 0;  // images that got at least a half-size version
     uint32_t m_Stored = 0;   // reduced images stored (equal ones once)
+    // Ride art: images by the sizes of their own they got, and the pixels drawn for the
+    // sampling of the rest.
+    uint32_t m_RideArt = 0;
+    uint32_t m_RideArtLevels[4] = {};  // [n]: images whose chain is n long
+    uint32_t m_SamplePixels = 0;
+    uint32_t m_SampledImages = 0;
 };
 
 // Gives `sources` (already stored in `writer`) their chains, in priority order: ground sets

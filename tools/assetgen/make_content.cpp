@@ -3,7 +3,9 @@
 //   make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST]]
 //     (the catalogue's objects too, and the manifest listing every object file written)
 //   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
+//   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/host/AtomicFile.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentUi.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -28,6 +31,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_content: %s\n", error.c_str());
             return 1;
         }
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--track-gallery") {
+        std::vector<std::string> lines;
+        if (!content_track_gallery(std::atoi(argv[2]), argv[3], &lines)) {
+            std::fprintf(stderr, "make_content: %s could not be written\n", argv[3]);
+            return 1;
+        }
+        for (const std::string& line : lines)
+            std::printf("%s\n", line.c_str());
         return 0;
     }
     if (argc != 2 && argc != 3 && argc != 5) {

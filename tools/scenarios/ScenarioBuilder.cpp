@@ -12,14 +12,17 @@
 #include <string>
 
 #include "game/core/GameState.h"
+#include "game/core/date.h"
 #include "game/core/editor.h"
 #include "game/core/editor_internal.h"
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
+#include "game/core/game_tick.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
+#include "game/core/png_writer.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
@@ -33,14 +36,21 @@
 #include "game/map/plugin_selection.h"
 #include "game/map/research.h"
 #include "game/map/tile_element.h"
+#include "game/map/water.h"
 #include "game/paint/drawing_target.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
+#include "tools/scenarios/ScenarioAttractions.h"
+#include "tools/scenarios/ScenarioObjects.h"
+#include "tools/scenarios/ScenarioTerrain.h"
 
 namespace {
 
@@ -91,6 +101,40 @@ std::string identifier_of(const ObjectHeader& h) {
     return s;
 }
 
+// The build's ride objects, read once a process after its object list is loaded.
+std::vector<ScenarioRideObject> s_Catalogue;
+
+// Scenery groups a park of these land words is decorated from, beyond the always-selected ones.
+std::vector<std::string> themed_groups(uint32_t land) {
+    std::vector<std::string> groups;
+    if (land & TERRAIN_WATER_WORDS)
+        groups.push_back("SCGWATER");
+    if (land & TERRAIN_INDUSTRY)
+        groups.push_back("SCGINDUS");
+    if (land & TERRAIN_ABSTRACT)
+        groups.push_back("SCGABSTR");
+    return groups;
+}
+
+// The small scenery a park of these land words is decorated with: shrubs for the woods'
+// edges, and the pieces of its themes.
+std::vector<const char*> themed_scenery(uint32_t land) {
+    std::vector<const char*> items = {"TSH1", "TSH2", "TSH3", "TGF1", "TGF2", "TPB1"};
+    if (land & TERRAIN_GARDENS)
+        for (const char* id : {"TGS1", "TGFN1", "TGCL1", "TSH4"})
+            items.push_back(id);
+    if (land & TERRAIN_WATER_WORDS)
+        for (const char* id : {"TWR1", "TWS1"})
+            items.push_back(id);
+    if (land & TERRAIN_INDUSTRY)
+        for (const char* id : {"TIC1", "TIB1", "TIW1"})
+            items.push_back(id);
+    if (land & TERRAIN_ABSTRACT)
+        for (const char* id : {"TAC1", "TAB1", "TAG1"})
+            items.push_back(id);
+    return items;
+}
+
 // ---- One park -----------------------------------------------------------------------------------
 
 struct Rect {
@@ -123,7 +167,17 @@ private:
     bool Terrain();
     bool Place(int margin, int w, int h, Rect& out);
     bool Surfaces();
+    // The planned landscape (rows with land words): heights, water, styles, then woods.
+    bool Landscape();
+    bool LandscapeSurfaces();
+    bool Woods();
+    bool Scenery();
+    // The rides and stalls of a park that stands already, and its days of play before the save.
+    bool Attractions();
+    bool WarmUp();
+    int SmallScenery(const char* id) const;
     bool Entrance();
+    void SetSpawns();
     bool Decorate();
     bool Ownership();
     bool Research();
@@ -146,6 +200,10 @@ private:
     std::vector<Rect> m_Water;
     int m_Footpath = -1;
     std::vector<int> m_Scenery;  // loaded small scenery slots
+    TerrainPlan m_Plan;          // rows with land words
+    // Rows with land words: the rides and stalls picked for the park, and everything to research.
+    ScenarioObjectPick m_Pick;
+    std::vector<std::string> m_ToResearch;
 };
 
 bool ParkBuild::Fail(const char* format, ...) {
@@ -182,12 +240,58 @@ bool ParkBuild::Objects() {
         wanted.push_back({always[i].Type(), identifier_of(always[i])});
         required.push_back(false);
     }
+    // Rows with land words pick their rides and stalls from the build's ride objects.
+    const bool picked = m_D.m_Land != 0 && !m_D.m_OnlyNamedObjects;
     for (const char* id : DEFAULT_OBJECTS) {
         const std::string name = id;
         if (m_D.m_OnlyNamedObjects && name != "PKENT1" && name != "WTRCYAN")
             continue;
+        if (picked && name == "TWIST1")
+            continue;
         wanted.push_back({-1, id});
         required.push_back(false);
+    }
+    m_ToResearch.clear();
+    if (picked) {
+        ScenarioObjectRequest request;
+        request.m_Seed = m_D.m_Seed;
+        request.m_Land = m_D.m_Land;
+        request.m_ObjectiveType = m_D.m_ObjectiveType;
+        request.m_Difficulty = m_D.m_Category;
+        request.m_Empty = m_D.m_Empty;
+        request.m_Excitement = m_D.m_ObjectiveType == 5 || m_D.m_ObjectiveType == 6 || m_D.m_ObjectiveType == 8;
+        // The park seen behind the title screen shows a ride on a track.
+        request.m_Showpiece = m_D.m_WarmUp > 0;
+        std::string why;
+        if (!scenario_pick_objects(s_Catalogue, request, m_Pick, why))
+            return Fail("%s", why.c_str());
+        for (int i : m_Pick.m_Start) {
+            wanted.push_back({OBJECT_TYPE_RIDE, s_Catalogue[size_t(i)].m_Id});
+            required.push_back(true);
+        }
+        for (int i : m_Pick.m_Research) {
+            wanted.push_back({OBJECT_TYPE_RIDE, s_Catalogue[size_t(i)].m_Id});
+            required.push_back(true);
+            m_ToResearch.push_back(s_Catalogue[size_t(i)].m_Id);
+        }
+        for (const std::string& group : themed_groups(m_D.m_Land)) {
+            wanted.push_back({OBJECT_TYPE_SCENERY_GROUP, group});
+            required.push_back(false);
+        }
+        for (const char* id : themed_scenery(m_D.m_Land)) {
+            wanted.push_back({OBJECT_TYPE_SMALL_SCENERY, id});
+            required.push_back(false);
+        }
+        // Bins and lamps for the paths, beside the benches every park has.
+        for (const char* id : {"LITTER1", "LAMP1"}) {
+            wanted.push_back({OBJECT_TYPE_PATH_ADDITION, id});
+            required.push_back(false);
+        }
+    }
+    for (const std::string& id : m_D.m_Research) {
+        wanted.push_back({-1, id});
+        required.push_back(true);
+        m_ToResearch.push_back(id);
     }
     for (const std::string& id : m_D.m_Objects) {
         wanted.push_back({-1, id});
@@ -209,7 +313,7 @@ bool ParkBuild::Objects() {
         if (type == OBJECT_TYPE_SMALL_SCENERY && std::find(m_Scenery.begin(), m_Scenery.end(), slot) == m_Scenery.end())
             m_Scenery.push_back(slot);
     }
-    for (const std::string& id : m_D.m_Research) {
+    for (const std::string& id : m_ToResearch) {
         const ObjectListEntry* e = find_listed(id);
         int type = 0, slot = -1;
         if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
@@ -246,7 +350,7 @@ bool ParkBuild::Layout() {
     }
     for (int x = m_GateX - ix, y = m_GateY - iy; x >= 1 && y >= 1 && x <= m_N - 2 && y <= m_N - 2; x -= ix, y -= iy)
         m_Outside.push_back({x, y});
-    const int spine = m_D.m_Empty || m_D.m_Paths == SCENARIO_PATHS_NONE ? 2 : 6;
+    const int spine = m_D.m_Empty || m_D.m_Paths == SCENARIO_PATHS_NONE ? 2 : m_D.m_Spine;
     int x = m_GateX, y = m_GateY;
     for (int i = 1; i <= spine; ++i)
         m_Paths.push_back({x += ix, y += iy});
@@ -405,6 +509,247 @@ bool ParkBuild::Surfaces() {
     return true;
 }
 
+// ---- A park that stands already ----------------------------------------------------------------
+
+bool ParkBuild::Attractions() {
+    if (m_D.m_Built == 0)
+        return true;
+    ScenarioAttractionOptions o;
+    o.m_Flags = GAME_COMMAND_FLAG_FREE;
+    o.m_Ground = LAND;
+    o.m_FootpathSlot = m_Footpath;
+    o.m_CentreX = m_Paths.empty() ? m_GateX : m_Paths.back().first;
+    o.m_CentreY = m_Paths.empty() ? m_GateY : m_Paths.back().second;
+    // The entrance, its way out and the gate's first path tiles stay clear.
+    for (const auto& t : m_Outside)
+        o.m_Reserved.insert(t);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            o.m_Reserved.insert({m_GateX + dx, m_GateY + dy});
+    ScenarioAttractions build(o);
+    // Rides of the start set first, then a stall of each kind.
+    // Of the rides on tracks only coasters: the build's other cars do not keep to their
+    // tracks yet.
+    std::vector<int> rides, stalls;
+    for (int i : m_Pick.m_Start) {
+        const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
+        if (o2.m_Role >= SCENARIO_ROLE_FOOD)
+            stalls.push_back(i);
+        else if (!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER)
+            rides.push_back(i);
+    }
+    if (rides.empty())
+        return Fail("none of the rides at the start can be built beside the paths");
+    int built = 0;
+    for (size_t k = 0; built < m_D.m_Built && k < size_t(m_D.m_Built) * 2; ++k) {
+        const ScenarioRideObject& o2 = s_Catalogue[size_t(rides[k % rides.size()])];
+        const ObjectListEntry* e = find_listed(o2.m_Id);
+        int type = 0, slot = -1;
+        if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
+            return Fail("the ride object %s is not loaded", o2.m_Id.c_str());
+        // No room: a path further out, and again.
+        bool added = build.Add(o2.m_RideType, slot, 0, nullptr);
+        for (int branch = 0; !added && branch < 3 && build.Branch(12); ++branch)
+            added = build.Add(o2.m_RideType, slot, 0, nullptr);
+        built += added;
+    }
+    if (built < m_D.m_Built)
+        return Fail("only %d of the %d rides could be built beside the paths: %s", built, m_D.m_Built,
+                    build.Why().c_str());
+    for (int i : stalls) {
+        SetSpawns();
+        const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
+        const ObjectListEntry* e = find_listed(o2.m_Id);
+        int type = 0, slot = -1;
+        if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
+            return Fail("the stall object %s is not loaded", o2.m_Id.c_str());
+        if (!build.Add(o2.m_RideType, slot, 0, nullptr) &&
+            !(build.Branch(10) && build.Add(o2.m_RideType, slot, 0, nullptr)))
+            return Fail("the %s stall could not be built beside the paths: %s", o2.m_Id.c_str(), build.Why().c_str());
+    }
+    SetSpawns();
+    return true;
+}
+
+bool ParkBuild::WarmUp() {
+    if (m_D.m_WarmUp == 0)
+        return true;
+    // Played as the game plays it (out of the editor), the gates open.
+    game_mode_set_editor_flags(0);
+    bool ok = (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_OPEN) != 0 ||
+              Issue("opening the park", GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
+    const int ticks = m_D.m_WarmUp * (DATE_TICKS_PER_MONTH / 31);
+    for (int i = 0; ok && i < ticks; ++i) {
+        ++g_GameState.m_Date.m_TickCounter;
+        ++g_GameState.m_Park.m_ScenarioTicks;
+        game_slots_run(game_tick_slots().m_Unpaused);
+    }
+    game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
+    return ok;
+}
+
+// ---- The planned landscape ----------------------------------------------------------------------
+
+bool ParkBuild::Landscape() {
+    TerrainRequest r;
+    r.m_Size = m_N;
+    r.m_Seed = m_D.m_Seed;
+    r.m_Words = m_D.m_Land;
+    r.m_Ground = LAND / 2;
+    r.m_GateSide = m_D.m_GateSide;
+    // A park that stands already has its rides on level ground round the plaza.
+    r.m_CoreRadius = 5 + (m_D.m_Built + 1) / 2;
+    r.m_Keep.push_back({m_Keep.x0, m_Keep.y0, m_Keep.x1, m_Keep.y1});
+    // The core: the plaza and the paths to it.
+    Rect core{m_GateX, m_GateY, m_GateX, m_GateY};
+    for (const auto& [x, y] : m_Paths)
+        core = {std::min(core.x0, x), std::min(core.y0, y), std::max(core.x1, x), std::max(core.y1, y)};
+    r.m_Core.push_back({core.x0, core.y0, core.x1, core.y1});
+    for (TerrainRect& k : r.m_Keep) {
+        k.m_X0 = std::max(1, k.m_X0);
+        k.m_Y0 = std::max(1, k.m_Y0);
+        k.m_X1 = std::min(m_N - 2, k.m_X1);
+        k.m_Y1 = std::min(m_N - 2, k.m_Y1);
+    }
+    std::string why;
+    if (!terrain_plan(r, m_Plan, why))
+        return Fail("the landscape cannot be planned: %s", why.c_str());
+    // Heights first: a tile's water goes when its land is set at or above it.
+    for (int y = 1; y <= m_N - 2; ++y)
+        for (int x = 1; x <= m_N - 2; ++x) {
+            const int base = m_Plan.Base(x, y), slope = m_Plan.Slope(x, y);
+            const TileElement* s = map_get_surface_element_at(at(x), at(y));
+            if (s != nullptr && tile_element_get_base(s) == base && surface_element_get_slope(s) == slope)
+                continue;
+            if (!Issue("shaping the land", GAME_COMMAND_SET_LAND_HEIGHT, at(x), at(y), base, slope))
+                return false;
+        }
+    for (int y = 1; y <= m_N - 2; ++y)
+        for (int x = 1; x <= m_N - 2; ++x) {
+            const int level = m_Plan.m_Water[size_t(m_Plan.Index(x, y))];
+            if (level == 0)
+                continue;
+            g_GameCommandErrorReason = STRING_ID_NONE;
+            if (water_set_tile_level(at(x), at(y), FLAGS, level * 2) == GAME_COMMAND_FAILURE)
+                return Fail("water at tile %d,%d was refused (reason %s)", x, y,
+                            text_of(g_GameCommandErrorReason).c_str());
+        }
+    return true;
+}
+
+bool ParkBuild::LandscapeSurfaces() {
+    // Runs of one style along each row, one command a run.
+    for (int y = 1; y <= m_N - 2; ++y)
+        for (int x = 1; x <= m_N - 2;) {
+            const int style = m_Plan.m_Style[size_t(m_Plan.Index(x, y))];
+            int end = x;
+            while (end + 1 <= m_N - 2 && m_Plan.m_Style[size_t(m_Plan.Index(end + 1, y))] == style)
+                ++end;
+            if (style != 0 && !Issue("styling the land", GAME_COMMAND_SET_SURFACE_STYLE_AREA, at(x), at(y), at(end),
+                                     at(y), style, -1))
+                return false;
+            x = end + 1;
+        }
+    return true;
+}
+
+int ParkBuild::SmallScenery(const char* id) const {
+    const ObjectListEntry* e = find_listed(id);
+    int type = 0, slot = -1;
+    if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1 || type != OBJECT_TYPE_SMALL_SCENERY)
+        return -1;
+    return slot;
+}
+
+bool ParkBuild::Woods() {
+    if (m_D.m_Empty)
+        return true;
+    // Round trees low down, firs on the heights, shrubs at the woods' edges.
+    const int round = SmallScenery("TG1"), fir = SmallScenery("TRF"), shrub = SmallScenery("TSH0");
+    const int bush = SmallScenery("TSH1"), tall = SmallScenery("TSH2"), flowering = SmallScenery("TSH3");
+    const int ground = LAND / 2;
+    std::vector<int> order;
+    for (int y = 2; y <= m_N - 3; ++y)
+        for (int x = 2; x <= m_N - 3; ++x)
+            if (m_Plan.m_Wood[size_t(m_Plan.Index(x, y))] != 0)
+                order.push_back(m_Plan.Index(x, y));
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[Next() % i]);
+    const bool desert = (m_D.m_Land & TERRAIN_DESERT) != 0;
+    for (int t : order) {
+        const int x = t % m_N, y = t / m_N;
+        const int wood = m_Plan.m_Wood[size_t(t)];
+        if (int(Next() % 256) >= wood)
+            continue;
+        const int high = m_Plan.High(x, y);
+        int slot = -1;
+        const int pick = int(Next() % 100);
+        if (wood < 90 || desert)
+            slot = pick < 40 ? shrub : pick < 70 ? bush : pick < 85 ? tall : flowering;
+        else if (high >= ground + 4)
+            slot = pick < 75 ? fir : pick < 90 ? round : tall;
+        else if (high <= ground - 1)
+            slot = pick < 70 ? round : pick < 85 ? bush : shrub;
+        else
+            slot = pick < 50 ? round : pick < 85 ? fir : shrub;
+        if (slot < 0)
+            continue;
+        const int quadrant = int(Next() & 3);
+        if (!Fits(GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0))
+            continue;
+        if (!Issue("planting a tree", GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0))
+            return false;
+    }
+    return Scenery();
+}
+
+bool ParkBuild::Scenery() {
+    // Where each piece goes: reeds on the dry shore, flower beds and the garden pieces by the
+    // paths, the themes' pieces out in the open land.
+    const auto place = [&](int slot, int x, int y) {
+        if (slot < 0)
+            return true;
+        const int quadrant = int(Next() & 3);
+        if (!Fits(GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0))
+            return true;
+        return Issue("placing scenery", GAME_COMMAND_PLACE_SMALL_SCENERY, at(x), at(y), 0, slot, quadrant, 0);
+    };
+    std::set<std::pair<int, int>> paths(m_Paths.begin(), m_Paths.end());
+    const int reeds = SmallScenery("TWR1");
+    std::vector<int> beds = {SmallScenery("TGF1"), SmallScenery("TGF2"), SmallScenery("TPB1")};
+    std::vector<int> garden = {SmallScenery("TGS1"), SmallScenery("TGFN1"), SmallScenery("TGCL1"),
+                               SmallScenery("TSH4")};
+    std::vector<int> open = {SmallScenery("TIC1"), SmallScenery("TIB1"), SmallScenery("TIW1"),
+                             SmallScenery("TAC1"), SmallScenery("TAB1"), SmallScenery("TAG1")};
+    open.erase(std::remove(open.begin(), open.end(), -1), open.end());
+    const bool gardens = (m_D.m_Land & TERRAIN_GARDENS) != 0;
+    for (int y = 2; y <= m_N - 3; ++y)
+        for (int x = 2; x <= m_N - 3; ++x) {
+            const int t = m_Plan.Index(x, y);
+            const bool wet = m_Plan.m_Water[size_t(t)] != 0;
+            bool by_water = false, by_path = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    by_water = by_water || m_Plan.m_Water[size_t(m_Plan.Index(x + dx, y + dy))] != 0;
+                    by_path = by_path || paths.count({x + dx, y + dy}) != 0;
+                }
+            const int roll = int(Next() % 1000);
+            bool ok = true;
+            if (!wet && by_water && roll < 300)
+                ok = place(reeds, x, y);
+            else if (by_path && !paths.count({x, y}) && roll < (gardens ? 220 : 60))
+                ok = place(beds[Next() % beds.size()], x, y);
+            else if (gardens && by_path && !paths.count({x, y}) && roll < 300)
+                ok = place(garden[Next() % garden.size()], x, y);
+            else if (!open.empty() && !wet && m_Plan.m_Wood[size_t(t)] == 0 && roll < 8 &&
+                     (x < m_Keep.x0 - 3 || x > m_Keep.x1 + 3 || y < m_Keep.y0 - 3 || y > m_Keep.y1 + 3))
+                ok = place(open[Next() % open.size()], x, y);
+            if (!ok)
+                return false;
+        }
+    return true;
+}
+
 bool ParkBuild::Entrance() {
     // The entrance faces into the park: its direction is the way out, turned round.
     if (!Issue("placing the park entrance", GAME_COMMAND_PLACE_PARK_ENTRANCE, at(m_GateX), at(m_GateY), LAND / 2,
@@ -417,10 +762,15 @@ bool ParkBuild::Entrance() {
     for (const auto& [x, y] : m_Paths)
         if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), LAND, m_Footpath, 0, 0))
             return false;
+    SetSpawns();
+    return true;
+}
+
+void ParkBuild::SetSpawns() {
+    // Guests arrive at the outer end of the way in (paths laid in the editor move them).
     const auto& [ex, ey] = m_Outside.back();
     map_set_spawn_point(0, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
     map_set_spawn_point(1, at(ex) + 16, at(ey) + 16, LAND / 2, m_Out);
-    return true;
 }
 
 bool ParkBuild::PathReachesEdge() {
@@ -511,29 +861,41 @@ bool ParkBuild::Research() {
     // Every loaded ride and scenery group invented, then those named moved to research.
     research_list_set_empty();
     research_sync_objects(2);
-    for (const std::string& id : m_D.m_Research) {
+    for (const std::string& id : m_ToResearch) {
         const ObjectListEntry* e = find_listed(id);
         int type = 0, slot = -1;
         if (e == nullptr || plugin_find_loaded(e->m_Header, &type, &slot) != 1)
             return Fail("the researched object %s is not loaded", id.c_str());
-        bool moved = false;
-        for (int i = 0; i < RESEARCH_LIST_ENTRIES; ++i) {
-            const int32_t item = research_list_item(i);
-            if (item == RESEARCH_ITEM_DIVIDER || item == RESEARCH_ITEM_END_OF_RESEARCH)
+        // Every item of the object (a ride object has one for each of its ride types).
+        int moved = 0;
+        for (bool again = true; again;) {
+            again = false;
+            for (int i = 0; i < RESEARCH_LIST_ENTRIES; ++i) {
+                const int32_t item = research_list_item(i);
+                if (item == RESEARCH_ITEM_DIVIDER || item == RESEARCH_ITEM_END_OF_RESEARCH)
+                    break;
+                const bool ride = research_item_is_ride(uint32_t(item));
+                if ((type == OBJECT_TYPE_RIDE) != ride)
+                    continue;
+                if ((ride ? research_item_object_slot(uint32_t(item)) : (item & 0xFF)) != slot)
+                    continue;
+                const uint8_t category = research_list_category(i);
+                research_remove_item(uint32_t(item));
+                if (!research_insert_uninvented(uint32_t(item), category))
+                    return Fail("the object %s could not be put in the research list", id.c_str());
+                ++moved;
+                again = true;
                 break;
-            const bool ride = research_item_is_ride(uint32_t(item));
-            if ((type == OBJECT_TYPE_RIDE) != ride)
-                continue;
-            if ((ride ? research_item_object_slot(uint32_t(item)) : (item & 0xFF)) != slot)
-                continue;
-            const uint8_t category = research_list_category(i);
-            research_remove_item(uint32_t(item));
-            moved = research_insert_uninvented(uint32_t(item), category);
-            break;
+            }
         }
-        if (!moved)
+        if (moved == 0)
             return Fail("the object %s has no item in the research list", id.c_str());
     }
+    // A park that picks its own rides has something to research.
+    if (m_D.m_Land != 0 && !m_D.m_OnlyNamedObjects &&
+        research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH) ==
+            research_list_find_marker(RESEARCH_ITEM_DIVIDER) + 1)
+        return Fail("the research list names nothing researchable");
     return true;
 }
 
@@ -558,11 +920,15 @@ bool ParkBuild::Settings() {
     editor_adjust_menu_option(17, m_D.m_Entry == SCENARIO_ENTRY_PARK ? 1 : 0);
     if (m_D.m_Entry == SCENARIO_ENTRY_PARK && !editor_adjust_value(20, m_D.m_Fee))
         return Fail("the editor refuses entrance fee %d: %s", int(m_D.m_Fee), editor_error_text());
+    // With free entry no fee is asked at the gate (nor weighed by arriving guests).
+    if (m_D.m_Entry == SCENARIO_ENTRY_RIDES)
+        g_GameState.m_Park.m_Head.m_EntranceFee = 0;
     editor_adjust_menu_option(25, m_D.m_Climate);
     editor_adjust_menu_option(28, m_D.m_Category);
-    if (!editor_adjust_string(26, (m_D.m_ParkName.empty() ? m_D.m_Name : m_D.m_ParkName).c_str()))
+    const std::string shown = scenario_display_name(m_D);
+    if (!editor_adjust_string(26, (m_D.m_ParkName.empty() ? shown : m_D.m_ParkName).c_str()))
         return Fail("the editor refuses the park name: %s", editor_error_text());
-    editor_adjust_string(27, m_D.m_Name.c_str());
+    editor_adjust_string(27, shown.c_str());
     editor_adjust_string(29, m_D.m_Details.c_str());
     return true;
 }
@@ -579,8 +945,28 @@ bool ParkBuild::Objective() {
         if (coasters < 10)
             return Fail("objective %d needs ten coaster objects; the park can have %d", t, coasters);
     }
-    if (t == 9)
-        return Fail("objective 9 needs five rides built; the park has none");
+    // What the park has and can have: rides built, and ride and stall objects loaded
+    // (invented or to research).
+    int built = 0, ride_objects = 0, stall_objects = 0;
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (const Ride* r = ride_get_used(i); r != nullptr && ride_type_class(r->m_Type) == RIDE_CLASS_RIDE)
+            ++built;
+    for (int slot = 0; slot < RIDE_OBJECT_SLOT_COUNT; ++slot)
+        if (const RideObject* o = ride_object_record(slot); o != nullptr) {
+            const uint8_t cls = ride_type_class(o->RideType(0));
+            ride_objects += cls == RIDE_CLASS_RIDE;
+            stall_objects += cls == RIDE_CLASS_STALL;
+        }
+    if (t == 9 && built < 5)
+        return Fail("objective 9 needs five rides built; the park has %d", built);
+    // The rating is watched from the second month: only a park that stands already can keep it.
+    if (t == 6 && built < 3)
+        return Fail("objective 6 needs a park with rides built (three or more); the park has %d", built);
+    if (t == 11 && stall_objects == 0)
+        return Fail("objective 11 needs stalls; the park can have none");
+    if ((t == 7 || t == 1 || t == 6) && ride_objects == 0)
+        return Fail("objective %d needs rides; the park can have none", t);
+
     editor_fill_objective_lists();
     const DropdownList& list = editor_objective_list();
     int entry = -1;
@@ -617,6 +1003,17 @@ void ParkBuild::Preview() {
     if (m_D.m_ViewWater && !m_Water.empty()) {
         cx = (m_Water[0].x0 + m_Water[0].x1) / 2;
         cy = (m_Water[0].y0 + m_Water[0].y1) / 2;
+    }
+    if (m_D.m_ViewWater && m_Plan.m_Size == m_N) {
+        // The water nearest the middle.
+        int best = 1 << 30;
+        for (int y = 1; y <= m_N - 2; ++y)
+            for (int x = 1; x <= m_N - 2; ++x)
+                if (m_Plan.Wet(x, y) && std::abs(x - m_N / 2) + std::abs(y - m_N / 2) < best) {
+                    best = std::abs(x - m_N / 2) + std::abs(y - m_N / 2);
+                    cx = x;
+                    cy = y;
+                }
     }
     if (m_D.m_ViewGate) {
         cx = m_GateX;
@@ -661,10 +1058,14 @@ bool ParkBuild::Run(std::string& error) {
     p.m_Head.m_Flags &= ~uint32_t(PARK_FLAG_FORBID_LANDSCAPE_CHANGES);
     ok = ok && Issue("owning the land", GAME_COMMAND_SET_LAND_OWNERSHIP_AREA, at(1), at(1), at(map_get_size() - 2),
                      at(map_get_size() - 2), OWNERSHIP_OWNED >> 4);
-    ok = ok && Objects() && Layout() && Terrain() && Surfaces() && Entrance() && Decorate() && Ownership();
+    const bool planned = m_D.m_Land != 0;
+    ok = ok && Objects() && Layout() && (planned ? Landscape() && LandscapeSurfaces() : Terrain() && Surfaces()) &&
+         Entrance() && Attractions() && (planned ? Woods() : Decorate()) && Ownership();
     if (ok && !PathReachesEdge())
         ok = Fail("no path leads from the entrance to the map's edge");
-    ok = ok && Research() && Settings() && Objective();
+    // A park played before it is saved is played before its money and research are set, so
+    // the player starts with what the description gives.
+    ok = ok && WarmUp() && Research() && Settings() && Objective();
     if (ok && m_D.m_Open)
         ok = Issue("opening the park", GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
     if (ok) {
@@ -673,9 +1074,9 @@ bool ParkBuild::Run(std::string& error) {
             ok = Fail("the editor's park check fails (reason %s)", text_of(reason).c_str());
         }
     }
+    game_mode_set_editor_flags(0);
     if (ok)
         Preview();
-    game_mode_set_editor_flags(0);
     p.m_ObjectiveOutcome = int32_t(0x80000000u);
     p.m_Mode.m_EditorStage = 0xFF;
     if (!ok)
@@ -710,6 +1111,44 @@ bool scramble_as(const std::string& plain_path, const std::string& name, const s
     return tool_write_if_changed(out_path, bytes, error);
 }
 
+// The whole park at a quarter of full size, as the preview draws it, into `png` in the
+// documents folder.
+bool write_gallery_picture(const std::string& png, std::string& error) {
+    const int n = map_get_size();
+    int32_t x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    for (int cy = 0; cy <= 1; ++cy)
+        for (int cx = 0; cx <= 1; ++cx)
+            for (int z = 0; z <= 1; ++z) {
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(cx * n * MAP_TILE_SIZE), uint16_t(cy * n * MAP_TILE_SIZE),
+                                      uint16_t(z * 480), &sx, &sy, 0);
+                x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
+            }
+    constexpr int ZOOM = 2;
+    const int w = ((x1 - x0) >> ZOOM) + 8, h = ((y1 - y0) >> ZOOM) + 8;
+    std::vector<uint8_t> pixels(size_t(w) * size_t(h), 0);
+    DrawingTarget t{};
+    t.m_Bits = pixels.data();
+    t.m_Zoom = ZOOM;
+    t.m_Width = uint16_t(w << ZOOM);
+    t.m_Height = uint16_t(h << ZOOM);
+    t.m_Pitch = uint16_t(w);
+    t.m_X = int16_t(x0 - 16);
+    t.m_Y = int16_t(y0 - 16);
+    game_view_render(t, 0, 0, 0);
+    PngWriter writer(png.c_str(), FILER_PATH_DOCUMENTS, w, h, png.c_str());
+    if (writer.Open() != 1) {
+        error = "the picture \"" + png + "\" could not be opened";
+        return false;
+    }
+    writer.WriteRows(pixels.data(), reinterpret_cast<const uint8_t*>(game_palette), w, h);
+    if (writer.Close() != 1) {
+        error = "the picture \"" + png + "\" could not be written";
+        return false;
+    }
+    return true;
+}
+
 // Builds the descriptions at indices worker, worker + workers, ... into `stage` as
 // scrambled files. The file layer and the game state are this process's own.
 bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescription>& all, int worker, int workers,
@@ -728,6 +1167,7 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
         }
     }
     load_graphics_dat();  // previews need the art; without it they stay dark
+    s_Catalogue = scenario_ride_catalogue();
     bool ok = true;
     for (size_t i = size_t(worker); ok && i < all.size(); i += size_t(workers)) {
         const ScenarioDescription& d = all[i];
@@ -735,6 +1175,15 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
         ParkBuild build(d, job.m_Label);
         ok = build.Run(error) && save_plain(file, error) &&
              scramble_as(scratch + "/" + file, file, stage + "/" + file, error);
+        if (ok && !job.m_Gallery.empty()) {
+            const std::string png = d.m_Name + ".png";
+            ok = write_gallery_picture(png, error);
+            std::error_code copied;
+            std::filesystem::create_directories(job.m_Gallery, copied);
+            std::filesystem::copy_file(scratch + "/" + png, job.m_Gallery + "/" + png,
+                                       std::filesystem::copy_options::overwrite_existing, copied);
+            std::filesystem::remove(scratch + "/" + png, copied);
+        }
     }
     plugin_data_init();
     filer_destroy();
@@ -782,7 +1231,7 @@ bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error) {
         ordered.push_back(d);
     }
     for (const ScenarioDescription& d : parsed)
-        if (std::find(job.m_Rows.begin(), job.m_Rows.end(), d.m_Name) == job.m_Rows.end()) {
+        if (!job.m_Subset && std::find(job.m_Rows.begin(), job.m_Rows.end(), d.m_Name) == job.m_Rows.end()) {
             error = job.m_Label + ":" + std::to_string(d.m_Line) + ": \"" + d.m_Name + "\" is described but has no row";
             return false;
         }
@@ -868,7 +1317,8 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
     job.m_OutFolder = out_folder;
     job.m_Label = "fixture scenarios";
     const char* recipes[SCENARIO_BUILD_COUNT] = {"size=50 lakes=1 trees=20", "size=50 seed=2 hills=3 trees=30",
-                                                 "size=50 border=2 paths=cross", "size=50 seed=4 empty=1 sale=land"};
+                                                 "size=50 border=2 paths=cross objects=DRNKS",
+                                                 "size=50 seed=4 empty=1 sale=land"};
     for (int i = 0; i < SCENARIO_BUILD_COUNT; ++i) {
         const ScenarioBuild& b = BUILDS[i];
         std::string name = b.m_FileName;

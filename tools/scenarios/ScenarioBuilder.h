@@ -17,6 +17,12 @@ struct ScenarioBuildJob {
     std::string m_Descriptions;       // the text
     std::string m_Label;              // its name in errors
     int m_Workers = 1;                // processes building parks side by side
+    // When set, a picture of each whole park ("<name>.png", a quarter of full size) is
+    // written here as it is built: for people to look at the landscapes.
+    std::string m_Gallery;
+    // Only some rows built (a maintainer looking at them): the descriptions of the others
+    // are read but not built.
+    bool m_Subset = false;
 };
 
 bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "tools/common/ToolFiles.h"
+#include "tools/scenarios/ScenarioTerrain.h"
 
 namespace {
 
@@ -89,6 +90,16 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         return integer(0, 13, d.m_PatchStyle);
     if (key == "sand")
         return flag(d.m_Sand);
+    if (key == "land") {
+        d.m_Land = 0;
+        for (const std::string& word : split(v, ',')) {
+            const uint32_t bit = terrain_word(word);
+            if (bit == 0)
+                return "\"land\" knows no word \"" + word + "\"";
+            d.m_Land |= bit;
+        }
+        return "";
+    }
     if (key == "border")
         return integer(1, 20, d.m_Border);
     if (key == "sale") {
@@ -127,6 +138,8 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
             }
         return "\"paths\" wants none, spine, loop or cross, not \"" + v + "\"";
     }
+    if (key == "spine")
+        return integer(2, 40, d.m_Spine);
     if (key == "trees")
         return integer(0, 400, d.m_Trees);
     if (key == "scenery")
@@ -158,6 +171,10 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         return integer(0, 65535, d.m_RightsPrice);
     if (key == "open")
         return flag(d.m_Open);
+    if (key == "built")
+        return integer(0, 40, d.m_Built);
+    if (key == "warmup")
+        return integer(0, 120, d.m_WarmUp);
     if (key == "obj") {
         // type/years/guests/value, later parts optional
         const std::vector<std::string> parts = split(v, '/');
@@ -174,9 +191,10 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
         return "";
     }
     if (key == "view") {
-        if (v != "middle" && v != "water")
-            return "\"view\" wants middle or water, not \"" + v + "\"";
+        if (v != "gate" && v != "middle" && v != "water")
+            return "\"view\" wants gate, middle or water, not \"" + v + "\"";
         d.m_ViewWater = v == "water";
+        d.m_ViewGate = v == "gate";
         return "";
     }
     if (key == "cat")
@@ -190,6 +208,10 @@ std::string set_key(ScenarioDescription& d, const std::string& key, const std::s
     if (key == "research") {
         d.m_Research = v == "-" ? std::vector<std::string>{} : split(v, ',');
         return "";
+    }
+    if (key == "title") {
+        d.m_Title = spaced(v);
+        return d.m_Title.size() <= 60 ? "" : "\"title\" is longer than 60 characters";
     }
     if (key == "park") {
         d.m_ParkName = spaced(v);
@@ -287,4 +309,30 @@ bool scenario_descriptions_read(const std::string& path, std::vector<ScenarioDes
     if (slash != std::string::npos)
         label = label.substr(slash + 1);
     return scenario_descriptions_parse(text, label, out, error);
+}
+
+std::string scenario_title_case(const std::string& name) {
+    static const char* const SMALL[] = {"a", "an", "and", "at", "by", "in", "of", "on", "the", "to"};
+    std::string out = name;
+    size_t start = 0;
+    bool first = true;
+    while (start < out.size()) {
+        size_t end = out.find(' ', start);
+        if (end == std::string::npos)
+            end = out.size();
+        const std::string word = out.substr(start, end - start);
+        bool small = false;
+        for (const char* s : SMALL)
+            small = small || word == s;
+        if (!word.empty() && (first || !small) && out[start] >= 'a' && out[start] <= 'z')
+            out[start] = char(out[start] - 'a' + 'A');
+        if (!word.empty())
+            first = false;
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string scenario_display_name(const ScenarioDescription& d) {
+    return d.m_Title.empty() ? scenario_title_case(d.m_Name) : d.m_Title;
 }

@@ -23,6 +23,9 @@ struct ScenarioDescription {
     int m_Patches = 0;     // patches of a second style
     int m_PatchStyle = 2;  // their style
     bool m_Sand = false;   // sand on the land around the water
+    // The land words (ScenarioTerrain.h): when any is given the landscape is planned from
+    // them and the seed, and the counts above are not used.
+    uint32_t m_Land = 0;
 
     // Ownership: the unowned ring inside the map edge, what of it is for sale, fences.
     int m_Border = 4;
@@ -36,6 +39,7 @@ struct ScenarioDescription {
 
     // What stands in the park.
     uint8_t m_Paths = SCENARIO_PATHS_LOOP;
+    int m_Spine = 6;  // tiles of path from the entrance to the plaza
     int m_Trees = 0;
     int m_Scenery = 0;     // small scenery other than the three default trees
     bool m_Empty = false;  // build-your-own: only the entrance and its path
@@ -50,6 +54,13 @@ struct ScenarioDescription {
     int32_t m_LandPrice = 200;
     int32_t m_RightsPrice = 100;
     bool m_Open = false;
+    // A park that stands already: this many of its rides built beside the paths and open
+    // at the start, with a stall of each kind it has (food, drink, toilets); the park
+    // itself open or closed as `open` says.
+    int m_Built = 0;
+    // Days the park is played before it is saved, its gates open: guests walking and
+    // riding when it is first seen (the park behind the title screen).
+    int m_WarmUp = 0;
 
     // Objective: type 1 to 11, years, guests, value.
     int m_ObjectiveType = 1;
@@ -57,10 +68,11 @@ struct ScenarioDescription {
     int m_ObjectiveGuests = 0;
     int32_t m_ObjectiveValue = 0;
 
-    // Where the park's first view (and its preview) centres: the middle of the map, or the
-    // first water placed (the middle when there is none).
+    // Where the park's first view (and its preview) centres: on the park entrance, unless the
+    // description asks for the middle of the map or the first water placed (the middle when
+    // there is none): a scenario starts looking at its park.
     bool m_ViewWater = false;
-    bool m_ViewGate = false;  // the view on the park entrance instead
+    bool m_ViewGate = true;
 
     // Only the always-selected objects, the entrance and water, and those named: no other
     // rides or footpaths.
@@ -75,6 +87,7 @@ struct ScenarioDescription {
     std::vector<std::string> m_Research;
 
     std::string m_ParkName;  // "" gives the scenario's name
+    std::string m_Title;     // the name players read; "" gives the name in its capitals
     std::string m_Details;
 };
 
@@ -83,3 +96,9 @@ struct ScenarioDescription {
 bool scenario_descriptions_parse(const std::string& text, const std::string& label,
                                  std::vector<ScenarioDescription>& out, std::string& error);
 bool scenario_descriptions_read(const std::string& path, std::vector<ScenarioDescription>& out, std::string& error);
+
+// A name in its proper capitals: each word's first letter raised, but for the small words
+// inside it ("build your own tallpine park" reads "Build Your Own Tallpine Park").
+std::string scenario_title_case(const std::string& name);
+// The name players read: the description's title, else its name in capitals.
+std::string scenario_display_name(const ScenarioDescription& d);

@@ -43,7 +43,8 @@ std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
     }
     block.resize(table, 0);
 
-    std::map<std::vector<uint8_t>, uint32_t> shared;
+    // Keyed by the bytes as text: the ordering of byte vectors is their bytes' ordering.
+    std::map<std::string, uint32_t> shared;
     for (size_t k = 0; k < packed.size(); k++) {
         const int kind = packed[k];
         for (int type = 0; type < VEHICLE_MOTION_KIND_TYPES[kind]; type++) {
@@ -69,7 +70,8 @@ std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
                     bytes.push_back(p.m_Pitch);
                     bytes.push_back(p.m_Bank);
                 }
-                auto found = shared.find(bytes);
+                const std::string key(bytes.begin(), bytes.end());
+                auto found = shared.find(key);
                 uint32_t offset;
                 if (found != shared.end()) {
                     offset = found->second;
@@ -77,7 +79,7 @@ std::vector<uint8_t> pack_motion(const TrackDataBuild& data) {
                     put16(block, uint16_t(points.size()));
                     offset = uint32_t(block.size());
                     block.insert(block.end(), bytes.begin(), bytes.end());
-                    shared.emplace(bytes, offset);
+                    shared.emplace(key, offset);
                 }
                 write_le32(&block[tables[k] + 4 * uint32_t(type * 4 + direction)], offset);
                 for (VehicleMotionPoint& p : points)

@@ -245,9 +245,15 @@ constexpr Source resolve(const TrackPaintRow* rows, size_t n, int index, int d, 
     return {resolve(rows, n, source, (d + r.m_Shift) & 3, from.m_Direct ? 0 : ms, depth + 1).m_Painter, false};
 }
 
-// Every quad entry is a bounded dispatcher over its own table, one painter per tile (a
-// direct row's painter on each of its tiles), so that no painter sees a tile past its
-// piece's: one slot per (row, direction).
+// Every quad entry of a piece of two tiles or more is a bounded dispatcher over its own
+// table, one painter per tile (a direct row's painter on each of its tiles), so that no
+// painter sees a tile past its piece's: one slot per (row, direction). A one-tile piece has
+// no sequence: its quad holds its painters, called whatever the element's sequence nibble
+// holds (byte 5 carries other state on some types).
+constexpr bool dispatched(const TrackPaintRow& row, const Shape& s) {
+    return !s.m_Nothing && row.m_Kind != TRACK_ROW_SHARED && s.m_Tiles > 1;
+}
+
 struct Sizes {
     size_t m_Count;    // element table entries: the highest row's type + 1
     size_t m_Slots;    // dispatchers: 4 per row that paints
@@ -261,7 +267,7 @@ constexpr Sizes measure(const TrackPaintRow* rows, size_t n) {
         const Shape s = shape(rows, n, int(i));
         if (size_t(rows[i].m_Type) + 1 > z.m_Count)
             z.m_Count = size_t(rows[i].m_Type) + 1;
-        if (!s.m_Nothing && rows[i].m_Kind != TRACK_ROW_SHARED) {
+        if (dispatched(rows[i], s)) {
             z.m_Slots += 4;
             z.m_Entries += 4 * size_t(s.m_Tiles);
         }
@@ -283,7 +289,7 @@ constexpr Sequences<SLOTS, ENTRIES> sequences(const TrackPaintRow* rows, size_t 
     size_t entry = 0;
     for (size_t i = 0; i < n; ++i) {
         const Shape s = shape(rows, n, int(i));
-        if (s.m_Nothing || rows[i].m_Kind == TRACK_ROW_SHARED)
+        if (!dispatched(rows[i], s))
             continue;
         for (int d = 0; d < 4; ++d) {
             out.m_First[slot] = uint16_t(entry);
@@ -322,10 +328,10 @@ constexpr Quads<COUNT> quads(const TrackPaintRow* rows, size_t n, const std::arr
         if (s.m_Nothing || rows[i].m_Kind == TRACK_ROW_SHARED)
             continue;
         out.m_Own[size_t(type)] = true;
+        const bool through = dispatched(rows[i], s);
         for (int d = 0; d < 4; ++d) {
             out.m_Quads[size_t(type)].m_Painters[d] =
-                rows[i].m_Kind == TRACK_ROW_WHOLE ? rows[i].m_Painters[d] : dispatchers[slot];
-            ++slot;
+                through ? dispatchers[slot++] : resolve(rows, n, int(i), d, 0).m_Painter;
         }
     }
     return out;

@@ -93,7 +93,6 @@ HudRide::HudRide(bool withSelector) {
         m_SelectorItem = 0;
         return;
     }
-    // The selector comes with the ride-building screens; until then the open logs it unknown.
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->OpenLayout(LAYOUT_RIDE_SELECTOR, true);
 }

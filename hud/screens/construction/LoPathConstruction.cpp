@@ -866,7 +866,6 @@ bool LoPathConstruction::OnBack() {
     enable(m_Frame.m_Close, false);
     if (g_HudGame != nullptr)
         g_HudGame->ClosePathTool();
-    // (The editor controller's close comes with the editor; it has no footpath tool yet.)
     build_bar_windows_after_tool();
     return true;
 }

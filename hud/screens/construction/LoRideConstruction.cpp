@@ -2,6 +2,7 @@
 // codes and the refresh that decides what is shown.
 #include "hud/screens/construction/LoRideConstruction.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -635,7 +636,6 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
 void LoRideConstruction::CloseTool() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
-    // (The editor controller's close comes with the editor; it has no ride tool yet.)
 }
 
 void LoRideConstruction::Refresh() {
@@ -1005,11 +1005,14 @@ void LoRideConstruction::OpenSpecialPieces(bool dragSelect) {
         return;
     close_type(LAYOUT_TEXT_SELECTOR);
     TextSelectorEntryList list{};
-    const int count = ride->GetSpecialCount();
+    const int count = std::min(ride->GetSpecialCount(), int(TextSelectorEntryList::MAX_ENTRIES));
     list.m_Count = uint8_t(count);
     for (int i = 0; i < count; ++i) {
         const DropdownEntry* e = ride->GetSpecial(i);
-        std::snprintf(list.m_Entries[i].m_Text, sizeof list.m_Entries[i].m_Text, "%s", e->m_Text);
+        if (e == nullptr)
+            continue;
+        std::snprintf(list.m_Entries[i].m_Text, sizeof list.m_Entries[i].m_Text, "%.*s", int(sizeof e->m_Text),
+                      e->m_Text);
         list.m_Entries[i].m_Disabled = e->m_Flag != 0 ? 1 : 0;
     }
     const uint8_t chosen = ride->GetSpecialSelected();

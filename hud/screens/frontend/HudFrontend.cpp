@@ -174,6 +174,23 @@ void HudFrontend::OnTouchBegan(int index, const MthVector2& position) {
     AlphaIn();
 }
 
+void HudFrontend::OnInputPressed(int keyCode, int modifiers) {
+    (void)keyCode;
+    (void)modifiers;
+    AlphaIn();
+}
+
+void HudFrontend::OnMouseWheel(float dx, float dy) {
+    (void)dx;
+    (void)dy;
+    AlphaIn();
+}
+
+void HudFrontend::OnMouseButtonDown(int button) {
+    (void)button;
+    AlphaIn();
+}
+
 // ---- Requests -----------------------------------------------------------------------------------------
 
 void HudFrontend::RequestStartScenario(const char* fileName, int location) {
@@ -302,6 +319,15 @@ void HudFrontend::UpdateTitleCamera(float dt) {
             m_SequenceTimer = 0.0f;
             m_FollowPhase = 0;
         }
+    }
+    // A pointer that moved since the last frame is a player at the menu.
+    if (HelixEngine* e = HelixEngine::GetInstance()) {
+        const MthVector2 pointer = e->GetPointerPosition();
+        const bool moved = pointer.x != m_LastPointer.x || pointer.y != m_LastPointer.y;
+        const bool first = m_LastPointer.x == -1.0f && m_LastPointer.y == -1.0f;
+        m_LastPointer = pointer;
+        if (moved && !first)
+            AlphaIn();
     }
     HudLayout* menu = GetMainMenu();
     if (menu == nullptr || m_MenuShown == 0 || layout_open(LAYOUT_LOAD_GAME) ||

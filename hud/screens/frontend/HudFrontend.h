@@ -44,6 +44,11 @@ public:
     // itself: HudManager deletes it inside the hand-over.
     bool Update(float dt) override;
     void OnTouchBegan(int index, const MthVector2& position) override;
+    // A desktop player is not idle while pressing keys, turning the wheel or clicking (the
+    // pointer's moves are seen in the update): each fades the menu back in as a touch does.
+    void OnInputPressed(int keyCode, int modifiers) override;
+    void OnMouseWheel(float dx, float dy) override;
+    void OnMouseButtonDown(int button) override;
 
     // ---- Screens ------------------------------------------------------------------------------
     // Opens the menu unless it is open; the cloud import question at most once per run.
@@ -93,6 +98,7 @@ protected:
     int m_PendingLocation = 0;
     float m_SequenceTimer = 0.0f;
     float m_IdleTimer = 0.0f;
+    MthVector2 m_LastPointer{-1.0f, -1.0f};  // the engine's pointer at the last update
     uint8_t m_MenuShown = 0;
     uint8_t m_FollowPhase = 0;
     float m_FollowTimeLeft = 0.0f;

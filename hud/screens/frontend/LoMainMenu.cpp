@@ -284,6 +284,15 @@ bool LoMainMenu::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (m_ImportPending != 0)
         AskImport();
+    // While the tools panel slides in or out it passes under the pointer at the icon column: its
+    // buttons take a touch only once it rests shown, so a quick second click reaches the switch
+    // (or the backdrop) it was meant for instead of a tool sliding by.
+    if (GUIObject* tools = m_Widgets[TOOLS_PANEL]) {
+        const bool resting = m_ToolsShown != 0 && !tools->IsObjectAnimPlaying();
+        for (int slot : {DESIGNER_BUTTON, EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON})
+            if (m_Widgets[slot] != nullptr)
+                m_Widgets[slot]->SetCanCollide(resting);
+    }
     return finished;
 }
 

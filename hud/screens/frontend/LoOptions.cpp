@@ -47,7 +47,7 @@ constexpr float DISABLED_TINT[4] = {1.0f, 0.85f, 0.25f, LoOptions::DISABLED_ALPH
 
 // ---- The game options -----------------------------------------------------------------------------
 
-enum class FollowUp { NONE, SOUND, SOUND_TOGGLES, LOADING_TIPS, TUTORIAL_HINTS, CLOUD };
+enum class FollowUp { NONE, SOUND, SOUND_TOGGLES, LOADING_TIPS, TUTORIAL_HINTS, CLOUD, INPUT_DEVICE };
 
 // An on/off option: the stored value its toggle shows, the value its activation inverts (the
 // two differ for the sounds that also need sound effects on) and the setter.
@@ -100,6 +100,10 @@ const OnOffOption ON_OFF_OPTIONS[] = {
     {"CloudSave", "HUD_OPTIONS_CLOUD_SYNC_IOS", [](const GameSession& s) { return s.GetCloudSave(); },
      [](const GameSession& s) { return s.GetCloudSave(); }, [](GameSession& s, bool on) { s.SetCloudSave(on); },
      FollowUp::CLOUD},
+    // Touch or pointer play: a desktop without a touch screen starts with it off.
+    {"TouchScreen", "HUD_OPTIONS_TOUCH_SCREEN", [](const GameSession& s) { return s.GetTouchScreenUI(); },
+     [](const GameSession& s) { return s.GetTouchScreenUI(); }, [](GameSession& s, bool on) { s.SetTouchScreenUI(on); },
+     FollowUp::INPUT_DEVICE},
 };
 
 // A stepper over min..max: up adds one and wraps past max to min, down the reverse (a range of
@@ -288,8 +292,8 @@ void LoOptions::BuildFrontEnd() {
 
     AddHeader(0, "HUD_OPTIONS_TITLE_GAME");
     int position = 1;
-    for (const char* base :
-         {"SFX", "Music", "MessageSFX", "ButtonSFX", "LoadingTips", "LoadingFacts", "TutorialHints", "CloudSave"}) {
+    for (const char* base : {"SFX", "Music", "MessageSFX", "ButtonSFX", "LoadingTips", "LoadingFacts", "TutorialHints",
+                             "CloudSave", "TouchScreen"}) {
         const OnOffOption* option = on_off_option(base);
         AddGameOption(position++, option->m_LabelKey, base, OptionRow::ON_OFF);
     }
@@ -364,6 +368,7 @@ void LoOptions::BuildInGame() {
         {"TutorialHints", OptionRow::ON_OFF},
         {"GuestIncome", OptionRow::ON_OFF},
         {"CloudSave", OptionRow::ON_OFF},
+        {"TouchScreen", OptionRow::ON_OFF},
     };
     int position = 12;
     for (const GameRow& row : GAME_ROWS) {
@@ -696,6 +701,11 @@ bool LoOptions::ActivateOnOff(const char* id) {
         if (g_HudManager != nullptr)
             if (HudCloudManager* cloud = g_HudManager->GetCloudManager())
                 cloud->SetCloudEnabled(session.GetCloudSave());
+        break;
+    case FollowUp::INPUT_DEVICE:
+        // The HUD's input mode follows at once; the windows of the other mode are closed.
+        if (g_HudManager != nullptr)
+            g_HudManager->ApplyInputDeviceSettings(true);
         break;
     case FollowUp::SOUND:
     case FollowUp::SOUND_TOGGLES:

@@ -3,8 +3,11 @@
 // profit per item, and the income, running cost and profit the game measured. Customers: the
 // ride's visitor statistics and buttons that list the guests thinking of, riding or queuing for
 // it in the guest list.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "game/core/game_session.h"
 #include "game/rides/ride_types.h"
@@ -68,7 +71,10 @@ void format_count(char* out, size_t capacity, int64_t count) {
 
 // A formatted amount followed by the text of a key ("%s %s").
 void with_unit(char* out, size_t capacity, const char* amount, const char* key) {
-    std::snprintf(out, capacity, "%s %s", amount, hud_text(key));
+    const std::string text = std::string(amount) + " " + hud_text(key);
+    const size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
 }
 
 GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name, float y, int image) {

@@ -111,19 +111,20 @@ int32_t recording_issuer(int command, int32_t x, int32_t y, uint32_t flags, int3
 
 }  // namespace
 
-TEST_F(FinanceRepay, ARepayStepsTenThousandOrWhatIsLeftAndAsksNothingWithoutALoan) {
+TEST_F(FinanceRepay, ARepayStepsTenThousandOrWhatIsLeftAndIsRefusedWithoutALoan) {
     struct Case {
         const char* m_What;
         int32_t m_Loan;
         std::vector<int32_t> m_Asked;
         int32_t m_LoanAfter;
+        const char* m_Message;
     };
     const Case cases[] = {
-        {"a full step", 25000, {15000}, 15000},
-        {"exactly one step", 10000, {0}, 0},
-        {"less than a step repays it all", 4000, {0}, 0},
-        {"no loan: nothing is sent", 0, {}, 0},
-        {"a damaged negative loan: nothing is sent", -3000, {}, -3000},
+        {"a full step", 25000, {15000}, 15000, ""},
+        {"exactly one step", 10000, {0}, 0, ""},
+        {"less than a step repays it all", 4000, {0}, 0, ""},
+        {"no loan: refused as above the maximum", 0, {-10000}, 0, "T1920\nT2365"},
+        {"a damaged negative loan: refused", -3000, {-13000}, -3000, "T1920\nT2365"},
     };
     park_test_load_texts({1919, 1920, 2365});
     GameCommandIssuerGuard guard(recording_issuer);
@@ -136,8 +137,8 @@ TEST_F(FinanceRepay, ARepayStepsTenThousandOrWhatIsLeftAndAsksNothingWithoutALoa
         EXPECT_EQ(s_AskedLoans, c.m_Asked);
         EXPECT_EQ(money().m_Loan, c.m_LoanAfter);
         EXPECT_EQ(finance_get_cash(), 50000 - (c.m_Loan - c.m_LoanAfter));
-        EXPECT_EQ(w->m_MessageWaiting, 0);
-        EXPECT_STREQ(w->m_Message, "");
+        EXPECT_EQ(w->m_MessageWaiting, c.m_Message[0] != '\0' ? 1 : 0);
+        EXPECT_STREQ(w->m_Message, c.m_Message);
     }
 }
 

@@ -107,7 +107,8 @@ TEST_F(GameConfigFile, MissingTruncatedOrUnknownFilesGiveTheDefaults) {
 }
 
 // Options the game cannot read are not destroyed by the save that follows start-up: the
-// file moves to "game.cfg.old" whole, and one line says so.
+// file moves to "game.cfg.old" whole (a later one beside it, never over it), and one line
+// says so.
 TEST_F(GameConfigFile, ARefusedFileIsKeptAsOldAndSaid) {
     std::string newer = default_image();
     put32(newer, 0, 0x20190101);
@@ -115,14 +116,17 @@ TEST_F(GameConfigFile, ARefusedFileIsKeptAsOldAndSaid) {
         const char* m_Name;
         std::string m_Bytes;
         const char* m_Line;
+        const char* m_Kept;
     };
     const Case cases[] = {
         {"newer", newer + "tail",
          "Options: \"game.cfg\" has the unknown version 20190101; the defaults are used and the old file is kept "
-         "as \"game.cfg.old\""},
+         "as \"game.cfg.old\"",
+         "game.cfg.old"},
         {"short", default_image().substr(0, 100),
          "Options: \"game.cfg\" holds 100 bytes, not 2618; the defaults are used and the old file is kept as "
-         "\"game.cfg.old\""},
+         "\"game.cfg.old-2\"",
+         "game.cfg.old-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
@@ -132,11 +136,12 @@ TEST_F(GameConfigFile, ARefusedFileIsKeptAsOldAndSaid) {
         game_config_load();
         EXPECT_EQ(game_get_currency(), 0);
         EXPECT_EQ(log.Lines(), std::vector<std::string>{c.m_Line});
-        EXPECT_EQ(read_file(m_Dir.File("game.cfg.old")), c.m_Bytes);
+        EXPECT_EQ(read_file(m_Dir.File(c.m_Kept)), c.m_Bytes);
         EXPECT_FALSE(filer_exists("game.cfg", 1));
         ASSERT_EQ(game_config_save(), 1);
-        EXPECT_EQ(read_file(m_Dir.File("game.cfg.old")), c.m_Bytes);
+        EXPECT_EQ(read_file(m_Dir.File(c.m_Kept)), c.m_Bytes);
     }
+    EXPECT_EQ(read_file(m_Dir.File("game.cfg.old")), cases[0].m_Bytes);
     // The file the save wrote is read back without a word; no file at all is no fault.
     LogCapture log;
     game_config_load();
@@ -236,15 +241,24 @@ TEST_F(GameConfigFile, SaveWritesTheBlockWithTheReservedAreaZeroed) {
 
 TEST_F(GameConfigFile, FailedSaveLeavesTheOldFile) {
     write_config("old options");
-    ASSERT_EQ(mkdir(m_Dir.File("game.cfg.tmp").c_str(), 0700), 0);  // the temporary cannot be written
+    // Every name the temporary may take is held by a folder: it cannot be made.
+    std::vector<std::string> taken;
+    for (uint64_t n = 500; n <= 517; ++n) {
+        taken.push_back(atomic_file_temporary_name(m_Dir.File("game.cfg"), n));
+        ASSERT_EQ(mkdir(taken.back().c_str(), 0700), 0);
+    }
+    atomic_file_set_next_number(500);
     game_set_currency(3);
+    EXPECT_EQ(saved(), "old options");
+    atomic_file_set_next_number(500);
     LogCapture log;
     EXPECT_EQ(game_config_save(), 0);
     EXPECT_EQ(saved(), "old options");
     EXPECT_TRUE(log.Contains("Options: \"game.cfg\" could not be saved: cannot create "));
 
     // Writing works again once the way is clear, and replaces the file whole.
-    ASSERT_EQ(rmdir(m_Dir.File("game.cfg.tmp").c_str()), 0);
+    for (const std::string& folder : taken)
+        ASSERT_EQ(rmdir(folder.c_str()), 0);
     EXPECT_EQ(game_config_save(), 1);
     EXPECT_EQ(saved().size(), 2618u);
     EXPECT_EQ(saved()[2067], 3);

@@ -40,6 +40,11 @@ struct KeyBindings : ::testing::Test {
         filer_destroy();
     }
 
+    // The load of a key map that binds nothing: an empty table to start from.
+    void LoadNothingBound() {
+        WriteFile(keymap_bytes({END}));
+        m_Session->LoadKeymap();
+    }
     std::string File() const { return read_file(m_Dir.File(KEY_BINDING_FILE_NAME)); }
     void WriteFile(const std::string& bytes) const { ASSERT_TRUE(m_Dir.Write(KEY_BINDING_FILE_NAME, bytes)); }
     std::vector<int32_t> Table() const {
@@ -65,7 +70,7 @@ TEST_F(KeyBindings, DefaultsBindSlots0To38) {
 }
 
 TEST_F(KeyBindings, ATableSurvivesASaveAndALoad) {
-    m_Session->LoadKeymap();
+    LoadNothingBound();
     m_Session->SetKeyBinding(0, 8);
     m_Session->SetKeyBinding(5, KEY_BINDING_SHIFT | KEY_BINDING_CTRL | 'Q');
     m_Session->SetKeyBinding(63, 27);
@@ -110,9 +115,18 @@ TEST_F(KeyBindings, FilesReadUpToTheirTerminatorOrLastWholeRecord) {
     }
 }
 
-TEST_F(KeyBindings, AMissingFileLeavesEverySlotUnbound) {
+// Without a key map the keys the reset gives are bound (a keyboard that does nothing is no
+// start); they are not written until the player changes one.
+TEST_F(KeyBindings, AMissingFileGivesTheDefaultsUnwritten) {
+    m_Session->SetKeyBinding(50, 7);
     m_Session->LoadKeymap();
-    EXPECT_EQ(m_Session->CountKeyBindings(), 0);
+    EXPECT_EQ(m_Session->CountKeyBindings(), 39);
+    for (const KeyBindingPair* pair = KEY_BINDING_DEFAULTS; pair->m_Slot != KEY_BINDING_LIST_END; ++pair)
+        EXPECT_EQ(m_Session->GetKeyBinding(pair->m_Slot), pair->m_Value) << pair->m_Slot;
+    EXPECT_EQ(m_Session->GetKeyBinding(50), KEY_BINDING_NONE);
+    EXPECT_FALSE(m_Session->KeyBindingsDirty());
+    m_Session->SaveKeymap();
+    EXPECT_FALSE(filer_exists(KEY_BINDING_FILE_NAME, FILER_PATH_DOCUMENTS));
 }
 
 TEST_F(KeyBindings, AllUnboundIsWrittenAsTheTerminatorAlone) {
@@ -132,7 +146,7 @@ TEST_F(KeyBindings, NothingIsWrittenRightAfterALoad) {
 }
 
 TEST_F(KeyBindings, SlotsOutsideTheTableChangeNothing) {
-    m_Session->LoadKeymap();
+    LoadNothingBound();
     m_Session->SetKeyBinding(64, 1);
     m_Session->SetKeyBinding(-5, 1);
     const KeyBindingPair list[] = {{64, 1}, {-5, 2}, END};

@@ -418,6 +418,84 @@ TEST_F(QuickDump, AnInterruptedDumpLeavesTheOldOneOfferedAndTempIsNeverOffered) 
     EXPECT_FALSE(Exists("temp.qds"));
 }
 
+// A new device id (a damaged user defaults store gives one) leaves the dumps unverifiable:
+// they are kept aside when the dumps are deleted, not lost; a verified dump is deleted, and
+// what is not a file under a dump's name (a folder, a link) is left alone with a line.
+TEST_F(QuickDump, UserDefaultsDamageKeepsTheDumpsAside) {
+    ASSERT_TRUE(Dump(true, 100));
+    ASSERT_TRUE(Dump(false, 200));
+    const std::string autosave = Bytes("auto.qds"), dezu = Bytes("dezu.qds");
+    game_config_hash("a new device id");
+    EXPECT_EQ(qds_find_latest(), QDS_NONE);
+    {
+        LogCapture log;
+        qds_delete_all();
+        EXPECT_EQ(log.Count("QuickDump: \"auto.qds\" does not verify"), 1);
+        EXPECT_EQ(log.Count("QuickDump: \"dezu.qds\" does not verify"), 1);
+    }
+    EXPECT_FALSE(Exists("auto.qds"));
+    EXPECT_FALSE(Exists("dezu.qds"));
+    EXPECT_TRUE(Bytes("auto.qds.old") == autosave);
+    EXPECT_TRUE(Bytes("dezu.qds.old") == dezu);
+    // The old id back (the store restored): the kept dumps verify again.
+    game_config_hash("quick dump tests");
+    EXPECT_TRUE(Verifies("auto.qds.old"));
+
+    // A verified dump goes; a folder and a link at the dump names stay.
+    ASSERT_TRUE(Dump(true, 300));
+    ASSERT_TRUE(m_Documents.Write("dezu.qds/inside", "x"));
+    ASSERT_TRUE(m_Documents.Write("elsewhere", "the player's"));
+    {
+        LogCapture log;
+        qds_delete_all();
+        EXPECT_EQ(log.Count("is a folder, not a file; it is not deleted"), 1);
+    }
+    EXPECT_FALSE(Exists("auto.qds"));
+    EXPECT_EQ(Bytes("dezu.qds/inside"), "x");
+    std::filesystem::remove_all(m_Documents.File("dezu.qds"));
+    // A link to a dump that verifies stays (the link is not the game's file); one to a file
+    // that does not is kept aside like a dump, and what it points to is never touched.
+    ASSERT_TRUE(Dump(true, 400));
+    std::filesystem::rename(m_Documents.File("auto.qds"), m_Documents.File("elsewhere.qds"));
+    const std::string linked = Bytes("elsewhere.qds");
+    std::filesystem::create_symlink(m_Documents.File("elsewhere.qds"), m_Documents.File("auto.qds"));
+    std::filesystem::create_symlink(m_Documents.File("elsewhere"), m_Documents.File("dezu.qds"));
+    {
+        LogCapture log;
+        qds_delete_all();
+        EXPECT_EQ(log.Count("auto.qds is a link, not a file; it is not deleted"), 1);
+        EXPECT_EQ(log.Count("\"dezu.qds\" does not verify"), 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Documents.File("auto.qds")));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_Documents.File("dezu.qds.old-2")));
+    EXPECT_TRUE(Bytes("elsewhere.qds") == linked);
+    EXPECT_EQ(Bytes("elsewhere"), "the player's");
+}
+
+// A dump that cannot be written is told once, the periodic dump then waits longer each time,
+// and the first dump written again is told too.
+TEST_F(QuickDump, AFailingDumpIsToldOnceAndTriedLessOften) {
+    qds_delete_all();  // a fresh count
+    EXPECT_EQ(qds_retry_ticks(1200), 1200u);
+    LogCapture log;
+    for (int i = 1; i <= QDS_RETRY_DOUBLINGS + 2; ++i) {
+        atomic_file_fail_next(i % 2 ? AtomicFileStep::Rename : AtomicFileStep::Write);
+        Dump(true, 100 + i);
+        atomic_file_fail_next(AtomicFileStep::None);
+        EXPECT_FALSE(qds_last_dump_written());
+        EXPECT_TRUE(qds_failing());
+        EXPECT_EQ(qds_retry_ticks(1200), 1200u << std::min(i, QDS_RETRY_DOUBLINGS));
+    }
+    EXPECT_EQ(log.Count("QuickDump: \"auto.qds\" cannot be written ("), 1);
+    EXPECT_EQ(log.Count("quick resume is not saved until it can be"), 1);
+    EXPECT_FALSE(Exists("auto.qds"));
+    ASSERT_TRUE(Dump(true, 200));
+    EXPECT_TRUE(qds_last_dump_written());
+    EXPECT_FALSE(qds_failing());
+    EXPECT_EQ(qds_retry_ticks(1200), 1200u);
+    EXPECT_EQ(log.Count("QuickDump: \"auto.qds\" is written again"), 1);
+}
+
 // ---- Finding and resuming ----
 
 TEST_F(QuickDump, ResumesUseUpADumpByItsKind) {

@@ -174,6 +174,44 @@ TEST_F(Records, UnknownVersionIsKeptAsideAndStartsEmpty) {
     EXPECT_TRUE(list.empty());
 }
 
+// A damaged record (cut off, or failing its word) keeps the whole file aside before the index
+// is written again with the records that were read; each damaged file beside the last.
+TEST_F(Records, ADamagedRecordKeepsTheFileAside) {
+    struct Case {
+        const char* m_What;
+        bool m_Cut;  // else the second record's word is altered
+        const char* m_Kept;
+    };
+    const Case cases[] = {
+        {"cut in the second record", true, "records.idx.old"},
+        {"an altered word", false, "records.idx.old-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        ScenarioRecord records[3] = {Record("a.sc6", 10), Record("b.sc6", 20), Record("c.sc6", 30)};
+        for (ScenarioRecord& r : records)
+            r.m_Integrity = records_integrity(r);
+        if (!c.m_Cut)
+            records[1].m_Integrity ^= 1;
+        WriteIndex(RECORDS_FILE_NAME, RECORDS_VERSION_CURRENT, 3, {records[0], records[1], records[2]}, false);
+        std::string bytes = read_file(m_Documents.File(RECORDS_FILE_NAME));
+        if (c.m_Cut)
+            bytes.resize(bytes.size() - 144 - 100);
+        ASSERT_TRUE(m_Documents.Write(RECORDS_FILE_NAME, bytes));
+        LogCapture log;
+        records_load();
+        EXPECT_EQ(records_count(), c.m_Cut ? 1 : 2);
+        EXPECT_EQ(read_file(m_Documents.File(c.m_Kept)), bytes);
+        EXPECT_EQ(log.Count(std::string("Records: the damaged index was kept as \"") + c.m_Kept + "\""), 1);
+        // What was read is written whole again and loads without a word.
+        log.Clear();
+        records_load();
+        EXPECT_EQ(records_count(), c.m_Cut ? 1 : 2);
+        EXPECT_FALSE(log.Contains("kept as"));
+    }
+    EXPECT_FALSE(read_file(m_Documents.File("records.idx.old")).empty());
+}
+
 TEST_F(Records, CountIsBoundedByTheFileSize) {
     ScenarioRecord r = Record("a.sc6", 10);
     std::memset(r.m_WinnerName, 'x', sizeof(r.m_WinnerName));

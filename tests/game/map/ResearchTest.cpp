@@ -298,6 +298,7 @@ TEST_F(ResearchUpdate, TheExpectedDate) {
 TEST_F(ResearchUpdate, FundingIsPaidEveryQuarterMonth) {
     g_GameState.m_Park.m_Finance.m_Loan = 0;
     finance_update_cash_check();
+    SetList({{DIV, 0}, {3, 6}, {EOR, 0}, {EOL, 0}});
     State().m_FundingLevel = 2;
     const int32_t cash = finance_get_cash();
     research_charge_funding();
@@ -313,6 +314,39 @@ TEST_F(ResearchUpdate, FundingIsPaidEveryQuarterMonth) {
     g_GameState.m_Park.m_Head.m_Flags |= PARK_FLAG_NO_MONEY;
     research_charge_funding();
     EXPECT_EQ(finance_get_cash(), cash - 2500);
+}
+
+// Funding buys research: with no item in progress and none left to research it costs nothing,
+// in the quarter's charge, the day's estimate and the finance window alike; an item still in
+// its stages is paid for.
+TEST_F(ResearchUpdate, NothingLeftToResearchCostsNoFunding) {
+    g_GameState.m_Park.m_Finance.m_Loan = 0;
+    finance_update_cash_check();
+    State().m_FundingLevel = 3;
+    struct Case {
+        const char* m_What;
+        std::vector<std::pair<int32_t, uint8_t>> m_List;
+        uint8_t m_Stage;
+        int32_t m_Cost;
+    };
+    const Case cases[] = {
+        {"nothing left", {{3, 6}, {DIV, 0}, {EOR, 0}, {EOL, 0}}, RESEARCH_STAGE_INITIAL, 0},
+        {"an empty list", {{DIV, 0}, {EOR, 0}, {EOL, 0}}, RESEARCH_STAGE_INITIAL, 0},
+        {"the last item designed", {{3, 6}, {DIV, 0}, {EOR, 0}, {EOL, 0}}, RESEARCH_STAGE_DESIGNING, 4000},
+        {"an item to research", {{DIV, 0}, {3, 6}, {EOR, 0}, {EOL, 0}}, RESEARCH_STAGE_INITIAL, 4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        SetList(c.m_List);
+        State().m_Stage = c.m_Stage;
+        EXPECT_EQ(research_funding_cost(), c.m_Cost);
+        const int32_t cash = finance_get_cash();
+        research_charge_funding();
+        EXPECT_EQ(finance_get_cash(), cash - c.m_Cost / 4);
+        finance_window_open();
+        EXPECT_EQ(finance_window_refresh()->m_FundingCost, c.m_Cost);
+        finance_window_close();
+    }
 }
 
 // ---- Inventing --------------------------------------------------------------------------------

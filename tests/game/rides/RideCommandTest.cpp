@@ -86,6 +86,22 @@ TEST_F(RideCommand, DemolishingAFreeSlotCostsNothing) {
     EXPECT_EQ(ride(9).m_Type, RIDE_TYPE_NONE);
 }
 
+// A command for a slot that holds no ride is refused in both passes, with the text of a ride
+// without a station, never taken as done; only demolishing what is already gone costs nothing.
+TEST_F(RideCommand, CommandsOnAFreeSlotAreRefused) {
+    const int commands[] = {GAME_COMMAND_SET_RIDE_STATUS, GAME_COMMAND_SET_RIDE_VEHICLES,
+                            GAME_COMMAND_SET_RIDE_OPERATION, GAME_COMMAND_SET_RIDE_APPEARANCE,
+                            GAME_COMMAND_SET_RIDE_PRICE};
+    for (const int command : commands)
+        for (const uint32_t flags : {0u, uint32_t(GAME_COMMAND_FLAG_APPLY)}) {
+            SCOPED_TRACE(command * 10 + int(flags));
+            g_GameCommandErrorReason = 0xFFFF;
+            EXPECT_EQ(issue(command, flags, 9, 1, 1), GAME_COMMAND_FAILURE);
+            EXPECT_EQ(g_GameCommandErrorReason, TEXT_NEEDS_STATION);
+            EXPECT_EQ(ride(9).m_Type, RIDE_TYPE_NONE);
+        }
+}
+
 TEST_F(RideCommand, DemolishRemovesTheTrackAndTheGuestsThoughtsOfIt) {
     const int r = CircuitRide();
     ASSERT_GT(track_count_ride_pieces(r), 0);

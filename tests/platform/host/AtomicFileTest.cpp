@@ -1,11 +1,17 @@
 #include "platform/host/AtomicFile.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -15,6 +21,19 @@ namespace {
 bool exists(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
+}
+
+// The writers' temporaries in a folder, in name order.
+std::vector<std::string> temporaries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            if (atomic_file_is_temporary(entry->d_name))
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -29,13 +48,97 @@ TEST(EngineAtomicFile, WritesReplacesAndLeavesNoTemporary) {
     ASSERT_TRUE(write_file_atomic(path, nullptr, 0));
     EXPECT_TRUE(exists(path));
     EXPECT_EQ(read_file(path), "");
-    EXPECT_FALSE(exists(path + ".tmp"));
+    EXPECT_TRUE(temporaries(dir.Path()).empty());
 
-    // A temporary left by an interrupted run is replaced, not appended to.
+    // A temporary left by an interrupted run is no writer's own: it is neither written
+    // through nor taken for this write (the start-up clean removes it).
     ASSERT_TRUE(dir.Write("file.dat.tmp", "stale bytes"));
     ASSERT_TRUE(write_file_atomic(path, "third", 5));
     EXPECT_EQ(read_file(path), "third");
-    EXPECT_FALSE(exists(path + ".tmp"));
+    EXPECT_EQ(read_file(path + ".tmp"), "stale bytes");
+    EXPECT_EQ(temporaries(dir.Path()), std::vector<std::string>{"file.dat.tmp"});
+}
+
+// Each write has a temporary of its own beside the file, named by the process and a count;
+// a long name is cut so the temporary's name still fits a folder entry, and a name a crashed
+// process of the same id left is passed over.
+TEST(EngineAtomicFile, EachWriteHasATemporaryOfItsOwn) {
+    TempDir dir;
+    const std::string path = dir.File("park.sv6");
+    const std::string pid = std::to_string(getpid());
+    EXPECT_EQ(atomic_file_temporary_name(path, 7), path + "." + pid + "-7.tmp");
+    const std::string longName(250, 'n');
+    const std::string cut = atomic_file_temporary_name(dir.File(longName), 12);
+    EXPECT_EQ(cut.size() - dir.Path().size() - 1, 255u);
+    EXPECT_EQ(cut.substr(cut.size() - 4), ".tmp");
+
+    HXAtomicFile a, b;
+    ASSERT_TRUE(a.Open(path));
+    ASSERT_TRUE(b.Open(path));
+    EXPECT_NE(a.GetTemporary(), b.GetTemporary());
+    a.Write("a", 1);
+    b.Write("b", 1);
+    ASSERT_TRUE(b.Commit());
+    EXPECT_EQ(read_file(path), "b");
+    ASSERT_TRUE(a.Commit());
+    EXPECT_EQ(read_file(path), "a");
+
+    atomic_file_set_next_number(40);
+    ASSERT_EQ(mkdir(atomic_file_temporary_name(path, 40).c_str(), 0755), 0);
+    ASSERT_TRUE(dir.Write(atomic_file_temporary_name(path, 41).substr(dir.Path().size() + 1), "left"));
+    ASSERT_TRUE(write_file_atomic(path, "c", 1));
+    EXPECT_EQ(read_file(path), "c");
+    EXPECT_EQ(read_file(atomic_file_temporary_name(path, 41)), "left");
+    EXPECT_EQ(temporaries(dir.Path()).size(), 2u);
+}
+
+// A commit replaces a regular file or a link, never a pipe, a socket or a folder; those stay.
+TEST(EngineAtomicFile, OnlyAFileOrALinkIsReplaced) {
+    struct Case {
+        const char* m_What;
+        const char* m_Kind;  // "" when the commit goes through
+    };
+    const Case cases[] = {
+        {"fifo", "a FIFO"}, {"socket", "a socket"}, {"folder", "a folder"}, {"link", ""}, {"file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        TempDir dir;
+        const std::string path = dir.File("out.png");
+        const std::string what = c.m_What;
+        if (what == "fifo") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+        } else if (what == "socket") {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+            ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            close(fd);
+        } else if (what == "folder") {
+            ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        } else if (what == "link") {
+            ASSERT_TRUE(dir.Write("target", "old"));
+            ASSERT_EQ(symlink(dir.File("target").c_str(), path.c_str()), 0);
+        } else {
+            ASSERT_TRUE(dir.Write("out.png", "old"));
+        }
+        LogCapture log;
+        std::string error;
+        const bool ok = write_file_atomic(path, "new", 3, &error);
+        struct stat st;
+        ASSERT_EQ(lstat(path.c_str(), &st), 0);
+        if (c.m_Kind[0] == '\0') {
+            EXPECT_TRUE(ok) << error;
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(read_file(path), "new");
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, "cannot replace " + path + ": it is " + c.m_Kind + ", not a regular file");
+            EXPECT_FALSE(S_ISREG(st.st_mode));
+        }
+        EXPECT_TRUE(temporaries(dir.Path()).empty());
+    }
 }
 
 TEST(EngineAtomicFile, StreamAndPiecesMakeOneFile) {
@@ -52,12 +155,12 @@ TEST(EngineAtomicFile, StreamAndPiecesMakeOneFile) {
     ASSERT_TRUE(file.Commit());
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(read_file(path), "ab42c");
-    EXPECT_FALSE(exists(path + ".tmp"));
+    EXPECT_TRUE(temporaries(dir.Path()).empty());
 }
 
 // Every way a write can fail keeps the old file whole and removes the temporary.
 TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
-    enum class How { FolderIsAFile, TemporaryIsAFolder, TargetIsAFolder, Write, Sync, Rename, MarkedFailed, Abandoned };
+    enum class How { FolderIsAFile, TargetIsAFolder, Write, Sync, Rename, MarkedFailed, Abandoned };
     struct Case {
         How m_How;
         const char* m_What;
@@ -65,7 +168,6 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
     };
     const Case cases[] = {
         {How::FolderIsAFile, "the folder is a file", "cannot create "},
-        {How::TemporaryIsAFolder, "the temporary name is taken by a folder", "cannot create "},
         {How::TargetIsAFolder, "the file name is taken by a folder", "cannot replace "},
         {How::Write, "a write fails", "cannot write "},
         {How::Sync, "the sync fails", "cannot sync "},
@@ -80,7 +182,6 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
         ASSERT_TRUE(dir.Write("file.dat", "old"));
         switch (c.m_How) {
         case How::FolderIsAFile: path = dir.File("file.dat/inner.dat"); break;
-        case How::TemporaryIsAFolder: ASSERT_TRUE(dir.Write("file.dat.tmp/x", "")); break;
         case How::TargetIsAFolder:
             path = dir.File("folder");
             ASSERT_TRUE(dir.Write("folder/x", "old"));
@@ -114,9 +215,7 @@ TEST(EngineAtomicFile, FailuresKeepTheOldFile) {
         EXPECT_FALSE(committed);
         EXPECT_EQ(read_file(dir.File("file.dat")), "old");
         EXPECT_EQ(read_file(dir.File("folder/x")), c.m_How == How::TargetIsAFolder ? "old" : "");
-        if (c.m_How != How::TemporaryIsAFolder) {
-            EXPECT_FALSE(exists(path + ".tmp"));
-        }
+        EXPECT_TRUE(temporaries(dir.Path()).empty());
         if (c.m_How != How::Abandoned) {
             EXPECT_TRUE(log.Contains("AtomicFile: ")) << "the failure is logged";
         }
@@ -133,7 +232,10 @@ TEST(EngineAtomicFile, OneShotRefusesMissingBytes) {
     EXPECT_EQ(log.Count("AtomicFile: "), 3);
     std::string error;
     EXPECT_FALSE(write_file_atomic(dir.File("none/a"), "x", 1, &error));
-    EXPECT_EQ(error, "cannot create " + dir.File("none/a.tmp") + ": No such file or directory");
+    atomic_file_set_next_number(3);
+    EXPECT_FALSE(write_file_atomic(dir.File("none/a"), "x", 1, &error));
+    EXPECT_EQ(error,
+              "cannot create " + atomic_file_temporary_name(dir.File("none/a"), 3) + ": No such file or directory");
 }
 
 // A commit on the worker: the file replaced whole, or (a sync, a rename or the second
@@ -172,7 +274,7 @@ TEST(EngineAtomicFile, BackgroundCommitsReplaceOrKeepTheOldFile) {
         atomic_file_fail_next(AtomicFileStep::None);
         EXPECT_FALSE(commit.Pending());
         EXPECT_EQ(read_file(written), c.m_Ok ? "new bytes" : "old");
-        EXPECT_FALSE(exists(temp + ".tmp"));
+        EXPECT_TRUE(temporaries(dir.Path()).empty());
         if (c.m_Second) {
             EXPECT_FALSE(exists(temp));
         }
@@ -192,7 +294,8 @@ TEST(EngineAtomicFile, ABackgroundCommitTakesOneWriteAtATime) {
     ASSERT_TRUE(second.Open(dir.File("b.bin")));
     LogCapture log;
     EXPECT_FALSE(commit.Start(std::move(second)));
-    EXPECT_FALSE(exists(dir.File("b.bin.tmp")));
+    for (const std::string& name : temporaries(dir.Path()))
+        EXPECT_NE(name.rfind("b.bin.", 0), 0u) << "the refused write's temporary is gone";
     EXPECT_TRUE(commit.WaitFor(10000));
     EXPECT_TRUE(commit.Finished());
     EXPECT_TRUE(commit.Collect());

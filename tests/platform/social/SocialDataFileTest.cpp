@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/SocialManager.h"
 #include "platform/host/AtomicFile.h"
@@ -160,6 +161,25 @@ TEST_F(SocialDataFile, DamagedFilesAreRefusedWithALine) {
     WriteSav("<?xml version=\"1.0\"?><Other/>");
     EXPECT_FALSE(m_Manager.Load());
     EXPECT_TRUE(m_Log.Contains("SocialManager: Not a Social file! " + m_Dir.File("SocialData.sav")));
+}
+
+// A text that ends inside a multi-byte sequence (in a name, a value, the text between) is
+// refused or read without the parser stepping past the end of what it was given.
+TEST_F(SocialDataFile, ATextEndingInABrokenSequenceIsReadSafely) {
+    const char* cases[] = {
+        "<Social><Players><Player>\n      \x81"
+        "B\xd5",
+        "<Social><\xf0",
+        "<Social><Players><Player ID=\"\xe2",
+        "<Social \xf4",
+        "\xef\xbb",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        // Handed over in a buffer of its own size: a read past it is a fault the sanitizer sees.
+        const std::vector<char> exact(text, text + std::strlen(text));
+        m_Manager.ParseXml(exact.data(), exact.size(), "test");
+    }
 }
 
 TEST_F(SocialDataFile, NoWorkingCopyRemains) {

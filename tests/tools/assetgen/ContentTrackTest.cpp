@@ -297,7 +297,7 @@ TEST(ContentTrack, EveryImageFitsItsBoxAndMargin) {
 }
 
 // A level straight runs along a in direction 0 and along b in direction 1; a shaped turn
-// differs in each direction; a stand-in piece is drawn.
+// differs in each direction; every painted piece has a shape, so none is a stand-in.
 TEST(ContentTrack, StraightsRunAlongTheirDirectionAndTurnsDiffer) {
     const uint32_t d0 = first_id(72, 0, 0, 0), d1 = first_id(72, 0, 1, 0);
     ASSERT_NE(d0, 0u);
@@ -341,7 +341,7 @@ TEST(ContentTrack, StraightsRunAlongTheirDirectionAndTurnsDiffer) {
             ASSERT_TRUE(content_track_picture(index, use, &p, &used));
             EXPECT_GT(p.m_Width, 0) << index;
         }
-    EXPECT_GT(stand_ins, 0);
+    EXPECT_EQ(stand_ins, 0);
 }
 
 // Ids two ride types (or two pieces) reach are drawn once, from the first use: the lowest

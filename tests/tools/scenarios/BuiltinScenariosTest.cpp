@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -21,13 +22,18 @@
 #include "game/files/park_load.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "game/map/map.h"
+#include "game/map/map_query.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
+#include "game/map/tile_element.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tools/scenarios/ScenarioBuilder.h"
+#include "tools/scenarios/ScenarioTerrain.h"
 
 namespace {
 
@@ -127,6 +133,17 @@ TEST_F(BuiltinScenarios, ListedInTheirGroupsAndCategoriesWithTheFirstThreeOfThre
         EXPECT_TRUE(listed);
     }
     EXPECT_EQ(found, BUILTIN_SCENARIO_COUNT);
+    // The names players read in their capitals, and a description of each park's own.
+    std::set<std::string> details;
+    for (int n = 0; n < scenario_list_count(); ++n) {
+        const ScenarioListEntry* e = scenario_list_entry(n);
+        if (builtin_scenario_find(e->m_FileName) == nullptr)
+            continue;
+        const std::string name = e->m_DisplayName;
+        EXPECT_EQ(name, scenario_title_case(name)) << e->m_FileName;
+        EXPECT_TRUE(details.insert(e->m_Details).second) << e->m_FileName << ": \"" << e->m_Details << "\"";
+        EXPECT_GT(std::strlen(e->m_Details), 60u) << e->m_FileName;
+    }
     // The groups' lists run in index order and hold exactly their rows.
     for (int g = 0; g <= 10; ++g) {
         int index = 0;
@@ -183,10 +200,41 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const ParkEntrance& gate = p.m_Head.m_Entrances[0];
         EXPECT_NE(gate.m_X, int16_t(PARK_ENTRANCE_NONE));
         EXPECT_FALSE(gate.m_X == 5024 && gate.m_Y == 2112);
+        // The first view looks at the park: its entrance, unless the description asks for
+        // another place (the saved screen point read back at the land's foot, a few tiles off).
+        if (d->m_ViewGate) {
+            const GameSavedViewPosition view = game_saved_view_position();
+            EXPECT_LE(std::abs(view.m_X - (gate.m_X + 16)), 8 * 32) << view.m_X << " " << gate.m_X;
+            EXPECT_LE(std::abs(view.m_Y - (gate.m_Y + 16)), 8 * 32) << view.m_Y << " " << gate.m_Y;
+        }
 
-        // Research: the described objects to research, everything else loaded invented.
+        // The land as its words promise: relief of six steps or more unless flat by name,
+        // water where a word puts it.
+        int low = 1 << 30, high = 0, wet = 0;
+        for (int y = 1; y < map_get_size() - 1; ++y)
+            for (int x = 1; x < map_get_size() - 1; ++x) {
+                const TileElement* surface = map_get_surface_element_at(x * 32, y * 32);
+                ASSERT_NE(surface, nullptr);
+                for (int k = 0; k < 4; ++k) {
+                    low = std::min(low, map_surface_corner_height(surface, k));
+                    high = std::max(high, map_surface_corner_height(surface, k));
+                }
+                wet += surface_element_get_water_level(surface) * 2 > tile_element_get_base(surface);
+            }
+        EXPECT_NE(d->m_Land, 0u);
+        if ((d->m_Land & (TERRAIN_FLAT | TERRAIN_MARSH)) == 0) {
+            EXPECT_GE(high - low, 12) << "heights " << low << " to " << high << " on " << terrain_words(d->m_Land);
+        }
+        if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
+            EXPECT_GT(wet, 0) << terrain_words(d->m_Land);
+        }
+
+        // Research: the described objects to research among more; at the start (or in the
+        // first year's research, the first five items) a ride, food, drink and toilets.
         std::set<std::string> researched, invented;
         bool before_divider = true;
+        int position = 0;
+        bool ride = false, food = false, drink = false, toilets = false;
         for (int n = 0; n < RESEARCH_LIST_ENTRIES; ++n) {
             const int32_t item = research_list_item(n);
             if (item == RESEARCH_ITEM_DIVIDER) {
@@ -195,14 +243,27 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
             }
             if (item == RESEARCH_ITEM_END_OF_RESEARCH || item == RESEARCH_ITEM_END_OF_LIST)
                 break;
-            const bool ride = research_item_is_ride(uint32_t(item));
+            const bool is_ride = research_item_is_ride(uint32_t(item));
             const std::string id =
-                identifier(plugin_slot_header(ride ? OBJECT_TYPE_RIDE : OBJECT_TYPE_SCENERY_GROUP,
-                                              ride ? research_item_object_slot(uint32_t(item)) : int(item & 0xFF)));
+                identifier(plugin_slot_header(is_ride ? OBJECT_TYPE_RIDE : OBJECT_TYPE_SCENERY_GROUP,
+                                              is_ride ? research_item_object_slot(uint32_t(item)) : int(item & 0xFF)));
             (before_divider ? invented : researched).insert(id);
+            if (!before_divider && position++ >= 5)
+                continue;
+            if (is_ride) {
+                const int type = (item >> 8) & 0xFF;
+                const uint32_t flags = ride_type_flags(type);
+                ride = ride || ride_type_class(type) == RIDE_CLASS_RIDE;
+                food = food || (flags & RIDE_TYPE_FLAG_SELLS_FOOD) != 0;
+                drink = drink || (flags & RIDE_TYPE_FLAG_SELLS_DRINKS) != 0;
+                toilets = toilets || (flags & RIDE_TYPE_FLAG_IS_TOILET) != 0;
+            }
         }
-        EXPECT_EQ(researched, std::set<std::string>(d->m_Research.begin(), d->m_Research.end()));
+        for (const std::string& id : d->m_Research)
+            EXPECT_EQ(researched.count(id), 1u) << id;
         EXPECT_FALSE(invented.empty());
+        EXPECT_TRUE(ride && food && drink && toilets)
+            << "ride " << ride << ", food " << food << ", drink " << drink << ", toilets " << toilets;
 
         start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
         const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
@@ -210,7 +271,8 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         HeadlessParkRun run;
         EXPECT_TRUE(run.RunDays(31)) << run.Failure();
         if (open) {
-            EXPECT_GT(p.m_GuestsInPark, 0);
+            EXPECT_GT(p.m_GuestsInPark, 0) << p.m_GuestsHeadingForPark << " heading, fee " << p.m_Head.m_EntranceFee
+                                           << ", rating " << p.m_ParkRating;
         }
         file_abort();
     }

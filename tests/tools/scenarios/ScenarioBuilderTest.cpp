@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,21 @@
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/paint/sprite_data.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestParkBuilder.h"
+#include "tools/scenarios/ScenarioAttractions.h"
 #include "tools/scenarios/ScenarioBuilder.h"
+#include "tools/scenarios/ScenarioObjects.h"
 
 namespace {
 
@@ -126,7 +136,19 @@ TEST_F(ScenarioBuilder, RefusesWithTheLineAndWritesNothing) {
         {"finished rides without five rides",
          {"Amber Fair", "Birch Heights"},
          good + "Birch Heights: obj=9/0/0/600\n",
-         "t.txt:2: \"Birch Heights\": objective 9 needs five rides"},
+         "t.txt:2: \"Birch Heights\": objective 9 needs five rides built; the park has 0"},
+        {"a rating kept up in a park with nothing built",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: land=meadow obj=6/0/800\n",
+         "t.txt:2: \"Birch Heights\": objective 6 needs a park with rides built"},
+        {"a land word the builder does not know",
+         {"Amber Fair"},
+         "Amber Fair: land=hills,harbour\n",
+         "t.txt:1: \"land\" knows no word \"harbour\""},
+        {"a research list naming a footpath",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: land=meadow research=TARMAC\n",
+         "t.txt:2: \"Birch Heights\": the researched object TARMAC is neither a ride nor a scenery group"},
         {"cash outside the editor's range",
          {"Amber Fair", "Birch Heights"},
          good + "Birch Heights: cash=200000\n",
@@ -258,6 +280,119 @@ TEST_F(ScenarioBuilder, PackagedFileLoads) {
     EXPECT_EQ(map_get_size(), DEFAULT_PARK_SIZE);
     file_abort();
     cGame_Utils_Memory::Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The build's ride objects loaded into an owned flat map with a straight path: each kind of
+// ride and stall the catalogue has is built beside it and opens.
+class ScenarioBuilderAttractions : public ScenarioBuilder {
+protected:
+    void SetUp() override {
+        ScenarioBuilder::SetUp();
+        cGame_Utils_Memory::Create();
+        filer_set_search_path(FILER_PATH_RESOURCES, m_Objects.Path().c_str());
+        filer_set_search_path(FILER_PATH_EXTENDED, m_Documents.Path().c_str());
+        filer_set_search_path(FILER_PATH_DOCUMENTS, m_Documents.Path().c_str());
+        // The sprite data too: a temporary load of an object puts its images after it.
+        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", m_Objects.Path() + "/g1.dat");
+        test_park_clear();
+        plugin_data_init();
+        file_init();
+        if (!plugin_list_load_cache()) {
+            plugin_list_rebuild_begin();
+            while (!plugin_list_rebuild_step()) {
+            }
+        }
+        load_graphics_dat();
+        map_set_all_land_owned();
+    }
+    void TearDown() override {
+        rides_reset_all();
+        plugin_unload_all();
+        ScenarioBuilder::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+};
+
+TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
+    const std::vector<ScenarioRideObject> catalogue = scenario_ride_catalogue();
+    int rides_listed = 0;
+    for (int i = 0; i < plugin_list_count(); ++i)
+        rides_listed += plugin_list_entry(i)->m_Header.Type() == OBJECT_TYPE_RIDE;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_Objects.Path()))
+        files += entry.path().extension() == ".pob";
+    ASSERT_GT(rides_listed, 0) << plugin_list_count() << " objects listed, " << plugin_list_file_count()
+                               << " files found, " << files << " in " << m_Objects.Path();
+    ASSERT_FALSE(catalogue.empty());
+    // One of each role and ride type: loaded, then built.
+    std::vector<std::pair<int, int>> wanted;  // catalogue index, slot
+    std::set<int> types;
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        if (!types.insert(catalogue[i].m_RideType).second ||
+            (ride_type_flags(catalogue[i].m_RideType) & RIDE_TYPE_FLAG_WATER) != 0)
+            continue;
+        int type = 0, slot = -1;
+        ASSERT_EQ(plugin_load(catalogue[i].m_Header), 1) << catalogue[i].m_Id;
+        ASSERT_EQ(plugin_find_loaded(catalogue[i].m_Header, &type, &slot), 1);
+        wanted.push_back({int(i), slot});
+    }
+    plugin_reinit_all();
+    const int ground = 14;
+    int footpath = -1;
+    {
+        std::string padded = "TARMAC  ";
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, padded.data(), 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
+    }
+    for (int x = 20; x <= 100; ++x)
+        ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 64 * 32, GAME_COMMAND_FLAG_APPLY, ground,
+                                     footpath, 0, 0),
+                  GAME_COMMAND_FAILURE);
+    ScenarioAttractionOptions o;
+    o.m_Flags = GAME_COMMAND_FLAG_FREE;
+    o.m_Ground = ground;
+    o.m_FootpathSlot = footpath;
+    o.m_CentreX = 60;
+    o.m_CentreY = 64;
+    ScenarioAttractions build(o);
+    for (const auto& [i, slot] : wanted) {
+        const ScenarioRideObject& r = catalogue[size_t(i)];
+        SCOPED_TRACE(r.m_Id + " (" + scenario_role_name(r.m_Role) + ")");
+        uint8_t ride = RIDE_INDEX_NONE;
+        ASSERT_TRUE(build.Add(r.m_RideType, slot, 0, &ride)) << build.Why();
+        const Ride* made = ride_get_used(ride);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->m_Status, RIDE_STATUS_OPEN);
+        if ((ride_type_flags(r.m_RideType) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0) {
+            EXPECT_NE(made->m_Entrances[0], RIDE_TILE_NONE);
+            EXPECT_NE(made->m_Exits[0], RIDE_TILE_NONE);
+        }
+    }
+    EXPECT_EQ(build.Built(), int(wanted.size()));
+    // They keep running, no ride closed by its checks. (The build's cars for the ride types
+    // that are not coasters run off their tracks yet: their rides are left out here.)
+    HeadlessParkRun run;
+    ASSERT_TRUE(run.RunDays(4)) << run.Failure();
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride* r = ride_get_used(i);
+        if (r == nullptr)
+            continue;
+        const uint32_t flags = ride_type_flags(r->m_Type);
+        if ((flags & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) == 0 &&
+            !ride_type_has_flags(r->m_Type, RIDE_TYPE_FLAG_HAS_G_FORCES | RIDE_TYPE_FLAG_HAS_DROPS))
+            continue;
+        EXPECT_EQ(r->m_Status, RIDE_STATUS_OPEN)
+            << "ride " << i << " of type " << int(r->m_Type) << ", lifecycle " << std::hex << r->m_Lifecycle;
+    }
 }
 
 }  // namespace

@@ -344,7 +344,7 @@ TEST_F(Rt0, DiagonalTrack) {
 
 TEST_F(Rt0, TypesWithoutPainters) {
     // Past the table's 249 entries, the types without painters, and a sequence past the type's tiles.
-    const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0}, {157, 0},
-                            {208, 0}, {215, 0}, {249, 0}, {252, 0}, {255, 0}, {0, 1},   {2, 15}};
+    const Tile nothing[] = {{40, 0},  {41, 0},  {86, 0},  {100, 0}, {113, 0}, {132, 0},
+                            {157, 0}, {208, 0}, {215, 0}, {249, 0}, {252, 0}, {255, 0}};
     ExpectNothing(nothing);
 }

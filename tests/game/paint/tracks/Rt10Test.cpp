@@ -120,7 +120,7 @@ TEST_F(Rt10, StationTakesItsTile) {
 TEST_F(Rt10, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {{10, 1, 0, 4, 3, 0}, {15, 2, 0, 6, 0, 0}, {12, 3, 0, 9, 1, 0}, {216, 3, 0, 99, 3, 0}};
     ExpectReuses(reuses);
-    const Tile nothing[] = {{5, 0}, {7, 0}, {11, 0}, {14, 0}, {100, 0}, {215, 0}, {217, 0}, {255, 0}, {0, 1}, {4, 2}};
+    const Tile nothing[] = {{5, 0}, {7, 0}, {11, 0}, {14, 0}, {100, 0}, {215, 0}, {217, 0}, {255, 0}};
     ExpectNothing(nothing);
 }
 

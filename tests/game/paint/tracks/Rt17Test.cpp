@@ -115,7 +115,7 @@ TEST_F(Rt17, BlockSectionAndCountdownImages) {
         EXPECT_TRUE(m_Log.Matches("box T|0x4E86 | ..."));
     }
     // Byte 5 0x30 or 0x10: the countdown runs and the light shows lit; at 0 it is dark. (A
-    // low nibble past the one tile paints nothing by the dispatch's bound.)
+    // one-tile piece has no sequence: the low nibble changes nothing.)
     e = Set(114, 0);
     for (int countdown : {3, 1, 0}) {
         SCOPED_TRACE(countdown);
@@ -124,9 +124,11 @@ TEST_F(Rt17, BlockSectionAndCountdownImages) {
         EXPECT_TRUE(m_Log.Matches(std::string("box | wood | tunnel | block | spr | spr | spr 3|") +
                                   (countdown != 0 ? "0x6444" : "0x6440") + " | gen"));
     }
+    Paint(e);
+    const std::string tile0 = m_Log.Text();
     track_element_set_sequence(e, 5);
     Paint(e);
-    EXPECT_TRUE(m_Log.Empty());
+    EXPECT_EQ(m_Log.Text(), tile0);
 }
 
 TEST_F(Rt17, ASlopesPieceIsSortedOnItsOwnWithoutItsTrackSprite) {
@@ -294,6 +296,6 @@ TEST_F(Rt17, HalfTurnsChooseTheirColumnsByTheSupportHeight) {
 }
 
 TEST_F(Rt17, OtherTypesDrawNothing) {
-    const Tile cases[] = {{40, 0}, {41, 0}, {100, 0}, {217, 0}, {255, 0}, {17, 7}, {38, 4}, {18, 1}};
+    const Tile cases[] = {{40, 0}, {41, 0}, {100, 0}, {217, 0}, {255, 0}, {17, 7}, {38, 4}};
     ExpectNothing(cases);
 }

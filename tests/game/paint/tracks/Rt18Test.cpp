@@ -107,6 +107,6 @@ TEST_F(Rt18, PiecesAndSupports) {
 }
 
 TEST_F(Rt18, OtherTypesDrawNothing) {
-    const Tile cases[] = {{5, 0}, {7, 0}, {11, 0}, {49, 0}, {52, 0}, {0, 1}};
+    const Tile cases[] = {{5, 0}, {7, 0}, {11, 0}, {49, 0}, {52, 0}};
     ExpectNothing(cases);
 }

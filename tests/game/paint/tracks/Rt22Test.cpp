@@ -71,8 +71,8 @@ TEST_F(Rt22, ReusedEntriesDrawTheirSourcesTilesUnturned) {
 }
 
 TEST_F(Rt22, UnpaintedTypesDrawNothing) {
-    const Tile cases[] = {{5, 0},  {7, 0},  {8, 0},  {11, 0}, {13, 0},  {14, 0},
-                          {16, 0}, {30, 0}, {49, 0}, {52, 0}, {255, 0}, {0, 1}};
+    const Tile cases[] = {{5, 0},  {7, 0},  {8, 0},  {11, 0}, {13, 0}, {14, 0},
+                          {16, 0}, {30, 0}, {49, 0}, {52, 0}, {255, 0}};
     ExpectNothing(cases);
 }
 

@@ -100,8 +100,8 @@ TEST_F(Rt24, AnimatedFramesFollowTheTicks) {
 }
 
 TEST_F(Rt24, TheFittingShowsWhileTheCountdownRuns) {
-    // Only the upper nibble counts; the lower is the tile, which the painter is given as 0
-    // (through the dispatch a one-tile piece's tile 15 paints nothing).
+    // Only the upper nibble counts; the lower, the tile of a longer piece, is nothing to a
+    // one-tile piece: it paints whatever the nibble holds.
     struct Case {
         int byte5;
         uint32_t third;
@@ -120,7 +120,11 @@ TEST_F(Rt24, TheFittingShowsWhileTheCountdownRuns) {
         EXPECT_TRUE(m_Log.Matches(expected));
     }
     TileElement* e = Set(114, 0);
+    e->m_Bytes[5] = 0x20;
+    Paint(e);
+    const std::string countdown = m_Log.Text();
+    EXPECT_FALSE(countdown.empty());
     e->m_Bytes[5] = 0x2F;
     Paint(e);
-    EXPECT_TRUE(m_Log.Empty());
+    EXPECT_EQ(m_Log.Text(), countdown);
 }

@@ -88,7 +88,7 @@ TEST_F(Rt2, PartnersDrawTheirSourcesTilesUnturned) {
 }
 
 TEST_F(Rt2, UnpaintedTypesAndTilesPastAPieceDrawNothing) {
-    const Tile cases[] = {{18, 0}, {100, 0}, {50, 0}, {154, 0}, {215, 0}, {217, 0}, {255, 0}, {0, 1}, {99, 1}};
+    const Tile cases[] = {{18, 0}, {100, 0}, {50, 0}, {154, 0}, {215, 0}, {217, 0}, {255, 0}};
     ExpectNothing(cases);
 }
 

@@ -106,11 +106,11 @@ TEST_F(Rt36, Type48PaintsAsType36) {
             // The lift bit is not read; both clearances rise to h + 32.
             EXPECT_EQ(of36, Piece(118, d));
             EXPECT_EQ(gen36, (LAND + 4) * 8 + 32);
-            // A one-tile piece has no tile past 0, for either type.
+            // A one-tile piece has no sequence: the nibble changes nothing, for either type.
             for (int ride_type : {36, 48}) {
                 SetRideType(ride_type);
-                EXPECT_EQ(Piece(118, d, 1, lift), "");
-                EXPECT_EQ(Piece(118, d, 15, lift), "");
+                EXPECT_EQ(Piece(118, d, 1, lift), of36);
+                EXPECT_EQ(Piece(118, d, 15, lift), of36);
             }
         }
 }

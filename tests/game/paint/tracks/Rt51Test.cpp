@@ -94,7 +94,7 @@ TEST_F(Rt51, BanksAndTurnsArePicturesOf68Lower) {
 
 TEST_F(Rt51, TypesItDoesNotPaintDrawNothing) {
     // 123 is ride type 68's own type; 253 lies past the table.
-    const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}, {2, 1}};
+    const Tile cases[] = {{123, 0}, {101, 0}, {253, 0}, {255, 0}};
     ExpectNothing(cases);
 }
 

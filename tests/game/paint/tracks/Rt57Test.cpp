@@ -64,7 +64,7 @@ TEST_F(Rt57, CensusOfRideType58) { EXPECT_TRUE(track_paint_census_holds(*this, r
 TRACK_PAINT_SWEEP_TEST(Rt57, 57, (TrackPaintSweepOptions{{{0x57C7, 0x57C7}}, {}}))
 
 TEST_F(Rt57, UnpaintedTypesAndTilesPastTheLastDrawNothingInEitherForm) {
-    const Tile cases[] = {{40, 0}, {100, 0}, {215, 0}, {249, 0}, {255, 0}, {0, 1}, {17, 7}, {23, 15}};
+    const Tile cases[] = {{40, 0}, {100, 0}, {215, 0}, {249, 0}, {255, 0}, {17, 7}, {23, 15}};
     ExpectNothing(cases);
     for (const Tile& c : cases)
         for (int d = 0; d < 4; ++d)

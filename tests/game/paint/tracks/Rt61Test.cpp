@@ -63,7 +63,7 @@ TEST_F(Rt61, PartnersDrawTheirSourcesTilesUnturned) {
 }
 
 TEST_F(Rt61, UnpaintedTypesAndTilesPastTheirCountDrawNothing) {
-    const Tile cases[] = {{5, 0}, {7, 0}, {16, 0}, {41, 0}, {49, 0}, {52, 0}, {255, 0}, {43, 4}, {0, 1}};
+    const Tile cases[] = {{5, 0}, {7, 0}, {16, 0}, {41, 0}, {49, 0}, {52, 0}, {255, 0}, {43, 4}};
     ExpectNothing(cases);
 }
 

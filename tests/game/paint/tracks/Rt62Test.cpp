@@ -107,7 +107,7 @@ TEST_F(Rt62, OneFormPiecesAndUnpaintedTypesIgnoreTheForm) {
             SCOPED_TRACE(std::to_string(type) + " d" + std::to_string(d));
             EXPECT_EQ(Form(type, d, 0, true), Form(type, d, 0, false));
         }
-    const Tile cases[] = {{50, 0}, {100, 0}, {197, 0}, {217, 0}, {255, 0}, {0, 1}, {216, 15}};
+    const Tile cases[] = {{50, 0}, {100, 0}, {197, 0}, {217, 0}, {255, 0}};
     ExpectNothing(cases);
 }
 

@@ -221,6 +221,6 @@ TEST_F(Rt67, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {
         {10, 1, 0, 4, 3, 0}, {12, 0, 0, 9, 2, 0}, {15, 3, 0, 6, 1, 0}, {51, 0, 0, 50, 3, 0}, {51, 2, 0, 50, 1, 0}};
     ExpectReuses(reuses);
-    const Tile nothing[] = {{5, 0}, {49, 0}, {52, 0}, {200, 0}, {206, 0}, {255, 0}, {0, 1}, {201, 2}, {204, 3}};
+    const Tile nothing[] = {{5, 0}, {49, 0}, {52, 0}, {200, 0}, {206, 0}, {255, 0}, {201, 2}, {204, 3}};
     ExpectNothing(nothing);
 }

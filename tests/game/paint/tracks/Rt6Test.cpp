@@ -233,8 +233,7 @@ TEST_F(Rt6, ReusedAndUnpaintedTypes) {
         {136, 1, 4, 133, 0, 0}, {136, 0, 2, 133, 3, 3},
     };
     ExpectReuses(reuses);
-    const Tile nothing[] = {{5, 0},   {7, 0},   {11, 0}, {14, 0}, {99, 0}, {143, 0},
-                            {154, 0}, {255, 0}, {0, 1},  {4, 2},  {17, 7}, {133, 5}};
+    const Tile nothing[] = {{5, 0}, {7, 0}, {11, 0}, {14, 0}, {99, 0}, {143, 0}, {154, 0}, {255, 0}, {17, 7}, {133, 5}};
     ExpectNothing(nothing);
     // A station index past the ride's four matches no entrance or exit.
     SetStation(0, RIDE_TILE_NONE, Key(COL, ROW - 1));

@@ -70,7 +70,7 @@ TEST_F(Rt7, PartnersDrawTheirSourcesTilesUnturned) {
 TEST_F(Rt7, UnpaintedTypesAndTilesPastAPieceDrawNothing) {
     const Tile cases[] = {{5, 0},   {7, 0},   {8, 0},   {11, 0},  {13, 0},  {14, 0},  {18, 0},
                           {34, 0},  {99, 0},  {107, 0}, {143, 0}, {149, 0}, {152, 0}, {154, 0},
-                          {216, 0}, {255, 0}, {0, 1},   {17, 7},  {43, 4},  {133, 5}, {141, 4}};
+                          {216, 0}, {255, 0}, {17, 7},  {43, 4},  {133, 5}, {141, 4}};
     ExpectNothing(cases);
 }
 

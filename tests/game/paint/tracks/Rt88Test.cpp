@@ -135,11 +135,15 @@ TEST_F(Rt88, PlateTrackShowsTheCountdownOnItsThirdPost) {
                           "spr 3|0x6446 z+3 o26,31 | spr 3|" +
                           std::string(post) + " z+3 o6,0 l1,1,20 | gen +48"));
     }
-    // Byte 5 0x0F is tile 15 of a one-tile piece: nothing.
+    // Byte 5 0x0F holds no tile for a one-tile piece: it paints as 0x00.
     TileElement* past = Set(114, 0);
+    past->m_Bytes[5] = 0x00;
+    Paint(past);
+    const std::string still = m_Log.Text();
+    EXPECT_FALSE(still.empty());
     past->m_Bytes[5] = 0x0F;
     Paint(past);
-    EXPECT_EQ(m_Log.Text(), "");
+    EXPECT_EQ(m_Log.Text(), still);
     // In ghost drawing the plate keeps its bits while the track takes the ghost word.
     TileElement* e = Set(114, 1);
     tile_element_set_ghost(e, true);

@@ -91,6 +91,6 @@ TEST_F(Rt8, ReusedAndUnpaintedTypes) {
     const Reuse reuses[] = {{51, 0, 0, 50, 3, 0}, {51, 1, 0, 50, 0, 0}, {51, 3, 0, 50, 2, 0},
                             {0, 2, 0, 0, 0, 0},   {0, 3, 0, 0, 1, 0},   {1, 2, 0, 1, 0, 0}};
     ExpectReuses(reuses);
-    const Tile nothing[] = {{4, 0}, {26, 0}, {49, 0}, {52, 0}, {99, 0}, {255, 0}, {0, 1}, {50, 15}};
+    const Tile nothing[] = {{4, 0}, {26, 0}, {49, 0}, {52, 0}, {99, 0}, {255, 0}};
     ExpectNothing(nothing);
 }

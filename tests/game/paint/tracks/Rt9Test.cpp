@@ -133,8 +133,6 @@ TEST_F(Rt9, TypesWithoutPaintersAndTilesPastAPiece) {
             EXPECT_EQ(Piece(type, d, 0, true), "");
             EXPECT_EQ(g_PaintSupports.m_Entries[PAINT_SUPPORT_GENERAL].m_Height, uint16_t(LAND * 8));
         }
-    const Tile past[] = {{0, 1}, {1, 1}, {3, 15}};
-    ExpectNothing(past);
 }
 
 TEST_F(Rt9, SlopesOnWoodenSupportsWithTheirSpecialPieces) {
@@ -252,6 +250,6 @@ TEST_F(Rt9, QuarterTurns) {
         for (int d = 0; d < 4; ++d)
             for (int s = 0; s < (type < 50 ? 4 : 1); ++s)
                 EXPECT_EQ(Piece(type, d, s, true), Piece(type, d, s)) << type << " d" << d << " s" << s;
-    const Tile past[] = {{42, 4}, {43, 15}, {47, 4}, {49, 7}, {50, 1}};
+    const Tile past[] = {{42, 4}, {43, 15}, {47, 4}, {49, 7}};
     ExpectNothing(past);
 }

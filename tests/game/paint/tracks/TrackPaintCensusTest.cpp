@@ -11,7 +11,7 @@ namespace {
 // A ride type of the standard track set with no painters of its own.
 constexpr int TEST_TYPE = 85;
 
-// The sample's census as its own Part would give it.
+// The census the sample's own painters give.
 TrackPaintCensusExpectation sample_expectation() {
     TrackPaintCensusExpectation ex;
     ex.m_RideType = TEST_TYPE;

@@ -147,16 +147,24 @@ TEST_F(TrackPaintReuse, TheExpandedTables) {
     // Undeclared and nothing types share the empty quad.
     EXPECT_EQ(t.m_Quads[15], &g_TrackPaintNothingQuad);
     EXPECT_EQ(t.m_Quads[20], &g_TrackPaintNothingQuad);
-    // Every row's tables (four, one per direction) have exactly its tile count.
+    // Every row of two tiles or more has tables (four, one per direction) of exactly its tile
+    // count; a one-tile row has none: its quad holds its painters.
     const auto& seq = Expansion::SEQUENCES;
-    constexpr int TILES[] = {1, 4, 4, 7, 7, 14, 14, 8, 8, 2, 2, 4, 1, 1};
+    constexpr int TILES[] = {4, 4, 7, 7, 14, 14, 8, 8, 2, 2, 4};
     ASSERT_EQ(seq.m_Tiles.size(), 4u * std::size(TILES));
     for (size_t i = 0; i < seq.m_Tiles.size(); ++i)
         EXPECT_EQ(seq.m_Tiles[i], TILES[i / 4]) << i;
-    // Past the tile count a type paints nothing, a one-tile type and a direct one too.
+    for (int type : {0, 12, 13})
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(t.m_Quads[type]->m_Painters[d],
+                      track_paint_detail::resolve(ROWS, std::size(ROWS), type, d, 0).m_Painter)
+                << type;
+    // Past the tile count a type paints nothing, a direct one too; a one-tile type has no
+    // sequence, so its nibble changes nothing.
     EXPECT_EQ(Mark(1, 0, 4), 0);
     EXPECT_EQ(Mark(7, 2, 8), 0);
-    EXPECT_EQ(Mark(0, 1, 1), 0);
+    EXPECT_EQ(Mark(0, 1, 1), Mark(0, 1, 0));
+    EXPECT_EQ(Mark(0, 1, 15), 101);
     EXPECT_EQ(Mark(9, 1, 2), 0);
     EXPECT_EQ(Mark(30, 0, 0), 0);
 }

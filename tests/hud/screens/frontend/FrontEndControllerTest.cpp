@@ -273,6 +273,41 @@ TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
     }
 }
 
+// A desktop player at the menu moves the pointer or presses keys without touching: the menu
+// stays; once faded, a pointer move, a key, the wheel or a button brings it back.
+TEST_F(FrontEndController, ThePointerAKeyOrTheWheelKeepsTheMenuShown) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    for (int i = 0; i < 30; ++i) {
+        MoveMouse(100.0f + float(i), 200.0f);
+        Wait(0.5f, 0.05f);
+    }
+    EXPECT_TRUE(Front()->IsMenuShown()) << "15 s of pointer moves";
+    for (int i = 0; i < 6; ++i) {
+        KeyCode(65);
+        Wait(2.0f, 0.05f);
+    }
+    EXPECT_TRUE(Front()->IsMenuShown()) << "12 s of keys";
+    struct Wake {
+        const char* m_What;
+        void (*m_Do)(FrontEndController&);
+    };
+    const Wake wakes[] = {
+        {"pointer", [](FrontEndController& t) { t.MoveMouse(400.0f, 300.0f); }},
+        {"key", [](FrontEndController& t) { t.KeyCode(66); }},
+        {"wheel", [](FrontEndController& t) { t.Wheel(0.0f, 1.0f); }},
+        {"right button", [](FrontEndController& t) { t.Engine()->MouseButtonDown(1); }},
+    };
+    for (const Wake& w : wakes) {
+        Wait(10.5f, 0.05f);
+        ASSERT_FALSE(Front()->IsMenuShown()) << w.m_What;
+        w.m_Do(*this);
+        Frames(2);
+        EXPECT_TRUE(Front()->IsMenuShown()) << w.m_What;
+        Engine()->MouseButtonUp();
+    }
+}
+
 TEST_F(FrontEndController, OpeningTheOpenMenuAgainKeepsIt) {
     StartFrontEnd();
     HudLayout* first = Menu();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/DataObjectAnimSet.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
@@ -77,6 +78,44 @@ TEST_F(MainMenu, TheToolsPanelSlidesInAndAQueuedToolStopsAllInput) {
     ASSERT_NE(about, nullptr);
     EXPECT_FALSE(about->AcceptsInput());
     EXPECT_FALSE(Menu()->AcceptsInput());
+}
+
+// Two clicks in quick succession are two clicks, however close, and a click whose press and
+// release fall in one frame (a fast mouse) is one: the tools panel shows and hides each time,
+// with its slide as the game's (a quarter second from the right, under the icon column) and
+// never a tool of the sliding panel taken instead.
+TEST_F(MainMenu, NoClickCloseAfterAnotherIsLost) {
+    for (const auto& [name, from] : {std::pair{"SlideFEToolsIn", 240.0f}, {"SlideFEToolsOut", 0.0f}}) {
+        HXObjectAnim* slide = Resources().m_Anims.AddAnim(name, 0);
+        ASSERT_NE(slide, nullptr);
+        HXObjectAnimState* start = slide->AddState(TWEEN_LINEAR, 0.0f);
+        start->m_SetMask = ANIM_SET_POSITION;
+        start->m_Position[0] = from;
+        slide->AddState(TWEEN_LINEAR, 0.25f)->m_Position[0] = 240.0f - from;
+    }
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    auto click = [this](bool oneFrame) {
+        Gui()->RefreshAllLayouts(true);
+        const MthVector2 at = Centre(Widget("MainMenuTools"));
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        if (!oneFrame)
+            Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    };
+    for (const bool oneFrame : {false, true})
+        for (int gap : {0, 1, 3, 6, 11}) {
+            SCOPED_TRACE(std::to_string(gap) + (oneFrame ? " frames, press and release in one" : " frames"));
+            const bool before = Menu()->IsToolsPanelShown();
+            click(oneFrame);
+            EXPECT_NE(Menu()->IsToolsPanelShown(), before);
+            Frames(gap);
+            click(oneFrame);
+            EXPECT_EQ(Menu()->IsToolsPanelShown(), before);
+            EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE) << "a tool sliding by was taken";
+            Frames(30);
+        }
 }
 
 TEST_F(MainMenu, ImportWithNoFilesExplainsAndTheCloudAnswersAreHandled) {

@@ -87,8 +87,8 @@ const OnOffCase ON_OFF_ROWS[] = {
     {"CloudSave", &GameSession::GetCloudSave, true},
 };
 
-const char* const FRONT_END_ROWS[8] = {"SFX",         "Music",        "MessageSFX",    "ButtonSFX",
-                                       "LoadingTips", "LoadingFacts", "TutorialHints", "CloudSave"};
+const char* const FRONT_END_ROWS[9] = {"SFX",          "Music",         "MessageSFX", "ButtonSFX",  "LoadingTips",
+                                       "LoadingFacts", "TutorialHints", "CloudSave",  "TouchScreen"};
 
 const char* const VIEW_TOGGLES[10] = {
     "OptionsUnderground",        "OptionsBaseland",          "OptionsVerticalFaces",   "OptionsTransparentRides",
@@ -225,6 +225,16 @@ protected:
         Frames(1);
         ASSERT_NE(Options(), nullptr);
     }
+    void ExpectTouchScreenRowSwitches() {
+        for (int i = 0; i < 2; ++i) {
+            const bool before = m_Session->GetTouchScreenUI();
+            ASSERT_EQ(Hud()->IsTouchUI(), before);
+            ASSERT_TRUE(TapControl("TouchScreenOnOff"));
+            EXPECT_EQ(m_Session->GetTouchScreenUI(), !before) << i;
+            EXPECT_EQ(Hud()->IsTouchUI(), !before) << i;
+            EXPECT_EQ(Button("TouchScreenOnOff")->GetToggleState() != 0, !before) << i;
+        }
+    }
     void SetStepper(const std::string& base, int value) {
         if (base == "Currency")
             m_Session->SetCurrency(value);
@@ -274,13 +284,13 @@ protected:
 
 // ---- Front end ----------------------------------------------------------------------------------
 
-TEST_F(OptionsScreen, FrontEndTheMenuOpensNineRowsOfGameOptions) {
+TEST_F(OptionsScreen, FrontEndTheMenuOpensTenRowsOfGameOptions) {
     OpenFrontEnd();
     EXPECT_TRUE(Options()->IsFrontEndVariant());
     EXPECT_TRUE(Options()->IsModal());
-    EXPECT_EQ(Options()->CountRows(), 9);
+    EXPECT_EQ(Options()->CountRows(), 10);
     EXPECT_EQ(Options()->GetRow(0)->m_Kind, OptionRow::HEADER);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(Options()->GetRow(1 + i)->m_Kind, OptionRow::GAME_OPTION) << i;
         EXPECT_STREQ(Options()->GetRow(1 + i)->m_ControlName, FRONT_END_ROWS[i]);
         EXPECT_NE(Button(std::string(FRONT_END_ROWS[i]) + "OnOff"), nullptr) << FRONT_END_ROWS[i];
@@ -337,12 +347,23 @@ TEST_F(OptionsScreen, FrontEndTheCloudRowSwitchesTheCloudHandler) {
     }
 }
 
+// The touch-screen row switches the HUD between touch and pointer play at once, both ways.
+TEST_F(OptionsScreen, FrontEndTheTouchScreenRowSwitchesTheInputMode) {
+    OpenFrontEnd();
+    ExpectTouchScreenRowSwitches();
+}
+
+TEST_F(OptionsScreen, InGameTheTouchScreenRowSwitchesTheInputMode) {
+    OpenInGame();
+    ExpectTouchScreenRowSwitches();
+}
+
 // ---- In a park --------------------------------------------------------------------------------------
 
 TEST_F(OptionsScreen, InGameThePauseMenusWayOpensTheViewAndGameOptions) {
     OpenInGame();
     EXPECT_FALSE(Options()->IsFrontEndVariant());
-    EXPECT_EQ(Options()->CountRows(), 31);
+    EXPECT_EQ(Options()->CountRows(), 32);
     EXPECT_EQ(Options()->GetBackdrop(), nullptr);
     EXPECT_EQ(Options()->GetCloseButton(), nullptr);
     EXPECT_EQ(Options()->GetRoot(), Options()->GetPanel());

@@ -80,7 +80,6 @@ TEST_F(FinanceSummary, TheLoanButtonsBorrowAndRepayInStepsOfTenThousand) {
         {"borrow", ::LoFinance::SUMMARY_BORROW, 100000, {110000}, 110000},
         {"repay a full step", ::LoFinance::SUMMARY_REPAY, 25000, {15000}, 15000},
         {"repay less than a step: all of it", ::LoFinance::SUMMARY_REPAY, 4000, {0}, 0},
-        {"repay without a loan: nothing is sent", ::LoFinance::SUMMARY_REPAY, 0, {}, 0},
     };
     PlayPark();
     GameCommandIssuerGuard guard(recording_issuer);
@@ -117,6 +116,8 @@ TEST_F(FinanceSummary, ARefusedLoanChangeShowsTheGamesReasonAsAWarning) {
         {"not enough cash to repay", ::LoFinance::SUMMARY_REPAY, 9999, 100000, TEXT_NOT_ENOUGH_CASH_TO_REPAY},
         {"above the maximum loan", ::LoFinance::SUMMARY_BORROW, 1000, FINANCE_DEFAULT_MAX_LOAN,
          TEXT_LOAN_ABOVE_MAXIMUM},
+        // A step asked for with nothing owed: a loan below none is above the maximum.
+        {"repay without a loan", ::LoFinance::SUMMARY_REPAY, 50000, 0, TEXT_LOAN_ABOVE_MAXIMUM},
     };
     PlayPark();
     for (const Case& c : cases) {

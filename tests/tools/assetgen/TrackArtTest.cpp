@@ -1,0 +1,152 @@
+// The track families' art: every image the painters of a ride type with track reach is drawn
+// by its family's own model (never a stand-in, never empty), no two families share a
+// picture, and the same recording draws the same bytes twice.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/paint/tracks/track_paint_reuse.h"
+#include "game/rides/ride_type_tables.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentTrackStyle.h"
+
+namespace {
+
+std::string bytes_of(const ContentPicture& p) {
+    std::string s = std::to_string(p.m_XOffset) + "," + std::to_string(p.m_YOffset) + "," + std::to_string(p.m_Width) +
+                    "," + std::to_string(p.m_Height) + ":";
+    s.append(p.m_Pixels.begin(), p.m_Pixels.end());
+    return s;
+}
+
+bool has_track(int ride_type) {
+    return !ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) &&
+           !ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+}
+
+}  // namespace
+
+// Every ride type with painters and track of its own has a family; each image its painters
+// reach comes out of its recipe non-empty, the track of a family drawn by the family's model
+// along the piece's line; and the track pictures of two families never coincide.
+TEST(TrackArt, EveryImageIsDrawnInItsFamilysStyleAndNoTwoFamiliesShareOne) {
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt) {
+        const TrackPaintDeclaration* d = track_paint_declaration(rt);
+        if (d != nullptr && d->m_Table != nullptr && has_track(rt)) {
+            EXPECT_NE(content_track_style(rt).m_Family, CONTENT_FAMILY_NONE) << "ride type " << rt;
+        }
+    }
+    std::map<std::string, std::set<int>> families_of;  // a track picture -> the families drawing it
+    std::map<int, int> by_family;
+    int checked = 0;
+    for (const auto& [index, use] : content_track_recording().m_Images) {
+        ContentPicture p;
+        ContentTrackRecipe used = CONTENT_RECIPE_COUNT;
+        ASSERT_TRUE(content_track_picture(index, use, &p, &used)) << index;
+        ASSERT_GT(p.m_Width, 0) << index << " of ride type " << int(use.m_First.m_RideType);
+        EXPECT_NE(used, CONTENT_RECIPE_STAND_IN) << index << " of ride type " << int(use.m_First.m_RideType)
+                                                 << ", track type " << int(use.m_First.m_TrackType);
+        ++checked;
+        const ContentTrackStyle& style = content_track_style(use.m_First.m_RideType);
+        if (use.m_First.m_Role != CONTENT_ROLE_TRACK || style.m_Family == CONTENT_FAMILY_NONE)
+            continue;
+        if (style.m_Family != CONTENT_FAMILY_TOWER && style.m_Family != CONTENT_FAMILY_MAZE) {
+            EXPECT_EQ(used, CONTENT_RECIPE_SHAPED) << index << " of ride type " << int(use.m_First.m_RideType);
+        }
+        families_of[bytes_of(p)].insert(style.m_Family);
+        ++by_family[style.m_Family];
+    }
+    EXPECT_GT(checked, 13000);
+    for (const auto& [picture, families] : families_of) {
+        EXPECT_EQ(families.size(), 1u) << "a picture drawn by families " << content_track_family_name(*families.begin())
+                                       << " and " << content_track_family_name(*families.rbegin());
+    }
+    // Every family that has ride types with track draws pictures of its own.
+    for (int family = 0; family < CONTENT_FAMILY_COUNT; ++family)
+        EXPECT_GT(by_family[family], 0) << content_track_family_name(family);
+}
+
+// The level straight of each family's first ride type, in each direction, is a picture of
+// its own, and a lift, brakes and a block brake show on the pieces that carry them.
+TEST(TrackArt, FamiliesAndFittingsDrawPicturesOfTheirOwn) {
+    const ContentTrackRecording& r = content_track_recording();
+    const auto picture_of = [&](int ride_type, int type, int direction, uint8_t variant) {
+        for (const auto& [index, use] : r.m_Images) {
+            const ContentPieceKey& k = use.m_First;
+            if (k.m_RideType == ride_type && k.m_TrackType == type && k.m_Direction == direction && k.m_Sequence == 0 &&
+                k.m_Role == CONTENT_ROLE_TRACK && k.m_Variant == variant) {
+                ContentPicture p;
+                content_track_picture(index, use, &p);
+                return bytes_of(p);
+            }
+        }
+        return std::string();
+    };
+    std::map<std::string, int> straights;
+    for (int family = 0; family < CONTENT_FAMILY_COUNT; ++family) {
+        int ride_type = -1;
+        for (int rt = 0; rt < CONTENT_RIDE_TYPES && ride_type < 0; ++rt)
+            if (content_track_style(rt).m_Family == family && !picture_of(rt, 0, 0, 0).empty())
+                ride_type = rt;
+        if (ride_type < 0)
+            continue;  // a family drawing no level track of its own (towers)
+        for (int d = 0; d < 2; ++d) {
+            const std::string p = picture_of(ride_type, 0, d, 0);
+            ASSERT_FALSE(p.empty()) << content_track_family_name(family) << " direction " << d;
+            const auto [it, fresh] = straights.emplace(p, family);
+            EXPECT_TRUE(fresh) << content_track_family_name(family) << " draws the straight of "
+                               << content_track_family_name(it->second);
+        }
+    }
+    EXPECT_GE(straights.size(), 2u * 14u);
+    // The wooden ride: a chain on the lifted slope, fins on the brakes, a signal on the block
+    // brake that turns when the block closes.
+    const std::string slope = picture_of(52, 4, 0, 0), lifted = picture_of(52, 4, 0, CONTENT_VARIANT_LIFT);
+    const std::string level = picture_of(52, 0, 0, 0), brakes = picture_of(52, 99, 0, 0);
+    const std::string block = picture_of(52, 216, 0, 0), closed = picture_of(52, 216, 0, CONTENT_VARIANT_BLOCK_CLOSED);
+    for (const std::string* p : {&slope, &lifted, &level, &brakes, &block, &closed})
+        ASSERT_FALSE(p->empty());
+    EXPECT_NE(lifted, slope);
+    EXPECT_NE(brakes, level);
+    EXPECT_NE(block, brakes);
+    EXPECT_NE(closed, block);
+}
+
+// A ride type of each family recorded twice draws the same bytes.
+TEST(TrackArt, TwoRecordingsDrawTheSameBytes) {
+    for (int rt : {15, 4, 52, 73, 7, 13, 17, 54, 23, 5, 6, 18, 22, 11, 67, 12, 20, 62}) {
+        const ContentTrackRecording a = content_record_track(rt, rt), b = content_record_track(rt, rt);
+        ASSERT_EQ(a.m_Images.size(), b.m_Images.size()) << rt;
+        ASSERT_GT(a.m_Images.size(), 0u) << rt;
+        for (auto i = a.m_Images.begin(), j = b.m_Images.begin(); i != a.m_Images.end(); ++i, ++j) {
+            ASSERT_EQ(i->first, j->first) << rt;
+            ContentPicture p, q;
+            content_track_picture(i->first, i->second, &p);
+            content_track_picture(j->first, j->second, &q);
+            EXPECT_EQ(bytes_of(p), bytes_of(q)) << "ride type " << rt << " image " << i->first;
+        }
+    }
+}
+
+// A track image its family's model cannot draw stops the pass, naming it and its ride type.
+TEST(TrackArt, AnImageTheModelCannotDrawStopsThePass) {
+    ContentTrackRecording r;
+    ContentTrackUse use;
+    use.m_Use.m_AnchorX = 900;  // a box far from the piece's line
+    use.m_Use.m_BoxX1 = use.m_Use.m_BoxY1 = 20;
+    use.m_Use.m_BoxZ1 = 4;
+    use.m_First.m_RideType = 15;
+    use.m_First.m_TrackType = 0;
+    r.m_Images[20000] = use;
+    SpriteDataWriter writer;
+    std::vector<uint32_t> named;
+    std::vector<std::string> lines;
+    std::string error;
+    ContentPassContext context{writer, named, lines, error};
+    EXPECT_FALSE(content_track_draw(context, r));
+    EXPECT_NE(error.find("image 20000 (ride type 15, track type 0) is empty"), std::string::npos) << error;
+}

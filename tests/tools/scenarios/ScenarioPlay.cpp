@@ -1,0 +1,632 @@
+// The packaged scenarios played headless by a scripted player, to see whether each can be
+// won with what it offers: the park opened, the loan taken, rides and stalls of what is
+// invented built beside the paths as money allows (ScenarioAttractions, paid for), staff
+// hired, the loan paid back where the objective asks, and the park run to its objective's
+// date (or until the objective is met). One process per scenario, several side by side.
+//
+//   scenario_play --ci [jobs]       the rows CI plays (one per objective type and group);
+//                                   exit 1 when a row does not load or its play stops
+//   scenario_play --strict ...      also exit 1 unless at least 80 % of each type's rows are
+//                                   won and every row gained guests in its first year
+//   scenario_play --all [jobs]      every row, the table printed
+//   scenario_play NAME... [--jobs N]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/finance_types.h"
+#include "game/core/game_command.h"
+#include "game/core/game_memory.h"
+#include "game/core/park.h"
+#include "game/core/park_start.h"
+#include "game/core/park_types.h"
+#include "game/files/filer.h"
+#include "game/files/park_load.h"
+#include "game/files/records.h"
+#include "game/files/scenario_list.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/research.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
+#include "tests/support/HeadlessParkRun.h"
+#include "tests/support/ParkFileFixtures.h"
+#include "tools/scenarios/ScenarioAttractions.h"
+#include "tools/scenarios/ScenarioObjects.h"
+
+namespace {
+
+constexpr int LAND = 14;
+constexpr int32_t IN_PROGRESS = int32_t(0x80000000u);
+constexpr int32_t FAILED = int32_t(0x80000001u);
+// Months a scenario without a deadline is played at most.
+constexpr int OPEN_ENDED_MONTHS = 32;
+
+// The rows CI plays: each objective type in the groups and collections it appears in.
+const char* const CI_ROWS[] = {
+    "Amber Fair",
+    "Heron Fields",
+    "Juniper Pier",
+    "Rowan Square",
+    "Saffron Springs",
+    "Thistle Park",
+    "Willow Fields",
+    "Alder Crossing",
+    "Hazel Square",
+    "Larch Point",
+    "Moss Fields",
+    "Reed Wharf",
+    "Sorrel Gardens",
+    "Clover Point",
+    "Fallow Pier",
+    "Glen Crossing",
+    "Loam Fair",
+    "Ridge Point",
+    "Basalt Common",
+    "Coral Fair",
+    "Estuary Square",
+    "Fjord Springs",
+    "Heath Landing",
+    "Wold Landing",
+    "Canyon Pier",
+    "Harbour Common",
+    "Lowland Springs",
+    "Africa - Oasis",
+    "Zinnia Heights",
+    "tallpine harbour",
+    "build your own tallpine ridge",
+};
+
+struct Result {
+    std::string m_Name;
+    int m_Type = 0;
+    bool m_Won = false;
+    bool m_Failed = false;
+    int m_Months = 0;
+    int m_FirstYearGuests = 0;
+    int m_Guests = 0;
+    int m_Rating = 0;
+    int32_t m_Value = 0;
+    int32_t m_Cash = 0;
+    int32_t m_Loan = 0;
+    int m_Rides = 0;
+    int m_Stalls = 0;
+    int32_t m_RideIncome = 0;  // the best month's ride tickets
+    int32_t m_ShopSales = 0;   // the best month's shop and stall takings
+    std::string m_Note;
+};
+
+struct Offer {
+    int m_Slot;
+    uint8_t m_Type;
+    uint8_t m_Role;
+};
+
+// The scripted player of one park.
+class Player {
+public:
+    explicit Player(int objective) : m_Objective(objective) {}
+
+    void Start() {
+        ParkState& p = g_GameState.m_Park;
+        m_StartMonth = g_GameState.m_Date.m_MonthYear;
+        // All the money the bank gives, to build with.
+        if (p.m_Finance.m_Loan < p.m_Finance.m_MaxLoan)
+            Issue(GAME_COMMAND_SET_LOAN, 0, 0, p.m_Finance.m_MaxLoan);
+        m_Footpath = -1;
+        for (int slot = 0; slot < 16 && m_Footpath < 0; ++slot)
+            if (plugin_slot_header(OBJECT_TYPE_FOOTPATH, slot) != nullptr)
+                m_Footpath = slot;
+        for (int slot = 0; slot < 16; ++slot)
+            if (const ObjectHeader* h = plugin_slot_header(OBJECT_TYPE_PATH_ADDITION, slot)) {
+                if (std::memcmp(h->m_Identifier, "LITTER1 ", 8) == 0)
+                    m_Bin = slot;
+                if (std::memcmp(h->m_Identifier, "BENCH1  ", 8) == 0)
+                    m_Bench = slot;
+            }
+        // The park's middle: the paths nearest the entrance's far end.
+        m_CentreX = map_get_size() / 2;
+        m_CentreY = map_get_size() / 2;
+        const ParkEntrance& gate = p.m_Head.m_Entrances[0];
+        if (gate.m_X != int16_t(PARK_ENTRANCE_NONE)) {
+            m_CentreX = gate.m_X / 32;
+            m_CentreY = gate.m_Y / 32;
+            m_GateX = m_CentreX;
+            m_GateY = m_CentreY;
+        }
+    }
+
+    // A turn: build, hire, repay, open.
+    void Act() {
+        ParkState& p = g_GameState.m_Park;
+        // Research at the lowest paid level, none while the money is short.
+        p.m_Research.m_FundingLevel = finance_get_cash() < RESERVE ? 0 : 1;
+        Count();
+        for (int n = 0; n < 2; ++n)
+            if (!BuildOne())
+                break;
+        Count();
+        Hire();
+        Furnish();
+        if (m_Rides > 0 && (p.m_Head.m_Flags & PARK_FLAG_OPEN) == 0)
+            Issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
+        // The loan back (where the objective asks) once the park is worth what it must be, or
+        // half the time is gone: before that the money builds.
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 &&
+            (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2)) {
+            const int32_t spare = finance_get_cash() - RESERVE;
+            if (spare > 1000)
+                Issue(GAME_COMMAND_SET_LOAN, 0, 0, std::max<int32_t>(0, p.m_Finance.m_Loan - spare / 1000 * 1000));
+        }
+    }
+
+    int Rides() const { return m_Rides; }
+    const std::string& Why() const { return m_Why; }
+    int Stalls() const { return m_Food + m_Drink + m_Toilets + m_Shops; }
+
+private:
+    // Money kept back for wages and running costs, and what a ride or a stall costs to build
+    // about (a stall is a tenth of a ride).
+    static constexpr int32_t RESERVE = 6000;
+    static constexpr int32_t RIDE_COST = 8000;
+    static constexpr int32_t STALL_COST = 1500;
+
+    bool Issue(int command, int32_t x, int32_t y, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
+               int32_t* res1 = nullptr) {
+        return game_command_issue(command, x, y, GAME_COMMAND_FLAG_APPLY, v1, v2, v3, v4, res1, nullptr) !=
+               GAME_COMMAND_FAILURE;
+    }
+
+    void Count() {
+        m_Rides = m_Food = m_Drink = m_Toilets = m_Shops = 0;
+        m_Built.clear();
+        for (int i = 0; i < RIDE_COUNT; ++i) {
+            const Ride* r = ride_get_used(i);
+            if (r == nullptr)
+                continue;
+            ++m_Built[r->m_Object];
+            const uint32_t flags = ride_type_flags(r->m_Type);
+            if (flags & RIDE_TYPE_FLAG_IS_TOILET)
+                ++m_Toilets;
+            else if (flags & RIDE_TYPE_FLAG_SELLS_FOOD)
+                ++m_Food;
+            else if (flags & RIDE_TYPE_FLAG_SELLS_DRINKS)
+                ++m_Drink;
+            else if (flags & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
+                ++m_Shops;
+            else
+                ++m_Rides;
+        }
+    }
+
+    // What is invented and can be built beside paths: flat rides, coasters, stalls.
+    std::vector<Offer> Offers() const {
+        std::vector<Offer> out;
+        for (int slot = 0; slot < RIDE_OBJECT_SLOT_COUNT; ++slot) {
+            const uint8_t* data = ride_object_get(slot);
+            if (data == nullptr || !research_ride_object_is_invented(slot))
+                continue;
+            const RideObject& o = *reinterpret_cast<const RideObject*>(data);
+            const uint8_t type = o.RideType(0);
+            if (!ride_type_is_valid(type))
+                continue;
+            const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
+            const uint8_t role = scenario_ride_role(type, categories);
+            const uint32_t flags = ride_type_flags(type);
+            const bool placeable = (flags & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) != 0 ||
+                                   role == SCENARIO_ROLE_COASTER;
+            if (placeable && !(flags & RIDE_TYPE_FLAG_WATER))
+                out.push_back({slot, type, role});
+        }
+        return out;
+    }
+
+    bool BuildOne() {
+        const int32_t cash = finance_get_cash();
+        if (cash < RESERVE + STALL_COST)
+            return false;
+        // Stalls keep pace with the rides; a park whose objective is its shops has more.
+        const int shops = m_Objective == 11 ? 2 : 1;
+        uint8_t want = 255;
+        if (m_Rides >= 1 && m_Food < std::max(1, shops * m_Rides / 3))
+            want = SCENARIO_ROLE_FOOD;
+        else if (m_Rides >= 1 && m_Drink < std::max(1, shops * m_Rides / 4))
+            want = SCENARIO_ROLE_DRINK;
+        else if (m_Rides >= 2 && m_Toilets < std::max(1, m_Rides / 5))
+            want = SCENARIO_ROLE_TOILETS;
+        else if (m_Objective == 11 && m_Rides >= 3 && m_Shops < m_Rides / 3)
+            want = SCENARIO_ROLE_SHOP;
+        const std::vector<Offer> offers = Offers();
+        // The kind wanted, least built first; else a ride, least built first.
+        const Offer* best = nullptr;
+        for (const Offer& o : offers) {
+            const bool stall = o.m_Role >= SCENARIO_ROLE_FOOD;
+            if (want != 255 ? o.m_Role != want : stall)
+                continue;
+            const auto built = [&](const Offer& x) {
+                const auto it = m_Built.find(x.m_Slot);
+                return it == m_Built.end() ? 0 : it->second;
+            };
+            if (best == nullptr || built(o) < built(*best) ||
+                (built(o) == built(*best) && o.m_Role == SCENARIO_ROLE_COASTER && cash > 20000))
+                best = &o;
+        }
+        if (best == nullptr || (best->m_Role < SCENARIO_ROLE_FOOD && cash < RESERVE + RIDE_COST))
+            return false;
+        ScenarioAttractionOptions options;
+        options.m_Ground = LAND;
+        options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
+        options.m_CentreX = m_CentreX;
+        options.m_CentreY = m_CentreY;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                options.m_Reserved.insert({m_GateX + dx, m_GateY + dy});
+        ScenarioAttractions build(options);
+        bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
+            added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        if (added)
+            Count();
+        else
+            m_Why = build.Why();
+        return added;
+    }
+
+    void Hire() {
+        // A handyman for every three rides and stalls, a mechanic for every two rides.
+        int handymen = 0, mechanics = 0;
+        for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
+            const int type = staff_type_of(i);
+            handymen += type == STAFF_TYPE_HANDYMAN;
+            mechanics += type == STAFF_TYPE_MECHANIC;
+        }
+        const int total = m_Rides + Stalls();
+        const auto hire = [&](int type) {
+            // Mechanics come first: a broken ride earns nothing.
+            if (finance_get_cash() < (type == STAFF_TYPE_MECHANIC ? 500 : RESERVE))
+                return false;
+            ScenarioAttractionOptions options;
+            ScenarioAttractions paths(options);
+            if (paths.Paths().empty())
+                return false;
+            const auto& [x, y] = paths.Paths()[0];
+            int32_t sprite = -1;
+            return Issue(GAME_COMMAND_HIRE_STAFF, x * 32 + 16, y * 32 + 16, LAND * 8, type, 0, 0, &sprite);
+        };
+        if (total >= 2 && handymen < (total + 2) / 3)
+            hire(STAFF_TYPE_HANDYMAN);
+        if (m_Rides >= 1 && mechanics < (m_Rides + 1) / 2)
+            hire(STAFF_TYPE_MECHANIC);
+    }
+
+    // Bins along the paths and a bench here and there: litter lowers the rating.
+    void Furnish() {
+        if (m_Bin < 0 || finance_get_cash() < RESERVE)
+            return;
+        ScenarioAttractionOptions options;
+        ScenarioAttractions paths(options);
+        int placed = 0;
+        for (size_t i = 0; i < paths.Paths().size() && placed < 6; ++i) {
+            const auto& [x, y] = paths.Paths()[i];
+            if (((x + 2 * y) % 3) != 0 || m_Furnished.count(x * 1000 + y))
+                continue;
+            m_Furnished.insert(x * 1000 + y);
+            const int addition = ((x * 7 + y) % 5 == 0 && m_Bench >= 0) ? m_Bench : m_Bin;
+            placed += Issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, y * 32, LAND, m_Footpath, 0, addition + 1);
+        }
+    }
+
+    static uint16_t sprite_list_first_person();
+    static uint16_t sprite_next(uint16_t i);
+    static int staff_type_of(uint16_t i);
+
+    int m_Objective;
+    int m_StartMonth = 0;
+    int m_Footpath = -1;
+    int m_Bin = -1, m_Bench = -1;
+    std::set<int> m_Furnished;
+    int m_CentreX = 0, m_CentreY = 0, m_GateX = 0, m_GateY = 0;
+    int m_Rides = 0, m_Food = 0, m_Drink = 0, m_Toilets = 0, m_Shops = 0;
+    std::map<int, int> m_Built;  // ride object slot: rides of it
+    std::string m_Why;           // why the last build was refused
+};
+
+}  // namespace
+
+#include "game/core/sprite.h"
+#include "game/peeps/peep_types.h"
+
+namespace {
+
+uint16_t Player::sprite_list_first_person() { return sprite_list_head(SPRITE_LIST_PEOPLE); }
+uint16_t Player::sprite_next(uint16_t i) { return sprite_get(i)->m_Next; }
+int Player::staff_type_of(uint16_t i) {
+    const Peep* p = reinterpret_cast<const Peep*>(sprite_get(i));
+    return p->m_PeepType == PEEP_TYPE_STAFF ? p->m_RidesRidden : -1;
+}
+
+// Plays one scenario in this process.
+Result play(const std::string& name, const std::string& documents) {
+    Result out;
+    out.m_Name = name;
+    cGame_Utils_Memory::Create();
+    filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
+    filer_set_search_path(FILER_PATH_EXTENDED, documents.c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, documents.c_str());
+    plugin_data_init();
+    file_init();
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    const std::string file = name + ".sea";
+    game_mode_scenario_begin();
+    int code = 0;
+    if (!scenario_load_begin(file.c_str(), FILER_PATH_RESOURCES) ||
+        park_file_fixture_run(scenario_load_step, &code) != 1 || code != 0) {
+        out.m_Note = "does not load";
+        return out;
+    }
+    start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
+    ParkState& p = g_GameState.m_Park;
+    out.m_Type = p.m_ObjectiveType;
+    const int months = (p.m_ObjectiveType == 1 || p.m_ObjectiveType == 2) ? p.m_ObjectiveYears * 8 : OPEN_ENDED_MONTHS;
+    Player player(p.m_ObjectiveType);
+    player.Start();
+    const uint16_t start = g_GameState.m_Date.m_MonthYear;
+    constexpr int TURN_TICKS = HEADLESS_TICKS_PER_DAY * 2;
+    for (int tick = 0;; ++tick) {
+        if (tick % TURN_TICKS == 0)
+            player.Act();
+        headless_park_tick();
+        const int month = g_GameState.m_Date.m_MonthYear - start;
+        if (month == 8 && out.m_FirstYearGuests == 0)
+            out.m_FirstYearGuests = p.m_GuestsInPark;
+        out.m_RideIncome = std::max(out.m_RideIncome, p.m_Expenditure[1][5]);
+        int32_t shops = 0;
+        for (int c = 6; c <= 9; ++c)
+            shops += p.m_Expenditure[1][c];
+        out.m_ShopSales = std::max(out.m_ShopSales, shops);
+        if (p.m_ObjectiveOutcome != IN_PROGRESS || month > months) {
+            out.m_Months = month;
+            break;
+        }
+    }
+    if (out.m_FirstYearGuests == 0 && out.m_Months < 8)
+        out.m_FirstYearGuests = p.m_GuestsInPark;
+    if (std::getenv("SCENARIO_PLAY_LEDGER") != nullptr) {
+        // Where the money went, by expenditure category, over the months the table holds.
+        char ledger[400] = "ledger:";
+        for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c) {
+            int64_t sum = 0;
+            for (int m = 0; m < EXPENDITURE_MONTHS; ++m)
+                sum += p.m_Expenditure[m][c];
+            std::snprintf(ledger + std::strlen(ledger), sizeof ledger - std::strlen(ledger), " %d:%lld", c,
+                          (long long)sum);
+        }
+        out.m_Note = ledger;
+    }
+    out.m_Won = p.m_ObjectiveOutcome != IN_PROGRESS && p.m_ObjectiveOutcome != FAILED;
+    out.m_Failed = p.m_ObjectiveOutcome == FAILED;
+    out.m_Guests = p.m_GuestsInPark;
+    out.m_Rating = p.m_ParkRating;
+    out.m_Value = p.m_ParkValue;
+    out.m_Cash = finance_get_cash();
+    out.m_Loan = p.m_Finance.m_Loan;
+    out.m_Rides = player.Rides();
+    if (std::getenv("SCENARIO_PLAY_LEDGER") != nullptr) {
+        int open = 0, broken = 0, crashed = 0;
+        for (int i = 0; i < RIDE_COUNT; ++i)
+            if (const Ride* r = ride_get_used(i)) {
+                open += r->m_Status == RIDE_STATUS_OPEN;
+                broken += (r->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN) != 0;
+                crashed += (r->m_Lifecycle & RIDE_LIFECYCLE_CRASHED) != 0;
+            }
+        int staff[4] = {0, 0, 0, 0};
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType == PEEP_TYPE_STAFF && pe->m_RidesRidden < 4)
+                ++staff[pe->m_RidesRidden];
+        }
+        int guests = 0, happy = 0, litter = 0, rated = 0, used = 0, uptime = 0;
+        std::map<int, int> thoughts;
+        int64_t ex = 0, in = 0;
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType == PEEP_TYPE_STAFF || pe->m_OutsidePark)
+                continue;
+            ++guests;
+            happy += pe->m_Happiness > 128;
+            if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
+                ++thoughts[pe->m_Thoughts[0].m_Type];
+        }
+        std::vector<std::pair<int, int>> top;
+        for (const auto& [t, n] : thoughts)
+            top.push_back({n, t});
+        std::sort(top.rbegin(), top.rend());
+        out.m_Note += " thoughts";
+        for (size_t k = 0; k < top.size() && k < 5; ++k)
+            out.m_Note += " " + std::to_string(top[k].second) + "x" + std::to_string(top[k].first);
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_LITTER); i != 0xFFFF; i = sprite_get(i)->m_Next)
+            ++litter;
+        for (int i = 0; i < RIDE_COUNT; ++i)
+            if (const Ride* r = ride_get_used(i)) {
+                ++used;
+                uptime += 100 - r->m_Downtime;
+                if (r->m_Excitement != 0xFFFF) {
+                    ++rated;
+                    ex += r->m_Excitement / 8;
+                    in += r->m_Intensity / 8;
+                }
+            }
+        out.m_Note += " happy " + std::to_string(happy) + "/" + std::to_string(guests) + " litter " +
+                      std::to_string(litter) + " uptime " + std::to_string(used ? uptime / used : 0) + " rated " +
+                      std::to_string(rated) + " E " + std::to_string(ex) + " I " + std::to_string(in) + " penalty " +
+                      std::to_string(p.m_RatingPenalty);
+        out.m_Note += " handymen " + std::to_string(staff[0]) + " mechanics " + std::to_string(staff[1]);
+        out.m_Note += " open " + std::to_string(open) + " broken " + std::to_string(broken) + " crashed " +
+                      std::to_string(crashed) + " park " + ((p.m_Head.m_Flags & PARK_FLAG_OPEN) ? "open" : "closed");
+    }
+    if (!player.Why().empty())
+        out.m_Note += " (last refusal: " + player.Why() + ")";
+    out.m_Stalls = player.Stalls();
+    return out;
+}
+
+std::string encode(const Result& r) {
+    char line[512];
+    std::snprintf(line, sizeof line, "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s", r.m_Type, r.m_Won,
+                  r.m_Failed, r.m_Months, r.m_FirstYearGuests, r.m_Guests, r.m_Rating, int(r.m_Value), int(r.m_Cash),
+                  int(r.m_Loan), r.m_Rides, r.m_Stalls, int(r.m_RideIncome), int(r.m_ShopSales), r.m_Note.c_str());
+    return line;
+}
+
+bool decode(const std::string& name, const std::string& line, Result& r) {
+    r.m_Name = name;
+    char note[256] = "";
+    int value = 0, cash = 0, loan = 0, won = 0, failed = 0, income = 0, sales = 0;
+    const int n = std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%255[^\n]",
+                              &r.m_Type, &won, &failed, &r.m_Months, &r.m_FirstYearGuests, &r.m_Guests, &r.m_Rating,
+                              &value, &cash, &loan, &r.m_Rides, &r.m_Stalls, &income, &sales, note);
+    r.m_Won = won != 0;
+    r.m_Failed = failed != 0;
+    r.m_Value = value, r.m_Cash = cash, r.m_Loan = loan;
+    r.m_RideIncome = income, r.m_ShopSales = sales;
+    r.m_Note = note;
+    return n >= 14;
+}
+
+// Each row in a process of its own, `jobs` at a time; results in row order.
+std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("scenario_play." + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    std::vector<Result> results(rows.size());
+    std::map<pid_t, size_t> running;
+    size_t next = 0;
+    std::fflush(nullptr);
+    while (next < rows.size() || !running.empty()) {
+        while (next < rows.size() && int(running.size()) < jobs) {
+            const std::filesystem::path folder = scratch / std::to_string(next);
+            std::filesystem::create_directories(folder);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const Result r = play(rows[next], folder.string());
+                if (std::FILE* f = std::fopen((folder / "result").c_str(), "w")) {
+                    std::fputs(encode(r).c_str(), f);
+                    std::fclose(f);
+                }
+                std::fflush(nullptr);
+                _exit(0);
+            }
+            running[pid] = next++;
+        }
+        int status = 0;
+        const pid_t done = wait(&status);
+        if (done < 0)
+            break;
+        const size_t i = running[done];
+        running.erase(done);
+        std::string line;
+        if (std::FILE* f = std::fopen((scratch / std::to_string(i) / "result").c_str(), "r")) {
+            char buffer[512] = "";
+            if (std::fgets(buffer, sizeof buffer, f))
+                line = buffer;
+            std::fclose(f);
+        }
+        if (!decode(rows[i], line, results[i])) {
+            results[i].m_Name = rows[i];
+            results[i].m_Note = "the play stopped (status " + std::to_string(status) + ")";
+        }
+        const Result& r = results[i];
+        std::printf(
+            "%-31s type %2d %-6s after %2d months: %5d guests (%5d in year 1), rating %3d, value %7d, cash "
+            "%7d, loan %6d, %2d rides, %2d stalls, best month's rides %6d and shops %6d %s\n",
+            r.m_Name.c_str(), r.m_Type,
+            r.m_Won      ? "won"
+            : r.m_Failed ? "failed"
+                         : "short",
+            r.m_Months, r.m_Guests, r.m_FirstYearGuests, r.m_Rating, int(r.m_Value), int(r.m_Cash), int(r.m_Loan),
+            r.m_Rides, r.m_Stalls, int(r.m_RideIncome), int(r.m_ShopSales), r.m_Note.c_str());
+        std::fflush(stdout);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    return results;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> rows;
+    int jobs = 8;
+    bool ci = false, strict = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--strict") {
+            strict = true;
+        } else if (a == "--ci" || a == "--all") {
+            ci = a == "--ci";
+            if (ci)
+                rows.assign(std::begin(CI_ROWS), std::end(CI_ROWS));
+            else
+                for (int n = 0; n < BUILTIN_SCENARIO_COUNT; ++n)
+                    rows.push_back(builtin_scenarios()[n].m_Name);
+            if (i + 1 < argc && std::atoi(argv[i + 1]) > 0)
+                jobs = std::atoi(argv[++i]);
+        } else if (a == "--jobs" && i + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++i]));
+        } else {
+            rows.push_back(a);
+        }
+    }
+    if (rows.empty()) {
+        std::fprintf(stderr, "usage: scenario_play [--strict] --ci [jobs] | --all [jobs] | NAME... [--jobs N]\n");
+        return 2;
+    }
+    const std::vector<Result> results = play_all(rows, jobs);
+    // Per objective type: rows won of rows played.
+    std::map<int, std::pair<int, int>> by_type;
+    bool ok = true, played = true;
+    for (const Result& r : results) {
+        if (!r.m_Note.empty() && (r.m_Note == "does not load" || r.m_Note.rfind("the play stopped", 0) == 0)) {
+            std::printf("ScenarioPlay: %s: %s\n", r.m_Name.c_str(), r.m_Note.c_str());
+            played = false;
+        }
+        auto& [won, played] = by_type[r.m_Type];
+        won += r.m_Won;
+        ++played;
+        if (r.m_FirstYearGuests <= 0) {
+            std::printf("ScenarioPlay: %s gained no guests in its first year\n", r.m_Name.c_str());
+            ok = false;
+        }
+    }
+    for (const auto& [type, counts] : by_type) {
+        const bool enough = counts.first * 5 >= counts.second * 4;
+        std::printf("ScenarioPlay: objective %2d won in %d of %d rows%s\n", type, counts.first, counts.second,
+                    enough ? "" : " (fewer than 80 %)");
+        ok = ok && enough;
+    }
+    if (!ci && !strict)
+        return played ? 0 : 1;
+    const bool passed = played && (ok || !strict);
+    std::printf("ScenarioPlay: every row played%s; %s\n", played ? "" : " NOT",
+                ok ? "the objectives met as they must be" : "the objectives NOT met as they must be");
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,284 @@
+#include "tools/assetgen/ContentStations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/paint/tracks/track_paint.h"
+#include "tools/assetgen/ContentImages.h"
+
+namespace {
+
+constexpr int RAMP_GREY = 0, RAMP_EARTH = 1, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_LIME = 7, RAMP_OLIVE = 8,
+              RAMP_SKY = 10, RAMP_RED = 14;
+
+ContentMaterial ramp(int r, int shift = 0) {
+    ContentMaterial m;
+    m.m_Ramp = r;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+ContentMaterial remap(int colour, int shift = 0) {
+    ContentMaterial m;
+    m.m_Remap = true;
+    m.m_RemapColour = colour;
+    m.m_ShadeShift = shift;
+    return m;
+}
+
+// The box of a use, thin sides given a body.
+struct Box {
+    float a0, a1, b0, b1, z0, z1;
+    bool AlongA() const { return a1 - a0 >= b1 - b0; }
+    float Length() const { return AlongA() ? a1 - a0 : b1 - b0; }
+};
+
+Box box_of(const ContentUse& u) {
+    Box b{float(u.m_AnchorX + u.m_BoxX0),
+          float(u.m_AnchorX + u.m_BoxX1),
+          float(u.m_AnchorY + u.m_BoxY0),
+          float(u.m_AnchorY + u.m_BoxY1),
+          float(u.m_BoxZ0),
+          float(u.m_BoxZ1)};
+    const auto widen = [](float& lo, float& hi) {
+        if (hi - lo < 2.0f) {
+            const float c = (lo + hi) * 0.5f;
+            lo = c - 1.0f;
+            hi = c + 1.0f;
+        }
+    };
+    widen(b.a0, b.a1);
+    widen(b.b0, b.b1);
+    if (b.z1 - b.z0 < 1.0f)
+        b.z1 = b.z0 + 1.0f;
+    return b;
+}
+
+// A box along the wall's long side from t0 to t1 (units along it), across its thickness
+// grown by `out` each way, from z0 to z1.
+void along(ContentCanvas& c, const Box& w, float t0, float t1, float z0, float z1, float out,
+           const ContentMaterial& m) {
+    t0 = std::max(t0, 0.0f);
+    t1 = std::min(t1, w.Length());
+    if (t1 <= t0 || z1 <= z0)
+        return;
+    if (w.AlongA())
+        c.Box(w.a0 + t0, w.b0 - out, z0, w.a0 + t1, w.b1 + out, z1, m);
+    else
+        c.Box(w.a0 - out, w.b0 + t0, z0, w.a1 + out, w.b0 + t1, z1, m);
+}
+
+// ---- Walls by theme ------------------------------------------------------------------------------------
+
+void wall(ContentCanvas& c, const Box& w, int style) {
+    const float L = w.Length(), z0 = w.z0, z1 = w.z1, h = z1 - z0;
+    switch (style) {
+    case 1:  // timber: log posts, a plank dado, a rail under the eaves
+        for (float t = 0; t <= L; t += L / 3.0f)
+            along(c, w, t - 1.2f, t + 1.2f, z0, z1, 0.6f, ramp(RAMP_EARTH, -1));
+        for (float z = z0; z < z0 + h * 0.45f; z += 2.0f)
+            along(c, w, 0, L, z, z + 1.6f, 0.0f, ramp(RAMP_EARTH, (int(z) & 2) ? 1 : 0));
+        along(c, w, 0, L, z1 - 3.0f, z1 - 1.5f, 0.2f, remap(1));
+        break;
+    case 2:  // canvas: poles and striped curtains
+        for (float t = 0; t < L; t += 3.0f)
+            along(c, w, t, t + 3.0f, z0 + 2.0f, z1 - 2.0f, 0.0f, (int(t / 3.0f) & 1) ? remap(1) : remap(2, 2));
+        for (const float t : {0.0f, L - 1.2f})
+            along(c, w, t, t + 1.2f, z0, z1, 0.5f, ramp(RAMP_GREY, 1));
+        along(c, w, 0, L, z1 - 2.0f, z1, 0.4f, remap(1, -1));
+        break;
+    case 3:  // castle: stone with battlements and a banner
+        along(c, w, 0, L, z0, z1 - 3.0f, 0.0f, ramp(RAMP_GREY, -1));
+        for (float t = 0; t < L; t += 5.0f)
+            along(c, w, t, t + 2.5f, z1 - 3.0f, z1, 0.0f, ramp(RAMP_GREY, -1));
+        c.Speckle(uint32_t(w.a0 * 7 + w.b0 * 3), 140, ramp(RAMP_GREY), 3);
+        along(c, w, L * 0.5f - 2.0f, L * 0.5f + 2.0f, z1 - 12.0f, z1 - 4.0f, 0.3f, remap(1));
+        break;
+    case 4:  // brick: courses of brick and arched openings
+        along(c, w, 0, L, z0, z1, 0.0f, ramp(RAMP_RED, -2));
+        for (float z = z0 + 2.0f; z < z1; z += 3.0f)
+            along(c, w, 0, L, z, z + 0.5f, 0.1f, ramp(RAMP_TAN, 2));
+        along(c, w, 0, L, z1 - 2.0f, z1, 0.4f, remap(1));
+        break;
+    case 5:  // bamboo: clustered canes tied in the main colour
+        for (float t = 0; t < L; t += 1.6f)
+            along(c, w, t, t + 1.3f, z0, z1 - 1.0f, 0.0f, ramp((int(t / 1.6f) % 3) == 0 ? RAMP_OLIVE : RAMP_LIME, 0));
+        for (const float z : {z0 + h * 0.3f, z0 + h * 0.75f})
+            along(c, w, 0, L, z, z + 1.0f, 0.3f, remap(1));
+        break;
+    case 6:  // steel: a girder frame with braces, panels in the main colour
+        along(c, w, 0, L, z0, z0 + h * 0.4f, 0.0f, remap(1));
+        along(c, w, 0, L, z1 - 2.0f, z1, 0.3f, ramp(RAMP_GREY, 1));
+        for (float t = 0; t <= L; t += L / 4.0f)
+            along(c, w, t - 0.8f, t + 0.8f, z0, z1, 0.4f, ramp(RAMP_GREY, 1));
+        break;
+    case 7:  // columns: round columns under an architrave
+        for (float t = 1.5f; t < L; t += 7.0f)
+            along(c, w, t - 1.3f, t + 1.3f, z0, z1 - 3.0f, 0.8f, ramp(RAMP_GREY, 4));
+        along(c, w, 0, L, z1 - 3.0f, z1, 0.8f, remap(1));
+        break;
+    case 8:  // glass: a slim frame, the sills in the main colour (the panes are the overlay)
+        for (const float t : {0.0f, L * 0.5f - 0.6f, L - 1.2f})
+            along(c, w, t, t + 1.2f, z0, z1, 0.2f, ramp(RAMP_GREY, 2));
+        along(c, w, 0, L, z0, z0 + 2.0f, 0.3f, remap(1));
+        along(c, w, 0, L, z1 - 1.2f, z1, 0.2f, ramp(RAMP_GREY, 2));
+        break;
+    case 9:  // pylons: tapering pylons with fins, a bar of lights
+        for (const float t : {1.5f, L - 1.5f}) {
+            along(c, w, t - 1.8f, t + 1.8f, z0, z0 + h * 0.5f, 0.8f, ramp(RAMP_GREY, 1));
+            along(c, w, t - 1.0f, t + 1.0f, z0 + h * 0.5f, z1, 0.5f, ramp(RAMP_GREY, 2));
+            along(c, w, t - 0.4f, t + 0.4f, z0 + 2.0f, z1 - 2.0f, 1.6f, remap(1));
+        }
+        along(c, w, 0, L, z1 - 2.5f, z1 - 1.0f, 0.3f, remap(2, 2));
+        break;
+    case 10:  // ice: blocks of ice under snow
+        for (float z = z0, row = 0; z < z1 - 2.0f; z += 4.0f, ++row)
+            for (float t = (int(row) & 1) ? -3.0f : 0.0f; t < L; t += 6.0f)
+                along(c, w, t + 0.3f, t + 5.7f, z + 0.3f, std::min(z + 3.7f, z1 - 2.0f), 0.2f,
+                      ramp(RAMP_SKY, 3 + (int(t + row) & 1)));
+        along(c, w, 0, L, z1 - 2.0f, z1, 0.6f, ramp(RAMP_GREY, 5));
+        break;
+    case 11:  // tiered: posts in the main colour, a band in the second
+        for (float t = 0; t <= L; t += L / 2.0f)
+            along(c, w, t - 1.0f, t + 1.0f, z0, z1, 0.6f, remap(1));
+        along(c, w, 0, L, z0 + h * 0.55f, z0 + h * 0.55f + 2.0f, 0.2f, remap(2));
+        along(c, w, 0, L, z1 - 1.5f, z1, 0.5f, remap(1, -1));
+        break;
+    default:
+        along(c, w, 0, L, z0, z1, 0.0f, remap(1));
+        c.Outline(remap(1), 3);
+        break;
+    }
+}
+
+// ---- Roofs by theme ------------------------------------------------------------------------------------
+
+// A roof over the box's footprint at its top, its ridge `pitch` units up along the track (a
+// when `along_a`), in `m`, closed by gables at the ends.
+void pitched(ContentCanvas& c, const Box& r, float pitch, const ContentMaterial& m, bool along_a) {
+    const float z = r.z0;
+    if (along_a) {
+        const float cb = (r.b0 + r.b1) * 0.5f;
+        c.Quad({r.a0, r.b0, z}, {r.a1, r.b0, z}, {r.a1, cb, z + pitch}, {r.a0, cb, z + pitch}, m);
+        c.Quad({r.a0, cb, z + pitch}, {r.a1, cb, z + pitch}, {r.a1, r.b1, z}, {r.a0, r.b1, z}, m);
+        c.Triangle({r.a1, r.b0, z}, {r.a1, cb, z + pitch}, {r.a1, r.b1, z}, m);
+    } else {
+        const float ca = (r.a0 + r.a1) * 0.5f;
+        c.Quad({r.a0, r.b0, z}, {ca, r.b0, z + pitch}, {ca, r.b1, z + pitch}, {r.a0, r.b1, z}, m);
+        c.Quad({ca, r.b0, z + pitch}, {r.a1, r.b0, z}, {r.a1, r.b1, z}, {ca, r.b1, z + pitch}, m);
+        c.Triangle({r.a0, r.b1, z}, {ca, r.b1, z + pitch}, {r.a1, r.b1, z}, m);
+    }
+}
+
+// A ridge beam along the roof's top.
+void ridge(ContentCanvas& c, const Box& r, float height, const ContentMaterial& m, bool along_a) {
+    if (along_a) {
+        const float cb = (r.b0 + r.b1) * 0.5f;
+        c.Box(r.a0, cb - 0.8f, r.z0 + height - 0.5f, r.a1, cb + 0.8f, r.z0 + height + 0.5f, m);
+    } else {
+        const float ca = (r.a0 + r.a1) * 0.5f;
+        c.Box(ca - 0.8f, r.b0, r.z0 + height - 0.5f, ca + 0.8f, r.b1, r.z0 + height + 0.5f, m);
+    }
+}
+
+void roof(ContentCanvas& c, const Box& r, int style, bool along_a) {
+    const float z = r.z0;
+    switch (style) {
+    case 1:
+        pitched(c, r, 5.0f, ramp(RAMP_EARTH, 1), along_a);
+        ridge(c, r, 5.0f, remap(1), along_a);
+        break;
+    case 2:
+        for (float t = r.b0; t < r.b1; t += 4.0f)
+            c.Box(r.a0, t, z, r.a1, std::min(t + 4.0f, r.b1), z + 2.0f,
+                  (int((t - r.b0) / 4.0f) & 1) ? remap(2, 2) : remap(1));
+        break;
+    case 3:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, ramp(RAMP_GREY, -1));
+        for (float t = r.a0; t < r.a1; t += 6.0f)
+            c.Box(t, r.b1 - 2.0f, z + 1.5f, t + 3.0f, r.b1, z + 4.0f, ramp(RAMP_GREY, -1));
+        for (float t = r.b0; t < r.b1; t += 6.0f)
+            c.Box(r.a1 - 2.0f, t, z + 1.5f, r.a1, t + 3.0f, z + 4.0f, ramp(RAMP_GREY, -1));
+        break;
+    case 4:
+        pitched(c, r, 4.0f, remap(1), along_a);
+        c.Speckle(uint32_t(r.a0 + r.b0 * 5), 90, remap(1), 3);
+        break;
+    case 5:
+        pitched(c, r, 7.0f, ramp(RAMP_YELLOW, -1), along_a);
+        c.Speckle(uint32_t(r.a0 * 3 + r.b0), 200, ramp(RAMP_TAN), 4);
+        break;
+    case 6:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.0f, ramp(RAMP_GREY, 0));
+        for (float t = r.a0 + 1.0f; t < r.a1; t += 3.0f)
+            c.Box(t, r.b0, z + 1.0f, t + 1.0f, r.b1, z + 1.4f, ramp(RAMP_GREY, 2));
+        c.Box(r.a0, r.b1 - 1.0f, z, r.a1, r.b1, z + 1.6f, remap(1));
+        break;
+    case 7:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, ramp(RAMP_GREY, 4));
+        c.Box(r.a0 + 3.0f, r.b0 + 3.0f, z + 1.5f, r.a1 - 3.0f, r.b1 - 3.0f, z + 3.0f, remap(1));
+        break;
+    case 8:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 0.8f, ramp(RAMP_GREY, 2));
+        for (float t = r.a0; t < r.a1; t += 8.0f)
+            c.Box(t, r.b0, z + 0.8f, t + 1.0f, r.b1, z + 1.6f, remap(1));
+        break;
+    case 9:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.2f, ramp(RAMP_GREY, 1));
+        c.Box(r.a0, r.b1 - 1.5f, z + 1.2f, r.a1, r.b1, z + 2.2f, remap(2, 2));
+        c.Box(r.a1 - 1.5f, r.b0, z + 1.2f, r.a1, r.b1, z + 2.2f, remap(1));
+        break;
+    case 10:
+        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 2.0f, ramp(RAMP_GREY, 5));
+        c.Speckle(uint32_t(r.a0 * 11 + r.b0), 150, ramp(RAMP_SKY), 8);
+        break;
+    case 11:
+        pitched(c, r, 3.0f, remap(2), along_a);
+        c.Box(r.a0 + 5.0f, r.b0 + 5.0f, z + 3.0f, r.a1 - 5.0f, r.b1 - 5.0f, z + 4.0f, remap(1));
+        break;
+    default: c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 1.5f, remap(1)); break;
+    }
+}
+
+}  // namespace
+
+int content_station_style_of(uint32_t index) {
+    for (int style = 1; style < TRACK_STATION_STYLE_COUNT; ++style) {
+        const uint32_t base = g_StationStyles[style].m_ImageBase & 0x7FFFF;
+        const uint32_t count = (g_StationStyles[style].m_ImageBase & 0x40000000u) ? 24 : 12;
+        if (index >= base && index < base + count)
+            return style;
+    }
+    return 0;
+}
+
+bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Box b = box_of(use.m_Use);
+    const int style = content_station_style_of(index);
+    const bool glass = style != 0 && index >= (g_StationStyles[style].m_ImageBase & 0x7FFFF) + 12;
+    switch (use.m_First.m_Role) {
+    case CONTENT_ROLE_FENCE: content_draw_fence(canvas, b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, remap(1)); return true;
+    case CONTENT_ROLE_WALL:
+        if (glass)
+            along(canvas, b, 0.6f, b.Length() - 0.6f, b.z0 + 2.0f, b.z1 - 1.2f, 0.0f, ramp(RAMP_SKY, 4));
+        else
+            wall(canvas, b, style);
+        return true;
+    case CONTENT_ROLE_ROOF:
+        if (glass)
+            canvas.Box(b.a0 + 1.0f, b.b0 + 1.0f, b.z0 + 0.8f, b.a1 - 1.0f, b.b1 - 1.0f, b.z0 + 1.2f, ramp(RAMP_SKY, 4));
+        else
+            roof(canvas, b, style, (use.m_First.m_Direction & 1) == 0);
+        return true;
+    case CONTENT_ROLE_FLOOR:
+        canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -2));
+        canvas.Speckle(uint32_t(b.a0 * 7 + b.b0 * 13), 80, ramp(RAMP_GREY), 6);
+        canvas.Outline(ramp(RAMP_GREY), 4);
+        return true;
+    default:
+        // A platform (and an end piece): a slab with its edge in the first remap colour.
+        canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -3));
+        canvas.Outline(remap(1), 5);
+        return true;
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Station art: the platforms, floors and fences the track painters add beside a station's
+// track, drawn in the style of the ride's family where the images are the ride's own, and the
+// walls and roofs of the station styles, each in its entrance style's theme.
+#include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentTrack.h"
+
+// Draws one station image (a use whose role is platform, wall, roof, fence or floor).
+bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas);
+
+// The station style (1-11) a wall or roof id belongs to, 0 for none.
+int content_station_style_of(uint32_t index);

@@ -1,0 +1,79 @@
+#pragma once
+// Rides and stalls built beside a park's footpaths through game commands, as a player
+// builds them: a stall facing a path; a flat ride on flat land with its entrance and exit
+// on tiles beside the path, facing the ride; a tracked ride on a small circuit with its
+// station along a path, entrance and exit between; new path branched off the paths into
+// open land where the paths have no room left. Used by the scenario builder for the
+// parks that start built (free of charge) and by the headless play of the scenarios
+// (paid for). Each placement is tried in the test pass before it is made.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ScenarioAttractionOptions {
+    uint32_t m_Flags = 0;  // added to the apply flag of every command (the free flag when building)
+    int m_Ground = 14;     // the height (base, height units) of the paths and the land they build on
+    int m_FootpathSlot = 0;
+    // Tiles that must stay free (the way out of the park, the plaza's middle).
+    std::set<std::pair<int, int>> m_Reserved;
+    // Where to build first: the tiles nearest this point are tried first.
+    int m_CentreX = 0, m_CentreY = 0;
+};
+
+class ScenarioAttractions {
+public:
+    explicit ScenarioAttractions(const ScenarioAttractionOptions& options);
+
+    // The footpath tiles at the ground height now on the map, inside the park.
+    void ReadPaths();
+    const std::vector<std::pair<int, int>>& Paths() const { return m_Paths; }
+
+    // A ride or stall of ride type `type` from ride object slot `slot` beside a path, opened
+    // (and given `price` unless 0). False, with Why(), when no place is found or a command
+    // is refused; the half-built ride is demolished again.
+    bool Add(int type, int slot, uint16_t price, uint8_t* ride);
+    // Lays a branch of up to `length` tiles of path off the network into open flat land, for
+    // more room; false when there is nowhere to go.
+    bool Branch(int length);
+    // Opens the ride (its status to open); false when the ride's checks refuse it.
+    bool Open(uint8_t ride);
+
+    const std::string& Why() const { return m_Why; }
+    int Built() const { return m_Built; }
+
+private:
+    bool AddStall(int type, int slot, uint8_t ride);
+    bool AddFlat(int type, int slot, uint8_t ride);
+    bool AddTracked(int type, int slot, uint8_t ride);
+    // A ride's entrance or exit: its tile, the direction from the ride to it, whether a path
+    // lies behind it, and the path to lay from behind it to the paths (an exit's).
+    struct End {
+        int m_X, m_Y;
+        int m_Toward;
+        bool m_OnPath;
+        std::vector<std::pair<int, int>> m_Route;
+    };
+    void Candidate(int bx, int by, int toward, const std::vector<std::pair<int, int>>& footprint,
+                   std::vector<End>& out) const;
+    bool Choose(std::vector<End>& ends, const std::vector<std::pair<int, int>>& footprint) const;
+    bool RouteOut(const End& exit, const End& entrance, const std::vector<std::pair<int, int>>& footprint,
+                  std::vector<std::pair<int, int>>& route) const;
+    bool PlaceEnds(uint8_t ride, const std::vector<End>& ends);
+    bool FreeFlat(int x, int y) const;  // owned, flat at the ground, dry, nothing on it
+    bool IsPath(int x, int y) const;
+    bool Issue(const char* what, int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
+               int32_t v4 = 0, int32_t* res1 = nullptr);
+    bool Fits(int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0);
+    bool Relay(int x, int y);
+    // Candidate tiles nearest the centre first.
+    std::vector<std::pair<int, int>> Near(int reach) const;
+
+    ScenarioAttractionOptions m_O;
+    std::vector<std::pair<int, int>> m_Paths;
+    std::set<std::pair<int, int>> m_PathSet;
+    std::set<std::pair<int, int>> m_Used;  // tiles rides, stalls and their ends took
+    std::string m_Why;
+    int m_Built = 0;
+};
