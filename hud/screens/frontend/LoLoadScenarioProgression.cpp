@@ -257,8 +257,12 @@ void LoLoadScenarioProgression::BuildWidgets() {
         m_Widgets[DESCRIPTION] =
             make_text(LAYER, m_Widgets[DESCRIPTION_BOX], 1, 1, 0.0f, 0.0f, 0.65f, WHITE, GUIText::JUSTIFY_CENTER,
                       inner - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
-        if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION]))
+        // Wrapped over the box's lines at its own size (shrunk to fit, a long one came out a few
+        // pixels high).
+        if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION])) {
+            description->SetAutoScale(false, 1.0f);
             description->SetMaxHeight(true, 36.0f);
+        }
     }
 
     // The info panel: objective, the three completion lines, Play.
