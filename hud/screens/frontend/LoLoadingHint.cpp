@@ -5,6 +5,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
 #include "game/core/game_session.h"
+#include "game/core/park_start.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -143,6 +144,18 @@ void LoLoadingHint::ChooseText() {
         hint = false;
     else if (!tips && facts)
         hint = true;
+    // The hints and most tips speak of a played park (its objective, guests, cash): an editor
+    // gets one of the two tips on moving and turning the view, by turns, and leaves the stored
+    // tip index alone.
+    if (editor_mode_active()) {
+        m_IsHint = 0;
+        const bool second = hud != nullptr && hud->IsLoadingHintNext();
+        if (hud != nullptr)
+            hud->SetLoadingHintNext(!second);
+        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", second ? 3 : 1,
+                      lo_hint_pointer_mode() ? "_DT" : "");
+        return;
+    }
     m_IsHint = hint ? 1 : 0;
     if (hint) {
         const int count = hud != nullptr && hud->GetHintCount() > 0 ? hud->GetHintCount() : HudManager::LOADING_HINTS;
