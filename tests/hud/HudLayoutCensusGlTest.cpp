@@ -505,6 +505,85 @@ protected:
     static bool Moved(const MthVector2& a, const MthVector2& b) {
         return std::fabs(a.x - b.x) > 0.5f || std::fabs(a.y - b.y) > 0.5f;
     }
+    // The lists the screen drew with more content than view, each reached where it is drawn: one
+    // wheel notch must move it, a left drag along its axis must move it, and wheeled to its end
+    // its last row must show whole. A row per list goes into the table.
+    void CheckLists(const std::set<GUIObject*>& before, int type, const char* screen, const char* note,
+                    std::string* table, int* lists, int* failures) {
+        std::vector<GUIContentView*> found;
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (before.count(w.m_Widget) != 0 || !w.m_Drawn || w.m_Widget->GetTypeId() != GUITYPE_CONTENT_VIEW)
+                continue;
+            auto* content = static_cast<GUIContentView*>(w.m_Widget);
+            float limits[4] = {};
+            content->GetLimits(limits);
+            if (limits[2] - limits[0] > 4.0f || limits[3] - limits[1] > 4.0f)
+                found.push_back(content);
+        }
+        for (GUIContentView* content : found) {
+            GUIMultiView* list = content->GetMultiView();
+            if (list == nullptr)
+                continue;
+            MthVector2 min{0, 0}, max{0, 0};
+            list->GetClipBounds(&min, &max);
+            const MthVector2 centre{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+            if (Gui()->FindObjectAt(centre) == nullptr)
+                continue;
+            ++*lists;
+            char row[240];
+            const char* name = list->GetId() != nullptr ? list->GetId() : "?";
+            // The wheel: one notch towards the end.
+            MoveMouse(centre.x, centre.y);
+            const MthVector2 start = Offset(content);
+            Wheel(0.0f, -1.0f);
+            Frames(2);
+            const bool wheelMoves = Moved(start, Offset(content));
+            // A drag along the axis it scrolls, each way.
+            float limits[4] = {};
+            content->GetLimits(limits);
+            const bool vertical = limits[3] - limits[1] > 4.0f;
+            const float reach = std::min(max.x - min.x, max.y - min.y) / 3.0f;
+            const MthVector2 beforeDrag = Offset(content);
+            MouseDrag(centre, vertical ? MthVector2{0.0f, reach} : MthVector2{-reach, 0.0f});
+            Frames(60);
+            bool dragMoves = Moved(beforeDrag, Offset(content));
+            if (!dragMoves) {
+                MouseDrag(centre, vertical ? MthVector2{0.0f, -reach} : MthVector2{reach, 0.0f});
+                Frames(60);
+                dragMoves = Moved(beforeDrag, Offset(content));
+            }
+            // Wheeled to its end, the row furthest along shows whole inside the list.
+            MoveMouse(centre.x, centre.y);
+            for (int i = 0; i < 80; ++i) {
+                Wheel(0.0f, -1.0f);
+                Frames(1);
+            }
+            Frames(30);
+            Gui()->RefreshAllLayouts(true);
+            list->GetClipBounds(&min, &max);
+            bool lastShows = true;
+            GUIObject* last = nullptr;
+            MthVector2 lastMin{0, 0}, lastMax{0, 0};
+            for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+                if (!child->IsDrawnAndVisible())
+                    continue;
+                MthVector2 a{0, 0}, b{0, 0};
+                child->GetClipBounds(&a, &b);
+                if (last == nullptr || (vertical ? a.y < lastMin.y : b.x > lastMax.x)) {
+                    last = child;
+                    lastMin = a;
+                    lastMax = b;
+                }
+            }
+            if (last != nullptr)
+                lastShows = vertical ? lastMin.y >= min.y - 1.0f : lastMax.x <= max.x + 1.0f;
+            std::snprintf(row, sizeof row, "  %2d %-28s %-28s wheel %s, drag %s, end %s%s\n", type,
+                          screen != nullptr ? screen : "?", name, wheelMoves ? "moves" : "STILL",
+                          dragMoves ? "moves" : "STILL", lastShows ? "shows" : "CUT", note);
+            *table += row;
+            *failures += (wheelMoves ? 0 : 1) + (dragMoves ? 0 : 1) + (lastShows ? 0 : 1);
+        }
+    }
     // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
     void MouseDrag(const MthVector2& from, const MthVector2& by) {
         MoveMouse(from.x, from.y);
@@ -552,55 +631,12 @@ TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
             }
             Frames(18);
             Gui()->RefreshAllLayouts(true);
-            // The screen's lists with more content than view, reached where they are drawn.
-            std::vector<GUIContentView*> found;
-            for (const CensusWidget& w : census_widgets(Gui())) {
-                if (before.count(w.m_Widget) != 0 || !w.m_Drawn || w.m_Widget->GetTypeId() != GUITYPE_CONTENT_VIEW)
-                    continue;
-                auto* content = static_cast<GUIContentView*>(w.m_Widget);
-                float limits[4] = {};
-                content->GetLimits(limits);
-                if (limits[2] - limits[0] > 4.0f || limits[3] - limits[1] > 4.0f)
-                    found.push_back(content);
-            }
-            for (GUIContentView* content : found) {
-                GUIMultiView* list = content->GetMultiView();
-                if (list == nullptr)
-                    continue;
-                MthVector2 min{0, 0}, max{0, 0};
-                list->GetClipBounds(&min, &max);
-                const MthVector2 centre{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
-                if (Gui()->FindObjectAt(centre) == nullptr)
-                    continue;
-                ++lists;
-                char row[200];
-                const char* name = list->GetId() != nullptr ? list->GetId() : "?";
-                // The wheel: one notch towards the end and one back.
-                MoveMouse(centre.x, centre.y);
-                const MthVector2 start = Offset(content);
-                Wheel(0.0f, -1.0f);
-                Frames(2);
-                const MthVector2 wheeled = Offset(content);
-                const bool wheelMoves = Moved(start, wheeled);
-                // A drag along the axis it scrolls, each way.
-                float limits[4] = {};
-                content->GetLimits(limits);
-                const bool vertical = limits[3] - limits[1] > 4.0f;
-                const float reach = std::min(max.x - min.x, max.y - min.y) / 3.0f;
-                const MthVector2 beforeDrag = Offset(content);
-                MouseDrag(centre, vertical ? MthVector2{0.0f, reach} : MthVector2{-reach, 0.0f});
-                Frames(60);
-                bool dragMoves = Moved(beforeDrag, Offset(content));
-                if (!dragMoves) {
-                    MouseDrag(centre, vertical ? MthVector2{0.0f, -reach} : MthVector2{reach, 0.0f});
-                    Frames(60);
-                    dragMoves = Moved(beforeDrag, Offset(content));
-                }
-                std::snprintf(row, sizeof row, "  %2d %-28s %-28s wheel %s, drag %s\n", type,
-                              entry->m_Name != nullptr ? entry->m_Name : "?", name, wheelMoves ? "moves" : "STILL",
-                              dragMoves ? "moves" : "STILL");
-                table += row;
-                failures += (wheelMoves ? 0 : 1) + (dragMoves ? 0 : 1);
+            CheckLists(before, type, entry->m_Name, "", &table, &lists, &failures);
+            // The picker's other set of scenarios is the same list filled again.
+            if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION && Tap("ScenarioPickerOther")) {
+                Frames(18);
+                Gui()->RefreshAllLayouts(true);
+                CheckLists(before, type, entry->m_Name, " (more scenarios)", &table, &lists, &failures);
             }
             CloseScreen();
         }
