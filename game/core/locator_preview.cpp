@@ -10,6 +10,7 @@
 #include "game/paint/drawing_target.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_info.h"
 #include "game/rides/ride_window_preview.h"
 
@@ -77,8 +78,10 @@ void peep_type_preview_images(ObjectPreviewRecord* record, int animate, uint32_t
         add(g, PEEP_OVERLAY_B, 0, 11);
         return;
     case 2: {
+        // The colour table entry is a person sprite set (0 the guests): a person of it walks
+        // in the guests' colours.
         g.m_Images[0] = base;
-        uint32_t overlay = (uint32_t(record->m_ColourEntry) + 1) | PEEP_COLOUR_FLAGS;
+        uint32_t overlay = (peep_animation_group(record->m_ColourEntry, 0).m_FirstImage + 1) | PEEP_COLOUR_FLAGS;
         if (animate)
             overlay += (time % 24) & 0x1C;
         add(g, overlay, 16, 17);

@@ -21,6 +21,7 @@
 #include "game/map/plugin.h"
 #include "game/map/wall.h"
 #include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
 
 namespace {
 
@@ -247,6 +248,23 @@ void water_tool_get_costs(int32_t* raise_cost, int32_t* lower_cost) {
 
 // ---- Water object ----------------------------------------------------------------
 
+namespace {
+
+// A palette image and six cycle images of 15 colours each from `first`.
+bool water_images_usable(uint32_t first) {
+    if (first == 0)
+        return false;
+    for (uint32_t i = 0; i < 7; ++i) {
+        const SpriteEntry* e = sprite_table_get(first + i);
+        const size_t colours = i == 0 ? 1 : 15;
+        if (e == nullptr || e->m_Width < int16_t(colours) || sprite_data_bytes_from(*e) < colours * 3)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void water_object_load(uint8_t* data, uint32_t length, int slot) {
     if (length < OBJECT_RECORD_BYTES[OBJECT_TYPE_WATER])
         return;
@@ -258,12 +276,20 @@ void water_object_load(uint8_t* data, uint32_t length, int slot) {
     write_le32(data + WATER_CYCLE_IMAGE_1, first + 1);
     write_le32(data + WATER_CYCLE_IMAGE_2, first + 4);
     plugin_requirements_clear();
-    if (!plugin_is_listing())
+    if (!plugin_is_listing()) {
+        // An object without its palette and six cycles keeps the sprite file's.
+        if (c.m_Ok && water_images_usable(first)) {
+            const PaletteWaterImages images{first, first + 1, first + 4};
+            palette_set_water_images(&images);
+        }
         palette_load_base();
+    }
 }
 
 void water_object_unload(uint8_t* data, uint32_t length, int slot) {
     plugin_clear_object_string(OBJECT_TYPE_WATER, slot, 0);
+    if (!plugin_is_listing())
+        palette_set_water_images(nullptr);
     if (length < OBJECT_RECORD_BYTES[OBJECT_TYPE_WATER])
         return;
     write_le16(data + WATER_NAME, 0);

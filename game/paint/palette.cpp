@@ -20,8 +20,6 @@ PaletteWaterImages s_Water;
 // Tint words by gloom level 0 to 3: a colour map over the whole palette.
 constexpr uint32_t GLOOM_TINTS[4] = {0, 0x2000034, 0x2000035, 0x2000032};
 
-uint32_t base_palette_image() { return s_HasWater ? s_Water.m_Palette : SPRITE_BASE_PALETTE; }
-
 // Colours a palette image can give: within its width and its data.
 int colour_count(const SpriteEntry& e) {
     const size_t in_data = sprite_data_bytes_from(e) / 3;
@@ -30,6 +28,15 @@ int colour_count(const SpriteEntry& e) {
 }
 
 const SpriteEntry* palette_image(uint32_t index) { return index < SPRITE_TABLE_COUNT ? &sprite_table[index] : nullptr; }
+
+// The water object's image, or the sprite file's when the object's holds no colour (its
+// images gone from the table since it was loaded).
+uint32_t water_image(uint32_t object_image, uint32_t file_image) {
+    const SpriteEntry* e = s_HasWater ? palette_image(object_image) : nullptr;
+    return e && colour_count(*e) > 0 ? object_image : file_image;
+}
+
+uint32_t base_palette_image() { return water_image(s_Water.m_Palette, SPRITE_BASE_PALETTE); }
 
 // Colour j (blue, green, red) of a palette image into a palette entry; nothing when the
 // image has no colour j.
@@ -106,8 +113,8 @@ void palette_update() {
     const uint32_t t = palette_clock;
     const uint32_t p1 = ((((~t) >> 1) & 511) * 15) >> 9;
     const uint32_t p2 = 2 - ((((t * 960) & 0xFFC0) * 3) >> 16);
-    const uint32_t water_1 = s_HasWater ? s_Water.m_Cycle1 : SPRITE_WATER_CYCLE_1;
-    const uint32_t water_2 = s_HasWater ? s_Water.m_Cycle2 : SPRITE_WATER_CYCLE_2;
+    const uint32_t water_1 = water_image(s_Water.m_Cycle1, SPRITE_WATER_CYCLE_1);
+    const uint32_t water_2 = water_image(s_Water.m_Cycle2, SPRITE_WATER_CYCLE_2);
     cycle(water_1 + variant, 230, 5, p1, 3, 15);
     cycle(water_2 + variant, 235, 5, p1, 3, 15);
     cycle(SPRITE_LIGHT_CYCLE + variant, 243, 4, p2, 1, 3);

@@ -4,7 +4,10 @@
 // every registered screen reads only regions the census names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -13,18 +16,24 @@
 #include "engine/DataObjectAnimSet.h"
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
+#include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
+#include "game/map/land.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/rides/ride_construction.h"
 #include "gui/GUIGlyphTable.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "platform/host/PngFile.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/ContentUi.h"
+#include "tools/sprite_data/SpriteDataWriter.h"
 
 namespace {
 
@@ -323,4 +332,112 @@ TEST_F(UiArtCensus, TheWalkOverEveryRegisteredScreenReadsOnlyCensusRows) {
     EXPECT_FALSE(Logs().Contains("too large")) << "a region index past a texture's end";
     EXPECT_FALSE(Logs().Contains("Missing Texture"));
     RecordProperty("screens_walked", walked);
+}
+
+// ---- The sprite file's icons the screens name ------------------------------------------------
+
+namespace {
+
+// A picture as a button draws it: each image of the group at its offset, its colours
+// applied, into one buffer.
+std::vector<uint8_t> composed(const SpriteGroup& g) {
+    constexpr int SIZE = 96;
+    std::vector<uint8_t> pixels(size_t(SIZE) * SIZE, 0);
+    const DrawingTarget target{pixels.data(), 0, 0, uint16_t(SIZE), uint16_t(SIZE), uint16_t(SIZE), 0};
+    for (int i = 0; i < g.m_Count && i < SPRITE_GROUP_IMAGE_MAX; ++i)
+        draw_sprite(target, g.m_Images[i], 24 + g.m_OffsetX[i], 24 + g.m_OffsetY[i], 0, false);
+    return pixels;
+}
+
+// Rows of 96 x 96 pictures, palette colours, twice their size.
+void write_icon_sheet(const std::vector<std::vector<std::vector<uint8_t>>>& rows, const std::string& path) {
+    constexpr int SIZE = 96, SCALE = 2;
+    size_t columns = 0;
+    for (const auto& row : rows)
+        columns = std::max(columns, row.size());
+    const int w = int(columns) * SIZE * SCALE, h = int(rows.size()) * SIZE * SCALE;
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4, 60);
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            for (int y = 0; y < SIZE * SCALE; ++y)
+                for (int x = 0; x < SIZE * SCALE; ++x) {
+                    const uint8_t v = rows[r][c][size_t(y / SCALE) * SIZE + size_t(x / SCALE)];
+                    uint8_t* p = &rgba[((r * SIZE * SCALE + size_t(y)) * size_t(w) + c * SIZE * SCALE + size_t(x)) * 4];
+                    if (v != 0) {
+                        p[0] = bgr[size_t(v) * 3 + 2];
+                        p[1] = bgr[size_t(v) * 3 + 1];
+                        p[2] = bgr[size_t(v) * 3];
+                    }
+                    p[3] = 255;
+                }
+    host::png_write_rgba(path, rgba.data(), rgba.size(), w, h, false);
+}
+
+bool has_ink(uint32_t image) {
+    const SpriteEntry* e = sprite_table_get(image & 0x7FFFF);
+    return e != nullptr && e->m_Width > 0 && e->m_Height > 0 && sprite_data_bytes_from(*e) > 0;
+}
+
+// The tab rows whose tab i shows the game's picture of kind i in a category.
+struct TabRow {
+    const char* m_Screen;
+    uint8_t m_Category;
+    int m_Tabs;
+};
+constexpr TabRow TAB_ROWS[] = {
+    {"park window", OBJECT_PREVIEW_PEEP_TYPES, 7},
+    {"finance window", OBJECT_PREVIEW_STAFF, 6},
+    {"ride selector", OBJECT_PREVIEW_BANNER, 7},
+    {"park map", OBJECT_PREVIEW_MAP_GROUND, 2},
+};
+
+}  // namespace
+
+// Every frame of every tab icon these screens name has ink in the built sprite file, and
+// within a row the tabs' still pictures differ from each other.
+TEST_F(UiArtCensus, TabIconsTheScreensNameAreDrawnAndTellTheirTabsApart) {
+    std::ifstream in(RESOURCES + "/g1.dat", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
+    // Every row's still pictures side by side, written for a person to look at.
+    std::vector<std::vector<std::vector<uint8_t>>> sheet;
+    for (const TabRow& row : TAB_ROWS) {
+        std::vector<std::vector<uint8_t>> stills;
+        for (int tab = 0; tab < row.m_Tabs; ++tab) {
+            SCOPED_TRACE(std::string(row.m_Screen) + " tab " + std::to_string(tab));
+            for (int animate = 0; animate < 2; ++animate)
+                for (uint32_t t = 0; t < (animate ? 64u : 1u); ++t) {
+                    ObjectPreviewRecord r{};
+                    r.m_Category = row.m_Category;
+                    r.m_Kind = uint8_t(tab);
+                    object_button_image(&r, animate, t);
+                    ASSERT_GE(r.m_Group.m_Count, 1);
+                    for (int i = 0; i < r.m_Group.m_Count; ++i)
+                        EXPECT_TRUE(has_ink(r.m_Group.m_Images[i])) << "image " << (r.m_Group.m_Images[i] & 0x7FFFF);
+                    if (!animate)
+                        stills.push_back(composed(r.m_Group));
+                }
+        }
+        for (size_t a = 0; a < stills.size(); ++a)
+            for (size_t b = a + 1; b < stills.size(); ++b)
+                EXPECT_NE(stills[a], stills[b]) << row.m_Screen << ": tabs " << a << " and " << b << " look alike";
+        sheet.push_back(stills);
+    }
+    // The land tool's buttons: every surface style and edge style its own picture.
+    LandSurfaceList list{};
+    land_tool_build_surface_list(&list);
+    std::vector<std::vector<uint8_t>> buttons;
+    for (const SpriteGroup& g : list.m_Styles)
+        buttons.push_back(composed(g));
+    for (const SpriteGroup& g : list.m_Edges)
+        buttons.push_back(composed(g));
+    sheet.push_back(buttons);
+    write_icon_sheet(sheet, std::string(PW_TEST_BINARY_DIR) + "/ui_art_census_icons.png");
+    for (size_t a = 0; a < buttons.size(); ++a) {
+        EXPECT_TRUE(std::any_of(buttons[a].begin(), buttons[a].end(), [](uint8_t v) { return v != 0; }))
+            << "land button " << a;
+        for (size_t b = a + 1; b < buttons.size(); ++b)
+            EXPECT_NE(buttons[a], buttons[b]) << "land buttons " << a << " and " << b << " look alike";
+    }
 }

@@ -38,6 +38,7 @@
 #include "game/rides/ride_window_preview.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/vehicle_paint.h"
+#include "tools/assetgen/ContentIcons.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRaster.h"
 
@@ -892,51 +893,6 @@ void draw_preview(const ContentFixedImage& f, ContentPicture* picture) {
     canvas.Crop(0, &picture->m_XOffset, &picture->m_YOffset, &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
 }
 
-// A window icon: a small pictogram for its run, its frames turning or pulsing.
-void draw_icon(Sheet& s, const ContentFixedImage& f) {
-    const float t = f.m_Frames > 1 ? float(f.m_Frame) / float(f.m_Frames) : 0.0f;
-    const uint32_t pick = hash3(uint32_t(f.m_Part), 17, 3);
-    const uint8_t ink = ramp(int(pick % 18u), 8), dark = ramp(int(pick % 18u), 3), light = ramp(int(pick % 18u), 11);
-    switch (f.m_Part % 4) {
-    case 0:  // a wheel with spokes
-        s.Disc(11.5f, 11.5f, 10.0f, [&](float dx, float dy, int, int) {
-            const float r = dx * dx + dy * dy;
-            const float a = std::atan2(dy, dx) + t * 6.2831853f;
-            if (r > 0.7f)
-                return dx + dy < 0 ? light : ink;
-            return std::fabs(std::sin(a * 3.0f)) < 0.25f || r < 0.06f ? dark : uint8_t(0);
-        });
-        break;
-    case 1:  // bars rising
-        for (int b = 0; b < 4; ++b) {
-            const int h = 4 + int((hash3(pick, uint32_t(b), uint32_t(f.m_Frame)) % 14u));
-            for (int y = 22 - h; y < 22; ++y)
-                for (int x = 2 + b * 5; x < 6 + b * 5; ++x)
-                    s.Set(x, y, x == 2 + b * 5 ? light : y == 22 - h ? light : ink);
-        }
-        for (int x = 1; x < 23; ++x)
-            s.Set(x, 22, dark);
-        break;
-    case 2:  // a coin turning
-        s.Disc(11.5f, 11.5f, 9.5f, [&](float dx, float dy, int, int) {
-            const float squash = std::fabs(std::cos(t * 6.2831853f)) * 0.8f + 0.2f;
-            if (std::fabs(dx) > squash)
-                return uint8_t(0);
-            return std::fabs(dx) > squash - 0.25f || dy * dy > 0.8f ? dark : dx < 0 ? light : ink;
-        });
-        break;
-    default:  // a flag waving
-        for (int y = 2; y < 22; ++y)
-            s.Set(4, y, dark);
-        for (int x = 5; x < 20; ++x) {
-            const int wave = int(std::lround(std::sin(float(x) * 0.5f + t * 6.2831853f) * 1.5f));
-            for (int y = 3; y < 12; ++y)
-                s.Set(x, y + wave, (x + y) % 5 == 0 ? light : ink);
-        }
-        break;
-    }
-}
-
 // A fountain jet: a stream arcing one tile along its quarter's direction (kind B higher),
 // its head at the frame's place.
 void draw_jet(Sheet& s, const ContentFixedImage& f) {
@@ -998,24 +954,6 @@ void draw_litter(Sheet& s, const ContentFixedImage& f) {
         s.Set(x + 1, y + 3, (f.m_Frame & 2) ? shadow : ink);
     }
     s.Set(0, 4, shadow);
-}
-
-// A land tool icon: a tile of the style's ground, or a block showing the edge's cliff.
-void draw_land_icon(Sheet& s, const ContentFixedImage& f) {
-    const bool edge = f.m_Part >= 100;
-    const int style = edge ? f.m_Part - 100 : f.m_Part;
-    const int r = edge ? int((style * 5 + 1) % 18) : style == 0 ? 5 : style == 1 ? 17 : int((style * 7 + 1) % 18);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 24; ++x)
-            if (std::abs(x - 12) * 6 / 12 + std::abs(y - 6) <= 6) {
-                const uint32_t h = hash3(uint32_t(f.m_Index), uint32_t(x), uint32_t(y));
-                s.Set(x, y + 2, ramp(edge ? 5 : r, 6 + int(h % 3u) - (y > 6 ? 1 : 0)));
-            }
-    if (edge)
-        for (int y = 8; y < 20; ++y)
-            for (int x = 0; x < 24; ++x)
-                if (y - 8 < 12 - std::abs(x - 12) / 2 + 0 && y >= 8 + 6 - std::abs(x - 12) / 2)
-                    s.Set(x, y, ramp(r, (x < 12 ? 7 : 4) + ((y % 4) == 0 ? -1 : 0)));
 }
 
 // An item icon: a cup, a box, a cone, a ball or a flag by the item, in a colour of its own;
@@ -1248,22 +1186,29 @@ void draw_award(Sheet& s, const ContentFixedImage& f) {
         }
 }
 
-// What a person-type preview lays over its base: a small tag (first overlay) and a bubble.
+// What the park window's rating tab lays over the park: a gold star (first overlay) and the
+// rating's climbing bars.
 void draw_overlay(Sheet& s, const ContentFixedImage& f) {
-    const uint8_t ink = colour(40, 40, 60), white = colour(245, 245, 240);
+    const uint8_t ink = colour(40, 40, 60);
     if (f.m_Part <= 1) {
-        s.Disc(4.5f, 4.5f, 4.5f,
-               [&](float dx, float dy, int, int) { return dx * dx + dy * dy > 0.6f ? ink : colour(240, 200, 50); });
-        for (int i = 2; i < 7; ++i) {
-            s.Set(i, 4, ink);
-            s.Set(4, i, ink);
-        }
+        const uint8_t gold = colour(245, 200, 50), light = colour(255, 240, 150);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const float dx = float(x) + 0.5f - 6.0f, dy = float(y) + 0.5f - 6.2f;
+                const float a = std::atan2(dy, dx), r = std::sqrt(dx * dx + dy * dy);
+                const float edge = 2.6f + 3.0f * std::pow(std::fabs(std::cos(a * 2.5f + 1.5708f * 0.2f)), 3.0f);
+                if (r <= edge)
+                    s.Set(x, y, r > edge - 1.0f ? ink : dx + dy < -1.0f ? light : gold);
+            }
     } else {
-        s.Disc(5.5f, 4.0f, 4.5f, [&](float dx, float dy, int, int) { return dx * dx + dy * dy > 0.6f ? ink : white; });
-        s.Set(2, 9, ink);
-        s.Set(1, 10, ink);
-        for (int x = 3; x < 9; x += 2)
-            s.Set(x, 4, ink);
+        const uint8_t green = colour(60, 170, 70), green_light = colour(130, 220, 120);
+        for (int k = 0; k < 3; ++k) {
+            const int h = 3 + 3 * k;
+            for (int y = 11 - h; y <= 11; ++y)
+                for (int x = 1 + 3 * k; x <= 3 + 3 * k; ++x)
+                    s.Set(x, y, x == 1 + 3 * k || y == 11 - h || x == 3 + 3 * k || y == 11 ? ink : green);
+            s.Set(2 + 3 * k, 12 - h, green_light);
+        }
     }
 }
 
@@ -1480,16 +1425,9 @@ ContentPicture draw_fixed(const ContentFixedImage& f) {
         draw_marker(s, f);
         return s.Crop();
     }
-    case CONTENT_FIXED_WINDOW_ICON: {
-        Sheet s(0, 0, 24, 24);
-        draw_icon(s, f);
-        return s.Crop();
-    }
-    case CONTENT_FIXED_LAND_ICON: {
-        Sheet s(0, 0, 24, 24);
-        draw_land_icon(s, f);
-        return s.Crop();
-    }
+    case CONTENT_FIXED_WINDOW_ICON: return content_window_icon(f.m_Part, f.m_Frame, f.m_Frames);
+    case CONTENT_FIXED_LAND_ICON:
+        return f.m_Part >= 100 ? content_land_icon(0, f.m_Part - 100) : content_land_icon(f.m_Part, -1);
     case CONTENT_FIXED_ITEM_ICON: {
         Sheet s(0, 0, 16, 16);
         draw_item_icon(s, f);

@@ -1,6 +1,7 @@
 #include "tools/assetgen/ContentImages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "tools/assetgen/ContentEffects.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentFonts.h"
+#include "tools/assetgen/ContentGround.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentSupports.h"
@@ -114,6 +116,16 @@ uint8_t content_water_over(uint8_t value, uint8_t bed) {
                    content_water_phase(value));
 }
 
+void content_add_water_cycles(SpriteDataWriter& writer) {
+    for (int variant = 0; variant < 3; ++variant)
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            uint8_t bgr[15 * 3];
+            content_water_cycle_colours(cycle, variant, bgr);
+            writer.SetPalette((cycle ? SPRITE_WATER_CYCLE_2 : SPRITE_WATER_CYCLE_1) + uint32_t(variant),
+                              cycle ? CONTENT_WATER_LIGHT : CONTENT_WATER_DARK, 15, bgr);
+        }
+}
+
 void content_add_colour_maps(SpriteDataWriter& writer) {
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     // 0-31: the identity but for the first remap colour's ramp, rebuilt around colour k
@@ -190,19 +202,46 @@ constexpr uint32_t SELECTION_FIRST = 3075;  // whole tile, quarter, edge: 19 slo
 constexpr uint32_t SELECTION_LAST = 3131;
 constexpr uint32_t FENCE_FIRST = 22911;
 constexpr uint32_t FENCE_LAST = 22916;
-constexpr uint32_t FACES_FIRST = 1611;  // edge style 0: front, back water, see-through, back outlines
-constexpr uint32_t FACES_LAST = 1646;
-constexpr uint32_t TUNNELS_FIRST = 1647;  // tunnel set 0: four images a type
-constexpr uint32_t TUNNELS_LAST = 1694;
+// Edge styles: blocks of 84 images from 1611, in the order of edge styles 0, 2, 1, 3. Each is
+// 36 faces (front, back over water, see-through, back outlines) and its tunnel set, four
+// images a type.
+constexpr uint32_t FACES_FIRST = 1611;
+constexpr uint32_t EDGE_BLOCK = 84;
+constexpr uint32_t EDGE_FACES = 36;
+constexpr uint32_t EDGE_BLOCKS_LAST = FACES_FIRST + 4 * EDGE_BLOCK - 1;  // 1946
 constexpr uint32_t ARROW_FIRST = 3143;
 constexpr uint32_t ARROW_LAST = 3150;
 constexpr int RAMP_GREY = 0;
 constexpr int RAMP_EARTH = 1;
+constexpr int RAMP_RED = 14;
 constexpr int RAMP_YELLOW = 4;
 constexpr int RAMP_GRASS = 5;
 constexpr int RAMP_SKY = 10;
 constexpr int RAMP_WATER = 15;
 constexpr int RAMP_SAND = 17;
+
+// Where an image lies among the edge styles' blocks: its edge style and place in the block
+// (faces 0-35, tunnels from 36); false outside them.
+bool edge_block(uint32_t index, int* style, uint32_t* k) {
+    if (index < FACES_FIRST || index > EDGE_BLOCKS_LAST)
+        return false;
+    constexpr int STYLE_OF_BLOCK[4] = {0, 2, 1, 3};
+    *style = STYLE_OF_BLOCK[(index - FACES_FIRST) / EDGE_BLOCK];
+    *k = (index - FACES_FIRST) % EDGE_BLOCK;
+    return true;
+}
+
+bool is_face(uint32_t index) {
+    int style = 0;
+    uint32_t k = 0;
+    return edge_block(index, &style, &k) && k < EDGE_FACES;
+}
+
+bool is_tunnel(uint32_t index) {
+    int style = 0;
+    uint32_t k = 0;
+    return edge_block(index, &style, &k) && k >= EDGE_FACES;
+}
 
 // Corner heights (land steps) of a slope, in the painter frame's corner order (bit 0 at
 // (32, 32), 1 at (32, 0), 2 at (0, 0), 3 at (0, 32)); bit 4 makes it steep.
@@ -289,8 +328,6 @@ void crease_ground_fold(ContentCanvas& canvas, int offset, const ContentMaterial
     canvas.Crease(a, b, [colour](uint8_t) { return colour; });
 }
 
-constexpr uint32_t GROUND_SPECKLE_PER_MILLE = 60;
-
 // One shade darker, not below the land's floor (index 1-9 and the cycles kept).
 uint8_t land_darker(uint8_t v) {
     if (v < 10 || v >= 226)
@@ -298,12 +335,30 @@ uint8_t land_darker(uint8_t v) {
     return (v - 10) % 12 > CONTENT_LAND_FLOOR ? uint8_t(v - 1) : v;
 }
 
+// The lit shade (before the material's shift) of a pixel drawn in `m`.
+int lit_shade_of(uint8_t v, const ContentMaterial& m) {
+    const int shade = v >= 243 && v <= 254 ? v - 243 : v >= 10 && v < 226 ? (v - 10) % 12 : 6;
+    return shade - m.m_ShadeShift;
+}
+
+// The grid the player turns on: dark lines of the style's own ramp, grey over the remap
+// colours (whose dark shades would take the player's colour).
+ContentMaterial grid_material(const ContentMaterial& m) {
+    ContentMaterial grid = m;
+    if (grid.m_Remap) {
+        grid.m_Remap = false;
+        grid.m_Ramp = RAMP_GREY;
+    }
+    grid.m_ShadeShift = 0;
+    return grid;
+}
+
 // One piece of a land face in the plane a = `plane` (`along_b`) or b = `plane`, 32 units
 // along and one land step high: 0 whole, 1 and 2 tops falling from one end, 3 and 4 feet
 // rising from one end. The ends follow the land painter: pieces 1 and 4 are tallest at the
 // first corner it names (b = 0 on an a plane, a = 32 on a b plane).
 void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bool along_b, float plane,
-                     const ContentMaterial& m, uint32_t speckle) {
+                     const ContentMaterial& m, uint32_t speckle, int edge_style) {
     const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
     const auto point = [&](float t, float z) {
         return along_b ? ContentPoint{oa + plane, ob + t, z} : ContentPoint{oa + 32.0f - t, ob + plane, z};
@@ -318,25 +373,88 @@ void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bo
     default: break;
     }
     canvas.Quad(point(0, bottom0), point(32, bottom1), point(32, top1), point(0, top0), m);
-    canvas.Speckle(speckle, m.m_Ramp == RAMP_GREY ? 0 : 120, m, 2);
-    // Strata every 8 units of height (pieces stand on whole land steps), a shade darker,
-    // so both sides of a cliff read as rock however they are lit.
-    for (const float z : {0.0f, 8.0f})
-        canvas.Crease(point(0, z), point(32, z), land_darker);
+    if (edge_style == 0) {
+        canvas.Speckle(speckle, m.m_Ramp == RAMP_GREY ? 0 : 120, m, 2);
+        // Strata every 8 units of height (pieces stand on whole land steps), a shade darker,
+        // so both sides of a cliff read as rock however they are lit.
+        for (const float z : {0.0f, 8.0f})
+            canvas.Crease(point(0, z), point(32, z), land_darker);
+        return;
+    }
+    // The other edges by their courses along the face (t) and up it (z, whole land steps):
+    // 1 stone blocks, 2 planks between posts, 3 bricks; their joints a shade or two darker.
+    canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
+        const float t = along_b ? at.m_B - ob : oa + 32.0f - at.m_A;
+        const float z = std::fmod(at.m_Z + 64.0f, 16.0f);
+        const auto joint = [](float u, float step) {
+            const float r = std::fmod(u + 64.0f, step);
+            return r < 1.0f;
+        };
+        uint32_t h = uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u ^ speckle;
+        h ^= h >> 15;
+        h *= 2654435761u;
+        h ^= h >> 13;
+        switch (edge_style) {
+        case 1: {
+            const int course = z < 8.0f ? 0 : 1;
+            const float shift = course ? 5.0f : 0.0f;
+            if (joint(z, 8.0f) || joint(t + shift, 11.0f))
+                return land_darker(land_darker(v));
+            return h % 1000u < 80u ? land_darker(v) : v;
+        }
+        case 2:
+            if (joint(t, 16.0f) || std::fmod(t + 64.0f, 16.0f) < 2.0f)
+                return land_darker(land_darker(v));
+            if (joint(z, 4.0f))
+                return land_darker(v);
+            return h % 1000u < 40u ? land_darker(v) : v;
+        default: {
+            const int course = int(z / 4.0f);
+            const float shift = (course & 1) ? 4.0f : 0.0f;
+            if (joint(z, 4.0f) || joint(t + shift, 8.0f)) {
+                ContentMaterial mortar;
+                mortar.m_Land = true;
+                return content_material_index(mortar, 7);
+            }
+            return h % 1000u < 60u ? land_darker(v) : v;
+        }
+        }
+    });
+}
+
+// The material of an edge style's faces.
+ContentMaterial edge_material(int edge_style) {
+    ContentMaterial m;
+    m.m_Land = true;
+    switch (edge_style) {
+    case 1: m.m_Ramp = RAMP_GREY; break;
+    case 2:
+        m.m_Ramp = RAMP_EARTH;
+        m.m_ShadeShift = -1;
+        break;
+    case 3:
+        m.m_Ramp = RAMP_RED;
+        m.m_ShadeShift = -2;
+        break;
+    default: m.m_Ramp = RAMP_EARTH; break;
+    }
+    return m;
 }
 
 bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
-    const uint32_t k = index - FACES_FIRST;
+    int edge_style = 0;
+    uint32_t k = 0;
+    edge_block(index, &edge_style, &k);
     const float ax = float(use.m_AnchorX), ay = float(use.m_AnchorY);
-    ContentMaterial m;
-    m.m_Ramp = RAMP_EARTH;
-    m.m_Land = true;
+    ContentMaterial m = edge_material(edge_style);
     if (k >= 30) {
         // The back outline along the -a edge (0-2) or the -b edge (3-5), rising by the
         // difference of its corners from the sprite point's corner.
         const bool along_b = k < 33;
         const float rise = 16.0f * float(int(k - 30) - (along_b ? 1 : 4));
+        m = ContentMaterial{};
         m.m_Ramp = RAMP_GRASS;
+        m.m_Land = true;
         if (along_b)
             canvas.Quad({ax, ay, 0}, {ax + 1.5f, ay, 0}, {ax + 1.5f, ay + 32, rise}, {ax, ay + 32, rise}, m);
         else
@@ -350,12 +468,14 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     // Straight back pieces over water sit on the tile's edge, the rest two units in.
     const float plane = group == 1 && piece == 0 ? 0.0f : 2.0f;
     if (group == 1)
-        m.m_ShadeShift = -2;
+        m.m_ShadeShift -= 2;
     if (group == 2) {
+        m = ContentMaterial{};
         m.m_Ramp = RAMP_GREY;
         m.m_ShadeShift = 1;
+        m.m_Land = true;
     }
-    draw_face_piece(canvas, use, piece, j < 5, plane, m, index);
+    draw_face_piece(canvas, use, piece, j < 5, plane, m, index, group == 2 ? 0 : edge_style);
     return true;
 }
 
@@ -363,7 +483,10 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
 // face (images 0, 1) or the +b face (2, 3), the type's height in land steps.
 bool draw_tunnel(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     constexpr uint8_t HEIGHTS[12] = {2, 3, 3, 3, 4, 4, 2, 3, 3, 3, 2, 2};
-    const uint32_t k = index - TUNNELS_FIRST;
+    int edge_style = 0;
+    uint32_t k = 0;
+    edge_block(index, &edge_style, &k);
+    k -= EDGE_FACES;
     const uint32_t type = k / 4;
     const bool along_b = (k % 4) < 2;
     const bool near = (k % 2) == 1;
@@ -459,9 +582,9 @@ ContentMargin content_margin(uint32_t index) {
         (index >= CONTENT_PATROL_FIRST && index < CONTENT_PATROL_PATH) ||
         (index >= CONTENT_OWNED_FIRST && index <= CONTENT_OWNED_LAST))
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
-    if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
+    if (is_tunnel(index))
         return {16, 1, 2};  // each half of an arch is sorted by a thin wall box at its side
-    if (index >= FACES_FIRST && index <= FACES_LAST)
+    if (is_face(index))
         return {2, 17, 17};  // an outline follows its corner's height, wherever its parent sits
     if (index >= EDGES_FIRST && index <= EDGES_LAST)
         return {2, 1, 2};
@@ -469,6 +592,79 @@ ContentMargin content_margin(uint32_t index) {
 }
 
 namespace {
+
+// Water's phase at a screen place: rows of short ripples (7 pixels of a row), each of one
+// phase, so the cycles light and dim whole ripples at their own times and the surface
+// shimmers instead of rolling in bands or fizzing pixel by pixel.
+int water_phase_at(int x, int y) {
+    const auto hash = [](uint32_t h) {
+        h ^= h >> 13;
+        h *= 3266489917u;
+        h ^= h >> 16;
+        return h;
+    };
+    const uint32_t row = uint32_t(y) * 2654435761u;
+    const int shifted = x + int((row >> 7) % 7u);
+    const int block = shifted >= 0 ? shifted / 7 : -((6 - shifted) / 7);
+    // A phase for each 8 x 8 block besides: zoomed out, each block keeps its own, so every
+    // phase still shows.
+    const uint32_t coarse = hash(uint32_t(x >> 3) * 73856093u ^ uint32_t(y >> 3) * 19349663u);
+    return int((hash(row ^ uint32_t(block) * 2246822519u) % 5u + coarse % 5u) % 5u);
+}
+
+// The water surface (5083-5087) and what is drawn over it (5088-5092), by shape: 0 the whole
+// tile, 1-4 a slope whose one low corner (at (32, 0), (0, 32), (0, 0), (32, 32)) lies under
+// water up to the fold of its three high ones, where the water laps the bank.
+bool draw_water(uint32_t index, ContentCanvas& canvas) {
+    const int shape = int(index - WATER_FIRST) % 5;
+    const bool over = index >= WATER_OVERLAY;
+    ContentMaterial m;
+    m.m_Ramp = RAMP_WATER;
+    constexpr ContentPoint LOW[4] = {{32, 0, 0}, {0, 32, 0}, {0, 0, 0}, {32, 32, 0}};
+    // The fold the bank lies along: a = b, or a + b = 32.
+    const auto to_bank = [shape](const ContentPoint& p) {
+        return shape <= 2 ? std::abs(p.m_A - p.m_B) * 0.7071f : std::abs(p.m_A + p.m_B - 32.0f) * 0.7071f;
+    };
+    if (shape == 0) {
+        canvas.Quad({32, 32, 0}, {32, 0, 0}, {0, 0, 0}, {0, 32, 0}, m);
+    } else {
+        const ContentPoint low = LOW[shape - 1];
+        // The corners next to the low one, drawn a unit short of the bank.
+        const ContentPoint side1 = shape <= 2 ? ContentPoint{0, 0, 0} : ContentPoint{32, 0, 0};
+        const ContentPoint side2 = shape <= 2 ? ContentPoint{32, 32, 0} : ContentPoint{0, 32, 0};
+        const auto in = [&low](const ContentPoint& p) {
+            constexpr float K = 1.0f / 24.0f;
+            return ContentPoint{p.m_A + (low.m_A - p.m_A) * K, p.m_B + (low.m_B - p.m_B) * K, 0};
+        };
+        canvas.Triangle(low, in(side1), in(side2), m);
+    }
+    if (!over) {
+        canvas.Recolour([](int x, int y, uint8_t) { return uint8_t(CONTENT_WATER_DARK + water_phase_at(x, y)); });
+        return true;
+    }
+    // Over the surface: a few crests of the light cycle and, along a bank, foam.
+    canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t) {
+        // Surf along the bank: broken, white at the water's edge and paler blue further out.
+        if (shape != 0 && to_bank(at) < 2.6f) {
+            uint32_t f = uint32_t(x) * 2246822519u ^ uint32_t(y) * 3266489917u;
+            f ^= f >> 15;
+            f *= 668265263u;
+            f ^= f >> 13;
+            if (f % 100u < 35u)
+                return uint8_t(0);
+            ContentMaterial surf;
+            surf.m_Ramp = RAMP_WATER;
+            return to_bank(at) < 1.2f ? content_material_index(ContentMaterial{}, 11)
+                                      : content_material_index(surf, 11);
+        }
+        uint32_t h = uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u;
+        h ^= h >> 15;
+        h *= 2654435761u;
+        h ^= h >> 13;
+        return h % 1000u < 30u ? uint8_t(CONTENT_WATER_LIGHT + water_phase_at(x + 3, y)) : uint8_t(0);
+    });
+    return true;
+}
 
 // An overlay's shape hatched so what lies under shows: lines one pixel in three wide,
 // rising to the right (`slant` 1) or falling (-1), outlined in shade 11. The lines are
@@ -486,59 +682,68 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     if (content_is_support_image(index))
         return content_draw_support_image(index, use, canvas);
     if (index >= PLAIN_FIRST && index < BLEND_COLOURS_FIRST) {
-        // A blend mask: a band of the ground along one side (order -a, +b, +a, -b).
+        // A blend mask: a band of the ground along one side (order -a, +b, +a, -b), ragged
+        // and dithered at its inner edge so the neighbour's ground frays into this one's.
         const uint32_t side = (index - PLAIN_FIRST) / 19;
         const int offset = int((index - PLAIN_FIRST) % 19);
         ContentMaterial m;
         m.m_Ramp = RAMP_GRASS;
-        constexpr float BAND = 8.0f;
-        switch (side) {
-        case 0: draw_ground_part(canvas, offset, 0, BAND, 0, 32, 0, m); break;
-        case 1: draw_ground_part(canvas, offset, 0, 32, 32 - BAND, 32, 0, m); break;
-        case 2: draw_ground_part(canvas, offset, 32 - BAND, 32, 0, 32, 0, m); break;
-        default: draw_ground_part(canvas, offset, 0, 32, 0, BAND, 0, m); break;
-        }
+        draw_ground(canvas, offset, m);
+        const auto wave = [](float t) {
+            // A smooth wobble along the side, the same at both of its ends.
+            return 0.5f + 0.3f * std::sin(t * 0.39269908f) + 0.2f * std::sin(t * 0.9817477f + 1.3f);
+        };
+        canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
+            const float depth = side == 0 ? at.m_A : side == 1 ? 32.0f - at.m_B : side == 2 ? 32.0f - at.m_A : at.m_B;
+            const float along = side == 0 || side == 2 ? at.m_B : at.m_A;
+            const float width = 2.5f + 4.5f * wave(along);
+            if (depth < width - 1.0f)
+                return v;
+            uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ index * 83492791u;
+            h ^= h >> 13;
+            h *= 1274126177u;
+            h ^= h >> 16;
+            return depth < width + 1.0f && float(h % 1000u) < (width + 1.0f - depth) * 500.0f ? v : uint8_t(0);
+        });
         return true;
     }
-    if (index >= FACES_FIRST && index <= FACES_LAST)
+    if (is_face(index))
         return draw_faces(index, use, canvas);
-    if (index >= TUNNELS_FIRST && index <= TUNNELS_LAST)
+    if (is_tunnel(index))
         return draw_tunnel(index, use, canvas);
     if (index >= ARROW_FIRST && index <= ARROW_LAST)
         return draw_arrow(index, use, canvas);
     if (index >= GROUND_FIRST && index <= GROUND_LAST) {
-        const uint32_t set = (index - GROUND_FIRST) / 19;
+        const ContentGroundSet set = content_ground_set(int(index - GROUND_FIRST) / 19);
         const int offset = int((index - GROUND_FIRST) % 19);
-        ContentMaterial m;
-        // Style 0 (sets 0, 1) is grass, style 1 (sets 9, 10) sand, light enough that
-        // water over it takes the light cycle; the rest spread over the ramps.
-        m.m_Ramp = set == 0 || set == 1 ? RAMP_GRASS : set == 9 || set == 10 ? RAMP_SAND : int((set * 7 + 1) % 18);
-        m.m_Land = true;
+        const ContentMaterial m = content_ground_material(set.m_Style);
         draw_ground(canvas, offset, m);
-        // Speckles one shade darker than their face: a texture that box filters to the
-        // face's own shade, so the zoomed-out views these sets serve show no stipple.
-        canvas.Recolour([index](int x, int y, uint8_t v) {
-            uint32_t h = index * 2654435761u ^ uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u;
-            h ^= h >> 15;
-            h *= 2246822519u;
-            h ^= h >> 13;
-            return h % 1000u < GROUND_SPECKLE_PER_MILLE ? land_darker(v) : v;
+        if (set.m_Form == ContentGroundForm::Underground) {
+            // Drawn over see-through land: the tile's edge alone, in a pale shade of the style.
+            canvas.OutlineOnly(m, 9);
+            return true;
+        }
+        canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
+            return content_ground_texel(set.m_Style, at.m_A, at.m_B, lit_shade_of(v, m), x, y, index);
         });
         crease_ground_fold(canvas, offset, m);
-        if (set % 2 == 1)
-            canvas.Outline(m, 3);
+        if (set.m_Form == ContentGroundForm::Grid)
+            canvas.Outline(grid_material(m), 3);
         return true;
     }
     if (index >= GRASS_FIRST && index <= GRASS_LAST) {
+        // Sets by the painter's tables: mown by rotation (0-1 at odd rotations, 2-3 at even
+        // ones, so the stripes keep their way over the park), long and longest by the tile's
+        // parity; the grid sets are the odd ones.
         const uint32_t set = (index - GRASS_FIRST) / 19;
         const int offset = int((index - GRASS_FIRST) % 19);
-        ContentMaterial m;
-        m.m_Ramp = RAMP_GRASS;
-        m.m_Land = true;
+        const int kind = set < 4 ? 0 : set < 12 ? 1 : 2;
+        const ContentMaterial m = content_ground_material(0);
         draw_ground(canvas, offset, m);
-        canvas.Speckle(index, set < 4 ? 40 : 200, m, set < 4 ? 4 : 8);
+        canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
+            return content_grass_texel(kind, set < 2, at.m_A, at.m_B, lit_shade_of(v, m), x, y, index);
+        });
         crease_ground_fold(canvas, offset, m);
-        // Sets by rotation and grid: the grid sets are the odd ones.
         if (set % 2 == 1)
             canvas.Outline(m, 3);
         return true;
@@ -586,30 +791,8 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         canvas.OutlineOnly(m, 11);
         return true;
     }
-    if (index >= WATER_FIRST && index <= WATER_LAST) {
-        ContentMaterial m;
-        m.m_Ramp = RAMP_WATER;
-        canvas.Quad({32, 32, 0}, {32, 0, 0}, {0, 0, 0}, {0, 32, 0}, m);
-        // Bands of the five phases across the screen, five to a tile's step (64 along
-        // x + 2y) so neighbouring tiles join; the cycles make them roll.
-        const auto band = [](int x, int y) {
-            const int v = 5 * (x + 2 * y);
-            return (((v >= 0 ? v / 64 : -((63 - v) / 64)) % 5) + 5) % 5;
-        };
-        if (index < WATER_OVERLAY) {
-            canvas.Recolour([&](int x, int y, uint8_t) { return uint8_t(CONTENT_WATER_DARK + band(x, y)); });
-        } else {
-            // Glints: a few light pixels drawn over the surface.
-            canvas.Recolour([&](int x, int y, uint8_t) {
-                uint32_t h = uint32_t(x) * 40503u ^ uint32_t(y) * 2246822519u;
-                h ^= h >> 15;
-                h *= 2654435761u;
-                h ^= h >> 13;
-                return h % 1000u < 30u ? uint8_t(CONTENT_WATER_LIGHT + band(x + 16, y)) : uint8_t(0);
-            });
-        }
-        return true;
-    }
+    if (index >= WATER_FIRST && index <= WATER_LAST)
+        return draw_water(index, canvas);
     // A box too thin to see gets a body two units across, centred on it.
     const float ax = float(use.m_AnchorX), ay = float(use.m_AnchorY);
     float a0 = ax + float(use.m_BoxX0), a1 = ax + float(use.m_BoxX1), b0 = ay + float(use.m_BoxY0),
@@ -676,6 +859,50 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
                 &picture->m_Pixels);
 }
 
+namespace {
+
+// The lit shade of each shading class the blend tables give a side of land by its slope
+// (class 2 is level ground): over the sides and slopes of a class, the mean of the commonest
+// shade of the band along that side, the part a blend draws over.
+const std::array<int, 6>& blend_class_shades() {
+    static const std::array<int, 6> shades = [] {
+        // Sides in the masks' order (-a, +b, +a, -b) and the table each one's class is read from.
+        constexpr uint8_t TABLES[4][19] = {{2, 2, 2, 4, 0, 0, 1, 1, 3, 4, 3, 5, 1, 2, 2, 3, 1, 5, 0},
+                                           {2, 2, 1, 4, 0, 0, 1, 2, 2, 4, 1, 5, 1, 3, 2, 3, 1, 5, 0},
+                                           {2, 5, 1, 4, 2, 5, 1, 2, 2, 4, 1, 2, 1, 3, 0, 3, 1, 5, 0},
+                                           {2, 5, 2, 4, 2, 5, 1, 1, 3, 4, 3, 2, 1, 2, 0, 3, 1, 5, 0}};
+        int sum[6] = {}, count[6] = {};
+        ContentMaterial m;
+        m.m_Land = true;
+        for (int side = 0; side < 4; ++side)
+            for (int offset = 0; offset < 19; ++offset) {
+                ContentCanvas canvas(-40, -48, 80, 96, {0, 0, 0});
+                constexpr float BAND = 8.0f;
+                const float a0 = side == 2 ? 32 - BAND : 0, a1 = side == 0 ? BAND : 32;
+                const float b0 = side == 1 ? 32 - BAND : 0, b1 = side == 3 ? BAND : 32;
+                draw_ground_part(canvas, offset, a0, a1, b0, b1, 0, m);
+                int x_off = 0, y_off = 0, w = 0, h = 0;
+                std::vector<uint8_t> pixels;
+                canvas.Crop(0, &x_off, &y_off, &w, &h, &pixels);
+                int shades_seen[12] = {};
+                for (uint8_t v : pixels)
+                    if (v >= 10 && v < 22)
+                        ++shades_seen[v - 10];
+                const int shade = int(std::max_element(std::begin(shades_seen), std::end(shades_seen)) - shades_seen);
+                const int c = TABLES[side][offset];
+                sum[c] += shade;
+                ++count[c];
+            }
+        std::array<int, 6> out{};
+        for (int c = 0; c < 6; ++c)
+            out[size_t(c)] = count[c] > 0 ? (2 * sum[c] + count[c]) / (2 * count[c]) : 7;
+        return out;
+    }();
+    return shades;
+}
+
+}  // namespace
+
 bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder& recorder, std::string* error,
                                  std::vector<ContentZoomSource>* sources) {
     for (const auto& [index, use] : recorder.Uses()) {
@@ -700,15 +927,17 @@ bool content_add_recorded_images(SpriteDataWriter& writer, const ContentRecorder
         if (plain) {
             // Into the blend frame; a colour image fills it with the ground's texture.
             std::vector<uint8_t> frame(size_t(BLEND_WIDTH) * BLEND_HEIGHT, 0);
-            ContentMaterial grass;
-            grass.m_Ramp = RAMP_GRASS;
+            const ContentBlendColour colour = content_blend_colour(index);
+            const int lit = blend_class_shades()[size_t(colour.m_Class)];
             for (int y = 0; y < BLEND_HEIGHT; ++y)
                 for (int x = 0; x < BLEND_WIDTH; ++x) {
                     uint8_t& out = frame[size_t(y) * BLEND_WIDTH + size_t(x)];
                     if (index >= BLEND_COLOURS_FIRST) {
-                        uint32_t h = index * 2654435761u ^ uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u;
-                        h ^= h >> 13;
-                        out = content_material_index(grass, 5 + int(h % 3));
+                        // The neighbour's ground as it lies flat under the mask, wrapped to a tile.
+                        const float sx = float(x + BLEND_X) + 0.5f, sy = float(y + BLEND_Y) + 0.5f;
+                        const float a = std::fmod(sy - sx * 0.5f + 64.0f, 32.0f);
+                        const float b = std::fmod(sy + sx * 0.5f + 64.0f, 32.0f);
+                        out = content_ground_texel(colour.m_Style, a, b, lit, x + BLEND_X, y + BLEND_Y, index);
                         continue;
                     }
                     const int px = x + BLEND_X - p.m_XOffset, py = y + BLEND_Y - p.m_YOffset;
@@ -757,6 +986,7 @@ bool content_build_sprite_data(SpriteDataWriter& writer, std::string* error, Con
                                ContentFontAdvances* advances, ContentZoomReport* zoom,
                                std::vector<std::string>* lines) {
     sprite_data_add_standard_images(writer);
+    content_add_water_cycles(writer);
     content_add_colour_maps(writer);
     ContentFontAdvances font_advances;
     if (!content_add_fonts(writer, PW_FONT_SANS, PW_FONT_MONO, &font_advances, error))

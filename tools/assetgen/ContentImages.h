@@ -17,6 +17,9 @@ extern const uint8_t CONTENT_RIDE_COLOURS[32][3];
 // The index of the palette colour (1 to 255) nearest to (r, g, b); `bgr` holds 256 colours.
 uint8_t content_nearest_colour(const std::vector<uint8_t>& bgr, int r, int g, int b);
 
+// The water cycles (1533-1538): still water with a crest the palette carries along.
+void content_add_water_cycles(SpriteDataWriter& writer);
+
 // Every colour map (0 to 146) into its image.
 void content_add_colour_maps(SpriteDataWriter& writer);
 

@@ -11,6 +11,7 @@
 #include "game/map/small_scenery.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
+#include "tools/assetgen/ContentGround.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
@@ -609,7 +610,8 @@ bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const C
     return false;
 }
 
-// The icon of a group's tab: a small pyramid of its first colour.
+// The icon of a group's tab: a small pyramid of its first colour, for a group no member of
+// which was drawn.
 bool draw_group_tab(const ContentCatalogueRow& row, ContentCanvas& canvas) {
     const ContentMaterial m = colour_of(row, 0, RAMP_GRASS);
     const ContentPoint apex{8, 8, 14};
@@ -617,6 +619,80 @@ bool draw_group_tab(const ContentCatalogueRow& row, ContentCanvas& canvas) {
     canvas.Triangle({16, 0, 0}, {16, 16, 0}, apex, m);
     canvas.Triangle({0, 0, 0}, {0, 16, 0}, apex, m);
     canvas.Outline(m, 2);
+    return true;
+}
+
+// The selector draws a group's tab icon 15 pixels left of and 13 above its button's point.
+constexpr int GROUP_ICON_WIDTH = 30, GROUP_ICON_HEIGHT = 26;
+
+// Draws `icon` (offsets from the sprite point) onto a canvas round a use at the origin:
+// a flat sheet covering it, recoloured pixel by pixel.
+bool draw_icon_picture(const ContentPicture& icon, ContentCanvas& canvas) {
+    const float x0 = float(icon.m_XOffset) - 1, y0 = float(icon.m_YOffset) - 1;
+    const float x1 = float(icon.m_XOffset + icon.m_Width) + 1, y1 = float(icon.m_YOffset + icon.m_Height) + 1;
+    // Screen (x, y) of painter point (a, b, 0) is (b - a, (a + b) / 2): a = y - x / 2, b = y + x / 2.
+    const auto at = [](float x, float y) { return ContentPoint{y - x * 0.5f, y + x * 0.5f, 0}; };
+    canvas.Quad(at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1), ContentMaterial{});
+    canvas.Recolour([&icon](int x, int y, uint8_t) {
+        const int ix = x - icon.m_XOffset, iy = y - icon.m_YOffset;
+        return ix >= 0 && iy >= 0 && ix < icon.m_Width && iy < icon.m_Height
+                   ? icon.m_Pixels[size_t(iy) * size_t(icon.m_Width) + size_t(ix)]
+                   : uint8_t(0);
+    });
+    return true;
+}
+
+// A group's tab icon from the drawn member with the most to show: that member's first view,
+// shrunk (each block to its commonest colour) to fit the tab and centred in it.
+bool group_icon_from_members(const std::vector<ObjectHeader>& members, const std::vector<ContentObject>& objects,
+                             ContentPicture* icon) {
+    // The member with the most opaque pixels in its first picture: a path item or a
+    // thin lamp post would shrink to a sliver.
+    const ContentPicture* best = nullptr;
+    size_t best_area = 0;
+    for (const ObjectHeader& m : members)
+        for (const ContentObject& o : objects) {
+            if (std::memcmp(o.m_Writer.FinalHeader().m_Identifier, m.m_Identifier, 8) != 0 || o.m_Pictures.empty())
+                continue;
+            const ContentPicture& q = o.m_Pictures[0];
+            const size_t area =
+                size_t(std::count_if(q.m_Pixels.begin(), q.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
+            if (q.m_Width > 0 && q.m_Height > 0 && area > best_area) {
+                best = &q;
+                best_area = area;
+            }
+        }
+    if (best == nullptr)
+        return false;
+    const ContentPicture& p = *best;
+    const int scale = std::max({1, (p.m_Width + GROUP_ICON_WIDTH - 1) / GROUP_ICON_WIDTH,
+                                (p.m_Height + GROUP_ICON_HEIGHT - 1) / GROUP_ICON_HEIGHT});
+    const int w = (p.m_Width + scale - 1) / scale, h = (p.m_Height + scale - 1) / scale;
+    icon->m_Width = w;
+    icon->m_Height = h;
+    icon->m_XOffset = -w / 2;  // centred on the sprite point, as the group's box is
+    icon->m_YOffset = -h / 2;
+    icon->m_Pixels.assign(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int count[256] = {};
+            int opaque = 0;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    const int sx = x * scale + dx, sy = y * scale + dy;
+                    if (sx >= p.m_Width || sy >= p.m_Height)
+                        continue;
+                    const uint8_t v = p.m_Pixels[size_t(sy) * size_t(p.m_Width) + size_t(sx)];
+                    if (v != 0) {
+                        ++count[v];
+                        ++opaque;
+                    }
+                }
+            if (opaque * 2 < scale * scale && opaque < 2)
+                continue;
+            icon->m_Pixels[size_t(y) * size_t(w) + size_t(x)] =
+                uint8_t(std::max_element(count + 1, count + 256) - count);
+        }
     return true;
 }
 
@@ -737,10 +813,15 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
             }
         w.SetMembers(members);
         ContentObject group{w, ContentRecorder{}, {}, {}};
+        ContentPicture icon;
+        const bool from_member = group_icon_from_members(members, *objects, &icon);
         group.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, 1);
         group.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE, 0, 0, 0, 16, 16, 14, 0, 0, 0);
         if (!draw_object_images(
-                group, 1, [&row](uint32_t, const ContentUse&, ContentCanvas& c) { return draw_group_tab(row, c); },
+                group, 1,
+                [&](uint32_t, const ContentUse&, ContentCanvas& c) {
+                    return from_member ? draw_icon_picture(icon, c) : draw_group_tab(row, c);
+                },
                 [](uint32_t) {
                     return ContentObjectMargin{1, 1, 1};
                 },
@@ -820,6 +901,28 @@ bool content_draw_object_images(ContentObject& object, uint32_t count,
     return true;
 }
 
+namespace {
+
+// The water object's images: the palette it loads into the game (the base palette) and its
+// two cycles in their three weather variants, the colours the sprite file carries too.
+void set_water_images(ObjectFileWriter& writer) {
+    std::vector<ObjectFileImage> images(7);
+    const std::vector<uint8_t> palette = sprite_data_standard_palette();
+    images[0].m_Width = 256;
+    images[0].m_Pixels = palette;
+    for (int cycle = 0; cycle < 2; ++cycle)
+        for (int variant = 0; variant < 3; ++variant) {
+            ObjectFileImage& image = images[size_t(1 + 3 * cycle + variant)];
+            image.m_Width = 15;
+            image.m_XOffset = int16_t(cycle ? CONTENT_WATER_LIGHT : CONTENT_WATER_DARK);
+            image.m_Pixels.resize(15 * 3);
+            content_water_cycle_colours(cycle, variant, image.m_Pixels.data());
+        }
+    writer.SetImages(images);
+}
+
+}  // namespace
+
 bool content_build_objects(std::vector<ContentObject>* objects, std::string* error, const std::string& catalogue_path) {
     objects->clear();
     // The catalogue's objects first: a bad row stops the build before the rest is drawn.
@@ -877,6 +980,22 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
         objects->push_back(std::move(item));
     }
     set[size_t(group_at)].SetMembers(members);
+    // The tree group's tab shows its first tree.
+    ContentPicture tree_icon;
+    ContentObject tree_group{set[size_t(group_at)], ContentRecorder{}, {}, {}};
+    const bool tree_group_drawn = group_icon_from_members(members, *objects, &tree_icon);
+    if (tree_group_drawn) {
+        tree_group.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, 1);
+        tree_group.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE, 0, 0, 0, 16, 16, 14, 0, 0, 0);
+        if (!draw_object_images(
+                tree_group, 1,
+                [&tree_icon](uint32_t, const ContentUse&, ContentCanvas& c) { return draw_icon_picture(tree_icon, c); },
+                [](uint32_t) {
+                    return ContentObjectMargin{1, 1, 1};
+                },
+                error))
+            return false;
+    }
 
     // The rest as the object writer makes them, but where the catalogue draws one of them.
     const auto catalogued_as = [&catalogued](const ObjectFileWriter& w) {
@@ -900,6 +1019,12 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
                 return false;
             continue;
         }
+        if (int(i) == group_at && tree_group_drawn) {
+            objects->push_back(std::move(tree_group));
+            continue;
+        }
+        if (set[i].Type() == OBJECT_TYPE_WATER)
+            set_water_images(set[i]);
         objects->push_back(ContentObject{set[i], ContentRecorder{}, {}, {}});
     }
     for (ContentObject& o : catalogued)

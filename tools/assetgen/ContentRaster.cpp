@@ -174,6 +174,23 @@ void ContentCanvas::Recolour(const std::function<uint8_t(int x, int y, uint8_t v
         }
 }
 
+void ContentCanvas::RecolourAt(const std::function<uint8_t(int x, int y, const ContentPoint& at, uint8_t value)>& f) {
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            const size_t i = size_t(y) * size_t(m_Width) + size_t(x);
+            uint8_t& v = m_Pixels[i];
+            if (v == 0)
+                continue;
+            // Screen x = b - a, y = (a + b) / 2 - z and depth = a + b + z, all from the origin.
+            const float sx = float(x + m_Left + m_ShiftX) + 0.5f, sy = float(y + m_Top + m_ShiftY) + 0.5f;
+            const float depth = m_Depth[i];
+            const float z = (depth - 2.0f * sy) / 3.0f;
+            const float sum = depth - z;
+            const ContentPoint at{(sum - sx) * 0.5f + m_Origin.m_A, (sum + sx) * 0.5f + m_Origin.m_B, z + m_Origin.m_Z};
+            v = f(x + m_Left, y + m_Top, at, v);
+        }
+}
+
 void ContentCanvas::Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade) {
     const uint8_t colour = content_material_index(m, shade);
     for (int y = 0; y < m_Height; ++y)

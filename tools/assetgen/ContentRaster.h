@@ -53,6 +53,9 @@ public:
     // Gives each opaque pixel the value `f` makes of its screen place from the sprite point
     // and its value (0 clears it).
     void Recolour(const std::function<uint8_t(int x, int y, uint8_t value)>& f);
+    // The same with the painter-frame point each pixel centre shows (from its depth), so a
+    // texture follows the surface and tiles that meet continue it.
+    void RecolourAt(const std::function<uint8_t(int x, int y, const ContentPoint& at, uint8_t value)>& f);
     // Recolours a few opaque pixels, picked by a hash of `seed` and their place.
     void Speckle(uint32_t seed, int per_mille, const ContentMaterial& m, int shade);
     // Gives the opaque pixels whose centres lie within half a pixel of the segment p-q on

@@ -275,6 +275,14 @@ void content_record_land(ContentRecorder& recorder) {
                             paint_one(recorder, col, ROW, rotation, PAINT_FLAG_GRID);
                         }
                         surface_element_set_grass(surface(col, ROW), 0);
+                        // Long grass by the tile's parity along y too: the tile beside it.
+                        for (int grass : {4, 6}) {
+                            shape(col, ROW + 1, BASE, slope);
+                            surface_element_set_grass(surface(col, ROW + 1), grass);
+                            paint_one(recorder, col, ROW + 1, rotation, 0);
+                            paint_one(recorder, col, ROW + 1, rotation, PAINT_FLAG_GRID);
+                            shape(col, ROW + 1, nb, 0);
+                        }
                         // Every kind of selection marker, dry and under water.
                         for (uint16_t kind = 0; kind < 12; ++kind) {
                             g_MapSelection = MapSelection{};
@@ -329,6 +337,11 @@ void content_record_land(ContentRecorder& recorder) {
             for (int rotation = 0; rotation < 4; ++rotation)
                 paint_one(recorder, COL, ROW, rotation, 0);
         }
+    // Every style's colour images: a blend of two tiles of one style draws its own style's,
+    // on whichever edge shape its neighbour has (they share the masks' frame).
+    constexpr uint32_t BLEND_MASK_FIRST = 28932, BLEND_COLOURS_FIRST = 29008, BLEND_COLOURS = 54;
+    for (uint32_t k = 0; k < BLEND_COLOURS; ++k)
+        recorder.AddLike(BLEND_COLOURS_FIRST + k, BLEND_MASK_FIRST);
     paint_session_set_observer(nullptr);
     map_init();
 }

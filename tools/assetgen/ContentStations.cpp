@@ -5,6 +5,7 @@
 
 #include "game/paint/tracks/track_paint.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentTrackStyle.h"
 
 namespace {
 
@@ -240,7 +241,84 @@ void roof(ContentCanvas& c, const Box& r, int style, bool along_a) {
     }
 }
 
+// What a platform or floor is made of: a family's own where every ride type reaching the
+// image boards its riders alike (the rides hung from their track on steel decks, the cable
+// rides on timber), else the slab the other families share.
+ContentPlatformKind platform_kind_of_family(int family) {
+    switch (family) {
+    case CONTENT_FAMILY_INVERTED:
+    case CONTENT_FAMILY_SUSPENDED:
+    case CONTENT_FAMILY_FLYING: return CONTENT_PLATFORM_DECK;
+    case CONTENT_FAMILY_CABLE: return CONTENT_PLATFORM_BOARDS;
+    default: return CONTENT_PLATFORM_SLAB;
+    }
+}
+
+// A slab: concrete with its edge in the first remap colour.
+void slab(ContentCanvas& c, const Box& b) {
+    c.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -3));
+    c.Outline(remap(1), 5);
+}
+
+// A steel deck: tread plates across the walk, a kerb along both long edges (in the first
+// remap colour where the image's colour word remaps it).
+void deck(ContentCanvas& c, const Box& b, bool fixed) {
+    const ContentMaterial kerb = fixed ? ramp(RAMP_YELLOW, -1) : remap(1);
+    const bool along_a = b.AlongA();
+    c.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1 - 0.4f, ramp(RAMP_GREY, -2));
+    const float l0 = along_a ? b.a0 : b.b0, l1 = along_a ? b.a1 : b.b1;
+    for (float t = l0; t < l1; t += 2.0f) {
+        const float t1 = std::min(t + 1.4f, l1);
+        const ContentMaterial plate = ramp(RAMP_GREY, (int(t - l0) & 2) ? 0 : 1);
+        if (along_a)
+            c.Box(t, b.b0 + 1.0f, b.z1 - 0.4f, t1, b.b1 - 1.0f, b.z1, plate);
+        else
+            c.Box(b.a0 + 1.0f, t, b.z1 - 0.4f, b.a1 - 1.0f, t1, b.z1, plate);
+    }
+    if (along_a) {
+        c.Box(b.a0, b.b0, b.z0, b.a1, b.b0 + 1.0f, b.z1 + 0.4f, kerb);
+        c.Box(b.a0, b.b1 - 1.0f, b.z0, b.a1, b.b1, b.z1 + 0.4f, kerb);
+    } else {
+        c.Box(b.a0, b.b0, b.z0, b.a0 + 1.0f, b.b1, b.z1 + 0.4f, kerb);
+        c.Box(b.a1 - 1.0f, b.b0, b.z0, b.a1, b.b1, b.z1 + 0.4f, kerb);
+    }
+    c.Outline(ramp(RAMP_GREY), 2);
+}
+
+// Timber boarding: planks across the walk in three shades on a darker frame, the outer edge
+// a beam (in the first remap colour where the colour word remaps it).
+void boards(ContentCanvas& c, const Box& b, bool fixed) {
+    const ContentMaterial beam = fixed ? ramp(RAMP_EARTH, -1) : remap(1);
+    const bool along_a = b.AlongA();
+    c.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1 - 0.4f, ramp(RAMP_TAN, -3));
+    const float l0 = along_a ? b.a0 : b.b0, l1 = along_a ? b.a1 : b.b1;
+    for (float t = l0; t < l1; t += 2.5f) {
+        const float t1 = std::min(t + 2.0f, l1);
+        const ContentMaterial plank = ramp(RAMP_TAN, (int((t - l0) / 2.5f) % 3) - 1);
+        if (along_a)
+            c.Box(t, b.b0, b.z1 - 0.4f, t1, b.b1 - 1.0f, b.z1, plank);
+        else
+            c.Box(b.a0 + 1.0f, t, b.z1 - 0.4f, b.a1, t1, b.z1, plank);
+    }
+    if (along_a)
+        c.Box(b.a0, b.b1 - 1.0f, b.z0, b.a1, b.b1, b.z1, beam);
+    else
+        c.Box(b.a0, b.b0, b.z0, b.a0 + 1.0f, b.b1, b.z1, beam);
+    c.Outline(ramp(RAMP_TAN), 1);
+}
+
 }  // namespace
+
+ContentPlatformKind content_platform_kind(const ContentTrackUse& use) {
+    bool kinds[3] = {};
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt)
+        if (use.m_RideTypes[size_t(rt)])
+            kinds[platform_kind_of_family(content_track_style(rt).m_Family)] = true;
+    // A floor the hung and the cable rides share is a deck.
+    if (kinds[CONTENT_PLATFORM_SLAB] || !(kinds[CONTENT_PLATFORM_DECK] || kinds[CONTENT_PLATFORM_BOARDS]))
+        return CONTENT_PLATFORM_SLAB;
+    return kinds[CONTENT_PLATFORM_DECK] ? CONTENT_PLATFORM_DECK : CONTENT_PLATFORM_BOARDS;
+}
 
 int content_station_style_of(uint32_t index) {
     for (int style = 1; style < TRACK_STATION_STYLE_COUNT; ++style) {
@@ -271,14 +349,21 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
             roof(canvas, b, style, (use.m_First.m_Direction & 1) == 0);
         return true;
     case CONTENT_ROLE_FLOOR:
+        if (content_platform_kind(use) == CONTENT_PLATFORM_DECK) {
+            deck(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED);
+            return true;
+        }
         canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -2));
         canvas.Speckle(uint32_t(b.a0 * 7 + b.b0 * 13), 80, ramp(RAMP_GREY), 6);
         canvas.Outline(ramp(RAMP_GREY), 4);
         return true;
     default:
-        // A platform (and an end piece): a slab with its edge in the first remap colour.
-        canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -3));
-        canvas.Outline(remap(1), 5);
+        // A platform (and an end piece) in its riders' kind.
+        switch (content_platform_kind(use)) {
+        case CONTENT_PLATFORM_DECK: deck(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED); break;
+        case CONTENT_PLATFORM_BOARDS: boards(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED); break;
+        default: slab(canvas, b); break;
+        }
         return true;
     }
 }

@@ -5,6 +5,15 @@
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentTrack.h"
 
+// What a platform or floor is drawn as: the slab most families share, or the kind of the
+// families that alone reach it.
+enum ContentPlatformKind : uint8_t {
+    CONTENT_PLATFORM_SLAB,    // concrete edged in the first remap colour
+    CONTENT_PLATFORM_DECK,    // steel tread plates between kerbs: the rides hung from their track
+    CONTENT_PLATFORM_BOARDS,  // timber planks: the cable rides
+};
+ContentPlatformKind content_platform_kind(const ContentTrackUse& use);
+
 // Draws one station image (a use whose role is platform, wall, roof, fence or floor).
 bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas);
 

@@ -1286,7 +1286,8 @@ void content_track_object_picture(int ride_type, uint32_t frame, const ContentTr
 // ---- The gallery -------------------------------------------------------------------------------------
 
 bool content_track_gallery(int ride_type, const std::string& path, std::vector<std::string>* lines) {
-    const ContentTrackRecording recording = content_record_track(ride_type, ride_type);
+    // The whole recording: an id several ride types reach is drawn from its first use of all.
+    const ContentTrackRecording& recording = content_track_recording();
     struct Cell {
         uint32_t m_Index;
         ContentPicture m_Picture;
@@ -1294,7 +1295,7 @@ bool content_track_gallery(int ride_type, const std::string& path, std::vector<s
     };
     std::vector<Cell> cells;
     for (const auto& [index, use] : recording.m_Images) {
-        if (use.m_First.m_RideType != ride_type)
+        if (ride_type < 0 || ride_type >= CONTENT_RIDE_TYPES || !use.m_RideTypes[size_t(ride_type)])
             continue;
         Cell c{index, {}, CONTENT_RECIPE_STRUCTURE};
         content_track_picture(index, use, &c.m_Picture, &c.m_Recipe);
@@ -1332,16 +1333,16 @@ bool content_track_gallery(int ride_type, const std::string& path, std::vector<s
             }
         if (lines) {
             const ContentTrackUse& use = recording.m_Images.at(cells[i].m_Index);
-            char line[160];
+            char line[200];
             const ContentUse& u = use.m_Use;
-            std::snprintf(line, sizeof line,
-                          "%u at %d,%d: %s type %d dir %d seq %d role %s variant %d colour %d anchor %d,%d,%d box "
-                          "%d,%d,%d - %d,%d,%d",
-                          unsigned(cells[i].m_Index), at[i].first, at[i].second,
-                          content_track_recipe_name(cells[i].m_Recipe), use.m_First.m_TrackType,
-                          use.m_First.m_Direction, use.m_First.m_Sequence, content_track_role_name(use.m_First.m_Role),
-                          use.m_First.m_Variant, use.m_First.m_Colour, u.m_AnchorX, u.m_AnchorY, u.m_AnchorZ, u.m_BoxX0,
-                          u.m_BoxY0, u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
+            std::snprintf(
+                line, sizeof line,
+                "%u at %d,%d: %s ride type %d type %d dir %d seq %d role %s variant %d colour %d anchor %d,%d,%d box "
+                "%d,%d,%d - %d,%d,%d",
+                unsigned(cells[i].m_Index), at[i].first, at[i].second, content_track_recipe_name(cells[i].m_Recipe),
+                use.m_First.m_RideType, use.m_First.m_TrackType, use.m_First.m_Direction, use.m_First.m_Sequence,
+                content_track_role_name(use.m_First.m_Role), use.m_First.m_Variant, use.m_First.m_Colour, u.m_AnchorX,
+                u.m_AnchorY, u.m_AnchorZ, u.m_BoxX0, u.m_BoxY0, u.m_BoxZ0, u.m_BoxX1, u.m_BoxY1, u.m_BoxZ1);
             lines->push_back(line);
         }
     }

@@ -181,6 +181,7 @@ bool content_track_pass(ContentPassContext& context);
 // The report of the last pass run in this process.
 const ContentTrackReport& content_track_last_report();
 
-// A contact sheet of every image ride type `ride_type` first uses, as drawn, in id order, for
-// people to look at; `lines` gets where each sits. False when the file cannot be written.
+// A contact sheet of every image the painters of ride type `ride_type` reach, as the build
+// draws it, in id order, for people to look at; `lines` gets where each sits. False when
+// the file cannot be written.
 bool content_track_gallery(int ride_type, const std::string& path, std::vector<std::string>* lines);

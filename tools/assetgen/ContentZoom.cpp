@@ -385,34 +385,37 @@ constexpr uint32_t SUPPORTS_FIRST = 3156, SUPPORTS_LAST = 3892;
 // share one set through colour maps).
 constexpr uint32_t GROUND_NORMAL[] = {1947, 2118, 2517, 2574, 2346, 2403, 2232, 2175, 2289, 2061, 2004, 2460, 1985};
 
-// Edge faces come before the grid sets: both draw from the 1532 slots under the land's
-// images, and a cliff zoomed out matters more than the grid, which is an aid. People come
-// after the land: their halves first, then their quarters from the slots left, since the
-// slots under the lowest of them are too few for both.
+// Edge faces come first after the ground: both draw from the 1532 slots under the land's
+// images, and a cliff zoomed out matters more than the tile marks and the grid, which are
+// aids and come after the people. People come after the land: their halves first, then
+// their quarters from the slots left, since the slots under the lowest of them are too few
+// for both.
 enum Priority {
     GROUND_SET,
     EDGE_FACES,
-    GROUND_OTHER,  // grid and underground sets
     WATER,
     TUNNELS,
-    OVERLAYS,
     PARK_FENCES,
-    PEOPLE,  // the person table's images and the item layers, drawn up to zoom 2
+    PEOPLE,        // the person table's images and the item layers, drawn up to zoom 2
+    OVERLAYS,      // the tile marks, an aid like the grid
+    GROUND_OTHER,  // the grid sets
     OTHER,
     RIDE_ART,  // track, stations and entrances: by rank, a level at a time
     NONE,      // never drawn zoomed out
     PRIORITY_COUNT
 };
-constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {
-    "ground sets", "edge faces", "grid ground sets", "water",    "tunnels", "overlays",
-    "park fences", "people",     "others",           "ride art", ""};
+constexpr const char* PRIORITY_NAMES[PRIORITY_COUNT] = {"ground sets", "edge faces", "water",    "tunnels",
+                                                        "park fences", "people",     "overlays", "grid ground sets",
+                                                        "others",      "ride art",   ""};
 
 Priority priority_of(uint32_t index) {
     if (index >= 1947 && index <= 2630) {
         for (uint32_t base : GROUND_NORMAL)
             if (index >= base && index < base + 19)
                 return GROUND_SET;
-        return GROUND_OTHER;
+        // The sets come in threes (plain, grid, the grid over see-through land); the last is
+        // an outline seen only with the land see-through: after the people.
+        return (index - 1947) / 19 % 3 == 2 ? OTHER : GROUND_OTHER;
     }
     if (index >= 1607 && index <= 1610)
         return TUNNELS;

@@ -5,15 +5,24 @@
 #include <set>
 
 #include "game/core/text_codes.h"
+#include "gui/GUIGlyphTable.h"
 #include "tools/common/ToolFiles.h"
 
 const TextTableLanguage TEXT_TABLE_LANGUAGES[8] = {
-    {"english.txt", "English.lng"}, {"american.txt", "American.lng"}, {"french.txt", "French.lng"},
-    {"german.txt", "German.lng"},   {"spanish.txt", "Spanish.lng"},   {"italian.txt", "Italian.lng"},
-    {"dutch.txt", "Dutch.lng"},     {"swedish.txt", "Swedish.lng"},
+    {"english.txt", "English.lng", true}, {"american.txt", "American.lng", false}, {"french.txt", "French.lng", true},
+    {"german.txt", "German.lng", true},   {"spanish.txt", "Spanish.lng", true},    {"italian.txt", "Italian.lng", true},
+    {"dutch.txt", "Dutch.lng", true},     {"swedish.txt", "Swedish.lng", true},
 };
+// The engine's table names: 2 US, 3 EN (British), 4 FR, 5 IT, 6 DE, 7 ES, 8 NL; a language
+// without its table falls back to US.
+const TextTableLanguage TEXT_TABLE_HUDS[] = {
+    {"hud.txt", "HudText_EN.mlt", true},         {"hud_american.txt", "HudText_US.mlt", false},
+    {"hud_french.txt", "HudText_FR.mlt", true},  {"hud_german.txt", "HudText_DE.mlt", true},
+    {"hud_spanish.txt", "HudText_ES.mlt", true}, {"hud_italian.txt", "HudText_IT.mlt", true},
+    {"hud_dutch.txt", "HudText_NL.mlt", true},
+};
+const size_t TEXT_TABLE_HUD_COUNT = sizeof(TEXT_TABLE_HUDS) / sizeof(TEXT_TABLE_HUDS[0]);
 const char* const TEXT_TABLE_HUD_SOURCE = "hud.txt";
-const char* const TEXT_TABLE_HUD_FILE = "HudText_US.mlt";
 
 namespace {
 
@@ -162,6 +171,36 @@ size_t utf8_length(const unsigned char* s, size_t n) {
         if ((s[i] & 0xC0) != 0x80)
             return 0;
     return length;
+}
+
+// The first letter past ASCII that the HUD's bitmap fonts lack (its byte offset), or npos;
+// malformed UTF-8 is refused too. ASCII is English's own punctuation and stays the screens'
+// affair.
+size_t hud_unshown_character(const std::string& text, std::string& reason) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t i = 0; i < text.size();) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t length = utf8_length(s + i, text.size() - i);
+        if (length == 0) {
+            reason = "malformed UTF-8";
+            return i;
+        }
+        uint32_t code = s[i] & (0xFF >> (length + 1));
+        for (size_t k = 1; k < length; ++k)
+            code = code << 6 | (s[i + k] & 0x3F);
+        bool shown = false;
+        for (const GUIGlyphEntry& entry : GUI_GLYPH_TABLE)
+            shown = shown || (entry.m_Code == code && entry.m_Glyph >= 0);
+        if (!shown) {
+            reason = "character '" + text.substr(i, length) + "' the HUD's fonts lack";
+            return i;
+        }
+        i += length;
+    }
+    return std::string::npos;
 }
 
 // Encodes the text field of a line into game bytes; `column` is the field's first column.
@@ -330,20 +369,73 @@ bool parse_language_source(const std::string& name, const std::string& contents,
     return true;
 }
 
-bool check_translation(const LanguageSource& english, const LanguageSource& translation, std::string& error) {
+std::vector<uint8_t> text_format_codes(const std::string& bytes) {
+    std::vector<uint8_t> codes;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const uint8_t c = uint8_t(bytes[i]);
+        if (c >= TEXT_FORMAT_COMMA32 && c <= TEXT_FORMAT_SKIP32)
+            codes.push_back(c);
+        else if (c < 32)
+            i += size_t(text_inline_byte_count(c));
+    }
+    return codes;
+}
+
+namespace {
+
+std::string code_list(const std::vector<uint8_t>& codes) {
+    if (codes.empty())
+        return "none";
+    std::string out;
+    for (uint8_t code : codes) {
+        for (const TextCodeName& entry : TEXT_CODE_NAMES)
+            if (entry.m_Code == code)
+                out += std::string(out.empty() ? "" : " ") + "{" + entry.m_Name + "}";
+    }
+    return out;
+}
+
+bool only_spaces(const std::string& bytes) { return bytes.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+bool check_translation(const LanguageSource& english, const LanguageSource& translation, bool complete,
+                       std::string& error) {
     for (const auto& [id, text] : translation.m_Texts) {
         const auto found = english.m_Texts.find(id);
+        const std::string at = where(translation.m_Name, text.m_Line, 1);
         if (found == english.m_Texts.end()) {
-            error = where(translation.m_Name, text.m_Line, 1) + "id " + std::to_string(id) + " has no text in " +
-                    english.m_Name;
+            error = at + "id " + std::to_string(id) + " has no text in " + english.m_Name;
             return false;
         }
         if (!text.m_Symbol.empty() && text.m_Symbol != found->second.m_Symbol) {
-            error = where(translation.m_Name, text.m_Line, 1) + "symbol " + text.m_Symbol + " differs from " +
-                    english.m_Name + "'s " + found->second.m_Symbol;
+            error = at + "symbol " + text.m_Symbol + " differs from " + english.m_Name + "'s " + found->second.m_Symbol;
+            return false;
+        }
+        const std::vector<uint8_t> codes = text_format_codes(text.m_Bytes);
+        const std::vector<uint8_t> wanted = text_format_codes(found->second.m_Bytes);
+        if (codes != wanted) {
+            error = at + "id " + std::to_string(id) + ": format codes " + code_list(codes) + " differ from " +
+                    english.m_Name + "'s " + code_list(wanted) + " (the arguments come in English's order)";
+            return false;
+        }
+        if (only_spaces(text.m_Bytes) && !only_spaces(found->second.m_Bytes)) {
+            error = at + "id " + std::to_string(id) + " has only spaces";
+            return false;
+        }
+        if (!complete && text.m_Bytes == found->second.m_Bytes) {
+            error = at + "id " + std::to_string(id) + " is the same as " + english.m_Name +
+                    "'s (a spelling variant lists only the texts it spells differently)";
             return false;
         }
     }
+    if (complete)
+        for (const auto& [id, text] : english.m_Texts)
+            if (translation.m_Texts.count(id) == 0) {
+                error = translation.m_Name + ": id " + std::to_string(id) + " (" + text.m_Symbol + ", " +
+                        english.m_Name + ":" + std::to_string(text.m_Line) + ") has no text";
+                return false;
+            }
     return true;
 }
 
@@ -431,7 +523,8 @@ uint64_t hud_key_hash(const std::string& key) {
     return h;
 }
 
-bool parse_hud_source(const std::string& name, const std::string& contents, HudSource& out, std::string& error) {
+bool parse_hud_source(const std::string& name, const std::string& contents, HudSource& out, std::string& error,
+                      std::map<std::string, int>* key_lines, bool whole_table) {
     out.clear();
     std::map<std::string, int> lines;
     std::map<uint64_t, std::string> hashes;
@@ -468,6 +561,12 @@ bool parse_hud_source(const std::string& name, const std::string& contents, HudS
             error = where(name, line.m_Number, tab + 2) + "text under two characters (the table drops it)";
             return false;
         }
+        std::string reason;
+        const size_t lacking = hud_unshown_character(body, reason);
+        if (lacking != std::string::npos) {
+            error = where(name, line.m_Number, tab + 2 + lacking) + reason;
+            return false;
+        }
         // The table keeps the first text of a hash; a second key of the same hash would
         // show the first key's text.
         const uint64_t hash = hud_key_hash(key);
@@ -481,17 +580,47 @@ bool parse_hud_source(const std::string& name, const std::string& contents, HudS
         lines[key] = line.m_Number;
         out[key] = body;
     }
-    if (out.size() < 2) {
+    if (whole_table && out.size() < 2) {
         error = name + ": under two entries (the table refuses to load)";
         return false;
     }
+    if (key_lines)
+        *key_lines = lines;
     return true;
 }
 
-std::string make_hud_table(const HudSource& hud) {
+bool check_hud_translation(const std::string& english_name, const HudSource& english, const std::string& name,
+                           const HudSource& translation, const std::map<std::string, int>& lines, bool complete,
+                           std::string& error) {
+    for (const auto& [key, text] : translation) {
+        const auto line = lines.find(key);
+        const std::string at = where(name, line == lines.end() ? 0 : line->second, 1);
+        const auto found = english.find(key);
+        if (found == english.end()) {
+            error = at + "key " + key + " has no text in " + english_name;
+            return false;
+        }
+        if (!complete && text == found->second) {
+            error = at + "key " + key + " is the same as " + english_name +
+                    "'s (a spelling variant lists only the texts it spells differently)";
+            return false;
+        }
+    }
+    if (complete)
+        for (const auto& [key, text] : english)
+            if (translation.count(key) == 0) {
+                error = name + ": key " + key + " has no text";
+                return false;
+            }
+    return true;
+}
+
+std::string make_hud_table(const HudSource& hud, const HudSource* translation) {
     std::string out;
-    for (const auto& [key, text] : hud)
-        out += key + "|" + text + "\r\n";
+    for (const auto& [key, text] : hud) {
+        const auto found = translation ? translation->find(key) : hud.end();
+        out += key + "|" + (translation && found != translation->end() ? found->second : text) + "\r\n";
+    }
     return out;
 }
 
@@ -507,21 +636,32 @@ bool build_text_tables(const std::string& source_dir, const std::string& resourc
             return false;
         if (!parse_language_source(name, contents, i == 0, sources[size_t(i)], error))
             return false;
-        if (i > 0 && !check_translation(sources[0], sources[size_t(i)], error))
+        if (i > 0 && !check_translation(sources[0], sources[size_t(i)], TEXT_TABLE_LANGUAGES[i].m_Complete, error))
             return false;
     }
-    std::string hud_contents;
-    HudSource hud;
-    if (!tool_read_file(source_dir + "/" + TEXT_TABLE_HUD_SOURCE, hud_contents, error) ||
-        !parse_hud_source(TEXT_TABLE_HUD_SOURCE, hud_contents, hud, error))
-        return false;
+    std::vector<HudSource> huds(TEXT_TABLE_HUD_COUNT);
+    for (size_t i = 0; i < TEXT_TABLE_HUD_COUNT; ++i) {
+        const std::string name = TEXT_TABLE_HUDS[i].m_Source;
+        std::string contents;
+        std::map<std::string, int> lines;
+        if (!tool_read_file(source_dir + "/" + name, contents, error))
+            return false;
+        // A spelling variant may be short: its table is English's with its lines over it.
+        if (!parse_hud_source(name, contents, huds[i], error, &lines, TEXT_TABLE_HUDS[i].m_Complete))
+            return false;
+        if (i > 0 && !check_hud_translation(TEXT_TABLE_HUD_SOURCE, huds[0], name, huds[i], lines,
+                                            TEXT_TABLE_HUDS[i].m_Complete, error))
+            return false;
+    }
 
     // Everything is read and checked before the first file is written.
     std::vector<std::pair<std::string, std::string>> files;
     for (int i = 0; i < 8; ++i)
         files.push_back({resource_dir + "/" + TEXT_TABLE_LANGUAGES[i].m_File,
                          make_language_file_image(sources[0], i == 0 ? nullptr : &sources[size_t(i)])});
-    files.push_back({resource_dir + "/" + TEXT_TABLE_HUD_FILE, make_hud_table(hud)});
+    for (size_t i = 0; i < TEXT_TABLE_HUD_COUNT; ++i)
+        files.push_back(
+            {resource_dir + "/" + TEXT_TABLE_HUDS[i].m_File, make_hud_table(huds[0], i == 0 ? nullptr : &huds[i])});
     files.push_back({header_path, make_text_ids_header(sources[0])});
     for (const auto& [path, bytes] : files)
         if (!tool_write_if_changed(path, bytes, error))
@@ -530,6 +670,11 @@ bool build_text_tables(const std::string& source_dir, const std::string& resourc
     for (int i = 1; i < 8; ++i)
         notes.push_back(std::string(TEXT_TABLE_LANGUAGES[i].m_Source) + ": " +
                         std::to_string(sources[size_t(i)].m_Texts.size()) + " of " +
-                        std::to_string(sources[0].m_Texts.size()) + " translated");
+                        std::to_string(sources[0].m_Texts.size()) +
+                        (TEXT_TABLE_LANGUAGES[i].m_Complete ? " translated" : " spelt differently"));
+    for (size_t i = 1; i < TEXT_TABLE_HUD_COUNT; ++i)
+        notes.push_back(std::string(TEXT_TABLE_HUDS[i].m_Source) + ": " + std::to_string(huds[i].size()) + " of " +
+                        std::to_string(huds[0].size()) +
+                        (TEXT_TABLE_HUDS[i].m_Complete ? " translated" : " spelt differently"));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "game/map/ride_selector.h"
 #include "game/rides/research_texts.h"
 #include "gui/GUIButton.h"
@@ -30,6 +31,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_SELECTOR, HUD_OPEN_LAYOUT, lo_ride_selector_create) { return new LoRideSelector(); }
 
@@ -247,6 +249,8 @@ void LoRideSelector::BuildTabs() {
     HudTemplates& t = *g_HudTemplates;
     // The editor offers no research and no empty categories; the rest close up.
     const bool editor = g_HudEditor != nullptr;
+    // The game's tab records (kind code 1, 5) choose each category's picture.
+    info_tab_pictures_by_kind(OBJECT_PREVIEW_BANNER, TABS, m_TabPictures, sizeof m_TabPictures[0]);
     int placed = 0;
     for (int tab = 0; tab < TABS; ++tab) {
         if (editor) {
@@ -259,10 +263,9 @@ void LoRideSelector::BuildTabs() {
         t.UseRoundButtonStyle();
         char name[NAME_BYTES];
         std::snprintf(name, sizeof name, "RideSelectorTab%d", tab);
-        // The game's tab record carries no picture of its own: the button shows its style alone.
         GUIButtonBasaltDraw* b =
             t.MakeBasaltDrawButton(lo_box_spawn(GUITYPE_BUTTON_BASALT_DRAW, m_Layer), panel, GUI_ANCHOR_LEFT,
-                                   GUI_ANCHOR_TOP, nullptr, name, TAB_X + TAB_STEP * float(placed), TAB_Y);
+                                   GUI_ANCHOR_TOP, &m_TabPictures[tab], name, TAB_X + TAB_STEP * float(placed), TAB_Y);
         if (b == nullptr)
             continue;
         b->SetToggle(true);

@@ -147,6 +147,7 @@ private:
     DragLayoutParts m_Frame;
     std::vector<Item> m_Items;
     std::vector<SpritePreviewRecord> m_Pictures;
+    SpritePreviewRecord m_TabPictures[TABS] = {};
     RideSelectorTabs* m_Groups = nullptr;
     int32_t m_Layer = 0;
     float m_Width = WIDTH_TOUCH;

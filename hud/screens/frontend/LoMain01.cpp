@@ -381,7 +381,8 @@ void LoMain01::RefreshBars(float dt) {
         char digits[32], grouped[48];
         std::snprintf(digits, sizeof digits, "%u", unsigned(st.m_GuestsInPark));
         group_thousands(digits, grouped, sizeof grouped);
-        std::snprintf(line, sizeof line, "%s %s", grouped, hud_text("HUD_MAIN_GUESTS"));
+        std::snprintf(line, sizeof line, "%s %s", grouped,
+                      hud_text(st.m_GuestsInPark == 1 ? "HUD_GUEST_GUEST" : "HUD_MAIN_GUESTS"));
         m_GuestText->SetText(line);
     }
     if (m_Trend != nullptr) {

@@ -102,6 +102,15 @@ void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pict
     }
 }
 
+void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size_t stride) {
+    for (int i = 0; i < count; ++i) {
+        ObjectPreviewRecord record{};
+        record.m_Category = category;
+        record.m_Kind = uint8_t(i);
+        info_tab_pictures(&record, 1, static_cast<uint8_t*>(pictures) + size_t(i) * stride, stride);
+    }
+}
+
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
     if (object == nullptr)
         return;

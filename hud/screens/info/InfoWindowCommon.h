@@ -62,6 +62,9 @@ int info_list_answer(GUIObject* sender, const char* name, int count, const char*
 // The pictures the tab buttons draw from a model's tab records (still frames): `count` records
 // into the pictures every `stride` bytes (at least a picture record's size) from `pictures`.
 void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pictures, size_t stride);
+// The same for a window whose tab i shows the game's picture of kind i in `category` (an
+// OBJECT_PREVIEW_ category): the park, finance and map windows and the ride selector.
+void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size_t stride);
 
 // Parent (when given), anchors, size and position in one call.
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);

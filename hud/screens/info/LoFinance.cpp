@@ -5,6 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
@@ -69,6 +70,8 @@ void LoFinance::BuildFrame() {
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = frame[i];
     g_HudTemplates->UseRoundButtonStyle();
+    // Tab i shows the game's finance picture of kind i.
+    info_tab_pictures_by_kind(OBJECT_PREVIEW_STAFF, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];

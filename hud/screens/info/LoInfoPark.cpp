@@ -5,6 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "game/core/park.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
@@ -90,9 +91,9 @@ void LoInfoPark::BuildFrame(bool placeTop) {
         title->SetHasToolTip(true);
     }
     const uint32_t skip = NoMoney() ? 1u << ADMISSIONS_TAB : 0u;
-    static_assert(sizeof m_TabPictures == sizeof ParkWindowRecord{}.m_Pages);
-    if (m_Info.m_Park != nullptr)
-        std::memcpy(m_TabPictures, m_Info.m_Park->m_Pages, sizeof m_TabPictures);
+    // Tab i shows the game's park picture of kind i: the park, its rating, its guests, its
+    // takings, its statistics, its objective, its awards.
+    info_tab_pictures_by_kind(OBJECT_PREVIEW_PEEP_TYPES, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, PARK_WINDOW_PAGE_BYTES, skip);
     info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
 }

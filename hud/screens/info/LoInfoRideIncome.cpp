@@ -335,7 +335,8 @@ void LoInfoRide::RefreshCustomersTab() {
     if (d.m_QueueTime <= 0)
         std::snprintf(shown, sizeof shown, "%s", hud_text("HUD_NONE"));
     else
-        std::snprintf(shown, sizeof shown, "%d %s", int(d.m_QueueTime), hud_text("HUD_MINUTES"));
+        std::snprintf(shown, sizeof shown, "%d %s", int(d.m_QueueTime),
+                      hud_text(d.m_QueueTime == 1 ? "HUD_MINUTE" : "HUD_MINUTES"));
     set_text(GetWidget(CU_QUEUE_TIME + LABEL_ROW_VALUE), shown);
 
     const int64_t sold[2] = {d.m_PrimaryItemsSold, d.m_SecondaryItemsSold};
@@ -348,7 +349,7 @@ void LoInfoRide::RefreshCustomersTab() {
     set_text(GetWidget(CU_TOTAL_CUSTOMERS + LABEL_ROW_VALUE), shown);
 
     format_count(amount, sizeof amount, int64_t(d.m_FavouriteCount));
-    with_unit(shown, sizeof shown, amount, "HUD_GUEST_GUESTS");
+    with_unit(shown, sizeof shown, amount, d.m_FavouriteCount == 1 ? "HUD_GUEST_GUEST" : "HUD_GUEST_GUESTS");
     set_text(GetWidget(CU_FAVOURITE + LABEL_ROW_VALUE), shown);
 
     if (d.m_AgeYears <= 0)

@@ -7,6 +7,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "game/map/park_map.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
@@ -129,6 +130,8 @@ void LoMap::BuildFrame() {
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_MAP_MAP"));
     t.UseRoundButtonStyle();
+    // The land map's and the ride map's pictures.
+    info_tab_pictures_by_kind(OBJECT_PREVIEW_MAP_GROUND, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
     m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
     for (int i = 0; i < TAB_COUNT; ++i)
         m_Widgets[TAB_SLOT + i] = m_Tabs.m_Buttons[i];

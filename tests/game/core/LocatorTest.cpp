@@ -13,6 +13,7 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/view_render.h"
 #include "game/peeps/guest_create.h"
+#include "game/peeps/peep_animation.h"
 #include "game/rides/vehicle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MapTestSupport.h"
@@ -483,7 +484,7 @@ TEST(LocatorPreview, PeepTypeImages) {
     r.m_Kind = 2;
     r.m_ColourEntry = 6;
     peep_type_preview_images(&r, 1, 29);
-    EXPECT_EQ(r.m_Group.m_Images[1], (7u | 0xA9E00000u) + 4);
+    EXPECT_EQ(r.m_Group.m_Images[1], ((peep_animation_group(6, 0).m_FirstImage + 1) | 0xA9E00000u) + 4);
 }
 
 TEST(LocatorPreview, ButtonImageByCategory) {

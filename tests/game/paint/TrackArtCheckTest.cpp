@@ -4,7 +4,7 @@
 // with the build's sprite data at zooms 0 to 3 and written beside the test binary
 // (track_art_<family>_z<zoom>.png). Zoomed out, the track along each level straight is a
 // connected run of the ride's colours (no gap wider than a pixel), the supports under the
-// raised track keep their height and the entrance keeps its outline.
+// raised track keep their height and the station and the entrance keep their outlines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,13 +159,20 @@ std::vector<bool> shades_of(int colour) {
     return out;
 }
 
-// What the land and the view's background draw with: every shade of the ground's, earth's and
-// sand's ramps and the background (the map has no lakes: water is the rides').
-std::vector<bool> land_values() {
+// What the land and the view's background draw with at `zoom`: the values of the flat
+// ground and of the mown grass the painter lays over it at full size, as the sprite file has
+// them (the map has no lakes: water is the rides').
+std::vector<bool> land_values(int zoom) {
     std::vector<bool> out(256, false);
-    for (int ramp : {1, 5, 17})
-        for (int shade = 0; shade < 12; ++shade)
-            out[size_t(10 + ramp * 12 + shade)] = true;
+    constexpr int SIZE = 256;
+    const int side = SIZE >> zoom;
+    for (uint32_t image : {1947u, 2695u, 2714u, 2733u, 2752u}) {
+        std::vector<uint8_t> pixels(size_t(side) * size_t(side), 0);
+        const DrawingTarget target{pixels.data(), 0, 0, uint16_t(SIZE), uint16_t(SIZE), uint16_t(side), uint16_t(zoom)};
+        draw_sprite(target, image, SIZE / 2, SIZE / 2, 0, false);
+        for (uint8_t v : pixels)
+            out[v] = true;
+    }
     out[0] = true;
     out[PAINT_BACKGROUND_COLOUR] = true;
     return out;
@@ -218,11 +225,16 @@ Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, i
 
 }  // namespace
 
-TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut) {
-    const std::vector<bool> land = land_values();
-    std::vector<bool> main = shades_of(MAIN), track(256, false);
-    for (int v = 0; v < 256; ++v)
-        track[size_t(v)] = !land[size_t(v)];
+TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsStationAndEntranceZoomedOut) {
+    // By zoom: what the land draws with, and what else is drawn (the track and its parts).
+    std::vector<bool> lands[4], tracks[4];
+    for (int zoom = 0; zoom <= 3; ++zoom) {
+        lands[zoom] = land_values(zoom);
+        tracks[zoom].resize(256);
+        for (int v = 0; v < 256; ++v)
+            tracks[zoom][size_t(v)] = !lands[zoom][size_t(v)];
+    }
+    const std::vector<bool> main = shades_of(MAIN);
     for (size_t i = 0; i < std::size(CIRCUITS); ++i) {
         const FamilyCircuit& c = CIRCUITS[i];
         const ContentTrackStyle& style = content_track_style(c.m_RideType);
@@ -257,7 +269,7 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
                                       &ax, &ay, 0);
                 paint_world_to_screen(uint16_t(st.m_X * 32 + int(a1)), uint16_t(st.m_Y * 32 + int(b1)), uint16_t(z1),
                                       &bx, &by, 0);
-                const std::vector<bool>& marks = rail.m_Main ? main : track;
+                const std::vector<bool>& marks = rail.m_Main ? main : tracks[0];
                 // A rail something nearer hides at full size (the far rail under a beam) has
                 // nothing to keep.
                 if (longest_gap(frames[0], marks, ax, ay, bx, by) > 1)
@@ -266,7 +278,9 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
                 // From a quarter size on, a rail and what carries it share their pixels: the
                 // track's pixels must run on along it.
                 for (int zoom = 1; zoom <= 3; ++zoom)
-                    EXPECT_LE(longest_gap(frames[size_t(zoom)], zoom >= 2 ? track : marks, ax, ay, bx, by), 1)
+                    EXPECT_LE(longest_gap(frames[size_t(zoom)], zoom >= 2 || !rail.m_Main ? tracks[zoom] : main, ax, ay,
+                                          bx, by),
+                              1)
                         << "rail " << rail.m_Across << " of the straight at " << st.m_X << "," << st.m_Y << " zoom "
                         << zoom;
             }
@@ -282,7 +296,8 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
                 int rows = 0, count = 0;
                 for (int32_t sy = ty + 12; sy < gy - 4; sy += 1 << f.m_Zoom) {
                     ++rows;
-                    count += outline_of(f, land, gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
+                    count +=
+                        outline_of(f, lands[f.m_Zoom], gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
                 }
                 return rows > 0 ? double(count) / double(rows) : 0.0;
             };
@@ -295,15 +310,36 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsAndEntranceZoomedOut
                     << "supports at " << st.m_X << "," << st.m_Y << " zoom " << zoom;
         }
         EXPECT_GE(rails_checked * 3, int(laid.m_Straights.size() * rails.size())) << "rails shown at full size";
+        // The station (its platforms, fences, walls and roof over its three tiles) keeps its
+        // outline as the entrance does below.
+        int32_t sl = 1 << 20, st = 1 << 20, sr = -(1 << 20), sb = -(1 << 20);
+        for (int corner = 0; corner < 8; ++corner) {
+            int32_t px = 0, py = 0;
+            paint_world_to_screen(uint16_t((c.m_X + (corner & 1) * 3) * 32), uint16_t((c.m_Y + (corner >> 1 & 1)) * 32),
+                                  uint16_t(LAND * 8 + (corner >> 2) * 64), &px, &py, 0);
+            sl = std::min(sl, px);
+            st = std::min(st, py);
+            sr = std::max(sr, px);
+            sb = std::max(sb, py);
+        }
+        const Outline s0 = outline_of(frames[0], lands[0], sl, st, sr, sb);
+        ASSERT_GT(s0.m_Count, 400);
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], sl, st, sr, sb);
+            const int slack = 2 << zoom;
+            EXPECT_NEAR(o.m_Right - o.m_Left, s0.m_Right - s0.m_Left, slack) << "station width, zoom " << zoom;
+            EXPECT_NEAR(o.m_Bottom - o.m_Top, s0.m_Bottom - s0.m_Top, slack) << "station height, zoom " << zoom;
+            EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, s0.m_Count * 3 / 4) << "station pixels, zoom " << zoom;
+        }
         // The entrance keeps its outline: its extent halves with each zoom (within the
         // pixels a zoomed-out frame has) and its pixels thin out no faster than the area.
         int32_t ex = 0, ey = 0;
         paint_world_to_screen(uint16_t(laid.m_EntranceX * 32 + 16), uint16_t(laid.m_EntranceY * 32 + 16),
                               uint16_t(LAND * 8), &ex, &ey, 0);
-        const Outline o0 = outline_of(frames[0], land, ex - 20, ey - 70, ex + 20, ey + 8);
+        const Outline o0 = outline_of(frames[0], lands[0], ex - 20, ey - 70, ex + 20, ey + 8);
         ASSERT_GT(o0.m_Count, 100);
         for (int zoom = 1; zoom <= 3; ++zoom) {
-            const Outline o = outline_of(frames[size_t(zoom)], land, ex - 20, ey - 70, ex + 20, ey + 8);
+            const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], ex - 20, ey - 70, ex + 20, ey + 8);
             const int slack = 2 << zoom;
             EXPECT_NEAR(o.m_Right - o.m_Left, o0.m_Right - o0.m_Left, slack) << "entrance width, zoom " << zoom;
             EXPECT_NEAR(o.m_Bottom - o.m_Top, o0.m_Bottom - o0.m_Top, slack) << "entrance height, zoom " << zoom;

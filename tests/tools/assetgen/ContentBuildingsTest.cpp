@@ -127,15 +127,19 @@ TEST(ContentBuildings, EveryGateImageIsReachedAndDrawn) {
 }
 
 // Each style wears the ride's colours; its entrance differs by direction (the board faces
-// the path) and from its exit; the glass style's panes are images of their own.
+// the path), from its exit and from every other style's; the glass style's panes are images
+// of their own.
 TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
     ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
     const SpriteDataWriter& w = gates().m_Writer;
     std::set<std::string> themes;
+    std::set<std::vector<int>> entrances, exits;
     for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
         SCOPED_TRACE(style);
         EXPECT_TRUE(themes.insert(content_entrance_theme(style)).second);
         const uint32_t base = g_EntranceStyles[style].m_ImageBase;
+        EXPECT_TRUE(entrances.insert(signature(w, base)).second);
+        EXPECT_TRUE(exits.insert(signature(w, base + 8)).second);
         bool colours = false;
         for (uint32_t k = 0; k < 16; ++k)
             colours = colours || remapped(pixels_of(w, base + k));

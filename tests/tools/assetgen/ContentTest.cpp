@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/core/font.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_tick.h"
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/map/scenery_group.h"
 #include "game/paint/default_palette.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
@@ -437,6 +441,12 @@ TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
     for (const uint32_t first : sets) {
         if (!built().m_Recorder.Uses().count(first + 3))
             continue;
+        // The ground comes in threes (plain, grid, the grid over see-through land: an outline
+        // alone, not ground); grass sets alternate plain and grid.
+        const uint32_t set = (first - (first >= 2695 ? 2695 : 1947)) / 19;
+        const bool ground = first < 2695;
+        if (ground && set % 3 == 2)
+            continue;
         ++seen;
         double sides[4];
         const int offsets[4] = {3, 9, 12, 6};
@@ -447,7 +457,7 @@ TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
                 EXPECT_GE(std::abs(sides[k] - sides[m]), 0.05)
                     << first << " sides " << offsets[k] << ", " << offsets[m];
         // Grid sets outline the tile, which takes a fold seen edge-on.
-        const bool grid = (first - (first >= 2695 ? 2695 : 1947)) / 19 % 2 == 1;
+        const bool grid = ground ? set % 3 == 1 : set % 2 == 1;
         for (const Fold& f : FOLDS) {
             if (grid)
                 break;
@@ -565,6 +575,162 @@ TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
         ASSERT_GE(e->m_XOffset - 1, 0) << c;
         ASSERT_LE(e->m_YOffset + e->m_Height, 8) << c;
     }
+}
+
+// ---- Surface styles, grass and water ----
+
+// The flat ground the land painter draws for each surface style (its colour map applied:
+// styles 8-11 share one set), as palette indices by place.
+struct StyleGround {
+    int m_Style;
+    uint32_t m_Image;
+    int m_Map;  // -1: drawn as it is
+};
+constexpr StyleGround STYLE_GROUNDS[] = {
+    {0, 1947, -1}, {1, 2118, -1},  {2, 2517, -1},  {3, 2574, -1},  {4, 2346, -1},
+    {5, 2403, -1}, {6, 2232, -1},  {7, 2175, -1},  {8, 2289, 28},  {9, 2289, 18},
+    {10, 2289, 5}, {11, 2289, 14}, {12, 2061, -1}, {13, 2004, -1}, {14, 2460, -1},
+};
+constexpr uint32_t GRID_OF[15] = {1966, 2137, 2536, 2593, 2365, 2422, 2251, 2194,
+                                  2308, 2308, 2308, 2308, 2080, 2023, 2479};
+
+std::vector<uint8_t> mapped(const Decoded& d, int map) {
+    std::vector<uint8_t> out = d.m_Pixels;
+    if (map >= 0)
+        for (uint8_t& v : out)
+            v = v != 0 ? table(uint32_t(map))[v] : 0;
+    return out;
+}
+
+// The pixels on a flat tile's rim (a clear pixel beside them) and those inside it.
+void rim_and_inside(const Decoded& d, std::vector<uint8_t>* rim, std::vector<uint8_t>* inside) {
+    for (int y = 0; y < d.m_Height; ++y)
+        for (int x = 0; x < d.m_Width; ++x) {
+            const uint8_t v = d.m_Pixels[size_t(y) * size_t(d.m_Width) + size_t(x)];
+            if (v == 0)
+                continue;
+            const auto clear = [&](int cx, int cy) {
+                return cx < 0 || cy < 0 || cx >= d.m_Width || cy >= d.m_Height ||
+                       d.m_Pixels[size_t(cy) * size_t(d.m_Width) + size_t(cx)] == 0;
+            };
+            (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1) ? rim : inside)->push_back(v);
+        }
+}
+
+double mean_luma(const std::vector<uint8_t>& pixels) {
+    double sum = 0;
+    for (uint8_t v : pixels)
+        sum += relative_luma(v);
+    return pixels.empty() ? 0.0 : sum / double(pixels.size());
+}
+
+// Each style the terraform tool offers, and the two the painter swaps in at odd rotations,
+// looks like no other: their flat tiles differ pixel for pixel in a third of the tile or
+// more, and in their mean colour.
+TEST_F(ContentImages, EachSurfaceStyleHasItsOwnGround) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    std::vector<std::vector<uint8_t>> grounds;
+    for (const StyleGround& g : STYLE_GROUNDS)
+        grounds.push_back(mapped(decoded(g.m_Image), g.m_Map));
+    for (size_t i = 0; i < grounds.size(); ++i)
+        for (size_t j = i + 1; j < grounds.size(); ++j) {
+            SCOPED_TRACE("styles " + std::to_string(STYLE_GROUNDS[i].m_Style) + " and " +
+                         std::to_string(STYLE_GROUNDS[j].m_Style));
+            ASSERT_EQ(grounds[i].size(), grounds[j].size());
+            size_t differ = 0, area = 0;
+            for (size_t k = 0; k < grounds[i].size(); ++k) {
+                area += grounds[i][k] != 0;
+                differ += grounds[i][k] != grounds[j][k];
+            }
+            EXPECT_GE(differ * 3, area);
+        }
+}
+
+// Only the grid styles and the grid the player turns on draw lines round a tile: elsewhere
+// the rim of a flat tile is as light as its inside, and the grid form's rim is darker.
+TEST_F(ContentImages, OnlyTheGridsOutlineATile) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    for (size_t i = 0; i < std::size(STYLE_GROUNDS); ++i) {
+        const StyleGround& g = STYLE_GROUNDS[i];
+        SCOPED_TRACE("style " + std::to_string(g.m_Style));
+        std::vector<uint8_t> rim, inside, grid_rim, grid_inside;
+        Decoded plain = decoded(g.m_Image), grid = decoded(GRID_OF[i]);
+        plain.m_Pixels = mapped(plain, g.m_Map);
+        grid.m_Pixels = mapped(grid, g.m_Map);
+        rim_and_inside(plain, &rim, &inside);
+        rim_and_inside(grid, &grid_rim, &grid_inside);
+        ASSERT_FALSE(rim.empty());
+        ASSERT_FALSE(inside.empty());
+        const auto commonest_of = [](const std::vector<uint8_t>& pixels) {
+            int count[256] = {};
+            for (uint8_t v : pixels)
+                ++count[v];
+            return int(std::max_element(count + 1, count + 256) - count);
+        };
+        const bool grid_style = g.m_Style >= 8 && g.m_Style <= 11;
+        if (grid_style)  // lines of their own colour round the squares of the player's colour
+            EXPECT_NE(commonest_of(rim), commonest_of(inside));
+        else
+            EXPECT_GT(mean_luma(rim), mean_luma(inside) - 0.03);
+        EXPECT_LT(mean_luma(grid_rim), mean_luma(rim) - (grid_style ? 0.0 : 0.05));
+    }
+}
+
+// Every image the grass tables reach (mown by rotation, long and longest by the tile's
+// parity both ways, with and without the grid, on every slope) is recorded and drawn.
+TEST_F(ContentImages, EveryGrassImageThePainterReachesIsDrawn) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const uint32_t tables[] = {2733, 2752, 2695, 2714, 2771, 2790, 2809, 2828, 2847, 2866,
+                               2885, 2904, 2923, 2942, 2961, 2980, 2999, 3018, 3037, 3056};
+    for (uint32_t first : tables)
+        for (uint32_t slope = 0; slope < 19; ++slope) {
+            const uint32_t id = first + slope;
+            EXPECT_TRUE(built().m_Recorder.Uses().count(id)) << id;
+            const SpriteFileEntry& e = built().m_Writer.Entry(id);
+            EXPECT_GT(e.m_Width, 0) << id;
+            EXPECT_GT(e.m_Height, 0) << id;
+        }
+}
+
+// A lake's frames along the cycles' round: each clock step that moves the cycles changes
+// the lake's colours, no frame repeats the one before, and none is the still lake's.
+TEST_F(ContentImages, WaterFramesDifferAlongTheCycle) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    constexpr int W = 320, H = 200, OX = 160, OY = 30;
+    std::vector<uint8_t> lake(size_t(W) * H, 0);
+    const DrawingTarget target{lake.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            draw_sprite(target, 1947, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+            draw_sprite(target, 0x610013DB, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+            draw_sprite(target, 5088, OX + 32 * (j - i), OY + 16 * (i + j), 0, false);
+        }
+    palette_set_default();
+    palette_load_base();
+    std::vector<std::vector<uint32_t>> frames;
+    for (uint32_t clock = 0; clock < 15 * 70; clock += 70) {  // about one step of the cycle each
+        palette_clock = clock;
+        palette_update();
+        std::vector<uint32_t> frame;
+        for (uint8_t v : lake) {
+            const PaletteEntry& p = game_palette[v];
+            frame.push_back(uint32_t(p.m_Red) << 16 | uint32_t(p.m_Green) << 8 | p.m_Blue);
+        }
+        frames.push_back(std::move(frame));
+    }
+    size_t water = 0;
+    for (uint8_t v : lake)
+        water += v >= 230 && v <= 239;
+    ASSERT_GT(water, lake.size() / 4);
+    for (size_t f = 1; f < frames.size(); ++f) {
+        size_t changed = 0;
+        for (size_t k = 0; k < lake.size(); ++k)
+            changed += frames[f][k] != frames[f - 1][k];
+        EXPECT_GT(changed * 5, water) << "frame " << f;
+    }
+    palette_set_default();
 }
 
 // ---- Objects ----
@@ -687,6 +853,60 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         EXPECT_EQ(scenery_group_item_count(slot), 3);
     }
+}
+
+// ---- Scenery group tabs ----
+
+// Every scenery group's tab icon is drawn from one of its members: an icon of the tab's size
+// whose every colour is one of the member's first view.
+TEST(UiArtCensusGroups, EachSceneryGroupTabShowsAMember) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    const std::vector<ContentObject>& objects = built().m_Objects;
+    int groups = 0;
+    for (const ContentObject& group : objects) {
+        if (group.m_Writer.Type() != OBJECT_TYPE_SCENERY_GROUP)
+            continue;
+        const std::string id(group.m_Writer.FinalHeader().m_Identifier, 8);
+        SCOPED_TRACE(id);
+        ++groups;
+        ASSERT_FALSE(group.m_Pictures.empty());
+        const ContentPicture& icon = group.m_Pictures[0];
+        // Its opaque part fits the tab (the selector draws 30 x 26 pixels round its point).
+        int x0 = icon.m_Width, x1 = -1, y0 = icon.m_Height, y1 = -1;
+        for (int y = 0; y < icon.m_Height; ++y)
+            for (int x = 0; x < icon.m_Width; ++x)
+                if (icon.m_Pixels[size_t(y) * size_t(icon.m_Width) + size_t(x)] != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        ASSERT_GT(x1 - x0, 4);
+        ASSERT_GT(y1 - y0, 4);
+        EXPECT_LE(x1 - x0 + 1, 30);
+        EXPECT_LE(y1 - y0 + 1, 26);
+        std::set<uint8_t> colours(icon.m_Pixels.begin(), icon.m_Pixels.end());
+        colours.erase(0);
+        // Its members, from the member list of its parts.
+        ObjectFileWriter writer = group.m_Writer;
+        const std::vector<uint8_t>& parts = writer.Parts();
+        std::vector<std::string> members;
+        for (size_t at = 0; at + OBJECT_HEADER_BYTES <= parts.size() && parts[at] != SCENERY_GROUP_MEMBERS_END;
+             at += OBJECT_HEADER_BYTES)
+            members.emplace_back(object_header_decode(parts.data() + at).m_Identifier, 8);
+        ASSERT_FALSE(members.empty());
+        bool from_member = false;
+        for (const ContentObject& member : objects) {
+            const std::string member_id(member.m_Writer.FinalHeader().m_Identifier, 8);
+            if (member.m_Pictures.empty() || std::find(members.begin(), members.end(), member_id) == members.end())
+                continue;
+            const std::vector<uint8_t>& p = member.m_Pictures[0].m_Pixels;
+            const std::set<uint8_t> own(p.begin(), p.end());
+            from_member = from_member || std::includes(own.begin(), own.end(), colours.begin(), colours.end());
+        }
+        EXPECT_TRUE(from_member);
+    }
+    EXPECT_GE(groups, 2);
 }
 
 // ---- Determinism ----

@@ -305,6 +305,34 @@ TEST(ContentZoom, ZoomedOutImagesLandAlikeOnBothSidesOfZero) {
     cGame_Utils_Memory::Destroy();
 }
 
+// Ride art with no free slot below it is drawn for the blitter's sampling; one too wide for
+// that as well stops the build, naming it and its ride type, while with a slot below it
+// the same picture takes its half there.
+TEST(ContentZoom, RideArtWithNoSlotAndTooWideToSampleStopsTheBuild) {
+    // 256 columns from an odd one: 129 half-size blocks, the last sampled past the widest image.
+    const std::vector<uint8_t> pixels(256u * 2u, 40);
+    for (const uint32_t index : {5u, 6u}) {
+        SpriteDataWriter writer;
+        ASSERT_TRUE(writer.SetRle(index, 256, 2, 1, 0, pixels.data()));
+        ContentZoomSource s = picture(256, 2, pixels);
+        s.m_Index = index;
+        s.m_Picture.m_XOffset = 1;
+        s.m_RideArt = true;
+        s.m_RideType = 15;
+        std::string error;
+        ContentZoomReport report;
+        const bool ok = content_add_zoom_chains(writer, {s}, {0, 1, 2, 3, 4}, &report, &error);
+        if (index == 5) {
+            EXPECT_FALSE(ok);
+            EXPECT_NE(error.find("image 5 (ride type 15) has no free slot"), std::string::npos) << error;
+        } else {
+            EXPECT_TRUE(ok) << error;
+            EXPECT_NE(writer.Entry(index).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0);
+            EXPECT_EQ(index - writer.Entry(index).m_ZoomOffset, 5u);
+        }
+    }
+}
+
 // ---- Water ----
 
 TEST(ContentWater, EachValueTakesItsPhaseInTheCycleTheBedPicks) {

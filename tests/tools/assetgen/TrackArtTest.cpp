@@ -3,6 +3,7 @@
 // picture, and the same recording draws the same bytes twice.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/rides/ride_type_tables.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentStations.h"
+#include "tools/assetgen/ContentSupports.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 
@@ -114,6 +117,13 @@ TEST(TrackArt, FamiliesAndFittingsDrawPicturesOfTheirOwn) {
     EXPECT_NE(brakes, level);
     EXPECT_NE(block, brakes);
     EXPECT_NE(closed, block);
+    // A booster shows its drive tyres on the first ride type that paints one.
+    int boosted = -1;
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES && boosted < 0; ++rt)
+        if (!picture_of(rt, 100, 0, 0).empty())
+            boosted = rt;
+    ASSERT_GE(boosted, 0);
+    EXPECT_TRUE(picture_of(boosted, 100, 0, 0) != picture_of(boosted, 0, 0, 0)) << "ride type " << boosted;
 }
 
 // A ride type of each family recorded twice draws the same bytes.
@@ -149,4 +159,127 @@ TEST(TrackArt, AnImageTheModelCannotDrawStopsThePass) {
     ContentPassContext context{writer, named, lines, error};
     EXPECT_FALSE(content_track_draw(context, r));
     EXPECT_NE(error.find("image 20000 (ride type 15, track type 0) is empty"), std::string::npos) << error;
+}
+
+// A platform takes the kind of the ride types reaching it: the hung families' steel deck,
+// the cable rides' boards, else the slab the rest share; and a platform only the hung or
+// the cable rides reach is drawn otherwise than the slab in its place would be.
+TEST(TrackArt, PlatformsAreDrawnInTheKindOfTheRidesReachingThem) {
+    const struct {
+        std::vector<int> m_RideTypes;
+        ContentPlatformKind m_Kind;
+    } CASES[] = {
+        {{73}, CONTENT_PLATFORM_DECK},     {{2, 7}, CONTENT_PLATFORM_DECK},   {{62, 64, 73}, CONTENT_PLATFORM_DECK},
+        {{63}, CONTENT_PLATFORM_BOARDS},   {{73, 63}, CONTENT_PLATFORM_DECK}, {{73, 15}, CONTENT_PLATFORM_SLAB},
+        {{63, 52}, CONTENT_PLATFORM_SLAB}, {{15, 52}, CONTENT_PLATFORM_SLAB}, {{}, CONTENT_PLATFORM_SLAB},
+    };
+    for (const auto& c : CASES) {
+        ContentTrackUse use;
+        for (int rt : c.m_RideTypes)
+            use.m_RideTypes[size_t(rt)] = true;
+        EXPECT_EQ(content_platform_kind(use), c.m_Kind) << testing::PrintToString(c.m_RideTypes);
+    }
+    std::map<int, int> kinds;
+    for (const auto& [index, use] : content_track_recording().m_Images) {
+        if (use.m_First.m_Role != CONTENT_ROLE_PLATFORM && use.m_First.m_Role != CONTENT_ROLE_FLOOR)
+            continue;
+        const ContentPlatformKind kind = content_platform_kind(use);
+        ++kinds[kind];
+        if (kind == CONTENT_PLATFORM_SLAB)
+            continue;
+        ContentTrackUse shared = use;
+        shared.m_RideTypes = {};
+        shared.m_RideTypes[15] = shared.m_RideTypes[52] = true;
+        ContentPicture own, slab;
+        content_track_picture(index, use, &own);
+        content_track_picture(index, shared, &slab);
+        ASSERT_GT(own.m_Width, 0) << index;
+        EXPECT_NE(bytes_of(own), bytes_of(slab)) << "platform " << index << " drawn as the slab";
+    }
+    EXPECT_GT(kinds[CONTENT_PLATFORM_SLAB], 0);
+    EXPECT_GE(kinds[CONTENT_PLATFORM_DECK], 12);
+    EXPECT_GE(kinds[CONTENT_PLATFORM_BOARDS], 2);
+}
+
+namespace {
+
+// A support piece's picture drawn for a use as the painters add it, its box `height` units
+// tall: a column at the middle of its segment (here the tile's), a wooden piece over the
+// whole tile.
+ContentPicture support_picture(uint32_t index, int height, bool whole_tile = false) {
+    ContentUse use;
+    use.m_AnchorX = use.m_AnchorY = whole_tile ? 0 : 16;
+    use.m_BoxX1 = use.m_BoxY1 = whole_tile ? 32 : 0;
+    use.m_BoxZ1 = height;
+    ContentPicture p;
+    bool drawn = false;
+    content_draw_use(
+        use, [&](ContentCanvas& c) { return content_draw_support_image(index, use, c); }, &p, &drawn);
+    EXPECT_TRUE(drawn) << index;
+    return p;
+}
+
+// The screen rows (from the lower piece's sprite point) a stack of pictures covers with no
+// opaque pixel within `reach` columns of the sprite point: each picture stands `rise` pixels
+// over the one before.
+int empty_rows(const std::vector<ContentPicture>& stack, const std::vector<int>& rises, int reach) {
+    int top = 1 << 20, bottom = -(1 << 20);
+    std::map<int, bool> filled;
+    int lift = 0;
+    for (size_t i = 0; i < stack.size(); ++i) {
+        if (i > 0)
+            lift += rises[i - 1];
+        const ContentPicture& p = stack[i];
+        for (int y = 0; y < p.m_Height; ++y) {
+            const int row = p.m_YOffset + y - lift;
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+            for (int x = 0; x < p.m_Width; ++x)
+                if (std::abs(p.m_XOffset + x) <= reach && p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0)
+                    filled[row] = true;
+        }
+    }
+    int empty = 0;
+    for (int row = top; row <= bottom; ++row)
+        empty += filled.count(row) ? 0 : 1;
+    return empty;
+}
+
+}  // namespace
+
+// Each support type is drawn as itself (every column form's full piece, every wooden
+// type's bent, a picture of its own), and pieces stack on their steps without a gap: a
+// full column piece under each length 1-16, a full wooden piece under a full and a half.
+TEST(TrackArt, SupportsOfEachTypeDifferAndStackWithoutAGap) {
+    std::map<std::pair<int, int>, uint32_t> pieces;  // (form, length) -> first column id
+    std::map<int, uint32_t> full_bents, half_bents;  // wooden type -> id
+    for (uint32_t i = 3156; i <= 3892; ++i) {
+        const ContentSupportInfo info = content_support_info(i);
+        if (info.m_Part == CONTENT_SUPPORT_COLUMN)
+            pieces.emplace(std::pair{int(info.m_Form), info.m_Length}, i);
+        if (info.m_Part == CONTENT_SUPPORT_BENT)
+            (info.m_Length == 32 ? full_bents : half_bents).emplace(info.m_Form, i);
+    }
+    std::map<std::string, std::string> seen;  // picture -> what drew it
+    for (const auto& [key, index] : pieces) {
+        const auto [form, length] = key;
+        const ContentPicture piece = support_picture(index, length);
+        ASSERT_GT(piece.m_Width, 0) << index;
+        if (length == 16) {
+            const auto [it, fresh] = seen.emplace(bytes_of(piece), "column form " + std::to_string(form));
+            EXPECT_TRUE(fresh) << "column form " << form << " draws the picture of " << it->second;
+        }
+        const ContentPicture full = support_picture(pieces.at({form, 16}), 16);
+        EXPECT_EQ(empty_rows({full, piece}, {16}, 2), 0) << "column form " << form << ", length " << length;
+    }
+    EXPECT_GE(pieces.size(), 16u * 7u);
+    ASSERT_EQ(full_bents.size(), 12u);
+    for (const auto& [type, index] : full_bents) {
+        const ContentPicture full = support_picture(index, 28, true),
+                             half = support_picture(half_bents.at(type), 12, true);
+        const auto [it, fresh] = seen.emplace(bytes_of(full), "wooden type " + std::to_string(type));
+        EXPECT_TRUE(fresh) << "wooden type " << type << " draws the picture of " << it->second;
+        EXPECT_EQ(empty_rows({full, full}, {32}, 64), 0) << "wooden type " << type;
+        EXPECT_EQ(empty_rows({full, half}, {32}, 64), 0) << "wooden type " << type;
+    }
 }

@@ -313,3 +313,71 @@ TEST_F(TextCensus, AllEightLanguageFilesLoadWithEveryText) {
             << file;
     }
 }
+
+// A run's member does not stand in as its place's number ("Mode 12"), and no text is a
+// marker left for later.
+TEST_F(TextCensus, NoEnglishTextIsAPlaceholder) {
+    ASSERT_TRUE(load_english());
+    for (const TextIdEntry& run : TEXT_ID_TABLE)
+        for (int k = 0; k < run.m_Count; ++k) {
+            const std::string text = raw_text(uint16_t(run.m_Id + k));
+            if (run.m_Count > 1)
+                for (int number : {k, k + 1}) {
+                    const std::string tail = " " + std::to_string(number);
+                    EXPECT_FALSE(text.size() > tail.size() &&
+                                 text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+                        << run.m_Symbol << "[" << k << "]: " << text;
+                }
+            for (const char* marker : {"???", "TODO", "XXX", "_", "laceholder", "nused"})
+                EXPECT_EQ(text.find(marker), std::string::npos) << run.m_Symbol << "[" << k << "]: " << text;
+        }
+}
+
+// A count reads right for one and for many: the code picks the singular text for one, and a
+// text that counts in the plural without one is one whose count is never one.
+TEST_F(TextCensus, CountsReadRightForOneAndMany) {
+    ASSERT_TRUE(load_english());
+    struct Pair {
+        uint16_t m_One, m_Many;
+    };
+    std::vector<Pair> pairs = {{TEXT_FAVOURITE_OF_ONE, TEXT_FAVOURITE_OF},
+                               {TEXT_QUEUE_TIME_MINUTE, TEXT_QUEUE_TIME_MINUTES},
+                               {TEXT_RIDE_STATUS_ONE_RIDER, TEXT_RIDE_STATUS_RIDERS},
+                               {TEXT_QUEUE_ONE_GUEST, TEXT_QUEUE_GUESTS},
+                               {TEXT_CARS_PER_TRAIN_ONE, TEXT_CARS_PER_TRAIN}};
+    for (const TextIdEntry& run : TEXT_ID_TABLE)
+        if (std::strncmp(run.m_Symbol, "NOUN_", 5) == 0)
+            pairs.push_back({uint16_t(run.m_Id + 4), uint16_t(run.m_Id + 5)});
+    std::set<uint16_t> plural;
+    for (const Pair& p : pairs) {
+        plural.insert(p.m_Many);
+        char one[128], many[128];
+        game_text_args_clear(g_CommonFormatArgs);
+        game_text_args_set_u16(g_CommonFormatArgs, 0, 1);
+        format_string(p.m_One, one, sizeof(one), nullptr);
+        game_text_args_set_u16(g_CommonFormatArgs, 0, 2);
+        format_string(p.m_Many, many, sizeof(many), nullptr);
+        std::string a = one, b = many;
+        ASSERT_EQ(a.rfind("1 ", 0) == 0 || a.find(" 1 ") != std::string::npos, true) << a;
+        ASSERT_EQ(b.rfind("2 ", 0) == 0 || b.find(" 2 ") != std::string::npos, true) << b;
+        EXPECT_NE(a.substr(a.find('1') + 1), b.substr(b.find('2') + 1)) << a << " / " << b;
+    }
+    game_text_args_clear(g_CommonFormatArgs);
+    // Counts in the plural with no singular beside them: ages past last year, objectives of
+    // hundreds of guests.
+    const std::set<uint16_t> never_one = {TEXT_AGE_YEARS, uint16_t(TEXT_OBJECTIVE + 1), uint16_t(TEXT_OBJECTIVE + 6)};
+    for (int id = 1; id < LANGUAGE_TEXT_COUNT; ++id) {
+        const std::string text = raw_text(uint16_t(id));
+        for (const char code : {char(TEXT_FORMAT_COMMA16), char(TEXT_FORMAT_INT32), char(TEXT_FORMAT_COMMA32)})
+            for (size_t at = text.find(std::string(1, code) + " "); at != std::string::npos;
+                 at = text.find(std::string(1, code) + " ", at + 1)) {
+                size_t end = at + 2;
+                while (end < text.size() && std::isalpha(uint8_t(text[end])))
+                    ++end;
+                const std::string word = text.substr(at + 2, end - at - 2);
+                const bool counted_plural = (word.size() > 2 && word.back() == 's') || word == "people";
+                EXPECT_TRUE(!counted_plural || plural.count(uint16_t(id)) || never_one.count(uint16_t(id)))
+                    << id << ": " << text << " has no text for one";
+            }
+    }
+}

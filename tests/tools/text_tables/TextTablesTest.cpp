@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -28,14 +29,40 @@ std::vector<std::string> files_in(const std::string& dir) {
     return names;
 }
 
-// Language sources of a build: english.txt as given, every translation empty.
+// A complete translation of a source: every line, the symbol left out.
+std::string copy_of(const std::string& source, bool hud) {
+    std::string out;
+    size_t start = 0;
+    while (start < source.size()) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        const std::string line = source.substr(start, end - start);
+        const size_t tab = line.find('\t');
+        const size_t text = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+        if (!line.empty() && line[0] != '#' && tab != std::string::npos)
+            out += hud                         ? line + "\n"
+                   : text == std::string::npos ? ""
+                                               : line.substr(0, tab) + "\t" + line.substr(text) + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// Sources of a build: english.txt and hud.txt as given, every complete translation a copy
+// of them, the spelling variants empty; `translated_file` holds `translation` instead.
 void write_sources(const TempDir& dir, const std::string& english, const std::string& hud,
                    const std::string& translated_file = "", const std::string& translation = "") {
     for (const TextTableLanguage& language : TEXT_TABLE_LANGUAGES)
         ASSERT_TRUE(dir.Write(language.m_Source, std::string(language.m_Source) == "english.txt" ? english
                                                  : language.m_Source == translated_file          ? translation
-                                                                                                 : "# none\n"));
-    ASSERT_TRUE(dir.Write(TEXT_TABLE_HUD_SOURCE, hud));
+                                                 : language.m_Complete ? copy_of(english, false)
+                                                                       : "# none\n"));
+    for (size_t i = 0; i < TEXT_TABLE_HUD_COUNT; ++i) {
+        const TextTableLanguage& table = TEXT_TABLE_HUDS[i];
+        ASSERT_TRUE(dir.Write(table.m_Source, i == 0                              ? hud
+                                              : table.m_Source == translated_file ? translation
+                                              : table.m_Complete                  ? copy_of(hud, true)
+                                                                                  : "# none\n"));
+    }
 }
 
 // Loads a language image made from the source (and a translation) as the game's texts.
@@ -44,7 +71,7 @@ void load_texts(const std::string& english, const std::string& translation = "")
     std::string error;
     ASSERT_TRUE(parse_language_source("english.txt", english, true, source, error)) << error;
     ASSERT_TRUE(parse_language_source("french.txt", translation, false, translated, error)) << error;
-    ASSERT_TRUE(check_translation(source, translated, error)) << error;
+    ASSERT_TRUE(check_translation(source, translated, false, error)) << error;
     const std::string image = make_language_file_image(source, translation.empty() ? nullptr : &translated);
     game_text_unload_language();
     ASSERT_TRUE(load_language_file_bytes(image.data(), image.size()));
@@ -154,8 +181,9 @@ namespace {
 struct BadSource {
     const char* m_File;
     std::string m_Contents;
-    std::string m_Where;   // "file:line:"
-    std::string m_Reason;  // part of the reason
+    std::string m_Where;         // "file:line:"
+    std::string m_Reason;        // part of the reason
+    std::string m_English = {};  // english.txt when not the good one
 };
 }  // namespace
 
@@ -189,6 +217,16 @@ TEST(TextTablesRefusals, MalformedSourcesNameTheLineAndWriteNothing) {
         {"english.txt", good_english + "2\tR[0]\ta\n3\tR_COUNT\tb\n", "english.txt:3:", "symbol R_COUNT repeated"},
         {"french.txt", "2\t\tDeux\n", "french.txt:1:", "no text in english.txt"},
         {"french.txt", "1\tOTHER\tUn\n", "french.txt:1:", "differs"},
+        {"french.txt", "# none\n", "french.txt:", "id 1 (ONE, english.txt:1) has no text"},
+        {"french.txt", "1\t\t  \n", "french.txt:1:", "only spaces"},
+        {"french.txt", "1\t\t{STRINGID} de {COMMA16}\n",
+         "french.txt:1:", "format codes {STRINGID} {COMMA16} differ from english.txt's {COMMA16} {STRINGID}",
+         "1\tONE\t{COMMA16} of {STRINGID}\n"},
+        {"french.txt", "1\t\tUn\n", "french.txt:1:", "format codes none differ", "1\tONE\t{COMMA16} one\n"},
+        {"american.txt", "1\t\tOne\n", "american.txt:1:", "the same as english.txt's"},
+        {"hud_american.txt", "HUD_A\tFirst\n", "hud_american.txt:1:", "the same as hud.txt's"},
+        {"hud_american.txt", "HUD_Z\tLast\n", "hud_american.txt:1:", "key HUD_Z has no text in hud.txt"},
+        {"hud.txt", good_hud + "HUD_C\tC\xC5\x93ur", "hud.txt:3:8:", "the HUD's fonts lack"},
         {"hud.txt", good_hud + "HUD_C", "hud.txt:3:", "missing tab"},
         {"hud.txt", good_hud + "HUD-C\tThird", "hud.txt:3:1:", "bad key"},
         {"hud.txt", good_hud + "HUD_A\tAgain", "hud.txt:3:1:", "key HUD_A repeated (line 1)"},
@@ -202,8 +240,11 @@ TEST(TextTablesRefusals, MalformedSourcesNameTheLineAndWriteNothing) {
         TempDir out;
         const bool hud = std::string(c.m_File) == "hud.txt";
         const bool english = std::string(c.m_File) == "english.txt";
-        write_sources(sources, english ? c.m_Contents : good_english, hud ? c.m_Contents : good_hud, c.m_File,
-                      c.m_Contents);
+        write_sources(sources,
+                      english               ? c.m_Contents
+                      : c.m_English.empty() ? good_english
+                                            : c.m_English,
+                      hud ? c.m_Contents : good_hud, c.m_File, c.m_Contents);
         std::string error;
         std::vector<std::string> notes;
         EXPECT_FALSE(build_text_tables(sources.Path(), out.Path(), out.File("text_ids.h"), error, notes)) << c.m_Reason;
@@ -228,7 +269,8 @@ std::vector<std::string> output_names() {
     std::vector<std::string> names;
     for (const TextTableLanguage& language : TEXT_TABLE_LANGUAGES)
         names.push_back(language.m_File);
-    names.push_back(TEXT_TABLE_HUD_FILE);
+    for (size_t i = 0; i < TEXT_TABLE_HUD_COUNT; ++i)
+        names.push_back(TEXT_TABLE_HUDS[i].m_File);
     return names;
 }
 
@@ -257,8 +299,9 @@ TEST(TextTablesBuild, UnchangedFilesAreLeftUntouched) {
     std::string error;
     std::vector<std::string> notes;
     ASSERT_TRUE(build_text_tables(PW_TEXT_SOURCE_DIR, out.Path(), out.File("text_ids.h"), error, notes)) << error;
-    ASSERT_EQ(notes.size(), 7u);
-    EXPECT_NE(notes[0].find("american.txt: 0 of "), std::string::npos) << notes[0];
+    ASSERT_EQ(notes.size(), 7u + TEXT_TABLE_HUD_COUNT - 1);
+    EXPECT_NE(notes[0].find("american.txt: "), std::string::npos) << notes[0];
+    EXPECT_NE(notes[0].find(" spelt differently"), std::string::npos) << notes[0];
     std::vector<std::string> names = output_names();
     names.push_back("text_ids.h");
     // Back-dated files show whether the second build rewrites them.

@@ -297,7 +297,7 @@ TEST_F(RideWindowCustomers, RowValues) {
         {0, RIDE_POPULARITY_NONE, 0, 0, 0, "HUD_RIDE_THIS_YEAR", "HUD_RIDE_UNKNOWN", "HUD_NONE", "0",
          "0 HUD_GUEST_GUESTS"},
         {1, 20, 5, 1234567, 1234, "HUD_RIDE_LAST_YEAR", "80%", "5 HUD_MINUTES", "1,234,567", "1,234 HUD_GUEST_GUESTS"},
-        {2, 0, 1, 999, 1, "2 HUD_RIDE_YEARS_AGO", "0%", "1 HUD_MINUTES", "999", "1 HUD_GUEST_GUESTS"},
+        {2, 0, 1, 999, 1, "2 HUD_RIDE_YEARS_AGO", "0%", "1 HUD_MINUTE", "999", "1 HUD_GUEST_GUEST"},
     };
     int station = 0;
     while (station < RIDE_STATION_COUNT && ride.m_Entrances[station] == RIDE_TILE_NONE)

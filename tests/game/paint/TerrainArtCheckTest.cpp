@@ -1,0 +1,264 @@
+// The build's land and water as the game shows it: a field of every surface style the
+// terraform tool offers (each a patch with a hill in it), grass of every length, a lake with
+// sloped banks, and blocks raised with each edge style, drawn with the build's sprite data
+// through the screenshot path's renderer at two rotations and, for the lake, two palette
+// clocks (terrain_art_check_<styles or field>_<rotation>.png, terrain_art_check_water.png
+// and terrain_art_check_sets.png beside the test binary). No pixel of the field is left
+// undrawn, and the lake alone moves with the clock.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/game_memory.h"
+#include "game/core/game_tick.h"
+#include "game/core/screenshot.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
+#include "platform/host/PngFile.h"
+#include "tests/support/FakeEngine.h"
+
+namespace {
+
+class PhotoEngine : public FakeEngine {
+public:
+    PhotoEngine() : FakeEngine(&s_Config) {}
+    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
+        const auto* bytes = static_cast<const uint8_t*>(pixels);
+        m_Pixels.assign(bytes, bytes + length);
+        return true;
+    }
+    std::vector<uint8_t> m_Pixels;
+
+private:
+    inline static HelixEngineConfig s_Config = helix_startup_config();
+};
+
+constexpr int LAND = 14;  // base height of the field
+constexpr int FIELD_X = 40, FIELD_Y = 40;
+constexpr int FIELD = 44;  // tiles each way
+constexpr int PATCH = 6;   // tiles of one style, a hill in the middle
+constexpr int LAKE_X = FIELD_X + 2, LAKE_Y = FIELD_Y + 26;
+constexpr int LAKE_W = 10, LAKE_H = 6;
+constexpr int WIDTH = 1920, HEIGHT = 1088;  // whole multiples of 32, as pictures are taken
+
+TileElement* surface_at(int x, int y) { return map_get_surface_element_at(x * 32, y * 32); }
+
+void set_tile(int x, int y, int base, int slope, int style, int edge = 0) {
+    TileElement* s = surface_at(x, y);
+    tile_element_set_base(s, base);
+    tile_element_set_clearance(s, base);
+    surface_element_set_slope(s, slope);
+    surface_element_set_style(s, style);
+    surface_element_set_edge_style(s, edge);
+    surface_element_set_grass(s, 0);
+    surface_element_set_water_level(s, 0);
+}
+
+// A hill one land step high on the tile (cx, cy), its slopes on the eight round it.
+void hill(int cx, int cy, int base, int style) {
+    set_tile(cx, cy, base + 2, 0, style);
+    constexpr struct {
+        int m_X, m_Y, m_Slope;
+    } RING[8] = {{1, 0, 12}, {-1, 0, 3}, {0, 1, 6}, {0, -1, 9}, {1, 1, 4}, {-1, -1, 1}, {1, -1, 8}, {-1, 1, 2}};
+    for (const auto& r : RING)
+        set_tile(cx + r.m_X, cy + r.m_Y, base, r.m_Slope, style);
+}
+
+void lay_out_field() {
+    for (int y = 0; y < FIELD; ++y)
+        for (int x = 0; x < FIELD; ++x)
+            set_tile(FIELD_X + x, FIELD_Y + y, LAND, 0, 0);
+    // Fourteen styles in two rows of seven patches.
+    for (int style = 0; style < 14; ++style) {
+        const int px = FIELD_X + (style % 7) * PATCH, py = FIELD_Y + (style / 7) * PATCH;
+        for (int y = 0; y < PATCH; ++y)
+            for (int x = 0; x < PATCH; ++x)
+                set_tile(px + x, py + y, LAND, 0, style);
+        hill(px + 2, py + 2, LAND, style);
+    }
+    // Grass of each length 0-7, two rows of tiles each.
+    for (int length = 0; length < 8; ++length)
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 20; ++x)
+                surface_element_set_grass(surface_at(FIELD_X + 22 + x, FIELD_Y + 12 + 2 * length + y), length);
+    // The lake: its bed a land step down, the tiles round it sloping up to the field: a
+    // corner shared with no bed tile stands at the field's height.
+    for (int y = -1; y <= LAKE_H; ++y)
+        for (int x = -1; x <= LAKE_W; ++x) {
+            const auto raised = [&](int cx, int cy) { return cx < 0 || cy < 0 || cx > LAKE_W || cy > LAKE_H; };
+            const int slope = (raised(x + 1, y + 1) ? 1 : 0) | (raised(x + 1, y) ? 2 : 0) | (raised(x, y) ? 4 : 0) |
+                              (raised(x, y + 1) ? 8 : 0);
+            set_tile(LAKE_X + x, LAKE_Y + y, LAND - 2, slope, (x + y) % 5 == 0 ? 1 : 0);
+            surface_element_set_water_level(surface_at(LAKE_X + x, LAKE_Y + y), LAND / 2);
+        }
+    // Blocks three land steps high with each edge style.
+    for (int edge = 0; edge < 4; ++edge)
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                set_tile(FIELD_X + 24 + 5 * edge + x, FIELD_Y + 32 + y, LAND + 6, 0, edge == 0 ? 3 : 0, edge);
+}
+
+struct TerrainArtCheck : ::testing::Test {
+    void SetUp() override {
+        if (g_GameMemory == nullptr) {
+            cGame_Utils_Memory::Create();
+            m_OwnMemory = true;
+        }
+        m_Engine.Init();
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        game_state_clear();
+        plugin_data_init();
+        map_init();
+        lay_out_field();
+    }
+    void TearDown() override {
+        std::memset(game_palette, 0, sizeof game_palette);
+        map_init();
+        game_state_clear();
+        if (m_OwnMemory)
+            cGame_Utils_Memory::Destroy();
+    }
+
+    // The field's middle at the rotation, WIDTH x HEIGHT, top row first.
+    std::vector<uint8_t> Shot(int rotation, int cx, int cy) {
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(cx * 32), uint16_t(cy * 32), uint16_t(LAND * 8), &sx, &sy, uint8_t(rotation));
+        const ScreenshotArea area{int16_t(sx - WIDTH / 2), int16_t(sy - HEIGHT / 2), WIDTH, HEIGHT, 0};
+        ScreenshotResult result{};
+        m_Engine.m_Pixels.clear();
+        take_screenshot(area, rotation, 0, SCREENSHOT_SIZE_VIEW, &result);
+        EXPECT_EQ(result.m_Result, 1);
+        std::vector<uint8_t> rgba;
+        if (m_Engine.m_Pixels.size() == size_t(WIDTH) * HEIGHT * 4)
+            for (int y = HEIGHT - 1; y >= 0; --y)
+                rgba.insert(rgba.end(), m_Engine.m_Pixels.begin() + ptrdiff_t(y) * WIDTH * 4,
+                            m_Engine.m_Pixels.begin() + ptrdiff_t(y + 1) * WIDTH * 4);
+        return rgba;
+    }
+
+    PhotoEngine m_Engine;
+    std::vector<uint8_t> m_SpriteData;
+    bool m_OwnMemory = false;
+};
+
+uint32_t rgb(const std::vector<uint8_t>& rgba, size_t pixel) {
+    return uint32_t(rgba[pixel * 4]) << 16 | uint32_t(rgba[pixel * 4 + 1]) << 8 | rgba[pixel * 4 + 2];
+}
+
+}  // namespace
+
+TEST_F(TerrainArtCheck, EveryPixelOfTheFieldIsDrawnAtBothRotations) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    const PaletteEntry& outside = game_palette[10];
+    const uint32_t outside_rgb = uint32_t(outside.m_Red) << 16 | uint32_t(outside.m_Green) << 8 | outside.m_Blue;
+    // The styles' patches, and the grass, lake and cliffs beyond them.
+    const struct {
+        const char* m_Name;
+        int m_X, m_Y;
+    } views[] = {{"styles", FIELD_X + 21, FIELD_Y + 6}, {"field", FIELD_X + 22, FIELD_Y + 28}};
+    for (int rotation = 0; rotation < 2; ++rotation)
+        for (const auto& view : views) {
+            SCOPED_TRACE(std::string(view.m_Name) + " at rotation " + std::to_string(rotation));
+            const std::vector<uint8_t> rgba = Shot(rotation, view.m_X, view.m_Y);
+            ASSERT_EQ(rgba.size(), size_t(WIDTH) * HEIGHT * 4);
+            const std::string path = std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_" + view.m_Name + "_" +
+                                     std::to_string(rotation) + ".png";
+            ASSERT_TRUE(host::png_write_rgba(path, rgba.data(), rgba.size(), WIDTH, HEIGHT, false));
+            // The field fills the picture: nothing of it shows the colour outside the map or black.
+            size_t undrawn = 0, first = 0;
+            for (size_t k = 0; k < size_t(WIDTH) * HEIGHT; ++k) {
+                const uint32_t c = rgb(rgba, k);
+                if (c == outside_rgb || c == 0)
+                    first = undrawn++ == 0 ? k : first;
+            }
+            EXPECT_EQ(undrawn, 0u) << "the first at " << first % WIDTH << ", " << first / WIDTH;
+        }
+}
+
+TEST_F(TerrainArtCheck, TheLakeAloneMovesWithThePaletteClock) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    std::vector<std::vector<uint8_t>> frames;
+    for (uint32_t clock : {0u, 140u}) {
+        palette_clock = clock;
+        palette_update();
+        frames.push_back(Shot(0, LAKE_X + LAKE_W / 2, LAKE_Y + LAKE_H / 2));
+        ASSERT_EQ(frames.back().size(), size_t(WIDTH) * HEIGHT * 4);
+    }
+    std::vector<uint8_t> both(frames[0]);
+    both.insert(both.end(), frames[1].begin(), frames[1].end());
+    ASSERT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_water.png", both.data(),
+                                     both.size(), WIDTH, HEIGHT * 2, false));
+    // The lake's middle changes; the field far from it does not.
+    int32_t lx = 0, ly = 0;
+    paint_world_to_screen(uint16_t((LAKE_X + LAKE_W / 2) * 32), uint16_t((LAKE_Y + LAKE_H / 2) * 32),
+                          uint16_t(LAND * 8), &lx, &ly, 0);
+    size_t lake_changed = 0, lake_area = 0, field_changed = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            const size_t k = size_t(y) * WIDTH + size_t(x);
+            const bool changed = rgb(frames[0], k) != rgb(frames[1], k);
+            const int dx = x - WIDTH / 2, dy = y - HEIGHT / 2;
+            if (std::abs(dx) < 96 && std::abs(dy) < 40) {
+                ++lake_area;
+                lake_changed += changed;
+            } else if (std::abs(dy) > 200) {
+                field_changed += changed;
+            }
+        }
+    EXPECT_GT(lake_changed * 10, lake_area);
+    EXPECT_EQ(field_changed, 0u);
+    palette_set_default();
+}
+
+// Every ground and grass set's 19 slopes and the water shapes, laid out in rows for a
+// person to look at (terrain_art_check_sets.png); every image drawn.
+TEST_F(TerrainArtCheck, EveryGroundGrassAndWaterImageIsDrawn) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    constexpr int CELL_W = 72, CELL_H = 72, ROWS = 36 + 20 + 1;
+    constexpr int W = CELL_W * 19, H = CELL_H * ROWS;
+    std::vector<uint8_t> pixels(size_t(W) * H, 10);
+    const DrawingTarget target{pixels.data(), 0, 0, uint16_t(W), uint16_t(H), uint16_t(W), 0};
+    for (int row = 0; row < ROWS; ++row)
+        for (int slope = 0; slope < 19; ++slope) {
+            uint32_t image = row < 36   ? 1947 + 19 * uint32_t(row) + uint32_t(slope)
+                             : row < 56 ? 2695 + 19 * uint32_t(row - 36) + uint32_t(slope)
+                                        : 0;
+            if (row == 56) {
+                if (slope >= 10)
+                    continue;
+                image = slope < 5 ? (0x610013DB - 5083 + 5083 + uint32_t(slope)) : 5083 + uint32_t(slope);
+            }
+            const SpriteEntry* e = sprite_table_get(image & 0x7FFFF);
+            ASSERT_NE(e, nullptr) << image;
+            EXPECT_GT(e->m_Width, 0) << (image & 0x7FFFF);
+            draw_sprite(target, image, slope * CELL_W + CELL_W / 2, row * CELL_H + 36, 0, false);
+        }
+    std::vector<uint8_t> rgba;
+    for (uint8_t v : pixels) {
+        const PaletteEntry& p = game_palette[v];
+        rgba.insert(rgba.end(), {p.m_Red, p.m_Green, p.m_Blue, 255});
+    }
+    ASSERT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_sets.png", rgba.data(),
+                                     rgba.size(), W, H, false));
+}
