@@ -633,7 +633,8 @@ TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
             Gui()->RefreshAllLayouts(true);
             CheckLists(before, type, entry->m_Name, "", &table, &lists, &failures);
             // The picker's other set of scenarios is the same list filled again.
-            if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION && Tap("ScenarioPickerOther")) {
+            if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION) {
+                EXPECT_TRUE(Tap("ScenarioPickerOther")) << "the picker's switch to more scenarios";
                 Frames(18);
                 Gui()->RefreshAllLayouts(true);
                 CheckLists(before, type, entry->m_Name, " (more scenarios)", &table, &lists, &failures);
