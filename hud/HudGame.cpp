@@ -284,9 +284,10 @@ void HudGame::ClosePauseHud() { delete_owned(m_Pause); }
 
 // ---- Windows ----------------------------------------------------------------------------------------
 
-HudLayout* HudGame::OpenParkInfo(const Locator& locator, int tab) {
-    return g_HudLayoutManager != nullptr ? g_HudLayoutManager->OpenParkWindow(LAYOUT_INFO_PARK, locator, tab, true)
-                                         : nullptr;
+HudLayout* HudGame::OpenParkInfo(const Locator& locator, int placement) {
+    return g_HudLayoutManager != nullptr
+               ? g_HudLayoutManager->OpenParkWindow(LAYOUT_INFO_PARK, locator, placement, true)
+               : nullptr;
 }
 
 HudLayout* HudGame::OpenRideInfoForObject(const Locator& locator) {

@@ -87,7 +87,9 @@ public:
     HudTutorialManager* GetTutorial() const { return m_Tutorial; }
 
     // ---- Windows (each answers the window, or null when none opened) --------------------------
-    HudLayout* OpenParkInfo(const Locator& locator, int tab);
+    // With `placement` set the window opens under the top bar at the pointer; the caller selects
+    // the tab.
+    HudLayout* OpenParkInfo(const Locator& locator, int placement);
     // The editor opens ride windows too, without a HudGame.
     static HudLayout* OpenRideInfoForObject(const Locator& locator);
     static HudLayout* OpenRideInfo(const void* ride);

@@ -123,9 +123,9 @@ enum HudOpenForm : uint32_t {
 //   KEYBOARD             Prefix (requester name), Text (initial text), A (length limit), B (mode)
 //   BUTTON_SELECTOR[_WITH_OBJECT]  Prefix, Source (entry list or owner record), A (variant), B (selected)
 //   INFO_LAYOUT          Locator
-//   PARK_WINDOW          Locator, A (first tab)
+//   PARK_WINDOW          Locator, A (placement flag: under the top bar at the pointer)
 //   INFO_LAYOUT_FOR_OBJECT  Object
-//   GUEST_WINDOW_AT_TAB  Object, A (first tab)
+//   GUEST_WINDOW_AT_TAB  Object, A (placement flag: the top corner away from the pointer)
 //   RIDE_CONSTRUCTION    Construction
 //   MESSAGE_WINDOW       Message
 //

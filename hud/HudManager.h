@@ -296,7 +296,8 @@ public:
     void CloseMessage() override;
     // Money at a world point floats up over the main view.
     void ForwardTo3DView(int32_t amount, int32_t x, int32_t y, int32_t z) override;
-    // The game paused; the ride's window at the tab (opened when 7 windows allow it), with its
+    // The game paused; the ride's window (opened when 7 windows allow it) given `tab` through its
+    // SelectTab slot, which the ride window takes as the train to show (a crashed one), with its
     // live view and the game's sound listener on it when asked.
     void OpenRideWindowForRide(int ride, int tab, bool showView) override;
     // A tap on the park passed on by a window: in a park to HudGame, in the editor to it.

@@ -327,6 +327,8 @@ void editor_new_scenario() {
     reset_park_for_editor();
     game_mode_set_editor_flags(EDITOR_MODE_SCENARIO_EDITOR);
     park().m_Head.m_Flags |= PARK_FLAG_SHOW_REAL_NAMES;
+    // The names the last park left (the title park's) are not this scenario's.
+    string_copy_bounded(park().m_ScenarioName, NEW_SCENARIO_NAME, sizeof park().m_ScenarioName);
     g_EditorSession.m_Category = EDITOR_SCENARIO_CATEGORY_OTHER;
     editor_reset_state();
     editor_set_stage(EDITOR_STAGE_OBJECT_SELECTION);
@@ -455,11 +457,18 @@ void editor_enter_stage() {
     case EDITOR_STAGE_LANDSCAPE:
     case EDITOR_STAGE_TRACK_DESIGNER:
         plugin_reinit_all();
+        editor_offer_loaded_objects();
         scenery_refresh_group_lists();
         break;
     case EDITOR_STAGE_INVENTIONS: editor_enter_inventions(); break;
     default: break;
     }
+}
+
+void editor_offer_loaded_objects() {
+    // Research does not run here: what the author chose is what the tools offer.
+    scenery_mark_all_invented();
+    research_offer_loaded_rides();
 }
 
 void editor_release_stage_resources() {

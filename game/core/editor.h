@@ -69,6 +69,9 @@ int editor_change_stage(int step);
 // Steps the editor stage toward n while the steps succeed.
 void editor_go_to_stage(int stage);
 void editor_enter_stage();
+// The landscape and designer stages and the editors' loads: every loaded scenery item and
+// ride object is offered by the tools.
+void editor_offer_loaded_objects();
 // Leaves the current stage, releasing what it holds.
 void editor_close_stage();
 void editor_release_stage_resources();
@@ -126,6 +129,10 @@ struct EditorScenarioTexts {
 void editor_fill_options_lists();
 void editor_fill_objective_lists();
 void editor_fill_scenario_details();
+// The finished scenario saved under a file name while its name is still the default: the
+// scenario takes the file's name (without its extension), so the lists show what the author
+// typed. A name the author gave, or a scenario text object's, stays.
+void editor_name_scenario_after_file(const char* fileName);
 // 1 when the park may leave the landscape stage; else 0 with the reason's text id.
 int editor_check_park_setup(uint16_t* reason);
 

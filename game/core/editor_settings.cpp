@@ -12,6 +12,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/files/park_file.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_selection.h"
@@ -442,6 +443,20 @@ void editor_fill_scenario_details() {
     editor_save_objective();
     if (p.m_ObjectiveType == 6)
         p.m_Head.m_Flags |= PARK_FLAG_OPEN;
+}
+
+void editor_name_scenario_after_file(const char* fileName) {
+    ParkState& p = park();
+    // A name of its own (the author's or a scenario text object's) stays.
+    if (fileName == nullptr || g_EditorSession.m_HeaderSlot != 255 ||
+        !editor_is_default_scenario_name(p.m_ScenarioName))
+        return;
+    char base[64];
+    park_file_base_name(base, fileName);
+    char name[PARK_SCENARIO_NAME_BYTES];
+    player_text(base, name, sizeof name);
+    if (name[0] != 0)
+        string_copy_bounded(p.m_ScenarioName, name, sizeof p.m_ScenarioName);
 }
 
 const DropdownList& editor_objective_list() { return st().m_ObjectiveTypes; }

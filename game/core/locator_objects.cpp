@@ -1,5 +1,7 @@
 #include "game/core/locator_objects.h"
 
+#include <cstdint>
+
 #include "game/core/le_fields.h"
 #include "game/core/locator_types.h"
 #include "game/core/sprite.h"
@@ -35,6 +37,12 @@ bool locator_large_scenery_carries_text(int slot) {
 
 SpriteRecord* locator_sprite(const Locator& locator) {
     if (locator.m_ElementFlag == 1 || locator.m_Pointer == nullptr)
+        return nullptr;
+    // A reference may name its object by another record (a ride's by the ride): only a pointer
+    // into the pool is a sprite, and asking the pool about any other is its fault line.
+    const uintptr_t at = reinterpret_cast<uintptr_t>(locator.m_Pointer);
+    const uintptr_t first = reinterpret_cast<uintptr_t>(sprite_get(0));
+    if (at < first || at >= first + uintptr_t(SPRITE_SLOT_COUNT) * sizeof(SpriteRecord))
         return nullptr;
     const SpriteRecord* sprite = static_cast<const SpriteRecord*>(locator.m_Pointer);
     const uint16_t index = sprite_index_of(sprite);

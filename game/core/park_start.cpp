@@ -336,6 +336,8 @@ int game_mode_scenario_load_begin(const char* name, int location) { return scena
 int game_mode_scenario_load_step(int* percent, int* error) { return scenario_load_step(percent, error); }
 
 int game_mode_scenario_save_begin(const char* name, int location, bool finished, bool workspace) {
+    if (finished)
+        editor_name_scenario_after_file(name);
     editor_set_file_kind(finished, workspace);
     return scenario_save_begin(name, location, finished, workspace);
 }

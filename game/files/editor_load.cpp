@@ -173,6 +173,7 @@ void editor_load_convert(bool saved_park) {
     // The scenario list takes values above "other" as "other".
     g_EditorSession.m_Category = std::min(info.m_Category, EDITOR_SCENARIO_CATEGORY_OTHER);
     research_reset(true);
+    editor_offer_loaded_objects();
     news_clear();
     scenery_tool_reset();
     scenery_refresh_group_lists();
@@ -189,6 +190,7 @@ void editor_load_finish_dump() {
     ride_construction_state_reset();
     file_after_load_fixups();
     research_reset(true);
+    editor_offer_loaded_objects();
     news_clear();
     scenery_tool_reset();
     scenery_refresh_group_lists();

@@ -595,6 +595,25 @@ void research_reset(bool shuffle) {
     state().m_Progress = 0;
 }
 
+void research_offer_loaded_rides() {
+    for (int slot = 0; slot < OBJECT_SLOT_COUNTS[OBJECT_TYPE_RIDE]; ++slot) {
+        const uint8_t* object = ride_object(slot);
+        if (!object)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            const uint8_t rideType = object[RIDE_OBJECT_RIDE_TYPES + i];
+            if (rideType == 255)
+                continue;
+            set_bit(RIDE_TYPE_BITS_OFFSET, rideType);
+            copy_track_pieces(rideType);
+            const uint8_t alternative = ride_type_alternative(rideType);
+            if (alternative != RIDE_TYPE_NONE_ALTERNATIVE)
+                copy_track_pieces(alternative);
+        }
+        set_bit(RIDE_OBJECT_BITS_OFFSET, uint32_t(slot));
+    }
+}
+
 void research_update() {
     if (g_EditorModeFlags & EDITOR_MODE_EDITORS)
         return;

@@ -98,6 +98,9 @@ int32_t research_funding_cost();
 // scenery group's items, with its news. A ride item whose object slot is empty logs
 // the fatal check; a scenery item whose group slot is empty is refused (logged).
 void research_item_invented(uint32_t item, bool fromResearch);
+// The editors offer every loaded ride object: its ride types with their track pieces (and
+// those of an alternative type) and the object itself become available, with no news.
+void research_offer_loaded_rides();
 // Picks the next item to research (preferred categories first) and moves it just
 // before the divider; stage 0 when none is left.
 void research_choose_next();

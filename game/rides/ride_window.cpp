@@ -179,6 +179,15 @@ bool entry_value(RideWindowData* record, const DropdownList& list, int control, 
 }
 
 RideWindowData s_Scratch;
+// The operation option is the one setting whose +/- steps more than one: a step may carry it
+// past its limit, and the ride takes the limit of the range its window shows (the command's
+// byte would wrap).
+int32_t option_within_range(const RideWindowData& record, int32_t value) {
+    const ValueRange& range = record.m_ModeSetting;
+    if ((record.m_OptionMask & RIDE_OPTION_MODE_SETTING) == 0 || range.m_Maximum < range.m_Minimum)
+        return value;
+    return std::clamp(value, range.m_Minimum, range.m_Maximum);
+}
 
 RideWindowData* scratch_for(int ride) {
     s_Scratch.m_Filled = 0;
@@ -238,7 +247,7 @@ void ride_window_adjust_value(int index, RideWindowData* record, int control, in
     case 10: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 8, value); break;
     case 15: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 2, value); break;
     case 17: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 3, value); break;
-    case 19: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 4, value); break;
+    case 19: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 4, option_within_range(*record, value)); break;
     case 22: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 0, value, scheme); break;
     case 23: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 1, value, scheme); break;
     case 24: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 4, value, scheme); break;

@@ -144,7 +144,9 @@ TEST_F(HudBridge, MoneyAndLengthsAreTheTextUtilities) {
     EXPECT_EQ(tiny[0], '\0');
 }
 
-TEST_F(HudBridge, AnOpenRideWindowOnlySwitchesItsTab) {
+// The value the bridge carries (a crashed train) reaches the window's SelectTab slot, which the
+// ride window takes as the train to show (RideWindowMain holds what the real window does).
+TEST_F(HudBridge, TheTrainReachesTheRideWindowOpenOrNot) {
     const int ride = BuildParkWithRide();
     ASSERT_GE(ride, 0);
     StubLayoutShape shape;

@@ -19,6 +19,7 @@
 #include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
+#include "game/core/park.h"
 #include "game/map/land.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
@@ -190,6 +191,61 @@ TEST_F(UiArtCensus, IconsAndGlyphsHaveInkFramesHaveOpaqueEdgesBlanksNone) {
                 EXPECT_GT(sheet.Count(r, OPAQUE), 0) << "glyph " << g;
             }
         }
+    }
+}
+
+// A census row's pixels as the sheet holds them, row by row.
+std::vector<uint8_t> region_pixels(const Sheet& sheet, const Rect& r) {
+    std::vector<uint8_t> out;
+    for (int y = r.m_Y; y < r.m_Y + r.m_H; ++y) {
+        const auto row =
+            sheet.m_Png.m_Pixels.begin() + std::ptrdiff_t((size_t(y) * sheet.m_Png.m_Width + size_t(r.m_X)) * 4);
+        out.insert(out.end(), row, row + std::ptrdiff_t(r.m_W) * 4);
+    }
+    return out;
+}
+
+// Icons with shapes of their own look different from each other, and a picture serves
+// several buttons only where they do the same thing (or one shows in place of the other):
+// a button sharing a shape beyond these is one a player cannot tell apart.
+TEST_F(UiArtCensus, IconsOfTheirOwnShapeDifferAndOnlyTheseShareOne) {
+    const std::map<std::string, std::string> SHARED = {
+        {"rotate_right", "turning the piece or the scenery, and the main bar's turning of the view"},
+        {"wrench", "the mechanics' order to fix rides, and the scenery tool's repair"},
+        {"track_normal", "the normal and the standard track buttons: a ride shows one or the other"},
+        {"thought", "the ride window's guests' thoughts, and the trails' thought markers"},
+        {"terrain", "the build menu's landscaping, and the landscaping window's land tab"},
+        {"path", "the build menu's footpaths, and the footpath window's path tab"},
+        {"laurel_left", "the scenario picker's laurels, tinted gold for one group"},
+        {"laurel_right", "the scenario picker's laurels, tinted gold for one group"},
+    };
+    const std::vector<ContentUiRow> rows = census_rows();
+    std::map<std::string, int> uses;
+    for (const ContentUiRow& row : rows)
+        if (row.m_Kind == UI_KIND_ICON)
+            ++uses[row.m_Shape];
+    for (const auto& [shape, count] : uses)
+        EXPECT_EQ(count > 1, SHARED.count(shape) == 1) << shape << " serves " << count << " rows";
+    for (int item : {4, 5}) {
+        DataTexture* t = Load(item);
+        ASSERT_NE(t, nullptr);
+        const Sheet sheet = read_sheet(content_ui_item_name(item));
+        std::vector<const ContentUiRow*> icons;
+        std::vector<std::vector<uint8_t>> pixels;
+        for (const ContentUiRow& row : rows)
+            if (row.m_Item == item && row.m_Kind == UI_KIND_ICON) {
+                icons.push_back(&row);
+                pixels.push_back(region_pixels(sheet, region_rect(t, row.m_Index)));
+            }
+        for (size_t a = 0; a < icons.size(); ++a)
+            for (size_t b = a + 1; b < icons.size(); ++b) {
+                const bool comparable = icons[a]->m_Shape != icons[b]->m_Shape &&
+                                        icons[a]->m_Width == icons[b]->m_Width &&
+                                        icons[a]->m_Height == icons[b]->m_Height;
+                if (comparable) {
+                    EXPECT_NE(pixels[a], pixels[b]) << icons[a]->m_Name << " and " << icons[b]->m_Name << " look alike";
+                }
+            }
     }
 }
 
@@ -384,12 +440,13 @@ struct TabRow {
     const char* m_Screen;
     uint8_t m_Category;
     int m_Tabs;
+    int m_First = 0;  // the tabs before it show the window's own subject (a ride, its cars)
 };
 constexpr TabRow TAB_ROWS[] = {
-    {"park window", OBJECT_PREVIEW_PEEP_TYPES, 7},
-    {"finance window", OBJECT_PREVIEW_STAFF, 6},
-    {"ride selector", OBJECT_PREVIEW_BANNER, 7},
-    {"park map", OBJECT_PREVIEW_MAP_GROUND, 2},
+    {"park window", OBJECT_PREVIEW_PEEP_TYPES, 7}, {"finance window", OBJECT_PREVIEW_STAFF, 6},
+    {"ride selector", OBJECT_PREVIEW_BANNER, 7},   {"park map", OBJECT_PREVIEW_MAP_GROUND, 2},
+    {"ride list", OBJECT_PREVIEW_RIDE_TAB, 3},     {"guest list", OBJECT_PREVIEW_GUEST_TAB, 2},
+    {"staff list", OBJECT_PREVIEW_STAFF_TAB, 4},   {"ride window", OBJECT_PREVIEW_RIDE, 10, 2},
 };
 
 }  // namespace
@@ -400,11 +457,13 @@ TEST_F(UiArtCensus, TabIconsTheScreensNameAreDrawnAndTellTheirTabsApart) {
     std::ifstream in(RESOURCES + "/g1.dat", std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1) << sprite_data_last_error();
+    // The staff tabs show their types in a new park's uniforms.
+    park_reset_defaults();
     // Every row's still pictures side by side, written for a person to look at.
     std::vector<std::vector<std::vector<uint8_t>>> sheet;
     for (const TabRow& row : TAB_ROWS) {
         std::vector<std::vector<uint8_t>> stills;
-        for (int tab = 0; tab < row.m_Tabs; ++tab) {
+        for (int tab = row.m_First; tab < row.m_Tabs; ++tab) {
             SCOPED_TRACE(std::string(row.m_Screen) + " tab " + std::to_string(tab));
             for (int animate = 0; animate < 2; ++animate)
                 for (uint32_t t = 0; t < (animate ? 64u : 1u); ++t) {

@@ -128,6 +128,13 @@ bool StubLayout::OwnsWidget(GUIObject* object) {
     return object != nullptr && m_Root != nullptr && (object == m_Root || m_Root->IsAncestorOf(object));
 }
 
+void StubLayout::PlayAnimOnHighlightTarget(const char* animation) {
+    // Counted as the base plays it: only while the window is idle.
+    if (animation != nullptr && std::string(animation) == "Highlight" && GetAnimState() == HUD_ANIM_IDLE)
+        ++m_Highlights;
+    HudLayout::PlayAnimOnHighlightTarget(animation);
+}
+
 void StubLayout::OnNotify(int kind, const char* name, const char* text) {
     m_Notices.push_back(StubNotice{kind, text_of(name), text_of(text)});
     if (m_Shape.m_OnNotify)

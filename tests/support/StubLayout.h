@@ -82,6 +82,7 @@ public:
     int m_OptionRefreshes = 0;
     std::vector<int> m_Tabs;  // every tab selected, in order
     int m_SubjectTaps = 0;    // OnSubjectTapped calls
+    int m_Highlights = 0;     // "Highlight" played on the window's highlight target
     int m_Layer = -1;         // the layer its constructor built on
     StubLayoutShape m_Shape;
 
@@ -97,13 +98,19 @@ public:
     bool OnBack() override { return m_Shape.m_HoldOnBack; }
     bool BlocksWorldInput() override { return m_Shape.m_BlocksWorldInput; }
     int GetReopenArgument() override { return m_Shape.m_ReopenArgument; }
-    int GetCurrentTab() override { return m_Shape.m_TracksTab ? (m_Tabs.empty() ? m_A : m_Tabs.back()) : -1; }
+    // Opened on argument A's tab, but by the forms whose A places the window (the park and
+    // guest windows), on the first.
+    int GetCurrentTab() override {
+        const bool placed = m_Form == HUD_OPEN_PARK_WINDOW || m_Form == HUD_OPEN_GUEST_WINDOW_AT_TAB;
+        return m_Shape.m_TracksTab ? (m_Tabs.empty() ? (placed ? 0 : m_A) : m_Tabs.back()) : -1;
+    }
     void OnNotify(int kind, const char* name, const char* text) override;
     void Refresh() override { ++m_Refreshes; }
     void RefreshOptions() override { ++m_OptionRefreshes; }
     void SelectTab(int tab) override { m_Tabs.push_back(tab); }
     void CancelModes(int argument) override { m_CancelModes.push_back(argument); }
     void OnSubjectTapped(const Locator&) override { ++m_SubjectTaps; }
+    void PlayAnimOnHighlightTarget(const char* animation) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnMouseWheel(float dx, float dy) override;

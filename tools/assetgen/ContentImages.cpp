@@ -580,7 +580,7 @@ ContentMargin content_margin(uint32_t index) {
     if ((index >= GROUND_FIRST && index <= GROUND_LAST) || (index >= GRASS_FIRST && index <= GRASS_LAST) ||
         (index >= SELECTION_FIRST && index <= SELECTION_LAST) || (index >= PLAIN_FIRST && index <= PLAIN_LAST) ||
         (index >= CONTENT_PATROL_FIRST && index < CONTENT_PATROL_PATH) ||
-        (index >= CONTENT_OWNED_FIRST && index <= CONTENT_OWNED_LAST))
+        (index >= CONTENT_OWNED_FIRST && index <= CONTENT_OWNED_LAST) || index == CONTENT_EDITOR_LAND)
         return {1, 1, 33};  // sloped ground rises up to two land steps over a flat box
     if (is_tunnel(index))
         return {16, 1, 2};  // each half of an arch is sorted by a thin wall box at its side
@@ -729,6 +729,16 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         crease_ground_fold(canvas, offset, m);
         if (set.m_Form == ContentGroundForm::Grid)
             canvas.Outline(grid_material(m), 3);
+        return true;
+    }
+    if (index == CONTENT_EDITOR_LAND) {
+        // A clean drawing board: smooth grass with every tile's edge drawn, so a layout can
+        // be counted out in tiles.
+        ContentMaterial m;
+        m.m_Ramp = RAMP_GRASS;
+        m.m_Land = true;
+        draw_ground(canvas, 0, m);
+        canvas.Outline(m, 3);
         return true;
     }
     if (index >= GRASS_FIRST && index <= GRASS_LAST) {

@@ -337,6 +337,15 @@ void content_record_land(ContentRecorder& recorder) {
             for (int rotation = 0; rotation < 4; ++rotation)
                 paint_one(recorder, COL, ROW, rotation, 0);
         }
+    // The designers' screens draw every flat tile with the one editor land image.
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = PAINT_SCREEN_EDITORS;
+    for (int parity = 0; parity < 2; ++parity) {
+        shape(COL + parity, ROW, BASE, 0);
+        for (int rotation = 0; rotation < 4; ++rotation)
+            for (uint16_t flags : {uint16_t(0), uint16_t(PAINT_FLAG_SEE_THROUGH_LAND)})
+                paint_one(recorder, COL + parity, ROW, rotation, flags);
+    }
+    g_GameState.m_Park.m_Mode.m_GameModeFlags = 0;
     // Every style's colour images: a blend of two tiles of one style draws its own style's,
     // on whichever edge shape its neighbour has (they share the masks' frame).
     constexpr uint32_t BLEND_MASK_FIRST = 28932, BLEND_COLOURS_FIRST = 29008, BLEND_COLOURS = 54;

@@ -36,6 +36,8 @@ constexpr uint32_t CONTENT_PATROL_LAST = 2654;
 constexpr uint32_t CONTENT_OWNED_FIRST = 2657;
 constexpr uint32_t CONTENT_RIGHTS_FIRST = 2676;
 constexpr uint32_t CONTENT_OWNED_LAST = 2694;
+// The flat land of the designers' screens.
+constexpr uint32_t CONTENT_EDITOR_LAND = 2655;
 // Where the patrol walk's path object puts its own images (past the sprite file).
 constexpr uint32_t CONTENT_PATROL_PATH_IMAGES = 62125;
 

@@ -307,21 +307,52 @@ void award(UiPen& p, int kind) {
     p.Circle(0.5f, 0.4f, 0.26f);
     erase(p, true);
     p.Ring(0.5f, 0.4f, 0.19f, 0.035f);
-    const int mark = kind % 4;
-    if (mark == 0) {
+    // A mark of its own for each of the 17 kinds, cut out of the rosette's centre.
+    const float cx = 0.5f, cy = 0.4f;
+    const auto dots = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const float a = -PI / 2.0f + 2.0f * PI * float(i) / float(n);
+            p.Circle(cx + std::cos(a) * 0.07f, cy + std::sin(a) * 0.07f, 0.035f);
+        }
+    };
+    switch (kind) {
+    case 0:
+    default: {
         std::vector<UiPoint> star;
         for (int i = 0; i < 10; ++i) {
             const float a = -PI / 2.0f + PI * float(i) / 5.0f, r = i % 2 == 0 ? 0.13f : 0.055f;
-            star.push_back({0.5f + std::cos(a) * r, 0.4f + std::sin(a) * r});
+            star.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
         }
         p.Polygon(star);
-    } else if (mark == 1) {
-        p.Polyline({{0.42f, 0.41f}, {0.48f, 0.47f}, {0.59f, 0.34f}}, 0.05f);
-    } else if (mark == 2) {
-        p.Circle(0.5f, 0.4f, 0.07f);
-    } else {
-        for (int i = 0; i <= kind / 4 && i < 4; ++i)
-            p.Circle(0.44f + 0.12f * float(i % 2), 0.35f + 0.1f * float(i / 2), 0.035f);
+        break;
+    }
+    case 1: p.Polyline({{0.42f, 0.41f}, {0.48f, 0.47f}, {0.59f, 0.34f}}, 0.05f); break;
+    case 2: p.Circle(cx, cy, 0.07f); break;
+    case 3: dots(2); break;
+    case 4: dots(3); break;
+    case 5: dots(4); break;
+    case 6:
+        p.Line(0.43f, 0.33f, 0.57f, 0.47f, 0.045f);
+        p.Line(0.57f, 0.33f, 0.43f, 0.47f, 0.045f);
+        break;
+    case 7:
+        p.Rect(0.41f, 0.38f, 0.59f, 0.42f);
+        p.Rect(0.48f, 0.31f, 0.52f, 0.49f);
+        break;
+    case 8: p.Polygon({{cx, 0.3f}, {0.59f, 0.47f}, {0.41f, 0.47f}}); break;
+    case 9: p.Polygon({{cx, 0.5f}, {0.59f, 0.33f}, {0.41f, 0.33f}}); break;
+    case 10: p.Rect(0.43f, 0.33f, 0.57f, 0.47f); break;
+    case 11: p.Polygon({{cx, 0.29f}, {0.61f, cy}, {cx, 0.51f}, {0.39f, cy}}); break;
+    case 12: p.Rect(0.4f, 0.37f, 0.6f, 0.43f); break;
+    case 13: p.Rect(0.47f, 0.3f, 0.53f, 0.5f); break;
+    case 14: p.Ring(cx, cy, 0.07f, 0.03f); break;
+    case 15:
+        p.Circle(cx, cy, 0.09f);
+        erase(p, false);
+        p.Circle(cx + 0.04f, cy - 0.02f, 0.075f);
+        erase(p, true);
+        break;
+    case 16: p.Polyline({{0.4f, 0.44f}, {0.45f, 0.35f}, {0.5f, 0.44f}, {0.55f, 0.35f}, {0.6f, 0.44f}}, 0.035f); break;
     }
     erase(p, false);
 }
@@ -482,6 +513,46 @@ void bin(UiPen& p, int) {
     for (int i = 0; i < 3; ++i)
         p.Rect(0.36f + 0.11f * float(i), 0.42f, 0.42f + 0.11f * float(i), 0.8f, 0.02f);
     erase(p, false);
+}
+
+// The bin tipped over on its side, its litter spilling from the mouth: the order to empty
+// the bins, told apart from the upright bin that removes a thing.
+void bin_empty(UiPen& p, int) {
+    const float c = std::cos(-1.25f), s = std::sin(-1.25f);
+    const auto turned = [&](std::vector<UiPoint> pts) {
+        for (UiPoint& q : pts) {
+            const float x = (q.m_X - 0.5f) * 0.8f, y = (q.m_Y - 0.9f) * 0.8f;
+            q = {0.78f + x * c - y * s, 0.8f + x * s + y * c};
+        }
+        return pts;
+    };
+    p.Polygon(turned({{0.25f, 0.32f}, {0.75f, 0.32f}, {0.7f, 0.9f}, {0.3f, 0.9f}}));
+    erase(p, true);
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = 0.36f + 0.11f * float(i), x1 = x0 + 0.06f;
+        p.Polygon(turned({{x0, 0.42f}, {x1, 0.42f}, {x1, 0.8f}, {x0, 0.8f}}));
+    }
+    erase(p, false);
+    p.Polygon(turned({{0.18f, 0.2f}, {0.82f, 0.2f}, {0.82f, 0.28f}, {0.18f, 0.28f}}));
+    p.SetGrey(0.75f);
+    p.Circle(0.12f, 0.34f, 0.07f);
+    rotated_rect(p, 0.2f, 0.16f, 0.07f, 0.04f, 0.5f);
+    p.Circle(0.38f, 0.16f, 0.05f);
+    rotated_rect(p, 0.08f, 0.56f, 0.06f, 0.035f, -0.7f);
+    p.SetGrey(1.0f);
+}
+
+// A seat seen from the side under a turning arrow: the car's seats turned, told apart from
+// the turning of the piece or the view.
+void seat_turn(UiPen& p, int) {
+    p.Rect(0.3f, 0.66f, 0.72f, 0.74f, 0.02f);
+    p.Rect(0.3f, 0.4f, 0.38f, 0.74f, 0.02f);
+    p.Line(0.34f, 0.74f, 0.34f, 0.92f, 0.06f);
+    p.Line(0.68f, 0.74f, 0.68f, 0.92f, 0.06f);
+    p.Arc(0.5f, 0.5f, 0.36f, 1.1f * PI, 1.78f * PI, 0.09f);
+    const float a1 = 1.86f * PI;
+    p.Arrowhead(0.5f + 0.36f * std::cos(a1) - std::sin(a1) * 0.04f, 0.5f + 0.36f * std::sin(a1) + std::cos(a1) * 0.04f,
+                -std::sin(a1), std::cos(a1), 0.22f, 0.28f);
 }
 
 void gear(UiPen& p, float cx, float cy, float r) {
@@ -692,6 +763,8 @@ const std::map<std::string, IconFn>& icon_table() {
              p.Arc(0.5f, 0.12f, 0.36f, 0.2f * PI, 0.8f * PI, 0.06f);
          }},
         {"bin", bin},
+        {"bin_empty", bin_empty},
+        {"seat_turn_right", seat_turn},
         {"open",
          [](UiPen& p, int) {
              p.Ring(0.5f, 0.5f, 0.34f, 0.09f);
@@ -1118,6 +1191,7 @@ constexpr IconAlias ICON_ALIASES[] = {
     {"corner_s", "corner_n", 2, false},
     {"corner_w", "corner_n", 3, false},
     {"rotate_left", "rotate_right", 0, true},
+    {"seat_turn_left", "seat_turn_right", 0, true},
     {"turn_right_wide", "turn_left_wide", 0, true},
     {"turn_right", "turn_left", 0, true},
     {"turn_right_small", "turn_left_small", 0, true},

@@ -42,6 +42,7 @@
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/staff.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -174,6 +175,7 @@ private:
     bool Scenery();
     // The rides and stalls of a park that stands already, and its days of play before the save.
     bool Attractions();
+    bool Staff();
     bool WarmUp();
     int SmallScenery(const char* id) const;
     bool Entrance();
@@ -568,6 +570,34 @@ bool ParkBuild::Attractions() {
             return Fail("the %s stall could not be built beside the paths: %s", o2.m_Id.c_str(), build.Why().c_str());
     }
     SetSpawns();
+    return true;
+}
+
+// A park that stands already has the staff who keep it going: a mechanic for every four
+// rides, a handyman for every six rides and stalls, spread along its paths.
+bool ParkBuild::Staff() {
+    if (m_D.m_Built == 0)
+        return true;
+    ScenarioAttractionOptions o;
+    o.m_Ground = LAND;
+    o.m_FootpathSlot = m_Footpath;
+    ScenarioAttractions paths(o);
+    const auto& tiles = paths.Paths();
+    if (tiles.empty())
+        return true;
+    int rides = 0, all = 0;
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (const Ride* r = ride_get_used(i)) {
+            ++all;
+            rides += (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0;
+        }
+    const int mechanics = (rides + 3) / 4, handymen = std::max(1, all / 6);
+    for (int n = 0; n < mechanics + handymen; ++n) {
+        const auto& [x, y] = tiles[size_t(n * 7 + 3) % tiles.size()];
+        if (!Issue("hiring staff", GAME_COMMAND_HIRE_STAFF, at(x) + 16, at(y) + 16, LAND * 8,
+                   n < mechanics ? STAFF_TYPE_MECHANIC : STAFF_TYPE_HANDYMAN))
+            return false;
+    }
     return true;
 }
 
@@ -1060,7 +1090,7 @@ bool ParkBuild::Run(std::string& error) {
                      at(map_get_size() - 2), OWNERSHIP_OWNED >> 4);
     const bool planned = m_D.m_Land != 0;
     ok = ok && Objects() && Layout() && (planned ? Landscape() && LandscapeSurfaces() : Terrain() && Surfaces()) &&
-         Entrance() && Attractions() && (planned ? Woods() : Decorate()) && Ownership();
+         Entrance() && Attractions() && Staff() && (planned ? Woods() : Decorate()) && Ownership();
     if (ok && !PathReachesEdge())
         ok = Fail("no path leads from the entrance to the map's edge");
     // A park played before it is saved is played before its money and research are set, so

@@ -145,9 +145,11 @@ void HudPath::ShowMessage(const char* text, int x, int y, int z) {
 void HudPath::OnTouchBegan(int, const MthVector2& point) {
     if (pointer_mode() || terraform_open())
         return;
-    // Every touch decides afresh (a tap's flag is not left over for the next touch, which
-    // could begin over the window); a second finger makes the gesture no tap.
-    m_TapPending = !over_layout(point) && touch_count() == 1;
+    // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
+    // as it was. A second finger on the park makes the gesture a pinch, no tap.
+    if (over_layout(point))
+        return;
+    m_TapPending = touch_count() == 1;
 }
 
 void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {

@@ -725,9 +725,12 @@ void HudScenery::EndHeightDrag() {
 void HudScenery::OnTouchBegan(int, const MthVector2& point) {
     if (pointer_mode())
         return;
-    // Every touch decides afresh: a flag left from an earlier touch never builds.
+    // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
+    // as it was. A second finger on the park makes the gesture a pinch, no tap.
+    if (over_layout(point))
+        return;
     m_TapPending = false;
-    if (over_layout(point) || touch_count() > 1)
+    if (touch_count() > 1)
         return;
     m_TapPending = true;
     if (!m_FixedHeight && !m_RemoveMode && !m_RepairMode && m_GhostValid && m_SelectedItem >= 0 && !m_PaintMode &&

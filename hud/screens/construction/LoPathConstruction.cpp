@@ -17,6 +17,7 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/Hud3DView.h"
+#include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -457,9 +458,9 @@ void LoPathConstruction::ApplyState(const FootpathPanelRecord& record) {
             g_GameSession->ClearPathToolMessage();
         return;
     }
-    if (record.m_ActionCost != 0 && g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, record.m_ActionCost, record.m_ActionX, record.m_ActionY,
-                                                   record.m_ActionZ);
+    // The park view's input is the park HUD's or, in the editor, the editor's.
+    if (record.m_ActionCost != 0 && g_Hud3DView != nullptr)
+        g_Hud3DView->ShowFloatingCost(0, record.m_ActionCost, record.m_ActionX, record.m_ActionY, record.m_ActionZ);
 }
 
 void LoPathConstruction::RefreshButtons() {
@@ -791,13 +792,9 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
 // ---- Touch mode --------------------------------------------------------------------------------------------
 
 void LoPathConstruction::OnTouchBegan(int, const MthVector2& point) {
-    if (pointer_mode()) {
+    // A touch here is no part of the park's gesture: the tool's tap stays as it was.
+    if (pointer_mode())
         PointerTouchBegan(point);
-        return;
-    }
-    // The tool hears only touches that begin off the HUD; one that begins here is no tap.
-    if (g_HudPath != nullptr && over_layout(point) && !terraform_open())
-        g_HudPath->SetTapPending(false);
 }
 
 void LoPathConstruction::OnTouchMoved(int, const MthVector2&, const MthVector2&) {}
@@ -866,6 +863,8 @@ bool LoPathConstruction::OnBack() {
     enable(m_Frame.m_Close, false);
     if (g_HudGame != nullptr)
         g_HudGame->ClosePathTool();
+    else if (g_HudEditor != nullptr)
+        g_HudEditor->ClosePathTool();
     build_bar_windows_after_tool();
     return true;
 }

@@ -20,6 +20,7 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/Hud3DView.h"
+#include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
@@ -636,6 +637,8 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
 void LoRideConstruction::CloseTool() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
+    else if (g_HudEditor != nullptr)
+        g_HudEditor->CloseRideTool();
 }
 
 void LoRideConstruction::Refresh() {

@@ -199,6 +199,9 @@ void LoRideConstruction::OnTouchEnded(int, const MthVector2& point) {
     m_DragSelectWidget = -1;
     if (pointer_mode())
         return;
+    // A height drag ends with its touch, wherever the finger is lifted: over the window too.
+    if (m_TouchHeightDrag)
+        EndTouchHeightDrag();
     if (HitTest(point))
         return;
     RefreshButtons();

@@ -25,6 +25,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
@@ -984,7 +985,8 @@ bool LoRideDesign::OnBack() {
     enable(m_Frame.m_Close, false);
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
-    // (The editor's ride tool closes with the editor controller's own close.)
+    else if (g_HudEditor != nullptr)
+        g_HudEditor->CloseRideTool();
     build_bar_windows_after_tool();
     return true;
 }

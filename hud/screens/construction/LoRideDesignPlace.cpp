@@ -23,6 +23,7 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/Hud3DView.h"
+#include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -367,7 +368,8 @@ void LoRideDesignPlace::PressBack() {
 void LoRideDesignPlace::CloseTool() {
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
-    // (The editor controller has no ride tool yet.)
+    else if (g_HudEditor != nullptr)
+        g_HudEditor->CloseRideTool();
 }
 
 bool LoRideDesignPlace::OnBack() {

@@ -445,7 +445,7 @@ void LoMain01::RaiseOrOpen(int type) {
     if (layouts == nullptr)
         return;
     if (HudLayout* open = layouts->FindLayout(type)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (layouts->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
@@ -462,13 +462,13 @@ void LoMain01::OpenParkWindow() {
         return;
     const uint64_t id = uint64_t(g_GameSession->GetLocatorUniqueId(park));
     if (HudLayout* open = g_HudLayoutManager->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, id)) {
-        open->Raise();
+        build_bar_raise(open);
         return;
     }
     if (g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) < HudLayoutManager::MAX_INFO_WINDOWS ||
         g_HudLayoutManager->CloseOldestInfoLayout())
         if (g_HudGame != nullptr)
-            g_HudGame->OpenParkInfo(park, 0);
+            g_HudGame->OpenParkInfo(park, 1);
 }
 
 void LoMain01::Magnify() {

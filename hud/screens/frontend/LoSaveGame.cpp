@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
 #include "game/files/saved_games.h"
@@ -231,8 +232,11 @@ void LoSaveGame::OnTouchMoved(int index, const MthVector2& from, const MthVector
 void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
     (void)index;
     (void)position;
-    // A finger lifted anywhere ends the press: no pop-up opens after it has gone.
-    CancelPress();
+    // Another finger lifted leaves a held row held; once no finger is down the press has
+    // gone (a lift on the row itself ends it through the row's release).
+    const HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || engine->GetTouchCount() == 0)
+        CancelPress();
 }
 
 void LoSaveGame::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }

@@ -63,8 +63,8 @@ void LoFinance::BuildFrame() {
     m_Layer = AcquireInfoLayer();
     if (g_HudTemplates == nullptr)
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false, m_BaseWidth,
-                                         m_BaseHeight);
+    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, false, true, false,
+                                         m_BaseWidth, m_BaseHeight);
     GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
                             m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
     for (int i = 0; i < 10; ++i)

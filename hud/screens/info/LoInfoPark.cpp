@@ -22,10 +22,8 @@
 HUD_LAYOUT(LAYOUT_INFO_PARK, HUD_OPEN_PARK_WINDOW, lo_info_park_create) {
     if (args.m_Locator == nullptr)
         return nullptr;
-    LoInfoPark* window = new LoInfoPark(*args.m_Locator, false);
-    if (args.m_A > 0 && args.m_A < LoInfoPark::TAB_COUNT)
-        window->SelectTab(args.m_A);
-    return window;
+    // The openers choose the tab afterwards.
+    return new LoInfoPark(*args.m_Locator, args.m_A != 0);
 }
 
 namespace {

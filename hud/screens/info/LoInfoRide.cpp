@@ -316,7 +316,7 @@ void LoInfoRide::LeaveTab() {
     }
 }
 
-void LoInfoRide::SelectTab(int tab) {
+void LoInfoRide::ShowTab(int tab) {
     if (tab < 0 || tab >= TAB_COUNT || (tab != 0 && ((m_Info.m_Ride.m_TabMask >> tab) & 1u) == 0))
         return;
     // The old tab's widgets and state go first: its leave step runs for it.
@@ -539,7 +539,8 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
         }
         if (!info_make_room())
             return;
-        HudGame::OpenGuestInfo(&rider, 0);
+        // Beside the windows, in the top corner away from the pointer.
+        HudGame::OpenGuestInfo(&rider, 1);
         return;
     }
 }

@@ -101,8 +101,11 @@ public:
     GUIObject* GetHighlightTarget() override;
     GUIObject* GetMiniView() override;
     bool OwnsWidget(GUIObject* object) override;
+    // The layout's tab slot is the ride window's train: what the HUD's "open the ride's window
+    // on a train" (a crash) reaches, as ShowTrain.
+    void SelectTab(int train) override { ShowTrain(train); }
     // Switches to the tab (rebuilt even when it is current); a tab the ride lacks is ignored.
-    void SelectTab(int tab) override;
+    void ShowTab(int tab);
     int GetCurrentTab() override { return m_CurrentTab; }
     // The ride picked again in the world: tab 0 (a car pick then opens its riders' windows one
     // per tap) and the picked train or station aimed at. False while the pick is not the
@@ -542,8 +545,8 @@ public:
     void BuildSwitchRow(GUIObject* parent, int firstSlot, const char* name, float y, float width);
     // A row's switch shown with the control bit, in the state.
     void SetRowSwitch(int slot, bool on, uint32_t bit);
-    // Where one step of - or + takes the value: towards the range only, never past a limit; the
-    // value itself at the limit it moves to.
+    // Where one step of - or + takes the value: towards the range only (a step may go past the
+    // limit: the game keeps the ride within it); the value itself at the limit it moves to.
     static int32_t SpinnerTarget(const ValueRange& spinner, bool up);
     bool IsRowStepButton(GUIObject* sender, int firstSlot) const;
     // A plain spinner row's events: the hold on press, its end on leave or focus loss, one step

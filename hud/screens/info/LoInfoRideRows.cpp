@@ -1,5 +1,7 @@
 // The rows the ride window's tabs share: a label with a value on a light box and - and +
 // buttons at the right edge, optionally led by a switch; and a plain switch with its label.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -215,17 +217,16 @@ void LoInfoRide::UpdateSwitchRow(int firstSlot, const char* label, bool on, uint
 
 int32_t LoInfoRide::SpinnerTarget(const ValueRange& spinner, bool up) {
     // A record refilled after a change of type may hold a value outside its range: it only
-    // ever moves towards the range, and a step never carries it past a limit.
+    // ever moves towards the range. A step that carries it past a limit is sent as it is: the
+    // game keeps the ride within what it can take.
     const int64_t step = spinner.m_Step > 0 ? spinner.m_Step : 1;
     const int64_t value = spinner.m_Current;
-    if (up) {
-        if (value >= spinner.m_Maximum)
-            return value;
-        return int32_t(value + step < spinner.m_Maximum ? value + step : spinner.m_Maximum);
-    }
-    if (value <= spinner.m_Minimum)
-        return value;
-    return int32_t(value - step > spinner.m_Minimum ? value - step : spinner.m_Minimum);
+    int64_t target = value;
+    if (up && value < spinner.m_Maximum)
+        target = value + step;
+    else if (!up && value > spinner.m_Minimum)
+        target = value - step;
+    return int32_t(std::clamp<int64_t>(target, INT32_MIN, INT32_MAX));
 }
 
 bool LoInfoRide::StepSpinner(GUIObject* pressed, int firstSlot, const ValueRange& spinner, int valueId) {

@@ -131,7 +131,8 @@ void show_park(int tab) {
         return;
     }
     if (make_room())
-        g_HudGame->OpenParkInfo(park, tab);
+        if (HudLayout* opened = g_HudGame->OpenParkInfo(park, 1))
+            opened->SelectTab(tab);
 }
 
 void show_research(const NewsDisplayRecord& record, bool arrangeAlways) {

@@ -298,8 +298,14 @@ TEST_F(LocatorInfo, TrainsAndCars) {
     l.m_Pointer = sprite_get(ride.m_Trains[0]);
     locator_train_cars(l, &list);
     EXPECT_EQ(list.m_Count, 3u);
-    l.m_Pointer = &ride;  // not a sprite
+    // A ride named by its record (as the construction names its ride) is not a sprite: no
+    // train, and no fault line from the pool.
+    LogCapture log;
+    l.m_Pointer = &ride;
     EXPECT_EQ(locator_train_head(l), -1);
+    locator_train_cars(l, &list);
+    EXPECT_EQ(list.m_Count, 0u);
+    EXPECT_EQ(log.Count("Attempted to getobjaddr for index 0xffff - LOCKING!"), 0);
 }
 
 TEST_F(LocatorInfo, ZoomTargets) {

@@ -303,6 +303,27 @@ TEST_F(RideWindow, AdjustControlsMapToTheirCommands) {
     EXPECT_EQ(s_Calls[0].v2, 0);
 }
 
+TEST_F(RideWindow, AnOperationOptionPastItsRangeIsSentAtTheLimit) {
+    Ride& r = Add(0);
+    r.m_Mode = 13;  // the mode whose option steps by ten
+    const ValueRange range = Fill().m_ModeSetting;
+    ASSERT_NE(m_Record->m_OptionMask & RIDE_OPTION_MODE_SETTING, 0u);
+    ASSERT_EQ(range.m_Step, 10);
+    GameCommandIssuerGuard guard(record_command);
+    const struct {
+        int32_t m_Sent, m_Issued;
+    } cases[] = {{range.m_Maximum + 5, range.m_Maximum},
+                 {range.m_Minimum - 5, range.m_Minimum},
+                 {range.m_Maximum + 300, range.m_Maximum},  // never wrapped through the byte
+                 {range.m_Minimum, range.m_Minimum}};
+    for (const auto& c : cases) {
+        s_Calls.clear();
+        ride_window_adjust_value(RIDE, m_Record.get(), 19, c.m_Sent);
+        ASSERT_EQ(s_Calls.size(), 1u) << c.m_Sent;
+        EXPECT_EQ(s_Calls[0].v3, c.m_Issued) << c.m_Sent;
+    }
+}
+
 TEST_F(RideWindow, SamePriceToggleSetsTheWordAndSpreadsThePrice) {
     const int facility = 36;
     Ride& r = Add(facility);

@@ -16,6 +16,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
+#include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_file_info.h"
@@ -27,6 +28,10 @@
 #include "game/map/plugin.h"
 #include "game/map/research.h"
 #include "game/map/tile_element.h"
+#include "game/peeps/peep_types.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
@@ -268,6 +273,23 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
         const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
         EXPECT_EQ(open, d->m_Open || d->m_ObjectiveType == 6);
+        // A park that stands already has the staff to keep it going: a mechanic for every
+        // four rides and a handyman.
+        if (d->m_Built > 0) {
+            int rides = 0, mechanics = 0, handymen = 0;
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i))
+                    rides += ride_type_class(r->m_Type) == RIDE_CLASS_RIDE;
+            for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+                const Peep* staff = reinterpret_cast<const Peep*>(sprite_get(i));
+                if (staff->m_PeepType != PEEP_TYPE_STAFF)
+                    continue;
+                mechanics += staff->m_RidesRidden == STAFF_TYPE_MECHANIC;
+                handymen += staff->m_RidesRidden == STAFF_TYPE_HANDYMAN;
+            }
+            EXPECT_GE(mechanics * 4, rides) << mechanics << " mechanics for " << rides << " rides";
+            EXPECT_GE(handymen, 1);
+        }
         HeadlessParkRun run;
         EXPECT_TRUE(run.RunDays(31)) << run.Failure();
         if (open) {

@@ -31,6 +31,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/park_types.h"
+#include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/files/records.h"
@@ -38,6 +39,8 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_types.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
@@ -124,6 +127,7 @@ public:
     void Start() {
         ParkState& p = g_GameState.m_Park;
         m_StartMonth = g_GameState.m_Date.m_MonthYear;
+        m_Fee = std::max<int32_t>(10, p.m_Head.m_EntranceFee);
         // All the money the bank gives, to build with.
         if (p.m_Finance.m_Loan < p.m_Finance.m_MaxLoan)
             Issue(GAME_COMMAND_SET_LOAN, 0, 0, p.m_Finance.m_MaxLoan);
@@ -162,12 +166,17 @@ public:
         Count();
         Hire();
         Furnish();
+        Price();
+        Gather();
+        Widen();
+        Advertise();
         if (m_Rides > 0 && (p.m_Head.m_Flags & PARK_FLAG_OPEN) == 0)
             Issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
-        // The loan back (where the objective asks) once the park is worth what it must be, or
-        // half the time is gone: before that the money builds.
+        // The loan back (where the objective asks) from what the park earns once it has
+        // rides enough to earn (the money builds them first) and is worth what it must be,
+        // or half the time is gone.
         const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
-        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 &&
+        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 && Built() &&
             (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2)) {
             const int32_t spare = finance_get_cash() - RESERVE;
             if (spare > 1000)
@@ -176,15 +185,13 @@ public:
     }
 
     int Rides() const { return m_Rides; }
+    int Gathered() const { return m_Gathered; }
     const std::string& Why() const { return m_Why; }
     int Stalls() const { return m_Food + m_Drink + m_Toilets + m_Shops; }
 
 private:
-    // Money kept back for wages and running costs, and what a ride or a stall costs to build
-    // about (a stall is a tenth of a ride).
-    static constexpr int32_t RESERVE = 6000;
-    static constexpr int32_t RIDE_COST = 8000;
-    static constexpr int32_t STALL_COST = 1500;
+    // Money kept back for wages and running costs.
+    static constexpr int32_t RESERVE = 3000;
 
     bool Issue(int command, int32_t x, int32_t y, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                int32_t* res1 = nullptr) {
@@ -236,9 +243,21 @@ private:
         return out;
     }
 
+    // What building one of an object costs: what the last one cost, else a guess.
+    int32_t Cost(const Offer& o) const {
+        const auto it = m_Cost.find(o.m_Slot);
+        if (it != m_Cost.end())
+            return it->second;
+        return o.m_Role == SCENARIO_ROLE_COASTER ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
+    }
+
+    // Whether a park that must pay its loan back has rides enough: from then on what it
+    // earns goes to the bank.
+    bool Built() const { return m_Rides >= 8 || m_Stuck; }
+
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
-        if (cash < RESERVE + STALL_COST)
+        if (cash < RESERVE + 1000 || (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
             return false;
         // Stalls keep pace with the rides; a park whose objective is its shops has more.
         const int shops = m_Objective == 11 ? 2 : 1;
@@ -252,6 +271,9 @@ private:
         else if (m_Objective == 11 && m_Rides >= 3 && m_Shops < m_Rides / 3)
             want = SCENARIO_ROLE_SHOP;
         const std::vector<Offer> offers = Offers();
+        // What is wanted must be on offer (toilets may still be in research): else a ride.
+        if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.m_Role == want; }))
+            want = 255;
         // The kind wanted, least built first; else a ride, least built first.
         const Offer* best = nullptr;
         for (const Offer& o : offers) {
@@ -266,7 +288,7 @@ private:
                 (built(o) == built(*best) && o.m_Role == SCENARIO_ROLE_COASTER && cash > 20000))
                 best = &o;
         }
-        if (best == nullptr || (best->m_Role < SCENARIO_ROLE_FOOD && cash < RESERVE + RIDE_COST))
+        if (best == nullptr || cash < RESERVE + Cost(*best))
             return false;
         ScenarioAttractionOptions options;
         options.m_Ground = LAND;
@@ -280,15 +302,20 @@ private:
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
-        if (added)
+        m_Stuck = !added;
+        if (added) {
             Count();
-        else
+            m_Cost[best->m_Slot] = std::max<int32_t>(500, cash - finance_get_cash());
+        } else
             m_Why = build.Why();
+        if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+            std::fprintf(stderr, "month %d cash %d: %s ride type %d role %d (%s)\n",
+                         g_GameState.m_Date.m_MonthYear - m_StartMonth, int(cash), added ? "built" : "could not build",
+                         best->m_Type, best->m_Role, added ? "" : m_Why.c_str());
         return added;
     }
 
     void Hire() {
-        // A handyman for every three rides and stalls, a mechanic for every two rides.
         int handymen = 0, mechanics = 0;
         for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
             const int type = staff_type_of(i);
@@ -308,10 +335,142 @@ private:
             int32_t sprite = -1;
             return Issue(GAME_COMMAND_HIRE_STAFF, x * 32 + 16, y * 32 + 16, LAND * 8, type, 0, 0, &sprite);
         };
-        if (total >= 2 && handymen < (total + 2) / 3)
+        // Wages are most of what a park spends (a guest pays a ride little): a handyman for
+        // every 250 guests, a mechanic for every four rides.
+        const int guests = g_GameState.m_Park.m_GuestsInPark;
+        if (total >= 2 && handymen < std::max(1, (guests + 249) / 250))
             hire(STAFF_TYPE_HANDYMAN);
-        if (m_Rides >= 1 && mechanics < (m_Rides + 1) / 2)
+        if (m_Rides >= 1 && mechanics < (m_Rides + 3) / 4)
             hire(STAFF_TYPE_MECHANIC);
+        // More than that (a park that came with its staff) are let go.
+        const int keep[2] = {std::max(1, (guests + 249) / 250) + 1, (m_Rides + 3) / 4 + 1};
+        int kept[2] = {0, 0};
+        std::vector<uint16_t> surplus;
+        for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
+            const int type = staff_type_of(i);
+            if (type == STAFF_TYPE_HANDYMAN || type == STAFF_TYPE_MECHANIC) {
+                if (++kept[type] > keep[type])
+                    surplus.push_back(i);
+            }
+        }
+        for (const uint16_t i : surplus)
+            Issue(GAME_COMMAND_FIRE_STAFF, 0, 0, i);
+    }
+
+    // Prices a guest pays: a ride's ticket at half its value once it is rated (a guest in
+    // the park weighs a quarter of the value against the price and turns away from one
+    // over twice that; the value falls as the ride ages); at the gate no more than the
+    // rides are worth, or fewer guests come.
+    void Price() {
+        ParkState& p = g_GameState.m_Park;
+        const bool tickets = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
+        int32_t worth = 0;
+        for (int i = 0; i < RIDE_COUNT; ++i) {
+            const Ride* r = ride_get_used(i);
+            if (r == nullptr || r->m_Value == RIDE_VALUE_NONE)
+                continue;
+            if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
+                continue;
+            const uint16_t price = uint16_t(r->m_Value / 4 * 2);
+            if (tickets && r->m_Price != price)
+                Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
+            worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
+        }
+        if (!tickets && worth > 0) {
+            const int32_t fee = std::clamp<int32_t>(worth / 10 * 10, 10, m_Fee);
+            if (fee != p.m_Head.m_EntranceFee)
+                park_window_adjust_value(PARK_WINDOW_FEE, fee);
+        }
+    }
+
+    // More path where the crowd is thick (over ten walking guests on a tile makes them
+    // unhappy): a branch whenever there are more than three guests to a path tile.
+    void Widen() {
+        if (finance_get_cash() < RESERVE)
+            return;
+        ScenarioAttractionOptions options;
+        options.m_Ground = LAND;
+        options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
+        ScenarioAttractions paths(options);
+        const int f = std::getenv("WIDEN") ? std::atoi(std::getenv("WIDEN")) : 3;
+        if (g_GameState.m_Park.m_GuestsInPark > f * int(paths.Paths().size())) {
+            const bool ok = paths.Branch(8);
+            if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+                std::fprintf(stderr, "widen: %d guests, %d path tiles: %s\n", g_GameState.m_Park.m_GuestsInPark,
+                             int(paths.Paths().size()), ok ? "branched" : paths.Why().c_str());
+        }
+    }
+
+    // A campaign while the park has fewer guests than its rides draw: free food (the gate
+    // free where it charges) brings more guests in for little.
+    void Advertise() {
+        ParkState& p = g_GameState.m_Park;
+        if (finance_get_cash() < RESERVE + 4000 || m_Rides < 2)
+            return;
+        if (p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
+            return;
+        for (const MarketingCampaign& c : p.m_Campaigns)
+            if (c.m_Weeks != 0)
+                return;
+        if ((p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) == 0 && p.m_Head.m_EntranceFee >= 40) {
+            Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 0, 0, 4);
+            return;
+        }
+        for (int i = 0; i < RIDE_COUNT; ++i)
+            if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
+                const uint8_t item = ride_object_shop_item(r->m_Object);
+                if (item != SHOP_ITEM_NONE) {
+                    Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 3, item, 4);
+                    return;
+                }
+            }
+    }
+
+    // Staff standing off the paths (a ride built where one stood, a dead end walked off)
+    // are lifted back onto the path nearest them.
+    void Gather() {
+        ScenarioAttractionOptions options;
+        ScenarioAttractions paths(options);
+        if (paths.Paths().empty())
+            return;
+        std::vector<uint16_t> lost;
+        for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType != PEEP_TYPE_STAFF || !peep_pickup_allowed(pe->m_State) ||
+                pe->m_State == PEEP_STATE_FALLING || pe->m_X == int16_t(0x8000))
+                continue;
+            if (!OnPath(pe->m_X, pe->m_Y, pe->m_Z))
+                lost.push_back(i);
+        }
+        for (const uint16_t i : lost) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            const std::pair<int, int>* best = nullptr;
+            int distance = 0;
+            for (const auto& tile : paths.Paths()) {
+                const int d = std::abs(tile.first * 32 + 16 - pe->m_X) + std::abs(tile.second * 32 + 16 - pe->m_Y);
+                if (best == nullptr || d < distance) {
+                    best = &tile;
+                    distance = d;
+                }
+            }
+            peep_pickup_begin(i);
+            if (peep_pickup_held() != i)
+                continue;
+            peep_pickup_test_drop(1, best->first * 32 + 16, best->second * 32 + 16, LAND * 8);
+            PeepPickupDropResult result;
+            peep_pickup_drop(&result);
+            if (result.m_Status == 0)
+                peep_pickup_cancel();
+            ++m_Gathered;
+        }
+    }
+
+    static bool OnPath(int x, int y, int z) {
+        for (const TileElement* e = map_get_first_element_at(x, y); e != nullptr;
+             e = map_next_element(const_cast<TileElement*>(e)))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && std::abs(tile_element_get_base(e) * 8 - z) <= 16)
+                return true;
+        return false;
     }
 
     // Bins along the paths and a bench here and there: litter lowers the rating.
@@ -335,21 +494,24 @@ private:
     static uint16_t sprite_next(uint16_t i);
     static int staff_type_of(uint16_t i);
 
+    static constexpr int PARK_WINDOW_FEE = 3;  // the park window's entrance fee field
+
     int m_Objective;
     int m_StartMonth = 0;
+    int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
+    int m_Gathered = 0;
+    bool m_Stuck = false;  // the last build found no place
     int m_Footpath = -1;
     int m_Bin = -1, m_Bench = -1;
     std::set<int> m_Furnished;
     int m_CentreX = 0, m_CentreY = 0, m_GateX = 0, m_GateY = 0;
     int m_Rides = 0, m_Food = 0, m_Drink = 0, m_Toilets = 0, m_Shops = 0;
-    std::map<int, int> m_Built;  // ride object slot: rides of it
-    std::string m_Why;           // why the last build was refused
+    std::map<int, int> m_Built;     // ride object slot: rides of it
+    std::map<int, int32_t> m_Cost;  // ride object slot: what its last ride cost
+    std::string m_Why;              // why the last build was refused
 };
 
 }  // namespace
-
-#include "game/core/sprite.h"
-#include "game/peeps/peep_types.h"
 
 namespace {
 
@@ -478,10 +640,28 @@ Result play(const std::string& name, const std::string& documents) {
         out.m_Note += " happy " + std::to_string(happy) + "/" + std::to_string(guests) + " litter " +
                       std::to_string(litter) + " uptime " + std::to_string(used ? uptime / used : 0) + " rated " +
                       std::to_string(rated) + " E " + std::to_string(ex) + " I " + std::to_string(in) + " penalty " +
-                      std::to_string(p.m_RatingPenalty);
+                      std::to_string(p.m_RatingPenalty) + " attraction " + std::to_string(p.m_Values.m_Attractiveness);
+        out.m_Note += " gathered " + std::to_string(player.Gathered());
         out.m_Note += " handymen " + std::to_string(staff[0]) + " mechanics " + std::to_string(staff[1]);
         out.m_Note += " open " + std::to_string(open) + " broken " + std::to_string(broken) + " crashed " +
                       std::to_string(crashed) + " park " + ((p.m_Head.m_Flags & PARK_FLAG_OPEN) ? "open" : "closed");
+    }
+    if (std::getenv("SCENARIO_PLAY_RIDES") != nullptr) {
+        // Each ride's state and each mechanic's, for a maintainer looking at one park.
+        for (int i = 0; i < RIDE_COUNT; ++i)
+            if (const Ride* r = ride_get_used(i))
+                std::fprintf(stderr,
+                             "ride %2d type %3d status %d lifecycle %08x mechanic %d (%d) breakdown %d reliability "
+                             "%3d downtime %3d interval %d price %4d value %5d E %4d I %4d customers %d\n",
+                             i, r->m_Type, r->m_Status, unsigned(r->m_Lifecycle), r->m_MechanicStatus, r->m_Mechanic,
+                             r->m_BreakdownReason, r->m_Reliability >> 8, r->m_Downtime, r->m_InspectionInterval,
+                             r->m_Price, r->m_Value, r->m_Excitement, r->m_Intensity, int(r->m_TotalCustomers));
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType == PEEP_TYPE_STAFF && pe->m_RidesRidden == STAFF_TYPE_MECHANIC)
+                std::fprintf(stderr, "mechanic %d at %d,%d,%d state %d sub %d ride %d\n", int(i), pe->m_X / 32,
+                             pe->m_Y / 32, pe->m_Z / 8, pe->m_State, pe->m_SubState, pe->m_CurrentRide);
+        }
     }
     if (!player.Why().empty())
         out.m_Note += " (last refusal: " + player.Why() + ")";

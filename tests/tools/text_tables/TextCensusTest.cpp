@@ -331,6 +331,20 @@ TEST_F(TextCensus, NoEnglishTextIsAPlaceholder) {
             for (const char* marker : {"???", "TODO", "XXX", "_", "laceholder", "nused"})
                 EXPECT_EQ(text.find(marker), std::string::npos) << run.m_Symbol << "[" << k << "]: " << text;
         }
+    // A run's members say different things (one sentence for every item's thought is a
+    // stand-in); the adverts for the park and for a ride differ by the name they carry.
+    for (const TextIdEntry& run : TEXT_ID_TABLE) {
+        if (run.m_Count < 2 || std::strcmp(run.m_Symbol, "CAMPAIGN_RUNNING") == 0)
+            continue;
+        std::map<std::string, int> first;
+        for (int k = 0; k < run.m_Count; ++k) {
+            const std::string text = raw_text(uint16_t(run.m_Id + k));
+            if (text.empty())
+                continue;
+            const auto [at, fresh] = first.emplace(text, k);
+            EXPECT_TRUE(fresh) << run.m_Symbol << "[" << k << "] repeats [" << at->second << "]: " << text;
+        }
+    }
 }
 
 // A count reads right for one and for many: the code picks the singular text for one, and a

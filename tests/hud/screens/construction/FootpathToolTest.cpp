@@ -107,6 +107,17 @@ TEST_F(FootpathTool, OnlyATapPlaces) {
         EXPECT_FALSE(Tool()->IsLastPlacementOk());
     }
     {
+        SCOPED_TRACE("a finger on the park stays a tap through a touch on the window");
+        Fresh();
+        const int park = Down(land);
+        const int hud = Down(window);
+        EXPECT_TRUE(Tool()->IsTapPending());
+        Up(hud);
+        EXPECT_FALSE(Placed());
+        Up(park);
+        EXPECT_TRUE(Placed());
+    }
+    {
         SCOPED_TRACE("ended over the window");
         Fresh();
         const int t = Down(land);

@@ -70,6 +70,29 @@ TEST_F(RideConstructionInput, TheGhostsHeightDragMovesBySixteenUnitStepsTheWayAB
     EXPECT_TRUE(ParkView()->IsZoomEnabled());
 }
 
+TEST_F(RideConstructionInput, AHeightDragLiftedOverTheWindowEndsAndTheNextDragLeavesThePiece) {
+    Positioned();
+    TrackUnderPoints(Tool()->GetRide(), FREE_X, FREE_Y, true);
+    const MthVector2 at = TilePoint(FREE_X, FREE_Y);
+    const MthVector2 window = Centre(W(RIDECONS_PREVIEW));
+    ASSERT_TRUE(Window()->HitTest(window));
+    const int slot = Down(at);
+    ASSERT_TRUE(Window()->IsTouchHeightDrag());
+    Move(slot, window);
+    Up(slot);
+    EXPECT_FALSE(Window()->IsTouchHeightDrag());
+    EXPECT_TRUE(ParkView()->IsScrollEnabled());
+    EXPECT_TRUE(ParkView()->IsZoomEnabled());
+    // A drag begun off the ghost is the view's: the piece stays where it is.
+    s_Track = InteractionRecord{};
+    const int32_t z = Tool()->GetCursorZ();
+    const MthVector2 off = TilePoint(FREE_X + 3, FREE_Y + 3);
+    const int next = Down(off);
+    Move(next, MthVector2{off.x, off.y + 80.0f});
+    Up(next);
+    EXPECT_EQ(Tool()->GetCursorZ(), z);
+}
+
 TEST_F(RideConstructionInput, TapsOnTrackContinueOnlyThisRidesTrack) {
     Positioned();
     const int ride = Tool()->GetRide();

@@ -71,7 +71,7 @@ TEST_F(RideDesignFlow, ASavedDesignIsCountedChosenPlacedAndBuiltAsASecondRide) {
     Frames(1);
     auto* window = Open<LoInfoRide>(LAYOUT_INFO_RIDE);
     ASSERT_NE(window, nullptr);
-    window->SelectTab(RIDE_TAB_RESULTS);
+    window->ShowTab(RIDE_TAB_RESULTS);
     Frames(1);
     ASSERT_TRUE(Tap("RideInfoSaveRideDesign"));
     ASSERT_TRUE(window->IsOnScenerySelectPage());

@@ -396,6 +396,24 @@ TEST_F(SceneryTool, TouchesAreIgnoredInPointerModeAndATwoFingerTouchIsNoTap) {
     Up(other);
     EXPECT_FALSE(Tool()->IsGhostValid());
     EXPECT_EQ(CountAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY, true), 0);
+
+    // A touch on a window is no part of the park's gesture: the finger on the park still taps.
+    StubLayoutShape window;
+    window.m_Window = true;
+    window.m_X = 150.0f;  // off the tile, which is at the centre
+    window.m_Y = 150.0f;
+    Stub(LAYOUT_FINANCE, window);
+    HudLayout* open = Layouts()->OpenLayout(LAYOUT_FINANCE, false);
+    ASSERT_NE(open, nullptr);
+    Frames(1);
+    const MthVector2 hud = Centre(open->GetRoot());
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(hud));
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(p));
+    const int park = Down(p);
+    Up(Down(hud));
+    EXPECT_TRUE(Tool()->IsTapPending());
+    Up(park);
+    EXPECT_TRUE(Tool()->IsGhostValid());
 }
 
 // ---- Quick remove (controller) ------------------------------------------------------------------

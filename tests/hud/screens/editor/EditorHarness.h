@@ -97,6 +97,15 @@ protected:
         }
         return -1;
     }
+    // Whether the session's record shows the object ticked.
+    bool Selected(const char* identifier) {
+        const int index = Object(identifier);
+        const EditorStateRecord& record = Refresh();
+        for (int i = 0; i < record.m_ObjectEntryCount; ++i)
+            if (record.m_ObjectEntries[i].m_Index == index)
+                return record.m_ObjectEntries[i].m_Selected != 0;
+        return false;
+    }
     // Ticks the object (through the session, the record handed on); false when it was refused.
     bool Select(const char* identifier) {
         const int index = Object(identifier);

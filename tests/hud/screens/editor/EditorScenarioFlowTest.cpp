@@ -9,6 +9,9 @@
 #include "game/core/game_session.h"
 #include "game/files/park_file.h"
 #include "game/files/park_file_info.h"
+#include "game/map/plugin.h"
+#include "game/map/research.h"
+#include "game/map/ride_selector.h"
 #include "gui/GUIText.h"
 #include "hud/HudFrontend.h"
 #include "hud/screens/editor/LoEditorSaveLandscape.h"
@@ -106,6 +109,91 @@ TEST_F(EditorScenarioFlow, AScenarioMadeToItsEndIsListedInThePickerWithItsObject
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(std::string(entry->m_ObjectiveText), "");
     EXPECT_EQ(PickerText(LoLoadScenarioProgression::OBJECTIVE_TEXT), entry->m_ObjectiveText);
+}
+
+// The author names only the file: the scenario is listed under that name, not under a name the
+// title park left behind.
+TEST_F(EditorScenarioFlow, AScenarioNamedOnlyInTheSaveWindowIsListedUnderThatName) {
+    ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
+    PointerMode(false);
+    SeparateShippedFiles();
+    GameFiles();
+    ASSERT_NO_FATAL_FAILURE(OpenObjectiveStage());
+    // Not a name the title park left in the park's state.
+    EXPECT_STREQ(Record().m_ScenarioName, "New Scenario");
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_SAVE));
+    Type("LandscapeChangeName", "Track Test");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    ASSERT_TRUE(RunUntil([this] { return Editor() == nullptr || Editor()->IsQuitting(); }, 600)) << "status " << Kind();
+    ScriptedFiles();
+    ASSERT_TRUE(RunUntil([this] { return Front() != nullptr && Kind() == GAME_STATUS_PLAYING_FIRST; }, 600))
+        << "status " << Kind();
+    ASSERT_TRUE(Exists("Track Test.sc6"));
+    const ScenarioListEntry* entry = nullptr;
+    for (const ScenarioListEntry* e = m_Session->GetScenarioFileList(); e != nullptr; e = e->m_SortedNext)
+        if (std::string(e->m_FileName) == "Track Test.sc6")
+            entry = e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->m_DisplayName, "Track Test");
+}
+
+// The objects chosen in the editor are the scenario's: the second ride picked, moved to the
+// inventions the park starts with, saved and played, is offered from the start.
+TEST_F(EditorScenarioFlow, ARideMadeAvailableFromTheStartIsOfferedWhenTheScenarioIsPlayed) {
+    ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
+    PointerMode(false);
+    // The objects are read from the application's own folder: it stays where they are.
+    GameFiles();
+    for (const char* id : {PATH, OTHER_RIDE, ENTRANCE, WATER})
+        ASSERT_TRUE(Select(id)) << id;
+    Editor()->NextStage();
+    Frames(2);
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE) << Record().m_RefusalText;
+    int slot = -1;
+    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(Object(OTHER_RIDE))->m_Header, nullptr, &slot));
+    GoToStage(EDITOR_STAGE_INVENTIONS);
+    // Among the inventions the park starts with, whatever the selection's chance made of it.
+    const uint32_t item = 0x10000u | uint32_t(slot);
+    int at = -1;
+    for (int i = 0; i < RESEARCH_LIST_ENTRIES && research_list_item(i) != RESEARCH_ITEM_END_OF_LIST; ++i)
+        if ((uint32_t(research_list_item(i)) & 0xFFFFFFu) == item)
+            at = i;
+    ASSERT_GE(at, 0);
+    const int divider = research_list_find_marker(RESEARCH_ITEM_DIVIDER);
+    if (at > divider)
+        Editor()->SetStateRecord(m_Session->MoveInvention(at, divider));
+    ASSERT_LT(research_list_find_marker(RESEARCH_ITEM_DIVIDER),
+              research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH));
+    Editor()->NextStage();  // the inventions left as the author leaves them
+    Frames(2);
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_OPTIONS);
+    ASSERT_NO_FATAL_FAILURE(OpenObjectiveStage());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_SAVE));
+    Type("LandscapeChangeName", "Rides Test");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    ASSERT_TRUE(RunUntil([this] { return Editor() == nullptr || Editor()->IsQuitting(); }, 600)) << "status " << Kind();
+    ScriptedFiles();  // the harness's title park
+    ASSERT_TRUE(RunUntil([this] { return Front() != nullptr && Kind() == GAME_STATUS_PLAYING_FIRST; }, 600))
+        << "status " << Kind();
+    ASSERT_TRUE(Exists("Rides Test.sc6"));
+
+    // Played.
+    GameFiles();
+    Front()->RequestStartScenario("Rides Test.sc6", FILER_PATH_DOCUMENTS);
+    ASSERT_TRUE(RunUntil([this] { return Kind() == GAME_STATUS_PLAYING_FIRST + 1; }, 900)) << "status " << Kind();
+    int played = -1;
+    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(Object(OTHER_RIDE))->m_Header, nullptr, &played));
+    EXPECT_TRUE(research_ride_type_is_invented(0));
+    EXPECT_TRUE(research_ride_object_is_invented(played));
+    const RideSelectorTabs* tabs = m_Session->GetRideSelectorGroups();
+    int offered = 0;
+    for (const RideSelectorTab& tab : tabs->m_Tabs)
+        offered += tab.m_EntryCount;
+    EXPECT_GE(offered, 1);
 }
 
 }  // namespace

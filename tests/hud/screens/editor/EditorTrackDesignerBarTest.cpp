@@ -3,9 +3,15 @@
 // the seven-window rule, and the keys (rotation, map, tools, the game speed round).
 #include <gtest/gtest.h>
 
+#include "game/map/ride_selector.h"
+#include "game/rides/ride_table.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUITypes.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/LoPathConstruction.h"
+#include "hud/screens/construction/LoRideConstruction.h"
 #include "hud/screens/editor/LoEditorTrackDesigner.h"
 #include "tests/hud/screens/editor/EditorBarHarness.h"
 
@@ -197,6 +203,119 @@ TEST_F(EditorTrackDesignerBar, TheRotationsTurnTheViewBothWays) {
     ASSERT_TRUE(Tap("Main01RotateLeft"));
     ASSERT_TRUE(Tap("Main01RotateLeft"));
     EXPECT_EQ(m_Session->GetViewRotation(0), (start + 3) % 4);
+}
+
+// The author goes back to the object stage, picks a ride there and comes back: the ride tool
+// offers that ride, and its first piece is placed and built on the designer's own land.
+TEST_F(EditorTrackDesignerBar, TheRideChosenInTheObjectStageIsOfferedAndItsFirstPieceBuilds) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(LoadSprites());
+    Editor()->PreviousStage();
+    Frames(2);
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_OBJECT_SELECTION);
+    ASSERT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    for (const char* id : {OTHER_RIDE, WATER}) {
+        if (!Selected(id)) {
+            ASSERT_TRUE(Select(id)) << id;
+        }
+    }
+    Editor()->NextStage();
+    Settle();
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_TRACK_DESIGNER) << Record().m_RefusalText;
+    ASSERT_NE(Editor()->GetRideTool(), nullptr);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_RIDE_SELECTOR), 1);
+
+    // The chosen ride is offered.
+    int slot = -1;
+    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(Object(OTHER_RIDE))->m_Header, nullptr, &slot));
+    const RideSelectorTabs* tabs = m_Session->GetRideSelectorGroups();
+    bool offered = false;
+    for (const RideSelectorTab& tab : tabs->m_Tabs)
+        for (int i = 0; i < tab.m_EntryCount; ++i)
+            offered = offered || tab.m_Entries[i].m_VehicleSlot == slot;
+    ASSERT_TRUE(offered);
+
+    // Built: the construction window, the first piece's ghost on a tapped tile of the land, then
+    // the piece itself.
+    ASSERT_TRUE(Tap("RideSelectorBuild"));
+    Settle();
+    auto* construction = static_cast<LoRideConstruction*>(FindLayout(LAYOUT_RIDE_CONSTRUCTION));
+    ASSERT_NE(construction, nullptr);
+    HudRide* ride = Editor()->GetRideTool();
+    ASSERT_NE(ride, nullptr);
+    const int rideIndex = ride->GetRide();
+    ASSERT_GE(rideIndex, 0);
+    EXPECT_EQ(ride_get_used(rideIndex)->m_Object, slot);
+    TapAt(CentreOn(100, 100));
+    ASSERT_TRUE(ride->IsPlaced());
+    TapWidget(construction->GetWidget(RIDECONS_PLACE));
+    int pieces = 0;
+    for (TileElement* e = map_get_first_element_at(100 * 32, 100 * 32); e != nullptr; e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == rideIndex &&
+            !tile_element_is_ghost(e))
+            ++pieces;
+    EXPECT_EQ(pieces, 1);
+
+    // Its close ends the editor's ride tool (the ride's window opens, its view on no train).
+    Logs().Clear();
+    EXPECT_TRUE(construction->OnBack());
+    Settle();
+    EXPECT_EQ(Logs().Count("Attempted to getobjaddr for index 0xffff - LOCKING!"), 0);
+    EXPECT_EQ(Editor()->GetRideTool(), nullptr);
+    EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 0);
+}
+
+// The tools' windows end the editor's tool as they end the park's: there is no park HUD here.
+TEST_F(EditorTrackDesignerBar, TheDesignAndFootpathWindowsEndTheEditorsTool) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    const int types[] = {LAYOUT_RIDE_DESIGN, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_PATH_CONSTRUCTION};
+    for (const int type : types) {
+        SCOPED_TRACE(type);
+        if (type == LAYOUT_PATH_CONSTRUCTION) {
+            Editor()->OpenPathTool();
+        } else {
+            Editor()->OpenRideTool(0);
+            HudRide* ride = Editor()->GetRideTool();
+            ASSERT_NE(ride, nullptr);
+            if (type == LAYOUT_RIDE_DESIGN)
+                ride->OpenRideDesignList(0, 0);
+            else
+                ride->OpenRideDesignPlace("Design");
+        }
+        Settle();
+        HudLayout* window = FindLayout(type);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->OnBack());
+        Settle();
+        EXPECT_EQ(Editor()->GetRideTool(), nullptr);
+        EXPECT_EQ(Editor()->GetPathTool(), nullptr);
+        EXPECT_EQ(Mode(), HUD_CONSTRUCTION_NONE);
+        EXPECT_EQ(CountLayoutsOfType(type), 0);
+    }
+}
+
+// A cost the footpath window is told of floats up over the editor's park view too.
+TEST_F(EditorTrackDesignerBar, TheFootpathWindowsCostFloatsOverTheEditorsView) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    Editor()->OpenPathTool();
+    Settle();
+    auto* window = static_cast<LoPathConstruction*>(FindLayout(LAYOUT_PATH_CONSTRUCTION));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(Editor()->GetViewInput(), nullptr);
+    HudFloatingInfo* floating = Editor()->GetViewInput()->GetFloatingInfo();
+    ASSERT_NE(floating, nullptr);
+    const int before = floating->CountActive();
+    FootpathPanelRecord record = m_Session->GetPathToolRecord();
+    record.m_ActionCost = 120;
+    record.m_ActionX = 100 * 32 + 16;
+    record.m_ActionY = 100 * 32 + 16;
+    record.m_ActionZ = 112;
+    window->ApplyState(record);
+    EXPECT_EQ(floating->CountActive(), before + 1);
 }
 
 }  // namespace

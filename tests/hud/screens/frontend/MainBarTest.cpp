@@ -236,6 +236,36 @@ TEST_F(MainBar, WithoutMoneyTheFinanceBarsPlaceBelongsToThePark) {
     EXPECT_TRUE(Bar()->HitTest(Centre(Widget("Main01Park"))));
 }
 
+TEST_F(MainBar, AButtonSlidesItsStackedWindowBackAndHighlightsOneInPlace) {
+    PlayPark();
+    const struct {
+        const char* m_Id;
+        int m_Type;
+    } cases[] = {{"Main01Finance", LAYOUT_FINANCE}, {"Main01Guests", LAYOUT_LIST_GUEST}, {"Main01Map", LAYOUT_MAP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Id);
+        ASSERT_TRUE(Tap(c.m_Id));
+        Frames(1);
+        auto* window = static_cast<StubLayout*>(FindLayout(c.m_Type));
+        ASSERT_NE(window, nullptr);
+        window->SetAnimState(HUD_ANIM_IDLE);  // its opening done
+        // In place: highlighted and brought forward.
+        ASSERT_TRUE(Tap("Main01Rides"));
+        ASSERT_TRUE(Tap(c.m_Id));
+        EXPECT_EQ(window->m_Highlights, 1);
+        EXPECT_TRUE(window->IsFrontmost());
+        // Slid aside by a tool: it comes back.
+        window->SlideToStackSlot(0);
+        ASSERT_TRUE(window->IsSliding());
+        ASSERT_TRUE(Tap(c.m_Id));
+        EXPECT_EQ(window->GetAnimState(), HUD_ANIM_SLIDING_BACK);
+        EXPECT_TRUE(window->IsFrontmost());
+        EXPECT_EQ(CountLayoutsOfType(c.m_Type), 1);
+        Layouts()->CloseLayoutsOfType(c.m_Type);
+        Frames(2);
+    }
+}
+
 TEST_F(MainBar, AnOpenParkWindowIsFoundByItsSubjectAndRaised) {
     PlayPark();
     ASSERT_TRUE(Tap("Main01Park"));

@@ -273,6 +273,26 @@ TEST_F(SaveGameScreen, ADragBeyondTheThresholdOrALiftedFingerEndsThePress) {
     EXPECT_FALSE(Open(LAYOUT_TEXT_SELECTOR));
 }
 
+TEST_F(SaveGameScreen, AnotherFingerLiftedLeavesTheHeldRowToOpenItsPopUp) {
+    PutSave("A.sv6", "a");
+    OpenSaveScreen();
+    OpenPicker();
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(Widget("SaveGameView0"));
+    const int held = Engine()->TouchAddPosition(&at, -1);
+    Frames(2);
+    ASSERT_TRUE(Screen()->IsPressing());
+    // Another finger's end (as the screen hears it; on the screen the picker's backdrop would
+    // take that finger's tap), the row's finger still down.
+    Screen()->OnTouchEnded(held + 1, MthVector2{at.x, at.y - 100.0f});
+    Frames(1);
+    EXPECT_TRUE(Screen()->IsPressing());
+    Wait(0.4f);
+    EXPECT_TRUE(Open(LAYOUT_TEXT_SELECTOR));
+    Engine()->TouchRemovePosition(held);
+    Frames(1);
+}
+
 // ---- Rename, delete ---------------------------------------------------------------------------------
 
 TEST_F(SaveGameScreen, RenameOntoAnExistingNameIsRefusedAndBothFilesStay) {

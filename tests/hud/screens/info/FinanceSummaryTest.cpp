@@ -68,6 +68,16 @@ protected:
 
 }  // namespace
 
+TEST_F(FinanceSummary, TheWindowOpensUnderTheTopBarWhereverThePointerIs) {
+    PlayPark();
+    const float w = float(Hud()->GetScreenWidth()), h = float(Hud()->GetScreenHeight());
+    Hud()->SetPointerPosition(MthVector2{w / 2.0f, h / 4.0f});
+    ASSERT_NE(Open(), nullptr);
+    const MthVector2 title = Centre(Window()->GetRoot());
+    EXPECT_GT(title.y, h * 0.75f);
+    EXPECT_NEAR(title.x, w / 2.0f, w / 4.0f);
+}
+
 TEST_F(FinanceSummary, TheLoanButtonsBorrowAndRepayInStepsOfTenThousand) {
     struct Case {
         const char* m_What;

@@ -178,6 +178,28 @@ protected:
     static constexpr uint16_t RIGHTS_PRICE = 150;
 };
 
+TEST_F(ParkWindow, WithThePlacementFlagItOpensUnderTheTopBarElseAtThePointer) {
+    PlayPark();
+    const float w = float(Hud()->GetScreenWidth()), h = float(Hud()->GetScreenHeight());
+    for (const int placement : {1, 0}) {
+        SCOPED_TRACE(placement);
+        Hud()->SetPointerPosition(MthVector2{w / 2.0f, h / 4.0f});
+        const Locator park = Park();
+        ASSERT_NE(Hud()->GetHudGame()->OpenParkInfo(park, placement), nullptr);
+        Frames(2);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->GetCurrentTab(), 0);
+        const float title = Centre(Window()->GetRoot()).y;
+        if (placement != 0) {
+            EXPECT_GT(title, h * 0.75f);
+        } else {
+            EXPECT_LT(title, h * 0.5f);
+        }
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_PARK);
+        Frames(2);
+    }
+}
+
 TEST_F(ParkWindow, TheTabRowIsPackedAndTheCurrentTabStaysSelected) {
     for (const bool noMoney : {false, true}) {
         SCOPED_TRACE(noMoney ? "no money" : "money");

@@ -283,7 +283,7 @@ TEST_F(RideWindowColours, PaintModeIsHeldByOneWindowAndEndsForATool) {
     ASSERT_GE(second, 0);
     W* a = Open(RideLocator(Park().m_Ride), false);
     ASSERT_NE(a, nullptr);
-    a->SelectTab(RIDE_TAB_COLOURS);
+    a->ShowTab(RIDE_TAB_COLOURS);
     const Locator other = RideLocator(second);
     Hud()->GetHudGame()->OpenRideInfo(&other);
     Frames(1);
@@ -291,7 +291,7 @@ TEST_F(RideWindowColours, PaintModeIsHeldByOneWindowAndEndsForATool) {
         static_cast<W*>(Layouts()->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, info_locator_subject(other)));
     ASSERT_NE(b, nullptr);
     ASSERT_NE(a, b);
-    b->SelectTab(RIDE_TAB_COLOURS);
+    b->ShowTab(RIDE_TAB_COLOURS);
     Frames(1);
     Gui()->RefreshAllLayouts(true);
 

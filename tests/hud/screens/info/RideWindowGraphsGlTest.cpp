@@ -43,7 +43,7 @@ TEST_F(RideWindowGraphsGl, TheGraphBoxIsDrawnAfterTheRideHasRun) {
     auto* window = static_cast<LoInfoRide*>(Layouts()->OpenInfoLayout(LAYOUT_INFO_RIDE, locator, false));
     ASSERT_NE(window, nullptr);
     Frames(1);
-    window->SelectTab(RIDE_TAB_GRAPHS);
+    window->ShowTab(RIDE_TAB_GRAPHS);
     ASSERT_EQ(window->GetCurrentTab(), RIDE_TAB_GRAPHS);
 
     // The ride's record as a run of its train leaves it: speed and height climb and fall.

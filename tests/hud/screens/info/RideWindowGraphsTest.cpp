@@ -71,7 +71,7 @@ TEST_F(RideWindowGraphs, ATypeWithoutGForceLoggingOffersTwoButtons) {
 
     // The same window for a type that logs speed and height only.
     window->Record().m_GraphKinds = 3;
-    window->SelectTab(RIDE_TAB_GRAPHS);
+    window->ShowTab(RIDE_TAB_GRAPHS);
     EXPECT_NE(Widget("RideInfoGrpah1"), nullptr);
     EXPECT_NE(Widget("RideInfoGrpah2"), nullptr);
     EXPECT_EQ(Button(2), nullptr);
@@ -139,9 +139,9 @@ TEST_F(RideWindowGraphs, TheSelectedGraphSurvivesATabSwitch) {
     ASSERT_NE(window, nullptr);
     Press(::LoInfoRide::GR_BUTTONS + 1);
     ASSERT_EQ(window->GetSelectedGraph(), 1);
-    window->SelectTab(RIDE_TAB_MAIN);
+    window->ShowTab(RIDE_TAB_MAIN);
     Frames(1);
-    window->SelectTab(RIDE_TAB_GRAPHS);
+    window->ShowTab(RIDE_TAB_GRAPHS);
     Frames(1);
     EXPECT_EQ(window->GetSelectedGraph(), 1);
     EXPECT_TRUE(ShownPressed(1));
@@ -157,12 +157,12 @@ TEST_F(RideWindowGraphs, TheTabTakesTheSizeRememberedOnTheMainTab) {
     const int plain = window->GetValueLineCount();
     EXPECT_EQ(plain, 12) << "120 high, a speed line every 10 at scale 2 x half the UI scale";
 
-    window->SelectTab(RIDE_TAB_MAIN);
+    window->ShowTab(RIDE_TAB_MAIN);
     Frames(1);
     const float w = window->GetWindowWidth(), h = window->GetWindowHeight();
     ASSERT_NE(h, 148.0f);
     window->OnScreenResized();  // the main tab remembers its size
-    window->SelectTab(RIDE_TAB_GRAPHS);
+    window->ShowTab(RIDE_TAB_GRAPHS);
     Frames(1);
     EXPECT_FLOAT_EQ(window->GetWindowWidth(), w);
     EXPECT_FLOAT_EQ(window->GetWindowHeight(), h);

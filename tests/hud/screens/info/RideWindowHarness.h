@@ -182,7 +182,7 @@ protected:
     ::LoInfoRide* OpenRide(int tab = 0) {
         ::LoInfoRide* window = Open(RideLocator(Park().m_Ride));
         if (window != nullptr && tab != 0) {
-            window->SelectTab(tab);
+            window->ShowTab(tab);
             Frames(1);
             Gui()->RefreshAllLayouts(true);
         }

@@ -49,7 +49,7 @@ protected:
         EXPECT_NE(window, nullptr);
         if (window == nullptr)
             return nullptr;
-        window->SelectTab(tab);
+        window->ShowTab(tab);
         Frames(1);
         Gui()->RefreshAllLayouts(true);
         EXPECT_EQ(window->GetCurrentTab(), tab);

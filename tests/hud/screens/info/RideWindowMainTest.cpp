@@ -4,6 +4,7 @@
 #include "game/core/sprite.h"
 #include "game/peeps/guest_create.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/ride_update.h"
 #include "game/rides/vehicle.h"
 #include "gui/GUITypes.h"
 #include "hud/Hud3DView.h"
@@ -97,6 +98,29 @@ TEST_F(RideWindowMain, AfterACrashAClosedRideStaysClosed) {
     EXPECT_EQ(Data().m_Status, 0);
 }
 
+TEST_F(RideWindowMain, ACrashShowsTheCrashedTrainOnTheMainTabOpenOrNot) {
+    PlayPark(false, false);
+    const int ride = Park().m_Ride;
+    ride_get_used(ride)->m_NumTrains = 2;
+    ASSERT_NE(AddTrain(ride, 0), nullptr);
+    ASSERT_NE(AddTrain(ride, 1), nullptr);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open on the operating tab" : "not open");
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Frames(1);
+        if (open) {
+            ASSERT_NE(OpenRide(RIDE_TAB_OPERATING), nullptr);
+        }
+        ride_crash_notify(ride, 1);
+        Frames(1);
+        ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), 1);
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->GetCurrentTab(), RIDE_TAB_MAIN);
+        EXPECT_EQ(SelectedView(), RIDE_VIEW_TRAIN + 1);
+        EXPECT_TRUE(Window()->HasMiniView());
+    }
+}
+
 TEST_F(RideWindowMain, ARefusedOpenShowsTheGamesRefusal) {
     PlayPark(false, false);
     ::LoInfoRide* window = OpenRide();
@@ -180,6 +204,9 @@ TEST_F(RideWindowMain, EachTapOnAFullCarOpensTheNextRidersWindow) {
     tap();
     ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 1);
     StubLayout* one = newest();
+    // In the top corner away from the pointer, not at the pointer.
+    EXPECT_EQ(one->m_Form, uint32_t(HUD_OPEN_GUEST_WINDOW_AT_TAB));
+    EXPECT_EQ(one->m_A, 1);
     // The stub names its subject as the guest window would.
     Locator guest{};
     guest.m_Id = LOCATOR_KIND_PERSON | uint64_t(sprite_index_of(first)) << 8;

@@ -146,7 +146,7 @@ TEST_F(RideWindowOperating, AtTheLimitsNothingIsSent) {
     EXPECT_EQ(g_Commands, 0);
 }
 
-TEST_F(RideWindowOperating, AValueOutsideItsRangeStepsTowardsItAndNeverPastALimit) {
+TEST_F(RideWindowOperating, AValueOutsideItsRangeStepsTowardsItAndAStepMayGoPastALimit) {
     struct Case {
         ValueRange m_Range;
         bool m_Up;
@@ -157,8 +157,8 @@ TEST_F(RideWindowOperating, AValueOutsideItsRangeStepsTowardsItAndNeverPastALimi
         {{260, 0, 250, 1, 0}, false, 259},                                     // - moves towards
         {{-5, 0, 250, 1, 0}, false, -5},                                       // below: - stays
         {{-5, 0, 250, 10, 0}, true, 5},                                        // + moves towards
-        {{245, 0, 250, 10, 0}, true, 250},                                     // the step stops at the limit
-        {{5, 0, 250, 10, 0}, false, 0},    {{250, 0, 250, 10, 0}, true, 250},  // at the limit: nothing
+        {{245, 0, 250, 10, 0}, true, 255},                                     // the step is sent whole
+        {{5, 0, 250, 10, 0}, false, -5},   {{250, 0, 250, 10, 0}, true, 250},  // at the limit: nothing
         {{7, 0, 250, 0, 0}, true, 8},                                          // no step from the game: one
     };
     for (const Case& c : cases)
@@ -277,7 +277,7 @@ TEST_F(RideWindowOperating, TheLeaveLabelNamesBoatsOrTrains) {
     for (const bool boat : {true, false}) {
         window->Record().m_OptionMask |= RIDE_OPTION_EXTRA_DEPARTURE;
         window->Record().m_ExtraSwitchVariant = boat ? 1 : 0;
-        window->SelectTab(RIDE_TAB_OPERATING);
+        window->ShowTab(RIDE_TAB_OPERATING);
         ASSERT_TRUE(Shown(::LoInfoRide::OP_LEAVE + ::LoInfoRide::SWITCH_ROW_LABEL));
         EXPECT_EQ(Text(::LoInfoRide::OP_LEAVE + ::LoInfoRide::SWITCH_ROW_LABEL),
                   boat ? "HUD_RIDE_LEAVE_IF_ANOTHER_BOAT" : "HUD_RIDE_LEAVE_IF_ANOTHER_TRAIN");

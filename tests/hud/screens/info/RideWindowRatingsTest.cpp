@@ -222,12 +222,12 @@ TEST_F(RideWindowRatings, TheSelectionEndsOnATabSwitchAndOnClosing) {
     PlayPark();
     ::LoInfoRide* window = OpenScenerySelect();
     ASSERT_NE(window, nullptr);
-    window->SelectTab(RIDE_TAB_MAIN);
+    window->ShowTab(RIDE_TAB_MAIN);
     EXPECT_FALSE(window->IsSelectingScenery());
     EXPECT_FALSE(Hud()->IsDesignScenerySelecting());
     EXPECT_EQ(m_Session->GetToolFlags().m_DesignScenerySelection, 0);
 
-    window->SelectTab(RIDE_TAB_RESULTS);
+    window->ShowTab(RIDE_TAB_RESULTS);
     Frames(1);
     Activate(window, ::LoInfoRide::RT_SAVE);
     ASSERT_TRUE(window->IsSelectingScenery());
@@ -270,7 +270,7 @@ TEST_F(RideWindowRatings, ASecondWindowsSaveIsIgnoredWhileTheFirstSelectsScenery
         auto* window = static_cast<::LoInfoRide*>(
             Layouts()->FindLayoutByCategoryAndSubject(HUD_CATEGORY_INFO, info_locator_subject(locator)));
         if (window != nullptr)
-            window->SelectTab(RIDE_TAB_RESULTS);
+            window->ShowTab(RIDE_TAB_RESULTS);
         Frames(1);
         return window;
     };

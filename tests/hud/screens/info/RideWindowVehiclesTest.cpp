@@ -97,7 +97,7 @@ TEST_F(RideWindowVehicles, OnlyNonZeroFactorsHaveRows) {
 
     SetFactors(12, 0, 5);
     window->Refresh();
-    window->SelectTab(RIDE_TAB_VEHICLES);
+    window->ShowTab(RIDE_TAB_VEHICLES);
     EXPECT_EQ(Text(W::VH_FACTOR_LABEL + 0), "HUD_RIDE_EXCITEMENT_FACTOR:");
     EXPECT_EQ(Text(W::VH_FACTOR_VALUE + 0), "+12%");
     EXPECT_EQ(Slot(W::VH_FACTOR_LABEL + 1), nullptr);
@@ -116,7 +116,7 @@ TEST_F(RideWindowVehicles, ATypeChoiceRebuildsTheTab) {
     ASSERT_EQ(types.m_Count, 1);
     types.m_Entries[1] = types.m_Entries[0];
     types.m_Count = 2;
-    window->SelectTab(RIDE_TAB_VEHICLES);
+    window->ShowTab(RIDE_TAB_VEHICLES);
     EXPECT_EQ(Slot(W::VH_TYPE_TEXT), nullptr);
     ASSERT_TRUE(Shown(W::VH_TYPE_LIST));
     const int builds = window->GetBuildCount();
