@@ -24,11 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/GLUtils.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/files/filer.h"
+#include "gui/GUIManager.h"
 #include "hud/AppManager.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
@@ -51,6 +53,9 @@ constexpr float DT = 1.0f / 60.0f;
 // Milliseconds a frame, summed over a kind's frames.
 struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
+    double m_HudDraws = 0, m_HudPixels = 0;  // the HUD's draw calls and their pixels on screen
+    double m_Covered = 0, m_Cut = 0;         // widgets' draws left out as covered, and cut
+    double m_Parts = 0;                      // frames drawn without their covered parts
     int m_Frames = 0;
     double Frame() const { return m_World + m_Hud + m_Present; }
 };
@@ -90,9 +95,19 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     glFinish();
     s.m_World += ms_since(at);
     view->StartUIDraw();
+    GLDrawStats stats;
+    gl_utils_set_draw_stats(&stats);
     engine->DrawUILayers();
     glFinish();
     s.m_Hud += ms_since(at);
+    gl_utils_set_draw_stats(nullptr);
+    s.m_HudDraws += double(stats.m_Draws);
+    s.m_HudPixels += double(stats.m_Pixels);
+    if (const GUIManager* gui = engine->GetGUIManager()) {
+        s.m_Covered += gui->GetCoveredDraws();
+        s.m_Cut += gui->GetCutDraws();
+        s.m_Parts += gui->GetCoveredParts();
+    }
     view->FinishDraw();
     glFinish();
     s.m_Present += ms_since(at);
@@ -376,6 +391,8 @@ void BM_WindowFrame(benchmark::State& state) {
             const Split& t = r.m_Kinds[k];
             s.m_Update += t.m_Update, s.m_World += t.m_World, s.m_Hud += t.m_Hud, s.m_Present += t.m_Present;
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames;
+            s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
+            s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts;
         }
         sum.m_Open = r.m_Open;
     }
@@ -391,6 +408,11 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "present_ms"] = s.m_Present / n;
         state.counters[p + "update_ms"] = s.m_Update / n;
         state.counters[p + "floor_ms"] = s.m_Floor / n;
+        state.counters[p + "hud_draws"] = s.m_HudDraws / n;
+        state.counters[p + "hud_screens"] = s.m_HudPixels / n / (double(width) * height);
+        state.counters[p + "covered"] = s.m_Covered / n;
+        state.counters[p + "cut"] = s.m_Cut / n;
+        state.counters[p + "part_cut"] = s.m_Parts / n;
         state.counters[p + "x_floor"] = s.m_Floor > 0 ? s.Frame() / s.m_Floor : 0.0;
     }
     const Split& none = sum.m_Kinds[0];

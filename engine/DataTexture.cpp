@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -148,6 +149,7 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
 
     m_GLName = name;
     m_Format = format;
+    BuildOpacity(pixels, format, textureWidth, textureHeight);
     if (m_DeferredExtents && (m_MaxU != 0.0f || m_MaxV != 0.0f)) {
         m_ImageWidth = m_MaxU * static_cast<float>(textureWidth);
         m_ImageHeight = m_MaxV * static_cast<float>(textureHeight);
@@ -161,6 +163,63 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
     m_DeferredExtents = false;
     if (makeDefaultRegion)
         SetRegionGrid(1, 1);
+    return true;
+}
+
+void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, int height) {
+    m_OpaqueBlocks.clear();
+    const int bytes = format == TEXTURE_FORMAT_RGBA8888 ? 4 : 0;
+    const bool solid = format == TEXTURE_FORMAT_RGB565 || format == TEXTURE_FORMAT_RGB888;
+    if (pixels == nullptr || (bytes == 0 && !solid))
+        return;
+    const int columns = (width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, rows = (height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const size_t count = size_t(columns) * size_t(rows);
+    m_OpaqueBlocks.assign((count + 7) / 8, solid ? 0xFF : 0x00);
+    m_OpaqueColumns = columns, m_OpaqueRows = rows, m_OpaqueWidth = width, m_OpaqueHeight = height;
+    if (solid)
+        return;
+    // A block row at a time: a column stays set while every alpha seen in it is 255.
+    const auto* p = static_cast<const uint8_t*>(pixels);
+    std::vector<uint8_t> blockOpaque(static_cast<size_t>(columns));
+    for (int by = 0; by < rows; ++by) {
+        std::fill(blockOpaque.begin(), blockOpaque.end(), uint8_t(1));
+        const int y1 = std::min(height, (by + 1) * OPAQUE_BLOCK);
+        for (int y = by * OPAQUE_BLOCK; y < y1; ++y) {
+            const uint8_t* row = p + size_t(y) * size_t(width) * 4;
+            for (int bx = 0; bx < columns; ++bx) {
+                const int x0 = bx * OPAQUE_BLOCK, x1 = std::min(width, x0 + OPAQUE_BLOCK);
+                uint8_t all = 1;
+                for (int x = x0; x < x1; ++x)
+                    all &= uint8_t(row[size_t(x) * 4 + 3] == 255);
+                blockOpaque[size_t(bx)] &= all;
+            }
+        }
+        for (int bx = 0; bx < columns; ++bx)
+            if (blockOpaque[size_t(bx)]) {
+                const size_t bit = size_t(by) * size_t(columns) + size_t(bx);
+                m_OpaqueBlocks[bit / 8] |= uint8_t(1u << (bit % 8));
+            }
+    }
+}
+
+bool DataTexture::IsAreaOpaque(float u0, float v0, float u1, float v1) const {
+    if (m_OpaqueBlocks.empty())
+        return false;
+    const float w = float(m_OpaqueWidth), h = float(m_OpaqueHeight);
+    // A linear sample reads the texel under it and its neighbours: one texel more each way. A
+    // rectangle reaching the border would wrap to the other side, so it is not known.
+    const float fx0 = std::floor(std::min(u0, u1) * w) - 1.0f, fx1 = std::ceil(std::max(u0, u1) * w) + 1.0f;
+    const float fy0 = std::floor(std::min(v0, v1) * h) - 1.0f, fy1 = std::ceil(std::max(v0, v1) * h) + 1.0f;
+    if (!(fx0 >= 0.0f) || !(fy0 >= 0.0f) || !(fx1 < w) || !(fy1 < h))
+        return false;
+    const int bx0 = int(fx0) / OPAQUE_BLOCK, bx1 = int(fx1) / OPAQUE_BLOCK;
+    const int by0 = int(fy0) / OPAQUE_BLOCK, by1 = int(fy1) / OPAQUE_BLOCK;
+    for (int by = by0; by <= by1; ++by)
+        for (int bx = bx0; bx <= bx1; ++bx) {
+            const size_t bit = size_t(by) * size_t(m_OpaqueColumns) + size_t(bx);
+            if (!(m_OpaqueBlocks[bit / 8] & (1u << (bit % 8))))
+                return false;
+        }
     return true;
 }
 
@@ -240,6 +299,8 @@ void DataTexture::GenerateMipmaps(int minMode, int magMode) {
     case 0: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR); break;
     case 1: glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST); break;
     case 2:
+        // Smaller levels mix texels far apart: nothing is known to be opaque any more.
+        ForgetOpacity();
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         break;

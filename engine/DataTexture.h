@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/DataBase.h"
 
@@ -89,6 +90,14 @@ public:
     // Null for an index out of range (no message).
     const DataTextureRegion* GetRegion(int index) const;
 
+    // Whether every texel a linear sample inside the rectangle (texture coordinates over the
+    // whole texture, either corner first) can read is fully opaque. Known only for textures
+    // uploaded whole from RGBA or RGB pixels and not since changed or mipmapped; false
+    // otherwise. The HUD leaves out what such pixels cover.
+    bool IsAreaOpaque(float u0, float v0, float u1, float v1) const;
+    // Pixels written by other means than CreateGLTexture: nothing is known to be opaque.
+    void ForgetOpacity() { m_OpaqueBlocks.clear(); }
+
     int GetRegionCount() const { return m_RegionCount; }
     uint32_t GetGLName() const { return m_GLName; }
     uint32_t GetPixelFormat() const { return m_Format; }
@@ -133,6 +142,11 @@ private:
     float m_MaxV = 0.0f;
     DataTextureRegion* m_Regions = nullptr;
     int m_RegionCount = 0;
+    // A bit per OPAQUE_BLOCK x OPAQUE_BLOCK texels, set when every texel there is opaque.
+    static constexpr int OPAQUE_BLOCK = 4;
+    void BuildOpacity(const void* pixels, uint32_t format, int width, int height);
+    std::vector<uint8_t> m_OpaqueBlocks;
+    int m_OpaqueColumns = 0, m_OpaqueRows = 0, m_OpaqueWidth = 0, m_OpaqueHeight = 0;
     bool m_DeferredExtents = false;
 };
 

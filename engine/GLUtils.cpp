@@ -3,12 +3,16 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/GLES1.h"
+#include "engine/HXShader.h"
 #include "engine/HXShaderTexColor.h"
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
@@ -19,6 +23,69 @@ HXShaderTexColor* s_SharedTexColor = nullptr;
 HXShaderUniColor* s_SharedUniColor = nullptr;
 
 const float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+
+GLDrawStats* s_DrawStats = nullptr;
+
+constexpr int KIND_TEX_COLOR = 1;  // HXShaderTexColor
+constexpr int KIND_UNI_COLOR = 3;  // HXShaderUniColor
+
+// Draws held for one joined draw, and the state they share.
+struct DrawBatch {
+    bool m_On = false;
+    int m_Kind = 0;
+    uint32_t m_Texture = 0;  // GL name; 0 for the plain-colour kind
+    int m_Blend = -1;        // HXBlendMode of the held draws
+    float m_MVP[16] = {};
+    std::vector<float> m_Positions, m_TexCoords, m_Colors;
+    int m_Vertices = 0;
+};
+DrawBatch s_Batch;
+int s_Blend = -1;  // the blend last set through gl_utils_set_blend (-1: unknown)
+
+// The bounding box of vertices first..last in window pixels, clipped to `clip`.
+uint64_t box_pixels(const HXShader* shader, int first, int last, const GLint (&vp)[4], const float (&clip)[4]) {
+    const float* m = shader->m_pMVP;
+    float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+    for (int i = first; i < last; ++i) {
+        const float* v = shader->m_pVertices + i * shader->m_NumComponents;
+        const float z = shader->m_NumComponents > 2 ? v[2] : 0.0f;
+        const float cx = m[0] * v[0] + m[4] * v[1] + m[8] * z + m[12];
+        const float cy = m[1] * v[0] + m[5] * v[1] + m[9] * z + m[13];
+        float cw = m[3] * v[0] + m[7] * v[1] + m[11] * z + m[15];
+        if (cw == 0.0f)
+            cw = 1.0f;
+        const float wx = float(vp[0]) + (cx / cw + 1.0f) * 0.5f * float(vp[2]);
+        const float wy = float(vp[1]) + (cy / cw + 1.0f) * 0.5f * float(vp[3]);
+        lx = std::min(lx, wx), ly = std::min(ly, wy), hx = std::max(hx, wx), hy = std::max(hy, wy);
+    }
+    lx = std::max(lx, clip[0]), ly = std::max(ly, clip[1]), hx = std::min(hx, clip[2]), hy = std::min(hy, clip[3]);
+    if (hx <= lx || hy <= ly)
+        return 0;
+    return uint64_t((hx - lx) * (hy - ly));
+}
+
+// The pixels a draw covers, counted as the boxes of its quads (six vertices of a triangle
+// list, else the whole draw) inside the viewport and the scissor: for the benchmarks' counts.
+uint64_t draw_pixels(const HXShader* shader, int primitive, int count) {
+    if (shader == nullptr || shader->m_pVertices == nullptr || shader->m_pMVP == nullptr ||
+        shader->m_NumComponents < 2 || count <= 0)
+        return 0;
+    GLint vp[4] = {};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    float clip[4] = {float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint sc[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, sc);
+        clip[0] = std::max(clip[0], float(sc[0])), clip[1] = std::max(clip[1], float(sc[1]));
+        clip[2] = std::min(clip[2], float(sc[0] + sc[2])), clip[3] = std::min(clip[3], float(sc[1] + sc[3]));
+    }
+    if (primitive != 1 || count % 6 != 0)
+        return box_pixels(shader, 0, count, vp, clip);
+    uint64_t pixels = 0;
+    for (int i = 0; i < count; i += 6)
+        pixels += box_pixels(shader, i, i + 6, vp, clip);
+    return pixels;
+}
 
 bool is_es2(const HelixEngine* engine) { return engine->GetConfig().m_GraphicsAPI != 0; }
 
@@ -78,6 +145,93 @@ uint32_t gl_utils_primitive(int index) {
     }
 }
 
+namespace {
+
+void batch_draw_held() {
+    DrawBatch& b = s_Batch;
+    if (b.m_Vertices == 0)
+        return;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const HXShaderProgram& p =
+        hx_shader_program(b.m_Kind == KIND_TEX_COLOR ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
+    if (engine != nullptr) {
+        engine->UseShaderProgram(p.m_Program);
+        const bool textured = b.m_Kind == KIND_TEX_COLOR;
+        int locations[3] = {p.a_Position, textured ? p.a_TexCoord : p.a_Color, p.a_Color};
+        engine->ActivateVertexArrays(locations, textured ? 3 : 2);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, b.m_Positions.data());
+        glVertexAttribPointer(GLuint(p.a_Color), 4, GL_FLOAT, GL_FALSE, 0, b.m_Colors.data());
+        if (textured) {
+            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, b.m_TexCoords.data());
+            if (engine->GetBoundTexture() != b.m_Texture) {
+                glBindTexture(GL_TEXTURE_2D, b.m_Texture);
+                engine->SetBoundTexture(b.m_Texture);
+            }
+            if (p.u_Texture >= 0)
+                glUniform1i(p.u_Texture, 0);
+        }
+        if (p.u_ModelViewProjection >= 0)
+            glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
+        glDrawArrays(GL_TRIANGLES, 0, b.m_Vertices);
+        if (s_DrawStats != nullptr)
+            ++s_DrawStats->m_Draws;
+    }
+    b.m_Positions.clear();
+    b.m_TexCoords.clear();
+    b.m_Colors.clear();
+    b.m_Vertices = 0;
+}
+
+// Held for the joined draw when the draw can be; false when it must be drawn on its own.
+bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture) {
+    DrawBatch& b = s_Batch;
+    if (!b.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
+        shader->m_pMVP == nullptr || shader->m_pColor == nullptr || s_Blend < 0)
+        return false;
+    const bool textured = shader->m_Kind == KIND_TEX_COLOR;
+    if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
+                 : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
+        return false;
+    if (!(primitive == 0 && count == 4) && !(primitive == 1 && count % 3 == 0))
+        return false;
+    const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
+    if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
+        return false;
+    const uint32_t name = textured ? texture->GetGLName() : 0;
+    if (b.m_Vertices > 0 && (b.m_Kind != shader->m_Kind || b.m_Texture != name || b.m_Blend != s_Blend ||
+                             std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
+        batch_draw_held();
+    if (b.m_Vertices == 0) {
+        b.m_Kind = shader->m_Kind;
+        b.m_Texture = name;
+        b.m_Blend = s_Blend;
+        std::memcpy(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP);
+    }
+    // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
+    static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
+    const int n = primitive == 0 ? 6 : count;
+    for (int i = 0; i < n; ++i) {
+        const int v = primitive == 0 ? STRIP[i] : i;
+        b.m_Positions.push_back(shader->m_pVertices[v * 2]);
+        b.m_Positions.push_back(shader->m_pVertices[v * 2 + 1]);
+        if (textured) {
+            b.m_TexCoords.push_back(shader->m_pTexCoords[v * 2]);
+            b.m_TexCoords.push_back(shader->m_pTexCoords[v * 2 + 1]);
+        }
+        for (int c = 0; c < 4; ++c)
+            b.m_Colors.push_back(shader->m_pColor[c]);
+    }
+    b.m_Vertices += n;
+    return true;
+}
+
+}  // namespace
+
+void gl_utils_batch_join(bool on) { s_Batch.m_On = on; }
+
+void gl_utils_batch_flush() { batch_draw_held(); }
+
 void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) {
     if (shader != nullptr && shader->m_pColor != nullptr && shader->m_pColor[3] <= 0.0f) {
         engine_log("GLUtilsDrawWithShader: Zero alpha draw skipped!");
@@ -94,16 +248,26 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
                             shader->m_pTexCoords, shader->m_pModelMatrix, nullptr);
         return;
     }
+    if (shader != nullptr && shader->m_NumVerts > 0 && count > shader->m_NumVerts) {
+        engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count, shader->m_NumVerts);
+        count = shader->m_NumVerts;
+    }
+    if (s_Batch.m_On && batch_take(primitive, count, shader, texture)) {
+        if (s_DrawStats != nullptr)
+            s_DrawStats->m_Pixels += draw_pixels(shader, primitive, count);
+        return;
+    }
+    batch_draw_held();
     if (texture != nullptr)
         bind_texture(engine, texture);
     if (shader != nullptr) {
-        if (shader->m_NumVerts > 0 && count > shader->m_NumVerts) {
-            engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count, shader->m_NumVerts);
-            count = shader->m_NumVerts;
-        }
         shader->Draw();
         if (!shader->IsReadyToDraw())
             return;  // nothing of its own to draw from (the shader has said why)
+    }
+    if (s_DrawStats != nullptr) {
+        ++s_DrawStats->m_Draws;
+        s_DrawStats->m_Pixels += draw_pixels(shader, primitive, count);
     }
     glDrawArrays(gl_utils_primitive(primitive), 0, count);
 }
@@ -160,6 +324,11 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
 }
 
 void gl_utils_set_blend(int blend, const DataTexture* texture) {
+    if (blend != HX_BLEND_ADDITIVE && blend != HX_BLEND_PREMULTIPLIED)
+        blend = HX_BLEND_ALPHA;
+    if (s_Batch.m_Vertices > 0 && s_Batch.m_Blend != blend)
+        batch_draw_held();
+    s_Blend = blend;
     switch (blend) {
     case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
     case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
@@ -174,6 +343,8 @@ void gl_utils_set_blend(int blend, const DataTexture* texture) {
     GLenum mode = texture->GetPixelFormat() == TEXTURE_FORMAT_ALPHA8 ? GL_REPLACE : GLES1_COMBINE;
     gl1->TexEnvi(GLES1_TEXTURE_ENV, GLES1_TEXTURE_ENV_MODE, static_cast<GLint>(mode));
 }
+
+void gl_utils_set_draw_stats(GLDrawStats* stats) { s_DrawStats = stats; }
 
 void gl_utils_release_shared() {
     delete s_SharedTexColor;

@@ -29,6 +29,24 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
                          DataTexture* texture, const float* texCoords, const MthMatrix* model,
                          const MthMatrix* projection);
 
+// Draw counts for benchmarks: while a record is installed, every draw adds one to m_Draws and
+// the pixels of its bounding box on screen (inside the viewport and any scissor) to m_Pixels.
+// Nothing is counted, and no GL state is read for it, while none is installed.
+struct GLDrawStats {
+    uint64_t m_Draws = 0;
+    uint64_t m_Pixels = 0;
+};
+void gl_utils_set_draw_stats(GLDrawStats* stats);
+
+// Batching, for the widgets' pass: while joining is on, draws of the plain texture-colour and
+// plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) that
+// follow one another with the same texture, blend, matrix and scissor are held and drawn as
+// one, with a colour per vertex: the same triangles and the same pixels. Any other draw, a
+// blend or scissor change and a flush draw what is held first; with joining off nothing new is
+// held. Whoever turns joining on flushes before GL state changes by other means. ES 2 only.
+void gl_utils_batch_join(bool on);
+void gl_utils_batch_flush();
+
 // Sets the blend function of an HXBlendMode (others: the alpha blend); on the fixed-function
 // renderer also the texture environment for `texture`: REPLACE for pixel format 5 (alpha
 // only), COMBINE for the rest. A null texture leaves the environment.

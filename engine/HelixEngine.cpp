@@ -219,14 +219,8 @@ void HelixEngine::Draw() {
 }
 
 void HelixEngine::DrawUILayers() {
-    if (m_pGUIManager == nullptr)
-        return;
-    int layers = m_pGUIManager->GetLayerCount();
-    for (int layer = 0; layer < layers; ++layer) {
-        int highest = m_pGUIManager->GetHighestSlot(layer);
-        for (int slot = 0; slot <= highest; ++slot)
-            m_pGUIManager->DrawObject(slot, layer);
-    }
+    if (m_pGUIManager != nullptr)
+        m_pGUIManager->Draw();
 }
 
 void HelixEngine::DrawDynamicLightLayers(float intensity) {

@@ -9,10 +9,14 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
+#include "platform/host/SoundHardware.h"
 
 // ---- iPhoneAudioSFX ----------------------------------------------------------------------
 
 iPhoneAudioSFX::iPhoneAudioSFX() {
+    // Without sound hardware a device would be the silent one: its context is memory for nothing.
+    if (host::audio_running_silent())
+        return;
     bool failed = false;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {

@@ -638,6 +638,8 @@ void iPhoneEAGLView::RenderToOffScreenBuffer() {
 }
 
 void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
+    // Draws held for joining were made under the scissor before this one.
+    gl_utils_batch_flush();
     if (width == 0 && height == 0) {
         glDisable(GL_SCISSOR_TEST);
         return;

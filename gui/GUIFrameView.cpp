@@ -130,6 +130,7 @@ void GUIFrameView::UpdateVertices() {
 
 void GUIFrameView::UpdateUVs() {
     GUIView::UpdateUVs();
+    m_coverDepthKnown = false;
     if (m_frameTexture != nullptr)
         GUIXML::BuildThreeByThreeUVs(m_frameTexture, m_frameUVs, m_frameRegion);
 }
@@ -170,9 +171,52 @@ void GUIFrameView::Render() {
         MthMatrix_ToMatrix44(projection, m_frameDrawMatrix);
         m_frameShader->m_pColor = m_frameDrawColor;
         m_frameShader->m_pMVP = m_frameDrawMatrix;
-        engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_frameShader, m_frameTexture);
+        const bool found = m_pManager != nullptr && m_CoverPass != 0 && m_CoverPass == m_pManager->GetDrawPass();
+        const uint16_t covered = found ? m_CoverParts : 0, cut = found ? m_coverCutParts : 0;
+        if (covered == 0 && cut == 0)
+            engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_frameShader, m_frameTexture);
+        else
+            DrawParts(engine, covered, cut);
     }
     GUIView::Render();
+}
+
+void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut) {
+    // Parts do not overlap, so the whole ones go in one draw and each cut one in its own,
+    // under its scissor; the triangles are those of the whole frame.
+    float verts[GUIXML::NINE_SLICE_FLOATS], uvs[GUIXML::NINE_SLICE_FLOATS];
+    const float* ownVerts = m_frameShader->m_pVertices;
+    const float* ownUVs = m_frameShader->m_pTexCoords;
+    const int ownCount = m_frameShader->m_NumVerts;
+    m_frameShader->m_pVertices = verts;
+    m_frameShader->m_pTexCoords = uvs;
+    const auto draw = [&](uint16_t parts) {
+        int count = 0;
+        for (int part = 0; part < PART_COUNT; ++part) {
+            if (!(parts & (1u << part)))
+                continue;
+            memcpy(verts + count * 2, m_frameVerts + part * 12, 12 * sizeof(float));
+            memcpy(uvs + count * 2, m_frameUVs + part * 12, 12 * sizeof(float));
+            count += 6;
+        }
+        m_frameShader->m_NumVerts = count;
+        if (count > 0)
+            engine->DrawWithShader(TRIANGLES, count, m_frameShader, m_frameTexture);
+    };
+    const uint16_t all = uint16_t((1u << PART_COUNT) - 1);
+    draw(uint16_t(all & ~covered & ~cut));
+    for (int part = 0; part < PART_COUNT; ++part) {
+        if (!(cut & (1u << part)) || (covered & (1u << part)) || m_pManager == nullptr)
+            continue;
+        const int32_t* s = m_coverPartScissor[part];
+        m_pManager->PushScissor();
+        m_pManager->SetScissorRect(s[0], s[1], s[2], s[3]);
+        draw(uint16_t(1u << part));
+        m_pManager->PopScissor();
+    }
+    m_frameShader->m_pVertices = ownVerts;
+    m_frameShader->m_pTexCoords = ownUVs;
+    m_frameShader->m_NumVerts = ownCount;
 }
 
 // ---- XML -----------------------------------------------------------------------------------------------

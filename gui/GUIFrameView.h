@@ -13,6 +13,8 @@
 #include "gui/GUIView.h"
 #include "gui/GUIXML.h"
 
+class HelixEngine;
+
 class GUIFrameView : public GUIView {
 public:
     static constexpr int PART_COUNT = 9;
@@ -37,6 +39,14 @@ public:
     // Nothing (not even the view's quad) while the master alpha or the frame alpha is 0; the
     // frame as 54 triangle vertices, then the view.
     void Render() override;
+    // The frame's vertices and the view's quad; opaque over the centre part when its texture
+    // cells are opaque and it is drawn at full alpha.
+    bool GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) override;
+    // For the cover pass, in place of the above when the view's own quad is not drawn: each
+    // shown part's rectangle (empty for a hidden one), and up to two rectangles drawn opaque:
+    // the centre with the opaque depth of the left and right edges, and with that of the
+    // bottom and top ones. False when the frame's draw is not its own.
+    bool GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRect (&opaque)[2]);
     // The view's keys, then frameSize (with frameCenter), frameColor, frameTexture,
     // frameCornerSize and hideParts.
     void LoadFromXML(const TiXmlElement* element) override;
@@ -80,6 +90,9 @@ public:
     bool ReadXMLHideParts(const TiXmlElement* element, bool (&out)[PART_COUNT]);
 
 protected:
+    friend class GUIManager;  // the cover pass's findings
+    // The frame's draw without the covered parts, the cut ones each under its own scissor.
+    void DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut);
     // Corners cut to half the frame, hidden parts all zeros; nothing for a frame without area.
     void BuildFrameQuads();
 
@@ -97,6 +110,14 @@ protected:
     bool m_frameCanScaleY = true;
     bool m_hasFrame = false;
     bool m_hideParts[PART_COUNT] = {};
+    // How deep the bottom, left, right and top edge parts are opaque (a share of each one's
+    // thickness, from the centre), for the texture and UVs they were found for.
+    float m_coverDepth[4] = {};
+    // Of this draw pass: the parts drawn alone, each cut to its scissor (x, y, width, height).
+    uint16_t m_coverCutParts = 0;
+    int32_t m_coverPartScissor[PART_COUNT][4] = {};
+    const DataTexture* m_coverDepthTexture = nullptr;
+    bool m_coverDepthKnown = false;
     float m_frameDrawColor[4] = {};    // colour of the last frame draw
     float m_frameDrawMatrix[16] = {};  // its projection
 };

@@ -7,6 +7,7 @@
 
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
+#include "engine/GLUtils.h"
 #include "engine/HelixEngine.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
@@ -185,9 +186,12 @@ void GUIManager::Update(float dt) {
 }
 
 void GUIManager::Draw() {
+    FindCoveredWidgets();
     for (int32_t layer = 0; layer < m_LayerCount; ++layer)
         for (int32_t slot = 0; slot <= GetHighestSlot(layer); ++slot)
             DrawObject(slot, layer);
+    gl_utils_batch_flush();
+    m_DrawPass = 0;
 }
 
 void GUIManager::DrawObject(int32_t slot, int32_t layer) {
@@ -198,7 +202,7 @@ void GUIManager::DrawObject(int32_t slot, int32_t layer) {
         !object->GetCanDraw())
         return;
     object->PushScissor();
-    object->Render();
+    object->RenderUncovered();
     object->RenderChildren();
     object->PopScissor();
 }

@@ -58,8 +58,22 @@ public:
     // Deletion, pointer, hover, press, move/release/keys, draw bounds, update, layout, then the
     // frame's input is cleared. Widgets are updated with dt averaged over the last 60 calls.
     virtual void Update(float dt);
-    // Every layer in ascending order.
+    // Every layer in ascending order, leaving out what the cover pass finds drawn over.
     virtual void Draw();
+    // The cover pass, run by Draw before it draws: walks the widgets in drawing order and
+    // marks each one whose own draw lies wholly under opaque widgets drawn after it (not
+    // drawn), or under them but for one rectangle (drawn cut to it). Only widgets that know
+    // their drawn and opaque rectangles take part. The findings hold for this pass only.
+    void FindCoveredWidgets();
+    // Nonzero while Draw is drawing: the pass the widgets' findings must carry.
+    uint32_t GetDrawPass() const { return m_DrawPass; }
+    // Off: everything is drawn (the pass finds nothing). On by default.
+    void SetLeaveOutCovered(bool on) { m_LeaveOutCovered = on; }
+    // Of the last pass: own draws left out, and draws cut to their uncovered part.
+    int32_t GetCoveredDraws() const { return m_CoveredDraws; }
+    int32_t GetCutDraws() const { return m_CutDraws; }
+    // Frames drawn without some of their parts.
+    int32_t GetCoveredParts() const { return m_CoveredParts; }
     // A live top-level widget in draw bounds with CanDraw: its scissor, itself, its children.
     virtual void DrawObject(int32_t slot, int32_t layer);
     // Records of touch slots 0..7 (other indices are not recorded): the flag bit, the position
@@ -312,4 +326,8 @@ private:
     std::vector<const TiXmlElement*> m_CopyingTemplates;  // templates being copied, outermost first
     int32_t m_XMLDepth = 0;
     std::vector<std::unique_ptr<TiXmlDocument>> m_Documents;  // what the templates point into
+    uint32_t m_DrawPass = 0;                                  // nonzero while drawing
+    uint32_t m_LastDrawPass = 0;                              // counts passes
+    bool m_LeaveOutCovered = true;
+    int32_t m_CoveredDraws = 0, m_CutDraws = 0, m_CoveredParts = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/EngineDebugLog.h"
 #include "engine/EngineLog.h"
+#include "engine/GLUtils.h"
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
 #include "engine/StringUtils.h"
@@ -411,12 +412,33 @@ bool GUIObject::TestDrawBounds(const MthVector2& min, const MthVector2& max) {
     return bmin.x < max.x && bmin.y < max.y && bmax.x > min.x && bmax.y > min.y;
 }
 
+void GUIObject::RenderUncovered() {
+    // Widgets of the cover pass draw only through the widget draws; any other may change GL
+    // state its own way, so what is held for joining is drawn before it.
+    if (m_pManager == nullptr || m_CoverPass == 0 || m_CoverPass != m_pManager->GetDrawPass()) {
+        gl_utils_batch_flush();
+        Render();
+        return;
+    }
+    if (m_Covered)
+        return;
+    if (m_CoverCut) {
+        m_pManager->PushScissor();
+        m_pManager->SetScissorRect(m_CoverScissor[0], m_CoverScissor[1], m_CoverScissor[2], m_CoverScissor[3]);
+    }
+    gl_utils_batch_join(true);
+    Render();
+    gl_utils_batch_join(false);
+    if (m_CoverCut)
+        m_pManager->PopScissor();
+}
+
 void GUIObject::RenderChildren() {
     for (GUIObject* child = m_pFirstChild; child != nullptr; child = child->m_pNextSibling) {
         if (child->IsDestroyed() || !child->IsInDrawBounds() || !child->GetCanDraw())
             continue;
         child->PushScissor();
-        child->Render();
+        child->RenderUncovered();
         child->RenderChildren();
         child->PopScissor();
     }

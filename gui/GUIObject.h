@@ -23,6 +23,12 @@ class GUIManager;
 class HelixEngine;
 class TiXmlElement;
 
+// A rectangle on screen (world units), for the draw pass's cover test.
+struct GUIScreenRect {
+    float m_X0 = 0.0f, m_Y0 = 0.0f, m_X1 = 0.0f, m_Y1 = 0.0f;
+    bool Empty() const { return !(m_X1 > m_X0) || !(m_Y1 > m_Y0); }
+};
+
 class GUIObject : public GameObjectSprite {
 public:
     static constexpr int TOUCH_COUNT = 8;
@@ -155,6 +161,17 @@ public:
     bool Update(float dt) override;
     virtual void Render() {}
     virtual void PostRender() {}
+    // For the manager's cover pass: a rectangle holding everything this widget's own Render
+    // draws (false when not known: such a widget is always drawn) and, in `opaque`, a
+    // rectangle of it drawn fully opaque (left empty when there is none).
+    virtual bool GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
+        (void)drawn;
+        (void)opaque;
+        return false;
+    }
+    // Render, unless this draw pass found the widget wholly covered by opaque widgets drawn
+    // after it; cut by a scissor to its uncovered part when only that is left.
+    void RenderUncovered();
     // With CanScissor: a scissor level clipped to the widget's bounds.
     virtual void PushScissor();
     virtual void PopScissor();
@@ -377,6 +394,12 @@ protected:
     int32_t m_ToolTipCounter = 0;  // blocks the tool tip for a few leave events after a press
     uint8_t m_SpecialHover = 0;
     uint8_t m_SpecialInside = 0;
+    // The cover pass's finding, valid while the manager's draw pass is m_CoverPass.
+    uint32_t m_CoverPass = 0;
+    uint8_t m_Covered = 0;           // drawn over wholly: not drawn
+    uint8_t m_CoverCut = 0;          // only m_CoverScissor is left to draw
+    int32_t m_CoverScissor[4] = {};  // x, y, width, height
+    uint16_t m_CoverParts = 0;       // of a widget drawn in parts: the parts drawn over
 };
 
 // Creation functions of the engine's GUI types 0 to 10, each defined with its class; each

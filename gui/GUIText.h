@@ -63,6 +63,8 @@ public:
     // Nothing while the master alpha or the text alpha is 0; the view, then the glyphs as a
     // triangle list in the text colour.
     void Render() override;
+    // The view's quad and the glyphs' vertices; never opaque.
+    bool GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) override;
     // The view's keys, then mlt, fontTexture, text, textColor, textCharSize, textJustify,
     // textMaxSize and textAutoScale.
     void LoadFromXML(const TiXmlElement* element) override;

@@ -78,6 +78,9 @@ public:
     // Colour alpha times master alpha, through the engine's projection; nothing when either is 0.
     void Render() override;
     void PostRender() override {}
+    // The world quad; opaque where a plain-colour or opaque texture region is drawn at full
+    // alpha with the alpha or premultiplied blend. Only views whose class draws just that quad.
+    bool GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) override;
     // The widget base's touch steps, then the drag (start, move with the grab offset inside
     // the drag area, end; one dragged view per manager), the swipe step and the swipe's end.
     void ProcessTouchMoveRelease(const GUITouchRecord& record) override;

@@ -342,6 +342,7 @@ void GameViewRenderer::DeleteTexture(GameViewTexture* texture) {
 void GameViewRenderer::UploadPalette(const uint8_t* palette) {
     if (!palette || !m_PaletteTexture || !m_HasGL || m_PaletteTexture->GetGLName() == 0)
         return;
+    m_PaletteTexture->ForgetOpacity();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_PaletteTexture->GetGLName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -369,6 +370,7 @@ void GameViewRenderer::UploadPixels(const uint8_t* pixels, int32_t pitch, int32_
         for (int32_t r = 0; r < rows; ++r)
             std::memcpy(packed + size_t(r) * size_t(width), pixels + size_t(r) * size_t(pitch), size_t(width));
     }
+    texture->ForgetOpacity();
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, texture->GetGLName());

@@ -38,7 +38,8 @@ public:
     int channels = 0;
     int rate = 0;
     int64_t lengthFrames = 0;
-    std::vector<float> samples;  // memory sounds
+    std::vector<float> samples;  // memory sounds, decoded at their first play
+    bool decoded = false;
     // Under the kit's sound lock:
     float minDistance = 1.0f;
     float maxDistance = 10000.0f;
@@ -259,30 +260,47 @@ AudioResult AudioKit::CreateSoundImpl(const char* path, uint32_t mode, bool stre
         const int64_t declared = decoder->LengthFrames();
         if (declared > MAX_MEMORY_FRAMES)
             return AudioResult::Format;
-        const size_t ch = static_cast<size_t>(sound->channels);
-        if (declared > 0)
-            sound->samples.reserve(static_cast<size_t>(declared) * ch);
-        constexpr int CHUNK = 4096;
-        float chunk[CHUNK * 2];
-        int64_t frames = 0;
-        for (;;) {
-            int got = decoder->Read(chunk, CHUNK);
-            if (got < 0)
-                return AudioResult::FileBad;
-            if (got == 0)
-                break;
-            frames += got;
-            if (frames > MAX_MEMORY_FRAMES)
-                return AudioResult::Format;
-            sound->samples.insert(sound->samples.end(), chunk, chunk + static_cast<size_t>(got) * ch);
+        if (declared > 0) {
+            // Decoded when first played: most effects of a session never are, and a silent
+            // machine need not hold them.
+            sound->lengthFrames = declared;
+        } else {
+            AudioResult r = DecodeSound(*sound, *decoder);
+            if (r != AudioResult::Ok)
+                return r;
         }
-        if (frames == 0)
-            return AudioResult::FileBad;  // nothing to play
-        sound->lengthFrames = frames;
     }
     std::lock_guard<std::mutex> lock(m_SoundMutex);
     m_Sounds.push_back(sound.get());
     *out = sound.release();
+    return AudioResult::Ok;
+}
+
+AudioResult AudioKit::DecodeSound(AudioSound& sound, AudioDecoder& decoder) {
+    const int64_t declared = decoder.LengthFrames();
+    const size_t ch = static_cast<size_t>(sound.channels);
+    std::vector<float> samples;
+    if (declared > 0)
+        samples.reserve(static_cast<size_t>(declared) * ch);
+    constexpr int CHUNK = 4096;
+    float chunk[CHUNK * 2];
+    int64_t frames = 0;
+    for (;;) {
+        int got = decoder.Read(chunk, CHUNK);
+        if (got < 0)
+            return AudioResult::FileBad;
+        if (got == 0)
+            break;
+        frames += got;
+        if (frames > MAX_MEMORY_FRAMES)
+            return AudioResult::Format;
+        samples.insert(samples.end(), chunk, chunk + static_cast<size_t>(got) * ch);
+    }
+    if (frames == 0)
+        return AudioResult::FileBad;  // nothing to play
+    sound.samples = std::move(samples);
+    sound.lengthFrames = frames;
+    sound.decoded = true;
     return AudioResult::Ok;
 }
 
@@ -402,6 +420,18 @@ AudioResult AudioKit::PlaySound(AudioSound* sound, bool paused, AudioChannel* ou
         if (!m_Feeder->Add(source.stream))
             return AudioResult::StreamsExhausted;
     } else {
+        if (!sound->decoded) {
+            std::unique_ptr<AudioDecoder> decoder;
+            AudioResult r = audio_decoder_open(sound->path.c_str(), decoder);
+            if (r == AudioResult::Ok && decoder->Channels() != sound->channels)
+                r = AudioResult::FileBad;  // the file changed under the sound
+            if (r == AudioResult::Ok)
+                r = DecodeSound(*sound, *decoder);
+            if (r != AudioResult::Ok) {
+                sound->decodeError = true;
+                return r == AudioResult::FileNotFound || r == AudioResult::Format ? r : AudioResult::FileBad;
+            }
+        }
         source.samples = sound->samples.data();
         source.lengthFrames = sound->lengthFrames;
     }

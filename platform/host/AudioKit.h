@@ -3,7 +3,8 @@
 //
 // A system owns its sounds, a software mixer of `maxChannels` voices, a feeder thread that
 // decodes streams ahead, and an output (its own OpenAL Soft device, or none). Sounds are
-// decoded into memory (CreateSound) or streamed from their file on each play
+// decoded into memory (CreateSound: at their first play when the header gives their length,
+// which a play that cannot decode them reports) or streamed from their file on each play
 // (CreateStream: only the header is read at creation). Channels are handles with a
 // generation: once a play ends, or its slot is reused, calls on the old handle return
 // InvalidHandle and touch nothing. Every call returns an AudioResult; nothing throws.
@@ -22,6 +23,7 @@
 
 namespace host {
 
+class AudioDecoder;
 class AudioOutput;
 class AudioSound;
 
@@ -120,6 +122,8 @@ private:
     ~AudioKit();
     bool Owns(const AudioSound* sound);
     AudioResult CreateSoundImpl(const char* path, uint32_t mode, bool stream, AudioSound** out);
+    // A memory sound's samples, read whole; its length becomes the frames read.
+    static AudioResult DecodeSound(AudioSound& sound, AudioDecoder& decoder);
     void DropReclaimed(MixReclaimed* items, int n);
     static void PumpStreams(void* kit);
 

@@ -4,15 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "platform/host/AudioKit.h"
 
 namespace host {
 
 namespace {
+
+std::atomic<bool> s_Silent{false};
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -55,7 +59,12 @@ void audio_prefer_silence_without_hardware() {
     if (sound_hardware_present())
         return;
     setenv("ALSOFT_DRIVERS", "null", 0);
+    s_Silent.store(true);
+    if (audio_kit_default_output() == AudioOutputMode::Device)
+        audio_kit_set_default_output(AudioOutputMode::Silent);
     engine_print("parkwright: no sound device found, running silent");
 }
+
+bool audio_running_silent() { return s_Silent.load(); }
 
 }  // namespace host

@@ -8,8 +8,12 @@ namespace host {
 bool sound_hardware_present();
 
 // Without sound hardware, selects OpenAL Soft's silent output (unless the user chose an
-// output through ALSOFT_DRIVERS) and logs that the game runs silent. Call before any audio
-// device is opened.
+// output through ALSOFT_DRIVERS) and logs that the game runs silent; the audio kit then mixes
+// on its own clock (its Silent output, unless another was chosen) and the engine's effects
+// open no OpenAL device: each silent device's context holds about 8 MB for nothing. Call
+// before any audio device is opened.
 void audio_prefer_silence_without_hardware();
+// True once the call above found no hardware and chose silence.
+bool audio_running_silent();
 
 }  // namespace host

@@ -63,6 +63,9 @@ public:
     const std::map<uint32_t, ContentUse>& Uses() const { return m_Uses; }
     // Attached images seen at two different sideways steps, one line each.
     const std::vector<std::string>& Conflicts() const { return m_Conflicts; }
+    // The use of the last image added as it was seen (before it was merged with its earlier
+    // uses), null before the first.
+    const ContentUse* LastAdd() const { return m_HaveLast ? &m_LastAdd : nullptr; }
 
 private:
     void Note(uint32_t image, const ContentUse& use);

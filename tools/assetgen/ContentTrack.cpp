@@ -200,8 +200,9 @@ struct Recorder {
         return CONTENT_ROLE_TRACK;
     }
 
-    void Note(ContentRecorder& r, std::map<uint32_t, ContentTrackUse>& out, uint32_t key, uint8_t role,
-              uint8_t colour = CONTENT_COLOUR_TRACK) {
+    // `add` is the use as this add saw it (null for an attached image).
+    void Note(ContentRecorder& r, std::map<uint32_t, ContentTrackUse>& out, uint32_t key, uint8_t role, uint8_t colour,
+              const ContentUse* add) {
         const auto found = r.Uses().find(key);
         if (found == r.Uses().end())
             return;
@@ -210,6 +211,17 @@ struct Recorder {
         u.m_Use = found->second;
         const int rt = m_Key.m_RideType;
         u.m_RideTypes[size_t(rt)] = true;
+        // Another ride type may add the image at a height of its own (the flying rides'
+        // inverted form over the inverted ride's track): its uses are not counted against
+        // the sizes made for the first ride type's.
+        if (fresh) {
+            u.m_OwnerPhaseBits = uint8_t(found->second.m_PhaseBits);
+        } else if (rt == u.m_First.m_RideType) {
+            const int agree =
+                add != nullptr ? ((u.m_Use.m_PhaseX ^ add->m_PhaseX) | (u.m_Use.m_PhaseY ^ add->m_PhaseY)) : ~0;
+            while (u.m_OwnerPhaseBits > 0 && (agree & ((1 << u.m_OwnerPhaseBits) - 1)) != 0)
+                --u.m_OwnerPhaseBits;
+        }
         if (fresh) {
             u.m_First = m_Key;
             u.m_First.m_Role = role;
@@ -234,10 +246,12 @@ struct Recorder {
             }
             const uint8_t role =
                 call_role != CONTENT_ROLE_TRACK || p.m_Attach || object ? call_role : role_of_id(image, p.m_Add);
+            const ContentUse* add = p.m_Attach ? nullptr : r.LastAdd();
             if (object)
-                Note(r, m_Out->m_ObjectFrames[m_Key.m_RideType], image - OBJECT_IMAGE, call_role);
+                Note(r, m_Out->m_ObjectFrames[m_Key.m_RideType], image - OBJECT_IMAGE, call_role, CONTENT_COLOUR_TRACK,
+                     add);
             else
-                Note(r, m_Out->m_Images, image, role, colour_of(p.m_Attach ? p.m_Image : p.m_Add.m_Image));
+                Note(r, m_Out->m_Images, image, role, colour_of(p.m_Attach ? p.m_Image : p.m_Add.m_Image), add);
         }
         m_Pending.clear();
     }
@@ -1200,10 +1214,10 @@ bool content_track_draw(ContentPassContext& context, const ContentTrackRecording
             return false;
         }
         context.m_Named.push_back(index);
-        if (context.m_ZoomSources != nullptr && use.m_Use.m_PhaseBits > 0) {
+        if (context.m_ZoomSources != nullptr && use.m_OwnerPhaseBits > 0) {
             ContentZoomSource source;
             source.m_Index = index;
-            source.m_Levels = use.m_Use.m_PhaseBits;
+            source.m_Levels = use.m_OwnerPhaseBits;
             source.m_PhaseX = use.m_Use.m_PhaseX;
             source.m_PhaseY = use.m_Use.m_PhaseY;
             source.m_RideArt = true;

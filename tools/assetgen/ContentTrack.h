@@ -65,6 +65,9 @@ struct ContentTrackUse {
     ContentPieceKey m_First;
     std::array<bool, CONTENT_RIDE_TYPES> m_RideTypes{};  // every ride type that reached it
     bool m_OtherPieces = false;                          // reached by a piece other than the first
+    // The low bits of the screen phase on which the uses of the first ride type agree (the
+    // use's own bits count every ride type's): its zoomed-out sizes are made for them.
+    uint8_t m_OwnerPhaseBits = 3;
 };
 
 // The images (g1 ids, by index) and, per ride type, the frames of its object's first vehicle

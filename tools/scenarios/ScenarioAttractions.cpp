@@ -152,6 +152,16 @@ bool ScenarioAttractions::Fits(int command, int32_t x, int32_t y, int32_t v1, in
     return game_command_issue(command, x, y, m_O.m_Flags, v1, v2, v3, v4, nullptr, nullptr) != GAME_COMMAND_FAILURE;
 }
 
+void scenario_reserve_gate(std::set<std::pair<int, int>>& reserved, int gate_x, int gate_y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            reserved.insert({gate_x + dx, gate_y + dy});
+    for (int d = -6; d <= 6; ++d) {
+        reserved.insert({gate_x + d, gate_y});
+        reserved.insert({gate_x, gate_y + d});
+    }
+}
+
 bool ScenarioAttractions::Relay(int x, int y) {
     // The path laid again so its edges join what now stands beside it.
     return Issue("laying a path again", GAME_COMMAND_REMOVE_FOOTPATH, at(x), at(y), m_O.m_Ground) &&

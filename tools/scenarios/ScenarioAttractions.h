@@ -22,6 +22,11 @@ struct ScenarioAttractionOptions {
     int m_CentreX = 0, m_CentreY = 0;
 };
 
+// Keeps the park entrance's surroundings free: the tiles round the gate and its line six
+// tiles either way. A path laid along the gate's side ends at the wall beside it, and guests
+// on their way home crowd into that end, the gate in sight, and never get out.
+void scenario_reserve_gate(std::set<std::pair<int, int>>& reserved, int gate_x, int gate_y);
+
 class ScenarioAttractions {
 public:
     explicit ScenarioAttractions(const ScenarioAttractionOptions& options);

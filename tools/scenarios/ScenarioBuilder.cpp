@@ -525,9 +525,7 @@ bool ParkBuild::Attractions() {
     // The entrance, its way out and the gate's first path tiles stay clear.
     for (const auto& t : m_Outside)
         o.m_Reserved.insert(t);
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            o.m_Reserved.insert({m_GateX + dx, m_GateY + dy});
+    scenario_reserve_gate(o.m_Reserved, m_GateX, m_GateY);
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
     // Of the rides on tracks only coasters: the build's other cars do not keep to their

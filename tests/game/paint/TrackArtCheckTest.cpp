@@ -48,7 +48,8 @@ constexpr int MAIN = 30, SECOND = 7, SUPPORTS = 4;  // the circuits' colours
 // One family's circuit: its ride type and where it stands.
 struct FamilyCircuit {
     uint8_t m_RideType;
-    int m_X, m_Y;  // the first station tile
+    int m_X, m_Y;    // the first station tile
+    int m_Lift = 0;  // laid this many units over the land: its track is drawn as far below it
 };
 
 // A ride type of each family with track of its own.
@@ -61,6 +62,11 @@ struct ContentZoom : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
         palette_set_default();
+        std::vector<FamilyCircuit> circuits(std::begin(CIRCUITS), std::end(CIRCUITS));
+        Lay(circuits);
+    }
+    // A flat map with the circuits laid, each with its entrance in a style of its own.
+    void Lay(const std::vector<FamilyCircuit>& circuits) {
         map_init();
         ASSERT_TRUE(map_shrink_to(MAP));
         for (int ty = 1; ty < MAP - 1; ++ty)
@@ -71,14 +77,15 @@ struct ContentZoom : testing::Test {
                 surface_element_set_slope(s, 0);
             }
         rides_reset_all();
-        for (size_t i = 0; i < std::size(CIRCUITS); ++i) {
+        m_Laid.clear();
+        for (size_t i = 0; i < circuits.size(); ++i) {
             TrackCircuitLook look;
             look.m_Main = MAIN;
             look.m_Additional = SECOND;
             look.m_Supports = SUPPORTS;
             look.m_EntranceStyle = uint8_t(1 + i % 11);
-            m_Laid.push_back(
-                track_circuit_lay(int(i), CIRCUITS[i].m_RideType, CIRCUITS[i].m_X, CIRCUITS[i].m_Y, LAND, look));
+            m_Laid.push_back(track_circuit_lay(int(i), circuits[i].m_RideType, circuits[i].m_X, circuits[i].m_Y,
+                                               LAND + circuits[i].m_Lift / 8, look));
         }
     }
     void TearDown() override {
@@ -143,6 +150,8 @@ struct ContentZoom : testing::Test {
         host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/" + name, rgba.data(), rgba.size(), w * 2, h * 2,
                              false);
     }
+
+    void Check(const FamilyCircuit& c, const TrackCircuit& laid, bool write);
 
     TempDir m_Resources, m_Extended;
     std::vector<uint8_t> m_SpriteData;
@@ -225,7 +234,11 @@ Outline outline_of(const ContentZoom::Frame& f, const std::vector<bool>& land, i
 
 }  // namespace
 
-TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsStationAndEntranceZoomedOut) {
+// Along every straight of circuit `c` (laid as `laid`) each rail of its family's model that
+// shows at full size runs on at zooms 1-3 with no gap wider than a pixel; the supports under
+// raised track hold their height; the station and the entrance keep their outlines. `write`
+// keeps the four zooms as a picture beside the test binary.
+void ContentZoom::Check(const FamilyCircuit& c, const TrackCircuit& laid, bool write) {
     // By zoom: what the land draws with, and what else is drawn (the track and its parts).
     std::vector<bool> lands[4], tracks[4];
     for (int zoom = 0; zoom <= 3; ++zoom) {
@@ -235,115 +248,149 @@ TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsStationAndEntranceZo
             tracks[zoom][size_t(v)] = !lands[zoom][size_t(v)];
     }
     const std::vector<bool> main = shades_of(MAIN);
-    for (size_t i = 0; i < std::size(CIRCUITS); ++i) {
-        const FamilyCircuit& c = CIRCUITS[i];
-        const ContentTrackStyle& style = content_track_style(c.m_RideType);
-        const char* family = content_track_family_name(style.m_Family);
-        SCOPED_TRACE(testing::Message() << "ride type " << int(c.m_RideType) << " (" << family << ")");
-        std::vector<Frame> frames;
-        for (int zoom = 0; zoom <= 3; ++zoom)
-            frames.push_back(Draw(c, zoom));
+    const ContentTrackStyle& style = content_track_style(c.m_RideType);
+    const char* family = content_track_family_name(style.m_Family);
+    SCOPED_TRACE(testing::Message() << "ride type " << int(c.m_RideType) << " (" << family << ")");
+    std::vector<Frame> frames;
+    for (int zoom = 0; zoom <= 3; ++zoom)
+        frames.push_back(Draw(c, zoom));
+    if (write)
         Write(frames, "track_art_" + std::to_string(int(c.m_RideType)) + "_" + family + ".png");
-        const TrackCircuit& laid = m_Laid[i];
-        ASSERT_GE(laid.m_Straights.size(), 4u);
-        const std::vector<ContentTrackRail> rails = content_track_model_rails(style);
-        int rails_checked = 0;
-        for (const TrackCircuitStraight& st : laid.m_Straights) {
-            // Each rail across the tile, at the height the family draws its track.
-            const int z = st.m_Z + int(style.m_Raise), exit_z = st.m_ExitZ + int(style.m_Raise);
-            const bool along_x = (st.m_Direction & 1) == 0;
-            for (const ContentTrackRail& rail : rails) {
-                // Left of travel: +y travelling +x (direction 2), -x travelling +y (direction 1).
-                const float side = st.m_Direction == 2 || st.m_Direction == 3 ? 1.0f : -1.0f;
-                const float across = rail.m_Across * side;
-                const int above = int(std::lround(rail.m_Above));
-                int32_t ax = 0, ay = 0, bx = 0, by = 0;
-                const float a0 = along_x ? 2.0f : 16.0f + across, b0 = along_x ? 16.0f + across : 2.0f;
-                const float a1 = along_x ? 30.0f : a0, b1 = along_x ? b0 : 30.0f;
-                // The travel runs from the low coordinate in directions 1 and 2, from the high
-                // one in 0 and 3; the heights follow it.
-                const bool forwards = st.m_Direction == 1 || st.m_Direction == 2;
-                const int z0 = (forwards ? z + (exit_z - z) / 16 : exit_z - (exit_z - z) / 16) + above;
-                const int z1 = (forwards ? exit_z - (exit_z - z) / 16 : z + (exit_z - z) / 16) + above;
-                paint_world_to_screen(uint16_t(st.m_X * 32 + int(a0)), uint16_t(st.m_Y * 32 + int(b0)), uint16_t(z0),
-                                      &ax, &ay, 0);
-                paint_world_to_screen(uint16_t(st.m_X * 32 + int(a1)), uint16_t(st.m_Y * 32 + int(b1)), uint16_t(z1),
-                                      &bx, &by, 0);
-                const std::vector<bool>& marks = rail.m_Main ? main : tracks[0];
-                // A rail something nearer hides at full size (the far rail under a beam) has
-                // nothing to keep.
-                if (longest_gap(frames[0], marks, ax, ay, bx, by) > 1)
-                    continue;
-                ++rails_checked;
-                // From a quarter size on, a rail and what carries it share their pixels: the
-                // track's pixels must run on along it.
-                for (int zoom = 1; zoom <= 3; ++zoom)
-                    EXPECT_LE(longest_gap(frames[size_t(zoom)], zoom >= 2 || !rail.m_Main ? tracks[zoom] : main, ax, ay,
-                                          bx, by),
-                              1)
-                        << "rail " << rail.m_Across << " of the straight at " << st.m_X << "," << st.m_Y << " zoom "
-                        << zoom;
-            }
-            if (!st.m_Raised)
+    ASSERT_GE(laid.m_Straights.size(), 4u);
+    const std::vector<ContentTrackRail> rails = content_track_model_rails(style);
+    int rails_checked = 0, rails_in_view = 0;
+    for (const TrackCircuitStraight& st : laid.m_Straights) {
+        // Each rail across the tile, at the height the family draws its track.
+        const int z = st.m_Z - c.m_Lift + int(style.m_Raise), exit_z = st.m_ExitZ - c.m_Lift + int(style.m_Raise);
+        const bool along_x = (st.m_Direction & 1) == 0;
+        for (const ContentTrackRail& rail : rails) {
+            // Left of travel: +y travelling +x (direction 2), -x travelling +y (direction 1).
+            const float side = st.m_Direction == 2 || st.m_Direction == 3 ? 1.0f : -1.0f;
+            const float across = rail.m_Across * side;
+            const int above = int(std::lround(rail.m_Above));
+            int32_t ax = 0, ay = 0, bx = 0, by = 0;
+            const float a0 = along_x ? 2.0f : 16.0f + across, b0 = along_x ? 16.0f + across : 2.0f;
+            const float a1 = along_x ? 30.0f : a0, b1 = along_x ? b0 : 30.0f;
+            // The travel runs from the low coordinate in directions 1 and 2, from the high
+            // one in 0 and 3; the heights follow it.
+            const bool forwards = st.m_Direction == 1 || st.m_Direction == 2;
+            const int z0 = (forwards ? z + (exit_z - z) / 16 : exit_z - (exit_z - z) / 16) + above;
+            const int z1 = (forwards ? exit_z - (exit_z - z) / 16 : z + (exit_z - z) / 16) + above;
+            paint_world_to_screen(uint16_t(st.m_X * 32 + int(a0)), uint16_t(st.m_Y * 32 + int(b0)), uint16_t(z0), &ax,
+                                  &ay, 0);
+            paint_world_to_screen(uint16_t(st.m_X * 32 + int(a1)), uint16_t(st.m_Y * 32 + int(b1)), uint16_t(z1), &bx,
+                                  &by, 0);
+            const std::vector<bool>& marks = rail.m_Main ? main : tracks[0];
+            // A rail past the frame's edge (a long circuit's far end) is not looked at.
+            const Frame& full = frames[0];
+            if (std::min({ax, bx}) < full.m_Left || std::max({ax, bx}) >= full.m_Left + full.m_Width ||
+                std::min({ay, by}) < full.m_Top || std::max({ay, by}) >= full.m_Top + full.m_Height)
                 continue;
-            // Under raised track the supports stand on the land: something not land on most
-            // rows between, at every zoom.
-            int32_t gx = 0, gy = 0, tx = 0, ty = 0;
-            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(LAND * 8), &gx, &gy,
-                                  0);
-            paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(z), &tx, &ty, 0);
-            const auto held = [&](const Frame& f) {
-                int rows = 0, count = 0;
-                for (int32_t sy = ty + 12; sy < gy - 4; sy += 1 << f.m_Zoom) {
-                    ++rows;
-                    count +=
-                        outline_of(f, lands[f.m_Zoom], gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
-                }
-                return rows > 0 ? double(count) / double(rows) : 0.0;
-            };
-            // (Some pieces stand their supports on every other tile only.)
-            const double at_zoom_0 = held(frames[0]);
-            if (at_zoom_0 < 0.9)
+            ++rails_in_view;
+            // A rail something nearer hides at full size (the far rail under a beam) has
+            // nothing to keep.
+            if (longest_gap(frames[0], marks, ax, ay, bx, by) > 1)
                 continue;
+            ++rails_checked;
+            // From a quarter size on, a rail and what carries it share their pixels: the
+            // track's pixels must run on along it.
             for (int zoom = 1; zoom <= 3; ++zoom)
-                EXPECT_GE(held(frames[size_t(zoom)]), 0.8)
-                    << "supports at " << st.m_X << "," << st.m_Y << " zoom " << zoom;
+                EXPECT_LE(
+                    longest_gap(frames[size_t(zoom)], zoom >= 2 || !rail.m_Main ? tracks[zoom] : main, ax, ay, bx, by),
+                    1)
+                    << "rail " << rail.m_Across << " of the straight at " << st.m_X << "," << st.m_Y << " zoom "
+                    << zoom;
         }
-        EXPECT_GE(rails_checked * 3, int(laid.m_Straights.size() * rails.size())) << "rails shown at full size";
-        // The station (its platforms, fences, walls and roof over its three tiles) keeps its
-        // outline as the entrance does below.
-        int32_t sl = 1 << 20, st = 1 << 20, sr = -(1 << 20), sb = -(1 << 20);
-        for (int corner = 0; corner < 8; ++corner) {
-            int32_t px = 0, py = 0;
-            paint_world_to_screen(uint16_t((c.m_X + (corner & 1) * 3) * 32), uint16_t((c.m_Y + (corner >> 1 & 1)) * 32),
-                                  uint16_t(LAND * 8 + (corner >> 2) * 64), &px, &py, 0);
-            sl = std::min(sl, px);
-            st = std::min(st, py);
-            sr = std::max(sr, px);
-            sb = std::max(sb, py);
+        if (!st.m_Raised)
+            continue;
+        // Under raised track the supports stand on the land: something not land on most
+        // rows between, at every zoom.
+        int32_t gx = 0, gy = 0, tx = 0, ty = 0;
+        paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(LAND * 8), &gx, &gy, 0);
+        paint_world_to_screen(uint16_t(st.m_X * 32 + 16), uint16_t(st.m_Y * 32 + 16), uint16_t(z), &tx, &ty, 0);
+        const auto held = [&](const Frame& f) {
+            int rows = 0, count = 0;
+            for (int32_t sy = ty + 12; sy < gy - 4; sy += 1 << f.m_Zoom) {
+                ++rows;
+                count += outline_of(f, lands[f.m_Zoom], gx - 24, sy, gx + 24, sy + (1 << f.m_Zoom)).m_Count > 0 ? 1 : 0;
+            }
+            return rows > 0 ? double(count) / double(rows) : 0.0;
+        };
+        // (Some pieces stand their supports on every other tile only.)
+        const double at_zoom_0 = held(frames[0]);
+        if (at_zoom_0 < 0.9)
+            continue;
+        for (int zoom = 1; zoom <= 3; ++zoom)
+            EXPECT_GE(held(frames[size_t(zoom)]), 0.8) << "supports at " << st.m_X << "," << st.m_Y << " zoom " << zoom;
+    }
+    EXPECT_GE(rails_in_view * 2, int(laid.m_Straights.size() * rails.size())) << "rails in the frame";
+    EXPECT_GE(rails_checked * 3, rails_in_view) << "rails shown at full size";
+    // The station (its platforms, fences, walls and roof over its three tiles) keeps its
+    // outline as the entrance does below.
+    int32_t sl = 1 << 20, st = 1 << 20, sr = -(1 << 20), sb = -(1 << 20);
+    for (int corner = 0; corner < 8; ++corner) {
+        int32_t px = 0, py = 0;
+        paint_world_to_screen(uint16_t((c.m_X + (corner & 1) * 3) * 32), uint16_t((c.m_Y + (corner >> 1 & 1)) * 32),
+                              uint16_t(LAND * 8 + (corner >> 2) * 64), &px, &py, 0);
+        sl = std::min(sl, px);
+        st = std::min(st, py);
+        sr = std::max(sr, px);
+        sb = std::max(sb, py);
+    }
+    const Outline s0 = outline_of(frames[0], lands[0], sl, st, sr, sb);
+    ASSERT_GT(s0.m_Count, 400);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], sl, st, sr, sb);
+        const int slack = 2 << zoom;
+        EXPECT_NEAR(o.m_Right - o.m_Left, s0.m_Right - s0.m_Left, slack) << "station width, zoom " << zoom;
+        EXPECT_NEAR(o.m_Bottom - o.m_Top, s0.m_Bottom - s0.m_Top, slack) << "station height, zoom " << zoom;
+        EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, s0.m_Count * 3 / 4) << "station pixels, zoom " << zoom;
+    }
+    // The entrance keeps its outline: its extent halves with each zoom (within the
+    // pixels a zoomed-out frame has) and its pixels thin out no faster than the area.
+    int32_t ex = 0, ey = 0;
+    paint_world_to_screen(uint16_t(laid.m_EntranceX * 32 + 16), uint16_t(laid.m_EntranceY * 32 + 16),
+                          uint16_t(LAND * 8), &ex, &ey, 0);
+    const Outline o0 = outline_of(frames[0], lands[0], ex - 20, ey - 70, ex + 20, ey + 8);
+    ASSERT_GT(o0.m_Count, 100);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], ex - 20, ey - 70, ex + 20, ey + 8);
+        const int slack = 2 << zoom;
+        EXPECT_NEAR(o.m_Right - o.m_Left, o0.m_Right - o0.m_Left, slack) << "entrance width, zoom " << zoom;
+        EXPECT_NEAR(o.m_Bottom - o.m_Top, o0.m_Bottom - o0.m_Top, slack) << "entrance height, zoom " << zoom;
+        EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, o0.m_Count * 3 / 4) << "entrance pixels, zoom " << zoom;
+    }
+}
+
+TEST_F(ContentZoom, EveryFamilysCircuitKeepsItsRailsSupportsStationAndEntranceZoomedOut) {
+    for (size_t i = 0; i < std::size(CIRCUITS); ++i)
+        Check(CIRCUITS[i], m_Laid[i], true);
+}
+
+// The same for the circuit of every other ride type with track of its own (the towers and
+// the maze have none to lay), sixteen to a map.
+TEST_F(ContentZoom, EveryRideTypesCircuitKeepsItsRailsSupportsStationAndEntranceZoomedOut) {
+    std::vector<uint8_t> types;
+    for (int rt = 0; rt < 91; ++rt) {
+        const TrackPaintDeclaration* d = track_paint_declaration(rt);
+        const int family = content_track_style(rt).m_Family;
+        if (d == nullptr || d->m_Table == nullptr || family == CONTENT_FAMILY_NONE || family == CONTENT_FAMILY_TOWER ||
+            family == CONTENT_FAMILY_MAZE ||
+            std::any_of(std::begin(CIRCUITS), std::end(CIRCUITS),
+                        [&](const FamilyCircuit& c) { return c.m_RideType == rt; }))
+            continue;
+        types.push_back(uint8_t(rt));
+    }
+    EXPECT_GE(types.size(), 30u);
+    for (size_t first = 0; first < types.size(); first += std::size(CIRCUITS)) {
+        std::vector<FamilyCircuit> batch;
+        for (size_t i = first; i < types.size() && batch.size() < std::size(CIRCUITS); ++i) {
+            // Ride type 78 draws its track 16 under its elements (below the water it runs in).
+            const int lift = types[i] == 78 ? 16 : 0;
+            batch.push_back({types[i], CIRCUITS[i - first].m_X, CIRCUITS[i - first].m_Y, lift});
         }
-        const Outline s0 = outline_of(frames[0], lands[0], sl, st, sr, sb);
-        ASSERT_GT(s0.m_Count, 400);
-        for (int zoom = 1; zoom <= 3; ++zoom) {
-            const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], sl, st, sr, sb);
-            const int slack = 2 << zoom;
-            EXPECT_NEAR(o.m_Right - o.m_Left, s0.m_Right - s0.m_Left, slack) << "station width, zoom " << zoom;
-            EXPECT_NEAR(o.m_Bottom - o.m_Top, s0.m_Bottom - s0.m_Top, slack) << "station height, zoom " << zoom;
-            EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, s0.m_Count * 3 / 4) << "station pixels, zoom " << zoom;
-        }
-        // The entrance keeps its outline: its extent halves with each zoom (within the
-        // pixels a zoomed-out frame has) and its pixels thin out no faster than the area.
-        int32_t ex = 0, ey = 0;
-        paint_world_to_screen(uint16_t(laid.m_EntranceX * 32 + 16), uint16_t(laid.m_EntranceY * 32 + 16),
-                              uint16_t(LAND * 8), &ex, &ey, 0);
-        const Outline o0 = outline_of(frames[0], lands[0], ex - 20, ey - 70, ex + 20, ey + 8);
-        ASSERT_GT(o0.m_Count, 100);
-        for (int zoom = 1; zoom <= 3; ++zoom) {
-            const Outline o = outline_of(frames[size_t(zoom)], lands[zoom], ex - 20, ey - 70, ex + 20, ey + 8);
-            const int slack = 2 << zoom;
-            EXPECT_NEAR(o.m_Right - o.m_Left, o0.m_Right - o0.m_Left, slack) << "entrance width, zoom " << zoom;
-            EXPECT_NEAR(o.m_Bottom - o.m_Top, o0.m_Bottom - o0.m_Top, slack) << "entrance height, zoom " << zoom;
-            EXPECT_GE(o.m_Count * (4 << (2 * zoom)) / 4, o0.m_Count * 3 / 4) << "entrance pixels, zoom " << zoom;
-        }
+        Lay(batch);
+        for (size_t i = 0; i < batch.size(); ++i)
+            Check(batch[i], m_Laid[i], true);
     }
 }

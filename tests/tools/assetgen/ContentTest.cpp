@@ -214,6 +214,7 @@ TEST(ContentRecord, LandUsesEverySlopeOfTheGroundGrassAndWater) {
         {1647, 1694},                  // tunnel set 0, every type's halves on both front edges
         {3143, 3150},                  // the construction arrow
         {28932, 29013},                // blend masks and style 0's colour images
+        {2655, 2655},                  // the designers' flat land
     };
     for (const auto& [first, last] : runs)
         for (uint32_t id = first; id <= last; ++id)

@@ -168,7 +168,6 @@ public:
         Furnish();
         Price();
         Gather();
-        Widen();
         Advertise();
         if (m_Rides > 0 && (p.m_Head.m_Flags & PARK_FLAG_OPEN) == 0)
             Issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
@@ -295,9 +294,7 @@ private:
         options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
         options.m_CentreX = m_CentreX;
         options.m_CentreY = m_CentreY;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                options.m_Reserved.insert({m_GateX + dx, m_GateY + dy});
+        scenario_reserve_gate(options.m_Reserved, m_GateX, m_GateY);
         ScenarioAttractions build(options);
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
@@ -383,31 +380,17 @@ private:
         }
     }
 
-    // More path where the crowd is thick (over ten walking guests on a tile makes them
-    // unhappy): a branch whenever there are more than three guests to a path tile.
-    void Widen() {
-        if (finance_get_cash() < RESERVE)
-            return;
-        ScenarioAttractionOptions options;
-        options.m_Ground = LAND;
-        options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
-        ScenarioAttractions paths(options);
-        const int f = std::getenv("WIDEN") ? std::atoi(std::getenv("WIDEN")) : 3;
-        if (g_GameState.m_Park.m_GuestsInPark > f * int(paths.Paths().size())) {
-            const bool ok = paths.Branch(8);
-            if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
-                std::fprintf(stderr, "widen: %d guests, %d path tiles: %s\n", g_GameState.m_Park.m_GuestsInPark,
-                             int(paths.Paths().size()), ok ? "branched" : paths.Why().c_str());
-        }
-    }
-
-    // A campaign while the park has fewer guests than its rides draw: free food (the gate
-    // free where it charges) brings more guests in for little.
+    // A campaign of free food (the gate free where it charges) brings more guests in for
+    // little.
     void Advertise() {
         ParkState& p = g_GameState.m_Park;
         if (finance_get_cash() < RESERVE + 4000 || m_Rides < 2)
             return;
-        if (p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
+        // A park that must draw a crowd advertises until it has it (and no further: more
+        // only fill the paths); others while their rides draw more guests than come.
+        const bool crowd = m_Objective == 1 || m_Objective == 6;
+        if (crowd ? p.m_GuestsInPark >= p.m_ObjectiveGuests + 100
+                  : p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
             return;
         for (const MarketingCampaign& c : p.m_Campaigns)
             if (c.m_Weeks != 0)
@@ -606,7 +589,7 @@ Result play(const std::string& name, const std::string& documents) {
             if (pe->m_PeepType == PEEP_TYPE_STAFF && pe->m_RidesRidden < 4)
                 ++staff[pe->m_RidesRidden];
         }
-        int guests = 0, happy = 0, litter = 0, rated = 0, used = 0, uptime = 0;
+        int guests = 0, happy = 0, litter = 0, rated = 0, used = 0, uptime = 0, leaving = 0, stuck = 0;
         std::map<int, int> thoughts;
         int64_t ex = 0, in = 0;
         for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
@@ -615,6 +598,10 @@ Result play(const std::string& name, const std::string& documents) {
                 continue;
             ++guests;
             happy += pe->m_Happiness > 128;
+            if (pe->m_PeepFlags & PEEP_FLAG_LEAVING_PARK) {
+                ++leaving;
+                stuck += pe->m_TargetTimer < 90;
+            }
             if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
                 ++thoughts[pe->m_Thoughts[0].m_Type];
         }
@@ -637,6 +624,7 @@ Result play(const std::string& name, const std::string& documents) {
                     in += r->m_Intensity / 8;
                 }
             }
+        out.m_Note += " leaving " + std::to_string(leaving) + " long " + std::to_string(stuck);
         out.m_Note += " happy " + std::to_string(happy) + "/" + std::to_string(guests) + " litter " +
                       std::to_string(litter) + " uptime " + std::to_string(used ? uptime / used : 0) + " rated " +
                       std::to_string(rated) + " E " + std::to_string(ex) + " I " + std::to_string(in) + " penalty " +
@@ -656,6 +644,42 @@ Result play(const std::string& name, const std::string& documents) {
                              i, r->m_Type, r->m_Status, unsigned(r->m_Lifecycle), r->m_MechanicStatus, r->m_Mechanic,
                              r->m_BreakdownReason, r->m_Reliability >> 8, r->m_Downtime, r->m_InspectionInterval,
                              r->m_Price, r->m_Value, r->m_Excitement, r->m_Intensity, int(r->m_TotalCustomers));
+        std::map<int, int> where;
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType != PEEP_TYPE_STAFF && (pe->m_PeepFlags & PEEP_FLAG_LEAVING_PARK))
+                ++where[(pe->m_X / 32) * 1000 + pe->m_Y / 32 + pe->m_State * 1000000];
+        }
+        std::vector<std::pair<int, int>> most;
+        for (const auto& [k, n] : where)
+            most.push_back({n, k});
+        std::sort(most.rbegin(), most.rend());
+        for (size_t k = 0; k < most.size() && k < 12; ++k)
+            std::fprintf(stderr, "leaving: %d at %d,%d state %d\n", most[k].first, most[k].second % 1000000 / 1000,
+                         most[k].second % 1000, most[k].second / 1000000);
+        std::fprintf(stderr, "gate %d,%d\n", p.m_Head.m_Entrances[0].m_X / 32, p.m_Head.m_Entrances[0].m_Y / 32);
+        for (int dy = -3; dy <= 3; ++dy) {
+            std::string row;
+            for (int dx = -3; dx <= 8; ++dx) {
+                const int x = p.m_Head.m_Entrances[0].m_X / 32 + dx, y = p.m_Head.m_Entrances[0].m_Y / 32 + dy;
+                std::string cell = ".";
+                for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                     e = map_next_element(const_cast<TileElement*>(e))) {
+                    const int kind = tile_element_get_kind(e);
+                    if (kind == TILE_ELEMENT_KIND_PATH)
+                        cell = "p" + std::to_string(path_element_get_edges(e)) + "@" +
+                               std::to_string(tile_element_get_base(e));
+                    else if (kind == 4)
+                        cell = "E@" + std::to_string(tile_element_get_base(e));
+                    else if (kind == 2)
+                        cell = "T";
+                }
+                char buffer[16];
+                std::snprintf(buffer, sizeof buffer, "%-8s", cell.c_str());
+                row += buffer;
+            }
+            std::fprintf(stderr, "%s\n", row.c_str());
+        }
         for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
             const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
             if (pe->m_PeepType == PEEP_TYPE_STAFF && pe->m_RidesRidden == STAFF_TYPE_MECHANIC)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,9 @@ protected:
             if (HudLayoutRegistry::Find(type) == nullptr)
                 Stub(type, rootless);
     }
+
+    // Object files of the build's resource folder to list with the fixture's (set before entering).
+    std::vector<std::string> m_ShippedObjects;
 
     // The scenario editor entered from the front end: stage 0, status kind 5, HudEditor made.
     void EnterScenarioEditor() { Enter(false); }
@@ -164,6 +169,13 @@ private:
         };
         for (const ObjectFileWriter& w : set)
             object_file_write(m_Objects.Path(), w);
+        // The game's own objects a test asks for, beside the fixture's.
+        for (const std::string& file : m_ShippedObjects) {
+            std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            ASSERT_FALSE(bytes.empty()) << file;
+            ASSERT_TRUE(m_Objects.Write(file, bytes)) << file;
+        }
         filer_set_search_path(FILER_PATH_RESOURCES, m_Objects.Path().c_str());
         plugin_data_init();
         // The cache check counts the files the rebuild then lists.
@@ -185,7 +197,7 @@ private:
         ASSERT_TRUE(RunUntil([this] { return Kind() == GAME_STATUS_PLAYING_FIRST && Front() != nullptr; }));
         WriteObjects();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(plugin_list_count(), 6);
+        ASSERT_EQ(plugin_list_count(), 6 + int(m_ShippedObjects.size()));
         if (designer)
             Front()->RequestTrackDesigner();
         else

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/core/game_session.h"
 #include "game/files/park_file.h"
@@ -194,6 +195,82 @@ TEST_F(EditorScenarioFlow, ARideMadeAvailableFromTheStartIsOfferedWhenTheScenari
     for (const RideSelectorTab& tab : tabs->m_Tabs)
         offered += tab.m_EntryCount;
     EXPECT_GE(offered, 1);
+}
+
+// The game's own rides of three kinds chosen (beside the default set's), every ride left to be
+// invented but the vintage cars, moved to the inventions the park starts with, the scenario
+// saved and played: the vintage cars are offered from the start, and nothing else yet.
+TEST_F(EditorScenarioFlow, TheGamesOwnRidesChosenInTheEditorAreTheScenarios) {
+    m_ShippedObjects = {"rcar11.pob", "rcar24.pob", "stall31.pob", "twist1.pob", "tlt1.pob", "atm1.pob"};
+    ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
+    PointerMode(false);
+    GameFiles();
+    const auto listed = [](const char* identifier) {
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::string(plugin_list_entry(i)->m_Header.m_Identifier, 8).rfind(identifier, 0) == 0)
+                return i;
+        return -1;
+    };
+    for (const char* id : {PATH, ENTRANCE, WATER})
+        ASSERT_TRUE(Select(id)) << id;
+    for (const char* id : {"RCAR11", "RCAR24", "STALL31"}) {
+        const int index = listed(id);
+        ASSERT_GE(index, 0) << id;
+        const EditorStateRecord* record = m_Session->ToggleObjectSelection(index);
+        Editor()->SetStateRecord(record);
+        ASSERT_NE(record->m_Accepted, 0) << id;
+    }
+    Editor()->NextStage();
+    Frames(2);
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE) << Record().m_RefusalText;
+    int vintage = -1;
+    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(listed("RCAR11"))->m_Header, nullptr, &vintage));
+    GoToStage(EDITOR_STAGE_INVENTIONS);
+    // Every chosen ride starts among those invented during the game, then the vintage cars move up.
+    const auto position = [](uint32_t slot) {
+        for (int i = 0; i < RESEARCH_LIST_ENTRIES && research_list_item(i) != RESEARCH_ITEM_END_OF_LIST; ++i)
+            if (research_item_is_ride(uint32_t(research_list_item(i))) &&
+                research_item_object_slot(uint32_t(research_list_item(i))) == int(slot))
+                return i;
+        return -1;
+    };
+    for (int i = 0; i < RESEARCH_LIST_ENTRIES && research_list_item(i) != RESEARCH_ITEM_END_OF_LIST; ++i) {
+        const int divider = research_list_find_marker(RESEARCH_ITEM_DIVIDER);
+        const uint32_t item = uint32_t(research_list_item(i));
+        if (i < divider && !research_item_is_marker(int32_t(item)) && research_item_is_ride(item)) {
+            Editor()->SetStateRecord(
+                m_Session->MoveInvention(i, research_list_find_marker(RESEARCH_ITEM_END_OF_RESEARCH)));
+            i = -1;
+        }
+    }
+    ASSERT_GE(position(uint32_t(vintage)), 0);
+    Editor()->SetStateRecord(
+        m_Session->MoveInvention(position(uint32_t(vintage)), research_list_find_marker(RESEARCH_ITEM_DIVIDER)));
+    ASSERT_LT(position(uint32_t(vintage)), research_list_find_marker(RESEARCH_ITEM_DIVIDER));
+    Editor()->NextStage();
+    Frames(2);
+    ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_OPTIONS);
+    ASSERT_NO_FATAL_FAILURE(OpenObjectiveStage());
+    ASSERT_NO_FATAL_FAILURE(Next());
+    ASSERT_EQ(Record().m_Stage, uint32_t(EDITOR_STAGE_SAVE));
+    Type("LandscapeChangeName", "Three Rides");
+    Frames(1);
+    ASSERT_TRUE(Tap("SaveLandscapeSave"));
+    ASSERT_TRUE(RunUntil([this] { return Editor() == nullptr || Editor()->IsQuitting(); }, 600)) << "status " << Kind();
+    ScriptedFiles();
+    ASSERT_TRUE(RunUntil([this] { return Front() != nullptr && Kind() == GAME_STATUS_PLAYING_FIRST; }, 600))
+        << "status " << Kind();
+    ASSERT_TRUE(Exists("Three Rides.sc6"));
+
+    GameFiles();
+    Front()->RequestStartScenario("Three Rides.sc6", FILER_PATH_DOCUMENTS);
+    ASSERT_TRUE(RunUntil([this] { return Kind() == GAME_STATUS_PLAYING_FIRST + 1; }, 900)) << "status " << Kind();
+    std::vector<int> offered;
+    const RideSelectorTabs* tabs = m_Session->GetRideSelectorGroups();
+    for (const RideSelectorTab& tab : tabs->m_Tabs)
+        for (int i = 0; i < tab.m_EntryCount; ++i)
+            offered.push_back(tab.m_Entries[i].m_RideType);
+    EXPECT_EQ(offered, std::vector<int>{11});
 }
 
 }  // namespace

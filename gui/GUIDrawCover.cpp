@@ -1,0 +1,403 @@
+// The draw pass's cover test: a widget whose own draw lies wholly under opaque widgets drawn
+// after it is left out, and one left uncovered only in a rectangle is drawn cut to it. A window
+// over another, and a panel over its window's background, then cost their pixels once. The
+// picture is the same pixel for pixel: only pixels that a fully opaque draw later overwrites
+// are left out.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/DataTexture.h"
+#include "engine/HXShader.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
+#include "gui/GUIButtonText.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "gui/GUIView.h"
+#include "gui/GUIXML.h"
+
+namespace {
+
+constexpr int SHADER_TEX_COLOR = 1;  // HXShaderTexColor: the texture times one colour
+constexpr int SHADER_UNI_COLOR = 3;  // HXShaderUniColor: one colour
+
+GUIScreenRect intersect(const GUIScreenRect& a, const GUIScreenRect& b) {
+    return GUIScreenRect{std::max(a.m_X0, b.m_X0), std::max(a.m_Y0, b.m_Y0), std::min(a.m_X1, b.m_X1),
+                         std::min(a.m_Y1, b.m_Y1)};
+}
+
+bool contains(const GUIScreenRect& outer, const GUIScreenRect& inner) {
+    return outer.m_X0 <= inner.m_X0 && outer.m_Y0 <= inner.m_Y0 && outer.m_X1 >= inner.m_X1 && outer.m_Y1 >= inner.m_Y1;
+}
+
+// The bounding box of `count` (x, y) points.
+GUIScreenRect box_of(const float* xy, int count) {
+    GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
+    for (int i = 1; i < count; ++i) {
+        r.m_X0 = std::min(r.m_X0, xy[i * 2]), r.m_X1 = std::max(r.m_X1, xy[i * 2]);
+        r.m_Y0 = std::min(r.m_Y0, xy[i * 2 + 1]), r.m_Y1 = std::max(r.m_Y1, xy[i * 2 + 1]);
+    }
+    return r;
+}
+
+GUIScreenRect grow(const GUIScreenRect& a, const GUIScreenRect& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return GUIScreenRect{std::min(a.m_X0, b.m_X0), std::min(a.m_Y0, b.m_Y0), std::max(a.m_X1, b.m_X1),
+                         std::max(a.m_Y1, b.m_Y1)};
+}
+
+// Points that all lie on corners of their box: a quad (or its two triangles) square to the screen.
+bool square_to_screen(const float* xy, int count, const GUIScreenRect& box) {
+    for (int i = 0; i < count; ++i) {
+        const float x = xy[i * 2], y = xy[i * 2 + 1];
+        if ((x != box.m_X0 && x != box.m_X1) || (y != box.m_Y0 && y != box.m_Y1))
+            return false;
+    }
+    return true;
+}
+
+// A draw of these points and texture coordinates is opaque over its box.
+bool opaque_draw(const float* xy, const float* uv, int count, const HXShader* shader, const DataTexture* texture,
+                 float alpha, bool additive, GUIScreenRect* box) {
+    if (alpha != 1.0f || additive || shader == nullptr || count < 3)
+        return false;
+    *box = box_of(xy, count);
+    if (box->Empty() || !square_to_screen(xy, count, *box))
+        return false;
+    if (texture == nullptr)
+        return shader->m_Kind == SHADER_UNI_COLOR;
+    if (shader->m_Kind != SHADER_TEX_COLOR || uv == nullptr)
+        return false;
+    const GUIScreenRect t = box_of(uv, count);
+    return texture->IsAreaOpaque(t.m_X0, t.m_Y0, t.m_X1, t.m_Y1);
+}
+
+// The classes whose Render is GUIView's own (the quad alone).
+bool draws_the_quad_alone(const GUIView* view) {
+    const std::type_info& t = typeid(*view);
+    return t == typeid(GUIView) || t == typeid(GUIButton) || t == typeid(GUIButtonText) || t == typeid(GUIButtonIcon) ||
+           t == typeid(GUIContentView) || t == typeid(GUIMultiView);
+}
+
+// The classes whose Render is GUIFrameView's own.
+bool draws_the_frame_alone(const GUIFrameView* view) {
+    const std::type_info& t = typeid(*view);
+    return t == typeid(GUIFrameView) || t == typeid(GUIButtonFrame);
+}
+
+// One draw of the pass: a widget's whole draw (part -1), one part of a frame, or (part -2) the
+// opaque rectangles of a frame whose parts follow it.
+struct CoverItem {
+    GUIObject* m_Widget;
+    int m_Part;
+    GUIScreenRect m_Drawn;      // cut to its scissor
+    GUIScreenRect m_Opaque[2];  // empty when none
+};
+
+// How deep an edge part is opaque: the share of its thickness, from the side at the centre,
+// over which every texel its samples read is opaque. `acrossX`: the thickness runs along x.
+float edge_depth(const float* xy, const float* uv, bool acrossX, bool innerIsMax, const DataTexture* texture) {
+    const GUIScreenRect box = box_of(xy, 6);
+    if (box.Empty())
+        return 0.0f;
+    const float inner = acrossX ? (innerIsMax ? box.m_X1 : box.m_X0) : (innerIsMax ? box.m_Y1 : box.m_Y0);
+    float cIn = 0.0f, cOut = 0.0f, w0 = 0.0f, w1 = 0.0f;
+    bool haveIn = false, haveOut = false;
+    for (int i = 0; i < 6; ++i) {
+        const float at = acrossX ? xy[i * 2] : xy[i * 2 + 1];
+        const float c = acrossX ? uv[i * 2] : uv[i * 2 + 1];
+        const float w = acrossX ? uv[i * 2 + 1] : uv[i * 2];
+        w0 = i == 0 ? w : std::min(w0, w);
+        w1 = i == 0 ? w : std::max(w1, w);
+        float& side = at == inner ? cIn : cOut;
+        bool& have = at == inner ? haveIn : haveOut;
+        // The texture must run square to the screen: one coordinate a side.
+        if (have && side != c)
+            return 0.0f;
+        side = c;
+        have = true;
+    }
+    if (!haveIn || !haveOut)
+        return 0.0f;
+    const float texels = acrossX ? texture->GetTexturePixelWidth() : texture->GetTexturePixelHeight();
+    const int steps = int(std::lround(std::fabs(cOut - cIn) * texels));
+    if (steps <= 0 || steps > 4096)
+        return 0.0f;
+    int deepest = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const float c = cIn + (cOut - cIn) * float(k) / float(steps);
+        const float a = std::min(cIn, c), b = std::max(cIn, c);
+        if (!(acrossX ? texture->IsAreaOpaque(a, w0, b, w1) : texture->IsAreaOpaque(w0, a, w1, b)))
+            break;
+        deepest = k;
+    }
+    return float(deepest) / float(steps);
+}
+
+// The scissor PushScissor sets for the widget, inside `clip` when there is one.
+GUIScreenRect scissor_of(GUIObject* widget, const GUIScreenRect* clip) {
+    MthVector2 min, max;
+    widget->GetBounds(&min, &max, false);
+    const int32_t limit = 1 << 29;
+    const int32_t x = GUIXML::TruncateToInt(min.x, limit), y = GUIXML::TruncateToInt(min.y, limit);
+    const int32_t w = GUIXML::TruncateToInt(max.x - min.x, limit), h = GUIXML::TruncateToInt(max.y - min.y, limit);
+    GUIScreenRect r{float(x), float(y), float(x) + float(w), float(y) + float(h)};
+    return clip != nullptr ? intersect(r, *clip) : r;
+}
+
+// In drawing order, as DrawObject and RenderChildren walk them.
+void collect(GUIObject* widget, const GUIScreenRect* clip, std::vector<CoverItem>& items) {
+    GUIScreenRect own;
+    if (widget->HasFlags(GUI_FLAG_CAN_SCISSOR)) {
+        own = scissor_of(widget, clip);
+        clip = &own;
+    }
+    GUIScreenRect parts[GUIFrameView::PART_COUNT], covers[2];
+    GUIFrameView* frame = widget->GetTypeId() == GUITYPE_FRAME_VIEW || widget->GetTypeId() == GUITYPE_BUTTON_FRAME
+                              ? dynamic_cast<GUIFrameView*>(widget)
+                              : nullptr;
+    GUIScreenRect drawn, opaque;
+    if (frame != nullptr && frame->GetDrawnParts(parts, covers)) {
+        CoverItem item{widget, -2, GUIScreenRect{}, {covers[0], covers[1]}};
+        for (GUIScreenRect& c : item.m_Opaque)
+            if (clip != nullptr)
+                c = intersect(c, *clip);
+        items.push_back(item);
+        for (int part = 0; part < GUIFrameView::PART_COUNT; ++part)
+            items.push_back(CoverItem{widget, part, clip != nullptr ? intersect(parts[part], *clip) : parts[part], {}});
+    } else if (widget->GetDrawnRects(&drawn, &opaque)) {
+        if (clip != nullptr) {
+            drawn = intersect(drawn, *clip);
+            opaque = intersect(opaque, *clip);
+        }
+        items.push_back(CoverItem{widget, -1, drawn, {opaque, GUIScreenRect{}}});
+    }
+    for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (!child->IsDestroyed() && child->IsInDrawBounds() && child->GetCanDraw())
+            collect(child, clip, items);
+}
+
+// What is left of `r` once each cover that spans it from side to side is cut off an edge.
+GUIScreenRect cut_by(GUIScreenRect r, const std::vector<GUIScreenRect>& covers) {
+    for (bool changed = true; changed && !r.Empty();) {
+        changed = false;
+        for (const GUIScreenRect& c : covers) {
+            const bool spansY = c.m_Y0 <= r.m_Y0 && c.m_Y1 >= r.m_Y1;
+            const bool spansX = c.m_X0 <= r.m_X0 && c.m_X1 >= r.m_X1;
+            GUIScreenRect n = r;
+            if (spansY && c.m_X0 <= n.m_X0 && c.m_X1 > n.m_X0)
+                n.m_X0 = c.m_X1;
+            if (spansY && c.m_X1 >= n.m_X1 && c.m_X0 < n.m_X1)
+                n.m_X1 = c.m_X0;
+            if (spansX && c.m_Y0 <= n.m_Y0 && c.m_Y1 > n.m_Y0)
+                n.m_Y0 = c.m_Y1;
+            if (spansX && c.m_Y1 >= n.m_Y1 && c.m_Y0 < n.m_Y1)
+                n.m_Y1 = c.m_Y0;
+            if (n.m_X0 != r.m_X0 || n.m_X1 != r.m_X1 || n.m_Y0 != r.m_Y0 || n.m_Y1 != r.m_Y1) {
+                r = n;
+                changed = true;
+                if (r.Empty())
+                    break;
+            }
+        }
+    }
+    return r;
+}
+
+bool same(const GUIScreenRect& a, const GUIScreenRect& b) {
+    return a.m_X0 == b.m_X0 && a.m_Y0 == b.m_Y0 && a.m_X1 == b.m_X1 && a.m_Y1 == b.m_Y1;
+}
+
+// Whole units, outwards: the scissor keeps at least every pixel of the rectangle. Kept where
+// the integer rectangle cannot overflow, as PushScissor does.
+void scissor_around(const GUIScreenRect& r, int32_t (&out)[4]) {
+    const float limit = float(1 << 29);
+    const float x0 = std::clamp(std::floor(r.m_X0), -limit, limit);
+    const float y0 = std::clamp(std::floor(r.m_Y0), -limit, limit);
+    const float x1 = std::clamp(std::ceil(r.m_X1), -limit, limit);
+    const float y1 = std::clamp(std::ceil(r.m_Y1), -limit, limit);
+    out[0] = int32_t(x0);
+    out[1] = int32_t(y0);
+    out[2] = int32_t(x1 - x0);
+    out[3] = int32_t(y1 - y0);
+}
+
+}  // namespace
+
+bool GUIView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
+    if (!draws_the_quad_alone(this))
+        return false;
+    *drawn = box_of(m_WorldQuad, 4);
+    *opaque = GUIScreenRect{};
+    GUIScreenRect box;
+    if (opaque_draw(m_WorldQuad, m_UVs, 4, m_Shader, m_Texture, m_Color[3] * m_MasterAlpha, m_Additive != 0, &box))
+        *opaque = box;
+    return true;
+}
+
+bool GUIFrameView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
+    if (!draws_the_frame_alone(this))
+        return false;
+    *opaque = GUIScreenRect{};
+    *drawn = m_Color[3] > 0.0f ? box_of(m_WorldQuad, 4) : GUIScreenRect{};
+    if (m_frameTexture == nullptr || m_frameShader == nullptr || m_frameColor[3] == 0.0f)
+        return true;
+    *drawn = grow(*drawn, box_of(m_frameVerts, VERTEX_COUNT));
+    // Part 4, the centre: vertices 24 to 29.
+    constexpr int CENTRE = 4 * 6;
+    GUIScreenRect box;
+    const bool own = m_frameShader->m_pVertices == m_frameVerts && m_frameShader->m_pTexCoords == m_frameUVs;
+    if (own && !m_hideParts[4] &&
+        opaque_draw(m_frameVerts + CENTRE * 2, m_frameUVs + CENTRE * 2, 6, m_frameShader, m_frameTexture,
+                    m_frameColor[3] * m_MasterAlpha, m_Additive != 0, &box))
+        *opaque = box;
+    return true;
+}
+
+bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRect (&opaque)[2]) {
+    if (!draws_the_frame_alone(this) || m_Color[3] > 0.0f)
+        return false;
+    opaque[0] = opaque[1] = GUIScreenRect{};
+    for (GUIScreenRect& part : parts)
+        part = GUIScreenRect{};
+    if (m_frameTexture == nullptr || m_frameShader == nullptr || m_frameColor[3] == 0.0f)
+        return true;
+    for (int part = 0; part < PART_COUNT; ++part)
+        if (!m_hideParts[part])
+            parts[part] = box_of(m_frameVerts + part * 12, 6);
+    const bool own = m_frameShader->m_pVertices == m_frameVerts && m_frameShader->m_pTexCoords == m_frameUVs;
+    GUIScreenRect centre;
+    if (!own || m_hideParts[4] ||
+        !opaque_draw(m_frameVerts + 4 * 12, m_frameUVs + 4 * 12, 6, m_frameShader, m_frameTexture,
+                     m_frameColor[3] * m_MasterAlpha, m_Additive != 0, &centre))
+        return true;
+    if (!m_coverDepthKnown || m_coverDepthTexture != m_frameTexture) {
+        // Parts 1, 3, 5 and 7: bottom, left, right and top.
+        static const int EDGES[4] = {1, 3, 5, 7};
+        for (int e = 0; e < 4; ++e) {
+            const int part = EDGES[e];
+            m_coverDepth[e] = m_hideParts[part]
+                                  ? 0.0f
+                                  : edge_depth(m_frameVerts + part * 12, m_frameUVs + part * 12, part == 3 || part == 5,
+                                               part == 1 || part == 3, m_frameTexture);
+        }
+        m_coverDepthTexture = m_frameTexture;
+        m_coverDepthKnown = true;
+    }
+    // Each band reaches into an edge only as far as that edge lies beside the centre.
+    const GUIScreenRect& bottom = parts[1];
+    const GUIScreenRect& left = parts[3];
+    const GUIScreenRect& right = parts[5];
+    const GUIScreenRect& top = parts[7];
+    GUIScreenRect across = centre, upright = centre;
+    if (!left.Empty() && left.m_X1 == centre.m_X0)
+        across.m_X0 = left.m_X1 - m_coverDepth[1] * (left.m_X1 - left.m_X0);
+    if (!right.Empty() && right.m_X0 == centre.m_X1)
+        across.m_X1 = right.m_X0 + m_coverDepth[2] * (right.m_X1 - right.m_X0);
+    if (!bottom.Empty() && bottom.m_Y1 == centre.m_Y0)
+        upright.m_Y0 = bottom.m_Y1 - m_coverDepth[0] * (bottom.m_Y1 - bottom.m_Y0);
+    if (!top.Empty() && top.m_Y0 == centre.m_Y1)
+        upright.m_Y1 = top.m_Y0 + m_coverDepth[3] * (top.m_Y1 - top.m_Y0);
+    opaque[0] = across;
+    opaque[1] = upright;
+    return true;
+}
+
+bool GUIText::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
+    if (typeid(*this) != typeid(GUIText))
+        return false;
+    *opaque = GUIScreenRect{};
+    *drawn = box_of(m_WorldQuad, 4);
+    const int glyphs = std::min(m_textVertCount, m_textVecCount);
+    if (m_textWorldVerts != nullptr && glyphs > 0)
+        *drawn = grow(*drawn, box_of(m_textWorldVerts, glyphs));
+    return true;
+}
+
+void GUIManager::FindCoveredWidgets() {
+    m_CoveredDraws = 0;
+    m_CutDraws = 0;
+    m_CoveredParts = 0;
+    if (++m_LastDrawPass == 0)
+        m_LastDrawPass = 1;
+    m_DrawPass = m_LastDrawPass;
+    if (!m_LeaveOutCovered)
+        return;
+    std::vector<CoverItem> items;
+    const GUIScreenRect screen{float(m_ScissorRect[0]), float(m_ScissorRect[1]),
+                               float(m_ScissorRect[0] + m_ScissorRect[2]), float(m_ScissorRect[1] + m_ScissorRect[3])};
+    for (int32_t layer = 0; layer < m_LayerCount; ++layer)
+        for (int32_t slot = 0; slot <= GetHighestSlot(layer); ++slot) {
+            GUIObject* object = GetObject(slot, layer);
+            if (object == nullptr || object->GetParent() != nullptr || object->IsDestroyed() ||
+                !object->IsInDrawBounds() || !object->GetCanDraw())
+                continue;
+            collect(object, m_ScissorOn ? &screen : nullptr, items);
+        }
+    // Back to front: each draw against the opaque rectangles of those drawn after it.
+    std::vector<GUIScreenRect> covers;
+    const auto under_a_cover = [&covers](const GUIScreenRect& r) {
+        for (const GUIScreenRect& c : covers)
+            if (contains(c, r))
+                return true;
+        return false;
+    };
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        GUIObject* widget = it->m_Widget;
+        if (widget->m_CoverPass != m_DrawPass) {
+            widget->m_CoverPass = m_DrawPass;
+            widget->m_Covered = 0;
+            widget->m_CoverCut = 0;
+            widget->m_CoverParts = 0;
+            if (it->m_Part >= 0)
+                static_cast<GUIFrameView*>(widget)->m_coverCutParts = 0;
+        }
+        const GUIScreenRect& drawn = it->m_Drawn;
+        if (it->m_Part >= 0) {
+            // A frame's part; one without area draws nothing. Parts do not overlap, so each
+            // may be drawn apart from the others, under a scissor of its own.
+            const uint16_t bit = uint16_t(1u << it->m_Part);
+            const GUIScreenRect left = drawn.Empty() || under_a_cover(drawn) ? GUIScreenRect{} : cut_by(drawn, covers);
+            if (left.Empty()) {
+                widget->m_CoverParts = uint16_t(widget->m_CoverParts | bit);
+            } else if (!same(left, drawn)) {
+                auto* frame = static_cast<GUIFrameView*>(widget);
+                frame->m_coverCutParts = uint16_t(frame->m_coverCutParts | bit);
+                scissor_around(left, frame->m_coverPartScissor[it->m_Part]);
+            }
+        } else if (it->m_Part == -2) {
+            // The frame's parts are all behind it here.
+            if (widget->m_CoverParts == (1u << GUIFrameView::PART_COUNT) - 1) {
+                widget->m_Covered = 1;
+                ++m_CoveredDraws;
+            } else if (widget->m_CoverParts != 0 || static_cast<GUIFrameView*>(widget)->m_coverCutParts != 0) {
+                ++m_CoveredParts;
+            }
+        } else if (!drawn.Empty() && !covers.empty()) {
+            const bool under = under_a_cover(drawn);
+            const GUIScreenRect left = under ? GUIScreenRect{} : cut_by(drawn, covers);
+            if (under || left.Empty()) {
+                widget->m_Covered = 1;
+                ++m_CoveredDraws;
+            } else if (!same(left, drawn)) {
+                widget->m_CoverCut = 1;
+                scissor_around(left, widget->m_CoverScissor);
+                ++m_CutDraws;
+            }
+        }
+        for (const GUIScreenRect& c : it->m_Opaque)
+            if (!c.Empty())
+                covers.push_back(c);
+    }
+}

@@ -1,0 +1,85 @@
+// Four windows over a played park with the built UI art: drawn with covered widgets and frame
+// parts left out and draws joined, the frame is the same, byte for byte, as drawn widget by
+// widget. The frames are kept beside the test binary (HudDrawCoverGl_*.png).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/GLUtils.h"
+#include "gui/GUIManager.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "tests/hud/screens/frontend/MainBarHarness.h"
+
+namespace {
+
+struct HudDrawCoverGl : PlayedParkHarness {
+    HudDrawCoverGl() {
+        m_Options.m_Gl = true;
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN01, rootless);
+        Stub(LAYOUT_MAIN02, rootless);
+    }
+    // One frame, drawn with the cover pass on or off over a screen filled with magenta (the
+    // frame need not clear it, so nothing of the last frame shows through); its GL draws counted.
+    std::vector<uint8_t> Frame(bool leaveOut, const char* name, uint64_t* draws) {
+        Gui()->SetLeaveOutCovered(leaveOut);
+        Gl()->Fill(1.0f, 0.0f, 1.0f, 1.0f);
+        GLDrawStats stats;
+        gl_utils_set_draw_stats(&stats);
+        Frames(1);
+        gl_utils_set_draw_stats(nullptr);
+        *draws = stats.m_Draws;
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/HudDrawCoverGl_" + name + ".png");
+    }
+    // The pixels that differ between two frames, and their box (rows from the top).
+    static std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width) {
+        if (a.size() != b.size())
+            return "frames of different sizes";
+        int count = 0, x0 = width, y0 = 1 << 30, x1 = -1, y1 = -1;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            if (std::memcmp(&a[i], &b[i], 4) == 0)
+                continue;
+            const int p = int(i / 4), x = p % width, y = p / width;
+            ++count;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        if (count == 0)
+            return "";
+        return std::to_string(count) + " pixels in " + std::to_string(x0) + "," + std::to_string(y0) + " .. " +
+               std::to_string(x1) + "," + std::to_string(y1);
+    }
+};
+
+}  // namespace
+
+TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
+    StartPlayedPark(false);
+    m_Session->SetPaused(true);
+    Hud()->GetResourceManager()->LoadResources();
+    for (int type : {LAYOUT_LIST_RIDE, LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_MAP})
+        ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
+    Wait(3.0f);                                   // opened, slid in and settled
+    uint64_t before = 0, covered = 0, after = 0;  // GL draws of each frame
+    const std::vector<uint8_t> all = Frame(false, "all", &before);
+    EXPECT_EQ(Gui()->GetCoveredDraws() + Gui()->GetCutDraws() + Gui()->GetCoveredParts(), 0);
+    const std::vector<uint8_t> light = Frame(true, "covered_left_out", &covered);
+    const int left = Gui()->GetCoveredDraws(), cut = Gui()->GetCutDraws(), parts = Gui()->GetCoveredParts();
+    const std::vector<uint8_t> again = Frame(false, "all_again", &after);
+    ASSERT_FALSE(all.empty());
+    const int width = Engine()->GetConfig().m_ScreenWidth;
+    // The scene stands still between the frames, so any difference is the drawing's.
+    EXPECT_EQ(Differences(all, again, width), "") << "the scene moved between frames";
+    // Windows over windows: whole widgets left out, others cut, frames drawn without parts.
+    EXPECT_GT(left, 0);
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(parts, 0);
+    EXPECT_LT(covered, before);
+    EXPECT_EQ(Differences(all, light, width), "");
+}
