@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -257,6 +258,12 @@ private:
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
         if (cash < RESERVE + 1000 || (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
+            return false;
+        // A park with the crowd its objective asks for keeps to the paths and rides it has:
+        // a bigger one fills them and its guests lose their way out.
+        const ParkState& park = g_GameState.m_Park;
+        if ((m_Objective == 1 || m_Objective == 6) && m_Rides >= 6 &&
+            park.m_GuestsInPark >= park.m_ObjectiveGuests + 100)
             return false;
         // Stalls keep pace with the rides; a park whose objective is its shops has more.
         const int shops = m_Objective == 11 ? 2 : 1;
@@ -723,6 +730,7 @@ std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
     std::filesystem::create_directories(scratch);
     std::vector<Result> results(rows.size());
     std::map<pid_t, size_t> running;
+    std::map<pid_t, std::chrono::steady_clock::time_point> started;
     size_t next = 0;
     std::fflush(nullptr);
     while (next < rows.size() || !running.empty()) {
@@ -740,6 +748,7 @@ std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
                 _exit(0);
             }
             running[pid] = next++;
+            started[pid] = std::chrono::steady_clock::now();
         }
         int status = 0;
         const pid_t done = wait(&status);
@@ -747,6 +756,8 @@ std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
             break;
         const size_t i = running[done];
         running.erase(done);
+        const int seconds = int(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started[done]).count());
         std::string line;
         if (std::FILE* f = std::fopen((scratch / std::to_string(i) / "result").c_str(), "r")) {
             char buffer[512] = "";
@@ -761,13 +772,13 @@ std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
         const Result& r = results[i];
         std::printf(
             "%-31s type %2d %-6s after %2d months: %5d guests (%5d in year 1), rating %3d, value %7d, cash "
-            "%7d, loan %6d, %2d rides, %2d stalls, best month's rides %6d and shops %6d %s\n",
+            "%7d, loan %6d, %2d rides, %2d stalls, best month's rides %6d and shops %6d (%d s) %s\n",
             r.m_Name.c_str(), r.m_Type,
             r.m_Won      ? "won"
             : r.m_Failed ? "failed"
                          : "short",
             r.m_Months, r.m_Guests, r.m_FirstYearGuests, r.m_Rating, int(r.m_Value), int(r.m_Cash), int(r.m_Loan),
-            r.m_Rides, r.m_Stalls, int(r.m_RideIncome), int(r.m_ShopSales), r.m_Note.c_str());
+            r.m_Rides, r.m_Stalls, int(r.m_RideIncome), int(r.m_ShopSales), seconds, r.m_Note.c_str());
         std::fflush(stdout);
     }
     std::error_code ec;
