@@ -603,20 +603,7 @@ namespace {
 constexpr uint32_t PREVIEWS = 3;
 constexpr int PREVIEW_SIZE = 112;
 
-bool store(const ContentPicture& p, ObjectFileImage* image) {
-    SpriteDataWriter scratch;
-    if (p.m_Width == 0 || p.m_Width > CONTENT_IMAGE_WIDTH_MAX ||
-        !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
-        return false;
-    const SpriteFileEntry& entry = scratch.Entry(0);
-    image->m_Width = entry.m_Width;
-    image->m_Height = entry.m_Height;
-    image->m_XOffset = entry.m_XOffset;
-    image->m_YOffset = entry.m_YOffset;
-    image->m_Flags = entry.m_Flags;
-    image->m_Pixels = scratch.Data(0);
-    return true;
-}
+bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
 // The selection list's preview: the building facing the viewer's right, half as big again,
 // centred in the list's frame.

@@ -302,12 +302,6 @@ bool content_flat_rides_pass(ContentPassContext& context) {
 
 // ---- The objects ------------------------------------------------------------------------------------
 
-std::string content_flat_ride_object_name(int ride_type) {
-    char id[16];
-    std::snprintf(id, sizeof(id), "RFLAT%02d", ride_type);
-    return id;
-}
-
 namespace {
 
 ContentMaterial remap_of(int colour, int shift = 0) {
@@ -342,111 +336,73 @@ void draw_riders(const ContentUse& u, uint32_t frame, ContentCanvas& canvas) {
     }
 }
 
-bool store(const ContentPicture& p, ObjectFileImage* image) {
-    SpriteDataWriter scratch;
-    if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
-        return false;
-    const SpriteFileEntry& entry = scratch.Entry(0);
-    image->m_Width = entry.m_Width;
-    image->m_Height = entry.m_Height;
-    image->m_XOffset = entry.m_XOffset;
-    image->m_YOffset = entry.m_YOffset;
-    image->m_Flags = entry.m_Flags;
-    image->m_Pixels = scratch.Data(0);
-    return true;
-}
-
-ObjectFileWriter flat_ride_writer(int ride_type) {
-    const std::string id = content_flat_ride_object_name(ride_type);
-    char name[32];
-    std::snprintf(name, sizeof(name), "Flat ride %d", ride_type);
-    ObjectFileWriter w(OBJECT_TYPE_RIDE, id.c_str(), name);
-    w.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(ride_type));
-    w.SetU8(RIDE_OBJECT_RIDE_TYPES + 1, 255);
-    w.SetU8(RIDE_OBJECT_RIDE_TYPES + 2, 255);
-    w.SetU32(RIDE_OBJECT_FLAGS, 0);
-    w.SetU8(RIDE_OBJECT_MIN_CARS, 1);
-    w.SetU8(RIDE_OBJECT_MAX_CARS, 1);
-    w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
-    w.SetU8(RIDE_OBJECT_SHOP_ITEM, 255);
-    // The painters draw the moving parts from entry 0's first image on; the car itself
-    // draws nothing of its own (the paint kind that ends the program).
-    const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
-    w.SetU16(e + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | VEHICLE_IMAGE_GROUP_BASE_EIGHTH));
-    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, 8716);
-    w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
-    constexpr uint8_t SEATS = 16;
-    w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, SEATS);
-    w.SetU8(e + VEHICLE_ENTRY_PAINT_KIND, 1);
-    w.SetU8(e + VEHICLE_ENTRY_EXTRA_PAINT_KIND, 1);
-    w.SetU8(e + VEHICLE_ENTRY_RUNNING_SOUND, 255);
-    std::vector<uint8_t>& parts = w.Parts();
-    parts = {1, CAR_MAIN, CAR_TRIM, 12, SEATS};
-    for (uint8_t k = 0; k < SEATS; ++k)
-        parts.push_back(k);
-    return w;
-}
+bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
 }  // namespace
 
-bool content_build_flat_ride_objects(std::vector<ContentObject>* objects, std::string* error) {
+bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& writer, ContentObject* out,
+                                    std::string* error) {
     const ContentFlatRideRecording& rec = content_flat_ride_recording();
     if (!rec.m_Conflicts.empty()) {
         *error = rec.m_Conflicts.front();
         return false;
     }
     char reason[160];
-    for (const auto& [rt, frames] : rec.m_Frames) {
-        if (frames.empty())
-            continue;
-        const std::string id = content_flat_ride_object_name(rt);
-        ContentObject object{flat_ride_writer(rt), ContentRecorder{}, {}, {}};
-        const uint32_t count = PREVIEWS + frames.rbegin()->first + 1;
-        std::vector<ObjectFileImage> images(count);
-        for (ObjectFileImage& image : images)
-            image.m_Pixels = {0};
-        object.m_Margins.assign(count, ContentObjectMargin{2, 1, 1});
-        object.m_Pictures.assign(count, ContentPicture{});
-        object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
-        object.m_Recorded.SetHeight(0);
-        for (const auto& [frame, f] : frames) {
-            const uint32_t index = PREVIEWS + frame;
-            ContentPicture& p = object.m_Pictures[index];
-            if (f.m_Riders) {
-                const ContentUse& u = f.m_Use.m_Use;
-                int left = 0, top = 0, width = 0, height = 0;
-                content_track_canvas_bounds(u, ContentMargin{2, 1, 1}, &left, &top, &width, &height);
-                ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f},
-                                     u.m_ScreenDX, u.m_ScreenDY);
-                draw_riders(u, frame, canvas);
-                canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &p.m_XOffset, &p.m_YOffset, &p.m_Width,
-                            &p.m_Height, &p.m_Pixels);
-            } else {
-                content_track_object_picture(rt, frame, f.m_Use, &p);
-            }
-            if (!store(p, &images[index])) {
-                std::snprintf(reason, sizeof(reason), "object %s: frame %u could not be drawn", id.c_str(),
-                              unsigned(frame));
-                *error = reason;
-                return false;
-            }
+    const auto found = rec.m_Frames.find(ride_type);
+    if (found == rec.m_Frames.end() || found->second.empty()) {
+        std::snprintf(reason, sizeof(reason), "ride type %d's painters add no picture of a moving part", ride_type);
+        *error = reason;
+        return false;
+    }
+    const std::map<uint32_t, ContentFlatRideFrame>& frames = found->second;
+    ContentObject object{writer, ContentRecorder{}, {}, {}};
+    const char* name = object.m_Writer.Header().m_Identifier;
+    const std::string id(name, strnlen(name, 8));
+    const uint32_t count = PREVIEWS + frames.rbegin()->first + 1;
+    std::vector<ObjectFileImage> images(count);
+    for (ObjectFileImage& image : images)
+        image.m_Pixels = {0};
+    object.m_Margins.assign(count, ContentObjectMargin{2, 1, 1});
+    object.m_Pictures.assign(count, ContentPicture{});
+    object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
+    object.m_Recorded.SetHeight(0);
+    for (const auto& [frame, f] : frames) {
+        const uint32_t index = PREVIEWS + frame;
+        ContentPicture& p = object.m_Pictures[index];
+        if (f.m_Riders) {
             const ContentUse& u = f.m_Use.m_Use;
-            object.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, u.m_AnchorZ, u.m_AnchorX, u.m_AnchorY,
-                                  u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0,
-                                  u.m_AnchorX + u.m_BoxX0, u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
+            int left = 0, top = 0, width = 0, height = 0;
+            content_track_canvas_bounds(u, ContentMargin{2, 1, 1}, &left, &top, &width, &height);
+            ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                                 u.m_ScreenDY);
+            draw_riders(u, frame, canvas);
+            canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height,
+                        &p.m_Pixels);
+        } else {
+            content_track_object_picture(ride_type, frame, f.m_Use, &p);
         }
-        // The preview: the first frame at rest, centred in the selection list's frame.
-        ContentPicture preview = object.m_Pictures[PREVIEWS + frames.begin()->first];
-        preview.m_XOffset = (PREVIEW_SIZE - preview.m_Width) / 2;
-        preview.m_YOffset = (PREVIEW_SIZE - preview.m_Height) / 2;
-        object.m_Pictures[0] = preview;
-        if (!store(preview, &images[0])) {
-            std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
+        if (!store(p, &images[index])) {
+            std::snprintf(reason, sizeof(reason), "object %s: frame %u could not be drawn", id.c_str(),
+                          unsigned(frame));
             *error = reason;
             return false;
         }
-        object.m_Writer.SetImages(images);
-        objects->push_back(std::move(object));
+        const ContentUse& u = f.m_Use.m_Use;
+        object.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, u.m_AnchorZ, u.m_AnchorX, u.m_AnchorY,
+                              u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0,
+                              u.m_AnchorX + u.m_BoxX0, u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
+    // The preview: the first frame at rest, centred in the selection list's frame.
+    ContentPicture preview = object.m_Pictures[PREVIEWS + frames.begin()->first];
+    preview.m_XOffset = int16_t((PREVIEW_SIZE - preview.m_Width) / 2);
+    preview.m_YOffset = int16_t((PREVIEW_SIZE - preview.m_Height) / 2);
+    object.m_Pictures[0] = preview;
+    if (!store(preview, &images[0])) {
+        std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
+        *error = reason;
+        return false;
+    }
+    object.m_Writer.SetImages(images);
+    *out = std::move(object);
     return true;
 }

@@ -3,8 +3,8 @@
 // track painters of every flat ride type run over a small map with a train built, its car
 // swept through every frame, swing, turn, restraint and rider count the painters read, and
 // the walk-through show with a guest shown at every frame. What they add from the ride's
-// object becomes a ride object of that type ("RFLATnn"), every frame it reaches drawn as a
-// part posed by its frame (riders as seated people); the show's pictures are sprite data
+// object becomes the pictures of the ride objects of that type, every frame it reaches drawn
+// as a part posed by its frame (riders as seated people); the show's pictures are sprite data
 // images, a walking guest in the shirt colour the show keeps.
 #include <cstdint>
 #include <map>
@@ -47,10 +47,9 @@ const ContentFlatRideRecording& content_flat_ride_recording();
 // reduction lands there). False, naming the image, for one past the file.
 bool content_flat_rides_pass(ContentPassContext& context);
 
-// The identifier of ride type `ride_type`'s object.
-std::string content_flat_ride_object_name(int ride_type);
-
-// One ride object per recorded flat ride type, appended to `objects`: a preview, then its
-// entry's table reaching the highest frame the painters add, every added frame drawn. False,
-// naming the object and frame, when a frame cannot be drawn.
-bool content_build_flat_ride_objects(std::vector<ContentObject>* objects, std::string* error);
+// A ride object of flat ride type `ride_type` (`writer` its record, strings and colours): a
+// preview, then its entry's table reaching the highest frame the painters add, every added
+// frame drawn. False, naming the object and frame, when the type's painters add no frame or a
+// frame cannot be drawn.
+bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& writer, ContentObject* out,
+                                    std::string* error);

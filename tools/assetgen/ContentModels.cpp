@@ -14,11 +14,14 @@
 #include "game/peeps/peep_paint.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCars.h"
 #include "tools/assetgen/ContentFlatRides.h"
+#include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -32,257 +35,30 @@ constexpr int RAMP_SKIN = 2;
 
 // ---- Geometry ----------------------------------------------------------------------------------------
 
-struct Vec {
-    float m_A, m_B, m_Z;
-};
+using Vec = ContentVec;
+using Frame = ContentFrame;
 
-Vec operator+(Vec p, Vec q) { return {p.m_A + q.m_A, p.m_B + q.m_B, p.m_Z + q.m_Z}; }
-Vec operator*(float k, Vec p) { return {k * p.m_A, k * p.m_B, k * p.m_Z}; }
+Frame heading_frame(float direction) { return content_heading_frame(direction); }
 
-// A model's own axes in the painter frame: forward, left and up about an origin.
-struct Frame {
-    Vec m_Origin{0, 0, 0};
-    Vec m_F{1, 0, 0}, m_L{0, 1, 0}, m_U{0, 0, 1};
-
-    ContentPoint At(float f, float l, float u) const {
-        const Vec p = m_Origin + f * m_F + l * m_L + u * m_U;
-        return {p.m_A, p.m_B, p.m_Z};
-    }
-    // The frame turned about its own left axis by `degrees` (nose up), about its forward
-    // axis (left side up), or moved along its axes.
-    Frame Pitched(float degrees) const {
-        const float c = std::cos(degrees * DEGREES), s = std::sin(degrees * DEGREES);
-        Frame r = *this;
-        r.m_F = c * m_F + s * m_U;
-        r.m_U = c * m_U + (-s) * m_F;
-        return r;
-    }
-    Frame Rolled(float degrees) const {
-        const float c = std::cos(degrees * DEGREES), s = std::sin(degrees * DEGREES);
-        Frame r = *this;
-        r.m_U = c * m_U + (-s) * m_L;
-        r.m_L = c * m_L + s * m_U;
-        return r;
-    }
-    // The same axes `k` times as long: a model drawn smaller about its origin.
-    Frame Scaled(float k) const {
-        Frame r = *this;
-        r.m_F = k * m_F;
-        r.m_L = k * m_L;
-        r.m_U = k * m_U;
-        return r;
-    }
-    Frame Moved(float f, float l, float u) const {
-        Frame r = *this;
-        r.m_Origin = m_Origin + f * m_F + l * m_L + u * m_U;
-        return r;
-    }
-};
-
-// A frame heading along step `direction` of 32 (0 towards -a, 8 towards +b).
-Frame heading_frame(float direction) {
-    const float t = direction * 2.0f * PI / 32.0f;
-    Frame f;
-    f.m_F = {-std::cos(t), std::sin(t), 0};
-    f.m_L = {-std::sin(t), -std::cos(t), 0};
-    return f;
-}
-
-// A box in a frame: every face, so any turn shows the right ones (depth hides the rest).
 void draw_box(ContentCanvas& canvas, const Frame& fr, float f0, float f1, float l0, float l1, float u0, float u1,
               const ContentMaterial& m) {
-    const ContentPoint p[8] = {fr.At(f0, l0, u0), fr.At(f1, l0, u0), fr.At(f1, l1, u0), fr.At(f0, l1, u0),
-                               fr.At(f0, l0, u1), fr.At(f1, l0, u1), fr.At(f1, l1, u1), fr.At(f0, l1, u1)};
-    canvas.Quad(p[0], p[1], p[2], p[3], m);
-    canvas.Quad(p[4], p[5], p[6], p[7], m);
-    canvas.Quad(p[0], p[1], p[5], p[4], m);
-    canvas.Quad(p[1], p[2], p[6], p[5], m);
-    canvas.Quad(p[2], p[3], p[7], p[6], m);
-    canvas.Quad(p[3], p[0], p[4], p[7], m);
+    content_solid_box(canvas, fr, f0, f1, l0, l1, u0, u1, m);
 }
 
-// A limb: a square bar of side `w` from p to q in a frame's (f, u) plane at side l.
 void draw_limb(ContentCanvas& canvas, const Frame& fr, float l, float f0, float u0, float f1, float u1, float w,
                const ContentMaterial& m) {
-    const float df = f1 - f0, du = u1 - u0;
-    const float len = std::max(std::sqrt(df * df + du * du), 0.001f);
-    Frame bar = fr;
-    const ContentPoint start = fr.At(f0, l, u0);
-    bar.m_Origin = {start.m_A, start.m_B, start.m_Z};
-    bar.m_F = (df / len) * fr.m_F + (du / len) * fr.m_U;
-    bar.m_U = (-du / len) * fr.m_F + (df / len) * fr.m_U;
-    draw_box(canvas, bar, 0, len, -w * 0.5f, w * 0.5f, -w * 0.5f, w * 0.5f, m);
+    content_solid_limb(canvas, fr, l, f0, u0, f1, u1, w, m);
 }
 
-// A ball of triangles.
 void draw_sphere(ContentCanvas& canvas, const ContentPoint& c, float ra, float rz, const ContentMaterial& m) {
-    constexpr int RINGS = 5, SEGMENTS = 8;
-    const auto vertex = [&](int i, int j) {
-        const float lat = PI * float(i) / float(RINGS);
-        const float lon = 2.0f * PI * float(j % SEGMENTS) / float(SEGMENTS);
-        return ContentPoint{c.m_A + ra * std::sin(lat) * std::cos(lon), c.m_B + ra * std::sin(lat) * std::sin(lon),
-                            c.m_Z + rz * std::cos(lat)};
-    };
-    for (int i = 0; i < RINGS; ++i)
-        for (int j = 0; j < SEGMENTS; ++j) {
-            const ContentPoint p00 = vertex(i, j), p01 = vertex(i, j + 1), p10 = vertex(i + 1, j),
-                               p11 = vertex(i + 1, j + 1);
-            canvas.Triangle(p00, p10, p11, m);
-            canvas.Triangle(p00, p11, p01, m);
-        }
+    content_solid_sphere(canvas, c, ra, rz, m);
 }
 
-ContentMaterial ramp(int r, int shift = 0) {
-    ContentMaterial m;
-    m.m_Ramp = r;
-    m.m_ShadeShift = shift;
-    return m;
-}
-
-ContentMaterial remap(int colour, int shift = 0) {
-    ContentMaterial m;
-    m.m_Remap = true;
-    m.m_RemapColour = colour;
-    m.m_ShadeShift = shift;
-    return m;
-}
-
+ContentMaterial ramp(int r, int shift = 0) { return content_ramp(r, shift); }
+ContentMaterial remap(int colour, int shift = 0) { return content_remap(colour, shift); }
 ContentMaterial remap1(int shift = 0) { return remap(1, shift); }
 
 }  // namespace
-
-// ---- Cars --------------------------------------------------------------------------------------------
-
-float content_pitch_degrees(int pitch) {
-    // The motion runs' codes (the angle rows of the track model): 1-4 climbing, 5-8 the
-    // same falling, 9-16 on up through the vertical (10) to over the top (16), 17-23 the
-    // same falling; on the diagonal 50-52 climbing, 53-55 falling. Through a corkscrew
-    // (24-43: left up, left down, right up, right down, five phases each) the climb is the
-    // phase's share of 45 degrees.
-    constexpr float CLIMB[5] = {0.0f, 11.25f, 22.5f, 40.35f, 58.3f};
-    constexpr float OVER[8] = {88.4f, 90.0f, 105.0f, 120.0f, 135.0f, 150.0f, 165.0f, 180.0f};
-    constexpr float DIAGONAL[3] = {8.1f, 16.2f, 48.9f};
-    if (pitch >= 0 && pitch <= 4)
-        return CLIMB[pitch];
-    if (pitch >= 5 && pitch <= 8)
-        return -CLIMB[pitch - 4];
-    if (pitch >= 9 && pitch <= 16)
-        return OVER[pitch - 9];
-    if (pitch >= 17 && pitch <= 23)
-        return -OVER[pitch - 17];
-    if (pitch >= 24 && pitch <= 43) {
-        const int k = pitch - 24;
-        const float phase = 30.0f + 30.0f * float(k % 5);
-        return (k / 5 % 2 == 0 ? 45.0f : -45.0f) * std::sin(phase * DEGREES);
-    }
-    if (pitch >= 50 && pitch <= 52)
-        return DIAGONAL[pitch - 50];
-    if (pitch >= 53 && pitch <= 55)
-        return -DIAGONAL[pitch - 53];
-    return 0.0f;
-}
-
-float content_corkscrew_roll_degrees(int pitch) {
-    if (pitch < 24 || pitch > 43)
-        return 0.0f;
-    const int k = pitch - 24;
-    return (k < 10 ? 1.0f : -1.0f) * (30.0f + 30.0f * float(k % 5));
-}
-
-float content_bank_degrees(int bank) {
-    if (bank >= 16 && bank <= 19)
-        bank -= 15;
-    switch (bank) {
-    case 1: return 12.5f;
-    case 2: return 25.0f;
-    case 3: return -12.5f;
-    case 4: return -25.0f;
-    case 15: return 180.0f;
-    default: break;
-    }
-    if (bank >= 5 && bank <= 9)
-        return 50.0f + 25.0f * float(bank - 5);
-    if (bank >= 10 && bank <= 14)
-        return -(50.0f + 25.0f * float(bank - 10));
-    return 0.0f;
-}
-
-namespace {
-
-// Diagonal slopes are drawn by quarter (their images are), on the diagonal heading.
-float car_heading(const ContentCarPose& pose) {
-    if (pose.m_Pitch >= 50 && pose.m_Pitch <= 55)
-        return float((pose.m_Direction & ~7) + 4);
-    return float(pose.m_Direction);
-}
-
-// The seat places of row `row`: forward offset of its centre.
-float seat_row(const ContentCarShape& s, int row) {
-    const float pitch = (s.m_Length - 6.0f) / float(std::max(s.m_Rows, 1));
-    return s.m_Length * 0.5f - 4.0f - pitch * (float(row) + 0.5f) + pitch * 0.5f - 1.0f;
-}
-
-// The body: a tub with a cowl in front, side walls and a tail.
-void draw_body(ContentCanvas& canvas, const Frame& fr, const ContentCarShape& s, const ContentMaterial& m) {
-    const float hl = s.m_Length * 0.5f, hw = s.m_Width * 0.5f, floor = s.m_Lift, top = s.m_Lift + s.m_Height;
-    draw_box(canvas, fr, -hl, hl, -hw, hw, floor, floor + 2.0f, m);
-    draw_box(canvas, fr, hl - 5.0f, hl, -hw, hw, floor, top - 1.0f, m);    // cowl
-    draw_box(canvas, fr, -hl, -hl + 2.5f, -hw, hw, floor, top - 2.0f, m);  // tail
-    draw_box(canvas, fr, -hl, hl, -hw, -hw + 1.5f, floor, top - 2.5f, m);  // sides
-    draw_box(canvas, fr, -hl, hl, hw - 1.5f, hw, floor, top - 2.5f, m);
-}
-
-}  // namespace
-
-void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose) {
-    const Frame fr = heading_frame(car_heading(pose))
-                         .Pitched(content_pitch_degrees(pose.m_Pitch))
-                         .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch));
-    const float hl = s.m_Length * 0.5f, hw = s.m_Width * 0.5f, floor = s.m_Lift, top = s.m_Lift + s.m_Height;
-    if (pose.m_Riders > 0) {
-        // Two people side by side in the row: the body drawn first only to hide what it
-        // covers, then taken out again, so the riders' image lays over the car's.
-        const ContentMaterial hide = ramp(RAMP_GREY);
-        draw_body(canvas, fr, s, hide);
-        const int row = std::min(pose.m_Riders - 1, s.m_Rows - 1);
-        const float f = seat_row(s, row);
-        for (int seat = 0; seat < 2; ++seat) {
-            const float l = (seat == 0 ? 1.0f : -1.0f) * s.m_Width * 0.24f;
-            const ContentMaterial shirt = seat == 0 ? remap1() : remap(2);
-            draw_box(canvas, fr, f - 1.5f, f + 0.8f, l - 1.8f, l + 1.8f, floor + 2.0f, floor + 7.5f, shirt);
-            draw_limb(canvas, fr, l - 2.1f, f, floor + 7.0f, f + 2.5f, floor + 5.0f, 1.0f, shirt);
-            draw_limb(canvas, fr, l + 2.1f, f, floor + 7.0f, f + 2.5f, floor + 5.0f, 1.0f, shirt);
-            const ContentPoint head = fr.At(f - 0.3f, l, floor + 9.3f);
-            draw_sphere(canvas, head, 1.7f, 1.9f, ramp(RAMP_SKIN, 1));
-            draw_sphere(canvas, fr.At(f - 0.8f, l, floor + 9.9f), 1.6f, 1.5f, ramp(RAMP_EARTH, -2));
-        }
-        canvas.Recolour([](int, int, uint8_t v) { return v >= 10 && v < 22 ? uint8_t(0) : v; });
-        return;
-    }
-    draw_body(canvas, fr, s, remap1());
-    // Trim: a rail along each side's top and the bumpers.
-    const ContentMaterial trim = remap(2, 1);
-    draw_box(canvas, fr, -hl, hl, -hw - 0.3f, -hw + 1.8f, top - 2.5f, top - 1.5f, trim);
-    draw_box(canvas, fr, -hl, hl, hw - 1.8f, hw + 0.3f, top - 2.5f, top - 1.5f, trim);
-    draw_box(canvas, fr, hl, hl + 1.0f, -hw + 1.0f, hw - 1.0f, floor + 0.5f, floor + 2.5f, trim);
-    draw_box(canvas, fr, -hl - 1.0f, -hl, -hw + 1.0f, hw - 1.0f, floor + 0.5f, floor + 2.5f, trim);
-    // Seats: a cushion and a back for each row.
-    const ContentMaterial seat = remap(3);
-    for (int row = 0; row < s.m_Rows; ++row) {
-        const float f = seat_row(s, row);
-        draw_box(canvas, fr, f - 2.5f, f + 1.5f, -hw + 1.5f, hw - 1.5f, floor + 2.0f, floor + 3.0f, seat);
-        draw_box(canvas, fr, f - 3.0f, f - 1.8f, -hw + 1.5f, hw - 1.5f, floor + 2.0f, top - 1.0f, seat);
-    }
-    const ContentMaterial iron = ramp(RAMP_GREY, -7);
-    if (s.m_Bogies) {
-        for (const float f : {-hl * 0.6f, hl * 0.6f})
-            draw_box(canvas, fr, f - 2.0f, f + 2.0f, -hw + 1.0f, hw - 1.0f, floor - 3.0f, floor, iron);
-    } else {
-        for (const float f : {-hl * 0.65f, hl * 0.65f})
-            for (const float l : {-hw, hw - 1.5f})
-                draw_box(canvas, fr, f - 2.0f, f + 2.0f, l, l + 1.5f, floor - 3.0f, floor + 1.0f, iron);
-    }
-}
 
 // ---- People ------------------------------------------------------------------------------------------
 
@@ -618,9 +394,8 @@ bool content_models_pass(ContentPassContext& context) {
 
 namespace {
 
-// Images before a ride object's vehicle images: one preview per ride-type slot.
-constexpr uint32_t PREVIEWS = 3;
-constexpr int PREVIEW_SIZE = 112;
+constexpr uint32_t PREVIEWS = CONTENT_RIDE_OBJECT_PREVIEWS;
+constexpr int PREVIEW_SIZE = CONTENT_RIDE_OBJECT_PREVIEW_SIZE;
 constexpr float PREVIEW_SCALE = 3.0f;
 
 // The loader's bookkeeping of an entry's images (the standard program's groups): steps
@@ -648,32 +423,84 @@ constexpr Group GROUPS[15] = {
     {32, VEHICLE_ENTRY_GROUP_IMAGE_12},
 };
 
-// Lays entry 0's images out from `image`; the number of images it takes.
-uint32_t lay_out_entry(uint8_t* e, uint32_t image) {
-    const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
-    const uint16_t groups = read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS);
+uint8_t* entry_of(uint8_t* record, int i) {
+    return record + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(i) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+}
+
+bool entry_used(const uint8_t* e) {
+    return (read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED) != 0;
+}
+
+// The entry's swing positions and animation frames per image step, as the loader counts them.
+uint8_t swing_positions(uint32_t flags) {
+    if (!(flags & VEHICLE_ENTRY_FLAG_SWINGING))
+        return 1;
+    const bool wide = (flags & VEHICLE_ENTRY_FLAG_SWING_WIDE) != 0;
+    const bool one_sided = (flags & VEHICLE_ENTRY_FLAG_SWING_ONE_SIDED) != 0;
+    if (wide && one_sided)
+        return 13;
+    if (wide || one_sided)
+        return 7;
+    return (flags & VEHICLE_ENTRY_FLAG_SWING_NARROW) ? 3 : 5;
+}
+
+uint8_t animation_frames(const uint8_t* e, uint32_t flags) {
     uint8_t frames = 1;
     if (flags & VEHICLE_ENTRY_FLAG_32_FRAMES)
         frames = 32;
     else if (flags & VEHICLE_ENTRY_FLAG_ANIMATED)
-        frames = (flags & VEHICLE_ENTRY_FLAG_DRIVE_FRAME) ? 2 : 4;
-    e[VEHICLE_ENTRY_SWING_POSITIONS] = 1;
-    e[VEHICLE_ENTRY_ANIMATION_FRAMES] = frames;
-    const uint32_t per_step = frames;
+        frames = e[VEHICLE_ENTRY_ANIMATION_KIND] == 6 ? 1 : (flags & VEHICLE_ENTRY_FLAG_DRIVE_FRAME) ? 2 : 4;
+    if (flags & VEHICLE_ENTRY_FLAG_FRAMES_OVERRIDE)
+        frames = e[VEHICLE_ENTRY_ANIMATION_FRAMES_OVERRIDE];
+    return frames;
+}
+
+// Lays one entry's images out from `image`; the number of images it takes.
+uint32_t lay_out_entry(uint8_t* e, uint32_t image) {
+    const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+    const uint16_t groups = read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS);
+    e[VEHICLE_ENTRY_SWING_POSITIONS] = swing_positions(flags);
+    e[VEHICLE_ENTRY_ANIMATION_FRAMES] = animation_frames(e, flags);
+    const uint32_t per_step = uint32_t(e[VEHICLE_ENTRY_ANIMATION_FRAMES]) * e[VEHICLE_ENTRY_SWING_POSITIONS];
     write_le16(e + VEHICLE_ENTRY_IMAGES_PER_STEP, uint16_t(per_step));
     write_le32(e + VEHICLE_ENTRY_FIRST_IMAGE, image);
-    uint32_t count = ((flags & VEHICLE_ENTRY_FLAG_HALF_BASE) ? 16 : 32) * per_step;
-    if (groups & VEHICLE_IMAGE_GROUP_BASE_EIGHTH)
-        count /= 8;
-    for (int bit = 1; bit <= 14; ++bit) {
-        if (!(groups & (1u << bit)))
-            continue;
-        write_le32(e + GROUPS[bit].m_Slot, image + count);
-        const uint32_t steps = bit == 1 && (flags & VEHICLE_ENTRY_FLAG_32_FRAMES) ? 16 : GROUPS[bit].m_Steps;
-        count += steps * per_step;
+    uint32_t count = 0;
+    if (e[VEHICLE_ENTRY_PAINT_KIND] == VEHICLE_PAINT_KIND_FIXED_36) {
+        count = 36 * per_step;
+    } else {
+        count = ((flags & VEHICLE_ENTRY_FLAG_HALF_BASE) ? 16 : 32) * per_step;
+        if (groups & VEHICLE_IMAGE_GROUP_BASE_EIGHTH)
+            count /= 8;
+        for (int bit = 1; bit <= 14; ++bit) {
+            if (!(groups & (1u << bit)))
+                continue;
+            write_le32(e + GROUPS[bit].m_Slot, image + count);
+            const uint32_t steps = bit == 1 && (flags & VEHICLE_ENTRY_FLAG_32_FRAMES) ? 16 : GROUPS[bit].m_Steps;
+            count += steps * per_step;
+        }
     }
     write_le32(e + VEHICLE_ENTRY_IMAGES_PER_CAR, count);
     return count * (1u + e[VEHICLE_ENTRY_RIDER_IMAGE_SETS]);
+}
+
+// Lays every used entry out after the previews; the table's size.
+uint32_t lay_out_entries(uint8_t* record, uint32_t first) {
+    uint32_t image = first + PREVIEWS;
+    for (int i = 0; i < RIDE_OBJECT_VEHICLE_ENTRY_COUNT; ++i) {
+        uint8_t* e = entry_of(record, i);
+        if (entry_used(e))
+            image += lay_out_entry(e, image);
+    }
+    return image - first;
+}
+
+std::vector<uint8_t> laid_out(const std::vector<uint8_t>& record, uint32_t first, uint32_t* count = nullptr) {
+    std::vector<uint8_t> copy(record);
+    copy.resize(std::max<size_t>(copy.size(), RIDE_OBJECT_RECORD_BYTES));
+    const uint32_t n = lay_out_entries(copy.data(), first);
+    if (count)
+        *count = n;
+    return copy;
 }
 
 const uint8_t* s_RecordedObject = nullptr;
@@ -682,7 +509,7 @@ const uint8_t* recorded_object(int slot) { return slot == 0 ? s_RecordedObject :
 struct VehicleWatch {
     ContentRecorder* m_Recorder;
     ContentCarPoses* m_Poses;
-    ContentCarPose m_Pose;
+    ContentCarImage m_Image;
     uint32_t m_First;
     int m_Adds = 0;  // adds of the current paint: the car, then its rider sets
 };
@@ -693,22 +520,56 @@ void vehicle_on_add(void* user, const PaintObservedAdd& a) {
                        a.m_Rotation);
     const uint32_t index = a.m_Image & 0x7FFFF;
     if (index >= w->m_First) {
-        ContentCarPose pose = w->m_Pose;
-        pose.m_Riders = w->m_Adds;
-        w->m_Poses->emplace(index - w->m_First, pose);
+        ContentCarImage image = w->m_Image;
+        image.m_Pose.m_Riders = w->m_Adds;
+        w->m_Poses->emplace(index - w->m_First, image);
     }
     ++w->m_Adds;
+}
+
+// The angle a swing image stands for: 0 upright, then ten degrees a pair, odd to one side.
+float swing_degrees(int image) { return (image & 1 ? -10.0f : 10.0f) * float((image + 1) / 2); }
+
+// Mini golf entries are drawn from the guest playing, which the painter reads from the
+// sprite pool: their images are laid out from the animations instead, as the painter
+// takes them (a player image for each frame of each animation in four directions after the
+// ball, the first image).
+void record_golf(ContentRecorder& recorder, const uint8_t* object, uint32_t first, ContentCarPoses* poses, int z) {
+    const uint8_t* e0 = object + RIDE_OBJECT_VEHICLE_ENTRIES;
+    const uint32_t base = read_le32(e0 + VEHICLE_ENTRY_FIRST_IMAGE);
+    for (int i = 0; i < RIDE_OBJECT_VEHICLE_ENTRY_COUNT; ++i) {
+        const uint8_t* e = object + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(i) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+        if (!entry_used(e))
+            continue;
+        if (e[VEHICLE_ENTRY_PAINT_KIND] == 6) {
+            recorder.Add(base, z, 0, 0, 1, 1, 1, 0, 0, z + 3);
+            poses->emplace(base - first, ContentCarImage{i, {}});
+        }
+        if (e[VEHICLE_ENTRY_PAINT_KIND] != 5)
+            continue;
+        for (int a = 0; a < VEHICLE_MOTION_ANIMATION_COUNT; ++a) {
+            const VehicleMotionAnimation anim = vehicle_motion_data_length(a);
+            for (int k = 0; anim.m_Frames && k < anim.m_Length; ++k)
+                for (int q = 0; q < 4; ++q) {
+                    const uint32_t image = base + 1 + 4u * anim.m_Frames[k] + uint32_t(q);
+                    recorder.Add(image, z, 0, 0, 1, 1, 12, 0, 0, z + 5);
+                    ContentCarImage c{i, {}};
+                    c.m_Pose.m_Direction = q * 8;
+                    c.m_Pose.m_Frame = anim.m_Frames[k];
+                    poses->emplace(image - first, c);
+                }
+        }
+    }
 }
 
 }  // namespace
 
 void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t>& record, uint32_t first,
                             ContentCarPoses* poses) {
-    std::vector<uint8_t> object(record);
-    object.resize(std::max<size_t>(object.size(), RIDE_OBJECT_RECORD_BYTES));
+    std::vector<uint8_t> object = laid_out(record, first);
     write_le32(object.data() + RIDE_OBJECT_FIRST_IMAGE, first);
-    uint8_t* e = object.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
-    lay_out_entry(e, first + PREVIEWS);
+    if (vehicle_motion_data_get(0, 0).m_Count == 0)
+        track_data_init_motion();
     s_RecordedObject = object.data();
     const RideObjectLookupGuard guard(recorded_object);
     VehicleWatch watch{&recorder, poses, {}, first};
@@ -716,260 +577,128 @@ void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t
     paint_session_set_observer(&observer);
     constexpr int Z = 112;
     recorder.SetHeight(Z);
-    Vehicle car{};
-    car.m_Kind = SPRITE_KIND_VEHICLE;
-    car.m_RideObject = 0;
-    car.m_Entry = 0;
-    car.m_MainColour = 3;
-    car.m_AdditionalColour = 7;
-    car.m_ThirdColour = 12;
-    car.m_PrevOnRide = SPRITE_INDEX_NONE;
-    car.m_NextOnRide = SPRITE_INDEX_NONE;
-    car.m_NextCar = SPRITE_INDEX_NONE;
-    for (uint16_t& r : car.m_Riders)
-        r = SPRITE_INDEX_NONE;
-    for (size_t k = 0; k < sizeof(car.m_RiderColours); ++k)
-        car.m_RiderColours[k] = uint8_t((5 + 3 * k) & 31);
-    const int seats = e[VEHICLE_ENTRY_SEAT_COUNT];
-    const int frames = std::max<int>(e[VEHICLE_ENTRY_ANIMATION_FRAMES], 1);
-    // Every pitch and bank code the motion runs hold; the painter picks among the groups
-    // the entry names and falls back to simpler ones for the rest. Without a banked group
-    // (5-11) every bank falls back to the level car's images, so level alone is run.
-    constexpr int PITCH_CODES = 60;
-    constexpr uint16_t BANKED_GROUPS = 0x0FE0;
-    const int BANK_CODES = (read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & BANKED_GROUPS) ? 20 : 1;
-    for (int riders : {0, seats})
-        for (int frame = 0; frame < frames; ++frame)
-            for (int pitch = 0; pitch < PITCH_CODES; ++pitch)
-                for (int bank = 0; bank < BANK_CODES; ++bank)
-                    for (int d = 0; d < 32; ++d) {
-                        car.m_RiderCount = uint8_t(riders);
-                        car.m_AnimationFrame = uint8_t(frame);
-                        car.m_Pitch = uint8_t(pitch);
-                        car.m_Bank = uint8_t(bank);
-                        watch.m_Pose = ContentCarPose{d, pitch, bank, frame, 0};
-                        watch.m_Adds = 0;
-                        quiet_session(0);
-                        vehicle_paint(reinterpret_cast<const SpriteRecord*>(&car), Z, d);
-                    }
+    record_golf(recorder, object.data(), first, poses, Z);
+    for (int entry = 0; entry < RIDE_OBJECT_VEHICLE_ENTRY_COUNT; ++entry) {
+        const uint8_t* e = entry_of(object.data(), entry);
+        if (!entry_used(e) || e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6)
+            continue;
+        Vehicle car{};
+        car.m_Kind = SPRITE_KIND_VEHICLE;
+        car.m_RideObject = 0;
+        car.m_Entry = uint8_t(entry);
+        car.m_MainColour = 3;
+        car.m_AdditionalColour = 7;
+        car.m_ThirdColour = 12;
+        car.m_PrevOnRide = SPRITE_INDEX_NONE;
+        car.m_NextOnRide = SPRITE_INDEX_NONE;
+        car.m_NextCar = SPRITE_INDEX_NONE;
+        for (uint16_t& r : car.m_Riders)
+            r = SPRITE_INDEX_NONE;
+        for (size_t k = 0; k < sizeof(car.m_RiderColours); ++k)
+            car.m_RiderColours[k] = uint8_t((5 + 3 * k) & 31);
+        const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+        const uint16_t groups = read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS);
+        const int seats = e[VEHICLE_ENTRY_SEAT_COUNT];
+        const int swings = std::max<int>(e[VEHICLE_ENTRY_SWING_POSITIONS], 1);
+        // Spinning cars show their spin step (32 of a turn), animated ones their frame.
+        const bool spin_frames = (flags & VEHICLE_ENTRY_FLAG_32_FRAMES) != 0;
+        const int frames = spin_frames                             ? 32
+                           : (flags & VEHICLE_ENTRY_FLAG_ANIMATED) ? e[VEHICLE_ENTRY_ANIMATION_FRAMES]
+                                                                   : 1;
+        // Every pitch and bank code the motion runs hold; the painter picks among the groups
+        // the entry names and falls back to simpler ones for the rest. Without a banked group
+        // (5-11) every bank falls back to the level car's images, so level alone is run.
+        constexpr int PITCH_CODES = 60;
+        constexpr uint16_t BANKED_GROUPS = 0x0FE0;
+        const int BANK_CODES = (groups & BANKED_GROUPS) ? 20 : 1;
+        const auto paint = [&](int riders, int frame, int swing, int pitch, int bank, int d, int restraint) {
+            car.m_RiderCount = uint8_t(riders);
+            car.m_AnimationFrame = uint8_t(spin_frames ? 0 : frame);
+            car.m_SpinPosition = uint8_t(spin_frames ? frame * 8 : 0);
+            car.m_SwingImage = uint8_t(swing);
+            car.m_Pitch = uint8_t(pitch);
+            car.m_Bank = uint8_t(bank);
+            car.m_RestraintPosition = uint8_t(restraint);
+            ContentCarPose pose;
+            pose.m_Direction = d;
+            pose.m_Pitch = pitch;
+            pose.m_Bank = bank;
+            pose.m_Frame = spin_frames ? 0 : frame;
+            pose.m_Spin = spin_frames ? frame : 0;
+            pose.m_Swing = swing_degrees(swing);
+            pose.m_Restraint = restraint > 63 ? 1 + ((restraint - 64) >> 6) : 0;
+            watch.m_Image = ContentCarImage{entry, pose};
+            watch.m_Adds = 0;
+            quiet_session(0);
+            vehicle_paint(reinterpret_cast<const SpriteRecord*>(&car), Z, d);
+        };
+        const std::vector<int> rider_counts = seats > 0 ? std::vector<int>{0, seats} : std::vector<int>{0};
+        for (int riders : rider_counts) {
+            for (int frame = 0; frame < frames; ++frame)
+                for (int swing = 0; swing < swings; ++swing)
+                    for (int pitch = 0; pitch < PITCH_CODES; ++pitch)
+                        for (int bank = 0; bank < BANK_CODES; ++bank)
+                            for (int d = 0; d < 32; ++d)
+                                paint(riders, frame, swing, pitch, bank, d, 0);
+            // The restraints opening at the station: three positions, level, by quarter.
+            if (groups & (1u << 13))
+                for (int restraint : {64, 128, 192})
+                    for (int d = 0; d < 32; d += 8)
+                        paint(riders, 0, 0, 0, 0, d, restraint);
+        }
+    }
     paint_session_set_observer(nullptr);
     s_RecordedObject = nullptr;
 }
 
-const std::vector<ContentRideObjectRecipe>& content_ride_object_recipes() {
-    static const std::vector<ContentRideObjectRecipe> s_Recipes = [] {
-        std::vector<ContentRideObjectRecipe> r;
-        ContentCarShape car;
-        car.m_Length = 22;
-        car.m_Bogies = false;
-        r.push_back({72, "RCAR72", "Open cars", car, content_car_groups(72), VEHICLE_ENTRY_FLAG_POWERED});
-        ContentCarShape mine;
-        mine.m_Length = 20;
-        mine.m_Height = 6;
-        r.push_back({11, "RCAR11", "Bench cars", mine, content_car_groups(11), 0});
-        ContentCarShape low;
-        low.m_Length = 18;
-        low.m_Width = 11;
-        low.m_Lift = 2;
-        r.push_back({5, "RCAR05", "Low cars", low, content_car_groups(5), 0});
-        ContentCarShape tall;
-        tall.m_Height = 8;
-        r.push_back({22, "RCAR22", "High-sided cars", tall, content_car_groups(22), 0});
-        ContentCarShape twin;
-        twin.m_Length = 24;
-        twin.m_Rows = 2;
-        r.push_back({24, "RCAR24", "Two-row cars", twin, content_car_groups(24), 0});
-        // The stall: entry 0 holds its four pictures (an eighth of the headings).
-        ContentRideObjectRecipe stall{28, "RSTALL28", "Drinks stall", car, VEHICLE_IMAGE_GROUP_BASE_EIGHTH, 0};
-        stall.m_Cars = false;
-        stall.m_ShopItem = SHOP_ITEM_DRINK;
-        r.push_back(stall);
-        return r;
-    }();
-    return s_Recipes;
-}
-
-namespace {
-
-ObjectFileWriter ride_object_writer(const ContentRideObjectRecipe& recipe) {
-    ObjectFileWriter w(OBJECT_TYPE_RIDE, recipe.m_Identifier, recipe.m_Name);
-    w.SetU8(RIDE_OBJECT_RIDE_TYPES, recipe.m_RideType);
-    w.SetU32(RIDE_OBJECT_FLAGS, 0);
-    w.SetU8(RIDE_OBJECT_MIN_CARS, 2);
-    w.SetU8(RIDE_OBJECT_MAX_CARS, 4);
-    w.SetU8(RIDE_OBJECT_FIXED_TRAIN_COUNT, RIDE_OBJECT_FIXED_TRAINS_NONE);
-    w.SetU8(RIDE_OBJECT_SHOP_ITEM, recipe.m_ShopItem);
-    const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES;
-    w.SetU16(e + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | recipe.m_Groups));
-    // Cars a train apart by their length and a little more, in motion units (8716 a unit).
-    w.SetU32(e + VEHICLE_ENTRY_CAR_SPACING, uint32_t((recipe.m_Shape.m_Length + 2.0f) * 8716.0f));
-    w.SetU16(e + VEHICLE_ENTRY_CAR_MASS, 100);
-    const uint8_t seats = recipe.m_Cars ? uint8_t(2 * recipe.m_Shape.m_Rows) : 0;
-    w.SetU8(e + VEHICLE_ENTRY_SEAT_COUNT, seats);
-    w.SetU32(e + VEHICLE_ENTRY_FLAGS, recipe.m_Flags);
-    w.SetU8(e + VEHICLE_ENTRY_RIDER_IMAGE_SETS, recipe.m_Cars ? uint8_t(recipe.m_Shape.m_Rows) : 0);
-    w.SetU8(e + VEHICLE_ENTRY_PAINT_KIND, 0);
-    w.SetU8(e + VEHICLE_ENTRY_EXTRA_PAINT_KIND, 1);
-    w.SetU8(e + VEHICLE_ENTRY_RUNNING_SOUND, 255);
-    if (recipe.m_Flags & VEHICLE_ENTRY_FLAG_POWERED) {
-        w.SetU8(e + VEHICLE_ENTRY_POWERED_ACCELERATION, 20);
-        w.SetU8(e + VEHICLE_ENTRY_POWERED_TOP_SPEED, 10);
-    }
-    // One colour preset, and entry 0's loading positions (one per seat).
-    std::vector<uint8_t>& parts = w.Parts();
-    parts = {1, 3, 7, 12, seats};
-    for (uint8_t k = 0; k < seats; ++k)
-        parts.push_back(k);
-    return w;
-}
-
-// The preview of the selection lists: the car three times its size, centred in its frame.
-ContentPicture draw_preview(const ContentCarShape& shape) {
-    ContentCarShape big = shape;
-    big.m_Length *= PREVIEW_SCALE;
-    big.m_Width *= PREVIEW_SCALE;
-    big.m_Height *= PREVIEW_SCALE;
-    big.m_Lift *= PREVIEW_SCALE;
-    ContentCanvas canvas(-PREVIEW_SIZE / 2, -PREVIEW_SIZE / 2 - 12, PREVIEW_SIZE, PREVIEW_SIZE, {0, 0, 0});
-    content_draw_car(canvas, big, ContentCarPose{4, 0, 0, 0, 0});
-    ContentPicture p;
-    canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
-    p.m_XOffset = int16_t(p.m_XOffset + PREVIEW_SIZE / 2);
-    p.m_YOffset = int16_t(p.m_YOffset + PREVIEW_SIZE / 2);
-    return p;
-}
-
-// A frame no recipe draws yet: a block in the remap colours filling its recorded box.
-void draw_use_block(ContentCanvas& canvas, const ContentUse& use) {
-    const float a0 = float(use.m_AnchorX + use.m_BoxX0), b0 = float(use.m_AnchorY + use.m_BoxY0);
-    const float a1 = std::max(float(use.m_AnchorX + use.m_BoxX1), a0 + 2.0f);
-    const float b1 = std::max(float(use.m_AnchorY + use.m_BoxY1), b0 + 2.0f);
-    const float z0 = float(use.m_BoxZ0), z1 = std::max(float(use.m_BoxZ1), z0 + 2.0f);
-    canvas.Box(a0, b0, z0, a1, b1, z0 + (z1 - z0) * 0.7f, remap1());
-    canvas.Box(a0, b0, z0 + (z1 - z0) * 0.7f, a1, b1, z1, remap(2));
-}
-
-bool store(const ContentPicture& p, ObjectFileImage* image) {
-    SpriteDataWriter scratch;
-    if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
-        return false;
-    const SpriteFileEntry& entry = scratch.Entry(0);
-    image->m_Width = entry.m_Width;
-    image->m_Height = entry.m_Height;
-    image->m_XOffset = entry.m_XOffset;
-    image->m_YOffset = entry.m_YOffset;
-    image->m_Flags = entry.m_Flags;
-    image->m_Pixels = scratch.Data(0);
-    return true;
-}
-
-}  // namespace
-
 uint32_t content_ride_object_table(const std::vector<uint8_t>& record) {
-    std::vector<uint8_t> copy(record);
-    copy.resize(std::max<size_t>(copy.size(), RIDE_OBJECT_RECORD_BYTES));
-    return PREVIEWS + lay_out_entry(copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES, PREVIEWS);
+    uint32_t count = 0;
+    laid_out(record, 0, &count);
+    return count;
 }
 
 uint32_t content_ride_object_group_first(const std::vector<uint8_t>& record, int group) {
-    std::vector<uint8_t> copy(record);
-    copy.resize(std::max<size_t>(copy.size(), RIDE_OBJECT_RECORD_BYTES));
-    uint8_t* e = copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
-    lay_out_entry(e, PREVIEWS);
+    const std::vector<uint8_t> copy = laid_out(record, 0);
+    const uint8_t* e = copy.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+    if (!entry_used(e))
+        return 0;
     if (group == 0)
-        return PREVIEWS;
+        return read_le32(e + VEHICLE_ENTRY_FIRST_IMAGE);
     if (group < 1 || group > 14 || !(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & (1u << group)))
         return 0;
     return read_le32(e + GROUPS[group].m_Slot);
 }
 
-bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
-                              const ContentCarPoses& poses, uint32_t count, std::string* error) {
-    const ContentCarShape& shape = recipe.m_Shape;
-    char reason[160];
-    std::string id(object.m_Writer.Header().m_Identifier, sizeof(object.m_Writer.Header().m_Identifier));
-    id.erase(id.find_last_not_of(' ') + 1);
-    const char* name = id.c_str();
-    std::vector<ObjectFileImage> images(count);
-    for (ObjectFileImage& image : images)
-        image.m_Pixels = {0};
-    object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
-    object.m_Pictures.assign(count, ContentPicture{});
-    if (count > 0) {
-        object.m_Pictures[0] = draw_preview(shape);
-        if (!store(object.m_Pictures[0], &images[0])) {
-            std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", name);
-            *error = reason;
-            return false;
-        }
-    }
-    for (const auto& [index, use] : object.m_Recorded.Uses()) {
-        const auto pose = poses.find(index);
-        if (index >= count || index < PREVIEWS || pose == poses.end()) {
-            std::snprintf(reason, sizeof(reason), "object %s: image %u lies outside its table", name, unsigned(index));
-            *error = reason;
-            return false;
-        }
-        ContentPicture& p = object.m_Pictures[index];
-        draw_tight(
-            use, -40, -56, 80, 80, [&](ContentCanvas& c) { content_draw_car(c, shape, pose->second); }, &p);
-        if (!store(p, &images[index])) {
-            std::snprintf(reason, sizeof(reason), "object %s: image %u could not be stored", name, unsigned(index));
-            *error = reason;
-            return false;
-        }
-        object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 8, 24};
-    }
-    // The frames the track painters add from the object's first entry image on.
-    object.m_Recorded.SetHeight(0);
-    for (const auto& [frame, use] : content_track_object_frames(recipe.m_RideType)) {
-        const uint32_t index = PREVIEWS + frame;
-        if (index >= count) {
-            std::snprintf(reason, sizeof(reason), "object %s: image %u lies outside its table", name, unsigned(index));
-            *error = reason;
-            return false;
-        }
-        ContentPicture& p = object.m_Pictures[index];
-        if (recipe.m_Cars) {
-            content_track_object_picture(recipe.m_RideType, frame, use, &p);
-        } else {
-            ContentStall stall;
-            stall.m_RideType = recipe.m_RideType;
-            stall.m_Item = recipe.m_ShopItem;
-            content_stall_picture(stall, frame, use, &p);
-        }
-        // A named copy: a structured binding cannot be captured by every compiler the build uses.
-        const auto& frameUse = use.m_Use;
-        if (p.m_Width == 0)
-            draw_tight(
-                frameUse, -80, -120, 160, 160, [&](ContentCanvas& c) { draw_use_block(c, frameUse); }, &p);
-        if (!store(p, &images[index])) {
-            std::snprintf(reason, sizeof(reason), "object %s: image %u could not be stored", name, unsigned(index));
-            *error = reason;
-            return false;
-        }
-        object.m_Recorded.Add(CONTENT_OBJECT_IMAGE_BASE + index, use.m_Use.m_AnchorZ, use.m_Use.m_AnchorX,
-                              use.m_Use.m_AnchorY, use.m_Use.m_BoxX1 - use.m_Use.m_BoxX0,
-                              use.m_Use.m_BoxY1 - use.m_Use.m_BoxY0, use.m_Use.m_BoxZ1 - use.m_Use.m_BoxZ0,
-                              use.m_Use.m_AnchorX + use.m_Use.m_BoxX0, use.m_Use.m_AnchorY + use.m_Use.m_BoxY0,
-                              use.m_Use.m_AnchorZ + use.m_Use.m_BoxZ0);
-    }
-    object.m_Writer.SetImages(images);
+bool content_ride_object_entry_images(const std::vector<uint8_t>& record, int entry, uint32_t* first, uint32_t* per_car,
+                                      uint32_t* per_step) {
+    if (entry < 0 || entry >= RIDE_OBJECT_VEHICLE_ENTRY_COUNT)
+        return false;
+    std::vector<uint8_t> copy = laid_out(record, 0);
+    const uint8_t* e = entry_of(copy.data(), entry);
+    if (!entry_used(e))
+        return false;
+    *first = read_le32(e + VEHICLE_ENTRY_FIRST_IMAGE);
+    *per_car = read_le32(e + VEHICLE_ENTRY_IMAGES_PER_CAR);
+    if (per_step)
+        *per_step = read_le16(e + VEHICLE_ENTRY_IMAGES_PER_STEP);
     return true;
 }
 
+ContentPicture content_ride_object_preview(const ContentCarShape& shape) {
+    ContentCanvas canvas(-PREVIEW_SIZE, -PREVIEW_SIZE, 2 * PREVIEW_SIZE, 2 * PREVIEW_SIZE, {0, 0, 0});
+    // Drawn three times as big by scaling the model's frame, so every part keeps its place.
+    content_draw_car_scaled(canvas, shape, ContentCarPose{4, 0, 0, 0, 0}, PREVIEW_SCALE);
+    ContentPicture p;
+    canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
+    // Centred in the selection list's frame.
+    p.m_XOffset = int16_t((PREVIEW_SIZE - p.m_Width) / 2);
+    p.m_YOffset = int16_t((PREVIEW_SIZE - p.m_Height) / 2);
+    return p;
+}
+
 bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string* error) {
-    for (const ContentRideObjectRecipe& recipe : content_ride_object_recipes()) {
-        ContentObject object{ride_object_writer(recipe), ContentRecorder{}, {}, {}};
-        // The table: previews, then entry 0's images as the object manager lays them out.
-        const uint32_t count = content_ride_object_table(object.m_Writer.Record());
-        ContentCarPoses poses;
-        object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
-        if (recipe.m_Cars)
-            content_record_vehicle(object.m_Recorded, object.m_Writer.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
-        if (!content_draw_ride_object(object, recipe, poses, count, error))
-            return false;
-        objects->push_back(std::move(object));
-    }
-    return content_build_flat_ride_objects(objects, error);
+    const std::vector<ContentRosterRow>& rows = content_roster_rows(error);
+    if (rows.empty())
+        return false;
+    return content_build_roster_objects(rows, "ride_roster.txt", objects, error);
 }

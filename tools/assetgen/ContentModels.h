@@ -9,45 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/ContentCars.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
-
-// ---- Cars ----
-
-// A car's shape, in painter units along its heading (length), across it (width) and up.
-struct ContentCarShape {
-    float m_Length = 20, m_Width = 12, m_Height = 7;
-    float m_Lift = 3;      // the body's floor over the rail
-    bool m_Bogies = true;  // bogies under the floor; false: four wheels at the corners
-    int m_Rows = 1;        // seat rows, two seats each
-};
-
-// What one car image shows: heading step 0-31 (0 towards -a, 8 towards +b, as the motion
-// runs count), the pitch and bank codes of the motion runs, and either the car itself
-// (m_Riders 0) or rider set m_Riders - 1 (two seated people, the first in remap 1, the
-// second in remap 2).
-struct ContentCarPose {
-    int m_Direction = 0;
-    int m_Pitch = 0;
-    int m_Bank = 0;
-    int m_Frame = 0;
-    int m_Riders = 0;
-};
-
-// The angle in degrees (nose up positive) of a pitch code; codes the track model never
-// gives (44-49, 56-59) give 0.
-float content_pitch_degrees(int pitch);
-// The roll in degrees (left positive) of a bank code.
-float content_bank_degrees(int bank);
-// The roll a corkscrew's pitch code (24-43) carries, its phase; 0 for the other codes.
-float content_corkscrew_roll_degrees(int pitch);
-
-// Draws the car (remap 1 body, 2 trim, 3 seats) or its riders with the car's point at
-// the canvas's origin.
-void content_draw_car(ContentCanvas& canvas, const ContentCarShape& shape, const ContentCarPose& pose);
 
 // ---- People ----
 
@@ -92,48 +59,44 @@ bool content_models_pass(ContentPassContext& context);
 
 // ---- Ride objects ----
 
-// One ride object of the project's own set: its ride type, identifier, name, car shape and
-// the image groups (bits 1-14 of the entry's groups word) its track needs.
-struct ContentRideObjectRecipe {
-    uint8_t m_RideType;
-    const char* m_Identifier;
-    const char* m_Name;
-    ContentCarShape m_Shape;
-    uint16_t m_Groups;
-    uint32_t m_Flags;          // the vehicle entry's flags
-    bool m_Cars = true;        // false: a stall, whose entry holds its four pictures
-    uint8_t m_ShopItem = 255;  // what a stall sells
+// A recorded vehicle image: the entry it belongs to and its first pose.
+struct ContentCarImage {
+    int m_Entry = 0;
+    ContentCarPose m_Pose;
 };
-const std::vector<ContentRideObjectRecipe>& content_ride_object_recipes();
-
-// A recorded vehicle image's first pose, by its place in the object's image table.
-using ContentCarPoses = std::map<uint32_t, ContentCarPose>;
-
-// Runs the vehicle painter over a car of `object` (its record, entry 0 with its image
-// fields laid out from `first`) in every direction, pitch code and bank code, each
-// animation frame, empty and with riders; each image's first pose goes to `poses`.
-void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t>& record, uint32_t first,
-                            ContentCarPoses* poses);
+using ContentCarPoses = std::map<uint32_t, ContentCarImage>;
 
 // How far a ride object's recording looks: images past its table stop the build.
 constexpr uint32_t CONTENT_RIDE_OBJECT_IMAGES_MAX = 1u << 16;
+// Images before a ride object's vehicle images: one preview per ride-type slot.
+constexpr uint32_t CONTENT_RIDE_OBJECT_PREVIEWS = 3;
+// The selection list's frame the preview is centred in.
+constexpr int CONTENT_RIDE_OBJECT_PREVIEW_SIZE = 112;
 
-// The size of a ride object's image table: three previews, then entry 0's images as the
-// object manager lays them out for `record`.
+// Runs the vehicle painter over a car of each used entry of `object` (its record, the
+// entries' image fields laid out from `first` as the object manager lays them out) in every
+// direction, pitch code and bank code, each animation frame, swing, spin step and restraint
+// position the entry has, empty and with riders; each image's first pose goes to `poses`
+// (by its place in the object's table). Mini golf players and balls, which the painter draws
+// from the guest playing, are laid out from their animations instead.
+void content_record_vehicle(ContentRecorder& recorder, const std::vector<uint8_t>& record, uint32_t first,
+                            ContentCarPoses* poses);
+
+// The size of a ride object's image table: three previews, then each used entry's images as
+// the object manager lays them out for `record`.
 uint32_t content_ride_object_table(const std::vector<uint8_t>& record);
 // Where image group `group` (0 the level base images, 1-14) of entry 0 starts in that
 // table; 0 when the entry does not name it.
 uint32_t content_ride_object_group_first(const std::vector<uint8_t>& record, int group);
+// Where entry `entry`'s images start in the table, how many a car of it has without riders
+// and how many each image step holds (swing positions and frames); false for an entry that
+// is not used.
+bool content_ride_object_entry_images(const std::vector<uint8_t>& record, int entry, uint32_t* first, uint32_t* per_car,
+                                      uint32_t* per_step = nullptr);
 
-// Draws the recorded images of a ride object (its recorder filled, `poses` by image) into a
-// table of `count`: the preview, each vehicle image by its first pose, each frame the track
-// painters of `ride_type` add (a stall's pictures, by the track pass's recipe), the rest a
-// transparent pixel. False, naming the object and image, for an image outside the table.
-bool content_draw_ride_object(ContentObject& object, const ContentRideObjectRecipe& recipe,
-                              const ContentCarPoses& poses, uint32_t count, std::string* error);
+// The selection list's preview of a car: three times its size, centred in the frame.
+ContentPicture content_ride_object_preview(const ContentCarShape& shape);
 
-// The ride objects of the test park's ride types with their vehicle images drawn, its
-// stall of type 28 with its pictures and the flat rides' objects (ContentFlatRides.h),
-// appended to `objects`. False, naming the object and image, when an image lies
-// past its object's table or cannot be drawn.
+// The project's ride objects: the roster's (ContentRoster.h), appended to `objects`. False,
+// naming the row and image, when a row is bad or an image cannot be drawn.
 bool content_build_ride_objects(std::vector<ContentObject>* objects, std::string* error);

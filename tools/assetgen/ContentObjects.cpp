@@ -836,6 +836,20 @@ bool build_catalogue(const std::vector<ContentCatalogueRow>& rows, const std::st
 
 }  // namespace
 
+bool content_store_object_image(const ContentPicture& p, ObjectFileImage* image) {
+    std::vector<uint8_t> rows;
+    if (p.m_Width == 0 || p.m_Width > CONTENT_IMAGE_WIDTH_MAX ||
+        !sprite_data_encode_rle(p.m_Width, p.m_Height, p.m_Pixels.data(), rows))
+        return false;
+    image->m_Width = int16_t(p.m_Width);
+    image->m_Height = int16_t(p.m_Height);
+    image->m_XOffset = int16_t(p.m_XOffset);
+    image->m_YOffset = int16_t(p.m_YOffset);
+    image->m_Flags = SPRITE_FLAG_RLE;
+    image->m_Pixels = std::move(rows);
+    return true;
+}
+
 // The drawn images of one object, by image; unrecorded ones stay a transparent pixel unless
 // `direct` gives them.
 bool content_draw_object_images(ContentObject& object, uint32_t count,
@@ -855,17 +869,8 @@ bool content_draw_object_images(ContentObject& object, uint32_t count,
         return false;
     };
     const auto store = [&](uint32_t index, ContentPicture&& p) {
-        SpriteDataWriter scratch;
-        if (p.m_Width == 0 || !scratch.SetRle(0, p.m_Width, p.m_Height, p.m_XOffset, p.m_YOffset, p.m_Pixels.data()))
+        if (!content_store_object_image(p, &images[index]))
             return false;
-        const SpriteFileEntry& entry = scratch.Entry(0);
-        ObjectFileImage& image = images[index];
-        image.m_Width = entry.m_Width;
-        image.m_Height = entry.m_Height;
-        image.m_XOffset = entry.m_XOffset;
-        image.m_YOffset = entry.m_YOffset;
-        image.m_Flags = entry.m_Flags;
-        image.m_Pixels = scratch.Data(0);
         object.m_Margins[index] = margin(index);
         object.m_Pictures[index] = std::move(p);
         return true;
@@ -1005,14 +1010,9 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
                 return true;
         return false;
     };
-    // The park entrance is drawn. The twister is the game's flat twist ride, not a track
-    // ride, so a park has a flat ride to build.
-    constexpr uint8_t TWIST_RIDE_TYPE = 21;
-    for (ObjectFileWriter& w : set)
-        if (w.Type() == OBJECT_TYPE_RIDE && std::memcmp(w.Header().m_Identifier, "TWIST1  ", 8) == 0)
-            w.SetU8(RIDE_OBJECT_RIDE_TYPES, TWIST_RIDE_TYPE);
+    // The park entrance is drawn; the ride objects are the roster's (its twister among them).
     for (size_t i = 0; i < set.size(); ++i) {
-        if (int(i) == path_at || int(i) == tree_at || catalogued_as(set[i]))
+        if (int(i) == path_at || int(i) == tree_at || catalogued_as(set[i]) || set[i].Type() == OBJECT_TYPE_RIDE)
             continue;
         if (set[i].Type() == OBJECT_TYPE_PARK_ENTRANCE) {
             if (!content_build_park_entrance(set[i], objects, error))
@@ -1029,5 +1029,5 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     }
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));
-    return content_build_ride_objects(objects, error);
+    return true;
 }

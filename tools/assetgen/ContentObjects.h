@@ -31,6 +31,10 @@ struct ContentObject {
     std::vector<ContentPicture> m_Pictures;      // by image, as drawn (0 x 0 where none was)
 };
 
+// Stores a drawn picture as an object image (run-length rows); false when it is empty or too
+// wide.
+bool content_store_object_image(const ContentPicture& picture, ObjectFileImage* image);
+
 // Draws an object's images: each recorded one by `draw` on a canvas round its use (grown by
 // `reach` pixels), those `direct` gives (unrecorded ones it returns true for) as they are;
 // the rest stay a transparent pixel. False, naming object and image, for an image no recipe
@@ -40,9 +44,10 @@ bool content_draw_object_images(ContentObject& object, uint32_t count,
                                 const std::function<ContentObjectMargin(uint32_t)>& margin, std::string* error,
                                 int reach = 0, const std::function<bool(uint32_t, ContentPicture*)>& direct = {});
 
-// The project's own objects: the writer's standard set with the footpath "TARMAC" and the
-// trees "TG1", "TSH0" and "TRF" drawn (the tree group holding all three). False, naming
-// the image, when an image cannot be drawn or stored.
+// The project's own objects but its ride objects (the ride roster's, ContentRoster.h): the
+// writer's standard set with the footpath "TARMAC" and the trees "TG1", "TSH0" and "TRF"
+// drawn (the tree group holding all three). False, naming the image, when an image cannot
+// be drawn or stored.
 // Then the objects of the scenery catalogue at `catalogue_path` (none when empty): a bad row
 // stops the build, naming its file and line.
 bool content_build_objects(std::vector<ContentObject>* objects, std::string* error,

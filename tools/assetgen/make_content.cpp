@@ -1,7 +1,8 @@
 // make_content: draws the game's own images and writes the sprite data file and the
 // project's own objects.
-//   make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST]]
-//     (the catalogue's objects too, and the manifest listing every object file written)
+//   make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]
+//     (the catalogue's objects too, the manifest listing every object file written, and a
+//     contact sheet of the ride objects for people to look at)
 //   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
 //   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
 #include <cstdio>
@@ -11,7 +12,9 @@
 
 #include "engine/EngineLog.h"
 #include "platform/host/AtomicFile.h"
+#include "tools/assetgen/ContentGallery.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentUi.h"
@@ -43,16 +46,18 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.c_str());
         return 0;
     }
-    if (argc != 2 && argc != 3 && argc != 5) {
+    if (argc != 2 && argc != 3 && argc != 5 && argc != 6) {
         std::fprintf(stderr,
-                     "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST]]\n"
-                     "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n");
+                     "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]\n"
+                     "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n"
+                     "       make_content --track-gallery RIDE_TYPE PNG\n");
         return 2;
     }
     // The objects first: a bad catalogue row stops the build before anything is drawn.
     std::string error;
     std::vector<ContentObject> objects;
-    if (argc >= 3 && !content_build_objects(&objects, &error, argc == 5 ? argv[3] : "")) {
+    if (argc >= 3 && (!content_build_objects(&objects, &error, argc >= 5 ? argv[3] : "") ||
+                      !content_build_ride_objects(&objects, &error))) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());
         return 1;
     }
@@ -81,8 +86,12 @@ int main(int argc, char** argv) {
         }
         manifest += name + "\n";
     }
+    if (argc == 6 && !content_write_ride_gallery(objects, argv[5], &error)) {
+        std::fprintf(stderr, "make_content: %s\n", error.c_str());
+        return 1;
+    }
     // Written even when unchanged in content, so the build sees it newer than its inputs.
-    if (argc == 5 && !write_file_atomic(argv[4], manifest.data(), manifest.size())) {
+    if (argc >= 5 && !write_file_atomic(argv[4], manifest.data(), manifest.size())) {
         std::fprintf(stderr, "make_content: %s could not be written\n", argv[4]);
         return 1;
     }

@@ -34,9 +34,11 @@ public:
     // The header as stored; its checksum is replaced by the data's when bytes are made,
     // unless KeepChecksum is set.
     ObjectHeader& Header() { return m_Header; }
+    const ObjectHeader& Header() const { return m_Header; }
     void KeepChecksum(bool keep) { m_KeepChecksum = keep; }
 
     std::vector<uint8_t>& Record() { return m_Record; }
+    const std::vector<uint8_t>& Record() const { return m_Record; }
     void SetU8(uint32_t offset, uint8_t value);
     void SetU16(uint32_t offset, uint16_t value);
     void SetU32(uint32_t offset, uint32_t value);
@@ -48,6 +50,7 @@ public:
     // colour presets and loading positions, a small scenery item's frame sequence, a
     // large scenery piece's lettering and tile list, a scenery group's member list.
     std::vector<uint8_t>& Parts() { return m_Parts; }
+    const std::vector<uint8_t>& Parts() const { return m_Parts; }
     void SetMembers(const std::vector<ObjectHeader>& members);
     void SetImages(const std::vector<ObjectFileImage>& images);
     // `count` placeholder images of 1 x 1 pixel.

@@ -185,8 +185,32 @@ std::vector<std::pair<int, int>> ScenarioAttractions::Near(int reach) const {
     return out;
 }
 
+bool scenario_attractions_can_build(int type) {
+    const uint32_t flags = ride_type_flags(type);
+    if (flags & RIDE_TYPE_FLAG_WATER)
+        return false;
+    if (flags & (RIDE_TYPE_FLAG_STALL_OR_FACILITY | RIDE_TYPE_FLAG_FLAT_RIDE_TRACK))
+        return true;
+    // Of the rest only rides on a circuit of track: not towers or mazes, nor a ride that runs
+    // only between two stations (its track is a line with two ends).
+    const RideTypeLayoutEntry* layout = ride_type_layout(type);
+    if (layout == nullptr || (layout->m_Kind != RIDE_LAYOUT_TRACKED_4 && layout->m_Kind != RIDE_LAYOUT_TRACKED_5))
+        return false;
+    const uint8_t* modes = ride_type_modes(type);
+    for (int i = 0; i < ride_type_mode_count(type); ++i)
+        if (modes[i] != RIDE_MODE_STATION_TO_STATION)
+            return true;
+    return false;
+}
+
 bool ScenarioAttractions::Add(int type, int slot, uint16_t price, uint8_t* ride) {
     m_Why.clear();
+    if (!scenario_attractions_can_build(type)) {
+        m_Why = (ride_type_flags(type) & RIDE_TYPE_FLAG_WATER)
+                    ? "a ride on water is not built beside paths"
+                    : "only rides on a circuit of track are built beside paths";
+        return false;
+    }
     int32_t index = RIDE_INDEX_NONE;
     if (!Issue("creating a ride", GAME_COMMAND_CREATE_RIDE, 0, 0, type, slot, 0, 0, &index))
         return false;
@@ -197,10 +221,8 @@ bool ScenarioAttractions::Add(int type, int slot, uint16_t price, uint8_t* ride)
         placed = AddStall(type, slot, r);
     else if (flags & RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)
         placed = AddFlat(type, slot, r);
-    else if ((flags & RIDE_TYPE_FLAG_WATER) == 0)
+    else
         placed = AddTracked(type, slot, r);
-    else if (m_Why.empty())
-        m_Why = "a ride on water is not built beside paths";
     // One train on a small circuit: two would run into each other.
     if (placed && (flags & (RIDE_TYPE_FLAG_STALL_OR_FACILITY | RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)) == 0)
         placed = Issue("setting the trains", GAME_COMMAND_SET_RIDE_VEHICLES, 0, 0, r, 0, 1);

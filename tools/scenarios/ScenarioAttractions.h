@@ -22,6 +22,11 @@ struct ScenarioAttractionOptions {
     int m_CentreX = 0, m_CentreY = 0;
 };
 
+// The mode a ride between two stations runs in: its track is a line, never a circuit.
+constexpr uint8_t RIDE_MODE_STATION_TO_STATION = 8;
+// Whether Add can build rides of `type`: stalls, flat rides and rides on a circuit of track;
+// not rides on water, towers, mazes, nor rides that run only between two stations.
+bool scenario_attractions_can_build(int type);
 // Keeps the park entrance's surroundings free: the tiles round the gate and its line six
 // tiles either way. A path laid along the gate's side ends at the wall beside it, and guests
 // on their way home crowd into that end, the gate in sight, and never get out.

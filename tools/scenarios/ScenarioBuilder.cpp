@@ -47,6 +47,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "game/rides/track_nav.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/scenarios/ScenarioAttractions.h"
@@ -264,6 +265,7 @@ bool ParkBuild::Objects() {
         request.m_Excitement = m_D.m_ObjectiveType == 5 || m_D.m_ObjectiveType == 6 || m_D.m_ObjectiveType == 8;
         // The park seen behind the title screen shows a ride on a track.
         request.m_Showpiece = m_D.m_WarmUp > 0;
+        request.m_Standing = m_D.m_Built > 0;
         std::string why;
         if (!scenario_pick_objects(s_Catalogue, request, m_Pick, why))
             return Fail("%s", why.c_str());
@@ -1189,6 +1191,7 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
     filer_set_search_path(FILER_PATH_EXTENDED, scratch.c_str());
     filer_set_search_path(FILER_PATH_DOCUMENTS, scratch.c_str());
     plugin_data_init();
+    track_data_init_motion();  // trains placed and played in a warm-up follow their runs
     if (!plugin_list_load_cache()) {
         plugin_list_rebuild_begin();
         while (!plugin_list_rebuild_step()) {

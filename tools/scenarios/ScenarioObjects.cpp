@@ -174,6 +174,22 @@ bool scenario_pick_objects(const std::vector<ScenarioRideObject>& catalogue, con
     for (uint8_t role : {SCENARIO_ROLE_TRANSPORT, SCENARIO_ROLE_THRILL, SCENARIO_ROLE_WATER, SCENARIO_ROLE_COASTER})
         if (rides == 0)
             rides += take(role, 1, pick.m_Start);
+    if (request.m_Standing) {
+        bool buildable = false;
+        for (int i : pick.m_Start) {
+            const ScenarioRideObject& o = catalogue[size_t(i)];
+            buildable = buildable || (o.m_Role < SCENARIO_ROLE_FOOD && o.m_Flat);
+        }
+        // The first flat ride of the gentle ones, else of the thrilling ones.
+        for (uint8_t role : {SCENARIO_ROLE_GENTLE, SCENARIO_ROLE_THRILL})
+            for (int i : by_role[role])
+                if (!buildable && !taken[size_t(i)] && catalogue[size_t(i)].m_Flat) {
+                    taken[size_t(i)] = 1;
+                    pick.m_Start.push_back(i);
+                    buildable = true;
+                    ++rides;
+                }
+    }
     const int food = take(SCENARIO_ROLE_FOOD, 2, pick.m_Start);
     const int drink = take(SCENARIO_ROLE_DRINK, 1, pick.m_Start);
     const int toilets = take(SCENARIO_ROLE_TOILETS, 1, pick.m_Start);

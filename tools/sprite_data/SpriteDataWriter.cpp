@@ -88,6 +88,13 @@ bool SpriteDataWriter::SetBitmap(uint32_t index, int width, int height, int x_of
     return true;
 }
 
+bool sprite_data_encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_t>& out) {
+    if (width < 0 || width > 256 || height < 0 || !fits_i16(height) || (!pixels && width * height > 0))
+        return false;
+    out.clear();
+    return encode_rle(width, height, pixels, out);
+}
+
 bool SpriteDataWriter::SetRle(uint32_t index, int width, int height, int x_offset, int y_offset,
                               const uint8_t* pixels) {
     if (index >= m_Images.size() || width < 0 || width > 256 || height < 0 || !fits_i16(height) ||

@@ -47,6 +47,10 @@ private:
     std::vector<Image> m_Images;
 };
 
+// Row-major pixels (0 transparent) as the run-length rows SetRle stores; false for an image
+// it cannot store (over 256 wide, rows beyond its 16-bit row offsets).
+bool sprite_data_encode_rle(int width, int height, const uint8_t* pixels, std::vector<uint8_t>& out);
+
 // The game's standard images: the base palette, the water and light cycles, the entry
 // of the image the program replaces, and blank images elsewhere.
 void sprite_data_add_standard_images(SpriteDataWriter& writer);

@@ -18,6 +18,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
@@ -181,36 +182,37 @@ TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
     EXPECT_EQ(park->m_Recorded.Uses().at(0).m_BoxZ0, 32);
 }
 
-// A stall or facility object for every stall and facility ride type, the listed ones among
-// them; each loads, and every picture its painter reaches is drawn in its colours.
+// A stall or facility object for every stall and facility ride type (the roster's, as the
+// build wrote them), the listed ones among them; each loads, and every picture its painter
+// reaches is drawn in its colours.
 TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
-    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
-    std::map<int, const ContentObject*> by_type;
+    // The painters' recording first: it starts from an empty object manager.
+    ASSERT_FALSE(content_track_object_frames(28).empty());
+    std::map<int, const BuiltObject*> by_type;
     std::vector<ObjectHeader> headers;
-    std::vector<const ContentObject*> stalls;
-    for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
-        if (row.m_Type != OBJECT_TYPE_RIDE)
+    std::vector<const BuiltObject*> stalls;
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (!ride_type_is_stall_or_facility(o.RideType()))
             continue;
-        const ContentObject* o = catalogue_object(row.m_Identifier);
-        ASSERT_NE(o, nullptr) << row.m_Identifier;
-        ContentStall shop;
-        std::string reason;
-        ASSERT_TRUE(content_stall_read(row, &shop, &reason)) << reason;
-        by_type[shop.m_RideType] = o;
-        stalls.push_back(o);
-        headers.push_back(Resource(o->m_Writer));
+        by_type[o.RideType()] = &o;
+        stalls.push_back(&o);
+        const std::vector<uint8_t> bytes = built_object_file(o.m_File);
+        ASSERT_TRUE(m_Resources.Write(o.m_File, bytes.data(), bytes.size()));
+        headers.push_back(o.m_Header);
     }
     for (int type : STALL_TYPES)
         EXPECT_TRUE(by_type.count(type)) << type;
     for (const char* id : {"TLT1", "ATM1", "FAID1", "INFOK", "DRNKS", "CNDYF", "BURGB", "BALLN"})
-        EXPECT_NE(catalogue_object(id), nullptr) << id;
+        EXPECT_TRUE(std::any_of(stalls.begin(), stalls.end(), [id](const BuiltObject* o) {
+            return o->Identifier() == id;
+        })) << id;
     BuildList();
     for (const ObjectHeader& h : headers)
         ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
     plugin_reinit_all();
     for (size_t k = 0; k < stalls.size(); ++k) {
-        const ContentObject& o = *stalls[k];
-        SCOPED_TRACE(catalogue_id_of(o));
+        const BuiltObject& o = *stalls[k];
+        SCOPED_TRACE(o.Identifier());
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         const RideObject* object = ride_object_record(slot);
@@ -224,15 +226,16 @@ TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
             const SpriteEntry* e = sprite_table_get(image);
             ASSERT_NE(e, nullptr) << frame;
             EXPECT_GT(int(e->m_Width) * int(e->m_Height), 100) << frame;
-            const ContentPicture& p = o.m_Pictures[image - object->FirstImage()];
+            const ContentPicture& p = o.m_Images.at(image - object->FirstImage()).m_Picture;
             EXPECT_EQ(e->m_Width, p.m_Width) << frame;
             EXPECT_TRUE(remapped(p.m_Pixels)) << frame;
             EXPECT_TRUE(seen.insert(p.m_Pixels).second) << frame;
         }
-        EXPECT_GT(o.m_Pictures[0].m_Width * o.m_Pictures[0].m_Height, 1000);
+        const ContentPicture& preview = o.m_Images.at(0).m_Picture;
+        EXPECT_GT(preview.m_Width * preview.m_Height, 1000);
     }
     // The pictogram tells two kiosks of one painter apart.
-    EXPECT_NE(by_type.at(28)->m_Pictures[3].m_Pixels, by_type.at(30)->m_Pictures[3].m_Pixels);
+    EXPECT_NE(by_type.at(28)->m_Images.at(3).m_Picture.m_Pixels, by_type.at(30)->m_Images.at(3).m_Picture.m_Pixels);
 }
 
 // A bad stall row stops the generator with its file and line, and nothing is written.

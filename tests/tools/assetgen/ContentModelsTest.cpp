@@ -15,11 +15,13 @@
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
+#include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentRoster.h"
 
 namespace {
 
@@ -65,35 +67,43 @@ int top_row(const ContentPicture& p) {
     return INT32_MAX;
 }
 
-struct RideArt {
-    std::vector<ContentObject> m_Objects;
-    std::string m_Error;
-    bool m_Ok = false;
+// The roster's row of a built object.
+const ContentRosterRow& row_of(const BuiltObject& o) {
+    static const ContentRosterRow none;
+    for (const ContentRosterRow& r : content_roster_rows())
+        if (r.m_Identifier == o.Identifier())
+            return r;
+    ADD_FAILURE() << "no roster row for " << o.Identifier();
+    return none;
+}
+
+const std::vector<uint8_t>& record_of(const BuiltObject& o) { return o.m_Record; }
+std::string id_of(const BuiltObject& o) { return o.Identifier(); }
+
+bool is_stall(const BuiltObject& o) { return row_of(o).m_Kind == CONTENT_ROSTER_BUILDING; }
+bool is_flat_ride(const BuiltObject& o) { return row_of(o).m_Kind == CONTENT_ROSTER_FLAT; }
+bool is_car(const BuiltObject& o) { return row_of(o).m_Kind == CONTENT_ROSTER_CARS; }
+// Mini golf's players and balls, which their own programs draw from the animations.
+bool is_golf(const BuiltObject& o) {
+    const uint8_t kind = o.m_Record[RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_PAINT_KIND];
+    return kind == 5 || kind == 6;
+}
+
+uint16_t groups_of(const BuiltObject& o) {
+    return read_le16(o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS);
+}
+
+const ContentPicture& picture_of(const BuiltObject& o, uint32_t index) { return o.m_Images.at(index).m_Picture; }
+bool drawn(const BuiltObject& o, uint32_t index) { return index < o.m_Images.size() && o.m_Images[index].Drawn(); }
+
+// Entry 0's images: where they start, a car's count without riders, images a step.
+struct EntryImages {
+    uint32_t m_First = 0, m_PerCar = 0, m_Step = 1;
 };
-
-const RideArt& ride_art() {
-    static RideArt* s_Art = [] {
-        auto* a = new RideArt;
-        a->m_Ok = content_build_ride_objects(&a->m_Objects, &a->m_Error);
-        return a;
-    }();
-    return *s_Art;
-}
-
-std::vector<uint8_t> record_of(const ContentObject& o) {
-    std::vector<uint8_t> d = o.m_Writer.Data();
-    d.resize(RIDE_OBJECT_RECORD_BYTES);
-    return d;
-}
-
-std::string id_of(const ContentObject& o) { return std::string(o.m_Writer.FinalHeader().m_Identifier, 8); }
-
-bool is_stall(const ContentObject& o) { return record_of(o)[RIDE_OBJECT_RIDE_TYPES] == 28; }
-bool is_flat_ride(const ContentObject& o) { return id_of(o).rfind("RFLAT", 0) == 0; }
-bool is_car(const ContentObject& o) { return !is_stall(o) && !is_flat_ride(o); }
-
-uint16_t groups_of(const ContentObject& o) {
-    return read_le16(record_of(o).data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS);
+EntryImages entry_images(const BuiltObject& o) {
+    EntryImages e;
+    EXPECT_TRUE(content_ride_object_entry_images(o.m_Record, 0, &e.m_First, &e.m_PerCar, &e.m_Step));
+    return e;
 }
 
 // The whole sprite data file, built once.
@@ -135,79 +145,84 @@ bool same_entry(const SpriteDataWriter& w, uint32_t a, uint32_t b) {
 
 // ---- Cars ----
 
-TEST(ContentRideObjects, OneObjectPerRideTypeWithItsVehicleEntry) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+TEST(ContentRideObjects, EveryPaintedRideTypeHasObjectsWithTheirVehicleEntry) {
     std::set<int> types;
-    for (const ContentObject& o : ride_art().m_Objects) {
-        if (is_flat_ride(o))
-            continue;  // the flat rides' own test
-        const std::vector<uint8_t> r = record_of(o);
-        ASSERT_EQ(o.m_Writer.Type(), OBJECT_TYPE_RIDE);
-        types.insert(r[RIDE_OBJECT_RIDE_TYPES]);
+    for (const BuiltObject& o : built_ride_objects()) {
+        SCOPED_TRACE(id_of(o));
+        const std::vector<uint8_t>& r = record_of(o);
+        for (int i = 0; i < 3; ++i)
+            if (r[RIDE_OBJECT_RIDE_TYPES + i] != 255)
+                types.insert(r[RIDE_OBJECT_RIDE_TYPES + i]);
         const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
         EXPECT_TRUE(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED);
-        EXPECT_EQ(e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] * 2, e[VEHICLE_ENTRY_SEAT_COUNT]);
+        EXPECT_GE(e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] * 2, e[VEHICLE_ENTRY_SEAT_COUNT] - (is_car(o) ? 1 : 99));
+        EXPECT_TRUE(o.m_Images.at(0).Drawn());  // the preview
         if (is_stall(o)) {
-            // Its four pictures, one per direction, from the shop painter.
-            EXPECT_EQ(r[RIDE_OBJECT_SHOP_ITEM], SHOP_ITEM_DRINK);
-            EXPECT_EQ(o.m_Pictures.size(), FLAT + 4);
-            for (uint32_t d = 0; d < 4; ++d)
-                EXPECT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
-        } else {
-            EXPECT_GT(e[VEHICLE_ENTRY_SEAT_COUNT], 0);
-        }
-        // Every recorded image is drawn and lies in the table; the rest stay one clear pixel.
-        EXPECT_EQ(o.m_Pictures.size(), content_ride_object_table(r));
-        EXPECT_GT(o.m_Pictures[0].m_Width, 0);  // the preview
-        for (const auto& [index, use] : o.m_Recorded.Uses()) {
-            ASSERT_LT(index, o.m_Pictures.size());
-            EXPECT_GT(o.m_Pictures[index].m_Width, 0) << index;
+            // Its pictures, one a direction (or a back and front half), from the shop painter.
+            EXPECT_NE(r[RIDE_OBJECT_SHOP_ITEM] == SHOP_ITEM_NONE,
+                      ride_type_is_stall_or_facility(r[12]) && r[12] != 36 && r[12] != 45 && r[12] != 48);
+            int pictures = 0;
+            for (uint32_t k = FLAT; k < o.m_Images.size(); ++k)
+                pictures += drawn(o, k);
+            EXPECT_TRUE(pictures == 4 || pictures == 6) << pictures;
+        } else if (is_car(o)) {
+            EXPECT_EQ(o.m_Images.size(), content_ride_object_table(r));
         }
     }
-    EXPECT_EQ(types, (std::set<int>{72, 11, 5, 22, 24, 28}));
+    for (int t = 0; t < RIDE_TYPE_COUNT; ++t)
+        EXPECT_EQ(types.count(t), content_roster_type_painted(t) ? 1u : 0u) << t;
 }
 
 TEST(ContentRideObjects, EachHeadingDiffersFromItsNeighbourAndPitchGroupsDiffer) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
-    for (const ContentObject& o : ride_art().m_Objects) {
-        if (!is_car(o))
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (!is_car(o) || is_golf(o))
             continue;
         SCOPED_TRACE(id_of(o));
-        for (uint32_t d = 0; d < 32; ++d) {
-            ASSERT_EQ(o.m_Recorded.Uses().count(FLAT + d), 1u) << d;
-            EXPECT_FALSE(same(o.m_Pictures[FLAT + d], o.m_Pictures[FLAT + (d + 1) % 32])) << d;
-        }
-        if (!(groups_of(o) & 2))
+        const EntryImages e = entry_images(o);
+        const bool level_only = (groups_of(o) & 2) == 0;
+        // Free-moving cars and tower cabins face the four ways only.
+        if (e.m_PerCar < 32 * e.m_Step)
             continue;
         for (uint32_t d = 0; d < 32; ++d) {
-            ASSERT_EQ(o.m_Recorded.Uses().count(SLOPE_GENTLE + d), 1u) << d;
-            EXPECT_FALSE(same(o.m_Pictures[FLAT + d], o.m_Pictures[SLOPE_GENTLE + d])) << d;
+            const uint32_t a = e.m_First + d * e.m_Step, b = e.m_First + ((d + 1) % 32) * e.m_Step;
+            ASSERT_TRUE(drawn(o, a)) << d;
+            EXPECT_FALSE(same(picture_of(o, a), picture_of(o, b))) << d;
+        }
+        if (level_only || (read_le32(o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_FLAGS) &
+                           VEHICLE_ENTRY_FLAG_32_FRAMES))
+            continue;
+        const uint32_t slope = content_ride_object_group_first(o.m_Record, 1) + 8 * e.m_Step;
+        for (uint32_t d = 0; d < 32; ++d) {
+            ASSERT_TRUE(drawn(o, slope + d * e.m_Step)) << d;
+            EXPECT_FALSE(same(picture_of(o, e.m_First + d * e.m_Step), picture_of(o, slope + d * e.m_Step))) << d;
             // Climbing and falling the same slope differ too.
-            EXPECT_FALSE(same(o.m_Pictures[SLOPE_GENTLE + d], o.m_Pictures[SLOPE_GENTLE + 32 + d])) << d;
+            EXPECT_FALSE(same(picture_of(o, slope + d * e.m_Step), picture_of(o, slope + (32 + d) * e.m_Step))) << d;
         }
     }
 }
 
 TEST(ContentRideObjects, CarsCarryTheirThreeRemapColoursAndRidersTheirTwo) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
-    for (const ContentObject& o : ride_art().m_Objects) {
-        if (!is_car(o))
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (!is_car(o) || is_golf(o))
             continue;
         SCOPED_TRACE(id_of(o));
-        const std::vector<uint8_t> r = record_of(o);
-        const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
-        const uint32_t per_car = content_ride_object_table(r) - FLAT;
-        const uint32_t car_images = per_car / (1u + e[VEHICLE_ENTRY_RIDER_IMAGE_SETS]);
+        const EntryImages e = entry_images(o);
+        const uint8_t* entry = o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
         for (uint32_t d : {0u, 5u, 12u, 27u}) {
-            const Colours car = colours_of(o.m_Pictures[FLAT + d]);
+            const uint32_t image = e.m_First + (d % (e.m_PerCar / e.m_Step)) * e.m_Step;
+            const Colours car = colours_of(picture_of(o, image));
             EXPECT_GT(car.m_Remap[1], 0) << d;
             EXPECT_GT(car.m_Remap[2], 0) << d;
             EXPECT_GT(car.m_Remap[3], 0) << d;
-            // The first rider set: two people in the first and second colours, over the car.
-            ASSERT_EQ(o.m_Recorded.Uses().count(FLAT + car_images + d), 1u) << d;
-            const Colours riders = colours_of(o.m_Pictures[FLAT + car_images + d]);
+            if (entry[VEHICLE_ENTRY_RIDER_IMAGE_SETS] == 0)
+                continue;
+            // The first rider set: riders in the first and second colours, over the car.
+            ASSERT_TRUE(drawn(o, image + e.m_PerCar)) << d;
+            const Colours riders = colours_of(picture_of(o, image + e.m_PerCar));
             EXPECT_GT(riders.m_Remap[1], 0) << d;
-            EXPECT_GT(riders.m_Remap[2], 0) << d;
+            if (entry[VEHICLE_ENTRY_SEAT_COUNT] > 1) {
+                EXPECT_GT(riders.m_Remap[2], 0) << d;
+            }
             EXPECT_EQ(riders.m_Remap[3], 0) << d;
         }
     }
@@ -215,27 +230,27 @@ TEST(ContentRideObjects, CarsCarryTheirThreeRemapColoursAndRidersTheirTwo) {
 
 // Each image group an object's entry names holds pictures the painter took, and no picture
 // of one group is another group's.
-void expect_groups_apart(const ContentObject& o) {
-    const std::vector<uint8_t> r = record_of(o);
-    const uint16_t groups = groups_of(o) & 0x7FFE;
+template <typename Object, typename Drawn, typename Picture>
+void expect_groups_apart(const Object& o, const std::vector<uint8_t>& r, Drawn&& is_drawn, Picture&& picture) {
+    const uint16_t groups = read_le16(r.data() + RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS) & 0x7FFE;
     std::vector<std::pair<uint32_t, int>> starts;
     for (int g = 0; g <= 14; ++g)
         if (g == 0 || ((groups >> g) & 1))
             starts.emplace_back(content_ride_object_group_first(r, g), g);
     std::sort(starts.begin(), starts.end());
-    const uint8_t* e = r.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
-    const uint32_t car_end = FLAT + (content_ride_object_table(r) - FLAT) / (1u + e[VEHICLE_ENTRY_RIDER_IMAGE_SETS]);
+    uint32_t first = 0, per_car = 0;
+    ASSERT_TRUE(content_ride_object_entry_images(r, 0, &first, &per_car));
+    const uint32_t car_end = first + per_car;
     std::map<std::vector<uint8_t>, int> owner;
     for (size_t k = 0; k < starts.size(); ++k) {
         const uint32_t end = k + 1 < starts.size() ? starts[k + 1].first : car_end;
         const int g = starts[k].second;
         int recorded = 0;
         for (uint32_t i = starts[k].first; i < end; ++i) {
-            if (o.m_Recorded.Uses().count(i) == 0)
+            if (!is_drawn(o, i))
                 continue;
             ++recorded;
-            const ContentPicture& p = o.m_Pictures[i];
-            ASSERT_GT(p.m_Width, 0) << "group " << g << " image " << i;
+            const ContentPicture& p = picture(o, i);
             std::vector<uint8_t> key = p.m_Pixels;
             key.push_back(uint8_t(p.m_Width));
             const auto [it, fresh] = owner.emplace(key, g);
@@ -245,48 +260,79 @@ void expect_groups_apart(const ContentObject& o) {
     }
 }
 
-// The groups an object names are the ones its ride type's track reaches, each holding its
-// own pictures: the test park's climbs, steep ones and diagonals.
+// The groups an object names are the ones its ride types' track reaches, each holding its
+// own pictures.
 TEST(ContentRideObjects, EveryGroupTheTrackReachesIsNamedAndDrawnApart) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
     uint16_t all = 0;
-    for (const ContentObject& o : ride_art().m_Objects) {
-        if (!is_car(o))
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow& row = row_of(o);
+        if (!is_car(o) || is_golf(o) || !row.m_Cars[0].m_AutoGroups)
             continue;
         SCOPED_TRACE(id_of(o));
-        const int rt = record_of(o)[RIDE_OBJECT_RIDE_TYPES];
-        const uint16_t groups = groups_of(o) & 0x7FFE;
-        EXPECT_EQ(groups, content_car_groups(rt));
+        const uint16_t groups = groups_of(o) & 0x7FFE & ~(1u << 13);
+        uint16_t reached = 0;
+        for (uint8_t rt : row.m_RideTypes)
+            if (!ride_type_has_flags(rt, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)) {
+                reached = uint16_t(reached | content_car_groups(rt));
+                for (const ContentCarCode& c : content_car_codes(rt)) {
+                    const int g = content_car_group_of(c);
+                    EXPECT_TRUE(g == 0 || ((groups >> g) & 1)) << int(c.m_Pitch) << "/" << int(c.m_Bank);
+                }
+            }
+        EXPECT_EQ(groups, reached);
         all = uint16_t(all | groups);
-        for (const ContentCarCode& c : content_car_codes(rt)) {
-            const int g = content_car_group_of(c);
-            EXPECT_TRUE(g == 0 || ((groups >> g) & 1)) << int(c.m_Pitch) << "/" << int(c.m_Bank);
-        }
-        expect_groups_apart(o);
+        expect_groups_apart(
+            o, o.m_Record, [](const BuiltObject& b, uint32_t i) { return drawn(b, i); },
+            [](const BuiltObject& b, uint32_t i) -> const ContentPicture& { return picture_of(b, i); });
     }
-    EXPECT_EQ(all, (1u << 1) | (1u << 2) | (1u << 4));
+    // The roster's tracks reach every attitude group of the standard program but pitch 59's.
+    EXPECT_EQ(all, 0x1FFE);
 }
 
-// Every attitude group of the standard program (1-12: banked, steep, vertical, twisting and
-// corkscrew cars among them; 13 is the restraints' animation) draws a car of its own attitude.
+// A car of every group of the standard program (1-12: banked, steep, vertical, twisting and
+// corkscrew cars among them; 13 the restraints opening) draws its own attitudes.
+ContentRosterRow every_group_row(const char* id) {
+    ContentRosterRow row;
+    row.m_Identifier = id;
+    row.m_Line = 1;
+    row.m_RideTypes = {52};
+    row.m_Name = row.m_Description = row.m_Capacity = "Test";
+    row.m_Model = "steel";
+    ContentRosterCar car;
+    car.m_Shape = content_car_shape(CONTENT_CAR_STEEL, 20, 2);
+    car.m_Seats = 4;
+    car.m_RiderSets = 2;
+    car.m_Spacing = 22 * 8716;
+    car.m_Mass = 100;
+    car.m_AutoGroups = false;
+    car.m_Groups = 0x3FFE;
+    row.m_Cars = {car};
+    row.m_Colours = {3, 7, 12};
+    return row;
+}
+
 TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
-    const ContentRideObjectRecipe& recipe = content_ride_object_recipes()[1];
-    ObjectFileWriter w(OBJECT_TYPE_RIDE, recipe.m_Identifier, recipe.m_Name);
-    w.SetU16(RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED | 0x1FFE);
-    ContentObject object{w, ContentRecorder{}, {}, {}};
-    ContentCarPoses poses;
-    object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
-    content_record_vehicle(object.m_Recorded, w.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
+    std::vector<ContentObject> objects;
     std::string error;
-    ASSERT_TRUE(content_draw_ride_object(object, recipe, poses, content_ride_object_table(w.Record()), &error))
-        << error;
-    expect_groups_apart(object);
+    ASSERT_TRUE(content_build_roster_objects({every_group_row("ALLGRPS")}, "t.txt", &objects, &error)) << error;
+    ASSERT_EQ(objects.size(), 1u);
+    const ContentObject& object = objects[0];
+    expect_groups_apart(
+        object, object.m_Writer.Record(),
+        [](const ContentObject& c, uint32_t i) {
+            return c.m_Recorded.Uses().count(i) != 0 && c.m_Pictures.at(i).m_Width > 0;
+        },
+        [](const ContentObject& c, uint32_t i) -> const ContentPicture& { return c.m_Pictures.at(i); });
     // Banked the car leans: the left and right banks of the level car differ from it and
     // from each other.
-    const ContentCarShape& shape = recipe.m_Shape;
+    const ContentCarShape shape = content_car_shape(CONTENT_CAR_STEEL, 20, 2);
     const auto car = [&](int pitch, int bank) {
         ContentCanvas canvas(-40, -56, 80, 80, {0, 0, 0});
-        content_draw_car(canvas, shape, ContentCarPose{4, pitch, bank, 0, 0});
+        ContentCarPose pose;
+        pose.m_Direction = 4;
+        pose.m_Pitch = pitch;
+        pose.m_Bank = bank;
+        content_draw_car(canvas, shape, pose);
         ContentPicture p;
         canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
         return p;
@@ -297,36 +343,36 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
     EXPECT_FALSE(same(left, right));
 }
 
+// An entry whose painting program reaches past the images its table holds stops the build,
+// naming the row, the object and the image.
 TEST(ContentRideObjects, AnImagePastTheTableStopsTheBuildNamingIt) {
-    const ContentRideObjectRecipe& recipe = content_ride_object_recipes()[1];
-    ObjectFileWriter w(OBJECT_TYPE_RIDE, recipe.m_Identifier, recipe.m_Name);
-    w.SetU16(RIDE_OBJECT_VEHICLE_ENTRIES + VEHICLE_ENTRY_IMAGE_GROUPS, VEHICLE_IMAGE_GROUP_USED | 2);
-    ContentObject object{w, ContentRecorder{}, {}, {}};
-    ContentCarPoses poses;
-    object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
-    content_record_vehicle(object.m_Recorded, w.Record(), CONTENT_OBJECT_IMAGE_BASE, &poses);
-    // A table that stops after the flat headings: the first slope image lies past it.
+    ContentRosterRow row = every_group_row("PASTTBL");
+    row.m_Cars[0].m_AutoGroups = true;
+    row.m_Cars[0].m_Groups = 0;
+    // The spinning seats' program reads images by spin and pitch far past a fixed table.
+    row.m_Cars[0].m_PaintKind = VEHICLE_PAINT_KIND_FIXED_36;
+    std::vector<ContentObject> objects;
     std::string error;
-    EXPECT_FALSE(content_draw_ride_object(object, recipe, poses, FLAT + 32, &error));
-    EXPECT_EQ(error, "object RCAR11: image " + std::to_string(SLOPES) + " lies outside its table");
-    EXPECT_TRUE(content_draw_ride_object(object, recipe, poses, content_ride_object_table(w.Record()), &error))
-        << error;
+    EXPECT_FALSE(content_build_roster_objects({row}, "t.txt", &objects, &error));
+    EXPECT_EQ(error.rfind("t.txt:1: object PASTTBL: image ", 0), 0u) << error;
+    EXPECT_NE(error.find("lies outside its table"), std::string::npos) << error;
+    EXPECT_TRUE(objects.empty());
 }
 
 // Every flat ride type whose painters draw from its object has one, and its moving parts
 // show: every frame the painters add while the ride runs is drawn, more frames than the ride
 // at rest shows, posed apart, riders in their two colours.
 TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
     const ContentFlatRideRecording& rec = content_flat_ride_recording();
     EXPECT_TRUE(rec.m_Conflicts.empty()) << rec.m_Conflicts.front();
-    std::map<int, const ContentObject*> objects;
-    for (const ContentObject& o : ride_art().m_Objects)
+    std::map<int, const BuiltObject*> objects;
+    for (const BuiltObject& o : built_ride_objects())
         if (is_flat_ride(o))
-            objects[record_of(o)[RIDE_OBJECT_RIDE_TYPES]] = &o;
+            objects[o.RideType()] = &o;
     for (int rt = 0; rt < RIDE_TYPE_COUNT; ++rt)
         if (!content_track_object_frames(rt).empty() && !ride_type_is_stall_or_facility(rt)) {
             EXPECT_EQ(rec.m_Frames.count(rt), 1u) << "ride type " << rt << " draws parts but has no object";
+            EXPECT_EQ(content_roster_kind_of_type(rt), CONTENT_ROSTER_FLAT) << rt;
         }
     ASSERT_EQ(objects.size(), rec.m_Frames.size());
     ASSERT_GE(objects.size(), 10u);
@@ -334,14 +380,13 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
     for (const auto& [rt, frames] : rec.m_Frames) {
         SCOPED_TRACE("ride type " + std::to_string(rt));
         ASSERT_EQ(objects.count(rt), 1u);
-        const ContentObject& o = *objects[rt];
-        EXPECT_EQ(id_of(o), (content_flat_ride_object_name(rt) + "        ").substr(0, 8));
-        ASSERT_EQ(o.m_Pictures.size(), FLAT + frames.rbegin()->first + 1);
-        EXPECT_GT(o.m_Pictures[0].m_Width, 0);  // the preview
+        const BuiltObject& o = *objects[rt];
+        ASSERT_EQ(o.m_Images.size(), FLAT + frames.rbegin()->first + 1);
+        EXPECT_TRUE(drawn(o, 0));  // the preview
         std::set<std::vector<uint8_t>> poses;
         int structure = 0;
         for (const auto& [frame, f] : frames) {
-            const ContentPicture& p = o.m_Pictures[FLAT + frame];
+            const ContentPicture& p = picture_of(o, FLAT + frame);
             ASSERT_GT(p.m_Width, 0) << frame;
             const Colours c = colours_of(p);
             EXPECT_GT(c.m_Remap[1], 0) << frame;
@@ -361,40 +406,44 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
     EXPECT_GE(moving, 8);
 }
 
-// The object manager lays the images out as they were recorded.
+// The object manager lays the images out as they were drawn.
 using ContentRideObjectLoad = ContentObjectFolders;
 
-TEST_F(ContentRideObjectLoad, TheLoadedEntryFindsEveryRecordedImage) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
+TEST_F(ContentRideObjectLoad, TheLoadedEntryFindsEveryDrawnImage) {
     std::vector<ObjectHeader> headers;
-    std::vector<const ContentObject*> loaded;
-    for (const ContentObject& o : ride_art().m_Objects)
-        if (!is_flat_ride(o)) {
-            headers.push_back(Resource(o.m_Writer));
+    std::vector<const BuiltObject*> loaded;
+    for (const BuiltObject& o : built_ride_objects())
+        if (is_car(o)) {
+            const std::vector<uint8_t> bytes = built_object_file(o.m_File);
+            ASSERT_TRUE(m_Resources.Write(o.m_File, bytes.data(), bytes.size()));
+            headers.push_back(o.m_Header);
             loaded.push_back(&o);
         }
     BuildList();
-    for (const ObjectHeader& h : headers)
-        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
-    plugin_reinit_all();
     for (size_t k = 0; k < headers.size(); ++k) {
-        const ContentObject& o = *loaded[k];
-        SCOPED_TRACE(std::string(headers[k].m_Identifier, 8));
+        const BuiltObject& o = *loaded[k];
+        SCOPED_TRACE(id_of(o));
+        ASSERT_EQ(plugin_load(headers[k]), 1);
+        plugin_reinit_all();
         int type = -1, slot = -1;
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         const RideObject* object = ride_object_record(slot);
         ASSERT_NE(object, nullptr);
         const RideVehicleEntry& entry = object->Entry(0);
-        EXPECT_EQ(entry.FirstImage(), object->FirstImage() + FLAT);
-        EXPECT_EQ(entry.ImagesPerCar() * (1u + entry.RiderImageSets()) + FLAT, o.m_Pictures.size());
+        const EntryImages e = entry_images(o);
+        EXPECT_EQ(entry.FirstImage(), object->FirstImage() + e.m_First);
+        EXPECT_EQ(entry.ImagesPerCar(), e.m_PerCar);
         if (groups_of(o) & 2) {
-            EXPECT_EQ(entry.GroupImage(1), object->FirstImage() + SLOPES);
+            EXPECT_EQ(entry.GroupImage(1), object->FirstImage() + content_ride_object_group_first(o.m_Record, 1));
         }
-        for (const auto& [index, use] : o.m_Recorded.Uses()) {
+        for (uint32_t index = 0; index < o.m_Images.size(); ++index) {
+            if (!drawn(o, index))
+                continue;
             const SpriteEntry* s = sprite_table_get(object->FirstImage() + index);
             ASSERT_NE(s, nullptr) << index;
-            EXPECT_EQ(s->m_Width, o.m_Pictures[index].m_Width) << index;
+            EXPECT_EQ(s->m_Width, picture_of(o, index).m_Width) << index;
         }
+        plugin_unload(headers[k]);
     }
 }
 
@@ -588,14 +637,8 @@ TEST(ContentModels, TheShowDrawsItsGuestInEveryFrameAndDirection) {
 
 // ---- Determinism ----
 
-TEST(ContentDeterminism, RideArtTwiceGivesIdenticalBytes) {
-    ASSERT_TRUE(ride_art().m_Ok) << ride_art().m_Error;
-    std::vector<ContentObject> again;
+TEST(ContentDeterminism, PeopleTwiceGiveIdenticalBytes) {
     std::string error;
-    ASSERT_TRUE(content_build_ride_objects(&again, &error)) << error;
-    ASSERT_EQ(again.size(), ride_art().m_Objects.size());
-    for (size_t i = 0; i < again.size(); ++i)
-        EXPECT_TRUE(again[i].m_Writer.FileBytes() == ride_art().m_Objects[i].m_Writer.FileBytes()) << i;
     SpriteDataWriter a, b;
     std::vector<uint32_t> named_a, named_b;
     ASSERT_TRUE(content_add_people(a, &named_a, &error)) << error;

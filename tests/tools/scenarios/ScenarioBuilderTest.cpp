@@ -26,6 +26,7 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
@@ -300,6 +301,7 @@ protected:
         std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", m_Objects.Path() + "/g1.dat");
         test_park_clear();
         plugin_data_init();
+        track_data_init_motion();  // the trains follow their runs
         file_init();
         if (!plugin_list_load_cache()) {
             plugin_list_rebuild_begin();
@@ -332,8 +334,7 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
     std::vector<std::pair<int, int>> wanted;  // catalogue index, slot
     std::set<int> types;
     for (size_t i = 0; i < catalogue.size(); ++i) {
-        if (!types.insert(catalogue[i].m_RideType).second ||
-            (ride_type_flags(catalogue[i].m_RideType) & RIDE_TYPE_FLAG_WATER) != 0)
+        if (!types.insert(catalogue[i].m_RideType).second || !scenario_attractions_can_build(catalogue[i].m_RideType))
             continue;
         int type = 0, slot = -1;
         ASSERT_EQ(plugin_load(catalogue[i].m_Header), 1) << catalogue[i].m_Id;
@@ -353,10 +354,12 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
         ASSERT_EQ(plugin_load(h), 1);
         ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
     }
-    for (int x = 20; x <= 100; ++x)
-        ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 64 * 32, GAME_COMMAND_FLAG_APPLY, ground,
-                                     footpath, 0, 0),
-                  GAME_COMMAND_FAILURE);
+    // Three long paths: room for a ride of every kind the build has.
+    for (int y : {34, 64, 94})
+        for (int x = 20; x <= 100; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, y * 32, GAME_COMMAND_FLAG_APPLY, ground,
+                                         footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
     ScenarioAttractionOptions o;
     o.m_Flags = GAME_COMMAND_FLAG_FREE;
     o.m_Ground = ground;
@@ -368,7 +371,11 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
         const ScenarioRideObject& r = catalogue[size_t(i)];
         SCOPED_TRACE(r.m_Id + " (" + scenario_role_name(r.m_Role) + ")");
         uint8_t ride = RIDE_INDEX_NONE;
-        ASSERT_TRUE(build.Add(r.m_RideType, slot, 0, &ride)) << build.Why();
+        // No room left beside the paths: a branch further out, as the builder lays one.
+        bool added = build.Add(r.m_RideType, slot, 0, &ride);
+        for (int branch = 0; !added && branch < 8 && build.Branch(12); ++branch)
+            added = build.Add(r.m_RideType, slot, 0, &ride);
+        ASSERT_TRUE(added) << build.Why() << " (" << build.Built() << " of " << wanted.size() << " built)";
         const Ride* made = ride_get_used(ride);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->m_Status, RIDE_STATUS_OPEN);

@@ -47,6 +47,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tools/scenarios/ScenarioAttractions.h"
@@ -521,6 +522,7 @@ Result play(const std::string& name, const std::string& documents) {
     filer_set_search_path(FILER_PATH_EXTENDED, documents.c_str());
     filer_set_search_path(FILER_PATH_DOCUMENTS, documents.c_str());
     plugin_data_init();
+    track_data_init_motion();  // the loaded trains are checked against it
     file_init();
     if (!plugin_list_load_cache()) {
         plugin_list_rebuild_begin();

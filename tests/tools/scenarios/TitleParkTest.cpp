@@ -17,6 +17,7 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
@@ -34,6 +35,7 @@ protected:
         filer_set_search_path(FILER_PATH_EXTENDED, m_Documents.Path().c_str());
         filer_set_search_path(FILER_PATH_DOCUMENTS, m_Documents.Path().c_str());
         plugin_data_init();
+        track_data_init_motion();  // the loaded trains are checked against it
         file_init();
         if (!plugin_list_load_cache()) {
             plugin_list_rebuild_begin();

@@ -1,0 +1,293 @@
+// The ride roster's objects as the build wrote them: a second build gives the same bytes,
+// bad rows are refused naming their line, every object passes the loader, and the cars: every
+// image the painter reaches drawn, no car picture shared between families, riders drawn only
+// where seats are taken.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/le_fields.h"
+#include "game/map/plugin.h"
+#include "game/paint/sprite_data.h"
+#include "game/rides/ride_object.h"
+#include "game/rides/ride_type_tables.h"
+#include "tests/tools/assetgen/BuiltObjects.h"
+#include "tests/tools/assetgen/ContentCatalogueFixture.h"
+#include "tools/assetgen/ContentCars.h"
+#include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentRoster.h"
+#include "tools/common/ToolFiles.h"
+
+namespace {
+
+const ContentRosterRow* row_named(const std::string& id) {
+    for (const ContentRosterRow& r : content_roster_rows())
+        if (r.m_Identifier == id)
+            return &r;
+    return nullptr;
+}
+
+std::string roster_text() {
+    std::string text, error;
+    EXPECT_TRUE(tool_read_file(PW_RIDE_ROSTER, text, error)) << error;
+    return text;
+}
+
+// The roster's lines but those naming ride type `type` first.
+std::string roster_without(int type) {
+    std::string out;
+    const std::string text = roster_text();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const size_t bar = line.find('|');
+        const bool drop = line[0] != '#' && bar != std::string::npos &&
+                          line.substr(bar + 1, line.find('|', bar + 1) - bar - 1) == " " + std::to_string(type) + " ";
+        if (!drop)
+            out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// Palette indices of the riders' skin: the model's one use of the tan ramp.
+std::set<uint8_t> skin() {
+    std::set<uint8_t> s;
+    for (int shade = 0; shade < 12; ++shade)
+        s.insert(content_material_index(ContentMaterial{2, false, 1, 0, false}, shade));
+    return s;
+}
+
+int count_of(const ContentPicture& p, const std::set<uint8_t>& colours) {
+    int n = 0;
+    for (uint8_t v : p.m_Pixels)
+        n += colours.count(v) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// ---- RideObjectBuild ----
+
+// The build in this process gives the bytes the build wrote.
+TEST(RideObjectBuild, TwoRunsAreByteIdentical) {
+    std::vector<ContentObject> objects;
+    std::string error;
+    ASSERT_TRUE(content_build_ride_objects(&objects, &error)) << error;
+    ASSERT_EQ(objects.size(), built_ride_objects().size());
+    for (const ContentObject& o : objects) {
+        const std::string file = object_file_name(o.m_Writer.FinalHeader());
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(o.m_Writer.FileBytes() == built_object_file(file));
+    }
+}
+
+TEST(RideObjectBuild, BadRowsAreRefusedNamingTheirLine) {
+    const std::string good =
+        "GOOD1 | 72 | gentle | Carts | Little carts | 2 riders | model=cart cars=1 seats=2 length=14 "
+        "flags=powered power=20,10 | 24/1/24 | 30 10 5 | painted | -\n";
+    struct Case {
+        const char* m_Row;
+        const char* m_Reason;
+    } cases[] = {
+        {"BAD1 | 85 | coaster | Bad | Bad | Bad | model=steel | 1/1/1 | 50 40 20 | painted | -",
+         "ride type 85 has no painter"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 | 1/1/1 | 50 76 20 | painted | -",
+         "factor 76 is over 75"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=40 | 1/1/1 | 50 40 20 | painted | -",
+         "seats 40 is outside 0-32"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart cars=0 | 1/1/1 | 50 40 20 | painted | -",
+         "cars 0 is not N or N-M within 1-32"},
+        {"BAD1 | 7 | coaster | Bad | Bad | Bad | model=suspended cars=4-6 seats=2 mass=300 | 1/1/1 | 50 40 20 | "
+         "painted | -",
+         "over ride type 7's limit of 768"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 length=90 | 1/1/1 | 50 40 20 | painted | -",
+         "length 90 is outside 2-64 units"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 flags=powered | 1/1/1 | 50 40 20 | painted | -",
+         "a powered car needs power="},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 mass=20 flags=powered power=40,10 | 1/1/1 | "
+         "50 40 20 | painted | -",
+         "drives a car of mass 20 past its top speed and back"},
+        {"BAD1 | 22 | thrill | Bad | Bad | Bad | model=kart seats=1 flags=powered,gokart power=4,8 | 1/1/1 | "
+         "50 40 20 | painted | -",
+         "a kart's top 8 lower in a race"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 groups=3 | 1/1/1 | 50 40 20 | painted | -",
+         "sprite group 3 is one ride type 72's pieces never reach"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 | 1/1/1 | 50 40 20 | A1 A9 | -",
+         "track-piece group A9 is drawn by no painter of ride type 72"},
+        {"BAD1 | 33 | gentle | Bad | Bad | Bad | model=steel seats=2 | 1/1/1 | 50 40 20 | painted | -",
+         "ride type 33's painters ask for a flat ride's moving parts, which model steel does not draw"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=flat | 1/1/1 | 50 40 20 | painted | -",
+         "ride type 72's painters ask for cars, which model flat does not draw"},
+        {"BAD1 | 57 | coaster | Bad | Bad | Bad | model=flyingup seats=4 | 1/1/1 | 50 40 20 | painted | -",
+         "the track of ride type 57 turns upside down: its cars need inverted=MODEL"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart inverted=flying | 1/1/1 | 50 40 20 | painted | -",
+         "inverted= is for the cars of a ride type whose track turns upside down"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=zeppelin | 1/1/1 | 50 40 20 | painted | -",
+         "unknown model zeppelin"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart flags=hover | 1/1/1 | 50 40 20 | painted | -",
+         "unknown vehicle flag hover"},
+        {"BAD1 | 72 | scary | Bad | Bad | Bad | model=cart | 1/1/1 | 50 40 20 | painted | -", "unknown category scary"},
+        {"GOOD1 | 72 | gentle | Bad | Bad | Bad | model=cart | 1/1/1 | 50 40 20 | painted | -",
+         "identifier GOOD1 is repeated"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart | 1/1/40 | 50 40 20 | painted | -",
+         "colour preset 1/1/40 is not three colours 0-31"},
+        {"BAD1 | 30 | shop | Bad | Bad | Bad | model=kiosk | 1/1/1 | 0 0 0 | painted | teapot", "unknown item"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart | 1/1/1 | 50 40 20 | painted | drink",
+         "only stalls sell items"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart | 1/1/1 | 50 40 20 | painted", "10 columns, not 11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Row);
+        std::vector<ContentRosterRow> rows;
+        std::string error;
+        EXPECT_FALSE(content_roster_parse("# a roster\n" + good + c.m_Row + "\n", "t.txt", &rows, &error));
+        EXPECT_EQ(error.rfind("t.txt:3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.m_Reason), std::string::npos) << error;
+    }
+    // A painted ride type without a row is named at the roster's end.
+    std::vector<ContentRosterRow> rows;
+    std::string error;
+    EXPECT_FALSE(content_roster_parse(roster_without(13), "t.txt", &rows, &error));
+    EXPECT_NE(error.find(": ride type 13 has painters but no row"), std::string::npos) << error;
+    // The roster itself reads.
+    EXPECT_TRUE(content_roster_parse(roster_text(), "ride_roster.txt", &rows, &error)) << error;
+    EXPECT_GE(rows.size(), 90u);
+}
+
+// Every object loads through the object manager, which validates it, and lays its entries'
+// images out inside the table the build wrote.
+using RideObjectBuildLoad = ContentObjectFolders;
+
+TEST_F(RideObjectBuildLoad, EveryObjectPassesTheLoadersValidation) {
+    ASSERT_FALSE(built_ride_objects().empty());
+    for (const BuiltObject& o : built_ride_objects()) {
+        const std::vector<uint8_t> bytes = built_object_file(o.m_File);
+        ASSERT_TRUE(m_Resources.Write(o.m_File, bytes.data(), bytes.size()));
+    }
+    BuildList();
+    for (const BuiltObject& o : built_ride_objects()) {
+        SCOPED_TRACE(o.Identifier());
+        EXPECT_TRUE(ride_object_validate(o.m_Data.data(), uint32_t(o.m_Data.size())));
+        ASSERT_EQ(plugin_load(o.m_Header), 1);
+        plugin_reinit_all();
+        int type = -1, slot = -1;
+        ASSERT_EQ(plugin_find_loaded(o.m_Header, &type, &slot), 1);
+        const RideObject* object = ride_object_record(slot);
+        ASSERT_NE(object, nullptr);
+        const uint32_t end = object->FirstImage() + uint32_t(o.m_Images.size());
+        for (int i = 0; i < RIDE_OBJECT_VEHICLE_ENTRY_COUNT; ++i) {
+            const RideVehicleEntry& e = object->Entry(i);
+            if (!e.Used())
+                continue;
+            EXPECT_GE(e.FirstImage(), object->FirstImage() + CONTENT_RIDE_OBJECT_PREVIEWS) << i;
+            EXPECT_LE(e.FirstImage() + e.ImagesPerCar() * (1u + e.RiderImageSets()), end) << i;
+            EXPECT_GT(e.CarSpacing(), 0u) << i;
+            EXPECT_GT(e.CarMass(), 0u) << i;
+        }
+        EXPECT_GE(object->MinCars(), 1);
+        EXPECT_LE(object->MinCars(), object->MaxCars());
+        EXPECT_NE(object->Flags() & RIDE_OBJECT_FLAG_OWN_DESCRIPTION, 0u);
+        plugin_unload(o.m_Header);
+    }
+}
+
+// ---- ContentCars ----
+
+// The vehicle painter run again over each car object's record reaches only drawn images.
+TEST(ContentCars, EveryImageThePaintersReachIsDrawn) {
+    int cars = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        if (row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++cars;
+        ContentRecorder recorder;
+        recorder.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
+        ContentCarPoses poses;
+        content_record_vehicle(recorder, o.m_Record, CONTENT_OBJECT_IMAGE_BASE, &poses);
+        ASSERT_FALSE(recorder.Uses().empty());
+        for (const auto& [index, use] : recorder.Uses()) {
+            ASSERT_LT(index, o.m_Images.size());
+            EXPECT_TRUE(o.m_Images[index].Drawn()) << index;
+        }
+    }
+    EXPECT_GE(cars, 60);
+}
+
+// No car picture of one family is one of another's: each family's model is its own.
+TEST(ContentCars, DifferentFamiliesShareNoCarPicture) {
+    std::map<std::vector<uint8_t>, std::pair<int, std::string>> owner;
+    std::set<int> families;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        if (row == nullptr || row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            const int family = row->m_Cars[size_t(entry)].m_Shape.m_Family;
+            families.insert(family);
+            uint32_t first = 0, per_car = 0;
+            ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car));
+            for (uint32_t k = first; k < first + per_car && k < o.m_Images.size(); ++k) {
+                if (!o.m_Images[k].Drawn())
+                    continue;
+                std::vector<uint8_t> key = o.m_Images[k].m_Picture.m_Pixels;
+                key.push_back(uint8_t(o.m_Images[k].m_Picture.m_Width));
+                const auto [it, fresh] = owner.emplace(key, std::make_pair(family, o.Identifier()));
+                EXPECT_TRUE(fresh || it->second.first == family)
+                    << o.Identifier() << " image " << k << " is a picture of " << it->second.second << "'s family";
+            }
+        }
+    }
+    EXPECT_GE(families.size(), 25u);
+}
+
+// The car's own pictures hold no rider; each rider set's hold riders, a set for every two
+// seats, the first set's second rider only where a car seats two.
+TEST(ContentCars, RidersAreDrawnOnlyWhereSeatsAreTaken) {
+    const std::set<uint8_t> faces = skin();
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        if (row == nullptr || row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            const ContentRosterCar& car = row->m_Cars[size_t(entry)];
+            const uint8_t* e =
+                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            // Mini golf players are drawn from the guest playing, with no rider images.
+            const bool golf = e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6;
+            EXPECT_EQ(e[VEHICLE_ENTRY_RIDER_IMAGE_SETS], golf ? 0 : (e[VEHICLE_ENTRY_SEAT_COUNT] + 1) / 2) << entry;
+            if (golf)
+                continue;
+            uint32_t first = 0, per_car = 0;
+            ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car));
+            const bool person = car.m_Shape.m_Family == CONTENT_CAR_GOLFER;
+            int with_riders = 0, drawn = 0;
+            for (uint32_t k = first; k < first + per_car; ++k) {
+                if (!o.m_Images.at(k).Drawn())
+                    continue;
+                ++drawn;
+                if (!person) {
+                    EXPECT_EQ(count_of(o.m_Images[k].m_Picture, faces), 0) << "car image " << k;
+                }
+                for (uint32_t set = 0; set < e[VEHICLE_ENTRY_RIDER_IMAGE_SETS]; ++set) {
+                    const ContentPicture& riders = o.m_Images.at(k + per_car * (set + 1)).m_Picture;
+                    with_riders += count_of(riders, faces) > 0;
+                }
+            }
+            // Riders show their faces in all but the odd view where the car hides them.
+            if (e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] > 0) {
+                EXPECT_GT(with_riders, drawn * e[VEHICLE_ENTRY_RIDER_IMAGE_SETS] / 2) << entry;
+            }
+        }
+    }
+}

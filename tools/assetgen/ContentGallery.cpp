@@ -1,0 +1,183 @@
+#include "tools/assetgen/ContentGallery.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/core/le_fields.h"
+#include "game/rides/ride_object.h"
+#include "platform/host/PngFile.h"
+#include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
+
+namespace {
+
+constexpr int LABEL = 260;  // the label column
+constexpr int CELL = 72, ROW = 76;
+constexpr int CELLS = 9;  // preview, four level headings, four sloped
+constexpr uint8_t BACKGROUND[3] = {214, 220, 210};
+constexpr uint8_t RIDER_COLOURS[2] = {21, 9};
+
+struct Sheet {
+    int m_Width, m_Height;
+    std::vector<uint8_t> m_Rgba;
+
+    void Put(int x, int y, const uint8_t* rgb) {
+        if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
+            return;
+        uint8_t* p = &m_Rgba[(size_t(y) * size_t(m_Width) + size_t(x)) * 4];
+        p[0] = rgb[0];
+        p[1] = rgb[1];
+        p[2] = rgb[2];
+        p[3] = 255;
+    }
+};
+
+// The colour a palette index shows with the three remap colours given.
+void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3], uint8_t* rgb) {
+    const int firsts[3] = {243, 202, 46};
+    for (int k = 0; k < 3; ++k)
+        if (v >= firsts[k] && v < firsts[k] + 12) {
+            const int shade = v - firsts[k];
+            const float scale = (0.12f + 0.88f * float(shade) / 11.0f) / (0.12f + 0.88f * 6.0f / 11.0f);
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = uint8_t(std::clamp(float(CONTENT_RIDE_COLOURS[remap[k] & 31][c]) * scale, 0.0f, 255.0f));
+            return;
+        }
+    rgb[0] = bgr[size_t(v) * 3 + 2];
+    rgb[1] = bgr[size_t(v) * 3 + 1];
+    rgb[2] = bgr[size_t(v) * 3];
+}
+
+// A picture with its sprite point at (x, y).
+void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y,
+          const uint8_t remap[3]) {
+    for (int j = 0; j < p.m_Height; ++j)
+        for (int i = 0; i < p.m_Width; ++i) {
+            const uint8_t v = p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
+            if (v == 0)
+                continue;
+            uint8_t rgb[3];
+            colour_of(bgr, v, remap, rgb);
+            sheet.Put(x + p.m_XOffset + i, y + p.m_YOffset + j, rgb);
+        }
+}
+
+struct Text {
+    FT_Library m_Library = nullptr;
+    FT_Face m_Face = nullptr;
+    ~Text() {
+        if (m_Face)
+            FT_Done_Face(m_Face);
+        if (m_Library)
+            FT_Done_FreeType(m_Library);
+    }
+    void Draw(Sheet& sheet, int x, int baseline, const std::string& s, const uint8_t* rgb) {
+        for (unsigned char c : s) {
+            if (x > LABEL - 8 || FT_Load_Char(m_Face, c, FT_LOAD_RENDER) != 0)
+                break;
+            const FT_GlyphSlot g = m_Face->glyph;
+            for (int j = 0; j < int(g->bitmap.rows); ++j)
+                for (int i = 0; i < int(g->bitmap.width); ++i)
+                    if (g->bitmap.buffer[j * g->bitmap.pitch + i] >= 110)
+                        sheet.Put(x + g->bitmap_left + i, baseline - g->bitmap_top + j, rgb);
+            x += int(g->advance.x >> 6);
+        }
+    }
+};
+
+const ContentPicture* picture(const ContentObject& o, uint32_t index) {
+    return index < o.m_Pictures.size() && o.m_Pictures[index].m_Width > 0 ? &o.m_Pictures[index] : nullptr;
+}
+
+}  // namespace
+
+bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const std::string& path,
+                                std::string* error) {
+    std::vector<const ContentObject*> rides;
+    for (const ContentObject& o : objects)
+        if (o.m_Writer.Type() == OBJECT_TYPE_RIDE)
+            rides.push_back(&o);
+    Sheet sheet{LABEL + CELLS * CELL + 40, int(rides.size()) * ROW + 8, {}};
+    sheet.m_Rgba.assign(size_t(sheet.m_Width) * size_t(sheet.m_Height) * 4, 255);
+    for (int y = 0; y < sheet.m_Height; ++y)
+        for (int x = 0; x < sheet.m_Width; ++x)
+            sheet.Put(x, y, BACKGROUND);
+    Text text;
+    if (FT_Init_FreeType(&text.m_Library) != 0 || FT_New_Face(text.m_Library, PW_FONT_SANS, 0, &text.m_Face) != 0 ||
+        FT_Set_Pixel_Sizes(text.m_Face, 0, 12) != 0) {
+        *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+        return false;
+    }
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    constexpr uint8_t INK[3] = {30, 30, 30};
+    constexpr uint8_t GREY[3] = {90, 90, 90};
+    for (size_t r = 0; r < rides.size(); ++r) {
+        const ContentObject& o = *rides[r];
+        const std::vector<uint8_t>& record = o.m_Writer.Record();
+        const int top = int(r) * ROW + 4;
+        const std::string id(o.m_Writer.Header().m_Identifier, strnlen(o.m_Writer.Header().m_Identifier, 8));
+        text.Draw(sheet, 6, top + 16, id, INK);
+        std::string name;
+        const std::vector<uint8_t> data = o.m_Writer.Data();
+        for (size_t k = RIDE_OBJECT_RECORD_BYTES + 1; k < data.size() && data[k] != 0; ++k)
+            name.push_back(char(data[k]));
+        text.Draw(sheet, 6, top + 32, name, GREY);
+        text.Draw(sheet, 6, top + 48, "ride type " + std::to_string(record[RIDE_OBJECT_RIDE_TYPES]), GREY);
+        // The first preset's colours, riders in two colours of their own.
+        const std::vector<uint8_t>& parts = o.m_Writer.Parts();
+        uint8_t remap[3] = {3, 7, 12};
+        if (parts.size() >= 4 && parts[0] > 0)
+            std::copy(parts.begin() + 1, parts.begin() + 4, remap);
+        const uint8_t riders[3] = {RIDER_COLOURS[0], RIDER_COLOURS[1], remap[2]};
+        const int base_y = top + ROW - 22;
+        // The preview (a 112 x 112 frame) at half size.
+        if (const ContentPicture* p = picture(o, 0))
+            for (int j = 0; j + 1 < p->m_Height; j += 2)
+                for (int i = 0; i + 1 < p->m_Width; i += 2) {
+                    const uint8_t v = p->m_Pixels[size_t(j) * size_t(p->m_Width) + size_t(i)];
+                    if (v == 0)
+                        continue;
+                    uint8_t rgb[3];
+                    colour_of(bgr, v, remap, rgb);
+                    sheet.Put(LABEL + 8 + (p->m_XOffset + i) / 2, top + 8 + (p->m_YOffset + j) / 2, rgb);
+                }
+        uint32_t first = 0, per_car = 0, step = 1;
+        const uint8_t* e = record.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
+        const bool cars = content_ride_object_entry_images(record, 0, &first, &per_car, &step) &&
+                          !(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_BASE_EIGHTH);
+        if (!cars) {
+            // Flat rides and stalls: their first pictures.
+            int cell = 1;
+            for (uint32_t index = 3; index < o.m_Pictures.size() && cell < CELLS; ++index)
+                if (const ContentPicture* p = picture(o, index)) {
+                    blit(sheet, bgr, *p, LABEL + cell * CELL + CELL / 2, base_y, remap);
+                    ++cell;
+                }
+            continue;
+        }
+        // The first image of each step (its swing upright, its first frame).
+        const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+        const uint32_t sets = e[VEHICLE_ENTRY_RIDER_IMAGE_SETS];
+        const uint32_t slope = content_ride_object_group_first(record, 1);
+        for (int k = 0; k < 8; ++k) {
+            const uint32_t d = uint32_t(k % 4) * 8 + 4;
+            uint32_t index = first + d * step;
+            if (k >= 4) {
+                if (slope == 0)
+                    break;
+                index = (flags & VEHICLE_ENTRY_FLAG_32_FRAMES) ? slope + (8 + d / 8) * step : slope + (8 + d) * step;
+            }
+            const int x = LABEL + (k + 1) * CELL + CELL / 2;
+            if (const ContentPicture* p = picture(o, index))
+                blit(sheet, bgr, *p, x, base_y, remap);
+            for (uint32_t s = 0; s < sets; ++s)
+                if (const ContentPicture* p = picture(o, index + per_car * (s + 1)))
+                    blit(sheet, bgr, *p, x, base_y, riders);
+        }
+    }
+    return host::png_write_rgba(path, sheet.m_Rgba.data(), sheet.m_Rgba.size(), sheet.m_Width, sheet.m_Height, false,
+                                error);
+}
