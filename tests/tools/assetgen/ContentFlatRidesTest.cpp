@@ -50,8 +50,9 @@ TEST(ContentFlatRides, EveryReachedFrameIsDrawnWithinItsRidesRoom) {
         SCOPED_TRACE("ride type " + std::to_string(rt));
         ASSERT_EQ(flat_objects().count(rt), 1u);
         const ContentObject& o = flat_objects().at(rt);
-        if (content_flat_model_has(rt))
+        if (content_flat_model_has(rt)) {
             EXPECT_EQ(frames.size(), content_flat_model_frames(rt));
+        }
         for (const auto& [frame, f] : frames) {
             const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
             ASSERT_GT(p.m_Width, 0) << "frame " << frame;
