@@ -302,7 +302,7 @@ void HelixEngineiPhone::SetScissorRect(int x, int y, int width, int height) {
 }
 void HelixEngineiPhone::ClearScissorRect() {
     if (m_pView != nullptr)
-        m_pView->SetScissorRect(0, 0, 0, 0);
+        m_pView->ClearScissor();
 }
 uint32_t HelixEngineiPhone::CreateShaderProgram(const char* programName) {
     return m_pView != nullptr ? m_pView->CreateShaderProgram(programName) : 0;

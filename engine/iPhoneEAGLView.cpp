@@ -623,16 +623,17 @@ void iPhoneEAGLView::RenderToOffScreenBuffer() {
 void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
     // Draws held for joining were made under the scissor before this one.
     gl_utils_batch_flush();
-    if (width == 0 && height == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
     if (width < 0 || height < 0) {
         engine_log("setScissorRect: bad size %d x %d", width, height);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, width, height);
+}
+
+void iPhoneEAGLView::ClearScissor() {
+    gl_utils_batch_flush();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // ---- Main loop -------------------------------------------------------------------------------

@@ -143,7 +143,9 @@ public:
     void RenderToOffScreenBuffer();
     void CopyBackBufferToOffScreenBuffer() {}
     // Width and height both 0 turn the scissor test off.
+    // An empty box clips everything; only ClearScissor turns the test off.
     void SetScissorRect(int x, int y, int width, int height);
+    void ClearScissor();
 
     // Main loop
     void MainUpdate();

@@ -223,6 +223,13 @@ TEST(GlViewState, ScissorAndContextSaveRestore) {
     GLint box[4];
     glGetIntegerv(GL_SCISSOR_BOX, box);
     EXPECT_EQ(box[2], 3);
+    // A nested scissor wholly outside its parent is an empty box, which still clips.
+    gl.Engine()->SetScissorRect(0, 0, 0, 0);
+    EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_TRUE);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[2], 0);
+    EXPECT_EQ(box[3], 0);
+    gl.Engine()->SetScissorRect(1, 2, 3, 4);
     gl.Engine()->PushContext(true);
     gl.Engine()->ClearScissorRect();
     EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE);
