@@ -14,6 +14,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
 namespace {
@@ -113,6 +114,72 @@ public:
         }
         if (rt > 0.05f)
             Poly(top, m);
+    }
+
+    // A ball about (cx, cy, cz), `rz` its vertical radius; `from` the lowest latitude drawn
+    // (-90 the whole ball, 0 a dome on its equator).
+    void Ball(float cx, float cy, float cz, float r, float rz, const ContentMaterial& m, float from = -90.0f,
+              int sides = 12, int rings = 6) {
+        const float lo = from * PI / 180.0f;
+        for (int i = 0; i < rings; ++i) {
+            const float t0 = lo + (PI / 2 - lo) * float(i) / float(rings),
+                        t1 = lo + (PI / 2 - lo) * float(i + 1) / float(rings);
+            for (int k = 0; k < sides; ++k) {
+                const float l0 = 2.0f * PI * float(k) / float(sides), l1 = 2.0f * PI * float(k + 1) / float(sides);
+                const auto at = [&](float t, float l) {
+                    return ContentPoint{cx + r * std::cos(t) * std::cos(l), cy + r * std::cos(t) * std::sin(l),
+                                        cz + rz * std::sin(t)};
+                };
+                if (i + 1 == rings)
+                    Poly({at(t0, l0), at(t0, l1), at(t1, l0)}, m);
+                else
+                    Quad(at(t0, l0), at(t0, l1), at(t1, l1), at(t1, l0), m);
+            }
+        }
+        if (from > -89.0f) {
+            std::vector<ContentPoint> base;
+            for (int k = 0; k < sides; ++k) {
+                const float l = 2.0f * PI * float(k) / float(sides);
+                base.push_back(
+                    {cx + r * std::cos(lo) * std::cos(l), cy + r * std::cos(lo) * std::sin(l), cz + rz * std::sin(lo)});
+            }
+            Poly(base, m);
+        }
+    }
+
+    // A ring standing upright across the front (its hole seen from the front), centre
+    // (cx, cy, cz), radius `big` to the tube's middle, the tube `small` thick. `face` > 0
+    // draws only the tube's front and back faces, a little proud (icing on a ring).
+    void Ring(float cx, float cy, float cz, float big, float small, const ContentMaterial& m, float face = 0.0f,
+              int n = 16, int tube = 8) {
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < tube; ++k) {
+                const auto at = [&](int ii, int kk) {
+                    const float t = 2.0f * PI * float(ii) / float(n), s = 2.0f * PI * float(kk) / float(tube);
+                    const float rr = big + small * std::cos(s);
+                    return ContentPoint{cx + rr * std::cos(t), cy + small * std::sin(s), cz + rr * std::sin(t)};
+                };
+                if (face > 0.0f) {
+                    const float s = 2.0f * PI * (float(k) + 0.5f) / float(tube);
+                    if (std::fabs(std::sin(s)) < face)
+                        continue;
+                }
+                Quad(at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1), m);
+            }
+    }
+
+    // A wheel on the plane x = `x` (axle across the model): a disc each side.
+    void Wheel(float x0, float x1, float cy, float cz, float r, const ContentMaterial& m) {
+        std::vector<ContentPoint> a, b;
+        for (int k = 0; k < 10; ++k) {
+            const float l = 2.0f * PI * float(k) / 10.0f;
+            a.push_back({x0, cy + r * std::cos(l), cz + r * std::sin(l)});
+            b.push_back({x1, cy + r * std::cos(l), cz + r * std::sin(l)});
+        }
+        Poly(a, m);
+        Poly(b, m);
+        for (int k = 0; k < 10; ++k)
+            Quad(a[size_t(k)], a[size_t(k + 1) % 10], b[size_t(k + 1) % 10], b[size_t(k)], m);
     }
 
     // A shape drawn flat on the plane y = `y` (a face towards -y): points (x, z).
@@ -377,38 +444,302 @@ struct Look {
     Icon m_Icon;
     ContentMaterial m_Trim;
     float m_Height;  // units, inside the painter's box
+    uint8_t m_Item = SHOP_ITEM_NONE;
 };
 
-// A kiosk: a body in the first remap colour, a serving hatch and counter in front, a
-// striped awning over it in both remap colours, a flat roof in the second, and a sign on
-// the roof with the item's pictogram.
+const ContentMaterial DARK = ramp(RAMP_GREY, -5);
+const ContentMaterial WHITE = ramp(RAMP_GREY, 4);
+const ContentMaterial WOOD = ramp(RAMP_EARTH, 1);
+
+// The serving front every stall shares in some form: a dark hatch in the body's face at
+// y = `face`, a counter of the trim ramp before it.
+void hatch(Model& m, const Look& look, float x0, float x1, float face, float z0, float z1) {
+    m.Box(x0, face - 0.6f, z0, x1, face + 0.2f, z1, DARK);
+    m.Box(x0 - 1, face - 3.0f, 0, x1 + 1, face, z0, look.m_Trim);
+    m.Box(x0 - 2, face - 3.6f, z0, x1 + 2, face, z0 + 1.2f, ramp(look.m_Trim.m_Ramp, 2));
+}
+
+// An awning over the hatch, striped in both remap colours, sloping down to the front.
+void awning(Model& m, float x0, float x1, float y_back, float y_front, float z_back, float z_front, int stripes) {
+    for (int s = 0; s < stripes; ++s) {
+        const float a0 = x0 + (x1 - x0) * float(s) / float(stripes),
+                    a1 = x0 + (x1 - x0) * float(s + 1) / float(stripes);
+        m.Quad({a0, y_back, z_back}, {a1, y_back, z_back}, {a1, y_front, z_front}, {a0, y_front, z_front},
+               remap(1 + s % 2, 1));
+    }
+}
+
+// A cone of `sides` panels alternating the two remap colours (a striped canopy).
+void striped_cone(Model& m, float cx, float cy, float r, float z0, float z1, int sides) {
+    for (int k = 0; k < sides; ++k) {
+        const float l0 = 2.0f * PI * float(k) / float(sides), l1 = 2.0f * PI * float(k + 1) / float(sides);
+        m.Poly({{cx + r * std::cos(l0), cy + r * std::sin(l0), z0},
+                {cx + r * std::cos(l1), cy + r * std::sin(l1), z0},
+                {cx, cy, z1}},
+               remap(1 + k % 2, 1));
+    }
+}
+
+// The generic kiosk (items without a stall of their own): a body in the first remap
+// colour, a serving hatch and counter in front, an awning striped in remap 1 and 2 over
+// it, a flat roof in the second, and a sign on the roof with the item's pictogram.
 void draw_kiosk(Model& m, const Look& look) {
     const float H = look.m_Height, body = H * 0.62f;
     m.Box(5, 6, 0, 27, 27, body, remap(1));
-    m.Box(8, 5.4f, H * 0.33f, 24, 6.2f, body - 2.0f, ramp(RAMP_GREY, -5));
+    m.Box(8, 5.4f, H * 0.33f, 24, 6.2f, body - 2.0f, DARK);
     m.Box(5, 4, 0, 27, 6, H * 0.3f, look.m_Trim);
     m.Box(4, 2.5f, H * 0.3f, 28, 6, H * 0.33f, ramp(look.m_Trim.m_Ramp, 2));
     m.Box(4, 5, body, 28, 28, body + 2.5f, remap(2, 1));
-    constexpr int STRIPES = 6;
-    for (int s = 0; s < STRIPES; ++s) {
-        const float x0 = 4.0f + 24.0f * float(s) / STRIPES, x1 = 4.0f + 24.0f * float(s + 1) / STRIPES;
-        m.Quad({x0, 6, body}, {x1, 6, body}, {x1, 2, body - 6}, {x0, 2, body - 6}, remap(1 + s % 2, 1));
-    }
-    draw_sign(m, look.m_Icon, 9, 23, 15, 17, body + 2.5f, H, ramp(RAMP_GREY, 4));
+    awning(m, 4, 28, 6, 2, body, body - 6, 6);
+    draw_sign(m, look.m_Icon, 9, 23, 15, 17, body + 2.5f, H, WHITE);
 }
 
-void draw_toilets(Model& m, const Look& look) {
-    const float H = look.m_Height, wall = H - 4.0f;
-    m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_SAND, -1));
-    m.Box(3, 5, wall, 29, 29, wall + 2.5f, remap(1));
-    m.Box(20, 20, wall + 2.5f, 23, 23, H, ramp(RAMP_GREY, 1));
-    for (const float x : {7.0f, 19.0f}) {
-        m.Box(x, 5.4f, 0, x + 6, 6.2f, wall * 0.7f, remap(2));
-        draw_icon(m, ICON_PEOPLE, x + 3, 5.2f, wall * 0.85f, 4.0f);
+// Burgers: a square bar with a wide striped awning and a burger on its roof, bun, lettuce,
+// patty and bun stacked.
+void draw_burger_bar(Model& m, const Look& look) {
+    const float H = look.m_Height, roof = H * 0.5f;
+    m.Box(4, 8, 0, 28, 28, roof, remap(1));
+    hatch(m, look, 7, 25, 8, roof * 0.4f, roof - 3);
+    m.Box(3, 7, roof, 29, 29, roof + 2, remap(2));
+    awning(m, 3, 29, 8, 2, roof - 0.5f, roof - 5.5f, 8);
+    const float cz = roof + 2, cy = 18;
+    const float r = std::min(10.0f, (H - cz) * 0.75f);
+    const float k = (H - cz) / 16.0f;
+    m.Prism(16, cy, r * 0.92f, cz, cz + 2.8f * k, 12, ramp(RAMP_TAN, 1));
+    m.Prism(16, cy, r, cz + 2.8f * k, cz + 5.2f * k, 12, ramp(RAMP_EARTH, -2));
+    m.Prism(16, cy, r * 1.06f, cz + 5.2f * k, cz + 6.2f * k, 12, ramp(RAMP_GRASS, 1));
+    m.Prism(16, cy, r * 1.02f, cz + 6.2f * k, cz + 7.0f * k, 12, ramp(RAMP_YELLOW, 2));
+    m.Ball(16, cy, cz + 7.0f * k, r * 0.95f, 8.5f * k, ramp(RAMP_TAN, 2), 0.0f);
+}
+
+// Candyfloss: a round booth under a striped circus cone, a pink cloud of floss on a stick
+// at its point.
+void draw_candyfloss(Model& m, const Look& look) {
+    const float H = look.m_Height, wall = H * 0.42f;
+    m.Prism(16, 17, 10.5f, 0, wall, 12, remap(1));
+    hatch(m, look, 11, 21, 6.9f, wall * 0.35f, wall - 2.5f);
+    m.Prism(16, 17, 12.5f, wall, wall + 1.2f, 12, remap(2, -1));
+    const float apex = H * 0.74f;
+    striped_cone(m, 16, 17, 13, wall + 1.2f, apex, 12);
+    m.Box(15.4f, 16.4f, apex - 1, 16.6f, 17.6f, H - 9, ramp(RAMP_TAN, 2));
+    m.Ball(16, 17, H - 5.2f, 6.0f, 5.0f, ramp(RAMP_PINK, 3));
+}
+
+// Drinks: the stall is a giant paper cup in the first remap colour, banded in the second,
+// with a white lid and a straw.
+void draw_drinks(Model& m, const Look& look) {
+    const float H = look.m_Height, top = H * 0.62f;
+    m.Prism(16, 17, 10.0f, 0, top, 14, remap(1), 13.0f);
+    m.Prism(16, 17, 11.3f, top * 0.38f, top * 0.58f, 14, remap(2), 12.2f);
+    hatch(m, look, 12, 20, 6.3f, top * 0.12f, top * 0.34f);
+    m.Prism(16, 17, 13.8f, top, top + 2.2f, 14, WHITE);
+    m.Prism(16, 17, 13.0f, top + 2.2f, top + 3.8f, 14, ramp(RAMP_GREY, 3), 9.0f);
+    m.Box(18.2f, 16.2f, top + 3.8f, 20.2f, 18.2f, H - 2, remap(2, 1));
+    m.Box(18.2f, 16.2f, H - 2, 25.0f, 18.2f, H, remap(2, 1));
+}
+
+// Lemonade: an open wooden stand on corner posts, a sloping canopy striped in both remap
+// colours, jugs on the counter and a lemon on the ridge.
+void draw_lemonade(Model& m, const Look& look) {
+    const float H = look.m_Height, counter = H * 0.28f, eave = H * 0.58f;
+    m.Box(4, 22, 0, 28, 28, eave, remap(1));
+    m.Box(4, 5, 0, 28, 12, counter, look.m_Trim);
+    m.Box(4, 5, counter * 0.3f, 28, 4.6f, counter * 0.7f, remap(1, 1));
+    m.Box(3, 4, counter, 29, 13, counter + 1.2f, ramp(look.m_Trim.m_Ramp, 2));
+    for (const float x : {4.0f, 26.5f})
+        m.Box(x, 4.5f, counter, x + 1.5f, 6, eave, WOOD);
+    for (const float x : {8.0f, 14.0f})
+        m.Prism(x, 9, 2.0f, counter + 1.2f, counter + 6.0f, 8, ramp(RAMP_YELLOW, 2), 1.6f);
+    m.Box(3, 3, eave, 29, 28, eave + 1, WOOD);
+    awning(m, 3, 29, 28, 3, eave + 7, eave + 1, 8);
+    m.Ball(16, 16, H - 5.5f, 7.0f, 5.0f, ramp(RAMP_YELLOW, 2));
+    m.Ball(20, 17, H - 1.8f, 2.4f, 1.2f, ramp(RAMP_GRASS, 1));
+}
+
+// Balloons: a cart on two wheels with a bunch of balloons tied above it, in both remap
+// colours and three of their own.
+void draw_balloon_cart(Model& m, const Look& look) {
+    const float H = look.m_Height;
+    m.Box(7, 9, 5, 25, 23, 15, remap(1));
+    m.Box(6, 8, 15, 26, 24, 16.5f, look.m_Trim);
+    m.Box(7, 8.6f, 8, 25, 9, 12, remap(2));
+    m.Wheel(5.4f, 7, 16, 5, 5, ramp(RAMP_GREY, -4));
+    m.Wheel(25, 26.6f, 16, 5, 5, ramp(RAMP_GREY, -4));
+    m.Box(15, 20, 16.5f, 17, 22, H * 0.5f, ramp(RAMP_GREY, 2));
+    struct Balloon {
+        float x, y, z;
+        ContentMaterial m;
+    };
+    const float s = (H - 2) / 40.0f;
+    const Balloon bunch[] = {
+        {16, 20, 27, remap(1, 1)},        {11, 17, 29, ramp(RAMP_YELLOW, 2)}, {21, 18, 30, remap(2, 1)},
+        {14, 22, 34, ramp(RAMP_BLUE, 2)}, {19, 15, 34, ramp(RAMP_RED, 2)},
+    };
+    for (const Balloon& b : bunch) {
+        const float z = 16 + (b.z - 16) * s;
+        m.Box(std::min(b.x, 16.0f) - 0.3f, 20.7f, H * 0.5f, std::max(b.x, 16.0f) + 0.3f, 21.3f, H * 0.5f + 0.6f,
+              ramp(RAMP_GREY, 3));
+        m.Ball(b.x, b.y, z, 4.8f, 5.2f, b.m);
     }
-    // The same figures on a side, towards the view whichever way the block faces.
-    m.Side(28.2f, rect(10, wall * 0.45f, 22, wall * 0.9f), ramp(RAMP_GREY, 4));
-    m.Side(3.8f, rect(10, wall * 0.45f, 22, wall * 0.9f), ramp(RAMP_GREY, 4));
+}
+
+// Hats: a six-sided booth with a giant top hat on its roof, its band in the first remap
+// colour.
+void draw_hat_stall(Model& m, const Look& look) {
+    const float H = look.m_Height, wall = H * 0.45f;
+    m.Prism(16, 17, 11.0f, 0, wall, 6, remap(1));
+    hatch(m, look, 11, 21, 7.9f, wall * 0.35f, wall - 2.5f);
+    m.Prism(16, 17, 13.0f, wall, wall + 1.5f, 6, remap(2));
+    const float brim = wall + 1.5f;
+    m.Prism(16, 17, 10.0f, brim, brim + 1.4f, 14, ramp(RAMP_GREY, -5));
+    m.Prism(16, 17, 6.2f, brim + 1.4f, brim + 4.0f, 14, remap(1, 1));
+    m.Prism(16, 17, 6.0f, brim + 4.0f, H, 14, ramp(RAMP_GREY, -5), 6.6f);
+}
+
+// Pizza: a brick bakery under a tiled roof with a chimney, a slice of pizza standing on
+// the ridge.
+void draw_pizza(Model& m, const Look& look) {
+    const float H = look.m_Height, wall = H * 0.4f, ridge = H * 0.56f;
+    m.Box(5, 7, 0, 27, 27, wall, remap(1));
+    hatch(m, look, 8, 24, 7, wall * 0.35f, wall - 2.5f);
+    awning(m, 5, 27, 7, 3, wall - 1, wall - 4, 6);
+    const ContentMaterial tiles = remap(2);
+    m.Quad({4, 6, wall}, {28, 6, wall}, {28, 17, ridge}, {4, 17, ridge}, tiles);
+    m.Quad({4, 28, wall}, {4, 17, ridge}, {28, 17, ridge}, {28, 28, wall}, tiles);
+    m.Side(4.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, remap(1, -1));
+    m.Side(27.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, remap(1, -1));
+    m.Box(22, 21, wall, 26, 25, ridge + 5, ramp(RAMP_RED, -2));
+    // The slice, point down, crust along its top, on both faces.
+    const float z0 = ridge - 1, z1 = H - 2;
+    for (const float y : {16.0f, 18.0f})
+        m.Face(y, {{7, z1}, {25, z1}, {16, z0}}, ramp(RAMP_YELLOW, 2));
+    m.Box(6.5f, 16, z1, 25.5f, 18, H, ramp(RAMP_TAN, 0));
+    for (const float y : {15.8f, 18.2f}) {
+        m.Face(y, disc(13, z1 - 3.5f, 1.7f, 8), ramp(RAMP_RED, 0));
+        m.Face(y, disc(19, z1 - 3.0f, 1.7f, 8), ramp(RAMP_RED, 0));
+        m.Face(y, disc(16, z1 - 7.5f, 1.4f, 8), ramp(RAMP_RED, 0));
+    }
+}
+
+// Coffee: a round-roofed cart on wheels, its flap up over the counter, a steaming cup on
+// the roof.
+void draw_coffee_cart(Model& m, const Look& look) {
+    const float H = look.m_Height, eaves = H * 0.42f;
+    m.Box(4, 8, 3, 28, 26, eaves, remap(1));
+    m.Wheel(4.4f, 5.4f, 12, 3, 3, ramp(RAMP_GREY, -4));
+    m.Wheel(26.6f, 27.6f, 12, 3, 3, ramp(RAMP_GREY, -4));
+    m.Wheel(4.4f, 5.4f, 22, 3, 3, ramp(RAMP_GREY, -4));
+    m.Wheel(26.6f, 27.6f, 22, 3, 3, ramp(RAMP_GREY, -4));
+    m.Box(8, 7.4f, eaves * 0.45f, 24, 8.2f, eaves - 2, DARK);
+    m.Box(7, 4.5f, eaves * 0.45f - 1.2f, 25, 8, eaves * 0.45f, look.m_Trim);
+    m.Quad({7, 8, eaves}, {25, 8, eaves}, {25, 3, eaves + 1.5f}, {7, 3, eaves + 1.5f}, remap(2, 1));
+    // The roof: half a barrel along the cart.
+    constexpr int N = 8;
+    for (int k = 0; k < N; ++k) {
+        const float t0 = PI * float(k) / N, t1 = PI * float(k + 1) / N;
+        m.Quad({4, 17 - 9 * std::cos(t0), eaves + 5 * std::sin(t0)},
+               {28, 17 - 9 * std::cos(t0), eaves + 5 * std::sin(t0)},
+               {28, 17 - 9 * std::cos(t1), eaves + 5 * std::sin(t1)},
+               {4, 17 - 9 * std::cos(t1), eaves + 5 * std::sin(t1)}, remap(2));
+    }
+    const float cup = eaves + 4.5f;
+    m.Prism(16, 17, 4.6f, cup, H * 0.82f, 12, WHITE, 5.8f);
+    m.Prism(16, 17, 5.4f, cup + (H * 0.82f - cup) * 0.3f, cup + (H * 0.82f - cup) * 0.7f, 12, ramp(RAMP_EARTH, -1),
+            5.6f);
+    m.Prism(16, 17, 5.2f, H * 0.82f - 0.6f, H * 0.82f + 0.2f, 12, ramp(RAMP_EARTH, -3));
+    m.Box(21.2f, 16.3f, cup + 2, 23.4f, 17.7f, H * 0.82f - 2, WHITE);
+    for (int k = 0; k < 3; ++k) {
+        const float x = 14.0f + 2.0f * float(k), z = H * 0.82f + 1.0f + 1.2f * float(k % 2);
+        m.Box(x, 16.6f, z, x + 1.0f, 17.4f, H - float(k % 2) * 2, ramp(RAMP_GREY, 5));
+    }
+}
+
+// Doughnuts: a round kiosk with a doughnut standing on its roof, iced in pink.
+void draw_doughnut(Model& m, const Look& look) {
+    const float H = look.m_Height, wall = H * 0.42f;
+    m.Prism(16, 17, 10.5f, 0, wall, 12, remap(1));
+    hatch(m, look, 11, 21, 6.9f, wall * 0.35f, wall - 2.5f);
+    m.Prism(16, 17, 12.8f, wall, wall + 1.6f, 12, remap(2));
+    m.Prism(16, 17, 11.0f, wall + 1.6f, wall + 2.4f, 12, remap(2, -1), 8.0f);
+    const float small = 3.6f, big = std::min(8.0f, (H - wall - 2.4f) * 0.5f - small);
+    const float cz = wall + 2.4f + big + small;
+    m.Box(14.5f, 16, wall + 2.4f, 17.5f, 18, cz - big, ramp(RAMP_GREY, 0));
+    m.Ring(16, 17, cz, big, small, ramp(RAMP_TAN, 1));
+    m.Ring(16, 17, cz, big, small + 0.25f, ramp(RAMP_PINK, 3), 0.55f);
+}
+
+// Juice: a thatched hut on corner posts, a bar in the first remap colour, a pineapple on
+// its point.
+void draw_juice_hut(Model& m, const Look& look) {
+    const float H = look.m_Height, bar = H * 0.28f, eave = H * 0.5f;
+    m.Box(5, 6, 0, 27, 12, bar, remap(1));
+    for (float x = 5.5f; x < 27; x += 3.0f)
+        m.Box(x, 5.6f, 0.5f, x + 1.2f, 6.0f, bar - 0.5f, remap(1, -2));
+    m.Box(4, 5, bar, 28, 13, bar + 1.2f, look.m_Trim);
+    m.Box(5, 22, 0, 27, 27, eave, remap(2));
+    for (const float x : {5.0f, 25.5f})
+        m.Box(x, 6, bar, x + 1.5f, 7.5f, eave, WOOD);
+    // Thatch: a low pyramid of straw, overhanging all round.
+    const float apex = H * 0.74f;
+    const ContentMaterial straw = ramp(RAMP_SAND, 0);
+    const ContentPoint top{16, 16.5f, apex};
+    m.Poly({{1, 2, eave}, {31, 2, eave}, top}, straw);
+    m.Poly({{31, 2, eave}, {31, 31, eave}, top}, ramp(RAMP_SAND, -1));
+    m.Poly({{31, 31, eave}, {1, 31, eave}, top}, straw);
+    m.Poly({{1, 31, eave}, {1, 2, eave}, top}, ramp(RAMP_SAND, -1));
+    // A pineapple: a scaled body and a crown of leaves.
+    const float fruit = H - 11.0f;
+    m.Ball(16, 16.5f, fruit, 4.6f, 5.2f, ramp(RAMP_YELLOW, -1));
+    for (int k = 0; k < 5; ++k) {
+        const float l = 2.0f * PI * float(k) / 5.0f;
+        m.Poly({{16 + 2.4f * std::cos(l), 16.5f + 2.4f * std::sin(l), fruit + 4.0f},
+                {16 + 2.4f * std::cos(l + 1.2f), 16.5f + 2.4f * std::sin(l + 1.2f), fruit + 4.0f},
+                {16 + 3.2f * std::cos(l + 0.6f), 16.5f + 3.2f * std::sin(l + 0.6f), H}},
+               ramp(RAMP_GRASS, 1));
+    }
+}
+
+// The stall an item's sellers have: its own building, or the generic kiosk.
+void draw_stall(Model& m, const Look& look) {
+    switch (look.m_Item) {
+    case SHOP_ITEM_BURGER:
+    case SHOP_ITEM_CHICKEN: draw_burger_bar(m, look); break;
+    case SHOP_ITEM_CANDYFLOSS:
+    case SHOP_ITEM_TOFFEE_APPLE: draw_candyfloss(m, look); break;
+    case SHOP_ITEM_DRINK:
+    case SHOP_ITEM_ICED_TEA: draw_drinks(m, look); break;
+    case SHOP_ITEM_LEMONADE: draw_lemonade(m, look); break;
+    case SHOP_ITEM_BALLOON: draw_balloon_cart(m, look); break;
+    case SHOP_ITEM_HAT:
+    case SHOP_ITEM_SUNGLASSES:
+    case SHOP_ITEM_TSHIRT: draw_hat_stall(m, look); break;
+    case SHOP_ITEM_PIZZA: draw_pizza(m, look); break;
+    case SHOP_ITEM_COFFEE: draw_coffee_cart(m, look); break;
+    case SHOP_ITEM_DOUGHNUT:
+    case SHOP_ITEM_COOKIE:
+    case SHOP_ITEM_PRETZEL: draw_doughnut(m, look); break;
+    case SHOP_ITEM_FRUIT_JUICE: draw_juice_hut(m, look); break;
+    default: draw_kiosk(m, look); break;
+    }
+}
+
+// Toilets: a low tiled block with two doors, a figure over each, and a board on the roof
+// with the two figures, dark on white, seen from every side.
+void draw_toilets(Model& m, const Look& look) {
+    const float H = look.m_Height, wall = H * 0.5f;
+    m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_SKY, 2));
+    m.Box(4, 6, 0, 28, 28, wall * 0.3f, remap(1));
+    m.Box(3, 5, wall, 29, 29, wall + 2.0f, remap(2));
+    for (const float x : {7.0f, 19.0f}) {
+        m.Box(x, 5.4f, 0, x + 6, 6.2f, wall * 0.72f, remap(2, -1));
+        draw_icon(m, ICON_PEOPLE, x + 3, 5.2f, wall * 0.86f, 4.0f);
+    }
+    m.Box(20, 20, wall + 2.0f, 23, 23, wall + 5.0f, ramp(RAMP_GREY, 1));
+    // The roof board: both faces, so any view of it shows the figures.
+    const float b0 = wall + 2.0f;
+    m.Box(6, 15.2f, b0, 26, 16.8f, H, WHITE);
+    for (const float y : {15.0f, 17.0f})
+        draw_icon(m, ICON_PEOPLE, 16, y, (b0 + H) * 0.5f, std::min(18.0f, H - b0 - 0.5f));
 }
 
 void draw_first_aid(Model& m, const Look& look) {
@@ -432,18 +763,30 @@ void draw_information(Model& m, const Look& look) {
     m.Prism(16, 16, 12, body * 0.45f, body * 0.5f, 8, look.m_Trim);
     m.Box(10, 5.8f, body * 0.5f, 22, 7, body - 2.0f, ramp(RAMP_GREY, -5));
     m.Prism(16, 16, 13, body, H * 0.72f, 8, remap(2), 1.0f);
-    m.Box(15, 15, H * 0.7f, 17, 17, H * 0.78f, ramp(RAMP_GREY, 1));
-    draw_sign(m, ICON_INFO, 10, 22, 15.2f, 16.8f, H * 0.76f, H, ramp(RAMP_GREY, 4));
+    // A round blue "i" board on a short post, both faces.
+    const float r = std::min(7.5f, (H - H * 0.72f) * 0.5f), cz = H - r;
+    m.Box(15, 15, H * 0.7f, 17, 17, cz, ramp(RAMP_GREY, 1));
+    m.Box(16 - r, 15.4f, cz - 0.6f, 16 + r, 16.6f, cz + 0.6f, ramp(RAMP_BLUE, -1));
+    for (const float y : {15.2f, 16.8f})
+        draw_icon(m, ICON_INFO, 16, y, cz, 2.0f * r / 0.95f);
 }
 
+// A cash machine: a cabinet with a screen, a keypad and a slot under a cap, a large gold
+// coin standing on top.
 void draw_cash_machine(Model& m, const Look& look) {
-    const float H = look.m_Height;
-    m.Box(9, 9, 0, 23, 22, H * 0.8f, remap(1));
-    m.Box(11, 8.4f, H * 0.45f, 21, 9.2f, H * 0.7f, ramp(RAMP_GREY, -6));
-    m.Box(12.5f, 8.2f, H * 0.5f, 19.5f, 8.6f, H * 0.66f, ramp(RAMP_SKY, 2));
-    m.Box(12, 6, H * 0.3f, 20, 9, H * 0.4f, ramp(RAMP_GREY, 2));
-    m.Box(8, 8, H * 0.8f, 24, 23, H * 0.86f, remap(2));
-    draw_sign(m, ICON_COIN, 10, 22, 14.8f, 16.2f, H * 0.86f, H, ramp(RAMP_GREY, 4));
+    const float H = look.m_Height, top = H * 0.62f;
+    m.Box(9, 9, 0, 23, 22, top, remap(1));
+    m.Box(11, 8.4f, top * 0.5f, 21, 9.2f, top * 0.88f, ramp(RAMP_GREY, -6));
+    m.Box(12.5f, 8.2f, top * 0.56f, 19.5f, 8.6f, top * 0.82f, ramp(RAMP_SKY, 2));
+    m.Box(12, 6, top * 0.32f, 20, 9, top * 0.44f, ramp(RAMP_GREY, 2));
+    m.Box(8, 8, top, 24, 23, top + 1.5f, remap(2));
+    const float r = std::min(7.0f, (H - top - 1.5f) * 0.5f);
+    const float cz = top + 1.5f + r;
+    for (const float y : {14.6f, 16.4f})
+        m.Face(y, disc(16, cz, r, 14), ramp(RAMP_YELLOW, 1));
+    m.Box(15.5f, 14.6f, cz - r, 16.5f, 16.4f, cz + r, ramp(RAMP_YELLOW, -1));
+    for (const float y : {14.4f, 16.6f})
+        m.Face(y, rect(15.2f, cz - r * 0.6f, 16.8f, cz + r * 0.6f), ramp(RAMP_YELLOW, -3));
 }
 
 void draw_building(Model& m, const Look& look) {
@@ -452,14 +795,16 @@ void draw_building(Model& m, const Look& look) {
     case CONTENT_BUILDING_FIRST_AID: draw_first_aid(m, look); break;
     case CONTENT_BUILDING_INFORMATION: draw_information(m, look); break;
     case CONTENT_BUILDING_CASH_MACHINE: draw_cash_machine(m, look); break;
-    default: draw_kiosk(m, look); break;
+    default: draw_stall(m, look); break;
     }
 }
 
 float default_height(ContentBuildingKind kind) {
     switch (kind) {
-    case CONTENT_BUILDING_INFORMATION: return 42;
+    case CONTENT_BUILDING_INFORMATION: return 46;
     case CONTENT_BUILDING_KIOSK: return 40;
+    case CONTENT_BUILDING_TOILETS: return 40;
+    case CONTENT_BUILDING_CASH_MACHINE: return 36;
     default: return 28;
     }
 }
@@ -487,7 +832,7 @@ Clip clip_of(int ride_type, uint32_t frame, const ContentTrackUse& use) {
 
 Look look_of(const ContentStall& shop, float box_height) {
     Look look{shop.m_Kind, icon_of(shop.m_Item, shop.m_Kind), ramp(shop.m_Trim),
-              shop.m_Height > 0 ? shop.m_Height : default_height(shop.m_Kind)};
+              shop.m_Height > 0 ? shop.m_Height : default_height(shop.m_Kind), shop.m_Item};
     look.m_Height = std::min(look.m_Height, std::max(box_height, 8.0f));
     return look;
 }
@@ -575,6 +920,34 @@ bool content_stall_read(const ContentCatalogueRow& row, ContentStall* shop, std:
     return true;
 }
 
+bool content_stall_frames_drawable(const std::map<uint32_t, ContentTrackUse>& frames, std::string* reason) {
+    int per_heading[4] = {0, 0, 0, 0};
+    for (const auto& [frame, use] : frames) {
+        const int d = use.m_First.m_Direction;
+        if (d < 0 || d > 3) {
+            *reason = "frame " + std::to_string(frame) + " faces direction " + std::to_string(d) +
+                      ", which the building does not draw";
+            return false;
+        }
+        const ContentUse& u = use.m_Use;
+        if (u.m_BoxX1 <= u.m_BoxX0 || u.m_BoxY1 <= u.m_BoxY0 || u.m_BoxZ1 <= u.m_BoxZ0) {
+            *reason = "frame " + std::to_string(frame) + " has an empty box, which the building cannot fill";
+            return false;
+        }
+        if (++per_heading[d] > 2) {
+            *reason = "frame " + std::to_string(frame) + " is a third picture of heading " + std::to_string(d) +
+                      " (the building is drawn whole or as a back and a front half)";
+            return false;
+        }
+    }
+    for (int d = 0; d < 4; ++d)
+        if (per_heading[d] == 0) {
+            *reason = "no frame shows heading " + std::to_string(d) + ": the building would be missing there";
+            return false;
+        }
+    return true;
+}
+
 void content_stall_picture(const ContentStall& shop, uint32_t frame, const ContentTrackUse& use,
                            ContentPicture* picture) {
     bool drawn = false;
@@ -605,6 +978,70 @@ constexpr int PREVIEW_SIZE = 112;
 
 bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
+// An object's images have no zoomed-out versions of their own (a reduction must lie below
+// its image, and the loader lays an object's previews and frames out without a gap), so a
+// stall's picture is drawn for the scaled blitter's sampling: each transparent pixel it
+// samples at zoom 1-3 under an opaque pixel of the picture's reduction takes that pixel's
+// colour, keeping to pixels beside the building's own (it sorts round the guests at its
+// counter). Of the eight places the left edge may take on the grid, the one adding fewest.
+void draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
+    if (use.m_PhaseBits <= 0 || picture->m_Width == 0)
+        return;
+    ContentZoomSource full;
+    full.m_Picture = *picture;
+    full.m_PhaseX = use.m_PhaseX;
+    full.m_PhaseY = use.m_PhaseY;
+    std::vector<ContentZoomSource> reductions;
+    ContentZoomSource reduced = full;
+    reduced.m_Full = &full;
+    for (int level = 1; level <= std::min(use.m_PhaseBits, 3); ++level) {
+        reduced = content_zoom_reduce(reduced);
+        reductions.push_back(reduced);
+    }
+    const ContentPicture& was = full.m_Picture;
+    ContentPicture best;
+    int fewest = -1;
+    for (int pad = 0; pad < 8 && was.m_Width + pad <= CONTENT_IMAGE_WIDTH_MAX; ++pad) {
+        ContentPicture p = was;
+        if (pad > 0) {
+            p.m_Width += pad;
+            p.m_XOffset -= pad;
+            p.m_Pixels.assign(size_t(p.m_Width) * size_t(p.m_Height), 0);
+            for (int y = 0; y < was.m_Height; ++y)
+                std::copy_n(was.m_Pixels.begin() + ptrdiff_t(y) * was.m_Width, was.m_Width,
+                            p.m_Pixels.begin() + ptrdiff_t(y) * p.m_Width + pad);
+        }
+        int added = 0;
+        for (const ContentZoomSource& r : reductions)
+            added += content_zoom_fill_samples(p, 0, full.m_PhaseX, full.m_PhaseY, r);
+        if (fewest < 0 || added < fewest) {
+            fewest = added;
+            best = std::move(p);
+        }
+    }
+    if (fewest <= 0)
+        return;
+    // Only what touches the building's own pixels stays.
+    const auto own = [&](int x, int y) {
+        const int u = x + best.m_XOffset - was.m_XOffset, v = y + best.m_YOffset - was.m_YOffset;
+        return u >= 0 && v >= 0 && u < was.m_Width && v < was.m_Height &&
+               was.m_Pixels[size_t(v) * size_t(was.m_Width) + size_t(u)] != 0;
+    };
+    for (int y = 0; y < best.m_Height; ++y)
+        for (int x = 0; x < best.m_Width; ++x) {
+            uint8_t& v = best.m_Pixels[size_t(y) * size_t(best.m_Width) + size_t(x)];
+            if (v == 0 || own(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = own(x + dx, y + dy);
+            if (!near)
+                v = 0;
+        }
+    *picture = std::move(best);
+}
+
 // The selection list's preview: the building facing the viewer's right, half as big again,
 // centred in the list's frame.
 ContentPicture stall_preview(const ContentStall& shop) {
@@ -630,6 +1067,10 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
         return false;
     }
     const uint32_t reach = frames.rbegin()->first + 1;
+    if (!content_stall_frames_drawable(frames, error)) {
+        *error = "object " + row.m_Identifier + ": " + *error;
+        return false;
+    }
     ObjectFileWriter w(OBJECT_TYPE_RIDE, row.m_Identifier.c_str(), row.m_Name.c_str());
     w.SetU8(RIDE_OBJECT_RIDE_TYPES, uint8_t(shop.m_RideType));
     w.SetU32(RIDE_OBJECT_FLAGS, 0);
@@ -678,12 +1119,15 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
     for (const auto& [frame, use] : frames) {
         const uint32_t index = PREVIEWS + frame;
         if (index >= count) {
-            *error = "object " + row.m_Identifier + ": image " + std::to_string(index) + " lies outside its table";
+            *error = "object " + row.m_Identifier + ": frame " + std::to_string(frame) + " (image " +
+                     std::to_string(index) + ") lies outside its table";
             return false;
         }
         content_stall_picture(shop, frame, use, &o.m_Pictures[index]);
+        draw_for_sampling(use.m_Use, &o.m_Pictures[index]);
         if (!store(o.m_Pictures[index], &images[index])) {
-            *error = "object " + row.m_Identifier + ": picture " + std::to_string(frame) + " is empty or too wide";
+            *error = "object " + row.m_Identifier + ": frame " + std::to_string(frame) +
+                     ": the building draws nothing there or its picture is too wide";
             return false;
         }
         o.m_Margins[index] = ContentObjectMargin{2, 1, 2};

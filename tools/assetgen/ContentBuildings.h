@@ -1,10 +1,11 @@
 #pragma once
 // The park's buildings: ride entrance and exit gates of every entrance style (each style a
 // theme of its own, in the ride's remap colours), the park entrance's three tiles, and the
-// stalls and facilities (kiosks with a counter, an awning and their item's pictogram,
-// toilets, first aid, an information kiosk, a cash machine), each picture fitted to the
-// boxes the painters were seen to give it.
+// stalls and facilities (each stall a building of its own with what it sells on top, toilets,
+// first aid, an information kiosk, a cash machine), each picture fitted to the boxes the
+// painters were seen to give it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ struct ContentStall {
 // colour 0-31). False with the reason for a ride type that is no stall or facility, an
 // unknown item or a colour out of range.
 bool content_stall_read(const ContentCatalogueRow& row, ContentStall* shop, std::string* reason);
+
+// Whether the building can draw every frame the ride type's painter reaches: each faces
+// one of the four headings, has a box, and is the whole building or one of its two halves
+// there; every heading has a picture. False with the frame and the reason otherwise.
+bool content_stall_frames_drawable(const std::map<uint32_t, ContentTrackUse>& frames, std::string* reason);
 
 // One stall picture: frame `frame` of the ride type's pictures (content_track_object_frames)
 // with its recorded use. A frame whose direction has two pictures is the back or the front

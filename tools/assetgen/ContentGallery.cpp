@@ -8,10 +8,12 @@
 
 #include "game/core/le_fields.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/ride_type_tables.h"
 #include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentTrack.h"
 
 namespace {
 
@@ -101,6 +103,39 @@ const ContentPicture* picture(const ContentObject& o, uint32_t index) {
     return index < o.m_Pictures.size() && o.m_Pictures[index].m_Width > 0 ? &o.m_Pictures[index] : nullptr;
 }
 
+// A stall or facility at each heading, every picture of the heading at its sprite point
+// (a building cut in two shows whole): at full size in cells 1-4, then in cells 5-8 as
+// the scaled blitter draws it at zoom 2 (a pixel of each 4 x 4 cell of the screen).
+void blit_building(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentObject& o, int ride_type, int base_y,
+                   const uint8_t remap[3]) {
+    for (int d = 0; d < 4; ++d)
+        for (const auto& [frame, use] : content_track_object_frames(ride_type)) {
+            const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frame);
+            if (p == nullptr || (use.m_First.m_Direction & 3) != d)
+                continue;
+            const ContentUse& u = use.m_Use;
+            const int sx = u.m_AnchorY - u.m_AnchorX, sy = (u.m_AnchorX + u.m_AnchorY) / 2 - u.m_AnchorZ;
+            blit(sheet, bgr, *p, LABEL + (d + 1) * CELL + CELL / 2 + sx, base_y + sy, remap);
+            // The scaled blitter takes the bottom row of each 4 x 4 cell of the screen and the
+            // column the picture's left edge (on the grid) puts in it.
+            const int x2 = LABEL + (d + 5) * CELL + CELL / 2, y2 = base_y - 8;
+            for (int j = 0; j < p->m_Height; ++j) {
+                const int y = sy + p->m_YOffset + j;
+                if (((y % 4) + 4) % 4 != 3)
+                    continue;
+                for (int i = 0; i < p->m_Width; i += 4) {
+                    const uint8_t v = p->m_Pixels[size_t(j) * size_t(p->m_Width) + size_t(i)];
+                    if (v == 0)
+                        continue;
+                    uint8_t rgb[3];
+                    colour_of(bgr, v, remap, rgb);
+                    const int x = sx + p->m_XOffset + i;
+                    sheet.Put(x2 + (x >= 0 ? x / 4 : -((-x + 3) / 4)), y2 + (y - 3) / 4, rgb);
+                }
+            }
+        }
+}
+
 }  // namespace
 
 bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const std::string& path,
@@ -180,8 +215,12 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
             }
             continue;
         }
+        if (ride_type_is_stall_or_facility(record[RIDE_OBJECT_RIDE_TYPES])) {
+            blit_building(sheet, bgr, o, record[RIDE_OBJECT_RIDE_TYPES], base_y, remap);
+            continue;
+        }
         if (!cars) {
-            // Flat rides and stalls: their first pictures.
+            // Flat rides: their first pictures.
             int cell = 1;
             for (uint32_t index = 3; index < o.m_Pictures.size() && cell < CELLS; ++index)
                 if (const ContentPicture* p = picture(o, index)) {

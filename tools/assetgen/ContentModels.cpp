@@ -118,6 +118,65 @@ const PoseTable& pose_table() {
     return s_Table;
 }
 
+// What a guest of a sprite set holds in its hand: the sets the guest painter picks for a
+// food, a drink or a pair of sunglasses carried (their walking and standing images are
+// their own; every other group shares the plain guest's).
+enum Carried : uint8_t {
+    CARRY_NONE,
+    CARRY_CONE,
+    CARRY_FRIES,
+    CARRY_BURGER,
+    CARRY_DRINK,
+    CARRY_FLOSS,
+    CARRY_PIZZA,
+    CARRY_POPCORN,
+    CARRY_HOT_DOG,
+    CARRY_TENTACLE,
+    CARRY_TOFFEE_APPLE,
+    CARRY_DOUGHNUT,
+    CARRY_HOT_CUP,
+    CARRY_CHICKEN,
+    CARRY_LEMONADE,
+    CARRY_PRETZEL,
+    CARRY_SUNGLASSES,
+    CARRY_CARTON,
+    CARRY_JUICE,
+    CARRY_FUNNEL_CAKE,
+    CARRY_NOODLES,
+    CARRY_SAUSAGE,
+    CARRY_SOUP,
+    CARRY_SANDWICH,
+};
+
+Carried carried_of(int set) {
+    switch (set) {
+    case 15: return CARRY_CONE;
+    case 16: return CARRY_FRIES;
+    case 17: return CARRY_BURGER;
+    case 18: return CARRY_DRINK;
+    case 20: return CARRY_FLOSS;
+    case 22: return CARRY_PIZZA;
+    case 24: return CARRY_POPCORN;
+    case 31: return CARRY_HOT_DOG;
+    case 32: return CARRY_TENTACLE;
+    case 33: return CARRY_TOFFEE_APPLE;
+    case 34: return CARRY_DOUGHNUT;
+    case 35: return CARRY_HOT_CUP;
+    case 36: return CARRY_CHICKEN;
+    case 37: return CARRY_LEMONADE;
+    case 39: return CARRY_PRETZEL;
+    case 40: return CARRY_SUNGLASSES;
+    case 41: return CARRY_CARTON;
+    case 42: return CARRY_JUICE;
+    case 43: return CARRY_FUNNEL_CAKE;
+    case 44: return CARRY_NOODLES;
+    case 45: return CARRY_SAUSAGE;
+    case 46: return CARRY_SOUP;
+    case 47: return CARRY_SANDWICH;
+    default: return CARRY_NONE;
+    }
+}
+
 // Where the hands are: forward and up of each shoulder's hand, for the pose.
 struct Body {
     float m_Hip = 6.0f;
@@ -127,7 +186,8 @@ struct Body {
     float m_Lean = 0.0f;      // degrees forward
     float m_Bob = 0.0f;       // units up
     bool m_Sitting = false;
-    bool m_Holding = false;  // the left hand raised to a carried item
+    bool m_Holding = false;   // the left hand raised to a carried item
+    bool m_Carrying = false;  // the left hand held out in front with food or a drink
 };
 
 Body body_of(const ContentPersonPose& pose) {
@@ -163,6 +223,8 @@ Body body_of(const ContentPersonPose& pose) {
     for (const uint32_t range : {PEEP_PAINT_BALLOON_FIRST, PEEP_PAINT_UMBRELLA_FIRST})
         if (first >= range && first < range + PEEP_PAINT_ITEM_RANGE)
             b.m_Holding = true;
+    const Carried item = carried_of(pose.m_Set);
+    b.m_Carrying = item != CARRY_NONE && item != CARRY_SUNGLASSES;
     return b;
 }
 
@@ -181,11 +243,130 @@ void hand_of(const Body& b, float side, float* f, float* u) {
         *u = SHOULDER + 2.6f;
         return;
     }
+    if (side > 0 && b.m_Carrying) {
+        *f = 2.5f;
+        *u = SHOULDER - 1.4f;
+        return;
+    }
     float a = -side * b.m_ArmSwing * DEGREES;
     if (side < 0 && b.m_ArmRaise != 0.0f)
         a = b.m_ArmRaise * DEGREES;
     *f = ARM * std::sin(a);
     *u = SHOULDER - ARM * std::cos(a);
+}
+
+// The item held in the left hand (or worn: sunglasses), in fixed colours: big enough to
+// tell a cone from a cup at full size, coloured so it still shows as a speck further out.
+void draw_carried(ContentCanvas& canvas, const Frame& torso, Carried item, float hf, float hu) {
+    const float l = ARM_SIDE;
+    const float f = hf + 0.5f, u = hu;
+    const auto at = [&](float df, float du) { return torso.At(f + df, l, u + du); };
+    const auto box = [&](float f0, float f1, float w, float u0, float u1, const ContentMaterial& m) {
+        draw_box(canvas, torso, f + f0, f + f1, l - w, l + w, u + u0, u + u1, m);
+    };
+    const auto stick = [&](float u0, float u1, const ContentMaterial& m) {
+        draw_limb(canvas, torso, l, f, u + u0, f, u + u1, 0.45f, m);
+    };
+    const ContentMaterial white = ramp(CONTENT_RAMP_GREY, 4), red = ramp(CONTENT_RAMP_RED, 1),
+                          yellow = ramp(CONTENT_RAMP_YELLOW, 2), tan = ramp(CONTENT_RAMP_SKIN, 0),
+                          brown = ramp(RAMP_EARTH, -1), pink = ramp(13, 3), green = ramp(CONTENT_RAMP_GRASS, 1);
+    switch (item) {
+    case CARRY_NONE: break;
+    case CARRY_CONE:
+        draw_limb(canvas, torso, l, f, u - 0.8f, f, u + 1.2f, 0.9f, tan);
+        draw_sphere(canvas, at(0, 1.9f), 1.2f, 1.1f, pink);
+        break;
+    case CARRY_FRIES:
+        box(-0.7f, 0.7f, 0.7f, -0.6f, 1.0f, red);
+        box(-0.5f, 0.5f, 0.5f, 1.0f, 2.2f, yellow);
+        break;
+    case CARRY_BURGER:
+        draw_sphere(canvas, at(0, 0.9f), 1.4f, 0.7f, tan);
+        box(-1.3f, 1.3f, 1.3f, 0.2f, 0.6f, brown);
+        draw_sphere(canvas, at(0, 0.1f), 1.3f, 0.4f, tan);
+        break;
+    case CARRY_DRINK:
+    case CARRY_LEMONADE:
+    case CARRY_JUICE: {
+        const ContentMaterial cup = item == CARRY_DRINK      ? red
+                                    : item == CARRY_LEMONADE ? yellow
+                                                             : ramp(CONTENT_RAMP_YELLOW, -1);
+        box(-0.7f, 0.7f, 0.7f, -0.8f, 1.3f, cup);
+        box(-0.75f, 0.75f, 0.75f, 1.3f, 1.6f, white);
+        draw_limb(canvas, torso, l, f + 0.2f, u + 1.6f, f + 0.5f, u + 2.8f, 0.3f, white);
+        break;
+    }
+    case CARRY_FLOSS:
+        stick(-0.8f, 1.4f, tan);
+        draw_sphere(canvas, at(0, 2.5f), 1.7f, 1.5f, pink);
+        break;
+    case CARRY_PIZZA:
+        box(-0.4f, 1.6f, 1.1f, 0.0f, 0.4f, yellow);
+        box(0.1f, 0.6f, 0.4f, 0.4f, 0.6f, red);
+        break;
+    case CARRY_POPCORN:
+        box(-0.8f, 0.8f, 0.8f, -0.6f, 1.2f, red);
+        box(-0.4f, 0.4f, 0.8f, -0.4f, 1.0f, white);
+        draw_sphere(canvas, at(0, 1.5f), 1.0f, 0.6f, ramp(CONTENT_RAMP_YELLOW, 4));
+        break;
+    case CARRY_HOT_DOG:
+    case CARRY_SANDWICH: {
+        const float half = item == CARRY_SANDWICH ? 2.0f : 1.5f;
+        box(-half, half, 0.6f, -0.1f, 0.5f, tan);
+        box(-half - 0.2f, half + 0.2f, 0.35f, 0.4f, 0.8f, item == CARRY_SANDWICH ? green : red);
+        break;
+    }
+    case CARRY_TENTACLE:
+        stick(-0.8f, 0.6f, tan);
+        draw_limb(canvas, torso, l, f, u + 0.6f, f + 0.9f, u + 2.2f, 0.8f, ramp(12, 2));
+        draw_limb(canvas, torso, l, f + 0.9f, u + 2.2f, f + 0.2f, u + 2.9f, 0.6f, ramp(12, 2));
+        break;
+    case CARRY_TOFFEE_APPLE:
+        stick(-0.8f, 1.4f, tan);
+        draw_sphere(canvas, at(0, 2.2f), 1.2f, 1.2f, red);
+        break;
+    case CARRY_DOUGHNUT:
+        draw_sphere(canvas, at(0, 0.9f), 1.5f, 0.6f, tan);
+        draw_sphere(canvas, at(0, 1.2f), 1.2f, 0.4f, pink);
+        break;
+    case CARRY_HOT_CUP:
+        box(-0.6f, 0.6f, 0.6f, -0.6f, 0.8f, white);
+        box(-0.55f, 0.55f, 0.55f, 0.8f, 0.9f, brown);
+        box(0.2f, 0.4f, 0.2f, 1.2f, 2.4f, ramp(CONTENT_RAMP_GREY, 5));
+        break;
+    case CARRY_CHICKEN:
+        box(-0.8f, 0.8f, 0.8f, -0.6f, 0.8f, white);
+        draw_sphere(canvas, at(0, 1.2f), 1.1f, 0.8f, ramp(RAMP_EARTH, 1));
+        break;
+    case CARRY_PRETZEL:
+        draw_sphere(canvas, at(0, 0.8f), 1.5f, 1.4f, brown);
+        draw_sphere(canvas, at(-0.3f, 0.8f), 0.5f, 0.5f, ramp(RAMP_EARTH, 2));
+        break;
+    case CARRY_SUNGLASSES:
+        // Worn: a dark band across the face at the eyes.
+        draw_box(canvas, torso, 1.5f, 2.1f, -1.4f, 1.4f, HEAD + 0.1f, HEAD + 0.8f, ramp(RAMP_GREY, -8));
+        break;
+    case CARRY_CARTON:
+        box(-0.6f, 0.6f, 0.6f, -0.8f, 1.6f, white);
+        box(-0.65f, 0.65f, 0.65f, 0.0f, 0.6f, ramp(CONTENT_RAMP_SKY, 2));
+        break;
+    case CARRY_FUNNEL_CAKE:
+        box(-1.2f, 1.2f, 1.2f, 0.0f, 0.3f, white);
+        draw_sphere(canvas, at(0, 0.8f), 1.0f, 0.6f, ramp(CONTENT_RAMP_SKIN, 2));
+        break;
+    case CARRY_NOODLES:
+        box(-0.8f, 0.8f, 0.8f, -0.6f, 1.0f, white);
+        draw_limb(canvas, torso, l, f - 0.3f, u + 0.8f, f + 0.3f, u + 2.6f, 0.25f, brown);
+        break;
+    case CARRY_SAUSAGE:
+        stick(-0.8f, 0.6f, tan);
+        draw_limb(canvas, torso, l, f, u + 0.5f, f, u + 2.6f, 0.9f, ramp(CONTENT_RAMP_RED, -2));
+        break;
+    case CARRY_SOUP:
+        draw_sphere(canvas, at(0, 0.6f), 1.4f, 0.8f, ramp(CONTENT_RAMP_RED, 0));
+        draw_sphere(canvas, at(0, 1.1f), 1.1f, 0.2f, ramp(CONTENT_RAMP_YELLOW, -2));
+        break;
+    }
 }
 
 }  // namespace
@@ -275,7 +456,12 @@ void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose) {
         draw_limb(canvas, torso, l, 0, su, ef, eu, 1.2f, shirt);
         draw_limb(canvas, torso, l, ef, eu, hf, hu, 1.0f, skin);
     }
+    float hf = 0, hu = 0;
+    hand_of(b, 1.0f, &hf, &hu);
+    draw_carried(canvas, torso, carried_of(pose.m_Set), hf, hu);
 }
+
+bool content_person_carries(int set) { return carried_of(set) != CARRY_NONE; }
 
 namespace {
 
@@ -369,12 +555,23 @@ bool content_add_people(SpriteDataWriter& writer, std::vector<uint32_t>* named, 
         }
         named->push_back(index);
         // Halved twice: people are drawn up to zoom 2. A person walks any pixel, so no
-        // one screen grid fits every use; the sprite point's own is taken.
+        // one screen grid fits every use; the sprite point's own is taken. A guest carrying
+        // food or a drink is reduced from the plain guest of its pose: at half size the item
+        // would be a pixel or two, and the free ids under the person table hold no room for
+        // eight hundred more reductions (the ride art takes what the people leave), so the
+        // two share their reductions.
         if (zoom) {
             ContentZoomSource source;
             source.m_Index = index;
             source.m_Levels = PEEP_PAINT_ZOOM_LIMIT;
-            source.m_Picture = std::move(p);
+            if (pose.m_Layer == CONTENT_LAYER_PERSON && content_person_carries(pose.m_Set)) {
+                ContentPersonPose plain = pose;
+                plain.m_Set = 0;
+                draw_tight(
+                    use, -24, -48, 48, 64, [&](ContentCanvas& c) { content_draw_person(c, plain); }, &source.m_Picture);
+            } else {
+                source.m_Picture = std::move(p);
+            }
             zoom->push_back(std::move(source));
         }
     }

@@ -41,6 +41,10 @@ struct ContentPersonPose {
 // table does not name.
 bool content_person_pose(uint32_t image, ContentPersonPose* pose);
 
+// Whether guests of sprite set `set` hold an item of their own in the hand or wear one
+// (food, a drink, sunglasses), drawn into their walking and standing images.
+bool content_person_carries(int set);
+
 // Draws the person (shirt remap 1, trousers remap 2) or its item layer, feet at the origin.
 void content_draw_person(ContentCanvas& canvas, const ContentPersonPose& pose);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -23,7 +24,9 @@
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentCatalogue.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentRoster.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -238,6 +241,69 @@ TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
     EXPECT_NE(by_type.at(28)->m_Images.at(3).m_Picture.m_Pixels, by_type.at(30)->m_Images.at(3).m_Picture.m_Pixels);
 }
 
+// Every stall and facility is a building of its own: no picture of one is another's, and
+// at each heading its outline (not only its sign's colours) differs from every other's.
+TEST(ContentBuildings, EveryStallHasPicturesOfItsOwnAtEachHeading) {
+    std::map<std::vector<uint8_t>, std::string> pictures;
+    std::map<std::vector<int>, std::string> outlines;
+    int stalls = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const int ride_type = o.RideType();
+        if (!ride_type_is_stall_or_facility(ride_type))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++stalls;
+        bool heading[4] = {false, false, false, false};
+        for (const auto& [frame, use] : content_track_object_frames(ride_type)) {
+            const int d = use.m_First.m_Direction & 3;
+            heading[d] = true;
+            const ContentPicture& p = o.m_Images.at(CONTENT_RIDE_OBJECT_PREVIEWS + frame).m_Picture;
+            ASSERT_GT(p.m_Width * p.m_Height, 100) << frame;
+            const auto [at, fresh] = pictures.emplace(p.m_Pixels, o.Identifier());
+            EXPECT_TRUE(fresh) << "frame " << frame << " is also " << at->second << "'s";
+            std::vector<int> outline = {d, p.m_XOffset, p.m_YOffset, p.m_Width, p.m_Height};
+            for (uint8_t v : p.m_Pixels)
+                outline.push_back(v != 0);
+            const auto [was, own] = outlines.emplace(outline, o.Identifier());
+            EXPECT_TRUE(own) << "frame " << frame << " has the outline of " << was->second << "'s";
+        }
+        for (int d = 0; d < 4; ++d)
+            EXPECT_TRUE(heading[d]) << d;
+    }
+    EXPECT_EQ(stalls, int(std::size(STALL_TYPES)));
+}
+
+// The build stops, naming the frame, on a frame a stall's painter reaches that the
+// building cannot draw.
+TEST(ContentBuildings, FramesTheBuildingCannotDrawAreRefused) {
+    const std::map<uint32_t, ContentTrackUse>& toilets = content_track_object_frames(36);
+    ASSERT_EQ(toilets.size(), 6u);
+    std::string reason;
+    EXPECT_TRUE(content_stall_frames_drawable(toilets, &reason)) << reason;
+    struct Case {
+        const char* m_What;
+        std::function<void(std::map<uint32_t, ContentTrackUse>&)> m_Change;
+        const char* m_Reason;
+    } cases[] = {
+        {"a third half", [](auto& f) { f[9] = f.at(0); }, "frame 9 is a third picture of heading"},
+        {"a fifth heading",
+         [](auto& f) {
+             f[7] = f.at(0);
+             f[7].m_First.m_Direction = 4;
+         },
+         "frame 7 faces direction 4"},
+        {"an empty box", [](auto& f) { f.at(2).m_Use.m_BoxZ1 = f.at(2).m_Use.m_BoxZ0; }, "frame 2 has an empty box"},
+        {"a heading missing", [](auto& f) { f.erase(2); }, "no frame shows heading 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        std::map<uint32_t, ContentTrackUse> frames = toilets;
+        c.m_Change(frames);
+        EXPECT_FALSE(content_stall_frames_drawable(frames, &reason));
+        EXPECT_NE(reason.find(c.m_Reason), std::string::npos) << reason;
+    }
+}
+
 // A bad stall row stops the generator with its file and line, and nothing is written.
 TEST(ContentBuildings, BadStallRowsAreRefusedWithTheirLine) {
     struct Case {
@@ -290,4 +356,22 @@ TEST(ContentDeterminism, BuildingsRepeat) {
     ASSERT_TRUE(gates().m_Ok);
     for (uint32_t id = CONTENT_GATE_FIRST; id <= CONTENT_GATE_LAST; ++id)
         EXPECT_EQ(signature(again.m_Writer, id), signature(gates().m_Writer, id)) << id;
+}
+
+// The stalls and facilities drawn again in this process are the bytes the build wrote.
+TEST(ContentDeterminism, StallsTwiceGiveTheBuildsBytes) {
+    std::vector<ContentRosterRow> rows;
+    for (const ContentRosterRow& r : content_roster_rows())
+        if (r.m_Kind == CONTENT_ROSTER_BUILDING)
+            rows.push_back(r);
+    ASSERT_EQ(rows.size(), std::size(STALL_TYPES));
+    std::vector<ContentObject> objects;
+    std::string error;
+    ASSERT_TRUE(content_build_roster_objects(rows, "ride_roster.txt", &objects, &error)) << error;
+    ASSERT_EQ(objects.size(), rows.size());
+    for (const ContentObject& o : objects) {
+        const std::string file = object_file_name(o.m_Writer.FinalHeader());
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(o.m_Writer.FileBytes() == built_object_file(file));
+    }
 }

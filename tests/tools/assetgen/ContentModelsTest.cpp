@@ -515,6 +515,38 @@ TEST(ContentModels, ItemLayersFollowTheirPeopleAndTheBalloonFloatsOverTheHead) {
         }
 }
 
+// Guests of the sets the painter picks for food, drinks and sunglasses show the item: their
+// walking and standing images differ from a plain guest's in at least two directions, and
+// no two of those sets look alike.
+TEST(ContentModels, CarriedItemsAreDrawnAsThemselves) {
+    std::map<std::vector<uint8_t>, int> looks;
+    int sets = 0;
+    for (int set = 0; set < PEEP_SPRITE_SET_COUNT; ++set) {
+        if (!content_person_carries(set))
+            continue;
+        SCOPED_TRACE(set);
+        ++sets;
+        for (const int group : {0, int(PEEP_ANIM_STANDING)}) {
+            std::vector<uint8_t> look;
+            int differ = 0;
+            for (int d = 0; d < 4; ++d) {
+                const ContentPicture plain = person({d, 0, group, 0, CONTENT_LAYER_PERSON});
+                const ContentPicture carrying = person({d, set, group, 0, CONTENT_LAYER_PERSON});
+                ContentPersonPose recorded;
+                ASSERT_TRUE(
+                    content_person_pose(peep_animation_group(set, group).m_FirstImage + uint32_t(d), &recorded));
+                EXPECT_EQ(recorded.m_Set, set);
+                differ += same(plain, carrying) ? 0 : 1;
+                look.insert(look.end(), carrying.m_Pixels.begin(), carrying.m_Pixels.end());
+            }
+            EXPECT_GE(differ, 2) << "group " << group;
+            const auto [other, fresh] = looks.emplace(look, set);
+            EXPECT_TRUE(fresh) << "group " << group << " looks like set " << other->second;
+        }
+    }
+    EXPECT_EQ(sets, 23);
+}
+
 // Every person image and item layer stays inside its animation group's bounds, which the
 // game takes as the person's screen box (half width, above, below).
 TEST(ContentModels, PeopleAndTheirItemsStayInsideTheirGroupsBounds) {
