@@ -26,8 +26,11 @@ void HelixEngine::FreeTouchSlots() {
 void HelixEngine::ResetTouches() { FreeTouchSlots(); }
 
 void HelixEngine::OnViewLayoutChanged(int value) {
-    (void)value;
     FreeTouchSlots();
+    // The application, as the system object, hears every layout: a desktop window changes its
+    // size, and what is laid out for the screen follows it.
+    if (m_pSystemHandler != nullptr)
+        m_pSystemHandler->OnViewLayoutChanged(value);
 }
 
 bool HelixEngine::IsTouchSlotInUse(int index) const { return index >= 0 && index < TOUCH_SLOTS && m_TouchInUse[index]; }

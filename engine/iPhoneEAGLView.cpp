@@ -345,12 +345,29 @@ void iPhoneEAGLView::LayoutSubviews() {
         DestroyFramebuffer();
         CreateFramebuffer();
         CompileShaders();
+    } else if (context->GetPointWidth() > 0 && context->GetPointHeight() > 0 &&
+               (context->GetPointWidth() != static_cast<int>(m_BoundsWidth) ||
+                context->GetPointHeight() != static_cast<int>(m_BoundsHeight))) {
+        // The phone's view keeps its size; a desktop window is resized by its user, and the
+        // buffers made once for the first size would leave a band or stretch the picture.
+        m_BoundsWidth = static_cast<float>(context->GetPointWidth());
+        m_BoundsHeight = static_cast<float>(context->GetPointHeight());
+        engine_log("Bounds %f %f", static_cast<double>(m_BoundsWidth), static_cast<double>(m_BoundsHeight));
+        CreateFramebuffer();
+        bFirstDraw = true;  // the first frame at the new size clears it whole
     }
     m_bLaidOut = true;
     // The engine frees every touch slot, so the touches this view follows are gone too.
     touchesDict.Clear();
     m_pEngine->OnViewLayoutChanged(4);
     m_pEngine->Draw();
+}
+
+bool iPhoneEAGLView::Resize(int width, int height) {
+    if (context == nullptr || !context->Resize(width, height))
+        return false;
+    LayoutSubviews();
+    return true;
 }
 
 // ---- Buffers ---------------------------------------------------------------------------------

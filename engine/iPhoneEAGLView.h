@@ -122,7 +122,12 @@ public:
     // (the engine then deletes the view and runs without one).
     bool InitWithFrame(float x, float y, float width, float height, host::DrawableKind kind);
     // First layout makes buffers and programs; every layout frees the touches and draws once.
+    // A layout at a new drawable size (a desktop window resized) makes the buffers again at
+    // that size and the configuration's screen size follows it.
     void LayoutSubviews();
+    // The off-screen drawable to a new size, then a layout; false for a window (its user sizes
+    // it) or a size the drawable refuses.
+    bool Resize(int width, int height);
 
     // Buffers
     bool CreateFramebuffer();

@@ -20,8 +20,9 @@ namespace {
 
 constexpr int KEY_LAYER = 0;
 constexpr float PANEL[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float KEY_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float KEY_INK_DOWN[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+// The keys are light: their labels are dark (light labels read at about 1.3 : 1).
+constexpr float KEY_INK[4] = {0.12f, 0.08f, 0.04f, 1.0f};
+constexpr float KEY_INK_DOWN[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float SHIFT_ON[4] = {0.25f, 0.2f, 0.15f, 1.0f};
 constexpr float SHIFT_OFF[4] = {0.75f, 0.7f, 0.65f, 1.0f};

@@ -728,7 +728,7 @@ GUIObject* GUIManager::FindToolTipObjectAt() {
         return nullptr;
     return FindBestAt(engine->GetPointerPosition(), 0, [](GUIManager*, GUIObject* object, const MthVector2& point) {
         return object->HasToolTip() && (object->IsDrawnAndVisible() || object->GetSpecialHover()) &&
-               object->HitTestBounds(point);
+               object->HitTestBounds(point) && object->InsideScissoringAncestors(point);
     });
 }
 
@@ -771,7 +771,7 @@ bool GUIManager::IsInteractive(GUIObject* object) {
 
 GUIObject* GUIManager::FindInteractiveObjectAt(const MthVector2& point, int32_t minimumLayer) {
     return FindBestAt(point, minimumLayer, [](GUIManager* manager, GUIObject* object, const MthVector2& at) {
-        return manager->IsInteractive(object) && object->HitTestBounds(at);
+        return manager->IsInteractive(object) && object->HitTestBounds(at) && object->InsideScissoringAncestors(at);
     });
 }
 

@@ -494,7 +494,9 @@ void GUIObject::ProcessTouchHover(const GUITouchRecord* records) {
             const GUITouchRecord& record = records[i];
             if (!record.HasInput() && !(i == 0 && pointer))
                 continue;
-            bool hit = HitTestBounds(record.m_Position) && HitTestShape(record.m_Position);
+            // Where a scissoring ancestor clips it away it is not drawn, so not hit.
+            bool hit = HitTestBounds(record.m_Position) && HitTestShape(record.m_Position) &&
+                       InsideScissoringAncestors(record.m_Position);
             // Inside a collidable parent it counts only while the parent has a touch inside.
             if (hit && HasFlags(GUI_FLAG_CHECK_PARENT_COLLISION) && m_pParent != nullptr &&
                 m_pParent->IsDrawnAndVisible())
@@ -649,20 +651,35 @@ void GUIObject::CheckSwipe() {
 
 // ---- Hit search ------------------------------------------------------------------------------------
 
+bool GUIObject::InsideScissoringAncestors(const MthVector2& point) const {
+    for (GUIObject* p = m_pParent; p != nullptr; p = p->m_pParent)
+        if (p->HasFlags(GUI_FLAG_CAN_SCISSOR)) {
+            MthVector2 min, max;
+            p->GetBounds(&min, &max, false);
+            if (!GUIXML::PointInRect(point, min, max))
+                return false;
+        }
+    return true;
+}
+
 void GUIObject::FindTopmostAt(const MthVector2& point, GUIObject** result, bool* hitMark) {
     if (IsDestroyed() || result == nullptr || hitMark == nullptr)
         return;
+    // The mark as the parent left it: each sibling is tested against the parent's own hit, so
+    // the last one hit in drawing order wins (cleared after a visit, it hid every later sibling
+    // that checks its parent from the one drawn first).
+    const bool parentHit = *hitMark;
     const bool canHit = IsDrawnAndVisible();
     // Inside a collidable parent it counts only where the parent was hit as well.
     const bool skipped = HasFlags(GUI_FLAG_CHECK_PARENT_COLLISION) && m_pParent != nullptr &&
                          m_pParent->IsDrawnAndVisible() && !*hitMark;
-    if (!skipped && canHit && HitTestBounds(point) && HitTestShape(point)) {
+    if (!skipped && canHit && HitTestBounds(point) && HitTestShape(point) && InsideScissoringAncestors(point)) {
         *result = this;
         *hitMark = true;
     }
     for (GUIObject* child = m_pFirstChild; child != nullptr; child = child->m_pNextSibling)
         child->FindTopmostAt(point, result, hitMark);
-    *hitMark = false;
+    *hitMark = parentHit;
 }
 
 // ---- Events ----------------------------------------------------------------------------------------

@@ -321,8 +321,11 @@ public:
 
     // ---- Hit search --------------------------------------------------------------------------------
     // Visits this object, then its children; the last one hit in visiting order (the one drawn
-    // last) ends up in `result`. `hitMark` is set by a hit and cleared after each visit.
+    // last) ends up in `result`; where a scissoring ancestor clips it away nothing is hit.
+    // `hitMark` is set by a hit and put back as the parent had it after each visit.
     void FindTopmostAt(const MthVector2& point, GUIObject** result, bool* hitMark);
+    // The point lies inside every scissoring ancestor's box: where the widget can be drawn at all.
+    bool InsideScissoringAncestors(const MthVector2& point) const;
     // True without CheckDrawBounds; else the bounds (without children) strictly overlap the box.
     bool TestDrawBounds(const MthVector2& min, const MthVector2& max);
 

@@ -317,6 +317,7 @@ bool GUIText::DecodeText() {
 void GUIText::LayoutLines(float charWidth, float charHeight, float letterHeight) {
     m_words.clear();
     m_lines.clear();
+    m_cut = false;
     const float maxWidth = m_maxSize[0], maxHeight = m_maxSize[1];
     const char* text = m_layoutText.c_str();
     const size_t count = m_chars.size();
@@ -348,6 +349,7 @@ void GUIText::LayoutLines(float charWidth, float charHeight, float letterHeight)
                                GUIXML::TruncateToInt(maxWidth), static_cast<int>(c.m_Offset), text[c.m_Offset],
                                c.m_Glyph);
                     stop = true;
+                    m_cut = true;
                 } else {
                     // The unfinished word begins the next line. With no finished word the line
                     // is as wide as the word, so this always moves on.
@@ -381,6 +383,9 @@ void GUIText::LayoutLines(float charWidth, float charHeight, float letterHeight)
         if (maxHeight >= 0.0f && truncf(budget) >= truncf(maxHeight))
             stop = true;
     }
+    // Lines past the maximum height are dropped; trailing blanks do not count.
+    for (size_t rest = k; rest < count && !m_cut; ++rest)
+        m_cut = m_chars[rest].m_Glyph >= 0 && !is_space(text[m_chars[rest].m_Offset]);
 }
 
 void GUIText::KeptWords(const Line& line, uint32_t* first, uint32_t* end) const {

@@ -116,6 +116,9 @@ public:
     const float* GetTextTexCoords() const { return m_textTexCoords; }
     // How many lines the last layout laid out.
     int32_t GetLineCount() const { return static_cast<int32_t>(m_lines.size()); }
+    // The last layout left characters out: a word wider than the maximum width, or lines
+    // past the maximum height.
+    bool IsCut() const { return m_cut; }
 
     // "horizontal,vertical" names; fewer than two are refused, an unknown name keeps 1.
     bool ReadXMLJustify(const TiXmlElement* element, int32_t* horz, int32_t* vert);
@@ -182,6 +185,7 @@ protected:
     float m_maxSize[2] = {-1.0f, -1.0f};  // effective; -1 = unlimited
     bool m_autoScale = false;
     float m_autoScaleMin = 0.0f;
+    bool m_cut = false;
 
     // Scratch of the rebuild, kept so that rebuilding a label allocates nothing once it has
     // been laid out at its size.

@@ -466,6 +466,15 @@ void AppManager::OnEmailResult(int failed) {
         m_HudManager->OnEmailResult(failed);
 }
 
+void AppManager::OnViewLayoutChanged(int value) {
+    (void)value;
+    HelixEngine* e = engine();
+    if (e == nullptr || m_HudManager == nullptr)
+        return;
+    const int width = e->GetConfig().m_ScreenWidth, height = e->GetConfig().m_ScreenHeight;
+    m_HudManager->OnScreenSizeChanged(width, height);
+}
+
 void AppManager::OnImageSaved(int result) {
     if (m_HudManager != nullptr)
         m_HudManager->OnImageSaved(result);

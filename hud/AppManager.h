@@ -98,6 +98,9 @@ public:
     void OnAppDeactivated() override;
     void OnEmailResult(int failed) override;
     void OnImageSaved(int result) override;
+    // The view laid out: at a new screen size the HUD lays itself out again and the park view
+    // takes the new size.
+    void OnViewLayoutChanged(int value) override;
 
     // HudManager's update; a finished one is deleted.
     void UpdateHud(float dt);

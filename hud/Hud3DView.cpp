@@ -250,15 +250,42 @@ void Hud3DView::OnInputReleased(int keyCode, int modifiers) {
     (void)modifiers;
 }
 
+float Hud3DView::ViewSpan() {
+    int32_t ax = 0, ay = 0, bx = 0, by = 0;
+    if (g_GameSession == nullptr || !g_GameSession->WorldToViewPoint(MAIN_VIEW, 0, 0, 0, &ax, &ay) ||
+        !g_GameSession->WorldToViewPoint(MAIN_VIEW, 8192, 0, 0, &bx, &by))
+        return 0.0f;
+    return std::hypot(float(bx - ax), float(by - ay));
+}
+
 void Hud3DView::OnMouseWheel(float dx, float dy) {
     (void)dx;
     HelixEngine* e = engine();
     if (e == nullptr || g_GameSession == nullptr || over_layout(e->GetPointerPosition()))
         return;
+    if (dy == 0.0f)
+        return;
+    // The view zooms about its centre; it then moves so that the place under the pointer stays
+    // under it, as a desktop's wheel zoom does. The view fills the screen, so its centre is
+    // the screen's, and the place moved away from it by the zoom's ratio: measured on two far
+    // apart points of the park, whatever the zoom scale the view opened with says.
+    const float before = ViewSpan();
     if (dy > 0.0f)
         g_GameSession->ZoomViewIn(MAIN_VIEW);
-    else if (dy < 0.0f)
+    else
         g_GameSession->ZoomViewOut(MAIN_VIEW);
+    const float after = ViewSpan();
+    if (!(after > 0.0f) || !(before > 0.0f) || after == before || m_ScrollActive != 0)
+        return;
+    const MthVector2 p = e->GetPointerPosition();
+    const float cx = float(e->GetConfig().m_ScreenWidth) / 2.0f, cy = float(e->GetConfig().m_ScreenHeight) / 2.0f;
+    const float k = 1.0f - after / before;
+    const auto mx = int32_t(std::lround((p.x - cx) * k)), my = int32_t(std::lround((p.y - cy) * k));
+    if (mx == 0 && my == 0)
+        return;
+    g_GameSession->BeginViewScroll(MAIN_VIEW);
+    g_GameSession->ScrollView(MAIN_VIEW, mx, my, 1);
+    g_GameSession->ApplyViewScroll(MAIN_VIEW);
 }
 
 void Hud3DView::OnMouseButtonDown(int button) {

@@ -105,6 +105,9 @@ public:
     void UpdateKeyScroll();
 
 private:
+    // The screen length of a fixed stretch of the park in view 0 (0 without a session): what a
+    // zoom step changes it by is the step's ratio.
+    static float ViewSpan();
     void StopFling();
     void UpdateGamepadPickUp();
     void UpdateMouseDrag();

@@ -13,6 +13,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudTemplates.h"
 
 bool hud_widget_covers(GUIObject* widget, const MthVector2& point) {
     if (widget == nullptr || !widget->GetCanDraw())
@@ -445,4 +446,23 @@ void HudLayout::RescalePosition(float newWidth, float newHeight, float oldWidth,
         return;
     const MthVector2 at = position_of(root);
     place(root, at.x / oldWidth * newWidth, at.y / oldHeight * newHeight);
+}
+
+void HudLayout::OnMouseWheel(float dx, float dy) {
+    (void)dx;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    GUIObject* found = gui != nullptr ? gui->FindScrollViewAt() : nullptr;
+    if (found == nullptr || found->GetTypeId() != GUITYPE_CONTENT_VIEW || g_HudTemplates == nullptr)
+        return;
+    auto* content = static_cast<GUIContentView*>(found);
+    GUIMultiView* list = content->GetMultiView();
+    if (list == nullptr)
+        return;
+    float limits[4] = {};
+    content->GetLimits(limits);
+    if (limits[3] > limits[1])
+        g_HudTemplates->ScrollListByWheel(list, 0.0f, dy, 1.0f);
+    else if (limits[2] > limits[0])
+        g_HudTemplates->ScrollListHorizontallyByWheel(list, 0.0f, dy, 1.0f);
 }

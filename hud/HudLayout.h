@@ -73,7 +73,9 @@ public:
     void OnTouchEnded(int, const MthVector2&) override {}
     void OnInputPressed(int, int) override {}
     void OnInputReleased(int, int) override {}
-    void OnMouseWheel(float, float) override {}
+    // On a desktop the wheel scrolls the list under the pointer (vertically, or sideways for a
+    // list that only scrolls sideways); screens with lists of their own override it.
+    void OnMouseWheel(float dx, float dy) override;
     void OnMouseButtonDown(int) override {}
     void OnMouseButtonUp() override {}
     // The base handling screens call before their own: ignored unless AcceptsInput; a

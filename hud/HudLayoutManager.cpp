@@ -720,6 +720,21 @@ void HudLayoutManager::OnMouseWheel(float dx, float dy) {
     for (HudLayout* layout : m_Layouts)
         if (layout != nullptr && layout->IsModal() && layout->HitTest(pointer))
             target = layout;
+    // Else the frontmost other screen under the pointer (a pop-up list, a bar's panel): every
+    // list on a desktop scrolls with the wheel.
+    if (target == nullptr) {
+        int frontLayer = -1;
+        for (HudLayout* layout : m_Layouts) {
+            if (layout == nullptr || layout->IsFinished() || !layout->HitTest(pointer))
+                continue;
+            const GUIObject* root = layout->GetRoot();
+            const int layer = root != nullptr ? root->GetLayer() : 0;
+            if (layer >= frontLayer) {
+                frontLayer = layer;
+                target = layout;
+            }
+        }
+    }
     if (target != nullptr)
         target->OnMouseWheel(dx, dy);
 }

@@ -13,6 +13,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/common/BuildBarCommon.h"
 
 namespace {
 
@@ -104,12 +105,35 @@ float clamped_below_limit(float y, float h, float limit) {
     return y;
 }
 
-// The top of the space a window may reach: lower where it reaches into the right-hand 48 x
-// scale of the screen.
+// The top of the space a window may reach: lower where it reaches into the columns of the
+// corner controls at the top right.
 float top_limit(float x, float w) {
     const float s = ui_scale();
     const ScreenSize size = screen_size();
-    return x + s * w / 2.0f > size.m_Width - 48.0f * s ? size.m_Height - 64.0f * s : size.m_Height - 32.0f * s;
+    return x + s * w / 2.0f > size.m_Width - BUILD_BAR_CORNER_WIDTH * s ? size.m_Height - BUILD_BAR_CORNER_HEIGHT * s
+                                                                        : size.m_Height - 32.0f * s;
+}
+
+// Where a window placed at (x, y) stands clear of the corner controls while the park's or an
+// editor's bars are up: moved down under them when its body (`bottomMargin` below its centre)
+// stays on the screen, else left of them when it fits there, else where it was.
+MthVector2 clear_of_corner(GUIObject* view, float x, float y, float bottomMargin) {
+    const HudLayoutManager* manager = g_HudLayoutManager;
+    if (g_HudGame == nullptr && (manager == nullptr || !editor_bar_open(*manager)))
+        return {x, y};
+    const float s = ui_scale();
+    const ScreenSize size = screen_size();
+    const float hw = s * view->GetWidth() / 2.0f;
+    const float hh = s * view->GetHeight() / 2.0f;
+    const float left = size.m_Width - BUILD_BAR_CORNER_WIDTH * s;
+    const float below = size.m_Height - BUILD_BAR_CORNER_HEIGHT * s;
+    if (x + hw <= left || y + hh <= below)
+        return {x, y};
+    if (below - hh >= hh + s * bottomMargin)
+        return {x, below - hh};
+    if (left - 2.0f * hw >= 0.0f)
+        return {left - hw, y};
+    return {x, y};
 }
 
 // The pointer lies over one of the HUD bars that a dropped window must clear.
@@ -117,7 +141,7 @@ bool pointer_over_bar(const HudLayoutManager& manager, const MthVector2& p) {
     const float s = ui_scale();
     const ScreenSize size = screen_size();
     const float ws = size.m_Width, hs = size.m_Height;
-    const bool topRight = in_box(p, ws - 60.0f * s, ws, hs - 72.0f * s, hs);
+    const bool topRight = in_box(p, ws - BUILD_BAR_CORNER_WIDTH * s, ws, hs - BUILD_BAR_CORNER_HEIGHT * s, hs);
     if (g_HudGame != nullptr) {
         const bool noMoney = g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0;
         const float bar = noMoney ? 208.0f : 292.0f;
@@ -206,14 +230,16 @@ void HudLayoutManager::ClampViewVertically(GUIObject* view, float bottomMargin) 
     if (view == nullptr)
         return;
     const MthVector2 p = position_of(view);
-    place(view, p.x, clamped_y(view, p.y, bottomMargin));
+    const MthVector2 q = clear_of_corner(view, p.x, clamped_y(view, p.y, bottomMargin), bottomMargin);
+    place(view, q.x, q.y);
 }
 
 void HudLayoutManager::ClampViewToScreen(GUIObject* view, float bottomMargin) {
     if (view == nullptr)
         return;
     const MthVector2 p = position_of(view);
-    place(view, clamped_x(view, p.x), clamped_y(view, p.y, bottomMargin));
+    const MthVector2 q = clear_of_corner(view, clamped_x(view, p.x), clamped_y(view, p.y, bottomMargin), bottomMargin);
+    place(view, q.x, q.y);
 }
 
 void HudLayoutManager::ClampViewBelowTopBar(GUIObject* view) {
@@ -258,8 +284,8 @@ void HudLayoutManager::KeepNewWindowClearOfCornerBar(GUIObject* root) {
     const float h = root->GetHeight();
     const float left = p.x - s * w / 2.0f;
     const float right = p.x + s * w / 2.0f;
-    if (pointer.y < size.m_Height - 72.0f * s || pointer.y > size.m_Height || left >= size.m_Width ||
-        right <= size.m_Width - 60.0f * s)
+    if (pointer.y < size.m_Height - BUILD_BAR_CORNER_HEIGHT * s || pointer.y > size.m_Height || left >= size.m_Width ||
+        right <= size.m_Width - BUILD_BAR_CORNER_WIDTH * s)
         return;
     place(root, p.x, clamped_below_limit(p.y, h, top_limit(p.x, w)));
 }

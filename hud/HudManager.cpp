@@ -926,6 +926,15 @@ void HudManager::ReopenLayout(int type, bool withArgument, int argument) {
         m_LayoutManager->OpenLayout(type, false);
 }
 
+void HudManager::OnScreenSizeChanged(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == m_ScreenWidth && height == m_ScreenHeight))
+        return;
+    engine_log("HudManager: the screen is now %d x %d", width, height);
+    if (g_GameSession != nullptr)
+        g_GameSession->ResizeMainView(width, height);
+    ApplyUIScale(width, height);
+}
+
 void HudManager::ApplyUIScale(int width, int height) {
     HelixEngine* e = engine();
     if (e != nullptr && e->GetGUIManager() != nullptr)

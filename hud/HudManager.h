@@ -400,6 +400,9 @@ public:
     // A new UI scale: every layout refreshed, the windows moved with the screen, the screens
     // whose layout depends on the size closed and reopened, the size stored.
     void ApplyUIScale(int width, int height);
+    // The screen took a new size (the window was resized): the park view fills it, then the
+    // HUD is laid out again as for a new UI scale. Nothing when the size is the one stored.
+    void OnScreenSizeChanged(int width, int height);
 
     // ---- Gamepad --------------------------------------------------------------------------------
     // Actions 29 (pause) and 30 (options) as if the pause button had been activated.

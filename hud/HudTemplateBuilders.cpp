@@ -352,7 +352,8 @@ void HudTemplates::FitText(char* string, size_t capacity, GUIText* text, float w
 int32_t HudTemplates::MakeShadowText(GUIText* parts[2], int32_t layer, GUIObject* parent, const char* caption, float x,
                                      float y, float totalWidth, float charSize) {
     static constexpr float CAPTION_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-    static constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+    // Light on the dark panels the pairs stand on, pale gold beside the caption's white.
+    static constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
     parts[0] = parts[1] = nullptr;
     GUIText* head = GUIText::FromObject(spawn(GUITYPE_TEXT, layer));
     parts[0] = head;
@@ -482,7 +483,8 @@ GUIFrameView* HudTemplates::BuildDragLayoutFrame(DragLayoutParts& parts, int32_t
 
     Reset();
     m_Record.m_TitleBarRegion = 14;
-    m_Record.m_TitleBarColour = HudColour{{0.6f, 0.55f, 0.5f, 1.0f}};
+    // Dark under the light title, which read at about 2 : 1 on the lighter bar.
+    m_Record.m_TitleBarColour = HudColour{{0.3f, 0.27f, 0.24f, 1.0f}};
     m_Record.m_TitleBarPartWidths[0] = m_Record.m_TitleBarPartWidths[1] = 16.0f;
     UseRoundButtonStyle();
     parts.m_TitleBar =
@@ -504,7 +506,7 @@ GUIFrameView* HudTemplates::BuildDragLayoutFrame(DragLayoutParts& parts, int32_t
     if (parts.m_Body != nullptr)
         parts.m_Body->SetCanCollide(true);
 
-    static constexpr float TITLE_INK[4] = {0.85f, 0.825f, 0.8f, 1.0f};
+    static constexpr float TITLE_INK[4] = {1.0f, 0.97f, 0.93f, 1.0f};
     parts.m_Title = GUIText::FromObject(spawn(GUITYPE_TEXT, layer));
     if (parts.m_Title != nullptr) {
         GUIText* title = parts.m_Title;

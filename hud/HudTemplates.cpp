@@ -9,6 +9,9 @@ constexpr HudColour WARM_LIGHT = {{0.75f, 0.7f, 0.65f, 1.0f}};
 constexpr HudColour WARM_MID = {{0.65f, 0.6f, 0.55f, 1.0f}};
 constexpr HudColour WARM_DARK = {{0.55f, 0.5f, 0.45f, 1.0f}};
 constexpr HudColour WARM_PALE = {{0.85f, 0.8f, 0.75f, 1.0f}};
+// The panels' tint: dark enough that the light inks of their labels read at 4.5 : 1 and more
+// (WARM_DARK under them gave about 3 : 1).
+constexpr HudColour PANEL_DARK = {{0.36f, 0.33f, 0.3f, 1.0f}};
 constexpr HudColour WARM_WHITE = {{0.95f, 0.9f, 0.85f, 1.0f}};
 constexpr HudColour GOLD = {{1.0f, 0.85f, 0.25f, 1.0f}};
 constexpr HudColour BLACK = {{0.0f, 0.0f, 0.0f, 1.0f}};
@@ -49,7 +52,8 @@ void campaign_button(HudTemplateRecord& r) {
 
 // The tool styles' label colours.
 void tool_labels(HudTemplateRecord& r) {
-    set4(r.m_TextButtonLabelColour, BLACK, BLACK, BLACK, rgba(0.5f, 0.5f, 0.5f, 1.0f));
+    // The toggled state's backing is a faint wash over the panel: a pale label reads on it.
+    set4(r.m_TextButtonLabelColour, BLACK, BLACK, BLACK, rgba(0.9f, 0.87f, 0.82f, 1.0f));
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ void HudTemplates::Reset() {
     HudTemplateRecord& r = m_Record;
     r.m_PanelItem = UI_SHEET_ITEM;
     r.m_PanelRegion = 12;
-    r.m_PanelTint = WARM_DARK;
+    r.m_PanelTint = PANEL_DARK;
     set2(r.m_PanelBorder, 8.0f, 8.0f);
 
     r.m_ButtonItem = UI_SHEET_ITEM;
@@ -344,7 +348,7 @@ void HudTemplates::UseEditorButtonStyle() {
 }
 
 void HudTemplates::UseDefaultPanelColour() {
-    m_Record.m_PanelTint = WARM_DARK;
+    m_Record.m_PanelTint = PANEL_DARK;
     set2(m_Record.m_PanelBorder, 8.0f, 8.0f);
 }
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int ANCHOR_LAYER = 18;
 constexpr int TEXT_LAYER = 16;
-constexpr float INK[4] = {0.227f, 0.7f, 1.0f, 1.0f};
+constexpr float INK[4] = {0.227f, 0.7f, 1.0f, 1.0f};  // the bubble's tint
+// White on the dark blue bubble (in the bubble's own blue it read at about 3 : 1).
+constexpr float TEXT_INK[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float SPENT_LIFETIME = 666.0f;
 constexpr float POP_PEAK = 1.2f;
@@ -55,7 +57,7 @@ LoHelpBox::LoHelpBox(const char* text) {
     if (m_Panel == nullptr)
         return;
     MthVector2 size{0.0f, 0.0f};
-    m_Text = lo_box_text(TEXT_LAYER, m_Panel, text, 0.75f, INK, &size);
+    m_Text = lo_box_text(TEXT_LAYER, m_Panel, text, 0.75f, TEXT_INK, &size);
     m_Panel->SetSize(size.x + 6.0f, size.y + 6.0f);
     m_Panel->SetFrameSize(size.x + 6.0f, size.y + 6.0f);
 }

@@ -21,7 +21,9 @@ HUD_LAYOUT(LAYOUT_WARNING, HUD_OPEN_WARNING | HUD_OPEN_WARNING_AT, lo_warning_cr
 namespace {
 
 constexpr int WARNING_LAYER = 17;
-constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+// White on a darker bubble: the light text on the light-tinted one read at under 4 : 1.
+constexpr float INK[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float BUBBLE[4] = {0.55f, 0.5f, 0.45f, 1.0f};
 constexpr float REOPEN_LIFETIME = 1000.0f;
 
 MthVector2 measure(GUIText* text) {
@@ -102,7 +104,7 @@ void LoWarning::Build(const char* text, int x, int y, int z, bool notice) {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetPanelFrame(13);
-    t.SetPanelColour(INK[0], INK[1], INK[2], INK[3]);
+    t.SetPanelColour(BUBBLE[0], BUBBLE[1], BUBBLE[2], BUBBLE[3]);
     m_Panel =
         t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, WARNING_LAYER), nullptr, 0, 2, nullptr, 0.0f, 0.0f, f, 256.0f);
     if (m_Panel == nullptr)

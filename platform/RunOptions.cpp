@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "platform/host/RegularFile.h"
@@ -42,6 +43,50 @@ bool parse_window(const char* text, int& width, int& height) {
 }
 
 }  // namespace
+
+const RunOptionFlag RUN_OPTION_FLAGS[] = {
+    {"--headless", "", "run without a window, drawing into an off-screen frame buffer"},
+    {"--frames", "N", "stop after N frames (headless runs stop after 60 when none is given)"},
+    {"--screenshot", "FILE", "write the last frame shown as a PNG picture"},
+    {"--widget-dump", "FILE", "write the screens' widget tree at exit, a line a widget"},
+    {"--resources", "DIR", "read the game's resources from DIR instead of the build's folder"},
+    {"--log", "", "print the game's log lines"},
+    {"--play", "", "play the built default park instead of starting at the main menu"},
+    {"--mouse-ui", "",
+     "use the pointer forms of the screens for this run (without a touch screen they are the default)"},
+    {"--touch-ui", "", "use the touch forms of the screens for this run, with no touch screen too"},
+    {"--no-video", "", "start without the launch sequence"},
+    {"--no-game-centre", "", "keep achievements on this machine only"},
+    {"--cloud-folder", "DIR", "use DIR as the cloud storage for this run"},
+    {"--no-cloud", "", "run without cloud storage"},
+    {"--open", "FILE", "offer FILE (a park, scenario or ride design) for import; may be given again"},
+    {"--music", "FOLDER|LIST.m3u", "play the music of a folder or of an .m3u list"},
+    {"--trace", "FILE", "write a line per screen, status, view and park event (a test aid)"},
+    {"--shot-dir", "DIR", "on SIGUSR1, write the next frame and the widget tree into DIR (a test aid)"},
+    {"--window", "WxH", "open the window W x H points large (each side 64 to 8192)"},
+    {"--help", "", "print this text and stop"},
+};
+const int RUN_OPTION_FLAG_COUNT = int(sizeof RUN_OPTION_FLAGS / sizeof RUN_OPTION_FLAGS[0]);
+
+std::string run_options_help() {
+    std::string text = run_options_usage();
+    text += "\n";
+    size_t width = 0;
+    for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i) {
+        const RunOptionFlag& f = RUN_OPTION_FLAGS[i];
+        const size_t w = std::strlen(f.m_Flag) + (f.m_Value[0] != '\0' ? 1 + std::strlen(f.m_Value) : 0);
+        width = w > width ? w : width;
+    }
+    for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i) {
+        const RunOptionFlag& f = RUN_OPTION_FLAGS[i];
+        std::string name = f.m_Flag;
+        if (f.m_Value[0] != '\0')
+            name += std::string(" ") + f.m_Value;
+        text += "  " + name + std::string(width - name.size() + 2, ' ') + f.m_Text + "\n";
+    }
+    text += "  FILE..." + std::string(width > 7 ? width - 7 + 2 : 2, ' ') + "as --open, for each file name given";
+    return text;
+}
 
 bool run_options_pointer_play(const RunOptions& options, bool touchScreen) {
     return options.m_MouseUI || (!options.m_TouchUI && !touchScreen);

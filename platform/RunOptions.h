@@ -35,6 +35,19 @@ bool run_options_pointer_play(const RunOptions& options, bool touchScreen);
 // The usage line, without a newline.
 const char* run_options_usage();
 
+// One flag the command line takes: its name, the value it takes ("" for none) and what it does.
+struct RunOptionFlag {
+    const char* m_Flag;
+    const char* m_Value;
+    const char* m_Text;
+};
+// Every flag, in the usage line's order.
+extern const RunOptionFlag RUN_OPTION_FLAGS[];
+extern const int RUN_OPTION_FLAG_COUNT;
+// What --help prints: the usage line, then a line per flag, then a line on bare file names;
+// without a final newline.
+std::string run_options_help();
+
 // Parses argv[1..argc-1] into `out`. False, with a one-line reason, for an unknown
 // option, a missing value, an empty file or folder name, a frame count that is not
 // a whole number from 0 to the largest frame count, or a window size that is not

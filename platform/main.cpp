@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.m_Help) {
-        printf("%s\n", run_options_usage());
+        printf("%s\n", run_options_help().c_str());
         return 0;
     }
     // Outputs and the resource folder are checked before anything runs; then the player

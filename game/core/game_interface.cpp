@@ -837,6 +837,15 @@ void GameInterface::ApplyRendererState() {
     }
     renderer->SetActive(1);
     m_PreviewCache->Reset();
+    // A texture made while the renderer had no GL (its first set-up, before the window had a
+    // size) has no storage: the pictures drawn from it came out white. It is made again.
+    const GameViewTexture* index = renderer->GetIndexTexture();
+    const bool withGL = index != nullptr && index->GetGLName() != 0;
+    if (m_FilePreviewTexture && withGL && m_FilePreviewTexture->GetGLName() == 0) {
+        renderer->ReleaseTextureHook(m_FilePreviewTexture);
+        renderer->DeleteTexture(m_FilePreviewTexture);
+        m_FilePreviewTexture = nullptr;
+    }
     if (!m_FilePreviewTexture)
         m_FilePreviewTexture = renderer->CreateIndexTexture(GAME_FILE_PREVIEW_SIZE, GAME_FILE_PREVIEW_SIZE);
 }

@@ -77,7 +77,7 @@ enum GameMode : int32_t {
 
 constexpr int GAME_INTERFACE_VIEW_COUNT = 15;
 constexpr int32_t GAME_MAIN_VIEW_WIDTH = 2048;
-constexpr int32_t GAME_MAIN_VIEW_HEIGHT = 1024;
+constexpr int32_t GAME_MAIN_VIEW_HEIGHT = 2048;  // a 1080-line window's park whole
 constexpr int32_t GAME_VIEW_WIDTH = 1024;
 constexpr int32_t GAME_VIEW_HEIGHT = 512;
 constexpr int32_t GAME_FILE_PREVIEW_SIZE = 512;
@@ -213,6 +213,9 @@ public:
     void ResetViewRegions(int view);
     void SetViewRegion(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
     void ResizeView(int view, int region);
+    // The screen took a new size: the renderer's device and buffer sizes and view 0 follow it
+    // (its top-left corner stays on the same place of the park).
+    void ResizeMainView(int32_t width, int32_t height);
     void SetViewBackgroundColour(int view, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetViewFlags(int view, uint8_t flags);
     void SetViewLinkedView(int view, int other);

@@ -125,6 +125,17 @@ void GameInterface::SetViewRegion(int view, int region, int32_t x, int32_t y, in
 
 void GameInterface::ResizeView(int view, int region) { m_ViewList->SelectRegion(view, region); }
 
+void GameInterface::ResizeMainView(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0)
+        return;
+    if (g_GameViewRenderer)
+        g_GameViewRenderer->SetDeviceSize(width, height);
+    if (!in_use(m_ViewList, 0))
+        return;
+    m_ViewList->ResizeView(0, width, height, 0);
+    view_mark_dirty(0);
+}
+
 void GameInterface::SetViewBackgroundColour(int view, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (!in_use(m_ViewList, view))
         return;

@@ -404,6 +404,8 @@ public:
     float GetViewZoomScale(int view) const;
     void SetViewZoomScale(int view, float scale);
     void ZoomViewIn(int view);
+    // The window took a new size (pixels): the park view fills it.
+    void ResizeMainView(int32_t width, int32_t height);
     void ZoomViewOut(int view);
     void ResetViewZoom(int view);
     int GetViewRotation(int view) const;

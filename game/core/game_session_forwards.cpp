@@ -203,6 +203,7 @@ void GameSession::GetViewZoom(int view, int* level, int* step) const { game().Ge
 float GameSession::GetViewZoomScale(int view) const { return game().GetViewZoomScale(view); }
 void GameSession::SetViewZoomScale(int view, float scale) { game().SetViewZoomScale(view, scale); }
 void GameSession::ZoomViewIn(int view) { game().ZoomViewIn(view); }
+void GameSession::ResizeMainView(int32_t width, int32_t height) { game().ResizeMainView(width, height); }
 void GameSession::ZoomViewOut(int view) { game().ZoomViewOut(view); }
 void GameSession::ResetViewZoom(int view) { game().ResetViewZoom(view); }
 int GameSession::GetViewRotation(int view) const { return game().GetViewRotation(view); }

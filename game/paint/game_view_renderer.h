@@ -33,7 +33,7 @@ constexpr int32_t GAME_VIEW_HIGH_RESOLUTION_WIDTH = 799;
 // Used when the engine reports no window size.
 constexpr int32_t GAME_VIEW_DEFAULT_DEVICE_SIZE = 512;
 constexpr int32_t GAME_VIEW_INDEX_TEXTURE_WIDTH = 2048;
-constexpr int32_t GAME_VIEW_INDEX_TEXTURE_HEIGHT = 1024;
+constexpr int32_t GAME_VIEW_INDEX_TEXTURE_HEIGHT = 2048;  // the buffer's largest side
 constexpr int GAME_VIEW_PALETTE_SHADER_COUNT = 3;
 constexpr int GAME_VIEW_ZOOM_LEVELS = 4;
 constexpr int GAME_VIEW_RAIN_FRAMES = 16;

@@ -97,6 +97,30 @@ bool HeadlessGL::Create(int width, int height, int clientVersion) {
     return true;
 }
 
+bool HeadlessGL::Resize(int width, int height) {
+    if (m_Context == nullptr || width <= 0 || height <= 0) {
+        engine_log("HeadlessGL: cannot resize to %d x %d", width, height);
+        return false;
+    }
+    if (!MakeCurrent())
+        return false;
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ColorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* GL_RGBA8_OES */, width, height);
+    if (glGetError() != GL_NO_ERROR)
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        engine_log("HeadlessGL: frame buffer incomplete after a resize (0x%x)", status);
+        return false;
+    }
+    m_Width = width;
+    m_Height = height;
+    glViewport(0, 0, width, height);
+    return true;
+}
+
 void HeadlessGL::Destroy() {
     if (m_Context == nullptr)
         return;

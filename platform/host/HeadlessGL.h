@@ -21,6 +21,9 @@ public:
     // can be had.
     bool Create(int width, int height, int clientVersion = 2);
     void Destroy();
+    // New storage of width x height for the frame buffer's colour and depth (the context and
+    // the buffer names stay). False (with a log line) for a bad size or an incomplete buffer.
+    bool Resize(int width, int height);
     bool IsValid() const { return m_Context != nullptr; }
     bool MakeCurrent();
     bool IsCurrent() const;

@@ -138,14 +138,18 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The player may resize the window; the view lays itself out again at each size change.
     SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         engine_log("HostDrawable: cannot open the window (%s)", SDL_GetError());
         Destroy();
         return false;
     }
     m_Window = window;
+    // The smallest size the screens are laid out for; a window asked smaller stays as asked.
+    if (width >= WINDOW_MIN_WIDTH && height >= WINDOW_MIN_HEIGHT)
+        SDL_SetWindowMinimumSize(window, WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         engine_log("HostDrawable: cannot create an OpenGL ES %d context (%s)", glesVersion, SDL_GetError());
@@ -232,6 +236,15 @@ float HostDrawable::GetScale() const {
     if (m_PointWidth <= 0)
         return 1.0f;
     return static_cast<float>(m_PixelWidth) / static_cast<float>(m_PointWidth);
+}
+
+bool HostDrawable::Resize(int width, int height) {
+    if (m_Kind != DrawableKind::Offscreen || !m_Headless.Resize(width, height))
+        return false;
+    m_PointWidth = m_PixelWidth = width;
+    m_PointHeight = m_PixelHeight = height;
+    m_HasFrame = false;
+    return true;
 }
 
 void HostDrawable::SetSwapInterval(int interval) {

@@ -114,6 +114,9 @@ public:
     // The touch identity of the left mouse button.
     static constexpr int64_t MOUSE_TOUCH_ID = -1;
     static constexpr int MAX_DOWN_TOUCHES = 16;
+    // A window the player resizes stays at least this big.
+    static constexpr int WINDOW_MIN_WIDTH = 960;
+    static constexpr int WINDOW_MIN_HEIGHT = 640;
 
     HostDrawable() = default;
     ~HostDrawable();
@@ -143,6 +146,9 @@ public:
     int GetPixelHeight() const { return m_PixelHeight; }
     // Pixels per point.
     float GetScale() const;
+    // The off-screen frame buffer takes a new size (a window is resized by its user, and its
+    // size change arrives through PollEvents). False for a window or when the size is refused.
+    bool Resize(int width, int height);
 
     // 1: present waits for the vertical blank; 0: it does not.
     void SetSwapInterval(int interval);

@@ -285,6 +285,20 @@ TEST_F(GuiView, EdgesOfTheBoundsAreInside) {
     EXPECT_EQ(topmost(220, 60), nullptr);  // the child outside its parent
     child->SetCheckParentCollision(false);
     EXPECT_EQ(topmost(220, 60), child);
+    // Of two overlapping siblings the one drawn later wins, though the first was hit too.
+    child->SetCheckParentCollision(true);
+    GUIView* later = SpawnAt(60, 0, 20, 20, view);
+    later->SetCanCollide(true);
+    Frame();
+    EXPECT_EQ(topmost(210, 75), later);
+    EXPECT_EQ(topmost(225, 90), child);
+    // A scissoring parent clips its children's drawing, and their hits with it.
+    child->SetCheckParentCollision(false);
+    view->SetCanScissor(true);
+    EXPECT_EQ(topmost(220, 60), nullptr);
+    EXPECT_EQ(topmost(225, 90), child);
+    EXPECT_FALSE(child->InsideScissoringAncestors(MthVector2{220, 60}));
+    EXPECT_TRUE(child->InsideScissoringAncestors(MthVector2{225, 90}));
 }
 
 TEST_F(GuiView, DrawsThroughTheProjectionWithTheMasterAlpha) {

@@ -129,8 +129,8 @@ TEST_F(HudSnapping, InAParkTheBarsPullTheWindowBelowTheTopLimitAndAboveTheBottom
     ASSERT_NE(root, nullptr);
     // Over the top-left bar: the top edge at or below 768 - 64 (the 32 x 2 limit).
     EXPECT_EQ(Drop(root, 400, 760, {100, 760}).y, 704 - 60);
-    // Reaching into the right-hand 48 x 2: the limit is 64 x 2 down.
-    EXPECT_EQ(Drop(root, 900, 760, {1000, 700}).y, 640 - 60);
+    // Reaching into the columns of the corner controls (94 x 2): the limit is 76 x 2 down.
+    EXPECT_EQ(Drop(root, 900, 760, {1000, 700}).y, 616 - 60);
     // Over the bottom-left corner, dropped low: the top edge 50 x 2 up.
     EXPECT_EQ(Drop(root, 400, -100, {100, 20}).y, 100 - 60);
     // Bottom-right corner zone: 118 x 2 wide.
@@ -168,7 +168,7 @@ TEST_F(HudSnapping, NewWindowsUnderTheCornerBarAndTheScreenClamps) {
     ASSERT_NE(root, nullptr);
     Hud()->SetPointerPosition({600, 700});
     Layouts()->KeepNewWindowClearOfCornerBar(root);
-    EXPECT_EQ(position_of(root).y, 580);
+    EXPECT_EQ(position_of(root).y, 616 - 60);
     root->SetPositionXYScaled(1000, 740, false, false);
     Hud()->SetPointerPosition({600, 600});  // below the corner bar's height
     Layouts()->KeepNewWindowClearOfCornerBar(root);
@@ -185,6 +185,11 @@ TEST_F(HudSnapping, NewWindowsUnderTheCornerBarAndTheScreenClamps) {
     root->SetPositionXYScaled(1000, 760, false, false);
     HudLayoutManager::ClampViewToScreen(root, 0);
     EXPECT_EQ(position_of(root).x, 1024 - 100);
+    EXPECT_EQ(position_of(root).y, 616 - 60);  // under the corner controls
+    // Too tall to go under them: beside them.
+    root->SetPositionXYScaled(1000, 760, false, false);
+    HudLayoutManager::ClampViewToScreen(root, 300);
+    EXPECT_EQ(position_of(root).x, 1024 - 188 - 100);
     EXPECT_EQ(position_of(root).y, 768 - 60);
 }
 

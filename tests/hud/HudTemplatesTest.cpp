@@ -51,7 +51,8 @@ void write_reset_values(HudTemplateRecord& r) {
     const HudColour warm = c(0.75f, 0.7f, 0.65f, 1), warmHalf = c(0.75f, 0.7f, 0.65f, 0.5f);
     r.m_PanelItem = 5;
     r.m_PanelRegion = 12;
-    r.m_PanelTint = c(0.55f, 0.5f, 0.45f, 1);
+    // Darker than the table's warm tint, so that the panels' light labels read at 4.5 : 1.
+    r.m_PanelTint = c(0.36f, 0.33f, 0.3f, 1);
     p(r.m_PanelBorder, 8, 8);
     r.m_ButtonItem = 5;
     p(r.m_ButtonSize, 20, 20);
@@ -107,7 +108,8 @@ void campaign_button_part(HudTemplateRecord& r) {
 }
 
 void tool_labels(HudTemplateRecord& r) {
-    q(r.m_TextButtonLabelColour, c(0, 0, 0, 1), c(0, 0, 0, 1), c(0, 0, 0, 1), c(0.5f, 0.5f, 0.5f, 1));
+    // The toggled label pale on its faint backing (the table's grey read at under 2 : 1).
+    q(r.m_TextButtonLabelColour, c(0, 0, 0, 1), c(0, 0, 0, 1), c(0, 0, 0, 1), c(0.9f, 0.87f, 0.82f, 1));
 }
 
 const PresetCase PRESETS[] = {
@@ -225,7 +227,7 @@ const PresetCase PRESETS[] = {
      }},
     {"DefaultPanel", &HudTemplates::UseDefaultPanelColour,
      [](HudTemplateRecord& r) {
-         r.m_PanelTint = c(0.55f, 0.5f, 0.45f, 1);
+         r.m_PanelTint = c(0.36f, 0.33f, 0.3f, 1);
          p(r.m_PanelBorder, 8, 8);
      }},
     {"FileList", &HudTemplates::UseFileListButtonStyle,

@@ -19,16 +19,16 @@
 namespace {
 
 struct LoKeyboardGl : ShownParkHarness {
-    // Pixels of the label colour (0.95, 0.9, 0.85) inside the widget's clip bounds; the key's own
-    // tint (0.85, 0.8, 0.75 at most) never comes this close.
-    int Ink(GUIObject* widget) const {
+    // Pixels of a label colour (by default 0.12, 0.08, 0.04: dark on the light keys) inside the widget's
+    // clip bounds; the key's own tint (0.75, 0.7, 0.65 at least) and the park never come this close.
+    int Ink(GUIObject* widget, int r = 31, int g = 20, int b = 10) const {
         MthVector2 min{0, 0}, max{0, 0};
         widget->GetClipBounds(&min, &max);
         int n = 0;
         for (int y = int(min.y); y < int(max.y); ++y)
             for (int x = int(min.x); x < int(max.x); ++x) {
                 const Rgba p = Pixel(x, y);
-                if (std::abs(int(p.r) - 242) <= 12 && std::abs(int(p.g) - 230) <= 12 && std::abs(int(p.b) - 217) <= 12)
+                if (std::abs(int(p.r) - r) <= 12 && std::abs(int(p.g) - g) <= 12 && std::abs(int(p.b) - b) <= 12)
                     ++n;
             }
         return n;
@@ -58,5 +58,6 @@ TEST_F(LoKeyboardGl, EveryKeyLabelShowsInkOverThePark) {
         else
             EXPECT_GT(Ink(key), 0) << "key " << i << " \"" << kb->GetKey(i).m_Lower << "\"";
     }
-    EXPECT_GT(Ink(kb->GetEntryPanel()), 10) << "the initial text";
+    // The typed text is light on its dark field.
+    EXPECT_GT(Ink(kb->GetEntryPanel(), 242, 230, 217), 10) << "the initial text";
 }

@@ -16,6 +16,7 @@
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_interface.h"
+#include "game/core/game_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "gui/GUIFrameView.h"
@@ -24,6 +25,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
+#include "hud/HudText.h"
 #include "hud/IExternalObject.h"
 #include "tests/hud/ShownParkHarness.h"
 #include "tests/support/HudHarness.h"
@@ -119,7 +121,14 @@ TEST_F(UiArtGl, AMainBarStripOfCensusRowsReadsBackOverThePark) {
             GUIObject* widget = Widget(id);
             ASSERT_NE(widget, nullptr) << id;
             const MthVector2 c = Centre(widget);
-            EXPECT_GT(Near(c.x, c.y, 10, ICON_TINT, 10), 0) << id << "\n" << DumpWidgets();
+            // The staff button's shirt is drawn over it in the mechanics' uniform colour.
+            Colour ink = ICON_TINT;
+            if (std::string(id) == "Main01Staff") {
+                HudColour uniform{};
+                hud_palette_colour(m_Session->GetMechanicColour(), &uniform);
+                ink = Colour{uniform.m_Rgba[0], uniform.m_Rgba[1], uniform.m_Rgba[2]};
+            }
+            EXPECT_GT(Near(c.x, c.y, 10, ink, 10), 0) << id << "\n" << DumpWidgets();
         }
         return;
     }

@@ -131,6 +131,43 @@ TEST(AppRunOptions, RefusesWithAReason) {
     }
 }
 
+TEST(AppRunOptions, HelpListsEveryFlagOfTheUsageLineOnALineOfItsOwn) {
+    const std::string usage = run_options_usage(), help = run_options_help();
+    EXPECT_EQ(help.rfind(usage + "\n", 0), 0u) << "the usage line comes first";
+    // Every flag the usage line names (a "--" word) has exactly one line, with words after it.
+    std::vector<std::string> flags;
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        const size_t end = usage.find_first_of(" ]", at);
+        flags.push_back(usage.substr(at, end - at));
+    }
+    ASSERT_GE(flags.size(), 18u);
+    ASSERT_EQ(int(flags.size()), RUN_OPTION_FLAG_COUNT) << "the usage line and the table name the same flags";
+    for (const std::string& flag : flags) {
+        int lines = 0;
+        size_t from = usage.size() + 1;
+        for (size_t at = help.find("\n  " + flag + " ", from - 1); at != std::string::npos;
+             at = help.find("\n  " + flag + " ", at + 1)) {
+            ++lines;
+            const size_t end = help.find('\n', at + 1);
+            const std::string line = help.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+            EXPECT_GT(line.size(), flag.size() + 12) << "a description for " << flag << ": " << line;
+        }
+        EXPECT_EQ(lines, 1) << flag;
+    }
+    // And each flag of the table is one the parser takes (with a value where it names one).
+    for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i) {
+        const RunOptionFlag& f = RUN_OPTION_FLAGS[i];
+        const char* value = std::string(f.m_Flag) == "--frames"   ? "5"
+                            : std::string(f.m_Flag) == "--window" ? "960x640"
+                                                                  : "x";
+        std::vector<const char*> args = {f.m_Flag};
+        if (f.m_Value[0] != '\0')
+            args.push_back(value);
+        const Parsed p = parse(args);
+        EXPECT_TRUE(p.m_Ok) << f.m_Flag << ": " << p.m_Reason;
+    }
+}
+
 namespace {
 
 // A folder of paths of each kind an output or the resource folder may meet.

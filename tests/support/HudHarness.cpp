@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/SoundManager.h"
+#include "engine/iPhoneEAGLView.h"
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
@@ -71,7 +72,8 @@ HudHarness::~HudHarness() = default;
 
 void HudHarness::Start() {
     if (m_Options.m_Gl) {
-        m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
+        m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, nullptr,
+                                                !m_Options.m_LayOutAfterStart);
         ASSERT_NE(m_Gl->View(), nullptr);
         m_pEngine = m_Gl->Engine();
     } else {
@@ -114,6 +116,11 @@ void HudHarness::Start() {
     HudManager::SetSoundManagerMaker(nullptr);
     m_Sounds = s_MadeSounds;
     s_MadeSounds = nullptr;
+    if (m_Gl != nullptr && m_Options.m_LayOutAfterStart) {
+        // The launch's one activation comes before the window's first layout.
+        m_App->OnDidBecomeActive();
+        m_Gl->View()->LayoutSubviews();
+    }
     m_Session = g_GameSession;
     ASSERT_NE(Hud(), nullptr);
     // A cleared park has every option off; the UI sounds are on for a player who never

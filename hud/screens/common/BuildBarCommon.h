@@ -11,6 +11,26 @@
 class GUIObject;
 class HudLayout;
 
+// The park view's corner controls, top right, in UI units from that corner (centre and size):
+// the map button in the corner, one rotation left of it, the other under it and the
+// magnifier off their corner, each clear of the others at every window size; each area, the
+// wider invisible target of its button, sits where the button's did. (Stacked the way the
+// buttons first stood, the rotations covered the map and the magnifier.)
+struct BuildBarPlace {
+    float m_X, m_Y, m_Width, m_Height;
+};
+inline constexpr BuildBarPlace BUILD_BAR_MAP{-18.0f, -18.0f, 30.0f, 30.0f};
+inline constexpr BuildBarPlace BUILD_BAR_MAP_AREA{-3.0f, -3.0f, 60.0f, 60.0f};
+inline constexpr BuildBarPlace BUILD_BAR_ROTATE_RIGHT{-54.0f, -18.0f, 36.0f, 36.0f};
+inline constexpr BuildBarPlace BUILD_BAR_ROTATE_RIGHT_AREA{-58.0f, -14.0f, 32.0f, 38.0f};
+inline constexpr BuildBarPlace BUILD_BAR_ROTATE_LEFT{-18.0f, -54.0f, 36.0f, 36.0f};
+inline constexpr BuildBarPlace BUILD_BAR_ROTATE_LEFT_AREA{-14.0f, -56.0f, 38.0f, 30.0f};
+inline constexpr BuildBarPlace BUILD_BAR_MAGNIFIER{-65.0f, -54.0f, 52.0f, 25.2f};
+// The block the corner controls fill, from the corner, with a little room: the band a window
+// stays out of (the magnifier reaches 91 left, the lower rotation 72 down).
+inline constexpr float BUILD_BAR_CORNER_WIDTH = 94.0f;
+inline constexpr float BUILD_BAR_CORNER_HEIGHT = 76.0f;
+
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
 inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";

@@ -99,11 +99,11 @@ void style_tabs(HudTemplates& t, float w, float h) {
     t.UseRoundButtonStyle();
     t.SetListButtonFrames(15, 11, 11, 11);
     t.SetListButtonBorder(12.0f, 12.0f);
-    t.SetListButtonTintNormal(0.55f, 0.5f, 0.45f, 1.0f);
+    t.SetListButtonTintNormal(0.6f, 0.55f, 0.5f, 1.0f);
     t.SetListButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
     t.SetListButtonTintToggled(0.55f, 0.5f, 0.45f, 1.0f);
     t.SetListButtonTintDisabled(0.55f, 0.5f, 0.45f, 1.0f);
-    t.SetListButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
+    t.SetListButtonLabelColourNormal(0.1f, 0.06f, 0.02f, 1.0f);
     t.SetListButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
     t.SetListButtonLabelColourDisabled(1.0f, 0.85f, 0.25f, 1.0f);
     t.SetListButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);

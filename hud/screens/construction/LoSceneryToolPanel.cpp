@@ -58,7 +58,8 @@ constexpr int ICON_PRESSED = 2;
 constexpr int ICON_TOGGLED = 124;
 constexpr int PALETTE_COLOURS = 32;
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+// The costs stand on the window's dark body, as the item lines do.
+constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 constexpr float TEXT_BUTTON_WIDTH = 100.0f;
 constexpr float TEXT_BUTTON_HEIGHT = 20.0f;

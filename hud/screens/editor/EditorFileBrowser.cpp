@@ -177,6 +177,8 @@ void EditorFileBrowser::ReleaseWidgets() {
     CancelPress();
     // Everything hangs from the main panel.
     lo_box_destroy(m_Widgets[MAIN]);
+    lo_box_destroy(m_Catcher);
+    m_Catcher = nullptr;
     for (GUIObject*& widget : m_Widgets)
         widget = nullptr;
     for (int i = 0; i < MAX_ROWS; ++i) {
@@ -209,7 +211,16 @@ void EditorFileBrowser::BuildWidgets() {
     m_RowWidth = m_ListWidth - 2.0f;
     HudTemplates& t = *g_HudTemplates;
 
-    t.Reset();
+    if (GUIView* catcher = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
+        static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+        catcher->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        catcher->SetVertAnchor(GUI_ANCHOR_CENTER);
+        catcher->SetSize(float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
+        catcher->SetPositionXY(0.0f, 0.0f);
+        catcher->SetColorV(CLEAR);
+        catcher->SetCanCollide(true);
+        m_Catcher = catcher;
+    }
     t.Reset();
     t.SetPanelFrame(13);
     t.SetPanelColour(0.375f, 0.35f, 0.325f, 1.0f);

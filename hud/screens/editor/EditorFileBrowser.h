@@ -144,6 +144,9 @@ private:
     EditorBrowserMode m_Modes[MAX_MODES] = {};
     int m_ModeCount = 1;
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
+    // Invisible over the whole screen under the panel: the screens under the page take no
+    // touches while it is open.
+    GUIObject* m_Catcher = nullptr;
     GUIView* m_Rows[MAX_ROWS] = {};
     GUIText* m_RowTexts[MAX_ROWS] = {};
     int m_RowCount = 0;

@@ -32,8 +32,9 @@ constexpr float ROW_HEIGHT = 20.0f;
 constexpr float LINE = 22.0f;
 constexpr float CHAR_SIZE = 0.65f;
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_BACKING[4] = {0.35f, 0.3f, 0.25f, 0.5f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+constexpr float VALUE_BACKING[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
+// Pale gold on the dark panel (dark it read at 2.6 : 1).
+constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
 constexpr const char* TAB_NAME = "EdtOptionsTab%d";
 constexpr const char* ENTRY_TYPE_PREFIX = "EditorOptionsParkEntryType";
 constexpr int MENU_ENTRY_TYPE = 17;

@@ -68,20 +68,26 @@ void LoEditorToolBar::BuildWidgets() {
     reset_style(t);
 
     // Top right: the rotations, then the map over its wide area.
-    m_RotateRightArea = make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -48.0f, -14.0f, 32.0f, 38.0f);
-    t.SetButtonSize(36.0f, 36.0f);
+    const BuildBarPlace &rr = BUILD_BAR_ROTATE_RIGHT, &rra = BUILD_BAR_ROTATE_RIGHT_AREA;
+    const BuildBarPlace &rl = BUILD_BAR_ROTATE_LEFT, &rla = BUILD_BAR_ROTATE_LEFT_AREA;
+    const BuildBarPlace &map = BUILD_BAR_MAP, &mapArea = BUILD_BAR_MAP_AREA;
+    m_RotateRightArea =
+        make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
+    t.SetButtonSize(rr.m_Width, rr.m_Height);
     t.SetButtonFrames(200, 200, 200, 200, 200, 200, 200, 200);
     m_RotateRight = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                 "Main01RotateRight", -44.0f, -18.0f);
-    m_RotateLeftArea = make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -14.0f, -46.0f, 38.0f, 30.0f);
+                                 "Main01RotateRight", rr.m_X, rr.m_Y);
+    m_RotateLeftArea =
+        make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, rla.m_X, rla.m_Y, rla.m_Width, rla.m_Height);
     t.SetButtonFrames(201, 201, 201, 201, 201, 201, 201, 201);
     m_RotateLeft = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                "Main01RotateLeft", -18.0f, -44.0f);
-    m_MapArea = make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -3.0f, -3.0f, 60.0f, 60.0f);
-    t.SetButtonSize(30.0f, 30.0f);
+                                "Main01RotateLeft", rl.m_X, rl.m_Y);
+    m_MapArea = make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, mapArea.m_X, mapArea.m_Y, mapArea.m_Width,
+                          mapArea.m_Height);
+    t.SetButtonSize(map.m_Width, map.m_Height);
     t.SetButtonFrames(39, 39, 39, 39, 44, 44, 44, 44);
     m_Map = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, m_MapId,
-                         -18.0f, -18.0f);
+                         map.m_X, map.m_Y);
 
     // Bottom left: the plate only draws (disabled, it takes no touch); the tools sit on it.
     reset_style(t);

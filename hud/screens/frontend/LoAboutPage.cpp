@@ -28,7 +28,8 @@ constexpr int KEY_BYTES = 64;
 constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float HEADING_INK[4] = {0.1f, 0.05f, 0.0f, 0.5f};
+// Opaque: at half alpha the heading read at about 3 : 1 on the orange panel.
+constexpr float HEADING_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float DIM[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
@@ -151,7 +152,9 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
 
     t.Reset();
     t.SetPanelFrame(2);
-    t.SetPanelColour(0.5f, 0.45f, 0.4f, 0.5f);
+    // Dark and nearly opaque over the orange panel, so the light and dim texts read (a light
+    // half-clear frame left them at about 2 : 1).
+    t.SetPanelColour(0.25f, 0.2f, 0.15f, 0.85f);
     const float innerWidth = w - 8.0f, innerHeight = h - 70.0f + 12.0f;
     GUIFrameView* inner = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), panel, 1, 1, nullptr, 0.0f, -24.0f,
                                       innerWidth, innerHeight);

@@ -48,8 +48,9 @@ constexpr LoDialogKind KINDS[LoDialogYesNo::KIND_COUNT] = {
 // The screenshot question: the camera shutter follows its Yes, not the release sound.
 constexpr int SHUTTER_KIND = 11;
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float FIRST_TINT[4] = {1.0f, 0.25f, 0.0f, 1.0f};
-constexpr float ACTION_LABEL[4] = {0.15f, 0.15f, 0.15f, 1.0f};
+constexpr float FIRST_TINT[4] = {0.8f, 0.2f, 0.0f, 1.0f};  // white reads at 5 : 1 on it
+// Black: the grey read at 3.5 : 1 on the first answer's red.
+constexpr float ACTION_LABEL[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float YES_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr float YES_LABEL[4] = {0.15f, 0.3f, 0.0f, 1.0f};
 

@@ -199,7 +199,7 @@ void LoLoadGame::BuildWidgets() {
             make_text(LAYER, m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, WHITE,
                       GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
         m_Widgets[SAVED_ON_TEXT] = make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f,
-                                             0.55f, WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
+                                             0.65f, WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
         char unavailable[TEXT_BYTES];
         std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
         m_Widgets[PREVIEW_UNAVAILABLE_TEXT] =
@@ -321,7 +321,9 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     if ((m_Widgets[STATISTICS_PANEL] = panel) == nullptr)
         return;
     panel->SetCanCollide(true);
-    GUIMultiView* list = make_list(panel, 0.0f, -4.0f, w - 8.0f, h - 36.0f, GUI_ANCHOR_TOP);
+    // A top-anchored position places the centre: the list's top edge 4 under the panel's (at -4
+    // its upper half stood over the preview panel above).
+    GUIMultiView* list = make_list(panel, 0.0f, -4.0f - (h - 36.0f) / 2.0f, w - 8.0f, h - 36.0f, GUI_ANCHOR_TOP);
     m_Widgets[STATISTICS_LIST] = list;
     GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
     if (content != nullptr)

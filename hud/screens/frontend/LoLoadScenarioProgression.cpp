@@ -1,5 +1,6 @@
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -47,6 +48,7 @@ namespace {
 constexpr int LAYER = 15;
 // How far a text shrinks to fit its width.
 constexpr float SHRINK = 0.35f;
+constexpr float INFO_MIN_HEIGHT = 112.0f;
 constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
 constexpr int LOCK_REGION = 228;
@@ -216,8 +218,11 @@ void LoLoadScenarioProgression::BuildWidgets() {
         }
     }
 
-    // The details column: preview, name bar, description, lock and brand over the preview.
-    const float preview = 0.35f * w;
+    // The details column: preview, name bar, description, lock and brand over the preview. The
+    // info panel under it keeps room for the objective over a few lines, the completion lines
+    // and Play: on a short screen the preview gives way (at its full size the panel shrank
+    // until Play covered the objective).
+    const float preview = std::max(64.0f, std::min(0.35f * w, h - listTop - 72.0f - 6.0f - INFO_MIN_HEIGHT));
     const float inner = detailsWidth - 8.0f;
     const float detailsHeight = preview + 72.0f;
     t.Reset();
@@ -252,8 +257,12 @@ void LoLoadScenarioProgression::BuildWidgets() {
         m_Widgets[DESCRIPTION] =
             make_text(LAYER, m_Widgets[DESCRIPTION_BOX], 1, 1, 0.0f, 0.0f, 0.65f, WHITE, GUIText::JUSTIFY_CENTER,
                       inner - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SCENARIO"));
-        if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION]))
+        // Wrapped over the box's lines at its own size (shrunk to fit, a long one came out a few
+        // pixels high).
+        if (GUIText* description = GUIText::FromObject(m_Widgets[DESCRIPTION])) {
+            description->SetAutoScale(false, 1.0f);
             description->SetMaxHeight(true, 36.0f);
+        }
     }
 
     // The info panel: objective, the three completion lines, Play.
@@ -265,8 +274,15 @@ void LoLoadScenarioProgression::BuildWidgets() {
     if ((m_Widgets[INFO_PANEL] = info) != nullptr) {
         m_Widgets[OBJECTIVE_LABEL] =
             make_text(LAYER, info, 0, 0, 6.0f, -9.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT, inner, SHRINK, "");
+        // The objective wraps in its own box between the label and the completion lines (shrunk
+        // onto one line it came out a few pixels high).
         m_Widgets[OBJECTIVE_TEXT] =
-            make_text(LAYER, info, 0, 0, 6.0f, -21.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT, inner, SHRINK, "");
+            make_text(LAYER, info, 0, 0, 6.0f, -16.0f, 0.65f, WHITE, GUIText::JUSTIFY_LEFT, inner - 12.0f, SHRINK, "");
+        if (GUIText* objective = GUIText::FromObject(m_Widgets[OBJECTIVE_TEXT])) {
+            objective->SetAutoScale(false, 1.0f);
+            objective->SetVertJustify(GUIText::JUSTIFY_TOP);
+            objective->SetMaxHeight(true, std::max(12.0f, infoHeight - 16.0f - 66.0f));
+        }
         const int lines[3] = {COMPLETED_BY, COMPLETED_ON, COMPANY_VALUE};
         for (int i = 0; i < 3; ++i)
             m_Widgets[lines[i]] = make_text(LAYER, info, 0, 2, 6.0f, 58.0f - 11.0f * float(i), 0.65f, DARK_INK,
@@ -445,7 +461,9 @@ void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const Scenario
         return;
     button->SetToggle(true);
     button->SetToggleState(false);
-    const float markX = -(width - 8.0f) / 2.0f + rh / 2.0f;
+    // The tick or the lock at the row's right end, clear of the name that starts at its left
+    // (a mark at the left covered the name's first letters).
+    const float markX = (width - 8.0f) / 2.0f - rh / 2.0f;
     if (entry.m_Completed) {
         if (group < REGULAR_GROUPS)
             m_GroupCompleted[group] += 1.0f;

@@ -5,6 +5,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
 #include "game/core/game_session.h"
+#include "game/core/park_start.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -60,6 +61,8 @@ bool overlay_shown() { return g_HudResourceManager != nullptr && g_HudResourceMa
 
 // ---- What both hint panels share ----------------------------------------------------------------------
 
+constexpr float BARS_CLEARANCE = 42.0f;
+
 float lo_hint_safe_width() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
@@ -77,8 +80,10 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
     t.SetPanelFrame(11);
     t.SetPanelBorder(8.0f, 8.0f);
     t.SetPanelColour(tint[0], tint[1], tint[2], tint[3]);
+    // Above the bottom bars (the build bar and the date button reach 40 units up): a hint that
+    // covered them hid the very buttons it talks about.
     GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoLoadingHint::LAYER), nullptr, 1, 2, id, 0.0f,
-                                      36.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
+                                      BARS_CLEARANCE + PANEL_HEIGHT / 2.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
     if (panel != nullptr)
         panel->SetCanCollide(true);
     return panel;
@@ -139,6 +144,18 @@ void LoLoadingHint::ChooseText() {
         hint = false;
     else if (!tips && facts)
         hint = true;
+    // The hints and most tips speak of a played park (its objective, guests, cash): an editor
+    // gets one of the two tips on moving and turning the view, by turns, and leaves the stored
+    // tip index alone.
+    if (editor_mode_active()) {
+        m_IsHint = 0;
+        const bool second = hud != nullptr && hud->IsLoadingHintNext();
+        if (hud != nullptr)
+            hud->SetLoadingHintNext(!second);
+        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", second ? 3 : 1,
+                      lo_hint_pointer_mode() ? "_DT" : "");
+        return;
+    }
     m_IsHint = hint ? 1 : 0;
     if (hint) {
         const int count = hud != nullptr && hud->GetHintCount() > 0 ? hud->GetHintCount() : HudManager::LOADING_HINTS;

@@ -32,15 +32,16 @@ namespace {
 constexpr int LAYER = 15;
 constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float RED[4] = {1.0f, 0.25f, 0.0f, 1.0f};
-constexpr float CASH_LIGHT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+// The bars are drawn light: their texts are dark to be read (light inks gave less than 2 : 1).
+constexpr float BAR_INK[4] = {0.12f, 0.08f, 0.04f, 1.0f};
 constexpr float PROFIT_LIGHT[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float GUEST_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float LABEL_YELLOW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float DATE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float TEMPERATURE_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float FALLING[4] = {1.0f, 0.25f, 0.25f, 1.0f};
 constexpr float RISING[4] = {0.85f, 1.0f, 0.25f, 1.0f};
 constexpr int TEXT_BYTES = 128;
+constexpr float STAFF_X = 157.0f;
+constexpr float RIDES_X = 187.0f;
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
@@ -166,7 +167,10 @@ void LoMain01::BuildWidgets() {
         return;
     // Read once: the bars are rebuilt only when the screen opens again.
     const bool noMoney = g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0;
-    const float barWidth = noMoney ? 180.0f : 276.0f;
+    // The guests, staff and rides buttons side by side without covering each other (at the
+    // steps first given their icons overlapped); the bar is as much wider, so the finance bar
+    // at its right end stays clear of them.
+    const float barWidth = noMoney ? 204.0f : 300.0f;
     HudTemplates& t = *g_HudTemplates;
 
     m_MainBar = make_bar(nullptr, 0, 0, nullptr, 4.0f + barWidth / 2.0f, -18.0f, barWidth, 24.0f, false);
@@ -210,21 +214,21 @@ void LoMain01::BuildWidgets() {
     m_GuestsArea = make_area(m_MainBar, 0, 1, 126.0f, 0.0f, 24.0f, 40.0f);
     m_Guests = make_button(m_MainBar, 0, 1, "Main01Guests", 128.0f, 0.0f, 25.0f, 25.0f, 77, 127, 128, 128);
     m_Trend = make_icon(m_ParkInfoBar, 2, 1, -7.0f, -6.0f, 14.0f, 14.0f, 195);
-    m_GuestText = make_text(m_ParkInfoBar, 2, 1, -15.0f, -6.0f, 0.6f, GUEST_INK, GUIText::JUSTIFY_RIGHT, 64.0f);
-    m_StaffArea = make_area(m_MainBar, 0, 1, 148.0f, 0.0f, 20.0f, 40.0f);
-    m_Staff = make_button(m_MainBar, 0, 1, "Main01Staff", 148.0f, 0.0f, 30.0f, 30.0f, 46, 129, 130, 130);
+    m_GuestText = make_text(m_ParkInfoBar, 2, 1, -15.0f, -6.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_RIGHT, 64.0f);
+    m_StaffArea = make_area(m_MainBar, 0, 1, STAFF_X, 0.0f, 20.0f, 40.0f);
+    m_Staff = make_button(m_MainBar, 0, 1, "Main01Staff", STAFF_X, 0.0f, 30.0f, 30.0f, 46, 129, 130, 130);
     for (int i = 0; i < 2; ++i)
         m_Uniform[i] = make_icon(m_Staff, 1, 1, 0.0f, 0.0f, 30.0f, 30.0f, 226 + i);
-    m_RidesArea = make_area(m_MainBar, 0, 1, 170.0f, 0.0f, 24.0f, 40.0f);
-    m_Rides = make_button(m_MainBar, 0, 1, "Main01Rides", 168.0f, 0.0f, 30.0f, 25.0f, 47, 131, 132, 132);
+    m_RidesArea = make_area(m_MainBar, 0, 1, RIDES_X + 2.0f, 0.0f, 24.0f, 40.0f);
+    m_Rides = make_button(m_MainBar, 0, 1, "Main01Rides", RIDES_X, 0.0f, 30.0f, 25.0f, 47, 131, 132, 132);
 
     if (!noMoney) {
         m_FinanceBar = make_bar(m_MainBar, 2, 1, "Main01FinanceBar", -48.0f, 0.0f, 96.0f, 24.0f, true);
         show_disabled_look(m_FinanceBar);
         m_FinanceArea = make_area(m_FinanceBar, 2, 1, -12.0f, 0.0f, 28.0f, 40.0f);
         m_Finance = make_button(m_FinanceBar, 2, 1, "Main01Finance", -12.0f, 0.0f, 24.0f, 24.0f, 50, 3, 4, 4);
-        if ((m_CashText = make_text(m_FinanceBar, 2, 1, -24.0f, 0.0f, 0.75f, CASH_LIGHT, GUIText::JUSTIFY_RIGHT,
-                                    72.0f)) != nullptr) {
+        if ((m_CashText = make_text(m_FinanceBar, 2, 1, -24.0f, 0.0f, 0.75f, BAR_INK, GUIText::JUSTIFY_RIGHT, 72.0f)) !=
+            nullptr) {
             m_CashText->SetAutoScale(false, 1.0f);
             m_CashText->SetId("Main01FinanceText");
             m_CashText->SetCanCollide(true);
@@ -232,7 +236,7 @@ void LoMain01::BuildWidgets() {
         t.Reset();
         t.SetPanelFrame(13);
         m_FinancePanel =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 220.0f, -18.0f, 80.0f, 42.0f);
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -18.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
             std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PROFIT"));
             if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, LABEL_YELLOW,
@@ -258,11 +262,10 @@ void LoMain01::BuildWidgets() {
     m_DateButton =
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), nullptr, 2, 2, nullptr, nullptr, -55.0f, 16.0f);
     if (m_DateButton != nullptr) {
-        if ((m_DateText = make_text(m_DateButton, 0, 1, 39.0f, 5.0f, 0.6f, DATE_INK, GUIText::JUSTIFY_CENTER, 76.0f)) !=
+        if ((m_DateText = make_text(m_DateButton, 0, 1, 39.0f, 5.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_CENTER, 76.0f)) !=
             nullptr)
             m_DateText->SetAutoScale(true, 0.2f);
-        m_TemperatureText =
-            make_text(m_DateButton, 0, 1, 4.0f, -5.0f, 0.6f, TEMPERATURE_INK, GUIText::JUSTIFY_LEFT, 20.0f);
+        m_TemperatureText = make_text(m_DateButton, 0, 1, 4.0f, -5.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_LEFT, 20.0f);
         m_Weather[0] = make_icon(m_DateButton, 1, 1, -4.0f, -5.0f, 17.0f, 17.0f, 52);
         m_Weather[1] = make_icon(m_DateButton, 1, 1, 8.0f, -5.0f, 20.0f, 20.0f, 52);
         m_Weather[2] = make_icon(m_DateButton, 1, 1, 20.0f, -5.0f, 17.0f, 17.0f, 52);
@@ -285,26 +288,29 @@ void LoMain01::BuildWidgets() {
     if ((m_SpeedIndicatorArea = make_area(m_Pause, 1, 0, 0.0f, 14.0f, 32.0f, 25.0f)) != nullptr)
         m_SpeedIndicatorArea->SetCheckParentCollision(false);
 
-    m_RotateRightArea = make_area(nullptr, 2, 0, -48.0f, -14.0f, 32.0f, 38.0f);
+    const BuildBarPlace &rr = BUILD_BAR_ROTATE_RIGHT, &rra = BUILD_BAR_ROTATE_RIGHT_AREA;
+    const BuildBarPlace &rl = BUILD_BAR_ROTATE_LEFT, &rla = BUILD_BAR_ROTATE_LEFT_AREA;
+    const BuildBarPlace &map = BUILD_BAR_MAP, &mapArea = BUILD_BAR_MAP_AREA, &glass = BUILD_BAR_MAGNIFIER;
+    m_RotateRightArea = make_area(nullptr, 2, 0, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
     t.Reset();
     t.UseTabButtonStyle();
-    t.SetButtonSize(36.0f, 36.0f);
+    t.SetButtonSize(rr.m_Width, rr.m_Height);
     t.SetButtonFrames(200, 200, 200, 200, -1, -1, -1, -1);
     t.SetButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
     m_RotateRight =
-        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateRight", -44.0f, -18.0f);
-    m_RotateLeftArea = make_area(nullptr, 2, 0, -14.0f, -48.0f, 38.0f, 30.0f);
+        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateRight", rr.m_X, rr.m_Y);
+    m_RotateLeftArea = make_area(nullptr, 2, 0, rla.m_X, rla.m_Y, rla.m_Width, rla.m_Height);
     t.SetButtonFrames(201, 201, 201, 201, -1, -1, -1, -1);
     m_RotateLeft =
-        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateLeft", -18.0f, -46.0f);
-    m_MapArea = make_area(nullptr, 2, 0, -3.0f, -3.0f, 60.0f, 60.0f);
-    m_Map = make_button(nullptr, 2, 0, "Main01Map", -18.0f, -18.0f, 30.0f, 30.0f, 39, 44, 44, 44);
+        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateLeft", rl.m_X, rl.m_Y);
+    m_MapArea = make_area(nullptr, 2, 0, mapArea.m_X, mapArea.m_Y, mapArea.m_Width, mapArea.m_Height);
+    m_Map = make_button(nullptr, 2, 0, "Main01Map", map.m_X, map.m_Y, map.m_Width, map.m_Height, 39, 44, 44, 44);
     t.Reset();
     t.SetButtonImage(HUD_ITEM_MAGNIFIER_ICON);
-    t.SetButtonSize(52.0f, 25.2f);
+    t.SetButtonSize(glass.m_Width, glass.m_Height);
     t.SetButtonFrames(0, 0, 0, 0, -1, -1, -1, -1);
-    m_Magnifier =
-        t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01MagnifyingGLass", -50.0f, -50.0f);
+    m_Magnifier = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01MagnifyingGLass",
+                               glass.m_X, glass.m_Y);
     BuildFollowPanel();
 }
 
@@ -353,7 +359,7 @@ void LoMain01::RefreshBars(float dt) {
     if (m_CashText != nullptr) {
         format_money(money, sizeof money, st.m_Cash);
         m_CashText->SetText(money);
-        set_colour_and_font(m_CashText, st.m_Cash < 0, CASH_LIGHT);
+        set_colour_and_font(m_CashText, st.m_Cash < 0, BAR_INK);
     }
     if (m_ProfitText != nullptr) {
         format_money(money, sizeof money, st.m_Profit);
@@ -468,11 +474,17 @@ void LoMain01::OpenParkWindow() {
 void LoMain01::Magnify() {
     if (g_GameSession == nullptr)
         return;
-    const float z = g_GameSession->GetViewZoomScale(0);
-    if (z >= ZOOM_FAR)
-        m_MagnifierZoomingIn = false;
-    else if (z <= ZOOM_NEAR)
-        m_MagnifierZoomingIn = true;
+    // The picture shows "+" at its left end and "-" at its right: the half the press landed in
+    // says which way (one button that swept to a limit and back did what neither end showed).
+    // Without a pointer on it, a press zooms the way the last one did.
+    if (m_Magnifier != nullptr && g_HudManager != nullptr) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        m_Magnifier->GetClipBounds(&min, &max);
+        const MthVector2 p = g_HudManager->GetPointerPosition();
+        if (p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y)
+            m_MagnifierZoomingIn = p.x < (min.x + max.x) / 2.0f;
+    }
+    // The view holds its own limits.
     if (m_MagnifierZoomingIn)
         g_GameSession->ZoomViewIn(0);
     else

@@ -39,7 +39,7 @@ constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
 constexpr float HEADER_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_BOX[4] = {0.35f, 0.3f, 0.25f, 0.5f};
+constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
@@ -304,10 +304,12 @@ void LoOptions::BuildInGame() {
     if (g_HudTemplates == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    const float height = screen_in_ui_units().y - 60.0f;
+    // From under the park view's corner controls (76 units) to 30 above the bottom: the top bar
+    // and those controls stay clear and usable at every window size.
+    const float height = screen_in_ui_units().y - 106.0f;
     t.Reset();
     t.SetPanelFrame(1);
-    m_Panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 2, 1, "OptionsPanel", -196.0f, 0.0f,
+    m_Panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 2, 1, "OptionsPanel", -196.0f, -23.0f,
                           PANEL_WIDTH, height);
     if (m_Panel == nullptr)
         return;

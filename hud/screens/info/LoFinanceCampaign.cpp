@@ -41,7 +41,8 @@ constexpr float ROW_BUTTON_SIZE = 16.0f;
 
 constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float VALUE_BOX[4] = {0.35f, 0.3f, 0.25f, 0.5f};
+// Light under its dark value (a dark half-clear box left it at about 2.4 : 1).
+constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
 
 // The window whose campaign the session's one marketing record holds. A replaced window is
 // deleted a frame after its successor opened the record: it must not close the successor's.

@@ -54,7 +54,7 @@ constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float VALUE_BOX[4] = {0.35f, 0.3f, 0.25f, 0.5f};
+constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr int ARROW_REGION = 84;
 
 constexpr float LABEL_SIZE = 0.65f;
@@ -162,11 +162,11 @@ void LoFinance::BuildSummaryPage() {
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_EXPENDITURE_INCOME"));
     for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
         m_Widgets[SUMMARY_LABEL + c] =
-            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE, INK,
+            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE, LIGHT,
                      GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
     m_Widgets[SUMMARY_TOTAL_LABEL] =
         MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX + f,
-                 tableTop + row_y(m_RowHeight, EXPENDITURE_CATEGORY_COUNT) - TOTAL_GAP, 0.75f, INK,
+                 tableTop + row_y(m_RowHeight, EXPENDITURE_CATEGORY_COUNT) - TOTAL_GAP, 0.75f, LIGHT,
                  GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_TOTAL"));
     for (int slot = SUMMARY_HEADER; slot <= SUMMARY_TOTAL_LABEL; ++slot)
         if (GUIText* label = GUIText::FromObject(m_Widgets[slot]))
@@ -188,7 +188,8 @@ void LoFinance::BuildSummaryPage() {
         char caption[TEXT_BYTES];
         const float row1 = -10.0f, row2 = -26.0f, row3 = -42.0f;
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LOAN"));
-        m_Widgets[SUMMARY_LOAN_LABEL] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 40.0f, row1, 0.6f, LIGHT,
+        // The bottom panel is light: its captions are dark like its values.
+        m_Widgets[SUMMARY_LOAN_LABEL] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 40.0f, row1, 0.6f, INK,
                                                  GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
         m_Widgets[SUMMARY_REPAY] = make_loan_button(m_Layer, bottom, 51.0f, row1, 20, 6, 7);
         if (GUIView* box =
@@ -209,7 +210,7 @@ void LoFinance::BuildSummaryPage() {
             g_HudTemplates->MakeShadowText(parts, m_Layer, bottom, caption, 4.0f, row2, w / 2.0f, LABEL_SIZE);
         m_Widgets[SUMMARY_CASH_LABEL] = parts[0];
         m_Widgets[SUMMARY_CASH_VALUE] = parts[1];
-        set_ink(parts[0], LIGHT);
+        set_ink(parts[0], INK);
         if (parts[1] != nullptr) {
             parts[1]->SetColorV(INK);
             parts[1]->SetCharSize(0.6f, 0.6f);
@@ -217,13 +218,13 @@ void LoFinance::BuildSummaryPage() {
 
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
         m_Widgets[SUMMARY_PARK_VALUE_LABEL] =
-            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row1, 0.6f, LIGHT,
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row1, 0.6f, INK,
                      GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
         m_Widgets[SUMMARY_PARK_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row1, 0.6f, INK,
                                                  GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_COMPANY_VALUE"));
         m_Widgets[SUMMARY_COMPANY_VALUE_LABEL] =
-            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row2, 0.6f, LIGHT,
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row2, 0.6f, INK,
                      GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
         m_Widgets[SUMMARY_COMPANY_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row2, 0.6f, INK,
                                                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
@@ -239,7 +240,7 @@ void LoFinance::BuildSummaryPage() {
                 g_HudTemplates->MakeShadowText(pair, m_Layer, bottom, caption, 4.0f, row3, w - 10.0f, LABEL_SIZE);
             m_Widgets[SUMMARY_FOOD_PROFIT_LABEL] = pair[0];
             m_Widgets[SUMMARY_FOOD_PROFIT] = pair[1];
-            set_ink(pair[0], LIGHT);
+            set_ink(pair[0], INK);
             if (pair[1] != nullptr) {
                 pair[1]->SetColorV(INK);
                 pair[1]->SetCharSize(0.6f, 0.6f);

@@ -339,7 +339,7 @@ void LoInfoPark::BuildPriceRow() {
         box->SetVertAnchor(GUI_ANCHOR_TOP);
         box->SetPositionXY(w - h - e / 2.0f - 4.0f, rowY);
         box->SetSize(e, h - 2.0f);
-        box->SetColor(0.35f, 0.3f, 0.25f, 0.5f);
+        box->SetColor(0.95f, 0.9f, 0.85f, 0.9f);  // light under the dark value
         if (GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
             m_Widgets[PARK_SLOT_PRICE_VALUE] = value;
             value->SetParent(box);

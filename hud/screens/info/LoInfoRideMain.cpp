@@ -109,6 +109,12 @@ void warn(const char* text) {
 
 // ---- Build and layout ---------------------------------------------------------------------------
 
+namespace {
+// The view list between the link target at the top left and the status button at the top
+// right (24 narrower, it ran under the status button).
+constexpr float LIST_INSET = 56.0f;
+}  // namespace
+
 void LoInfoRide::BuildMainTab() {
     m_Focused = false;
     m_MiniWidth = BASE_WIDTH - 4.0f;
@@ -123,7 +129,7 @@ void LoInfoRide::BuildMainTab() {
         if (GUIButtonBar* list =
                 g_HudTemplates->MakeListButton(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
                                                "RideInfoViewOptions", false, 0.0f, -HEADER / 2 - 2.0f)) {
-            list->SetSize(w - 24.0f, LIST_HEIGHT);
+            list->SetSize(w - LIST_INSET, LIST_HEIGHT);
             m_Widgets[MAIN_VIEW_LIST] = list;
         } else {
             lo_box_destroy(object);
@@ -234,7 +240,7 @@ void LoInfoRide::LayoutMainTab() {
         view->ResizeView();
     }
     if (GUIObject* list = m_Widgets[MAIN_VIEW_LIST]) {
-        list->SetSize(w - 24.0f, LIST_HEIGHT);
+        list->SetSize(w - LIST_INSET, LIST_HEIGHT);
         list->SetPositionXY(0.0f, -HEADER / 2 - 2.0f);
     }
     m_RememberedWidth = m_Width;

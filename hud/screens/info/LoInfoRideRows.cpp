@@ -112,7 +112,7 @@ void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* n
         frame->SetVertAnchor(GUI_ANCHOR_TOP);
         frame->SetPositionXY(width - 2.0f * h - box / 2.0f - 4.0f, rowY);
         frame->SetSize(box, h - 2.0f);
-        frame->SetColor(0.35f, 0.3f, 0.25f, 0.5f);
+        frame->SetColor(0.95f, 0.9f, 0.85f, 0.9f);  // light under the dark value
         if (GUIText* value = make_text(m_Layer, frame, -2.0f, 0.0f, VALUE_SCALE, VALUE_INK, GUIText::JUSTIFY_RIGHT)) {
             value->SetVertAnchor(GUI_ANCHOR_CENTER);
             value->SetMaxWidth(true, box - 4.0f);

@@ -35,6 +35,8 @@ constexpr int ARROW_REGION = 84;
 constexpr int ID_BYTES = 64;
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+// On the light date plate (the light ink read at 1.2 : 1 there).
+constexpr float DATE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
@@ -114,7 +116,7 @@ void LoMessageRecent::Build() {
             m_DatePanel->SetPositionXY(-90.0f, 10.0f);
             m_DatePanel->SetTexture(hud_ui_item(HUD_ITEM_UI), 2, false, true);
             m_DatePanel->SetCanCollide(false);
-            m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, INK, GUIText::JUSTIFY_RIGHT,
+            m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, DATE_INK, GUIText::JUSTIFY_RIGHT,
                                    GUIText::JUSTIFY_CENTER, "");
             if (m_DateText != nullptr)
                 m_DateText->SetMaxWidth(true, 132.0f);

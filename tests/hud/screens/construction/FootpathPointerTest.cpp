@@ -260,3 +260,31 @@ TEST_F(FootpathPointer, TheWidgetsKeepTheGuiManagersDragThreshold) {
     Up(slot);
     EXPECT_EQ(footpath_tool_direction(), turned);
 }
+
+TEST_F(FootpathPointer, NoGhostStaysOnceTheToolCloses) {
+    struct Case {
+        const char* m_Name;
+        void (*m_Close)();
+    };
+    const Case cases[] = {
+        {"the tool closed", [] { g_HudGame->ClosePathTool(); }},
+        {"another tool opened", [] { g_HudGame->OpenTerraformTool(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        if (g_HudPath == nullptr)
+            OpenTool();
+        Hover(FREE_X, FREE_Y);
+        ASSERT_NE(GhostAt(FREE_X, FREE_Y), nullptr);
+        c.m_Close();
+        Frames(2);
+        EXPECT_EQ(GhostAt(FREE_X, FREE_Y), nullptr);
+        // The pointer moving on over the park puts none back.
+        Hover(FREE_X + 1, FREE_Y);
+        Hover(FREE_X, FREE_Y);
+        EXPECT_EQ(GhostAt(FREE_X, FREE_Y), nullptr);
+        EXPECT_EQ(GhostAt(FREE_X + 1, FREE_Y), nullptr);
+        g_HudGame->CloseTerraformTool();
+        Frames(2);
+    }
+}

@@ -21,6 +21,9 @@ using Sel = LoScenerySelector;
 
 class SceneryPanel : public SceneryHarness {
 protected:
+    // Wide enough for the pointer form of the window to open at the top beside the corner
+    // controls (on a 1024-wide screen it stands under them, over the middle of the park).
+    SceneryPanel() { m_Options.m_ScreenWidth = 1280; }
     void Open(bool pointer) {
         PlayPark();
         PointerMode(pointer);

@@ -24,6 +24,9 @@ struct PadInput : PhysicalInputInterface {
 
 class SceneryPointer : public SceneryHarness {
 protected:
+    // Wide enough for the pointer form of the window to open at the top beside the corner
+    // controls (on a 1024-wide screen it stands under them, over the middle of the park).
+    SceneryPointer() { m_Options.m_ScreenWidth = 1280; }
     // The controller actions the scenery screens read, one pad input each.
     static constexpr int ACTIONS[] = {12, 14, 39, 33, 34, 35, 36, 40, 41};
     static constexpr int INPUTS = int(sizeof ACTIONS / sizeof ACTIONS[0]);

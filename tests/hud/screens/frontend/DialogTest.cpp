@@ -76,9 +76,10 @@ TEST_F(Dialog, EachKindHasItsLabelsLayerWidthAndColours) {
         {15, "HUD_YES", "HUD_NO", 17, 60.0f, false},
         {-1, "HUD_YES", "HUD_NO", 17, 60.0f, false},
     };
-    const float orange[4] = {1.0f, 0.25f, 0.0f, 1.0f}, white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // The first answer's red and the action labels dark enough for 4.5 : 1 against each other.
+    const float orange[4] = {0.8f, 0.2f, 0.0f, 1.0f}, white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const float green[4] = {0.75f, 1.0f, 0.25f, 1.0f}, greenInk[4] = {0.15f, 0.3f, 0.0f, 1.0f};
-    const float dark[4] = {0.15f, 0.15f, 0.15f, 1.0f};
+    const float dark[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (const auto& c : cases) {
         const std::string where = "kind " + std::to_string(c.m_Kind);
         Hud()->ClosePopups();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/park_start.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "hud/screens/frontend/LoLoadingHint.h"
@@ -86,6 +87,22 @@ TEST_F(LoadingHint, TipsOrHintsByTheTwoOptionsAndBothAlternate) {
     m_Session->SetLoadingTips(false);
     m_Session->SetLoadingFacts(false);
     EXPECT_EQ(LoadingScreen(), "");
+}
+
+TEST_F(LoadingHint, InAnEditorOnlyTheTipsOnMovingAndTurningTheViewShow) {
+    // The hints speak of a played park (its objective, guests and cash), as most tips do.
+    m_Session->SetLoadingTips(true);
+    m_Session->SetLoadingFacts(true);
+    m_Session->SetLoadingTipIndex(5);
+    g_EditorModeFlags |= EDITOR_MODE_EDITORS;
+    std::vector<std::string> keys;
+    for (int i = 0; i < 4; ++i)
+        keys.push_back(LoadingScreen());
+    g_EditorModeFlags &= ~uint32_t(EDITOR_MODE_EDITORS);
+    for (const std::string& key : keys)
+        EXPECT_TRUE(key == "HUD_TIPSHINTS_TIP_1" || key == "HUD_TIPSHINTS_TIP_3") << key;
+    EXPECT_NE(keys[0], keys[1]) << "by turns";
+    EXPECT_EQ(m_Session->GetLoadingTipIndex(), 5) << "the park's run of tips goes on where it was";
 }
 
 TEST_F(LoadingHint, TipsRunOneToTwentyTwoAcrossRunsUnlikeHints) {

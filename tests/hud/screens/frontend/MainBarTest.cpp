@@ -55,7 +55,8 @@ TEST_F(MainBar, ReadoutsFollowTheStatusRecord) {
         EXPECT_EQ(ColourOf(Bar()->GetProfitText()) == red, negative) << cash;
         EXPECT_EQ(Bar()->GetProfitText()->GetFont(), Font(negative ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT)) << cash;
         if (!negative) {
-            EXPECT_EQ(ColourOf(Bar()->GetCashText()), "1.000000,0.950000,0.900000");
+            // Dark on the light bar.
+            EXPECT_EQ(ColourOf(Bar()->GetCashText()), "0.120000,0.080000,0.040000");
             EXPECT_EQ(ColourOf(Bar()->GetProfitText()), "0.850000,0.800000,0.750000");
         }
         EXPECT_NE(Bar()->GetProfitText()->GetText().find("HUD_MAIN_PER_WEEK"), std::string::npos);
@@ -85,7 +86,8 @@ TEST_F(MainBar, ReadoutsFollowTheStatusRecord) {
 
 TEST_F(MainBar, WithoutMoneyTheBarIsNarrowAndHasNoFinanceWidgets) {
     PlayPark(true);
-    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 180.0f);
+    // As much narrower as the finance bar is wide, the three list buttons kept apart.
+    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 204.0f);
     EXPECT_FALSE(Bar()->HasMoneyWidgets());
     EXPECT_EQ(Bar()->GetCashText(), nullptr);
     EXPECT_EQ(Bar()->GetFinancePanel(), nullptr);
@@ -97,7 +99,7 @@ TEST_F(MainBar, WithoutMoneyTheBarIsNarrowAndHasNoFinanceWidgets) {
 
 TEST_F(MainBar, EachButtonOpensItsWindowOnceAndSevenPinnedLeaveNoRoom) {
     PlayPark();
-    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 276.0f);
+    EXPECT_FLOAT_EQ(Bar()->GetMainBar()->GetWidth(), 300.0f);
     const struct {
         const char* m_Id;
         int m_Type;
@@ -157,7 +159,7 @@ TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
     EXPECT_FALSE(m_Session->IsPaused());
 }
 
-TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
+TEST_F(MainBar, RotationRoundTripsAndTheMagnifiersEndsZoomTheWayTheyShow) {
     PlayPark();
     const int before = m_Session->GetViewRotation(0);
     ASSERT_TRUE(Tap("Main01RotateRight"));
@@ -165,25 +167,38 @@ TEST_F(MainBar, RotationRoundTripsAndTheMagnifierSweepsBetweenItsLimits) {
     ASSERT_TRUE(Tap("Main01RotateLeft"));
     EXPECT_EQ(m_Session->GetViewRotation(0), before);
 
-    // Repeated taps sweep to one limit, turn, reach the other and turn again.
-    bool reachedFar = false, reachedNear = false;
-    int turns = 0, direction = 0;
-    float last = m_Session->GetViewZoomScale(0);
-    for (int i = 0; i < 40 && turns < 2; ++i) {
-        ASSERT_TRUE(Tap("Main01MagnifyingGLass"));
-        const float z = m_Session->GetViewZoomScale(0);
-        reachedFar = reachedFar || z >= 1.0f;
-        reachedNear = reachedNear || z <= 0.15f;
-        const int d = z > last ? 1 : z < last ? -1 : 0;
-        if (d != 0 && direction != 0 && d != direction)
-            ++turns;
-        if (d != 0)
-            direction = d;
-        last = z;
+    // "+" at the left end zooms in step by step to the near limit (the zoom scale grows) and
+    // stays there; "-" at the right end zooms out to the far limit.
+    GUIObject* glass = Widget("Main01MagnifyingGLass");
+    ASSERT_NE(glass, nullptr);
+    MthVector2 min{0, 0}, max{0, 0};
+    glass->GetClipBounds(&min, &max);
+    const MthVector2 plus{min.x + (max.x - min.x) / 4.0f, (min.y + max.y) / 2.0f};
+    const MthVector2 minus{max.x - (max.x - min.x) / 4.0f, (min.y + max.y) / 2.0f};
+    struct End {
+        MthVector2 m_At;
+        int m_Way;  // of the zoom scale
+    };
+    // The view's first zoom step sets its scale from its level (the scale it opened with is not
+    // one of the steps): one tap first.
+    TapAt(plus);
+    for (const End& end : {End{plus, 1}, End{minus, -1}, End{plus, 1}}) {
+        float last = m_Session->GetViewZoomScale(0);
+        int steps = 0, wrong = 0, lastStep = -1;
+        for (int i = 0; i < 16; ++i) {
+            TapAt(end.m_At);
+            const float z = m_Session->GetViewZoomScale(0);
+            if ((z - last) * float(end.m_Way) > 0.0f) {
+                ++steps;
+                lastStep = i;
+            }
+            wrong += (z - last) * float(end.m_Way) < 0.0f ? 1 : 0;
+            last = z;
+        }
+        EXPECT_GT(steps, 1) << "way " << end.m_Way;
+        EXPECT_EQ(wrong, 0) << "way " << end.m_Way;
+        EXPECT_LT(lastStep, 15) << "the limit holds, way " << end.m_Way;
     }
-    EXPECT_TRUE(reachedFar);
-    EXPECT_TRUE(reachedNear);
-    EXPECT_EQ(turns, 2);
 }
 
 }  // namespace

@@ -76,35 +76,44 @@ protected:
     GameViewList* m_Views = nullptr;
 };
 
-TEST_F(ParkMapWindow, ATapCentresTheMainViewOnTheTappedTile) {
+TEST_F(ParkMapWindow, ATapOrAClickCentresTheMainViewOnTheTappedTile) {
     PlayPark();
-    // The map opens centred on the main view; the view then jumps away from there.
-    ASSERT_NE(OpenMap(), nullptr);
-    m_Views->SetViewCentre(0, 20 * 32, 20 * 32, TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
-    const Box box = MapBox();
-    const MthVector2 at{box.Centre().x + 12.0f, box.Centre().y - 8.0f};
-    int x = 0, y = 0, h = 0;
-    ASSERT_EQ(m_Session->ParkMapScreenToTile(int(at.x - box.m_Min.x), int(at.y - box.m_Min.y), &x, &y, &h), 1);
-    ASSERT_GT(x, 30 * 32);
-    ASSERT_GT(y, 30 * 32);
-    EXPECT_EQ(h, TEST_PARK_LAND * 8);
+    for (const bool pointer : {false, true}) {
+        SCOPED_TRACE(pointer ? "a click with the mouse" : "a tap");
+        PointerMode(pointer);
+        // The map opens centred on the main view; the view then jumps away from there.
+        m_Views->SetViewCentre(0, 40 * 32, 40 * 32, TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
+        ASSERT_NE(OpenMap(), nullptr);
+        m_Views->SetViewCentre(0, 20 * 32, 20 * 32, TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
+        const Box box = MapBox();
+        const MthVector2 at{box.Centre().x + 12.0f, box.Centre().y - 8.0f};
+        int x = 0, y = 0, h = 0;
+        ASSERT_EQ(m_Session->ParkMapScreenToTile(int(at.x - box.m_Min.x), int(at.y - box.m_Min.y), &x, &y, &h), 1);
+        ASSERT_GT(x, 30 * 32);
+        ASSERT_GT(y, 30 * 32);
+        EXPECT_EQ(h, TEST_PARK_LAND * 8);
 
-    TapAt(at);
-    int32_t target[3] = {};
-    m_Views->GetViewTarget(0, &target[0], &target[1], &target[2]);
-    EXPECT_EQ(target[0], x);
-    EXPECT_EQ(target[1], y);
-    EXPECT_EQ(target[2], h);
-    // The view eases there: its centre ends where a jump to the tile puts it.
-    for (int i = 0; i < 64; ++i)
-        m_Views->UpdateView(0);
-    int32_t eased[2] = {};
-    m_Views->GetViewCentre(0, &eased[0], &eased[1]);
-    m_Views->SetViewCentre(0, x, y, h, GAME_VIEW_MOVE_JUMP, 1);
-    int32_t jumped[2] = {};
-    m_Views->GetViewCentre(0, &jumped[0], &jumped[1]);
-    EXPECT_EQ(eased[0], jumped[0]);
-    EXPECT_EQ(eased[1], jumped[1]);
+        if (pointer)
+            MoveMouse(at.x, at.y);
+        TapAt(at);
+        int32_t target[3] = {};
+        m_Views->GetViewTarget(0, &target[0], &target[1], &target[2]);
+        EXPECT_EQ(target[0], x);
+        EXPECT_EQ(target[1], y);
+        EXPECT_EQ(target[2], h);
+        // The view eases there: its centre ends where a jump to the tile puts it.
+        for (int i = 0; i < 64; ++i)
+            m_Views->UpdateView(0);
+        int32_t eased[2] = {};
+        m_Views->GetViewCentre(0, &eased[0], &eased[1]);
+        m_Views->SetViewCentre(0, x, y, h, GAME_VIEW_MOVE_JUMP, 1);
+        int32_t jumped[2] = {};
+        m_Views->GetViewCentre(0, &jumped[0], &jumped[1]);
+        EXPECT_EQ(eased[0], jumped[0]);
+        EXPECT_EQ(eased[1], jumped[1]);
+        Map()->CloseNow();
+        Frames(2);
+    }
 }
 
 TEST_F(ParkMapWindow, ADragPansTheMapAndLeavesTheMainViewWhereItWas) {

@@ -1,0 +1,689 @@
+// The layout census: every screen the layout registry holds, opened in the setting it is
+// opened in (the front end, a played park or the scenario editor) at four window sizes, with
+// touch and with a pointer, over the built UI art and texts. Each screen must keep its
+// controls clear of each other and of the screens that stay under it, its texts whole and
+// inside what they label, big enough and standing out from what is drawn behind them, and its
+// pictures showing something. A table of the screens and their findings is printed per case.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/DataTexture.h"
+#include "game/core/game_interface.h"
+#include "game/core/game_session.h"
+#include "game/core/locator.h"
+#include "game/core/locator_types.h"
+#include "game/core/news.h"
+#include "game/core/park.h"
+#include "game/core/sprite.h"
+#include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_load.h"
+#include "game/files/scenario_list.h"
+#include "game/paint/game_view_list.h"
+#include "game/peeps/peep_record.h"
+#include "game/rides/ride_construction.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
+#include "gui/GUIText.h"
+#include "hud/HudGame.h"
+#include "hud/HudLayout.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
+#include "hud/screens/construction/HudRide.h"
+#include "tests/hud/HudLayoutCensus.h"
+#include "tests/support/HudHarness.h"
+#include "tests/support/ParkFileFixtures.h"
+#include "tests/support/PngReadBack.h"
+#include "tests/support/TestParkBuilder.h"
+#include "tools/assetgen/ContentUi.h"
+
+namespace {
+
+const std::string RESOURCES = PW_RESOURCE_DIR_DEFAULT;
+
+struct CensusCase {
+    int m_Width;
+    int m_Height;
+    bool m_Pointer;
+};
+
+std::string case_name(const testing::TestParamInfo<CensusCase>& info) {
+    return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height) +
+           (info.param.m_Pointer ? "_pointer" : "_touch");
+}
+
+// Where a screen is opened: the setting the game opens it in.
+enum class Setting { FrontEnd, Park, Editor };
+
+Setting setting_of(int type) {
+    switch (type) {
+    case LAYOUT_MAIN_MENU:
+    case LAYOUT_LOAD_SCENARIO_PROGRESSION:
+    case LAYOUT_ABOUT_PAGE:
+    case LAYOUT_LOAD_GAME:
+    case LAYOUT_PRIVACY_POLICY:
+    case LAYOUT_EXPORT_FILE:  // the export mode shows only its own page
+    case LAYOUT_LOADING_HINT: return Setting::FrontEnd;
+    default: break;
+    }
+    if (type >= LAYOUT_EDITOR_MAIN01 && type <= LAYOUT_EDITOR_SAVE)
+        return Setting::Editor;
+    return Setting::Park;
+}
+
+const char* setting_name(Setting s) {
+    return s == Setting::FrontEnd ? "front end" : (s == Setting::Park ? "park" : "editor");
+}
+
+// The sheets' pixels, read once per process, by file name.
+struct Sheets {
+    std::map<std::string, PngReadBack> m_Png;
+    const PngReadBack* Get(const DataTexture* texture) {
+        std::string name = texture->GetFileName();
+        const size_t slash = name.rfind('/');
+        if (slash != std::string::npos)
+            name = name.substr(slash + 1);
+        if (name.empty())
+            return nullptr;
+        auto it = m_Png.find(name);
+        if (it == m_Png.end()) {
+            PngReadBack png = png_read_back(RESOURCES + "/" + name);
+            if (!png.m_Ok && name.find('.') == std::string::npos)
+                png = png_read_back(RESOURCES + "/" + name + ".png");
+            it = m_Png.emplace(name, png).first;
+        }
+        return it->second.m_Ok && it->second.m_ColorType == 6 ? &it->second : nullptr;
+    }
+};
+Sheets s_Sheets;
+
+double sheet_ink(const DataTexture* texture, int index) {
+    const PngReadBack* png = s_Sheets.Get(texture);
+    if (png == nullptr || index < 0 || index >= texture->GetRegionCount())
+        return -1.0;
+    const DataTextureRegion* r = texture->GetRegion(index);
+    const int pw = int(png->m_Width), ph = int(png->m_Height);
+    const int x0 = int(r->m_Corners[0] * float(png->m_Width) + 0.5f);
+    const int x1 = int(r->m_Corners[2] * float(png->m_Width) + 0.5f);
+    const int y0 = int(r->m_Corners[5] * float(png->m_Height) + 0.5f);
+    const int y1 = int(r->m_Corners[1] * float(png->m_Height) + 0.5f);
+    int inked = 0, total = 0;
+    for (int y = std::min(y0, y1); y < std::max(y0, y1); ++y)
+        for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x) {
+            if (x < 0 || y < 0 || x >= pw || y >= ph)
+                continue;
+            ++total;
+            inked += png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8 ? 1 : 0;
+        }
+    return total > 0 ? double(inked) / total : 0.0;
+}
+
+// Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
+// shrinks: a new finding fails the case.
+const char* const KNOWN[] = {
+    // The ride window's picture of the construction tool: its region of the interface sheet
+    // has no art yet (the sheet's drawings are made apart from the layouts).
+    "37 icon GUIView",
+};
+
+bool census_known(const std::string& signature) {
+    for (const char* k : KNOWN)
+        if (signature == k)
+            return true;
+    return false;
+}
+
+class HudLayoutCensus : public HudHarness, public testing::WithParamInterface<CensusCase> {
+protected:
+    HudLayoutCensus() {
+        m_Options.m_Gl = true;
+        m_Options.m_ScreenWidth = GetParam().m_Width;
+        m_Options.m_ScreenHeight = GetParam().m_Height;
+    }
+
+    GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
+
+    void Enter(Setting setting) {
+        CloseAll();
+        Hud()->DeleteModeObjects();
+        Frames(2);
+        GameViewList* views = g_GameInterface->GetViewList();
+        if (views->View(0) == nullptr || !views->View(0)->m_InUse)
+            views->AcquireView(1, 1);
+        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
+        views->SetScreenOffset(0, 0, 0);
+        if (setting == Setting::FrontEnd) {
+            // The game's own scenarios, for the picker.
+            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+            scenario_list_scan();
+            Hud()->CreateHudFrontend();
+            Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST);
+        } else if (setting == Setting::Park) {
+            Hud()->CreateHudGame();
+            Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
+        } else {
+            Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 2);
+            Hud()->CreateHudEditor();
+        }
+        Settle(30);
+        m_Baseline.clear();
+        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
+            if (HudLayout* l = Layouts()->GetLayout(slot))
+                m_Baseline.insert(l);
+    }
+
+    void CloseAll() {
+        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
+            if (HudLayout* l = Layouts()->GetLayout(slot))
+                l->CloseNow();
+        Settle(2);
+    }
+
+    // Everything the screen opened goes again; the setting's own screens stay.
+    void CloseScreen() {
+        if (g_HudGame != nullptr)
+            g_HudGame->CloseConstructionTools();
+        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
+            if (HudLayout* l = Layouts()->GetLayout(slot))
+                if (m_Baseline.count(l) == 0)
+                    l->CloseNow();
+        Settle(3);
+    }
+
+    // The screens a player opens on something: on the fixture park's own ride, guest and
+    // mechanic, beside the control that opens them.
+    HudLayout* OpenOnSomething(int type) {
+        GameSession* s = m_Session;
+        switch (type) {
+        case LAYOUT_INFO_RIDE: {
+            const Locator ride = s->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, m_Park.m_Ride).m_Locator;
+            return HudGame::OpenRideInfoForObject(ride);
+        }
+        case LAYOUT_INFO_VISITOR: {
+            const Locator guest = s->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(m_Guest)).m_Locator;
+            return m_Guest >= 0 ? HudGame::OpenGuestInfoForObject(guest) : nullptr;
+        }
+        case LAYOUT_INFO_STAFF: {
+            const Locator staff =
+                s->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(m_Park.m_Mechanic)).m_Locator;
+            return m_Park.m_Mechanic >= 0 ? HudGame::OpenStaffInfoForObject(staff) : nullptr;
+        }
+        case LAYOUT_HELP_BOX: {
+            HudLayout* box = Layouts()->OpenLayoutWithString(type, hud_text("HELP_3518"), false);
+            if (box != nullptr)
+                box->AttachTo(Widget("Main01Park"), 2, 0.0f);
+            return box;
+        }
+        case LAYOUT_SPEED_SELECTOR:
+            Hud()->OpenSpeedSelector(Widget("Main01Pause"), "GameSpeedPopUp", 0);
+            return FindLayout(type);
+        // The construction windows come with their tools, as the build bar opens them.
+        case LAYOUT_TERRAFORM:
+            return g_HudGame != nullptr ? (g_HudGame->OpenTerraformTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_SCENERY_SELECTOR:
+            return g_HudGame != nullptr ? (g_HudGame->OpenSceneryTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_PATH_CONSTRUCTION:
+            return g_HudGame != nullptr ? (g_HudGame->OpenPathTool(), FindLayout(type)) : nullptr;
+        case LAYOUT_RIDE_SELECTOR:
+            return g_HudGame != nullptr ? (g_HudGame->OpenRideTool(true), FindLayout(type)) : nullptr;
+        case LAYOUT_RIDE_CONSTRUCTION: {
+            if (g_HudGame == nullptr)
+                return nullptr;
+            g_HudGame->OpenRideTool(true);
+            if (g_HudRide == nullptr)
+                return nullptr;
+            g_HudRide->SetSelectorItem(0);
+            const RideConstructionState& state =
+                g_HudRide->CreateRide(m_Park.m_CarSlot, TestParkBuilder::RIDE_TYPE, 0, 0);
+            if (state.m_Result < 0)
+                return nullptr;
+            g_HudRide->CloseRideSelector();
+            g_HudRide->OpenRideConstruction(state, false, 0);
+            return FindLayout(type);
+        }
+        // The picker of the game's own scenarios.
+        case LAYOUT_LOAD_SCENARIO_PROGRESSION: return Layouts()->OpenLayoutWithArg(type, 0, false);
+        default: return nullptr;
+        }
+    }
+
+    HudLayout* Open(int type, uint32_t forms) {
+        if (HudLayout* opened = OpenOnSomething(type))
+            return opened;
+        static const Locator locator{};
+        static const NewsDisplayRecord message{};
+        static const RideConstructionState construction{};
+        static const uint64_t blank[512] = {};
+        HudLayoutManager* layouts = Layouts();
+        if (forms & HUD_OPEN_LAYOUT)
+            return layouts->OpenLayout(type, false);
+        if (forms & HUD_OPEN_WITH_ARG)
+            return layouts->OpenLayoutWithArg(type, 1, false);
+        if (forms & HUD_OPEN_WITH_STRING)
+            return layouts->OpenLayoutWithString(type, "Census", false);
+        if (forms & HUD_OPEN_WITH_TWO_ARGS)
+            return layouts->OpenLayoutWithTwoArgs(type, 0, 0, false);
+        if (forms & HUD_OPEN_WARNING)
+            return layouts->OpenWarning(type, "HUD_NONE", false, 5.0f);
+        if (forms & HUD_OPEN_WARNING_AT)
+            return layouts->OpenWarningAt(type, "HUD_NONE", 0, 0, 0, false, 5.0f);
+        if (forms & HUD_OPEN_SELECTOR)
+            return layouts->OpenSelector(type, "Census", 0, 0, false);
+        if (forms & HUD_OPEN_DIALOG)
+            return layouts->OpenDialog(type, "HUD_NONE", 0, false);
+        if (forms & HUD_OPEN_YES_NO_DIALOG)
+            return layouts->OpenYesNoDialog(type, "HUD_NONE", "Census", 0, false);
+        if (forms & HUD_OPEN_KEYBOARD)
+            return layouts->OpenKeyboard(type, "Census", "", 16, GetParam().m_Pointer ? 2 : 0, false);
+        if (forms & HUD_OPEN_INFO_LAYOUT)
+            return layouts->OpenInfoLayout(type, locator, false);
+        if (forms & HUD_OPEN_PARK_WINDOW)
+            return layouts->OpenParkWindow(type, locator, 0, false);
+        if (forms & HUD_OPEN_INFO_LAYOUT_FOR_OBJECT)
+            return layouts->OpenInfoLayoutForObject(type, blank, false);
+        if (forms & HUD_OPEN_GUEST_WINDOW_AT_TAB)
+            return layouts->OpenGuestWindowAtTab(type, blank, 0, false);
+        if (forms & HUD_OPEN_RIDE_CONSTRUCTION)
+            return layouts->OpenRideConstruction(type, construction, false);
+        if (forms & HUD_OPEN_MESSAGE_WINDOW)
+            return layouts->OpenMessageWindow(type, message, false);
+        return nullptr;
+    }
+
+    // Engine updates without drawing (the opening fades end within 0.3 s); the check draws.
+    void Settle(int updates) {
+        for (int i = 0; i < updates; ++i)
+            Engine()->Update(FRAME);
+    }
+
+    CensusFrame Frame() {
+        CensusFrame f;
+        f.m_Width = m_Options.m_ScreenWidth;
+        f.m_Height = m_Options.m_ScreenHeight;
+        Gl()->ReadPixels(f.m_Rgba);
+        return f;
+    }
+
+    // The checks over the widgets that are new since `before`.
+    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& png) {
+        Gui()->RefreshAllLayouts(true);
+        // The view clears the screen only when asked: what no widget covers would keep the
+        // last frame's pixels.
+        Gl()->Fill(0, 0, 0, 1);
+        Engine()->Draw();
+        const CensusFrame shown = Frame();
+        if (!png.empty())
+            SavePng(png);
+        CensusFrame bare;
+        {
+            CensusTextHider hide(Gui());
+            Gl()->Fill(0, 0, 0, 1);
+            Engine()->Draw();
+            bare = Frame();
+        }
+        Engine()->Draw();
+        const std::vector<CensusWidget> all = census_widgets(Gui());
+        // CENSUS_DUMP=<part of a shot's name>: that shot's own widgets on stderr, to find a finding's box.
+        if (std::getenv("CENSUS_DUMP") && png.find(std::getenv("CENSUS_DUMP")) != std::string::npos)
+            for (const CensusWidget& w : all)
+                if (before.count(w.m_Widget) == 0)
+                    fprintf(stderr, "DUMP %s %s glyph %s drawn %d shows %d parent %s\n", w.m_Name.c_str(),
+                            w.m_Box.Text().c_str(), w.m_Glyphs.Text().c_str(), w.m_Drawn, w.m_Shows,
+                            w.m_Widget->GetParent() ? w.m_Widget->GetParent()->GetTypeName() : "-");
+        std::set<GUIObject*> mine;
+        for (const CensusWidget& w : all)
+            if (before.count(w.m_Widget) == 0)
+                mine.insert(w.m_Widget);
+        CensusOptions options;
+        options.m_CapShare = CapShare();
+        options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+        return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
+    }
+
+    // A capital's height over the line's in the built font: the inked rows of "H".
+    float CapShare() {
+        static float share = 0.0f;
+        if (share > 0.0f)
+            return share;
+        share = 0.6f;
+        const DataTexture* font = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT);
+        const PngReadBack* png = font != nullptr ? s_Sheets.Get(font) : nullptr;
+        const int glyph = GUIText::GlyphForCode('H');
+        if (png == nullptr || glyph < 0 || glyph >= font->GetRegionCount())
+            return share;
+        const DataTextureRegion* r = font->GetRegion(glyph);
+        const int x0 = int(r->m_Corners[0] * float(png->m_Width) + 0.5f),
+                  x1 = int(r->m_Corners[2] * float(png->m_Width) + 0.5f);
+        const int ya = int(r->m_Corners[5] * float(png->m_Height) + 0.5f),
+                  yb = int(r->m_Corners[1] * float(png->m_Height) + 0.5f);
+        int first = -1, last = -1;
+        for (int y = std::min(ya, yb); y < std::max(ya, yb); ++y)
+            for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x)
+                if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 128) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        if (first >= 0 && std::abs(yb - ya) > 0)
+            share = float(last - first + 1) / float(std::abs(yb - ya));
+        return share;
+    }
+
+    std::set<GUIObject*> Widgets() {
+        std::set<GUIObject*> out;
+        for (const CensusWidget& w : census_widgets(Gui()))
+            out.insert(w.m_Widget);
+        return out;
+    }
+
+    // The fixture park with guests walking in and staff hired: the windows open on them.
+    void BuildPark() {
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        ASSERT_TRUE(builder.Build());
+        ASSERT_TRUE(builder.Arrivals(0));
+        ASSERT_TRUE(builder.Staff());
+        m_Park = builder.Park();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NE(park_generate_new_guest(), nullptr);
+        peep_for_each([&](SpriteRecord& sprite) {
+            const Peep* p = peep_of(&sprite);
+            if (m_Guest < 0 && p->m_PeepType == PEEP_TYPE_GUEST)
+                m_Guest = p->m_Index;
+        });
+        // One saved park, by the game's own save, for the file screens' rows and pictures.
+        const ParkFileProvider* scripted = &park_file_provider();
+        park_file_provider_set(nullptr);
+        int error = 0;
+        ASSERT_NE(game_save_begin("Census park.sv6", FILER_PATH_DOCUMENTS), 0);
+        ASSERT_EQ(park_file_fixture_run(game_save_step, &error), 1) << error;
+        park_file_provider_set(scripted);
+        m_Session->RefreshSavedGames();
+    }
+
+    std::set<HudLayout*> m_Baseline;
+    TestPark m_Park;
+    int m_Guest = -1;
+};
+
+}  // namespace
+
+TEST_P(HudLayoutCensus, EveryScreen) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    HudResourceManager* resources = Hud()->GetResourceManager();
+    resources->LoadResources();
+    for (int item = 0; item < HudResourceManager::ITEM_COUNT; ++item)
+        ASSERT_NE(resources->GetItem(item), nullptr) << item;
+    PointerMode(GetParam().m_Pointer);
+
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudLayoutCensus_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Pointer ? "_pointer" : "_touch");
+    std::string table, unknown;
+    std::set<std::string> seen;
+    int failures = 0, opened = 0;
+    // One screen's row of the table; a finding not in the known list fails the case.
+    auto report = [&](const std::string& where, const std::string& head, const std::vector<CensusFinding>& found) {
+        table += head + (found.empty() ? " ok" : " " + std::to_string(found.size()) + " findings") + "\n";
+        for (const CensusFinding& f : found) {
+            const std::string signature = where + " " + f.m_Check + " " + f.m_Subject;
+            const bool known = census_known(signature);
+            seen.insert(signature);
+            table += "      " + f.m_Check + ": " + f.m_What + (known ? "  (known)" : "") + "\n";
+            if (!known) {
+                ++failures;
+                std::string quoted;
+                for (char c : signature)
+                    quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+                unknown += "    \"" + quoted + "\",\n";
+            }
+        }
+    };
+    for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
+        Enter(setting);
+        // The setting's own screens (the park's bars, the editor's stage bar) are the first row.
+        report(setting_name(setting), std::string("  ") + setting_name(setting) + " as it opens:",
+               Check({}, shots + "_" + setting_name(setting) + ".png"));
+        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            if (entry == nullptr || setting_of(type) != setting)
+                continue;
+            bool already = false;
+            for (HudLayout* l : m_Baseline)
+                already = already || l->GetLayoutId() == type;
+            if (already)
+                continue;
+            const std::set<GUIObject*> before = Widgets();
+            HudLayout* layout = Open(type, entry->m_Forms);
+            Settle(18);
+            char head[160];
+            std::snprintf(head, sizeof head, "  %2d %-28s", type, entry->m_Name != nullptr ? entry->m_Name : "?");
+            if (layout == nullptr || FindLayout(type) == nullptr) {
+                table += std::string(head) + " not opened in the " + setting_name(setting) + "\n";
+                CloseScreen();
+                continue;
+            }
+            ++opened;
+            report(std::to_string(type), head, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            CloseScreen();
+        }
+    }
+    std::printf("Layout census at %dx%d with %s: %d screens opened\n%s", GetParam().m_Width, GetParam().m_Height,
+                GetParam().m_Pointer ? "a pointer" : "touch", opened, table.c_str());
+    EXPECT_EQ(failures, 0) << "findings not known:\n" << unknown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLayoutCensus,
+                         testing::Values(CensusCase{960, 640, false}, CensusCase{960, 640, true},
+                                         CensusCase{1024, 768, false}, CensusCase{1024, 768, true},
+                                         CensusCase{1280, 720, false}, CensusCase{1280, 720, true},
+                                         CensusCase{1920, 1080, false}, CensusCase{1920, 1080, true}),
+                         case_name);
+
+namespace {
+
+// The wheel and a mouse drag over every list a screen shows that has more than it can show,
+// and the wheel's zoom over the park.
+class HudWheel : public HudLayoutCensus {
+protected:
+    // The content's position in layout units.
+    static MthVector2 Offset(GUIContentView* content) {
+        MthVector2 p{0, 0};
+        content->GetPosition(&p);
+        return p;
+    }
+    static bool Moved(const MthVector2& a, const MthVector2& b) {
+        return std::fabs(a.x - b.x) > 0.5f || std::fabs(a.y - b.y) > 0.5f;
+    }
+    // The lists the screen drew with more content than view, each reached where it is drawn: one
+    // wheel notch must move it, a left drag along its axis must move it, and wheeled to its end
+    // its last row must show whole. A row per list goes into the table.
+    void CheckLists(const std::set<GUIObject*>& before, int type, const char* screen, const char* note,
+                    std::string* table, int* lists, int* failures) {
+        std::vector<GUIContentView*> found;
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (before.count(w.m_Widget) != 0 || !w.m_Drawn || w.m_Widget->GetTypeId() != GUITYPE_CONTENT_VIEW)
+                continue;
+            auto* content = static_cast<GUIContentView*>(w.m_Widget);
+            float limits[4] = {};
+            content->GetLimits(limits);
+            if (limits[2] - limits[0] > 4.0f || limits[3] - limits[1] > 4.0f)
+                found.push_back(content);
+        }
+        for (GUIContentView* content : found) {
+            GUIMultiView* list = content->GetMultiView();
+            if (list == nullptr)
+                continue;
+            MthVector2 min{0, 0}, max{0, 0};
+            list->GetClipBounds(&min, &max);
+            const MthVector2 centre{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+            if (Gui()->FindObjectAt(centre) == nullptr)
+                continue;
+            ++*lists;
+            char row[240];
+            const char* name = list->GetId() != nullptr ? list->GetId() : "?";
+            // The wheel: one notch towards the end.
+            MoveMouse(centre.x, centre.y);
+            const MthVector2 start = Offset(content);
+            Wheel(0.0f, -1.0f);
+            Frames(2);
+            const bool wheelMoves = Moved(start, Offset(content));
+            // A drag along the axis it scrolls, each way.
+            float limits[4] = {};
+            content->GetLimits(limits);
+            const bool vertical = limits[3] - limits[1] > 4.0f;
+            const float reach = std::min(max.x - min.x, max.y - min.y) / 3.0f;
+            const MthVector2 beforeDrag = Offset(content);
+            MouseDrag(centre, vertical ? MthVector2{0.0f, reach} : MthVector2{-reach, 0.0f});
+            Frames(60);
+            bool dragMoves = Moved(beforeDrag, Offset(content));
+            if (!dragMoves) {
+                MouseDrag(centre, vertical ? MthVector2{0.0f, -reach} : MthVector2{reach, 0.0f});
+                Frames(60);
+                dragMoves = Moved(beforeDrag, Offset(content));
+            }
+            // Wheeled to its end, the row furthest along shows whole inside the list.
+            MoveMouse(centre.x, centre.y);
+            for (int i = 0; i < 80; ++i) {
+                Wheel(0.0f, -1.0f);
+                Frames(1);
+            }
+            Frames(30);
+            Gui()->RefreshAllLayouts(true);
+            list->GetClipBounds(&min, &max);
+            bool lastShows = true;
+            GUIObject* last = nullptr;
+            MthVector2 lastMin{0, 0}, lastMax{0, 0};
+            for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+                if (!child->IsDrawnAndVisible())
+                    continue;
+                MthVector2 a{0, 0}, b{0, 0};
+                child->GetClipBounds(&a, &b);
+                if (last == nullptr || (vertical ? a.y < lastMin.y : b.x > lastMax.x)) {
+                    last = child;
+                    lastMin = a;
+                    lastMax = b;
+                }
+            }
+            if (last != nullptr)
+                lastShows = vertical ? lastMin.y >= min.y - 1.0f : lastMax.x <= max.x + 1.0f;
+            std::snprintf(row, sizeof row, "  %2d %-28s %-28s wheel %s, drag %s, end %s%s\n", type,
+                          screen != nullptr ? screen : "?", name, wheelMoves ? "moves" : "STILL",
+                          dragMoves ? "moves" : "STILL", lastShows ? "shows" : "CUT", note);
+            *table += row;
+            *failures += (wheelMoves ? 0 : 1) + (dragMoves ? 0 : 1) + (lastShows ? 0 : 1);
+        }
+    }
+    // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
+    void MouseDrag(const MthVector2& from, const MthVector2& by) {
+        MoveMouse(from.x, from.y);
+        Engine()->MouseButtonDown(0);
+        const int slot = Engine()->TouchAddPosition(&from, -1);
+        Frames(1);
+        MthVector2 at = from;
+        for (int i = 1; i <= 8; ++i) {
+            const MthVector2 next{from.x + by.x * float(i) / 8.0f, from.y + by.y * float(i) / 8.0f};
+            MoveMouse(next.x, next.y);
+            Engine()->TouchMovePosition(slot, &next);
+            at = next;
+            Frames(1);
+        }
+        Engine()->MouseButtonUp();
+        Engine()->TouchRemovePosition(slot);
+        Frames(2);
+        (void)at;
+    }
+};
+
+}  // namespace
+
+TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    std::string table;
+    int lists = 0, failures = 0;
+    for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
+        Enter(setting);
+        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            if (entry == nullptr || setting_of(type) != setting)
+                continue;
+            bool already = false;
+            for (HudLayout* l : m_Baseline)
+                already = already || l->GetLayoutId() == type;
+            if (already)
+                continue;
+            const std::set<GUIObject*> before = Widgets();
+            if (Open(type, entry->m_Forms) == nullptr || FindLayout(type) == nullptr) {
+                CloseScreen();
+                continue;
+            }
+            Frames(18);
+            Gui()->RefreshAllLayouts(true);
+            CheckLists(before, type, entry->m_Name, "", &table, &lists, &failures);
+            // The picker's other set of scenarios is the same list filled again.
+            if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION) {
+                EXPECT_TRUE(Tap("ScenarioPickerOther")) << "the picker's switch to more scenarios";
+                Frames(18);
+                Gui()->RefreshAllLayouts(true);
+                CheckLists(before, type, entry->m_Name, " (more scenarios)", &table, &lists, &failures);
+            }
+            CloseScreen();
+        }
+    }
+    std::printf("Lists at %dx%d with a pointer: %d\n%s", GetParam().m_Width, GetParam().m_Height, lists, table.c_str());
+    EXPECT_GE(lists, 3);
+    EXPECT_EQ(failures, 0) << table;
+}
+
+TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    Enter(Setting::Park);
+    const int w = m_Options.m_ScreenWidth, h = m_Options.m_ScreenHeight;
+    // A tile of the park well away from the screen's centre and from the bars.
+    auto onScreen = [&](int tx, int ty, MthVector2* at) {
+        int32_t sx = 0, sy = 0;
+        if (!m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, TEST_PARK_LAND * 8, &sx, &sy))
+            return false;
+        *at = MthVector2{float(sx), float(h - sy)};
+        return at->x > 80.0f && at->x < float(w) - 80.0f && at->y > 120.0f && at->y < float(h) - 120.0f &&
+               std::fabs(at->x - float(w) / 2.0f) > 100.0f && !Layouts()->IsPointOverLayout(*at);
+    };
+    for (int notches : {1, -1}) {
+        SCOPED_TRACE(notches);
+        MthVector2 at{0, 0};
+        bool found = false;
+        for (int ty = 40; ty < 90 && !found; ty += 2)
+            for (int tx = 40; tx < 90 && !found; tx += 2)
+                if (onScreen(tx, ty, &at)) {
+                    found = true;
+                    MoveMouse(at.x, at.y);
+                    const float before = m_Session->GetViewZoomScale(0);
+                    Wheel(0.0f, float(notches));
+                    Frames(2);
+                    EXPECT_NE(m_Session->GetViewZoomScale(0), before) << "the wheel zooms";
+                    int32_t sx = 0, sy = 0;
+                    ASSERT_TRUE(
+                        m_Session->WorldToViewPoint(0, tx * 32 + 16, ty * 32 + 16, TEST_PARK_LAND * 8, &sx, &sy));
+                    // Within a few pixels: the view moves in whole pixels of its buffer.
+                    EXPECT_NEAR(float(sx), at.x, 6.0f) << "tile " << tx << "," << ty;
+                    EXPECT_NEAR(float(h - sy), at.y, 6.0f) << "tile " << tx << "," << ty;
+                }
+        ASSERT_TRUE(found) << "no tile of the park on screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);
