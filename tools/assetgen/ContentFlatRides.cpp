@@ -24,6 +24,7 @@
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_motion.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
@@ -184,6 +185,7 @@ ContentFlatRideRecording content_record_flat_rides() {
     guest.m_List = SPRITE_LIST_PEOPLE;
     guest.m_ShirtColour = RIDER_COLOUR;
     guest.m_TrousersColour = RIDER_COLOUR;
+    guest.m_State = PEEP_STATE_ON_RIDE;  // some painters show only riders on the ride
     reset_car();
     g_GameState.m_Park.m_ScenarioTicks = 0;
     TileElement* e = content_scene_track_element();
@@ -342,7 +344,11 @@ bool store(const ContentPicture& p, ObjectFileImage* image) { return content_sto
 
 bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& writer, ContentObject* out,
                                     std::string* error) {
-    const ContentFlatRideRecording& rec = content_flat_ride_recording();
+    return content_build_flat_ride_object_from(content_flat_ride_recording(), ride_type, writer, out, error);
+}
+
+bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, int ride_type,
+                                         const ObjectFileWriter& writer, ContentObject* out, std::string* error) {
     if (!rec.m_Conflicts.empty()) {
         *error = rec.m_Conflicts.front();
         return false;
@@ -366,10 +372,46 @@ bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& write
     object.m_Pictures.assign(count, ContentPicture{});
     object.m_Recorded.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
     object.m_Recorded.SetHeight(0);
+    // A type with a model of its own: every frame its layout holds is reached, riders' pictures
+    // where the riders' colours were seen, and nothing past the layout.
+    const bool model = content_flat_model_has(ride_type);
+    if (model) {
+        const uint32_t layout = content_flat_model_frames(ride_type);
+        for (uint32_t frame = 0; frame < layout; ++frame)
+            if (frames.count(frame) == 0) {
+                std::snprintf(reason, sizeof(reason), "frame %u is drawn but no painter reaches it", unsigned(frame));
+                *error = reason;
+                return false;
+            }
+    }
     for (const auto& [frame, f] : frames) {
         const uint32_t index = PREVIEWS + frame;
         ContentPicture& p = object.m_Pictures[index];
-        if (f.m_Riders) {
+        ContentFlatFrame meaning;
+        if (model && (!content_flat_model_frame(ride_type, frame, &meaning) || meaning.m_Riders != f.m_Riders)) {
+            std::snprintf(reason, sizeof(reason), "frame %u is reached but the model draws no %s there",
+                          unsigned(frame), f.m_Riders ? "riders" : "structure");
+            *error = reason;
+            return false;
+        }
+        if (model) {
+            const ContentUse& u = f.m_Use.m_Use;
+            // The whole ride's picture, which the painters sort by one tile's box.
+            ContentFlatExtent extent;
+            content_flat_model_extent(ride_type, frame, &extent);
+            int left = 0, top = 0, width = 0, height = 0;
+            content_flat_model_canvas(extent, &left, &top, &width, &height);
+            ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                                 u.m_ScreenDY);
+            content_flat_model_draw(ride_type, frame, u, canvas);
+            canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height,
+                        &p.m_Pixels);
+            if (p.m_Width == 0) {
+                std::snprintf(reason, sizeof(reason), "frame %u is reached but its picture is empty", unsigned(frame));
+                *error = reason;
+                return false;
+            }
+        } else if (f.m_Riders) {
             const ContentUse& u = f.m_Use.m_Use;
             int left = 0, top = 0, width = 0, height = 0;
             content_track_canvas_bounds(u, ContentMargin{2, 1, 1}, &left, &top, &width, &height);

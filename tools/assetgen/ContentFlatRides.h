@@ -49,7 +49,13 @@ bool content_flat_rides_pass(ContentPassContext& context);
 
 // A ride object of flat ride type `ride_type` (`writer` its record, strings and colours): a
 // preview, then its entry's table reaching the highest frame the painters add, every added
-// frame drawn. False, naming the object and frame, when the type's painters add no frame or a
-// frame cannot be drawn.
+// frame drawn: by the type's own model where it has one, else as a generic moving part. False, naming the object and
+// frame, when the type's painters add no frame or a frame cannot be drawn.
 bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& writer, ContentObject* out,
                                     std::string* error);
+// The same from the recording `recording`. A type with a model of its own (ContentFlatModels.h)
+// stops, naming the frame, at a frame the painters reach that the model's layout does not
+// draw (or draws as riders where the structure was seen, or the other way), a frame the
+// layout draws that no painter reaches, or a picture that comes out empty.
+bool content_build_flat_ride_object_from(const ContentFlatRideRecording& recording, int ride_type,
+                                         const ObjectFileWriter& writer, ContentObject* out, std::string* error);

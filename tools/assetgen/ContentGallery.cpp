@@ -10,6 +10,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "platform/host/PngFile.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentTrack.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr int LABEL = 260;  // the label column
 constexpr int CELL = 72, ROW = 76;
 constexpr int CELLS = 9;  // preview, four level headings, four sloped
+// A flat ride drawn as itself: six places through its cycle, then the first at half and at a
+// quarter of its size as the zoomed-out views sample it.
+constexpr int FLAT_CELL = 190, FLAT_ROW = 230, FLAT_SAMPLES = 6, FLAT_CELLS = FLAT_SAMPLES + 2;
 constexpr uint8_t BACKGROUND[3] = {214, 220, 210};
 constexpr uint8_t RIDER_COLOURS[2] = {21, 9};
 
@@ -53,17 +57,22 @@ void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3
     rgb[2] = bgr[size_t(v) * 3];
 }
 
-// A picture with its sprite point at (x, y).
-void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y,
-          const uint8_t remap[3]) {
+// A picture with its sprite point at (x, y), every `step`th pixel of it (a zoomed-out view).
+void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y, const uint8_t remap[3],
+          int step = 1) {
     for (int j = 0; j < p.m_Height; ++j)
         for (int i = 0; i < p.m_Width; ++i) {
+            const int sx = p.m_XOffset + i, sy = p.m_YOffset + j;
+            if ((sx % step + step) % step != 0 || (sy % step + step) % step != 0)
+                continue;
             const uint8_t v = p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
             if (v == 0)
                 continue;
             uint8_t rgb[3];
             colour_of(bgr, v, remap, rgb);
-            sheet.Put(x + p.m_XOffset + i, y + p.m_YOffset + j, rgb);
+            const int fx = sx >= 0 ? sx / step : -((-sx + step - 1) / step);
+            const int fy = sy >= 0 ? sy / step : -((-sy + step - 1) / step);
+            sheet.Put(x + fx, y + fy, rgb);
         }
 }
 
@@ -135,7 +144,13 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
     for (const ContentObject& o : objects)
         if (o.m_Writer.Type() == OBJECT_TYPE_RIDE)
             rides.push_back(&o);
-    Sheet sheet{LABEL + CELLS * CELL + 40, int(rides.size()) * ROW + 8, {}};
+    const auto modelled = [](const ContentObject& o) {
+        return content_flat_model_has(o.m_Writer.Record()[RIDE_OBJECT_RIDE_TYPES]);
+    };
+    int height = 8;
+    for (const ContentObject* o : rides)
+        height += modelled(*o) ? FLAT_ROW : ROW;
+    Sheet sheet{std::max(LABEL + CELLS * CELL + 40, LABEL + FLAT_CELLS * FLAT_CELL + 20), height, {}};
     sheet.m_Rgba.assign(size_t(sheet.m_Width) * size_t(sheet.m_Height) * 4, 255);
     for (int y = 0; y < sheet.m_Height; ++y)
         for (int x = 0; x < sheet.m_Width; ++x)
@@ -149,10 +164,12 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     constexpr uint8_t INK[3] = {30, 30, 30};
     constexpr uint8_t GREY[3] = {90, 90, 90};
+    int next_top = 4;
     for (size_t r = 0; r < rides.size(); ++r) {
         const ContentObject& o = *rides[r];
         const std::vector<uint8_t>& record = o.m_Writer.Record();
-        const int top = int(r) * ROW + 4;
+        const int top = next_top;
+        next_top += modelled(o) ? FLAT_ROW : ROW;
         const std::string id(o.m_Writer.Header().m_Identifier, strnlen(o.m_Writer.Header().m_Identifier, 8));
         text.Draw(sheet, 6, top + 16, id, INK);
         std::string name;
@@ -183,6 +200,21 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
         const uint8_t* e = record.data() + RIDE_OBJECT_VEHICLE_ENTRIES;
         const bool cars = content_ride_object_entry_images(record, 0, &first, &per_car, &step) &&
                           !(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_BASE_EIGHTH);
+        if (modelled(o)) {
+            // Through the cycle, the riders aboard; then the first place zoomed out.
+            const int ride_type = record[RIDE_OBJECT_RIDE_TYPES];
+            for (int cell = 0; cell < FLAT_CELLS; ++cell) {
+                std::vector<uint32_t> frames;
+                const int sample = cell < FLAT_SAMPLES ? cell : 0;
+                const int step = cell < FLAT_SAMPLES ? 1 : cell == FLAT_SAMPLES ? 2 : 4;
+                content_flat_model_pose_frames(ride_type, sample, FLAT_SAMPLES, 0, &frames);
+                const int x = LABEL + cell * FLAT_CELL + FLAT_CELL / 2, y = top + FLAT_ROW - 70;
+                for (size_t k = 0; k < frames.size(); ++k)
+                    if (const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frames[k]))
+                        blit(sheet, bgr, *p, x, y, k == 0 ? remap : riders, step);
+            }
+            continue;
+        }
         if (ride_type_is_stall_or_facility(record[RIDE_OBJECT_RIDE_TYPES])) {
             blit_building(sheet, bgr, o, record[RIDE_OBJECT_RIDE_TYPES], base_y, remap);
             continue;

@@ -1,0 +1,440 @@
+#include "tools/assetgen/ContentFlatModels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/assetgen/ContentSolids.h"
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+
+ContentMaterial main_colour(int shift = 0) { return content_remap(1, shift); }
+ContentMaterial trim_colour(int shift = 0) { return content_remap(2, shift); }
+ContentMaterial third_colour(int shift = 0) { return content_remap(3, shift); }
+ContentMaterial metal() { return content_ramp(CONTENT_RAMP_GREY, 2); }
+
+// A frame of the ride: origin at the centre's painter point (height `z` over the sprite
+// point), forward along +a.
+ContentFrame ride_frame(const ContentUse& use, float z = 0) {
+    ContentFrame f;
+    f.m_Origin = {float(use.m_AnchorX) + 16.0f, float(use.m_AnchorY) + 16.0f, z};
+    return f;
+}
+
+// A frame at (a, b, z) of `base` (its own axes), facing `yaw` radians from its forward axis.
+ContentFrame at(const ContentFrame& base, float a, float b, float z, float yaw = 0) {
+    ContentFrame f = base.Moved(a, b, z);
+    return f.Yawed(yaw * 180.0f / PI);
+}
+
+// One seated rider facing the frame's forward axis, the seat at its origin: torso and arms in
+// remap `colour`, head; the legs only where the seat leaves them in sight.
+void seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true) {
+    const ContentMaterial shirt = content_remap(colour), trousers = content_remap(colour, -2);
+    const ContentMaterial skin = content_ramp(CONTENT_RAMP_SKIN, 1), hair = content_ramp(CONTENT_RAMP_EARTH, -2);
+    content_solid_box(canvas, seat, -1.5f, 0.8f, -1.8f, 1.8f, 0, 5.5f, shirt);
+    content_solid_limb(canvas, seat, -2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, shirt);
+    content_solid_limb(canvas, seat, 2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, shirt);
+    if (legs)
+        for (const float l : {-0.9f, 0.9f})
+            content_solid_limb(canvas, seat, l, 0, 0.6f, 3.2f, 0.6f, 1.2f, trousers);
+    content_solid_sphere(canvas, seat.At(-0.3f, 0, 7.3f), 1.7f, 1.9f, skin);
+    content_solid_sphere(canvas, seat.At(-0.8f, 0, 7.9f), 1.6f, 1.5f, hair);
+}
+
+// ---- Ride type 26: the swinging ship ------------------------------------------------------------
+// Nine pictures a side (the row along +a, then along +b) for each swing step: the ship, then
+// the riders of its four rows' two halves. Step 0 is at rest, 1-9 the swing one way, 10 on
+// the other way (a swing of 9 - step, to -128).
+
+constexpr int SHIP_STEPS = 10 + 128;
+// The ship swings nine steps either way at most (the pictures past them are never shown in
+// play); a step is about a tenth of the way to level.
+constexpr float SHIP_DEGREES_PER_STEP = 8.5f;
+constexpr float SHIP_PIVOT = 74.0f, SHIP_ARM = 58.0f;
+constexpr float SHIP_ROWS[4] = {-21.0f, -7.0f, 7.0f, 21.0f};
+
+bool ship_frame(uint32_t frame, ContentFlatFrame* out) {
+    const int step = int(frame / 18), in = int(frame % 18), j = in % 9;
+    if (step >= SHIP_STEPS)
+        return false;
+    out->m_Riders = j != 0;
+    out->m_Step = step;
+    out->m_Cycle = SHIP_STEPS;
+    out->m_View = in / 9;
+    out->m_Pair = j == 0 ? 0 : j - 1;
+    return true;
+}
+
+float ship_swing(int step) {
+    const float degrees = float(step == 0 ? 0 : step <= 9 ? step : 9 - step) * SHIP_DEGREES_PER_STEP;
+    return std::clamp(degrees, -88.0f, 88.0f);
+}
+
+// The hull's frame: from the pivot over the centre, swung about the axis across the row.
+ContentFrame ship_hull(const ContentUse& use, const ContentFlatFrame& f) {
+    ContentFrame pivot = ride_frame(use, SHIP_PIVOT);
+    if (f.m_View == 1)
+        pivot = pivot.Yawed(-90.0f);  // the row along +b
+    return pivot.Pitched(ship_swing(f.m_Step)).Moved(0, 0, -SHIP_ARM);
+}
+
+void draw_ship(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
+    const ContentFrame hull = ship_hull(use, f);
+    if (f.m_Riders) {
+        // Pair k sits in row k / 2, on the half k % 2 of its bench, facing the middle.
+        const int row = f.m_Pair >> 1, side = f.m_Pair & 1;
+        const float along = SHIP_ROWS[row], face = along < 0 ? 0.0f : PI;
+        for (int seat = 0; seat < 2; ++seat) {
+            const float across = (side == 0 ? -1.0f : 1.0f) * (2.4f + 3.6f * float(seat));
+            seated_rider(canvas, at(hull, along, across, 3.0f + 0.06f * std::fabs(along), face), seat + 1, false);
+        }
+        return;
+    }
+    // The hull: a boat whose ends rise, its rail and benches, hung from the pivot by two
+    // pairs of arms.
+    std::vector<ContentVec> keel, gunwale;
+    constexpr int N = 12;
+    for (int k = 0; k < 2 * N; ++k) {
+        // Round the outline: along the starboard side, then back along the port side.
+        const int i = k < N ? k : 2 * N - 1 - k;
+        const float t = float(i) / float(N - 1) * 2.0f - 1.0f;  // -1 bow to 1 stern
+        const float side = k < N ? 1.0f : -1.0f;
+        const float w = 8.0f * std::sqrt(std::max(0.05f, 1.0f - t * t));
+        const float rise = 6.0f * t * t;
+        keel.push_back({38.0f * t, side * w * 0.45f, -7.0f + rise});
+        gunwale.push_back({40.0f * t, side * w, 2.0f + 1.6f * rise});
+    }
+    content_solid_loft(canvas, hull, keel, gunwale, main_colour());
+    for (const float s : {-1.0f, 1.0f})
+        for (int i = 0; i + 1 < N; ++i) {
+            const ContentVec p = gunwale[size_t(s > 0 ? i : 2 * N - 1 - i)];
+            const ContentVec q = gunwale[size_t(s > 0 ? i + 1 : 2 * N - 2 - i)];
+            content_solid_bar(canvas, hull, {p.m_A, p.m_B, p.m_Z + 0.5f}, {q.m_A, q.m_B, q.m_Z + 0.5f}, 1.2f,
+                              trim_colour());
+        }
+    for (const float row : SHIP_ROWS)
+        content_solid_box(canvas, hull, row - 1.5f, row + 1.5f, -7.0f, 7.0f, 0.5f + 0.06f * std::fabs(row),
+                          2.5f + 0.06f * std::fabs(row), third_colour());
+    // A mast with a pennant at the middle.
+    content_solid_box(canvas, hull, -0.8f, 0.8f, -0.8f, 0.8f, 2.0f, 22.0f, content_ramp(CONTENT_RAMP_EARTH, 1));
+    content_solid_box(canvas, hull, 0.8f, 7.0f, -0.3f, 0.3f, 17.0f, 21.0f, trim_colour());
+    for (const float s : {-1.0f, 1.0f})
+        for (const float end : {-16.0f, 16.0f})
+            content_solid_bar(canvas, hull, {end, 7.5f * s, 3.0f}, {0.0f, 9.0f * s, SHIP_ARM}, 1.6f, metal());
+}
+
+// ---- Ride type 33: the merry-go-round -----------------------------------------------------------
+// 32 pictures of the structure (a quarter of a turn: eight horses' places repeat every
+// eighth), then the riders of a horse pair at each place 13-80 of the turn's 128 (the near
+// half, in front of the structure).
+
+constexpr int CAROUSEL_TURN = 128;
+constexpr float CAROUSEL_RADII[2] = {22.0f, 33.0f};
+
+// The place's angle in the painter frame: the middle of the near half faces +a +b.
+float carousel_angle(float place) { return 2.0f * PI * (place - 46.5f) / float(CAROUSEL_TURN) + PI / 4.0f; }
+// Horses rise and fall twice between two poles' places.
+float carousel_bob(float place) { return 2.5f + 2.5f * std::sin(2.0f * PI * place / 32.0f); }
+
+bool carousel_frame(uint32_t frame, ContentFlatFrame* out) {
+    if (frame < 32) {
+        *out = ContentFlatFrame{false, int(frame), 32, 0, 0};
+        return true;
+    }
+    if (frame >= 19 + 13 && frame <= 19 + 80) {
+        *out = ContentFlatFrame{true, int(frame) - 19, CAROUSEL_TURN, 0, 0};
+        return true;
+    }
+    return false;
+}
+
+void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
+    const ContentFrame centre = ride_frame(use);
+    const auto place_frame = [&](float place, float radius, float z) {
+        const float a = carousel_angle(place);
+        // Facing the way the turn goes (places rising).
+        return at(centre, radius * std::cos(a), radius * std::sin(a), z, a + PI / 2.0f);
+    };
+    if (f.m_Riders) {
+        for (int seat = 0; seat < 2; ++seat)
+            seated_rider(canvas,
+                         place_frame(float(f.m_Step), CAROUSEL_RADII[seat], 7.5f + carousel_bob(float(f.m_Step))),
+                         seat + 1);
+        return;
+    }
+    // Platform, centre column, poles with horses, a striped canopy and its valance.
+    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 42.0f, 42.0f, 24, third_colour());
+    content_solid_drum(canvas, centre, 0, 0, -4.0f, 36.0f, 6.0f, 6.0f, 12, trim_colour());
+    // White and bay horses by turns, so a quarter turn (the pictures' cycle) comes round to
+    // the same look and an eighth does not.
+    const ContentMaterial brass = content_ramp(CONTENT_RAMP_YELLOW, 1);
+    for (int j = 0; j < 8; ++j) {
+        const float place = float(f.m_Step + 16 * j);
+        const ContentMaterial horse =
+            (j & 1) ? content_ramp(CONTENT_RAMP_EARTH, 1) : content_ramp(CONTENT_RAMP_GREY, 5);
+        for (const float radius : CAROUSEL_RADII) {
+            const ContentFrame h = place_frame(place, radius, 0);
+            content_solid_box(canvas, h, -0.5f, 0.5f, -0.5f, 0.5f, -4.0f, 36.0f, brass);
+            const float z = 4.0f + carousel_bob(place);
+            content_solid_box(canvas, h, -3.5f, 3.0f, -1.0f, 1.0f, z, z + 3.0f, horse);
+            content_solid_box(canvas, h, 2.2f, 4.4f, -0.8f, 0.8f, z + 2.0f, z + 5.5f, horse);
+            content_solid_box(canvas, h, -1.2f, 1.2f, -1.1f, 1.1f, z + 3.0f, z + 3.5f, main_colour());
+            for (const float leg : {-2.8f, 2.2f})
+                content_solid_box(canvas, h, leg, leg + 0.8f, -0.6f, 0.6f, z - 2.0f, z, horse);
+        }
+    }
+    content_solid_drum(canvas, centre, 0, 0, 32.0f, 36.0f, 44.0f, 44.0f, 32, trim_colour());
+    // The canopy's eight panels, turning with the horses, in the two colours by turns.
+    for (int k = 0; k < 32; ++k) {
+        const float a0 = carousel_angle(float(f.m_Step + 4 * k)), a1 = carousel_angle(float(f.m_Step + 4 * k + 4));
+        const ContentPoint apex = centre.At(0, 0, 48.0f);
+        const ContentPoint p0 = centre.At(45.0f * std::cos(a0), 45.0f * std::sin(a0), 36.0f);
+        const ContentPoint p1 = centre.At(45.0f * std::cos(a1), 45.0f * std::sin(a1), 36.0f);
+        const ContentMaterial panel = ((k / 4) & 1) ? trim_colour() : main_colour();
+        canvas.Triangle(apex, p0, p1, panel);
+        canvas.Triangle(apex, p1, p0, panel);
+    }
+}
+
+// ---- Ride type 37: the big wheel ----------------------------------------------------------------
+// Eight pictures a direction of the wheel (its sixteen gondolas repeat every eighth of the
+// 128 places of a turn), then 128 a direction of the riders of a gondola at each place.
+
+constexpr int WHEEL_TURN = 128;
+constexpr float WHEEL_HUB = 68.0f, WHEEL_RADIUS = 54.0f, WHEEL_HALF = 4.5f;
+
+bool wheel_frame(uint32_t frame, ContentFlatFrame* out) {
+    if (frame < 32) {
+        *out = ContentFlatFrame{false, int(frame % 8), WHEEL_TURN, int(frame / 8), 0};
+        return true;
+    }
+    if (frame < 32 + 4 * 128) {
+        *out = ContentFlatFrame{true, int(frame - 32) % 128, WHEEL_TURN, int(frame - 32) / 128, 0};
+        return true;
+    }
+    return false;
+}
+
+void draw_wheel(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
+    // The wheel's plane holds the row (along +a in the even directions); the far side turns
+    // the other way round.
+    ContentFrame plane = ride_frame(use, WHEEL_HUB);
+    if (f.m_View & 1)
+        plane = plane.Yawed(-90.0f);
+    const float turn = (f.m_View & 2) ? -1.0f : 1.0f;
+    const auto rim = [&](float place, float across) {
+        const float a = turn * 2.0f * PI * place / float(WHEEL_TURN);
+        return ContentVec{WHEEL_RADIUS * std::cos(a), across, WHEEL_RADIUS * std::sin(a)};
+    };
+    // A gondola hangs level under its pin.
+    const auto gondola = [&](float place) {
+        const ContentVec p = rim(place, 0);
+        return plane.Moved(p.m_A, p.m_B, p.m_Z - 3.0f);
+    };
+    if (f.m_Riders) {
+        const ContentFrame g = gondola(float(f.m_Step));
+        for (int seat = 0; seat < 2; ++seat)
+            seated_rider(canvas, at(g, 0, seat == 0 ? -1.6f : 1.6f, -8.5f, seat == 0 ? 0.0f : PI), seat + 1, false);
+        return;
+    }
+    content_solid_wheel(canvas, plane, 0, 0, 5.0f, -WHEEL_HALF - 2.0f, WHEEL_HALF + 2.0f, 12, trim_colour());
+    constexpr int SEGMENTS = 32;
+    for (const float across : {-WHEEL_HALF, WHEEL_HALF})
+        for (int k = 0; k < SEGMENTS; ++k) {
+            const float p0 = float(f.m_Step) + float(k * WHEEL_TURN) / SEGMENTS;
+            const float p1 = p0 + float(WHEEL_TURN) / SEGMENTS;
+            content_solid_bar(canvas, plane, rim(p0, across), rim(p1, across), 1.6f, main_colour());
+        }
+    for (int j = 0; j < 16; ++j) {
+        const float place = float(f.m_Step + 8 * j);
+        for (const float across : {-WHEEL_HALF, WHEEL_HALF})
+            content_solid_bar(canvas, plane, {0, across * 0.6f, 0}, rim(place, across), 0.9f, trim_colour());
+        content_solid_bar(canvas, plane, rim(place, -WHEEL_HALF), rim(place, WHEEL_HALF), 1.0f, metal());
+        // The gondola: an open car with a roof on a hanger.
+        const ContentFrame g = gondola(place);
+        content_solid_box(canvas, g, -0.4f, 0.4f, -0.4f, 0.4f, -4.0f, 3.0f, metal());
+        content_solid_box(canvas, g, -3.0f, 3.0f, -3.2f, 3.2f, -11.0f, -6.0f, third_colour());
+        content_solid_box(canvas, g, -3.4f, 3.4f, -3.6f, 3.6f, -4.0f, -3.0f, trim_colour());
+        for (const float s : {-2.6f, 2.6f})
+            content_solid_box(canvas, g, s - 0.3f, s + 0.3f, -0.3f, 0.3f, -6.0f, -4.0f, metal());
+    }
+}
+
+// ---- Ride type 46: the spinning cups ------------------------------------------------------------
+// 24 pictures of the turntable (nine cups, each turning once on its own while the table
+// turns a ninth), then the riders of a cup at each of the table's 216 places.
+
+constexpr int CUPS_TURN = 216;
+constexpr int CUPS_STEP = 24;
+constexpr float CUPS_RADIUS = 27.0f, CUP_RADIUS = 7.5f;
+
+bool cups_frame(uint32_t frame, ContentFlatFrame* out) {
+    if (frame < CUPS_STEP) {
+        *out = ContentFlatFrame{false, int(frame), CUPS_TURN, 0, 0};
+        return true;
+    }
+    if (frame < CUPS_STEP + CUPS_TURN) {
+        *out = ContentFlatFrame{true, int(frame) - CUPS_STEP, CUPS_TURN, 0, 0};
+        return true;
+    }
+    return false;
+}
+
+void draw_cups(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
+    const ContentFrame centre = ride_frame(use);
+    // The cup at `place`, turned by its own spin.
+    const auto cup = [&](int place) {
+        const float a = 2.0f * PI * float(place) / float(CUPS_TURN);
+        const float spin = 2.0f * PI * float(place % CUPS_STEP) / float(CUPS_STEP);
+        return at(centre, CUPS_RADIUS * std::cos(a), CUPS_RADIUS * std::sin(a), 0, spin);
+    };
+    if (f.m_Riders) {
+        const ContentFrame c = cup(f.m_Step);
+        for (int seat = 0; seat < 2; ++seat)
+            seated_rider(canvas, at(c, seat == 0 ? -3.6f : 3.6f, 0, 3.0f, seat == 0 ? 0.0f : PI), seat + 1, false);
+        return;
+    }
+    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 43.0f, 43.0f, 24, third_colour());
+    content_solid_drum(canvas, centre, 0, 0, -4.0f, 12.0f, 8.0f, 6.0f, 12, trim_colour());
+    content_solid_drum(canvas, centre, 0, 0, 12.0f, 17.0f, 7.0f, 0.0f, 12, main_colour());
+    for (int j = 0; j < 9; ++j) {
+        const int place = f.m_Step + CUPS_STEP * j;
+        const ContentFrame c = cup(place);
+        const float a = 2.0f * PI * float(place) / float(CUPS_TURN);
+        content_solid_bar(canvas, centre, {0, 0, -2.0f}, {CUPS_RADIUS * std::cos(a), CUPS_RADIUS * std::sin(a), -2.0f},
+                          1.4f, metal());
+        content_solid_drum(canvas, c, 0, 0, -3.0f, -1.5f, 5.0f, 5.0f, 12, metal());
+        content_solid_drum(canvas, c, 0, 0, -1.5f, 6.0f, CUP_RADIUS - 1.5f, CUP_RADIUS, 16, main_colour());
+        // The hollow, a band that shows the cup's turn, and the wheel in the middle.
+        content_solid_drum(canvas, c, 0, 0, 5.9f, 6.1f, CUP_RADIUS - 1.0f, CUP_RADIUS - 1.0f, 16, main_colour(-4));
+        content_solid_box(canvas, c, CUP_RADIUS - 0.6f, CUP_RADIUS + 0.3f, -1.2f, 1.2f, -1.0f, 6.0f, trim_colour());
+        content_solid_drum(canvas, c, 0, 0, 6.0f, 8.0f, 1.2f, 1.2f, 8, trim_colour());
+    }
+}
+
+}  // namespace
+
+bool content_flat_model_has(int ride_type) {
+    return ride_type == 26 || ride_type == 33 || ride_type == 37 || ride_type == 46;
+}
+
+uint32_t content_flat_model_frames(int ride_type) {
+    switch (ride_type) {
+    case 26: return 18 * SHIP_STEPS;
+    case 33: return 19 + 81;
+    case 37: return 32 + 4 * 128;
+    case 46: return CUPS_STEP + CUPS_TURN;
+    default: return 0;
+    }
+}
+
+bool content_flat_model_extent(int ride_type, uint32_t frame, ContentFlatExtent* out) {
+    ContentFlatFrame f;
+    if (!content_flat_model_frame(ride_type, frame, &f))
+        return false;
+    // Along the row and across it, from the centre; rows lie along +a in view 0.
+    float along = 48.0f, across = 48.0f, top = 56.0f;
+    if (ride_type == 26) {
+        along = 80.0f;
+        across = 16.0f;
+        top = 124.0f;
+    } else if (ride_type == 37) {
+        along = 64.0f;
+        across = 16.0f;
+        top = 132.0f;
+    }
+    const bool turned = (ride_type == 26 || ride_type == 37) && (f.m_View & 1) != 0;
+    out->m_A = turned ? across : along;
+    out->m_B = turned ? along : across;
+    out->m_Bottom = -8.0f;
+    out->m_Top = top;
+    return true;
+}
+
+void content_flat_model_canvas(const ContentFlatExtent& e, int* left, int* top, int* width, int* height) {
+    // The extent's corners projected from the sprite point, the centre 16 units off it on
+    // both axes; two pixels round.
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const float a : {-e.m_A, e.m_A})
+        for (const float b : {-e.m_B, e.m_B})
+            for (const float z : {e.m_Bottom, e.m_Top}) {
+                const float x = b - a, y = 0.5f * (a + b + 32.0f) - z;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    *left = int(std::floor(x0)) - 2;
+    *top = int(std::floor(y0)) - 2;
+    *width = int(std::ceil(x1)) + 3 - *left;
+    *height = int(std::ceil(y1)) + 3 - *top;
+}
+
+bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view, std::vector<uint32_t>* frames) {
+    frames->clear();
+    const float t = float(k) / float(std::max(samples, 1));
+    const uint32_t d = uint32_t(view & 3);
+    switch (ride_type) {
+    case 26: {
+        // A swing of up to nine steps either way, the far side seeing it mirrored.
+        int m = int(std::lround(9.0 * std::sin(2.0 * 3.14159265 * double(t))));
+        m = (d & 2) ? -m : m;
+        const uint32_t group = 18u * uint32_t(m == 0 ? 0 : m > 0 ? m : 9 - m) + 9u * (d & 1);
+        for (uint32_t j = 0; j < 9; ++j)
+            frames->push_back(group + j);
+        return true;
+    }
+    case 33: {
+        constexpr uint8_t OFFSETS[8] = {0, 32, 64, 96, 16, 48, 80, 112};
+        const uint32_t pitch = uint32_t(t * 32.0f), turn = (pitch + d * 32) & 127;
+        frames->push_back(pitch & 31);
+        for (const uint8_t o : OFFSETS) {
+            const uint32_t u = (o + turn) & 127;
+            if (u >= 13 && u <= 80)
+                frames->push_back(19 + u);
+        }
+        return true;
+    }
+    case 37: {
+        const uint32_t pitch = uint32_t(t * 16.0f);
+        frames->push_back(8 * d + (pitch & 7));
+        for (uint32_t j = 0; j < 16; ++j)
+            frames->push_back(32 + 128 * d + ((8 * j + pitch) & 127));
+        return true;
+    }
+    case 46: {
+        const uint32_t f = (d * 88 % 216 + uint32_t(t * 72.0f)) % 216;
+        frames->push_back(f % 24);
+        for (uint32_t j = 0; j < 8; ++j)
+            frames->push_back(24 + (f + 24 * j) % 216);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool content_flat_model_frame(int ride_type, uint32_t frame, ContentFlatFrame* out) {
+    switch (ride_type) {
+    case 26: return ship_frame(frame, out);
+    case 33: return carousel_frame(frame, out);
+    case 37: return wheel_frame(frame, out);
+    case 46: return cups_frame(frame, out);
+    default: return false;
+    }
+}
+
+bool content_flat_model_draw(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas) {
+    ContentFlatFrame f;
+    if (!content_flat_model_frame(ride_type, frame, &f))
+        return false;
+    switch (ride_type) {
+    case 26: draw_ship(use, f, canvas); return true;
+    case 33: draw_carousel(use, f, canvas); return true;
+    case 37: draw_wheel(use, f, canvas); return true;
+    case 46: draw_cups(use, f, canvas); return true;
+    default: return false;
+    }
+}
