@@ -195,6 +195,11 @@ static_assert(sizeof(RideObject) == RIDE_OBJECT_RECORD_BYTES && alignof(RideObje
 // the object list is built, which instead gets the listing word: ride types in bits
 // 0-23, object flag 12 in bit 24). The first image id after the object's images.
 uint32_t ride_object_load(uint8_t* object, uint32_t length, int slot);
+
+// A vehicle entry's swing positions and animation frames per image step, as the loader
+// counts them from its flags (`entry` the entry's bytes).
+uint8_t ride_object_swing_positions(uint32_t flags);
+uint8_t ride_object_animation_frames(const uint8_t* entry, uint32_t flags);
 // Releases the strings and zeroes every field the load derived.
 void ride_object_unload(uint8_t* object, uint32_t length, int slot);
 // The three rating factors are at most 75.

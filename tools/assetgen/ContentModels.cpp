@@ -628,36 +628,12 @@ bool entry_used(const uint8_t* e) {
     return (read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED) != 0;
 }
 
-// The entry's swing positions and animation frames per image step, as the loader counts them.
-uint8_t swing_positions(uint32_t flags) {
-    if (!(flags & VEHICLE_ENTRY_FLAG_SWINGING))
-        return 1;
-    const bool wide = (flags & VEHICLE_ENTRY_FLAG_SWING_WIDE) != 0;
-    const bool one_sided = (flags & VEHICLE_ENTRY_FLAG_SWING_ONE_SIDED) != 0;
-    if (wide && one_sided)
-        return 13;
-    if (wide || one_sided)
-        return 7;
-    return (flags & VEHICLE_ENTRY_FLAG_SWING_NARROW) ? 3 : 5;
-}
-
-uint8_t animation_frames(const uint8_t* e, uint32_t flags) {
-    uint8_t frames = 1;
-    if (flags & VEHICLE_ENTRY_FLAG_32_FRAMES)
-        frames = 32;
-    else if (flags & VEHICLE_ENTRY_FLAG_ANIMATED)
-        frames = e[VEHICLE_ENTRY_ANIMATION_KIND] == 6 ? 1 : (flags & VEHICLE_ENTRY_FLAG_DRIVE_FRAME) ? 2 : 4;
-    if (flags & VEHICLE_ENTRY_FLAG_FRAMES_OVERRIDE)
-        frames = e[VEHICLE_ENTRY_ANIMATION_FRAMES_OVERRIDE];
-    return frames;
-}
-
 // Lays one entry's images out from `image`; the number of images it takes.
 uint32_t lay_out_entry(uint8_t* e, uint32_t image) {
     const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
     const uint16_t groups = read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS);
-    e[VEHICLE_ENTRY_SWING_POSITIONS] = swing_positions(flags);
-    e[VEHICLE_ENTRY_ANIMATION_FRAMES] = animation_frames(e, flags);
+    e[VEHICLE_ENTRY_SWING_POSITIONS] = ride_object_swing_positions(flags);
+    e[VEHICLE_ENTRY_ANIMATION_FRAMES] = ride_object_animation_frames(e, flags);
     const uint32_t per_step = uint32_t(e[VEHICLE_ENTRY_ANIMATION_FRAMES]) * e[VEHICLE_ENTRY_SWING_POSITIONS];
     write_le16(e + VEHICLE_ENTRY_IMAGES_PER_STEP, uint16_t(per_step));
     write_le32(e + VEHICLE_ENTRY_FIRST_IMAGE, image);
