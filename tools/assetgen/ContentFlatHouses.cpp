@@ -317,9 +317,9 @@ void draw_crooked(const ContentUse& use, const ContentFlatFrame& f, ContentCanva
         canvas.Triangle(g0, g2, g1, plaster);
     }
     const ContentFrame chimney = top.Moved(-14, -12, 8).Rolled(14.0f);
-    content_solid_box(canvas, chimney, -3, 3, -3, 3, 0, 12, content_ramp(CONTENT_RAMP_ORANGE, -3));
+    content_solid_box(canvas, chimney, -3, 3, -3, 3, 0, 12, content_ramp(CONTENT_RAMP_RED, -5));
     content_solid_box(canvas, chimney.Moved(0, 0, 12).Rolled(-24.0f), -3.4f, 3.4f, -3.4f, 3.4f, 0, 6,
-                      content_ramp(CONTENT_RAMP_ORANGE, -2));
+                      content_ramp(CONTENT_RAMP_RED, -4));
 }
 
 }  // namespace

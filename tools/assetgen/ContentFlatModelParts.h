@@ -58,9 +58,10 @@ inline ContentFrame facing(const ContentFrame& base, int d) { return base.Yawed(
 // remap `colour`, head; the legs only where the seat leaves them in sight.
 void content_flat_seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true);
 // One rider standing or strapped upright at the frame's origin (feet there): shirt in remap
-// `shirt`, trousers in remap `trousers`, arms up when `arms_up`.
+// `shirt`, trousers in remap `trousers`, arms up when `arms_up`; all in `marker` instead when
+// it is given (the rider's outline alone).
 void content_flat_standing_rider(ContentCanvas& canvas, const ContentFrame& feet, int shirt, int trousers,
-                                 bool arms_up = false);
+                                 bool arms_up = false, const ContentMaterial* marker = nullptr);
 
 // A painter-frame point in the terms of `fr` (its forward, left and up from its origin).
 inline ContentVec local_of(const ContentFrame& fr, const ContentPoint& p) {
@@ -76,9 +77,10 @@ inline void seated_rider_at(ContentCanvas& canvas, const ContentFrame& fr, float
 }
 
 // Draws only what of `part` shows past `hiders` (a picture the painters lay over the one
-// `hiders` make, such as riders inside a cage): the hiders stay out of the picture.
+// `hiders` make, such as riders inside a cage): the hiders stay out of the picture. `part`
+// draws itself in its colours, or in the one `marker` material given (its outline).
 void content_flat_visible_part(ContentCanvas& canvas, const std::function<void(ContentCanvas&)>& hiders,
-                               const std::function<void(ContentCanvas&, bool marker)>& part);
+                               const std::function<void(ContentCanvas&, const ContentMaterial* marker)>& part);
 
 // The screen shift of a painter-frame move (what the painters add to a part's place).
 inline ContentFlatPose shifted(uint32_t frame, float da, float db, float dz) {

@@ -24,9 +24,11 @@ void content_flat_seated_rider(ContentCanvas& canvas, const ContentFrame& seat, 
 }
 
 void content_flat_standing_rider(ContentCanvas& canvas, const ContentFrame& feet, int shirt_colour, int trousers_colour,
-                                 bool arms_up) {
-    const ContentMaterial shirt = content_remap(shirt_colour), trousers = content_remap(trousers_colour);
-    const ContentMaterial skin = content_ramp(CONTENT_RAMP_SKIN, 1), hair = content_ramp(CONTENT_RAMP_EARTH, -2);
+                                 bool arms_up, const ContentMaterial* marker) {
+    const ContentMaterial shirt = marker ? *marker : content_remap(shirt_colour);
+    const ContentMaterial trousers = marker ? *marker : content_remap(trousers_colour);
+    const ContentMaterial skin = marker ? *marker : content_ramp(CONTENT_RAMP_SKIN, 1);
+    const ContentMaterial hair = marker ? *marker : content_ramp(CONTENT_RAMP_EARTH, -2);
     for (const float l : {-0.9f, 0.9f})
         content_solid_box(canvas, feet, -0.6f, 0.6f, l - 0.6f, l + 0.6f, 0, 5.5f, trousers);
     content_solid_box(canvas, feet, -0.9f, 0.9f, -1.7f, 1.7f, 5.5f, 10.0f, shirt);
@@ -41,15 +43,16 @@ void content_flat_standing_rider(ContentCanvas& canvas, const ContentFrame& feet
 }
 
 void content_flat_visible_part(ContentCanvas& canvas, const std::function<void(ContentCanvas&)>& hiders,
-                               const std::function<void(ContentCanvas&, bool marker)>& part) {
-    // The hiders alone, then with the part in a marker colour the hiders never take: where
-    // the two differ the part shows, in its own colours.
+                               const std::function<void(ContentCanvas&, const ContentMaterial* marker)>& part) {
+    // The hiders alone, then with the part's outline in a colour the hiders never take
+    // (magenta): where the two differ the part shows, in its own colours.
+    const ContentMaterial marker = content_ramp(16, 0);
     ContentCanvas behind = canvas, marked = canvas, whole = canvas;
     hiders(behind);
     hiders(marked);
-    part(marked, true);
+    part(marked, &marker);
     hiders(whole);
-    part(whole, false);
+    part(whole, nullptr);
     std::map<std::pair<int, int>, uint8_t> hidden, shown;
     behind.Recolour([&](int x, int y, uint8_t v) {
         hidden[{x, y}] = v;

@@ -9,9 +9,6 @@ namespace {
 
 using namespace flat_parts;
 
-// A marker colour none of these rides' parts take (for the riders' visible part).
-ContentMaterial marker() { return content_ramp(16, 0); }
-
 // A ring of `n` bars of side `w` and radius `r` in the frame's forward-up plane (about its
 // left axis), the first half in `m0` and the second in `m1`.
 void ring(ContentCanvas& canvas, const ContentFrame& fr, float r, float w, int n, const ContentMaterial& m0,
@@ -123,13 +120,9 @@ void draw_gyro(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
     const Gyro g = gyro_at(use, f);
     content_flat_visible_part(
         canvas, [&](ContentCanvas& c) { draw_gyro_structure(use, f, c); },
-        [&](ContentCanvas& c, bool mark) {
+        [&](ContentCanvas& c, const ContentMaterial* marker) {
             // Strapped upright against the seat back, feet on the plate, facing out.
-            const ContentFrame feet = g.m_Inner.Moved(-1.0f, 0, -6.0f);
-            if (mark)
-                content_solid_box(c, feet, -1.2f, 1.2f, -2.3f, 2.3f, 0, 13.5f, marker());
-            else
-                content_flat_standing_rider(c, feet, 1, 2, true);
+            content_flat_standing_rider(c, g.m_Inner.Moved(-1.0f, 0, -6.0f), 1, 2, true, marker);
         });
 }
 
@@ -227,12 +220,8 @@ void draw_tilt(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
     const ContentFrame g = at(w, TILT_RADIUS * std::cos(a), TILT_RADIUS * std::sin(a), 0.5f, a + PI);
     content_flat_visible_part(
         canvas, [&](ContentCanvas& c) { draw_tilt_structure(use, f.m_Step, 0, c); },
-        [&](ContentCanvas& c, bool mark) {
-            const ContentFrame feet = g.Moved(-1.0f, 0, 0);
-            if (mark)
-                content_solid_box(c, feet, -1.2f, 1.2f, -2.3f, 2.3f, 0, 13.5f, marker());
-            else
-                content_flat_standing_rider(c, feet, 1, 1, false);
+        [&](ContentCanvas& c, const ContentMaterial* marker) {
+            content_flat_standing_rider(c, g.Moved(-1.0f, 0, 0), 1, 1, false, marker);
         });
 }
 
