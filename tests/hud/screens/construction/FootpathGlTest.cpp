@@ -144,3 +144,30 @@ TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
     // A tile beyond the run is as it was.
     EXPECT_EQ(FramePixelsChanged(before, after, TileBox(START_X, START_Y - RUN - 2)), 0);
 }
+
+// The ghost a tap leaves on the piece tab is drawn while the tool is open and gone from the
+// picture once the tool ends (the view draws the tile again without it).
+TEST_F(FootpathGl, TheGhostLeavesThePictureWhenTheToolEnds) {
+    for (const char* name : {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob"})
+        std::filesystem::copy_file(std::filesystem::path(PW_RESOURCE_DIR_DEFAULT) / name,
+                                   std::filesystem::path(m_Dir.Path()) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ShowPark();
+    game_tick_slots().m_Always[0] = GameSlot{"footpath_tool_update_frame", footpath_tool_update_frame};
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);
+    m_Session->SetViewCentre(0, START_X * 32 + 16, (START_Y - 2) * 32 + 16, 0, 0);
+    Frames(2);
+    const int tx = START_X, ty = START_Y - 2;
+    const std::vector<uint8_t> before = Frame("ghost_before");
+    auto tool = std::make_unique<HudPath>();
+    Frames(20);
+    TapPark(TilePoint(tx, ty));
+    Frames(5);
+    ASSERT_TRUE(footpath_tool_has_ghost());
+    const Box box = TileBox(tx, ty);
+    EXPECT_GT(FramePixelsChanged(before, Frame("ghost"), box), box.Area() / 2);
+    tool.reset();
+    Frames(30);
+    EXPECT_EQ(FramePixelsChanged(before, Frame("ghost_after"), box), 0);
+}
