@@ -213,6 +213,8 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_DODGEM, "dodgem", 12, 6, 1, false},
     {CONTENT_CAR_SAUCER, "saucer", 14, 5, 1, false},
     {CONTENT_CAR_CABIN, "cabin", 20, 14, 0, false},
+    {CONTENT_CAR_RING, "ring", 22, 10, 0, false},
+    {CONTENT_CAR_LIFT, "lift", 16, 16, 0, false},
 };
 static_assert(std::size(FAMILIES) == CONTENT_CAR_FAMILIES);
 
@@ -1113,6 +1115,62 @@ void cabin(Car& c) {
     }
 }
 
+// A ring of seats round the tower: a collar that grips the mast, a floor ring, seat backs
+// to the mast with head rests, shoulder bars, riders facing out with their feet hanging.
+void ring(Car& c) {
+    const Mats& m = c.m_M;
+    const float r = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift;
+    constexpr int SIDES = 16;
+    c.Drum(0, 0, floor + 2.0f, floor + 12.0f, 6.5f, 6.5f, m.m_Trim, SIDES);
+    c.Drum(0, 0, floor + 12.0f, floor + 13.5f, 7.5f, 7.0f, m.m_Body, SIDES);
+    c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Body, SIDES);
+    const int seats = 2 * std::max(c.m_S.m_Rows, 1);
+    for (int k = 0; k < seats; ++k) {
+        const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
+        const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
+        // The seat back against the collar, its head rest, and the shoulder bar over it.
+        const ContentFrame seat = c.m_Fr.Moved(7.5f * ca, 7.5f * sa, floor + 3.5f).Yawed(turn);
+        if (!skipped(m.m_Seat)) {
+            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 9.0f, m.m_Seat);
+            content_solid_box(c.m_C, seat, 0.8f, 4.0f, -1.8f, 1.8f, 0, 1.2f, m.m_Seat);
+        }
+        if (!skipped(m.m_Metal)) {
+            const float open = c.Open() * CONTENT_DEGREES;
+            const float reach = 3.2f * std::cos(open), lift = 3.2f * std::sin(open);
+            for (const float l : {-1.6f, 1.6f})
+                content_solid_bar(c.m_C, seat, {0.6f, l, 9.0f}, {0.6f + reach, l, 9.0f - 3.5f + lift}, 0.6f, m.m_Metal);
+        }
+        c.m_Seats.push_back({(r - 2.5f) * ca, (r - 2.5f) * sa, floor + 4.5f, turn, SIT});
+    }
+}
+
+// A lift's cabin: a square box with a roof and its winding gear, glass to the front, two
+// doors at the side and a lamp; riders stand inside.
+void lift(Car& c) {
+    const Mats& m = c.m_M;
+    const float hw = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift, top = floor + c.m_S.m_Height;
+    c.Box(-hw, hw, -hw, hw, floor, floor + 2.0f, m.m_Body);
+    c.Box(-hw + 0.5f, hw - 0.5f, -hw + 0.5f, hw - 0.5f, floor + 2.0f, top - 2.5f, m.m_Glass);
+    // Corner posts, a rail at waist height, the doors (closed) at the side.
+    for (const float f : {-hw + 0.6f, hw - 0.6f})
+        for (const float l : {-hw + 0.6f, hw - 0.6f})
+            c.Box(f - 0.6f, f + 0.6f, l - 0.6f, l + 0.6f, floor + 2.0f, top - 2.5f, m.m_Body);
+    c.Box(-hw, hw, -hw, hw, floor + 6.5f, floor + 7.2f, m.m_Trim);
+    c.Box(-hw + 0.2f, hw - 0.2f, -hw - 0.1f, -hw + 0.4f, floor + 2.0f, top - 2.5f, m.m_Body);
+    c.Box(-0.25f, 0.25f, -hw - 0.3f, -hw + 0.4f, floor + 2.0f, top - 2.5f, m.m_Dark);
+    c.Box(-hw - 0.3f, hw + 0.3f, -hw - 0.3f, hw + 0.3f, top - 2.5f, top, m.m_Roof);
+    c.Box(-2.5f, 2.5f, -2.5f, 2.5f, top, top + 2.0f, m.m_Metal);
+    c.Ball(hw - 1.0f, 0, top + 0.6f, 0.8f, content_ramp(CONTENT_RAMP_YELLOW, 5));
+    const int pairs = std::max(c.m_S.m_Rows, 1);
+    for (int k = 0; k < 2 * pairs; ++k) {
+        const int row = k / 2, rows = (pairs + 1) / 2;
+        const float f =
+            -hw + 3.0f + (2.0f * hw - 6.0f) * (float(row % std::max(rows, 1)) + 0.5f) / float(std::max(rows, 1));
+        const float l = (row >= rows ? -1.0f : 1.0f) * (k % 2 ? 2.0f : 5.0f) * (hw > 6.0f ? 1.0f : 0.5f);
+        c.m_Seats.push_back({f, l, floor + 8.0f, 0.0f, STAND});
+    }
+}
+
 void draw_family(Car& c) {
     switch (c.m_S.m_Family) {
     case CONTENT_CAR_STEEL: steel(c); break;
@@ -1152,6 +1210,8 @@ void draw_family(Car& c) {
     case CONTENT_CAR_DODGEM: dodgem(c, false); break;
     case CONTENT_CAR_SAUCER: dodgem(c, true); break;
     case CONTENT_CAR_CABIN: cabin(c); break;
+    case CONTENT_CAR_RING: ring(c); break;
+    case CONTENT_CAR_LIFT: lift(c); break;
     case CONTENT_CAR_FAMILIES: break;
     }
 }

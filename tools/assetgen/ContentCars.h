@@ -76,7 +76,9 @@ enum ContentCarFamily : uint8_t {
     CONTENT_CAR_BALL,         // the golf ball
     CONTENT_CAR_DODGEM,       // a bumper car with a pole
     CONTENT_CAR_SAUCER,       // a round bumper saucer
-    CONTENT_CAR_CABIN,        // a tower's cabin
+    CONTENT_CAR_CABIN,        // a tower's round glass cabin
+    CONTENT_CAR_RING,         // a ring of seats round a tower, riders facing out
+    CONTENT_CAR_LIFT,         // a lift's square cabin with doors and a glass front
     CONTENT_CAR_FAMILIES
 };
 
