@@ -1121,24 +1121,25 @@ void ring(Car& c) {
     const Mats& m = c.m_M;
     const float r = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift;
     constexpr int SIDES = 16;
-    c.Drum(0, 0, floor + 2.0f, floor + 12.0f, 6.5f, 6.5f, m.m_Trim, SIDES);
-    c.Drum(0, 0, floor + 12.0f, floor + 13.5f, 7.5f, 7.0f, m.m_Body, SIDES);
-    c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Body, SIDES);
+    // Low enough that the riders across the ring show over it.
+    c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Body, SIDES);
+    c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Body, SIDES);
+    c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Trim, SIDES);
     const int seats = 2 * std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < seats; ++k) {
         const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
         const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
-        // The seat back against the collar, its head rest, and the shoulder bar over it.
+        // A low seat back against the collar and the shoulder bar over it.
         const ContentFrame seat = c.m_Fr.Moved(7.5f * ca, 7.5f * sa, floor + 3.5f).Yawed(turn);
         if (!skipped(m.m_Seat)) {
-            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 9.0f, m.m_Seat);
+            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 4.0f, m.m_Seat);
             content_solid_box(c.m_C, seat, 0.8f, 4.0f, -1.8f, 1.8f, 0, 1.2f, m.m_Seat);
         }
         if (!skipped(m.m_Metal)) {
             const float open = c.Open() * CONTENT_DEGREES;
-            const float reach = 3.2f * std::cos(open), lift = 3.2f * std::sin(open);
+            const float reach = 2.4f * std::cos(open), lift = 2.4f * std::sin(open);
             for (const float l : {-1.6f, 1.6f})
-                content_solid_bar(c.m_C, seat, {0.6f, l, 9.0f}, {0.6f + reach, l, 9.0f - 3.5f + lift}, 0.6f, m.m_Metal);
+                content_solid_bar(c.m_C, seat, {0.6f, l, 4.0f}, {0.6f + reach, l, 4.0f - 1.5f + lift}, 0.5f, m.m_Metal);
         }
         c.m_Seats.push_back({(r - 2.5f) * ca, (r - 2.5f) * sa, floor + 4.5f, turn, SIT});
     }
@@ -1155,7 +1156,8 @@ void lift(Car& c) {
     for (const float f : {-hw + 0.6f, hw - 0.6f})
         for (const float l : {-hw + 0.6f, hw - 0.6f})
             c.Box(f - 0.6f, f + 0.6f, l - 0.6f, l + 0.6f, floor + 2.0f, top - 2.5f, m.m_Body);
-    c.Box(-hw, hw, -hw, hw, floor + 6.5f, floor + 7.2f, m.m_Trim);
+    c.Box(-hw, hw, -hw, hw, floor + 6.5f, floor + 7.2f, m.m_Seat);
+    c.Box(-hw - 0.2f, hw + 0.2f, -hw - 0.2f, hw + 0.2f, floor + 1.2f, floor + 2.0f, m.m_Trim);
     c.Box(-hw + 0.2f, hw - 0.2f, -hw - 0.1f, -hw + 0.4f, floor + 2.0f, top - 2.5f, m.m_Body);
     c.Box(-0.25f, 0.25f, -hw - 0.3f, -hw + 0.4f, floor + 2.0f, top - 2.5f, m.m_Dark);
     c.Box(-hw - 0.3f, hw + 0.3f, -hw - 0.3f, hw + 0.3f, top - 2.5f, top, m.m_Roof);
