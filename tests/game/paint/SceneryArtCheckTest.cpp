@@ -28,26 +28,12 @@
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_table.h"
 #include "platform/host/PngFile.h"
-#include "tests/support/FakeEngine.h"
+#include "tests/support/PhotoEngine.h"
 #include "tests/support/SceneryParkBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
-
-class PhotoEngine : public FakeEngine {
-public:
-    PhotoEngine() : FakeEngine(&s_Config) {}
-    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
-        const auto* bytes = static_cast<const uint8_t*>(pixels);
-        m_Pixels.assign(bytes, bytes + length);
-        return true;
-    }
-    std::vector<uint8_t> m_Pixels;
-
-private:
-    inline static HelixEngineConfig s_Config = helix_startup_config();
-};
 
 constexpr int ROTATIONS = 4;
 constexpr int MARGIN = 32;          // screen pixels round the park's tiles
@@ -84,17 +70,10 @@ struct Frame {
     std::vector<uint32_t> m_Pixels;
 };
 
-struct SceneryArt : TestParkTest {
+struct SceneryArt : TestParkTest, PhotoShoot {
     void SetUp() override {
         TestParkTest::SetUp();
-        if (g_GameMemory == nullptr) {
-            cGame_Utils_Memory::Create();
-            m_OwnMemory = true;
-        }
-        m_Engine.Init();
-        // Read whole: byte by byte, the 11 MB file took a good part of the suite's time.
-        const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
-        m_SpriteData.assign(sprites.begin(), sprites.end());
+        Open();
         // The game's own texts: a new sign shows its default text.
         const std::string language = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
         game_text_unload_language();
@@ -102,9 +81,7 @@ struct SceneryArt : TestParkTest {
     }
     void TearDown() override {
         game_text_unload_language();
-        std::memset(game_palette, 0, sizeof game_palette);
-        if (m_OwnMemory)
-            cGame_Utils_Memory::Destroy();
+        Close();
         TestParkTest::TearDown();
     }
 
@@ -172,10 +149,6 @@ struct SceneryArt : TestParkTest {
             return {};
         return read_file(path);
     }
-
-    PhotoEngine m_Engine;
-    std::vector<uint8_t> m_SpriteData;
-    bool m_OwnMemory = false;
 };
 
 }  // namespace
