@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/game_memory.h"
 #include "game/core/font.h"
+#include "game/core/game_memory.h"
 #include "game/core/game_text.h"
-#include "game/core/scrolling_text.h"
 #include "game/core/screenshot.h"
+#include "game/core/scrolling_text.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
