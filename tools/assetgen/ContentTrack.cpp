@@ -29,6 +29,7 @@
 #include "game/rides/track_data.h"
 #include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentBuildings.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentStations.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -1164,6 +1165,26 @@ bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::functio
 
 bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPicture* picture,
                            ContentTrackRecipe* used) {
+    // A swinging ride's frames, drawn to its model's room rather than one tile's box.
+    const int rt = use.m_First.m_RideType;
+    int types = 0;
+    for (const bool t : use.m_RideTypes)
+        types += t ? 1 : 0;
+    if (use.m_First.m_Role == CONTENT_ROLE_TRACK && types == 1 && content_flat_structure_has(rt, index)) {
+        const ContentUse& u = use.m_Use;
+        ContentFlatExtent extent;
+        content_flat_structure_extent(rt, index, &extent);
+        int left = 0, top = 0, width = 0, height = 0;
+        content_flat_model_canvas(extent, &left, &top, &width, &height);
+        ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                             u.m_ScreenDY);
+        content_flat_structure_draw(rt, index, u, canvas);
+        canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &picture->m_XOffset, &picture->m_YOffset,
+                    &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+        if (used)
+            *used = CONTENT_RECIPE_STRUCTURE;
+        return picture->m_Width > 0;
+    }
     return draw_fitted(
         use.m_Use, content_track_margin(use),
         [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture, false);

@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
@@ -286,9 +287,20 @@ TEST(ContentTrack, EveryImageFitsItsBoxAndMargin) {
         const auto hull = box_hull(use.m_Use, content_track_margin(use));
         const Pixels px = pixels_of(p);
         ASSERT_FALSE(px.m_At.empty()) << index;
+        // A swinging ride's frame is drawn to its ride's room, not one tile's box.
+        const int rt = use.m_First.m_RideType;
+        int left = 0, top = 0, width = 0, height = 0;
+        const bool ride_room = content_flat_structure_has(rt, index);
+        if (ride_room) {
+            ContentFlatExtent extent;
+            content_flat_structure_extent(rt, index, &extent);
+            content_flat_model_canvas(extent, &left, &top, &width, &height);
+        }
         size_t outside = 0;
         for (const auto& [x, y] : px.m_At)
-            outside += in_hull(hull, x, y) ? 0 : 1;
+            outside += (ride_room ? x >= left && y >= top && x < left + width && y < top + height : in_hull(hull, x, y))
+                           ? 0
+                           : 1;
         EXPECT_EQ(outside, 0u) << index << " (ride type " << int(use.m_First.m_RideType) << ", track type "
                                << int(use.m_First.m_TrackType) << ")";
         ++checked;
