@@ -1136,6 +1136,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
                          u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
+    content_share_ride_preview(images, o.m_Pictures);
     o.m_Writer.SetImages(images);
     *object = std::move(o);
     return true;

@@ -494,6 +494,7 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
         *error = reason;
         return false;
     }
+    content_share_ride_preview(images, object.m_Pictures);
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;
