@@ -150,8 +150,6 @@ bool ScenarioAttractions::FreeFlat(int x, int y) const {
 bool ScenarioAttractions::Issue(const char* what, int command, int32_t x, int32_t y, int32_t v1, int32_t v2, int32_t v3,
                                 int32_t v4, int32_t* res1) {
     g_GameCommandErrorReason = STRING_ID_NONE;
-    if (std::getenv("SCENARIO_ATTRACTIONS_TRACE") != nullptr)
-        std::fprintf(stderr, "%s at %d,%d\n", what, int(x / TILE), int(y / TILE));
     if (game_command_issue(command, x, y, GAME_COMMAND_FLAG_APPLY | m_O.m_Flags, v1, v2, v3, v4, res1, nullptr) !=
         GAME_COMMAND_FAILURE)
         return true;
@@ -379,9 +377,9 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
                     for (size_t i = 0; i < places.size(); ++i) {
                         const PiecePlace& p = places[i];
                         const uint32_t lift = (circuit->m_Lift >> i) & 1 ? uint32_t(TRACK_PIECE_WORD_LIFT) : 0u;
-                        const int32_t c = game_command_issue(
-                            GAME_COMMAND_PLACE_TRACK, at(p.m_X), at(p.m_Y), GAME_COMMAND_FLAG_NO_CASH_CHECK, p.m_Z,
-                            p.m_Direction, int32_t(ride | p.m_Type << 8 | lift), 0, nullptr, nullptr);
+                        const int32_t c = game_command_issue(GAME_COMMAND_PLACE_TRACK, at(p.m_X), at(p.m_Y),
+                                                             GAME_COMMAND_FLAG_NO_CASH_CHECK, p.m_Z, p.m_Direction,
+                                                             int32_t(ride | p.m_Type << 8 | lift), 0, nullptr, nullptr);
                         if (c != GAME_COMMAND_FAILURE && c > 0)
                             cost += c;
                     }

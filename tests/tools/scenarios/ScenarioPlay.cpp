@@ -10,6 +10,12 @@
 //                                   won and every row gained guests in its first year
 //   scenario_play --all [jobs]      every row, the table printed
 //   scenario_play NAME... [--jobs N]
+//
+// For a maintainer looking at one park (printed to stderr): SCENARIO_PLAY_BUILDS (what is on
+// offer and each build), SCENARIO_PLAY_DAYS (rating, guests and cash each day of the first
+// ninety), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff), SCENARIO_PLAY_RIDES
+// (each ride, the busiest tiles, where guests on their way out stand, and the map round the
+// gate, or round where most of those stand with SCENARIO_PLAY_POCKET).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -529,9 +535,9 @@ private:
     int m_StartMonth = 0;
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
-    bool m_Stuck = false;  // the last build found no place
-    bool m_Listed = false;  // what is on offer was printed
-    int m_Flats = 0;        // flat and gentle ride objects on offer
+    bool m_Stuck = false;          // the last build found no place
+    bool m_Listed = false;         // what is on offer was printed
+    int m_Flats = 0;               // flat and gentle ride objects on offer
     std::map<int, int> m_Refused;  // ride object slot: the month a place for it was last refused
     std::set<int> m_Shunned;       // ride object slots whose rides guests find too intense
     int m_Footpath = -1;
@@ -593,13 +599,8 @@ Result play(const std::string& name, const std::string& documents) {
         headless_park_tick();
         if (tick % HEADLESS_TICKS_PER_DAY == 0 && tick < HEADLESS_TICKS_PER_DAY * 90 &&
             std::getenv("SCENARIO_PLAY_DAYS") != nullptr)
-        {
-            const Ride* r0 = ride_get_used(0);
-            std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d; ride 0 status %d lifecycle %08x mechanic %d/%d breakdown %d customers %d\n", tick / HEADLESS_TICKS_PER_DAY,
-                         p.m_ParkRating, p.m_GuestsInPark, int(finance_get_cash()), player.Rides(),
-                         r0 ? r0->m_Status : -1, r0 ? unsigned(r0->m_Lifecycle) : 0u, r0 ? r0->m_MechanicStatus : -1,
-                         r0 ? r0->m_Mechanic : -1, r0 ? r0->m_BreakdownReason : -1, r0 ? int(r0->m_TotalCustomers) : -1);
-        }
+            std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d\n", tick / HEADLESS_TICKS_PER_DAY,
+                         p.m_ParkRating, p.m_GuestsInPark, int(finance_get_cash()), player.Rides());
         const int month = g_GameState.m_Date.m_MonthYear - start;
         if (month == 8 && out.m_FirstYearGuests == 0)
             out.m_FirstYearGuests = p.m_GuestsInPark;
