@@ -5,7 +5,9 @@
 // distinct placements recorded in drawing order and replayed through draw_sprite into the
 // same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
 // is their time over its. The strips case paints strip by strip, the reference the bands
-// are held to. The rides' case paints a flat map of the track families' circuits
+// are held to. frame_hash hashes the frame's pixels (exact in --benchmark_format=json): a
+// change to the painter that keeps every pixel keeps it, and the strips case matches the
+// bands'. The rides' case paints a flat map of the track families' circuits
 // (track_elements counts them) the same way: their track, supports, stations and entrances.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
 // 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size
@@ -60,6 +62,17 @@ bool set_up(TempDir& resources, TempDir& extended) {
 double elapsed_ns(std::chrono::steady_clock::time_point since) {
     return double(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since).count());
+}
+
+// FNV-1a over the bitmap's pixels: every zoom's frame fills all of them.
+uint32_t pixels_hash(const IndexedBitmap& bitmap) {
+    uint32_t h = 2166136261u;
+    for (int y = 0; y < HEIGHT; ++y) {
+        const uint8_t* row = bitmap.GetPixels() + size_t(y) * size_t(bitmap.GetPitch());
+        for (int x = 0; x < WIDTH; ++x)
+            h = (h ^ row[x]) * 16777619u;
+    }
+    return h;
 }
 
 // One full pass's draws, and their distinct placements in drawing order.
@@ -156,6 +169,8 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     game_view_render(target, VIEW, 0, 0);
     paint_session_set_draw_observer(nullptr);
     list.Prepare();
+    // The frame's pixels as a hash: a change to the painter that keeps every pixel keeps it.
+    const uint32_t frame_hash = pixels_hash(bitmap);
     list.Replay(target);
 
     // Each iteration: the frame, then its floors in turn, so every ratio holds for the
@@ -194,6 +209,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     state.counters["x_list"] = paint_ns / list_ns;
     // Zoom 0 painted in the same loop (1 for zoom 0 itself).
     state.counters["x_zoom0"] = zoom > 0 ? paint_ns / zoom0_ns : 1.0;
+    state.counters["frame_hash"] = double(frame_hash);
     state.counters["draws"] = double(list.m_Draws.size());
     state.counters["placements"] = double(list.m_Placements.size());
     state.counters["track_elements"] = rides ? double(s_TrackElements) : 0.0;

@@ -20,6 +20,7 @@
 namespace {
 std::string s_Documents;
 ParkFuzzImage s_Park, s_Scenario;
+std::vector<uint8_t> s_File;  // each input's file, its room kept
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -36,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const ParkFuzzImage& image = (data[0] & 2) ? s_Scenario : s_Park;
-    std::vector<uint8_t> file = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2);
+    const uint32_t sum = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2, s_File);
     if (!(data[0] & 1))
-        park_fuzz_fix_checksum(file);
+        park_fuzz_fix_checksum(s_File, sum);
     for (const char* name : {"f.sv_", "f.SC_"}) {
-        if (!park_fuzz_write(s_Documents + "/" + name, file))
+        if (!park_fuzz_write(s_Documents + "/" + name, s_File))
             return 0;
         ImportStatusRecord record{};
         file_classify_received(&record, name);

@@ -19,6 +19,7 @@ namespace {
 
 std::string s_Documents;
 ParkFuzzImage s_Park, s_Scenario;
+std::vector<uint8_t> s_File;  // each input's file, its room kept
 
 }  // namespace
 
@@ -38,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const uint8_t mode = data[0];
     const ParkFuzzImage& image = (mode & 1) ? s_Scenario : s_Park;
-    std::vector<uint8_t> file = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2);
+    const uint32_t sum = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2, s_File);
     if (!(mode & 2))
-        park_fuzz_fix_checksum(file);
+        park_fuzz_fix_checksum(s_File, sum);
     const bool scenario = (mode & 1) != 0;
     const char* name = scenario ? "fuzz.sc6" : "fuzz.sv6";
-    if (!park_fuzz_write(s_Documents + "/" + name, file))
+    if (!park_fuzz_write(s_Documents + "/" + name, s_File))
         return 0;
     if (scenario) {
         if (scenario_load_begin(name, FILER_PATH_DOCUMENTS))

@@ -22,6 +22,7 @@ constexpr int TICKS = 300;
 
 std::string s_Documents;
 ParkFuzzImage s_Park;
+std::vector<uint8_t> s_File;  // each input's file, its room kept
 
 }  // namespace
 
@@ -39,10 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
-    std::vector<uint8_t> file = park_fuzz_assemble(s_Park, data[1] % s_Park.Count(), data + 2, size - 2);
+    const uint32_t sum = park_fuzz_assemble(s_Park, data[1] % s_Park.Count(), data + 2, size - 2, s_File);
     if (!(data[0] & 2))
-        park_fuzz_fix_checksum(file);
-    if (!park_fuzz_write(s_Documents + "/fuzz.sv6", file) || !game_load_begin("fuzz.sv6", FILER_PATH_DOCUMENTS) ||
+        park_fuzz_fix_checksum(s_File, sum);
+    if (!park_fuzz_write(s_Documents + "/fuzz.sv6", s_File) || !game_load_begin("fuzz.sv6", FILER_PATH_DOCUMENTS) ||
         !park_fuzz_run_steps(game_load_step))
         return 0;
     // The unpaused part of the game tick, as a frame runs it.

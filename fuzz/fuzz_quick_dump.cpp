@@ -1,16 +1,18 @@
-// Quick-resume dumps on arbitrary bytes: the resume search, the verification, the resume
-// stamp and the stepwise dump loader. The first byte's bit 0 clear recomputes the
-// integrity word over the rest, so mutations reach the chunks behind it; bit 1 names the
-// input "auto.qds" instead of "dezu.qds". A load either fails with its error or ends with
-// records the after-load checks passed.
+// Quick-resume dumps: the resume search, the verification, the resume stamp and the
+// stepwise dump loader. The input is one item of the empty park's dump put in place of that
+// item (`fuzz/quick_dump_fuzz.h`). The first byte's bit 0 clear recomputes the integrity
+// word, so mutations reach the chunks behind it; bit 1 names the input "auto.qds" instead of
+// "dezu.qds"; bit 2 takes the scenario editor's dump. The second byte picks the item. A load
+// either fails with its error or ends with records the after-load checks passed.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/fuzz_support_folders.h"
-#include "fuzz/park_file_fuzz.h"
+#include "fuzz/quick_dump_fuzz.h"
 #include "game/core/game_memory.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
@@ -19,13 +21,8 @@
 namespace {
 
 std::string s_Documents;
-
-void fix_word(std::vector<uint8_t>& file) {
-    if (file.size() < QDS_HEAD_BYTES + 4)
-        return;
-    const uint32_t sum = file_byte_sum(file.data() + QDS_HEAD_BYTES, file.size() - QDS_HEAD_BYTES - 4);
-    write_le32(file.data() + file.size() - 4, qds_integrity_word(sum));
-}
+ParkFuzzImage s_Park, s_Editor;
+std::vector<uint8_t> s_File;  // each input's dump, its room kept
 
 void load(const char* name) {
     if (game_load_begin(name, FILER_PATH_DOCUMENTS))
@@ -34,30 +31,34 @@ void load(const char* name) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Every seed gives a dump the game wrote back, so few add coverage of their own: kept
+    // anyway, each is the start of its item's mutations.
+    fuzz_default_flags(argc, argv, {"-keep_seed=1"});
     s_Documents = fuzz_make_folder("dumps");
     filer_set_search_path(FILER_PATH_RESOURCES, fuzz_make_folder("resources").c_str());
     filer_set_search_path(FILER_PATH_EXTENDED, fuzz_make_folder("objects").c_str());
     filer_set_search_path(FILER_PATH_DOCUMENTS, s_Documents.c_str());
     cGame_Utils_Memory::Create();
-    park_fuzz_new_park();
+    if (!qds_fuzz_images(s_Documents, &s_Park, &s_Editor))
+        std::exit(1);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const uint8_t mode = data[0];
-    std::vector<uint8_t> file(data + 1, data + size);
+    const ParkFuzzImage& image = (mode & 4) ? s_Editor : s_Park;
+    const uint32_t sum = park_fuzz_assemble(image, data[1] % image.Count(), data + 2, size - 2, s_File);
     if (!(mode & 1))
-        fix_word(file);
+        qds_fuzz_fix_word(s_File, sum);
     const char* name = (mode & 2) ? "auto.qds" : "dezu.qds";
-    // The last input's dumps go as files: the game's deletion keeps aside those that do not
-    // verify, and would fill the folder with them.
-    std::error_code ec;
-    std::filesystem::remove(s_Documents + "/auto.qds", ec);
-    std::filesystem::remove(s_Documents + "/dezu.qds", ec);
-    if (!park_fuzz_write(s_Documents + "/" + name, file))
+    // The last input's dump goes when it had the other name (one of the same name is written
+    // over): the game's deletion keeps aside those that do not verify, and would fill the
+    // folder with them.
+    filer_delete((mode & 2) ? "dezu.qds" : "auto.qds", FILER_PATH_DOCUMENTS);
+    if (!park_fuzz_write(s_Documents + "/" + name, s_File))
         return 0;
     qds_find_latest();
     if (FilerHandle* handle = filer_open_read(name, FILER_PATH_DOCUMENTS, true)) {

@@ -1,6 +1,9 @@
 #pragma once
 // Shared by the park-file fuzz targets and their seed builder: a small park made by the
 // game's own code, and the checksum word recomputed so mutations reach past it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,13 +65,6 @@ inline bool park_fuzz_run_steps(int (*step)(int*, int*)) {
     return done;
 }
 
-// The last four bytes become the sum of the others.
-inline void park_fuzz_fix_checksum(std::vector<uint8_t>& file) {
-    if (file.size() < 4)
-        return;
-    write_le32(file.data() + file.size() - 4, file_byte_sum(file.data(), file.size() - 4));
-}
-
 // A park (or, with scenario, a scenario) saved by the game's own savers into the folder
 // (the documents search path) and read back; empty when the save fails.
 inline std::vector<uint8_t> park_fuzz_save(const std::string& folder, const char* name, bool scenario) {
@@ -101,13 +97,23 @@ inline std::vector<uint8_t> park_fuzz_save(const std::string& folder, const char
 // mutations spread over all of it mostly landed in the map's element bytes.
 struct ParkFuzzImage {
     std::vector<uint8_t> m_Bytes;
-    std::vector<size_t> m_Starts;  // each item's start, then the file's size
+    std::vector<size_t> m_Starts;   // each item's start, then the file's size
+    std::vector<uint32_t> m_SumTo;  // the byte sum of the file before each of m_Starts
+    bool m_Trailer = true;          // a park file's trailer, whose offsets follow the items
     size_t Count() const { return m_Starts.empty() ? 0 : m_Starts.size() - 1; }
 };
+
+inline void park_fuzz_index_sums(ParkFuzzImage* image) {
+    image->m_SumTo.assign(1, 0);
+    for (size_t i = 0; i + 1 < image->m_Starts.size(); ++i)
+        image->m_SumTo.push_back(image->m_SumTo.back() + file_byte_sum(image->m_Bytes.data() + image->m_Starts[i],
+                                                                       image->m_Starts[i + 1] - image->m_Starts[i]));
+}
 
 inline bool park_fuzz_split(const std::vector<uint8_t>& file, ParkFuzzImage* image) {
     image->m_Bytes = file;
     image->m_Starts.clear();
+    image->m_Trailer = true;
     if (file.size() < PARK_FILE_TAIL_BYTES)
         return false;
     const size_t tail = file.size() - PARK_FILE_TAIL_BYTES;
@@ -125,6 +131,7 @@ inline bool park_fuzz_split(const std::vector<uint8_t>& file, ParkFuzzImage* ima
     if (at != tail)
         return false;
     image->m_Starts.insert(image->m_Starts.end(), {tail, tail + PARK_FILE_TRAILER_BYTES, file.size()});
+    park_fuzz_index_sums(image);
     return true;
 }
 
@@ -133,42 +140,76 @@ inline std::vector<uint8_t> park_fuzz_item(const ParkFuzzImage& image, size_t it
             image.m_Bytes.begin() + ptrdiff_t(image.m_Starts[item + 1])};
 }
 
-// The file with the item replaced by the bytes. The trailer's offsets count back from the
-// file's end, so those of the blocks at or before the item move by the change in size
-// (unless the trailer is the item itself).
-inline std::vector<uint8_t> park_fuzz_assemble(const ParkFuzzImage& image, size_t item, const uint8_t* bytes,
-                                               size_t size) {
+// The file with the item replaced by the bytes, into `file` (its room kept from input to
+// input: a megabyte freshly allocated each time cost page faults under the sanitizer). The
+// trailer's offsets count back from the file's end, so those of the blocks at or before the
+// item move by the change in size (unless the trailer is the item itself). Gives the byte
+// sum of the whole file, from the sums of the items kept and of the bytes given.
+inline uint32_t park_fuzz_assemble(const ParkFuzzImage& image, size_t item, const uint8_t* bytes, size_t size,
+                                   std::vector<uint8_t>& file) {
     const std::vector<uint8_t>& old = image.m_Bytes;
     const size_t start = image.m_Starts[item];
     const size_t end = image.m_Starts[item + 1];
-    // Copied from plain pointers into reserved room: a park is a megabyte, not to be cleared
-    // or walked byte by byte first.
-    std::vector<uint8_t> file;
+    // Copied from plain pointers: a park is a megabyte, not to be cleared or walked byte by
+    // byte first.
+    file.clear();
     file.reserve(old.size() - (end - start) + size);
     file.insert(file.end(), old.data(), old.data() + start);
     file.insert(file.end(), bytes, bytes + size);
     file.insert(file.end(), old.data() + end, old.data() + old.size());
+    uint32_t sum = image.m_SumTo[item] + file_byte_sum(bytes, size) + (image.m_SumTo.back() - image.m_SumTo[item + 1]);
     const size_t trailer = old.size() - PARK_FILE_TAIL_BYTES;
-    if (start == trailer)
-        return file;
+    if (!image.m_Trailer || start == trailer)
+        return sum;
     const int64_t delta = int64_t(size) - int64_t(end - start);
     uint8_t* offsets = file.data() + (start < trailer ? int64_t(trailer) + delta : int64_t(trailer));
     for (int i = 0; i < 3; ++i) {
         const int32_t offset = int32_t(read_le32(offsets + 4 * i));
-        if (offset != 0 && int64_t(old.size()) + offset <= int64_t(start))
+        if (offset != 0 && int64_t(old.size()) + offset <= int64_t(start)) {
+            sum -= file_byte_sum(offsets + 4 * i, 4);
             write_le32(offsets + 4 * i, uint32_t(int64_t(offset) - delta));
+            sum += file_byte_sum(offsets + 4 * i, 4);
+        }
     }
+    return sum;
+}
+
+inline std::vector<uint8_t> park_fuzz_assemble(const ParkFuzzImage& image, size_t item, const uint8_t* bytes,
+                                               size_t size) {
+    std::vector<uint8_t> file;
+    park_fuzz_assemble(image, item, bytes, size, file);
     return file;
 }
 
-// The input as the file the game opens. A plain write: the scratch folder is thrown away,
-// and syncing every input would cost more than the load.
+// The byte sum of file[from, size - 4) (a file of at least from + 4 bytes), the part a
+// checksum or integrity word covers, from the whole file's sum.
+inline uint32_t park_fuzz_sum_before_word(const std::vector<uint8_t>& file, uint32_t whole, size_t from) {
+    return whole - file_byte_sum(file.data(), from) - file_byte_sum(file.data() + file.size() - 4, 4);
+}
+
+// The last four bytes become the sum of the others; `whole` is the file's byte sum.
+inline void park_fuzz_fix_checksum(std::vector<uint8_t>& file, uint32_t whole) {
+    if (file.size() < 4)
+        return;
+    write_le32(file.data() + file.size() - 4, park_fuzz_sum_before_word(file, whole, 0));
+}
+
+// The input as the file the game opens, written over the last one in place (the memory
+// file system keeps its pages) and cut to its size; no sync: the scratch folder is thrown
+// away, and syncing every input would cost more than the load.
 inline bool park_fuzz_write(const std::string& path, const std::vector<uint8_t>& file) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && ok;
+    size_t done = 0;
+    while (done < file.size()) {
+        const ssize_t n = pwrite(fd, file.data() + done, file.size() - done, off_t(done));
+        if (n <= 0)
+            break;
+        done += size_t(n);
+    }
+    const bool ok = done == file.size() && ftruncate(fd, off_t(file.size())) == 0;
+    return close(fd) == 0 && ok;
 }
 
 // The empty park's saved park and scenario as the fixed files of the targets and their

@@ -16,10 +16,22 @@ bool write_items(const std::string& folder, const char* stem, const ParkFuzzImag
     bool ok = true;
     for (size_t i = 0; i < image.Count(); ++i) {
         const std::vector<uint8_t> item = park_fuzz_item(image, i);
-        // Each item in its own place gives the saved file back.
-        if (park_fuzz_assemble(image, i, item.data(), item.size()) != image.m_Bytes) {
+        // Each item in its own place gives the saved file back, and the targets' sums of an
+        // item put back longer or shorter are the files' own.
+        std::vector<uint8_t> file;
+        if (park_fuzz_assemble(image, i, item.data(), item.size(), file) != file_byte_sum(file.data(), file.size()) ||
+            file != image.m_Bytes) {
             std::fprintf(stderr, "park_seeds: item %zu of the %s does not give the file back\n", i, stem);
             return false;
+        }
+        for (const size_t length : {item.size() + 3, item.size() / 2}) {
+            std::vector<uint8_t> changed = item;
+            changed.resize(length, 0x5A);
+            if (park_fuzz_assemble(image, i, changed.data(), changed.size(), file) !=
+                file_byte_sum(file.data(), file.size())) {
+                std::fprintf(stderr, "park_seeds: the sum of item %zu of the %s is not the file's\n", i, stem);
+                return false;
+            }
         }
         std::string bytes{char(mode), char(i)};
         bytes.append(item.begin(), item.end());

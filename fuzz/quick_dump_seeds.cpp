@@ -1,33 +1,43 @@
 // Writes the seed corpus of the quick-dump fuzz target into the folder given as the first
-// argument: a park dump and a scenario-editor dump written by the game's own dump writer.
+// argument: each item of the empty park's dumps (a park's, named "dezu.qds", and a scenario
+// editor's, named "auto.qds") behind the mode byte and the item's index
+// (`fuzz/quick_dump_fuzz.h`); an item the same as one already written (the trail store's
+// empty pieces, the editor's items like the park's) is left out.
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "fuzz/park_file_fuzz.h"
+#include "fuzz/quick_dump_fuzz.h"
 #include "fuzz/seed_writer.h"
 #include "game/files/filer.h"
-#include "game/files/quick_dump.h"
 
 namespace {
 
-std::string read_all(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return "";
-    std::string bytes;
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), f)) > 0;)
-        bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
-}
-
-std::string dump(const std::string& folder, uint8_t mode_flags) {
-    g_GameState.m_Park.m_Mode.m_GameModeFlags = mode_flags;
-    if (!qds_begin_save(false))
-        return "";
-    return read_all(folder + "/dezu.qds");
+bool write_items(const std::string& folder, const char* stem, const ParkFuzzImage& image, uint8_t mode,
+                 std::set<std::vector<uint8_t>>& written) {
+    bool ok = true;
+    for (size_t i = 0; i < image.Count(); ++i) {
+        const std::vector<uint8_t> item = park_fuzz_item(image, i);
+        // Each item in its own place gives the dump back, and the word the target sets is the
+        // writer's.
+        std::vector<uint8_t> file;
+        const uint32_t sum = park_fuzz_assemble(image, i, item.data(), item.size(), file);
+        qds_fuzz_fix_word(file, sum);
+        if (file != image.m_Bytes) {
+            std::fprintf(stderr, "quick_dump_seeds: item %zu of the %s does not give the dump back\n", i, stem);
+            return false;
+        }
+        if (!written.insert(item).second)
+            continue;
+        std::string bytes{char(mode), char(i)};
+        bytes.append(item.begin(), item.end());
+        char name[64];
+        std::snprintf(name, sizeof(name), "/%s-%02zu.bin", stem, i);
+        ok &= seed_write(folder + name, bytes);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -39,12 +49,17 @@ int main(int argc, char** argv) {
     const std::string work = dir + "/quick-dump-seeds-work";
     std::filesystem::create_directories(work);
     filer_set_search_path(FILER_PATH_DOCUMENTS, work.c_str());
-    park_fuzz_new_park();
-    const std::string park = dump(work, 0x00);
-    const std::string editor = dump(work, 0x02);
+    ParkFuzzImage park, editor;
+    const bool dumped = qds_fuzz_images(work, &park, &editor);
     std::filesystem::remove_all(work);
-    bool ok = !park.empty() && !editor.empty();
-    ok &= seed_write(dir + "/fuzz_quick_dump/park.bin", std::string(1, '\0') + park);
-    ok &= seed_write(dir + "/fuzz_quick_dump/editor.bin", std::string(1, '\2') + editor);
+    if (!dumped)
+        return 1;
+    // The folder holds nothing but these seeds: earlier layouts' seeds go.
+    const std::string folder = dir + "/fuzz_quick_dump";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::set<std::vector<uint8_t>> written;
+    bool ok = write_items(folder, "park", park, 0x00, written);
+    ok &= write_items(folder, "editor", editor, 0x06, written);
     return ok ? 0 : 1;
 }

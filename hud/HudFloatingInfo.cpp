@@ -110,7 +110,9 @@ void HudFloatingInfo::Start(int view, const char* text, const float colour[4], i
     label->SetPositionXYScaled(float(sx), -float(sy), false, false);
     label->SetCharSize(START_SCALE * t, START_SCALE * t);
     label->SetColorV(colour);
-    label->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
+    // The outlined glyphs: red or green alone hardly stand out from grass, their dark rim does
+    // over any ground.
+    label->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT_OUTLINED) : nullptr);
     label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetText(text);

@@ -1,6 +1,7 @@
 // HudManager's face to the game: the session's status each frame, the mode switches the screens
 // ask for, the game events of a finished load or save, and the requests game code makes through
 // the HUD bridge.
+#include <cstdio>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -37,6 +38,7 @@ constexpr float PARK_WINDOW_DROP = 80.0f;
 constexpr int LOAD_ERROR_TEXT_BYTES = 512;
 // A save finished in the editor whose quit does not wait for it.
 constexpr uint8_t STATUS_EDITOR_SAVE_DONE = 22;
+constexpr float SAVED_NOTICE_SECONDS = 2.5f;
 
 // The fixed screens a refresh code names; 13 is the two finance screens.
 struct FixedRefresh {
@@ -71,6 +73,23 @@ bool is_load_request(int kind) {
 bool is_save_request(int kind) { return kind == GAME_STATUS_SAVING_SCENARIO || kind == GAME_STATUS_SAVING_GAME; }
 
 GameInterface* game_interface() { return g_GameSession != nullptr ? g_GameSession->GetGameInterface() : nullptr; }
+
+// The player sees that the save worked: a notice naming the file as the lists show it (no
+// folder, no extension).
+void show_saved_notice(HudManager& hud) {
+    const GameInterface* game = game_interface();
+    const char* file = game != nullptr ? game->GetFileName() : "";
+    if (const char* slash = std::strrchr(file, '/'))
+        file = slash + 1;
+    const char* dot = std::strrchr(file, '.');
+    const int length = int(dot != nullptr ? dot - file : std::strlen(file));
+    char text[GAME_INTERFACE_FILE_NAME_BYTES + 64];
+    if (length > 0)
+        std::snprintf(text, sizeof text, "%s\n\"%.*s\"", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"), length, file);
+    else
+        std::snprintf(text, sizeof text, "%s", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"));
+    hud.ShowNotice(text, SAVED_NOTICE_SECONDS);
+}
 
 // A request the game has not taken up yet: the status still shows the mode it leaves.
 bool mode_change_pending() {
@@ -154,6 +173,7 @@ void HudManager::OnLoadFinished() {
 void HudManager::OnSaveFinished(bool editorQuit) {
     if (m_LayoutManager != nullptr)
         m_LayoutManager->SetInputEnabledAll(true);
+    show_saved_notice(*this);
     if (m_EventManager != nullptr)
         m_EventManager->PushGameEvent(HUD_EVENT_GAME_SAVE_FINISHED);
     if (editorQuit && m_HudEditor != nullptr)

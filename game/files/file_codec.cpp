@@ -49,6 +49,16 @@ uint32_t file_byte_sum(const uint8_t* bytes, size_t length) {
     // 128 words put at most 128 x 2 x 255 into each 16-bit lane before the lanes fold.
     constexpr size_t WORDS_PER_FOLD = 128;
     uint32_t sum = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Sixteen bytes a step, each half summed whole into a 64-bit lane (a park file's sum is
+    // taken by every reader of it).
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lanes16 = zero;
+    for (; length >= 16; length -= 16, bytes += 16)
+        lanes16 = _mm_add_epi64(lanes16, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), zero));
+    sum += uint32_t(uint64_t(_mm_cvtsi128_si64(lanes16)) +
+                    uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes16, lanes16))));
+#endif
     while (length >= 8) {
         const size_t words = std::min(length / 8, WORDS_PER_FOLD);
         uint64_t lanes = 0;
@@ -431,8 +441,65 @@ bool FileRleDecoder::Plain(const uint8_t* bytes, uint32_t count, bool repeat) {
     return !m_Failed;
 }
 
+// The runs that lie whole in the code from `at` on and fit the buffer, without the state
+// machine: a map is hundreds of thousands of runs of one to three bytes, and each cost two
+// turns of it. Stops at the first run that does not (cut by the code's end, too long for
+// the buffer), which the state machine then takes as before; gives where that run starts.
+size_t FileRleDecoder::WholeRuns(const uint8_t* code, size_t at, size_t length) {
+    constexpr uint32_t SHORT_RUN = 8;
+    uint8_t* out = m_Output + m_Produced;
+    uint32_t room = m_Capacity - m_Produced;
+    while (at + 1 < length) {
+        const uint8_t b = code[at];
+        if (b < 0x80) {
+            const uint32_t n = uint32_t(b) + 1;
+            if (n > room || n > length - at - 1)
+                break;
+            const uint8_t* from = code + at + 1;
+            if (n <= SHORT_RUN) {
+                for (uint32_t k = 0; k < n; ++k)
+                    out[k] = from[k];
+            } else {
+                std::memcpy(out, from, n);
+            }
+            at += 1 + n;
+            out += n;
+            room -= n;
+        } else {
+            uint32_t n = uint32_t(1 - int(int8_t(b)));
+            if (n > room)
+                break;
+            const uint8_t value = code[at + 1];
+            // Runs of one value in a row (a cleared block is thousands of them) go out as one
+            // fill: each fill's own cost, the sanitizer's check of its range above all, was
+            // most of a block's decode.
+            while (at + 3 < length && code[at + 2] >= 0x80 && code[at + 3] == value &&
+                   n + uint32_t(1 - int(int8_t(code[at + 2]))) <= room) {
+                n += uint32_t(1 - int(int8_t(code[at + 2])));
+                at += 2;
+            }
+            if (n <= SHORT_RUN) {
+                for (uint32_t k = 0; k < n; ++k)
+                    out[k] = value;
+            } else {
+                std::memset(out, value, n);
+            }
+            at += 2;
+            out += n;
+            room -= n;
+        }
+    }
+    m_Produced = m_Capacity - room;
+    return at;
+}
+
 bool FileRleDecoder::Feed(const uint8_t* code, size_t length) {
     for (size_t i = 0; i < length && !m_Failed; ++i) {
+        if (m_State == State::Control && !m_BackReferences) {
+            i = WholeRuns(code, i, length);
+            if (i >= length)
+                break;
+        }
         const uint8_t b = code[i];
         switch (m_State) {
         case State::Control:

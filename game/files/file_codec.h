@@ -100,6 +100,7 @@ private:
     bool Text(uint8_t byte);
     bool Emit(uint8_t byte);
     bool Plain(const uint8_t* bytes, uint32_t count, bool repeat);
+    size_t WholeRuns(const uint8_t* code, size_t at, size_t length);
 
     enum class State : uint8_t { Control, Literal, Repeat };
     uint8_t* m_Output;

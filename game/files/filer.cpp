@@ -1,6 +1,7 @@
 #include "game/files/filer.h"
 
 #include <fcntl.h>
+#include <sanitizer/asan_interface.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,13 +156,69 @@ bool stat_regular(const std::string& full, struct stat& st) {
 
 int32_t clamp_size(off_t size) { return size < 0 ? 0 : size > INT32_MAX ? INT32_MAX : int32_t(size); }
 
+// The room of the last whole read given back at close, for the next whole read: park and
+// dump loads read megabytes, and fresh memory for each cost a page fault every 4 KB. While
+// spare it is poisoned for the address sanitizer, and while lent so is what lies past the
+// file's end, so a read through a closed handle or past the end is still found. Whole reads
+// may come from any thread.
+std::mutex s_ReadSpareMutex;
+uint8_t* s_ReadSpare = nullptr;
+size_t s_ReadSpareBytes = 0;
+constexpr size_t READ_SPARE_MAX_BYTES = size_t(32) << 20;
+
+uint8_t* take_read_room(size_t size, size_t* room) {
+    uint8_t* memory = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s_ReadSpareMutex);
+        if (s_ReadSpare && s_ReadSpareBytes >= size) {
+            memory = s_ReadSpare;
+            *room = s_ReadSpareBytes;
+            s_ReadSpare = nullptr;
+            s_ReadSpareBytes = 0;
+        }
+    }
+    if (memory) {
+        ASAN_UNPOISON_MEMORY_REGION(memory, size);
+        return memory;
+    }
+    *room = size;
+    return static_cast<uint8_t*>(std::malloc(size));
+}
+
+void give_back_read_room(uint8_t* memory, size_t room) {
+    if (!memory)
+        return;
+    if (room > READ_SPARE_MAX_BYTES) {
+        std::free(memory);
+        return;
+    }
+    ASAN_POISON_MEMORY_REGION(memory, room);
+    uint8_t* dropped = memory;
+    size_t dropped_bytes = room;
+    {
+        std::lock_guard<std::mutex> lock(s_ReadSpareMutex);
+        // The larger room is kept.
+        if (!s_ReadSpare || s_ReadSpareBytes < room) {
+            std::swap(dropped, s_ReadSpare);
+            std::swap(dropped_bytes, s_ReadSpareBytes);
+        }
+    }
+    if (dropped) {
+        ASAN_UNPOISON_MEMORY_REGION(dropped, dropped_bytes);
+        std::free(dropped);
+    }
+}
+
 void reset_handle(FilerHandle& h) {
     h.m_Name[0] = 0;
     h.m_SearchPath = 0;
-    h.m_Flags = 0;
     h.m_File = nullptr;
     h.m_Size = 0;
-    std::free(h.m_Memory);
+    if ((h.m_Flags & FILER_FLAG_MEMORY) && (h.m_Flags & FILER_FLAG_READ))
+        give_back_read_room(h.m_Memory, h.m_MemoryCapacity);
+    else
+        std::free(h.m_Memory);
+    h.m_Flags = 0;
     h.m_Memory = nullptr;
     h.m_MemoryPosition = 0;
     h.m_MemoryCapacity = 0;
@@ -680,20 +737,22 @@ int filer_load_to_memory(FilerHandle* handle) {
     if (!(handle->m_Flags & FILER_FLAG_READ) || handle->m_Size <= 0 || !handle->m_File)
         return 0;
     const uint32_t size = uint32_t(handle->m_Size);
-    auto* memory = static_cast<uint8_t*>(std::malloc(size));
+    size_t room = 0;
+    uint8_t* memory = take_read_room(size, &room);
     if (!memory)
         return 0;
     const long at = std::ftell(handle->m_File);
     std::fseek(handle->m_File, 0, SEEK_SET);
     if (std::fread(memory, 1, size, handle->m_File) != size) {
-        std::free(memory);
+        give_back_read_room(memory, room);
         std::fseek(handle->m_File, at < 0 ? 0 : at, SEEK_SET);
         return 0;
     }
     std::fclose(handle->m_File);
     handle->m_File = nullptr;
     handle->m_Memory = memory;
-    handle->m_MemoryCapacity = size;
+    // A read handle is never written: its capacity is the room lent, given back at close.
+    handle->m_MemoryCapacity = uint32_t(room);
     handle->m_MemoryPosition = 0;
     handle->m_Flags |= FILER_FLAG_MEMORY;
     return 1;

@@ -162,9 +162,14 @@ int object_step(int table_error, int object_error) {
         // Installing unloads the objects the current park uses.
         if (s.m_Header.m_ObjectCount > 0)
             s.m_Touched = true;
-        for (int i = 0; i < s.m_Header.m_ObjectCount; ++i)
-            if (plugin_install_embedded() == 1)
-                s.m_Installed = true;
+        // A count past the objects the file holds ends at its end: each try unloads every
+        // object, and a header may count 32,767.
+        for (int i = 0; i < s.m_Header.m_ObjectCount; ++i) {
+            const int installed = plugin_install_embedded();
+            if (installed < 0)
+                break;
+            s.m_Installed = s.m_Installed || installed == 1;
+        }
         bool rebuild;
         if (s.m_Header.m_ObjectCount > 0) {
             rebuild = s.m_Installed;

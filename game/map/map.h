@@ -41,9 +41,10 @@ inline int map_tile_index(int x, int y) { return (y / MAP_TILE_SIZE) * MAP_TILE_
 
 // ---- Walking a tile -----------------------------------------------------------------------------
 
-// Inline, as every tile walk of the tick goes through them.
+// Inline, as every tile walk of the tick goes through them (always: an out-of-line copy is
+// shared by every file, whatever each was built for).
 // First element of the tile holding world point (x, y); null off the map.
-inline TileElement* map_get_first_element_at(int x, int y) {
+[[gnu::always_inline]] inline TileElement* map_get_first_element_at(int x, int y) {
     if (!map_coords_valid(x, y))
         return nullptr;
     const TileGrid& g = g_TileGrid;
@@ -54,7 +55,7 @@ inline TileElement* map_get_first_element_at(int x, int y) {
 }
 // The next element of the same tile; null after the tile's last element (and never
 // past the store's end of use).
-inline TileElement* map_next_element(TileElement* element) {
+[[gnu::always_inline]] inline TileElement* map_next_element(TileElement* element) {
     if (element == nullptr || tile_element_is_last(element))
         return nullptr;
     TileElement* next = element + 1;

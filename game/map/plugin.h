@@ -191,5 +191,6 @@ int plugin_read_object_list_chunk();
 // none are left, -1 at the first failure.
 int plugin_load_object_list_step(int n);
 // Reads one carried object from the current file and writes it as an object file in
-// search path 2 when the list lacks it: 1 when a file was written.
+// search path 2 when the list lacks it: 1 when a file was written, 0 when not, -1 when the
+// file ends before the object's header (no more objects are there to read).
 int plugin_install_embedded();

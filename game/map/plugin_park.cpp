@@ -155,7 +155,7 @@ int plugin_install_embedded() {
     FilerHandle* park = file_current_file();
     uint8_t raw[OBJECT_HEADER_BYTES];
     if (filer_read(park, sizeof(raw), raw) != int32_t(sizeof(raw)))
-        return 0;
+        return -1;
     const ObjectHeader header = object_header_decode(raw);
     auto* data = static_cast<uint8_t*>(std::malloc(PLUGIN_SCRATCH_BYTES));
     if (!data) {

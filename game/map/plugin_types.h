@@ -63,12 +63,16 @@ constexpr int OBJECT_SLOT_TOTAL = object_slot_total();
 static_assert(OBJECT_SLOT_TOTAL == 721);
 
 // Positions 0 to 720 name a type and a slot: the tables follow each other in type order.
-constexpr int object_first_position(int type) {
-    int n = 0;
-    for (int t = 0; t < type; ++t)
-        n += OBJECT_SLOT_COUNTS[t];
-    return n;
-}
+// The first position of each type, looked up (every walk of the 721 slots asks it of each).
+struct ObjectFirstPositions {
+    int m_First[OBJECT_TYPE_COUNT + 1] = {};
+    constexpr ObjectFirstPositions() {
+        for (int t = 0; t < OBJECT_TYPE_COUNT; ++t)
+            m_First[t + 1] = m_First[t] + OBJECT_SLOT_COUNTS[t];
+    }
+};
+inline constexpr ObjectFirstPositions OBJECT_FIRST_POSITIONS{};
+constexpr int object_first_position(int type) { return OBJECT_FIRST_POSITIONS.m_First[type]; }
 static_assert(object_first_position(OBJECT_TYPE_SMALL_SCENERY) == 128);
 static_assert(object_first_position(OBJECT_TYPE_SCENERY_GROUP) == 699);
 static_assert(object_first_position(OBJECT_TYPE_SCENARIO_TEXT) == 720);

@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudManageriOS.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,9 @@ CloudManageriOS::CloudManageriOS(CloudEventCallback callback, void* userData, ho
       m_LocalFolder(std::move(localFolder)) {
     SetCallback(callback, userData);
     m_Handler->setCloudManageriOS(this);
+    // Copies of an earlier run that never finished leave nothing behind in the shared folder.
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    m_Container.RemoveStaleTemporaries(now);
     // The new-changes flag is known from the start.
     CheckAllSaves();
 }

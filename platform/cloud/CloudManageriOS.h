@@ -7,7 +7,8 @@
 // and every copy goes through a temporary that is renamed over its target: a failed copy
 // never costs the file it would have replaced. A download lands beside the local park first
 // and replaces it only when it passes the game's check of a saved park; one that does not is
-// kept aside ("<name>.refused", ...) with a log line.
+// kept aside ("<name>.refused", ...) with a log line, unless a copy the same to the byte is
+// kept already (a refused cloud file comes down again at each sync).
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,11 @@ private:
     void Notify(const char* what, CloudEventRecord event);
     // The ".sv6" entries of the cloud folder; false after logging why not.
     bool ListCloudSaves(std::string* cloud, std::vector<std::string>* names, bool allEntries);
+    // A file kept beside `base` ("<base>", "<base>-<n>") the same to the byte as `path`, or
+    // empty when there is none.
+    std::string KeptCopyOf(const std::string& path, const std::string& base);
+    // Larger kept files are not compared (and so kept again).
+    static constexpr size_t KEPT_COMPARE_BYTES = 64u << 20;
     // Steps a to c of a download of one cloud file.
     void DownloadOne(const std::string& cloud, const std::string& name);
     // The cloud copy is strictly later than the local one; false after logging a failure.
@@ -83,7 +89,6 @@ private:
     host::HostCloudContainer& m_Container;
     std::string m_LocalFolder;
     SaveCheck m_SaveCheck;
-    uint64_t m_Downloads = 0;
     std::string m_PathText;
     std::string m_InfoText;
 };

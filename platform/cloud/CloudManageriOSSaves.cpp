@@ -157,7 +157,7 @@ void CloudManageriOS::DownloadOne(const std::string& cloud, const std::string& n
     }
     // The local park is replaced only by a whole copy that the game can load.
     const std::string target = m_LocalFolder + "/" + name;
-    const std::string landed = m_SaveCheck ? atomic_file_temporary_name(target, ++m_Downloads) : target;
+    const std::string landed = m_SaveCheck ? atomic_file_new_temporary_name(target) : target;
     std::string error;
     if (!m_Container.Copy(item, landed, &error)) {
         Logf("Error copying %s: %s", name.c_str(), error.c_str());
@@ -165,8 +165,12 @@ void CloudManageriOS::DownloadOne(const std::string& cloud, const std::string& n
     }
     std::string why;
     if (m_SaveCheck && !m_SaveCheck(landed, &why)) {
-        std::string kept;
-        if (atomic_file_keep_aside(landed, &kept, &error, target, ".refused")) {
+        std::string kept = KeptCopyOf(landed, target + ".refused");
+        if (!kept.empty()) {
+            unlink(landed.c_str());
+            Logf("Cloud file %s refused (%s); the local park is kept and the download was kept before as %s",
+                 name.c_str(), why.c_str(), kept.c_str());
+        } else if (atomic_file_keep_aside(landed, &kept, &error, target, ".refused")) {
             Logf("Cloud file %s refused (%s); the local park is kept and the download is kept as %s", name.c_str(),
                  why.c_str(), kept.c_str());
         } else {
@@ -182,6 +186,33 @@ void CloudManageriOS::DownloadOne(const std::string& cloud, const std::string& n
         return;
     }
     Logf("Successfully copied %s to local storage.", name.c_str());
+}
+
+std::string CloudManageriOS::KeptCopyOf(const std::string& path, const std::string& base) {
+    std::vector<uint8_t> bytes;
+    if (!m_Container.ReadFile(path, KEPT_COMPARE_BYTES, &bytes, nullptr))
+        return {};
+    const size_t slash = base.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : base.substr(0, slash);
+    const std::string stem = slash == std::string::npos ? base : base.substr(slash + 1);
+    std::vector<std::string> names;
+    if (!m_Container.List(folder, &names, nullptr))
+        return {};
+    for (const std::string& entry : names) {
+        // "<stem>" and "<stem>-<n>", the names the keeping gives.
+        if (entry.compare(0, stem.size(), stem) != 0 ||
+            (entry.size() != stem.size() &&
+             (entry[stem.size()] != '-' || entry.size() == stem.size() + 1 ||
+              entry.find_first_not_of("0123456789", stem.size() + 1) != std::string::npos)))
+            continue;
+        const std::string kept = folder + "/" + entry;
+        host::CloudFileInfo info;
+        std::vector<uint8_t> other;
+        if (m_Container.Attributes(kept, &info, nullptr) && info.m_Size == bytes.size() &&
+            m_Container.ReadFile(kept, KEPT_COMPARE_BYTES, &other, nullptr) && other == bytes)
+            return kept;
+    }
+    return {};
 }
 
 void CloudManageriOS::DownloadAllSaves() {

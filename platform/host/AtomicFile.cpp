@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -80,8 +82,29 @@ std::string atomic_file_temporary_name(const std::string& path, uint64_t n) {
     return path.substr(0, start) + name + suffix;
 }
 
+std::string atomic_file_new_temporary_name(const std::string& path) {
+    return atomic_file_temporary_name(path, ++s_TemporaryCount);
+}
+
 bool atomic_file_is_temporary(const std::string& name) {
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+bool atomic_file_is_writer_temporary(const std::string& name) {
+    if (!atomic_file_is_temporary(name))
+        return false;
+    // Back from ".tmp": the count's digits, "-", the process id's digits, and a "." after
+    // at least one character of the file's own name.
+    size_t at = name.size() - 4;
+    for (const char* part : {"-", "."}) {
+        const size_t digits = at;
+        while (at > 0 && name[at - 1] >= '0' && name[at - 1] <= '9')
+            --at;
+        if (at == digits || at == 0 || name[at - 1] != *part)
+            return false;
+        --at;
+    }
+    return at > 0;
 }
 
 int atomic_file_clean_stale(const std::string& folder, double before) {
@@ -112,37 +135,82 @@ int atomic_file_clean_stale(const std::string& folder, double before) {
     return removed;
 }
 
-bool atomic_file_keep_aside(const std::string& path, std::string* kept, std::string* error, const std::string& as,
-                            const char* suffix) {
-    std::string reason = "all " + std::to_string(ATOMIC_FILE_KEPT_SLOTS) + " names are taken";
-    const std::string base = (as.empty() ? path : as) + suffix;
-    for (int n = 1; n <= ATOMIC_FILE_KEPT_SLOTS; ++n) {
-        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-        // Never over an earlier kept file: a rename that refuses to replace, or where the
-        // file system has none, a second link that cannot replace either.
-        int result = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            result = link(path.c_str(), candidate.c_str());
-            if (result == 0 && unlink(path.c_str()) != 0) {
-                const int cause = errno;
-                unlink(candidate.c_str());
-                errno = cause;
-                result = -1;
-            }
-        }
-        if (result == 0) {
-            if (kept != nullptr)
-                *kept = candidate;
-            return true;
-        }
-        if (errno != EEXIST) {
-            reason = "cannot rename " + path + ": " + strerror(errno);
-            break;
+namespace {
+
+// Moves `path` to `candidate` unless something is there already: a rename that refuses to
+// replace, or where the file system has none, a second link that cannot replace either.
+// 0, else -1 with errno.
+int rename_no_replace(const std::string& path, const std::string& candidate) {
+    int result = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        result = link(path.c_str(), candidate.c_str());
+        if (result == 0 && unlink(path.c_str()) != 0) {
+            const int cause = errno;
+            unlink(candidate.c_str());
+            errno = cause;
+            result = -1;
         }
     }
-    if (error != nullptr)
-        *error = reason;
-    return false;
+    return result;
+}
+
+// The highest n of the names "<base>-<n>" beside `base` (0 when there is none). Numbers of
+// more than 18 digits are not counted, so the next one always fits.
+uint64_t highest_kept_number(const std::string& base) {
+    const size_t slash = base.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? base : base.substr(slash + 1)) + "-";
+    DIR* dir = opendir(folder_of(base).c_str());
+    if (dir == nullptr)
+        return 0;
+    uint64_t highest = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0)
+            continue;
+        const char* digits = name + prefix.size();
+        const size_t count = std::strlen(digits);
+        if (count == 0 || count > 18 || std::strspn(digits, "0123456789") != count)
+            continue;
+        highest = std::max<uint64_t>(highest, std::strtoull(digits, nullptr, 10));
+    }
+    closedir(dir);
+    return highest;
+}
+
+}  // namespace
+
+bool atomic_file_keep_aside(const std::string& path, std::string* kept, std::string* error, const std::string& as,
+                            const char* suffix) {
+    const std::string base = (as.empty() ? path : as) + suffix;
+    auto give = [&](const std::string& reason) {
+        if (error != nullptr)
+            *error = reason;
+        return false;
+    };
+    auto take = [&](const std::string& candidate) {
+        if (kept != nullptr)
+            *kept = candidate;
+        return true;
+    };
+    // The first free of the first names, so that a few kept files have short names.
+    for (int n = 1; n <= ATOMIC_FILE_KEPT_SLOTS; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        if (rename_no_replace(path, candidate) == 0)
+            return take(candidate);
+        if (errno != EEXIST)
+            return give("cannot rename " + path + ": " + std::strerror(errno));
+    }
+    // Past those, one after the highest number kept, looked up again should another writer
+    // take it first: a bounded number of tries, never over a file.
+    for (int tries = 0; tries < ATOMIC_FILE_KEPT_SLOTS; ++tries) {
+        const uint64_t n = std::max<uint64_t>(highest_kept_number(base), ATOMIC_FILE_KEPT_SLOTS) + 1;
+        const std::string candidate = base + "-" + std::to_string(n);
+        if (rename_no_replace(path, candidate) == 0)
+            return take(candidate);
+        if (errno != EEXIST)
+            return give("cannot rename " + path + ": " + std::strerror(errno));
+    }
+    return give("no free name after " + base + "-" + std::to_string(highest_kept_number(base)));
 }
 
 void atomic_file_fail_next(AtomicFileStep step) { s_FailNext.store(int(step)); }

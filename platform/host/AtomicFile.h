@@ -124,8 +124,13 @@ bool write_file_atomic(const std::string& path, const void* bytes, size_t length
 // The temporary name of this process's `n`th write of `path`: "<path>.<pid>-<n>.tmp", the
 // file name part cut so that the whole name stays within a folder entry's 255 bytes.
 std::string atomic_file_temporary_name(const std::string& path, uint64_t n);
+// A temporary name of `path` that no other write of this process takes (for a file that is
+// to be renamed into place by its writer itself).
+std::string atomic_file_new_temporary_name(const std::string& path);
 // True when `name` (a file name without folder) ends like a writer's temporary: ".tmp".
 bool atomic_file_is_temporary(const std::string& name);
+// True when `name` has the whole form of this writer's temporaries: "<name>.<pid>-<n>.tmp".
+bool atomic_file_is_writer_temporary(const std::string& name);
 // Removes the temporaries that interrupted writes (a crash, kill -9) left directly in
 // `folder`: files ending ".tmp" last changed before `before` (seconds since 1970, the
 // process's start). Links, folders and anything not a regular file stay. Logs each removal;
@@ -138,9 +143,9 @@ void atomic_file_fail_next(AtomicFileStep step);
 // Moves a file the program cannot use (a damaged or foreign one) out of the way without
 // losing it or an earlier one: renamed to the first free of "<as>.old", "<as>.old-2", ...
 // "<as>.old-16" (`as` the path itself when empty, `suffix` in place of ".old" when given),
+// and once those are all taken to "<as>.old-<n>", n one past the highest number beside it;
 // never over a file. True with the new path in `kept`; false (the file left where it is)
-// when it is missing, all the names are taken or the rename fails, with the reason in
-// `error` when given.
+// when it is missing or the rename fails, with the reason in `error` when given.
 constexpr int ATOMIC_FILE_KEPT_SLOTS = 16;
 bool atomic_file_keep_aside(const std::string& path, std::string* kept, std::string* error = nullptr,
                             const std::string& as = {}, const char* suffix = ".old");

@@ -370,6 +370,28 @@ bool HostCloudFolder::CreateEmpty(const std::string& path, std::string* error) {
     return true;
 }
 
+int HostCloudFolder::RemoveStaleTemporaries(double now) {
+    const std::string folder = DocumentsFolder();
+    std::vector<std::string> names;
+    if (folder.empty() || !HostCloudFolder::List(folder, &names, nullptr))
+        return 0;
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        struct stat st;
+        if (!atomic_file_is_writer_temporary(name) || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            modified_seconds(st) >= now - STALE_TEMPORARY_SECONDS)
+            continue;
+        if (unlink(path.c_str()) == 0) {
+            ++removed;
+            engine_log("Cloud: removed %s, left by a copy that did not finish", path.c_str());
+        }
+    }
+    if (removed > 0)
+        NoteChange();
+    return removed;
+}
+
 // ---- The scripted folder -----------------------------------------------------------------------
 
 void HostCloudScripted::Fail(Step step, int times) { m_Failures[int(step)] = times; }

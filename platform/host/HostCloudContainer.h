@@ -88,6 +88,15 @@ public:
     // Makes an empty file, leaving one that exists alone.
     virtual bool CreateEmpty(const std::string& path, std::string* error) = 0;
 
+    // Removes from the documents folder the temporaries of copies that never finished (a
+    // crash or kill -9 in a write): files named as the writers name them
+    // ("<name>.<pid>-<n>.tmp") and last changed more than STALE_TEMPORARY_SECONDS before `now`
+    // (seconds since 1970). The folder is shared with other games and machines, and a write
+    // still going changes its temporary well within that time. Logs each removal; the number
+    // removed.
+    static constexpr double STALE_TEMPORARY_SECONDS = 600.0;
+    virtual int RemoveStaleTemporaries(double now) = 0;
+
     // The process-wide container the engine's cloud manager uses (a HostCloudFolder).
     static HostCloudContainer& Shared();
 
@@ -137,6 +146,7 @@ public:
     bool ReadFile(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, std::string* error) override;
     bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) override;
     bool CreateEmpty(const std::string& path, std::string* error) override;
+    int RemoveStaleTemporaries(double now) override;
 
 private:
     std::string m_Root;

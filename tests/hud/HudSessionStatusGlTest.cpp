@@ -8,6 +8,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/files/quick_dump.h"
+#include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/HudEditor.h"
 #include "hud/HudFrontend.h"
@@ -15,7 +16,9 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "tests/support/HudHarness.h"
 
 namespace {
@@ -204,6 +207,32 @@ TEST_F(HudSessionStatus, SavesGiveInputBackAndAFailedSaveKeepsTheParkRunning) {
     Frames(3);
     EXPECT_EQ(Dialogs(), std::vector<std::string>({ErrorText(GAME_ERROR_CANNOT_OPEN_FOR_SAVE, nullptr)}));
     EXPECT_EQ(g_GameInterface->GetCurrentMode(), GAME_MODE_PARK);
+}
+
+TEST_F(HudSessionStatus, ASaveThatWorkedIsConfirmedByTheFilesNameAndAFailedOneIsNot) {
+    ASSERT_TRUE(StartFrontEnd());
+    ASSERT_TRUE(LoadPark());
+    Hud()->GetResourceManager()->LoadResources();  // the game's art and words, for the frame
+    ClearSounds();
+    m_Session->SaveGame("Hilltop Park");
+    ASSERT_TRUE(RunUntil([this] { return Playing(); }));
+    Frames(20);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1) << DumpWidgets();
+    const auto* notice = dynamic_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->GetText(), nullptr);
+    EXPECT_EQ(notice->GetText()->GetText(), std::string(hud_text("HUD_LOADSAVE_FILE_SAVED_ON")) + "\n\"Hilltop Park\"");
+    EXPECT_TRUE(Sounds().empty()) << "good news without the error sound";
+    EXPECT_TRUE(SavePng(std::string(PW_TEST_BINARY_DIR) + "/HudSessionStatusGl_saved.png"));
+    Wait(4.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+
+    m_Files.m_GameSave.m_BeginResult = 0;
+    m_Session->SaveGame("mine");
+    ASSERT_TRUE(RunUntil([this] { return Playing(); }));
+    Frames(3);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>({ErrorText(GAME_ERROR_CANNOT_OPEN_FOR_SAVE, nullptr)}));
 }
 
 TEST_F(HudSessionStatus, EditorSwitchesFromTheFrontEndMakeTheEditorsObject) {

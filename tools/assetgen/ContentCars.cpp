@@ -87,6 +87,27 @@ uint16_t content_car_groups(int ride_type) {
     return groups;
 }
 
+int content_car_largest_box(int ride_type, uint16_t groups) {
+    RideVehicleEntry e = probe_entry();
+    write_le16(e.m_Bytes + VEHICLE_ENTRY_IMAGE_GROUPS, uint16_t(VEHICLE_IMAGE_GROUP_USED | groups));
+    const RideVehicleEntry* entries[4] = {&e, nullptr, nullptr, nullptr};
+    std::vector<ContentCarCode> codes = content_car_codes(ride_type);
+    if (codes.empty())
+        codes.push_back({0, 0});
+    int largest = 0;
+    for (const ContentCarCode& c : codes) {
+        Vehicle car{};
+        car.m_Pitch = c.m_Pitch;
+        car.m_Bank = c.m_Bank;
+        for (int d = 0; d < 32; ++d) {
+            VehicleImagePick pick{};
+            if (vehicle_paint_pick(car, entries, 0, d, &pick))
+                largest = std::max(largest, pick.m_Box);
+        }
+    }
+    return largest;
+}
+
 // ---- Angles ------------------------------------------------------------------------------------------
 
 float content_pitch_degrees(int pitch) {

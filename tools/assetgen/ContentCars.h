@@ -32,6 +32,10 @@ int content_car_group_of(const ContentCarCode& code);
 // The groups word (bits 1-13) the codes of `ride_type` reach.
 uint16_t content_car_groups(int ride_type);
 
+// The largest box index the vehicle painter picks for a car of image groups `groups` at any
+// code of `ride_type`'s pieces (level alone for a type without painters), in any direction.
+int content_car_largest_box(int ride_type, uint16_t groups);
+
 // ---- Models ----
 
 // Families of cars, each told apart by its outline.

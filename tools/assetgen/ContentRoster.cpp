@@ -16,6 +16,7 @@
 #include "game/rides/track_data.h"
 #include "game/rides/track_selection.h"
 #include "game/rides/vehicle_motion.h"
+#include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentModels.h"
@@ -618,6 +619,21 @@ bool check_row(ContentRosterRow& row, std::string* reason) {
         }
         for (ContentRosterCar& car : row.m_Cars) {
             const uint16_t reached = content_car_groups(t);
+            // The car's draw order holds a box for every one its pieces pick: the painter
+            // draws nothing for a box past its order's table.
+            if (row.m_Kind == CONTENT_ROSTER_CARS && car.m_DrawOrder < VEHICLE_DRAW_ORDER_COUNT) {
+                const uint16_t groups =
+                    car.m_AutoGroups ? (ride_type_has_flags(t, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ? uint16_t(0) : reached)
+                                     : car.m_Groups;
+                const int largest = content_car_largest_box(t, groups);
+                const int count = g_VehicleBoxTables[car.m_DrawOrder].m_Count;
+                if (largest >= count) {
+                    *reason = "draw order " + std::to_string(car.m_DrawOrder) + " holds " + std::to_string(count) +
+                              " boxes, and ride type " + std::to_string(t) + "'s pieces pick box " +
+                              std::to_string(largest);
+                    return false;
+                }
+            }
             if (!car.m_AutoGroups && (car.m_Groups & ~reached & 0x1FFE & ~(1u << 13))) {
                 for (int g = 1; g <= 14; ++g)
                     if ((car.m_Groups >> g & 1) && g != 13 && !(reached >> g & 1)) {

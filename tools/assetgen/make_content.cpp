@@ -7,6 +7,8 @@
 //   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/host/AtomicFile.h"
 #include "tools/assetgen/ContentGallery.h"
 #include "tools/assetgen/ContentImages.h"
+#include "tools/assetgen/ContentManifest.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentTrack.h"
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string manifest;
+    std::vector<std::string> written;
     for (const ContentObject& object : objects) {
         const std::string name = object_file_name(object.m_Writer.FinalHeader());
         const std::string path = std::string(argv[2]) + "/" + name;
@@ -85,6 +89,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         manifest += name + "\n";
+        written.push_back(name);
+    }
+    if (argc >= 5) {
+        std::ifstream in(argv[4], std::ios::binary);
+        const std::string previous{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        content_remove_stale_objects(argv[2], previous, written);
     }
     if (argc == 6 && !content_write_ride_gallery(objects, argv[5], &error)) {
         std::fprintf(stderr, "make_content: %s\n", error.c_str());

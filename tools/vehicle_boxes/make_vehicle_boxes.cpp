@@ -45,16 +45,26 @@ constexpr Shape SHAPES[] = {
 };
 constexpr int PITCH_SHAPES = 20;  // 144: pitches 24 to 43, four headings each
 
-// Per draw order: the car's length, width and height in percent of the reference car,
-// and the table's size.
+// The reference car's level box hangs this far under its point: its body is below the
+// point, as under a rail.
+constexpr int REFERENCE_FLOOR = -22;
+
+// Per draw order: the car's length, width and height in percent of the reference car, the
+// table's size, and whether the car stands on its point. The small tables serve cars that
+// only run level and gentle slopes (karts, bumper cars, boats): they sit a unit or two over
+// a floor or road whose box is as thin, so their boxes start at the point, not under it,
+// and sort in front of the floor they stand on.
 struct Order {
     int m_Length, m_Width, m_Height, m_Count;
+    bool m_Standing;
 };
 constexpr Order ORDERS[ORDER_COUNT] = {
-    {100, 100, 100, FULL_TABLE}, {120, 100, 100, FULL_TABLE}, {140, 110, 110, FULL_TABLE}, {80, 100, 90, FULL_TABLE},
-    {100, 130, 100, FULL_TABLE}, {160, 120, 120, FULL_TABLE}, {90, 90, 80, FULL_TABLE},    {130, 130, 130, FULL_TABLE},
-    {110, 100, 140, FULL_TABLE}, {150, 100, 100, FULL_TABLE}, {70, 80, 80, FULL_TABLE},    {180, 120, 110, FULL_TABLE},
-    {100, 100, 100, 32},         {130, 110, 100, 32},         {120, 100, 100, 56},         {60, 100, 100, 16},
+    {100, 100, 100, FULL_TABLE, false}, {120, 100, 100, FULL_TABLE, false}, {140, 110, 110, FULL_TABLE, false},
+    {80, 100, 90, FULL_TABLE, false},   {100, 130, 100, FULL_TABLE, false}, {160, 120, 120, FULL_TABLE, false},
+    {90, 90, 80, FULL_TABLE, false},    {130, 130, 130, FULL_TABLE, false}, {110, 100, 140, FULL_TABLE, false},
+    {150, 100, 100, FULL_TABLE, false}, {70, 80, 80, FULL_TABLE, false},    {180, 120, 110, FULL_TABLE, false},
+    {120, 100, 70, 32, true},           {160, 110, 90, 32, true},           {120, 100, 100, 56, false},
+    {120, 150, 70, 16, true},
 };
 
 // sin(a x pi / 16) x 1024 for a = 0 to 8.
@@ -79,7 +89,8 @@ Box place(const Box& b, const Order& o, int a) {
     const int lx = scale(b.m_LengthX, o.m_Length) > 0 ? scale(b.m_LengthX, o.m_Length) : 1;
     const int y0 = scale(b.m_Y, o.m_Width);
     const int ly = scale(b.m_LengthY, o.m_Width) > 0 ? scale(b.m_LengthY, o.m_Width) : 1;
-    const int z0 = scale(b.m_Z, o.m_Height);
+    // A standing car's boxes rise by what lifts the level box's floor to the point.
+    const int z0 = scale(b.m_Z, o.m_Height) - (o.m_Standing ? scale(REFERENCE_FLOOR, o.m_Height) : 0);
     const int lz = scale(b.m_LengthZLess1 + 1, o.m_Height) > 0 ? scale(b.m_LengthZLess1 + 1, o.m_Height) : 1;
     const int c = cosine(a);
     const int s = sine(a);

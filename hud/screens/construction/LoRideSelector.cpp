@@ -1,6 +1,7 @@
 // The ride selector window: tabs, items, the choice and the research page.
 #include "hud/screens/construction/LoRideSelector.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -55,6 +56,7 @@ constexpr float BUILD_UP = 12.0f;
 constexpr float NAME_SCALE = 0.65f;
 constexpr float SMALL_SCALE = 0.65f;
 constexpr float RESEARCH_SCALE = 0.8f;
+constexpr float RESEARCH_BOTTOM_MARGIN = 4.0f;
 constexpr float ROW_LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float RESEARCH_TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
@@ -494,9 +496,34 @@ void LoRideSelector::BuildResearch() {
         m_Widgets[RIDESEL_INVENTION] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT,
                                                     GUI_ANCHOR_TOP, "RideSelectorInvention", -12.0f, -81.0f);
     }
+    FitBodyToResearch();
+}
+
+void LoRideSelector::FitBodyToResearch() {
+    GUIFrameView* body = m_Frame.m_Body;
+    if (body == nullptr || g_HudTemplates == nullptr)
+        return;
+    // The lowest picture's lower edge below the body's top, and a margin under it.
+    float lowest = 0.0f;
+    for (int slot : {RIDESEL_FUNDING, RIDESEL_INVENTION})
+        if (GUIObject* picture = m_Widgets[slot]) {
+            MthVector2 at{0.0f, 0.0f};
+            picture->GetPosition(&at);
+            lowest = std::max(lowest, -at.y + picture->GetHeight() / 2.0f);
+        }
+    const float needed = lowest > 0.0f ? lowest + RESEARCH_BOTTOM_MARGIN : 0.0f;
+    const float height = body->GetHeight();
+    if (needed <= height)
+        return;
+    if (m_BodyBeforeResearch <= 0.0f)
+        m_BodyBeforeResearch = height;
+    g_HudTemplates->SetDragLayoutHeight(m_Frame, needed);
 }
 
 void LoRideSelector::ReleasePage() {
+    if (m_BodyBeforeResearch > 0.0f && g_HudTemplates != nullptr && m_Frame.m_Body != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, m_BodyBeforeResearch);
+    m_BodyBeforeResearch = 0.0f;
     // The list takes its frames and buttons with it.
     m_Items.clear();
     m_ChosenFrame = nullptr;

@@ -123,6 +123,9 @@ private:
     void UpdateTabs();
     void BuildItems();
     void BuildResearch();
+    // The research page's pictures stand lower than a short body's edge: the body grows to
+    // hold them while the page shows, and gets its height back when the page goes.
+    void FitBodyToResearch();
     void ReleasePage();
     void SelectItem(int item, bool pressed);
     void RefreshBuildButton();
@@ -155,6 +158,7 @@ private:
     float m_CollapsedHeight = HEIGHT;
     bool m_Pointer = false;
     bool m_Expanded = false;
+    float m_BodyBeforeResearch = 0.0f;  // the body's height the research page grew it from, 0 when it did not
     bool m_TitleDragged = false;
     bool m_ClickAllowed = true;
     MthVector2 m_LastPointer{-1.0f, -1.0f};

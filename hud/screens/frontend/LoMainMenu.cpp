@@ -7,6 +7,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/file_exchange_types.h"
 #include "game/core/game_session.h"
+#include "game/files/filer.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
@@ -41,6 +42,8 @@ constexpr const char* CLOUD_NO = "HudFrontend_iCloud_Data_ImportDialogNo";
 constexpr const char* IMPORT_PREFIX = "FEImportConfirmation";
 constexpr const char* IMPORT_YES = "FEImportConfirmationDialogYes";
 constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
+// Below the player folder (platform/DocumentImport.h).
+constexpr const char* IMPORT_FOLDER = "Inbox";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 
 bool id_is(GUIObject* sender, const char* id) {
@@ -298,6 +301,19 @@ bool LoMainMenu::Update(float dt) {
 
 GUIButton* LoMainMenu::ToolsSwitch() const { return static_cast<GUIButton*>(m_Widgets[TOOLS_SWITCH]); }
 
+void LoMainMenu::ShowImportHelp() {
+    // The player folder's "Inbox" is watched by the desktop host while the game runs; the
+    // help names it in full, since a player cannot guess where the player folder lies.
+    const char* folder = filer_search_path(FILER_PATH_DOCUMENTS);
+    if (folder == nullptr || folder[0] == '\0') {
+        g_HudManager->ShowDialog(hud_text("HUD_EXPORT_HELP"));
+        return;
+    }
+    char text[1024];
+    std::snprintf(text, sizeof text, "%s\n\n%s/%s", hud_text("HUD_EXPORT_HELP"), folder, IMPORT_FOLDER);
+    g_HudManager->ShowDialog(text);
+}
+
 void LoMainMenu::AskImport() {
     m_ImportPending = 0;
     if (m_ToolsShown == 0 && ToolsSwitch() != nullptr)
@@ -461,7 +477,7 @@ void LoMainMenu::OnEvent(GUIObject* sender, int eventType) {
         hud->PlayReleaseSoundPanned();
         CloseOptions();
         if (m_WaitingFiles == 0) {
-            hud->ShowDialog(hud_text("HUD_EXPORT_HELP"));
+            ShowImportHelp();
         } else {
             char question[64];
             std::snprintf(question, sizeof question, "Import %d Files?", int(m_WaitingFiles));

@@ -66,6 +66,8 @@ public:
 private:
     void ScanWaitingFiles();
     void AskImport();
+    // With nothing waiting: where files are put to be brought in.
+    void ShowImportHelp();
     void ShowToolsPanel(bool collidingBackdrop);
     void HideToolsPanel();
     void CloseOptions();

@@ -1,10 +1,15 @@
 #include "game/files/file_chunk.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/core/le_fields.h"
+#include "game/files/file_codec.h"
 #include "game/files/filer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -118,6 +123,74 @@ TEST(FileChunkCodec, DecodesTheLongestRuns) {
     const Bytes out = decode(chunk(FILE_CHUNK_RLE_BACK_REFERENCES, join({{uint8_t(text.size() - 1)}, text})), 64);
     ASSERT_EQ(out.size(), 40u);
     EXPECT_EQ(Bytes(out.begin() + 32, out.end()), Bytes(out.begin(), out.begin() + 8));
+}
+
+// Run-length code fed in pieces gives what the format's byte-by-byte reading gives: the
+// same bytes, the same count, the same failure once the buffer is full (filled to its end,
+// nothing written past it), a run cut by the code's end giving what it has; whatever the
+// pieces, and for runs cut at a piece's edge.
+TEST(FileChunkCodec, RunLengthDecodesAsReadByteByByte) {
+    // The format's own reading: false once a byte would go past `capacity`.
+    auto reference = [](const Bytes& code, size_t capacity, Bytes* out) {
+        out->clear();
+        for (size_t i = 0; i < code.size();) {
+            const uint8_t b = code[i++];
+            const size_t n = b < 0x80 ? size_t(b) + 1 : size_t(1 - int(int8_t(b)));
+            for (size_t k = 0; k < n; ++k) {
+                if (i >= code.size())
+                    return true;
+                if (out->size() >= capacity)
+                    return false;
+                out->push_back(code[b < 0x80 ? i++ : i]);
+            }
+            if (b >= 0x80)
+                ++i;
+        }
+        return true;
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        // Mostly the short runs of map elements, some long ones, a cut run at the end.
+        Bytes code;
+        const uint32_t runs = next(300);
+        for (uint32_t r = 0; r < runs; ++r) {
+            const bool literal = next(2) == 0;
+            const uint32_t n = next(8) == 0 ? next(129) + 1 : next(3) + 1;
+            if (literal) {
+                code.push_back(uint8_t(std::min<uint32_t>(n, 128) - 1));
+                for (uint32_t k = 0; k < std::min<uint32_t>(n, 128); ++k)
+                    code.push_back(uint8_t(next(256)));
+            } else {
+                // Often zero, so that repeats of one value follow each other.
+                code.push_back(uint8_t(int8_t(1 - int(std::max<uint32_t>(n, 2)))));
+                code.push_back(next(2) == 0 ? 0 : uint8_t(next(256)));
+            }
+        }
+        code.resize(code.size() - std::min<size_t>(code.size(), next(3)));
+        Bytes expected;
+        const size_t whole = reference(code, SIZE_MAX, &expected) ? expected.size() : 0;
+        const size_t capacity = next(4) == 0 ? next(uint32_t(whole + 1)) : whole + next(16);
+        const bool fits = reference(code, capacity, &expected);
+        Bytes out(capacity + 8, 0xEE);
+        FileRleDecoder decoder(out.data(), uint32_t(capacity), false);
+        bool fed = true;
+        for (size_t at = 0; at < code.size();) {
+            const size_t piece = std::min<size_t>(code.size() - at, next(4) == 0 ? 1 : next(200) + 1);
+            fed = decoder.Feed(code.data() + at, piece) && fed;
+            at += piece;
+        }
+        EXPECT_EQ(fed, fits);
+        EXPECT_EQ(decoder.Failed(), !fits);
+        ASSERT_EQ(decoder.Produced(), expected.size());
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + ptrdiff_t(expected.size())), expected);
+        EXPECT_EQ(Bytes(out.begin() + ptrdiff_t(expected.size()), out.end()),
+                  Bytes(out.size() - expected.size(), 0xEE));
+    }
 }
 
 TEST(FileChunkCodec, RotationOfEncodingThree) {

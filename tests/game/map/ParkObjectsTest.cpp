@@ -246,6 +246,31 @@ TEST_F(ParkObjects, AKnownOrBrokenCarriedObjectIsNotWritten) {
     }
 }
 
+// The carried objects end where the file does: a header counting more than it holds stops
+// there (each try unloads every object, and a header may count 32,767), whatever the count.
+TEST_F(ParkObjects, CarriedObjectsEndAtTheFilesEnd) {
+    const std::vector<uint8_t> one = ObjectFileWriter(OBJECT_TYPE_WALL, "ONLY1", "Only", 0).FileBytes(1);
+    struct Case {
+        const char* m_What;
+        std::vector<uint8_t> m_Bytes;
+        std::vector<int> m_Results;  // of each call in turn
+    };
+    const Case cases[] = {
+        {"nothing", {}, {-1}},
+        {"a cut header", std::vector<uint8_t>(10, 0x11), {-1}},
+        {"one object", one, {1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        ASSERT_TRUE(m_Parks.Write("park.sv6", c.m_Bytes.data(), c.m_Bytes.size()));
+        plugin_data_init();
+        BeginRead();
+        for (const int result : c.m_Results)
+            EXPECT_EQ(plugin_install_embedded(), result);
+        EndRead();
+    }
+}
+
 TEST_F(ParkObjects, ACarriedGroupVerifiesAgainstItsChecksum) {
     const ObjectHeader tree =
         object_file_write(m_Extended.Path(), ObjectFileWriter(OBJECT_TYPE_SMALL_SCENERY, "TREE", "Tree", 0));

@@ -336,12 +336,7 @@ TEST_F(RideArtCheckPark, EveryRideShowsItsTrackAndRunningTrainsTheStallAndGuests
         ASSERT_GT(ride.m_Pixels, 0);
         EXPECT_LE(2 * ride.m_Background, ride.m_Pixels);
         EXPECT_TRUE(holds_any(ride, ramp_of(RIDES[k].m_TrackColour), land)) << "no track colour";
-        // Each running train: a car of it shows the ride's car colour. Not the karts: a car's
-        // boxes end under its sprite point, which the karts' track puts only 2 units over the
-        // tarmac, so the tarmac sorts in front of the low karts and covers them (a fault of
-        // the cars' boxes against that track, not of the karts' pictures).
-        if (RIDES[k].m_Type == 22)
-            continue;
+        // Each running train: a car of it shows the ride's car colour.
         for (const std::vector<ScreenBox>& train : first.m_Cars[k]) {
             int shown = 0;
             for (const ScreenBox& car : train)

@@ -333,6 +333,24 @@ TEST(VehiclePaintBoxes, TablesHoldThePrintedRowsAndTheirSizes) {
     }
 }
 
+// The small tables serve cars that stand a unit or two over a floor or road as thin as that
+// (karts over their tarmac, bumper cars over their floor, boats): a level car's box starts at
+// its point and reaches up, and a car on a gentle slope keeps its box's top over the point,
+// so the floor under it sorts behind it.
+TEST(VehiclePaintBoxes, TheSmallTablesStandTheirCarsOnTheirPoint) {
+    for (int order : {12, 13, 15}) {
+        const VehicleBoxTable& t = g_VehicleBoxTables[order];
+        for (int i = 0; i < t.m_Count; ++i) {
+            const VehicleBox& b = t.m_Boxes[i];
+            if (i < 16) {
+                EXPECT_EQ(b.m_Z, 0) << order << " " << i;
+            }
+            EXPECT_GT(b.m_Z + b.m_LengthZLess1, 4) << order << " " << i;
+            EXPECT_GE(b.m_Z, -8) << order << " " << i;
+        }
+    }
+}
+
 TEST(VehiclePaintBoxes, EveryIndexARuleCanPickExists) {
     uint8_t object[RIDE_OBJECT_RECORD_BYTES] = {};
     const RideObject* o = reinterpret_cast<const RideObject*>(object);

@@ -1,5 +1,6 @@
 // Saved parks through a shared cloud folder between two player folders: a park saved in one
 // appears in the other and loads there; a damaged one never replaces the park it would have.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
@@ -17,6 +18,7 @@
 #include "game/files/park_load.h"
 #include "game/map/research.h"
 #include "platform/cloud/CloudManageriOS.h"
+#include "platform/host/AtomicFile.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostFrameQueue.h"
 #include "tests/support/LogCapture.h"
@@ -153,6 +155,55 @@ TEST_F(CloudSaves, ADamagedParkIsRefusedAndKeptAside) {
         EXPECT_TRUE(read_file(aside) == c.m_Bytes);
         ++kept;
     }
+    // Each sync brings the refused file down again: the copy kept already stands for it.
+    for (int again = 1; again <= 3; ++again) {
+        const utimbuf times{time(nullptr) + 60 * again, time(nullptr) + 60 * again};
+        ASSERT_EQ(utime(cloudPark.c_str(), &times), 0);
+        LogCapture log;
+        m_Away.m_Manager->DownloadAllSaves();
+        EXPECT_EQ(log.Count("the download was kept before as " + m_Away.m_Folder.File("Play Test.sv6.refused-3")), 1);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Away.m_Folder.File("Play Test.sv6.refused-4")));
     EXPECT_EQ(LoadPark(m_Away, "Play Test.sv6"), 0);
     EXPECT_EQ(finance_get_cash(), 5000);
+    // No download left a temporary in either folder.
+    for (const std::string& folder : {m_Away.m_Folder.Path(), m_Cloud.Path() + "/container/Documents"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(atomic_file_is_temporary(entry.path().filename())) << entry.path();
+}
+
+// Copies an earlier run left unfinished in the shared folder (a kill in the copy) are gone
+// once the cloud starts again; those of a write that may still be going, and files of other
+// names, stay.
+TEST_F(CloudSaves, UnfinishedCopiesAreRemovedFromTheCloudFolder) {
+    const std::string documents = m_Cloud.Path() + "/container/Documents";
+    struct Case {
+        const char* m_Name;
+        double m_Age;  // seconds
+        bool m_Removed;
+    };
+    const Case cases[] = {
+        {"Play Test.sv6.4711-3.tmp", 3600, true},
+        {"records.dat.12-1.tmp", 700, true},
+        {"Play Test.sv6.4712-1.tmp", 30, false},  // a copy that may still be going
+        {"notes.tmp", 3600, false},               // not a writer's temporary
+        {".4711-3.tmp", 3600, false},
+        {"Play Test.sv6", 3600, false},
+    };
+    const double now = double(time(nullptr));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_Cloud.Write(std::string("container/Documents/") + c.m_Name, "part of a copy"));
+        const timespec when[2] = {{time_t(now - c.m_Age), 0}, {time_t(now - c.m_Age), 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (documents + "/" + c.m_Name).c_str(), when, 0), 0);
+    }
+    ASSERT_TRUE(m_Cloud.Write("container/Documents/old.sv6.1-1.tmp/inside", "a folder"));
+    LogCapture log;
+    Player starting(m_Cloud.Path() + "/container");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        EXPECT_EQ(std::filesystem::exists(documents + "/" + c.m_Name), !c.m_Removed);
+        EXPECT_EQ(log.Count(std::string("Cloud: removed ") + documents + "/" + c.m_Name + ", left by"),
+                  c.m_Removed ? 1 : 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(documents + "/old.sv6.1-1.tmp/inside"));
 }

@@ -306,3 +306,46 @@ TEST(EngineAtomicFile, ABackgroundCommitTakesOneWriteAtATime) {
     EXPECT_FALSE(commit.Start(std::move(closed)));
     EXPECT_FALSE(commit.Pending());
 }
+
+// Past the first sixteen names a kept file takes the number after the highest beside it, so
+// a seventeenth damaged file is kept like the first; nothing kept earlier (nor a folder under
+// a kept name) is ever replaced, and a name that cannot be numbered leaves the file in place.
+TEST(EngineAtomicFile, KeptFilesNeverReplaceOneAnother) {
+    TempDir dir;
+    const std::string path = dir.File("game.cfg");
+    ASSERT_TRUE(dir.Write("game.cfg.old", "kept 1"));
+    for (int n = 2; n <= ATOMIC_FILE_KEPT_SLOTS; ++n)
+        ASSERT_TRUE(dir.Write("game.cfg.old-" + std::to_string(n), "kept " + std::to_string(n)));
+    ASSERT_TRUE(dir.Write("game.cfg.old-40", "kept 40"));
+    ASSERT_TRUE(dir.Write("game.cfg.old-41/inside", "a folder"));
+    ASSERT_TRUE(dir.Write("game.cfg.old-x99", "not a number"));
+    ASSERT_TRUE(dir.Write("game.cfg.older-90", "another name"));
+    const char* expected[] = {"game.cfg.old-42", "game.cfg.old-43"};
+    for (const char* name : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(dir.Write("game.cfg", std::string("damaged ") + name));
+        std::string kept, error;
+        ASSERT_TRUE(atomic_file_keep_aside(path, &kept, &error)) << error;
+        EXPECT_EQ(kept, dir.File(name));
+        EXPECT_EQ(read_file(kept), std::string("damaged ") + name);
+        EXPECT_FALSE(exists(path));
+    }
+    EXPECT_EQ(read_file(dir.File("game.cfg.old")), "kept 1");
+    for (int n = 2; n <= ATOMIC_FILE_KEPT_SLOTS; ++n)
+        EXPECT_EQ(read_file(dir.File("game.cfg.old-" + std::to_string(n))), "kept " + std::to_string(n));
+    EXPECT_EQ(read_file(dir.File("game.cfg.old-40")), "kept 40");
+    EXPECT_EQ(read_file(dir.File("game.cfg.old-41/inside")), "a folder");
+
+    // The highest number that can be counted is taken: the next one is refused, not looped on.
+    ASSERT_TRUE(dir.Write("game.cfg.old-999999999999999999", "highest"));
+    ASSERT_TRUE(dir.Write("game.cfg", "last"));
+    std::string kept, error;
+    ASSERT_TRUE(atomic_file_keep_aside(path, &kept, &error)) << error;
+    EXPECT_EQ(kept, dir.File("game.cfg.old-1000000000000000000"));
+    ASSERT_TRUE(dir.Write("game.cfg", "stays"));
+    EXPECT_FALSE(atomic_file_keep_aside(path, &kept, &error));
+    EXPECT_NE(error.find("no free name"), std::string::npos) << error;
+    EXPECT_EQ(read_file(path), "stays");
+    EXPECT_EQ(read_file(dir.File("game.cfg.old-1000000000000000000")), "last");
+    EXPECT_EQ(read_file(dir.File("game.cfg.old-999999999999999999")), "highest");
+}

@@ -119,6 +119,8 @@ TEST(RideObjectBuild, BadRowsAreRefusedNamingTheirLine) {
          "a kart's top 8 lower in a race"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 groups=3 | 1/1/1 | 50 40 20 | painted | -",
          "sprite group 3 is one ride type 72's pieces never reach"},
+        {"BAD1 | 15 | coaster | Bad | Bad | Bad | model=steel seats=4 order=12 | 1/1/1 | 50 40 20 | painted | -",
+         "draw order 12 holds 32 boxes, and ride type 15's pieces pick box"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 | 1/1/1 | 50 40 20 | A1 A9 | -",
          "track-piece group A9 is drawn by no painter of ride type 72"},
         {"BAD1 | 33 | gentle | Bad | Bad | Bad | model=steel seats=2 | 1/1/1 | 50 40 20 | painted | -",

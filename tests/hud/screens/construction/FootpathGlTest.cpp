@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -16,13 +17,17 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
+#include "gui/GUIManager.h"
 #include "gui/GUISimpleMiniView.h"
+#include "gui/GUIText.h"
+#include "hud/HudFloatingInfo.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/LoPathConstruction.h"
+#include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/ShownParkHarness.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -143,4 +148,93 @@ TEST_F(FootpathGl, ThePreviewShowsTheNextPieceAndABuiltRunShowsInThePark) {
             << "the path shows on tile " << i;
     // A tile beyond the run is as it was.
     EXPECT_EQ(FramePixelsChanged(before, after, TileBox(START_X, START_Y - RUN - 2)), 0);
+}
+
+// The ghost a tap leaves on the piece tab is drawn while the tool is open and gone from the
+// picture once the tool ends (the view draws the tile again without it).
+TEST_F(FootpathGl, TheGhostLeavesThePictureWhenTheToolEnds) {
+    for (const char* name : {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob"})
+        std::filesystem::copy_file(std::filesystem::path(PW_RESOURCE_DIR_DEFAULT) / name,
+                                   std::filesystem::path(m_Dir.Path()) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ShowPark();
+    game_tick_slots().m_Always[0] = GameSlot{"footpath_tool_update_frame", footpath_tool_update_frame};
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);
+    m_Session->SetViewCentre(0, START_X * 32 + 16, (START_Y - 2) * 32 + 16, 0, 0);
+    Frames(2);
+    const int tx = START_X, ty = START_Y - 2;
+    const std::vector<uint8_t> before = Frame("ghost_before");
+    auto tool = std::make_unique<HudPath>();
+    Frames(20);
+    TapPark(TilePoint(tx, ty));
+    Frames(5);
+    ASSERT_TRUE(footpath_tool_has_ghost());
+    const Box box = TileBox(tx, ty);
+    EXPECT_GT(FramePixelsChanged(before, Frame("ghost"), box), box.Area() / 2);
+    tool.reset();
+    Frames(30);
+    EXPECT_EQ(FramePixelsChanged(before, Frame("ghost_after"), box), 0);
+}
+
+// A path's floating cost and a guest's floating income over the park as it is drawn: each
+// money text's box holds its glyphs all the way up, its capitals are big enough, and it
+// stands out from the grass it rises over.
+TEST_F(FootpathGl, FloatingMoneyReadsOverTheParkAsItRises) {
+    ShowPark();
+    Hud()->GetResourceManager()->LoadResources();
+    m_Session->SetViewCentre(0, START_X * 32 + 16, (START_Y - 2) * 32 + 16, 0, 0);
+    Frames(2);
+    // The tile nearest the screen's middle, and one beside it, at the height of their land.
+    int best = -1, bx = 0, by = 0;
+    for (int ty = START_Y - 12; ty <= START_Y + 12; ++ty)
+        for (int tx = START_X - 12; tx <= START_X + 12; ++tx) {
+            const MthVector2 p = TilePoint(tx, ty);
+            const int d = int(std::abs(p.x - Width() / 2.0f) + std::abs(p.y - Height() / 2.0f));
+            if (best < 0 || d < best) {
+                best = d;
+                bx = tx;
+                by = ty;
+            }
+        }
+    const auto ground = [](int tx, int ty) {
+        const TileElement* e = map_get_surface_element_at(tx * 32, ty * 32);
+        return e != nullptr ? tile_element_get_base(e) * 8 : 0;
+    };
+    ::HudFloatingInfo info;
+    info.AddCost(0, 1200, bx * 32 + 16, by * 32 + 16, ground(bx, by));
+    info.AddFloatingText(0, 350, (bx + 2) * 32 + 16, by * 32 + 16, ground(bx + 2, by));
+    ASSERT_EQ(info.CountActive(), 2);
+    CensusOptions options;
+    options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        for (int f = 0; f < 20; ++f) {
+            info.Update(1.0f / 60.0f);
+            Frames(1);
+        }
+        std::set<GUIObject*> mine;
+        for (int i = 0; i < ::HudFloatingInfo::SLOT_COUNT; ++i)
+            if (info.GetSlot(i).m_Active != 0)
+                mine.insert(info.GetSlot(i).m_Text);
+        ASSERT_EQ(mine.size(), 2u);
+        Gui()->RefreshAllLayouts(true);
+        Engine()->Draw();
+        CensusFrame shown{Width(), Height(), {}};
+        Gl()->ReadPixels(shown.m_Rgba);
+        if (step == 1)
+            SavePng(std::string(PW_TEST_BINARY_DIR) + "/FootpathGl_floating_money.png");
+        CensusFrame bare{Width(), Height(), {}};
+        {
+            CensusTextHider hide(Gui());
+            Engine()->Draw();
+            Gl()->ReadPixels(bare.m_Rgba);
+        }
+        const std::vector<CensusWidget> all = census_widgets(Gui());
+        // Past its first second a text fades: then only its box and size are judged.
+        const bool fading = info.GetSlot(0).m_Age > 1.0f;
+        for (const CensusFinding& f : census_check(Gui(), all, mine, shown, bare, nullptr, options))
+            if (!(fading && f.m_Check == "contrast"))
+                ADD_FAILURE() << f.m_Check << ": " << f.m_What;
+    }
 }

@@ -288,3 +288,60 @@ TEST_F(FootpathPointer, NoGhostStaysOnceTheToolCloses) {
         Frames(2);
     }
 }
+
+// Every way the tool ends, from the piece tab's hover and from a run's next piece: no ghost path
+// is left anywhere on the park. The pause menu is no way out: the tool stays open under it.
+TEST_F(FootpathPointer, NoGhostStaysWhicheverWayTheToolEnds) {
+    auto ghosts = [] {
+        int n = 0;
+        for (int ty = 0; ty < MAP_TILE_COLUMNS; ++ty)
+            for (int tx = 0; tx < MAP_TILE_COLUMNS; ++tx)
+                for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+                    n += tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_is_ghost(e);
+        return n;
+    };
+    enum How { CLOSE_BUTTON, CANCEL_KEY, SCENERY_TOOL, RIDE_TOOL };
+    struct Case {
+        const char* m_Name;
+        bool m_Run;
+        How m_How;
+    };
+    const Case cases[] = {{"the close button", false, CLOSE_BUTTON},       {"the cancel key", false, CANCEL_KEY},
+                          {"the scenery tool", false, SCENERY_TOOL},       {"the ride tool", false, RIDE_TOOL},
+                          {"a run, the close button", true, CLOSE_BUTTON}, {"a run, the cancel key", true, CANCEL_KEY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        if (g_HudPath == nullptr)
+            OpenTool();
+        if (c.m_Run) {
+            Window()->SwitchTab(PATH_TAB_RUN);
+            Frames(1);
+            Hover(FREE_X, FREE_Y);
+            Up(Press());
+            Frames(2);
+        } else {
+            Hover(FREE_X, FREE_Y);
+        }
+        ASSERT_EQ(ghosts(), 1);
+        switch (c.m_How) {
+        case CLOSE_BUTTON: {
+            const MthVector2 at = Centre(Widget("DragLayoutClose"));
+            MoveMouse(at.x, at.y);
+            Frames(1);
+            Up(Press());
+            break;
+        }
+        case CANCEL_KEY: Key(8); break;
+        case SCENERY_TOOL: g_HudGame->OpenSceneryTool(); break;
+        case RIDE_TOOL: g_HudGame->OpenRideTool(true); break;
+        }
+        Frames(3);
+        EXPECT_EQ(g_HudPath, nullptr);
+        Hover(FREE_X + 1, FREE_Y);
+        Hover(FREE_X, FREE_Y);
+        EXPECT_EQ(ghosts(), 0);
+        g_HudGame->CloseSceneryTool();
+        g_HudGame->CloseRideTool();
+        Frames(30);
+    }
+}

@@ -96,3 +96,39 @@ TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
         EXPECT_GT(FramePixelsChanged(research, hidden, box), 20);
     }
 }
+
+// The research page's pictures (the last invention, the funding button) stand wholly inside the
+// window's body, with a pointer and by touch: none is cut by the window's lower edge.
+TEST_F(RideSelectorGl, TheResearchPagesPicturesAreInsideTheWindow) {
+    PlayDesignPark();
+    Hud()->GetResourceManager()->LoadResources();
+    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+        research_item_invented(research_ride_item(type, slot), false);
+    for (const bool pointer : {false, true}) {
+        SCOPED_TRACE(pointer ? "pointer" : "touch");
+        PointerMode(pointer);
+        g_HudGame->OpenRideTool(true);
+        Frames(30);
+        auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+        ASSERT_NE(selector, nullptr);
+        ASSERT_TRUE(pointer ? Click("RideSelectorTab6") : Tap("RideSelectorTab6"));
+        Frames(2);
+        Gui()->RefreshAllLayouts(true);
+        const Box body = InnerBoxOf(selector->GetFrame().m_Body);
+        ASSERT_GT(body.Area(), 0);
+        for (int slot : {RIDESEL_FUNDING, RIDESEL_INVENTION}) {
+            GUIObject* picture = selector->GetWidget(slot);
+            ASSERT_NE(picture, nullptr) << slot;
+            const Box box = InnerBoxOf(picture);
+            EXPECT_TRUE(box.m_X0 >= body.m_X0 && box.m_X1 <= body.m_X1 && box.m_Y0 >= body.m_Y0 &&
+                        box.m_Y1 <= body.m_Y1)
+                << slot << ": [" << box.m_X0 << "," << box.m_Y0 << " " << box.m_X1 << "," << box.m_Y1
+                << "] outside the body [" << body.m_X0 << "," << body.m_Y0 << " " << body.m_X1 << "," << body.m_Y1
+                << "]\n"
+                << DumpWidgets();
+        }
+        Frame(pointer ? "research_pointer" : "research_touch");
+        g_HudGame->CloseRideTool();
+        Frames(30);
+    }
+}

@@ -201,7 +201,7 @@ TEST_F(EditorScenarioFlow, ARideMadeAvailableFromTheStartIsOfferedWhenTheScenari
 // invented but the vintage cars, moved to the inventions the park starts with, the scenario
 // saved and played: the vintage cars are offered from the start, and nothing else yet.
 TEST_F(EditorScenarioFlow, TheGamesOwnRidesChosenInTheEditorAreTheScenarios) {
-    m_ShippedObjects = {"rcar11.pob", "rcar24.pob", "stall31.pob", "twist1.pob", "tlt1.pob", "atm1.pob"};
+    m_ShippedObjects = {"vcar1.pob", "rapids1.pob", "stall31.pob", "twist1.pob", "tlt1.pob", "atm1.pob"};
     ASSERT_NO_FATAL_FAILURE(EnterScenarioEditor());
     PointerMode(false);
     GameFiles();
@@ -213,7 +213,7 @@ TEST_F(EditorScenarioFlow, TheGamesOwnRidesChosenInTheEditorAreTheScenarios) {
     };
     for (const char* id : {PATH, ENTRANCE, WATER})
         ASSERT_TRUE(Select(id)) << id;
-    for (const char* id : {"RCAR11", "RCAR24", "STALL31"}) {
+    for (const char* id : {"VCAR1", "RAPIDS1", "STALL31"}) {
         const int index = listed(id);
         ASSERT_GE(index, 0) << id;
         const EditorStateRecord* record = m_Session->ToggleObjectSelection(index);
@@ -224,7 +224,7 @@ TEST_F(EditorScenarioFlow, TheGamesOwnRidesChosenInTheEditorAreTheScenarios) {
     Frames(2);
     ASSERT_EQ(Editor()->GetStage(), HudEditor::STAGE_LANDSCAPE) << Record().m_RefusalText;
     int vintage = -1;
-    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(listed("RCAR11"))->m_Header, nullptr, &vintage));
+    ASSERT_TRUE(plugin_find_loaded(plugin_list_entry(listed("VCAR1"))->m_Header, nullptr, &vintage));
     GoToStage(EDITOR_STAGE_INVENTIONS);
     // Every chosen ride starts among those invented during the game, then the vintage cars move up.
     const auto position = [](uint32_t slot) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,13 @@
 #include "game/map/plugin.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
+#include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
+#include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
@@ -215,3 +219,47 @@ TEST_F(FrontEndGl, ThePickerIsBlackOutsideItsPanelAndBackShowsTheParkAgain) {
 }
 
 }  // namespace
+
+// The import help with nothing waiting, over the title park: the folder it names is shown in
+// full inside the dialog, every word of it legible.
+TEST_F(FrontEndGl, TheImportHelpShowsItsFolderInsideTheDialog) {
+    ASSERT_NO_FATAL_FAILURE(ShowTitlePark());
+    Front()->OpenMainMenu();
+    Wait(1.0f);
+    ASSERT_NE(Menu(), nullptr);
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    Frames(30);
+    std::set<GUIObject*> before;
+    for (const CensusWidget& w : census_widgets(Gui()))
+        before.insert(w.m_Widget);
+    ASSERT_TRUE(Tap("MainMenuImport"));
+    Frames(30);
+    ASSERT_NE(FindLayout(LAYOUT_DIALOG), nullptr);
+    Gui()->RefreshAllLayouts(true);
+    Frame("import_help");
+    CensusFrame shown{W, H, {}}, bare{W, H, {}};
+    Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+    Engine()->Draw();
+    Gl()->ReadPixels(shown.m_Rgba);
+    {
+        CensusTextHider hide(Gui());
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+        Engine()->Draw();
+        Gl()->ReadPixels(bare.m_Rgba);
+    }
+    const std::vector<CensusWidget> all = census_widgets(Gui());
+    std::set<GUIObject*> mine;
+    bool named = false;
+    for (const CensusWidget& w : all)
+        if (before.count(w.m_Widget) == 0) {
+            mine.insert(w.m_Widget);
+            if (w.m_Text && w.m_Shows &&
+                static_cast<GUIText*>(w.m_Widget)->GetText().find(m_Dir.Path() + "/Inbox") != std::string::npos)
+                named = true;
+        }
+    EXPECT_TRUE(named);
+    CensusOptions options;
+    options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+    for (const CensusFinding& f : census_check(Gui(), all, mine, shown, bare, nullptr, options))
+        ADD_FAILURE() << f.m_Check << ": " << f.m_What;
+}

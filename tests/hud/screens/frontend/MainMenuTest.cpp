@@ -9,6 +9,7 @@
 #include "engine/DataObjectAnimSet.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
+#include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 
@@ -123,7 +124,10 @@ TEST_F(MainMenu, ImportWithNoFilesExplainsAndTheCloudAnswersAreHandled) {
     ASSERT_TRUE(Tap("MainMenuTools"));
     Frames(20);
     ASSERT_TRUE(Tap("MainMenuImport"));
-    ASSERT_NE(FindLayout(LAYOUT_DIALOG), nullptr);
+    auto* help = dynamic_cast<LoDialog*>(FindLayout(LAYOUT_DIALOG));
+    ASSERT_NE(help, nullptr);
+    // It says where the folder it speaks of lies: the player folder's Inbox, in full.
+    EXPECT_EQ(std::string(help->GetMessage()), "HUD_EXPORT_HELP\n\n" + m_Dir.Path() + "/Inbox");
     EXPECT_FALSE(Menu()->IsImportPending());
     // A new file notice asks again and wakes the faded menu.
     Wait(10.5f, 0.1f);
