@@ -5,7 +5,6 @@
 // the engine and its GL view alone. The player folder is a scratch folder of the run.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/default_park.h"
@@ -80,15 +80,6 @@ private:
     bool m_Painted = false;
 };
 
-void set_game_folders() {
-    const std::string player = host::player_data_folder();
-    filer_set_search_path(0, host::resource_root().c_str());
-    filer_set_search_path(1, player.c_str());
-    filer_set_search_path(2, (player + "/extended").c_str());
-    filer_set_search_path(3, (player + "/photos").c_str());
-    filer_set_search_path(4, (player + "/external").c_str());
-}
-
 // One start-up in this (child) process; `engine_only` stops after the engine and its view.
 Timings run_start_up(bool engine_only) {
     Timings t;
@@ -106,7 +97,7 @@ Timings run_start_up(bool engine_only) {
         delete engine;
         return t;
     }
-    set_game_folders();
+    filer_set_game_folders(host::resource_root(), host::player_data_folder());
     GameSession* session = game_session_create();
     session->CreateGame(0);
     if (g_GameInterface)
@@ -127,30 +118,9 @@ Timings run_start_up(bool engine_only) {
     return t;
 }
 
-// The start-up in a child process, its timings handed back through a pipe.
+// The start-up in a child process; false unless it reached what it was timing.
 bool timed_child(bool engine_only, Timings* out) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        close(fds[0]);
-        const Timings t = run_start_up(engine_only);
-        const ssize_t written = write(fds[1], &t, sizeof t);
-        _exit(written == ssize_t(sizeof t) ? 0 : 1);
-    }
-    close(fds[1]);
-    Timings t;
-    const ssize_t got = read(fds[0], &t, sizeof t);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (got != ssize_t(sizeof t) || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !t.m_Ok)
-        return false;
-    *out = t;
-    return true;
+    return bench_in_child([engine_only] { return run_start_up(engine_only); }, out) && out->m_Ok;
 }
 
 void BM_StartUpToThePaintedPark(benchmark::State& state) {

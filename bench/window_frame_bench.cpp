@@ -11,7 +11,6 @@
 // xvfb-run; with neither it skips with a message.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <GLES2/gl2.h>
@@ -24,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "engine/GLUtils.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
@@ -72,15 +72,6 @@ double ms_since(Clock::time_point& at) {
     const double ms = std::chrono::duration<double, std::milli>(now - at).count();
     at = now;
     return ms;
-}
-
-void set_game_folders() {
-    const std::string player = host::player_data_folder();
-    filer_set_search_path(0, host::resource_root().c_str());
-    filer_set_search_path(1, player.c_str());
-    filer_set_search_path(2, (player + "/extended").c_str());
-    filer_set_search_path(3, (player + "/photos").c_str());
-    filer_set_search_path(4, (player + "/external").c_str());
 }
 
 // One frame as the engine draws it, phase by phase, then (unless asked not to) the floor.
@@ -176,7 +167,7 @@ Result play_in_window(int width, int height) {
         delete engine;
         return r;
     }
-    set_game_folders();
+    filer_set_game_folders(host::resource_root(), host::player_data_folder());
     auto* app = new AppManager();
     app->SetStartOptions(true, true);
     if (g_GameInterface != nullptr)
@@ -223,35 +214,8 @@ Result play_in_window(int width, int height) {
     return r;
 }
 
-// `run` in a child process, its plain result handed back through a pipe.
-template <class T, class Run>
-bool in_child(Run run, T* out) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0) {
-        close(fds[0]);
-        const T r = run();
-        const ssize_t written = write(fds[1], &r, sizeof r);
-        _exit(written == ssize_t(sizeof r) ? 0 : 1);
-    }
-    close(fds[1]);
-    T r;
-    const ssize_t got = read(fds[0], &r, sizeof r);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (got != ssize_t(sizeof r) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return false;
-    *out = r;
-    return true;
-}
-
 bool child_result(int width, int height, Result* out) {
-    return in_child([&] { return play_in_window(width, height); }, out);
+    return bench_in_child([&] { return play_in_window(width, height); }, out);
 }
 
 // ---- Start-up to the main menu --------------------------------------------------------------------
@@ -294,7 +258,7 @@ StartUp start_to_main_menu(bool engine_only) {
         delete engine;
         return t;
     }
-    set_game_folders();
+    filer_set_game_folders(host::resource_root(), host::player_data_folder());
     auto* app = new AppManager();
     app->SetStartOptions(false, true);
     if (g_GameInterface != nullptr)
@@ -335,8 +299,8 @@ void BM_StartUpToTheMainMenu(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         StartUp menu, floor;
-        if (!in_child([] { return start_to_main_menu(false); }, &menu) || !menu.m_Ok ||
-            !in_child([] { return start_to_main_menu(true); }, &floor) || !floor.m_Ok) {
+        if (!bench_in_child([] { return start_to_main_menu(false); }, &menu) || !menu.m_Ok ||
+            !bench_in_child([] { return start_to_main_menu(true); }, &floor) || !floor.m_Ok) {
             state.SkipWithError("a start did not reach the main menu");
             break;
         }

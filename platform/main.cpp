@@ -47,17 +47,6 @@
 
 namespace {
 
-// The file layer's folders: resources where the engine finds its own, the player's
-// files in the player folder. The game interface keeps them when it makes its file layer.
-void set_game_folders() {
-    const std::string player = host::player_data_folder();
-    filer_set_search_path(0, host::resource_root().c_str());
-    filer_set_search_path(1, player.c_str());
-    filer_set_search_path(2, (player + "/extended").c_str());
-    filer_set_search_path(3, (player + "/photos").c_str());
-    filer_set_search_path(4, (player + "/external").c_str());
-}
-
 // SIGINT and SIGTERM ask for the same orderly quit as closing the window.
 volatile std::sig_atomic_t s_StopRequested = 0;
 void on_stop_signal(int) { s_StopRequested = 1; }
@@ -211,7 +200,9 @@ int main(int argc, char** argv) {
 
     // The application makes the session (whose game interface makes the game's memory pool,
     // file layer and view renderer), the HUD and the game, in that order.
-    set_game_folders();
+    // Resources where the engine finds its own, the player's files in the player folder;
+    // the game interface keeps them when it makes its file layer.
+    filer_set_game_folders(host::resource_root(), host::player_data_folder());
     auto* app = new AppManager();
     // Pointer play where no touch screen is attached (the engine's window asked), as --mouse-ui.
     app->SetStartOptions(options.m_Play, run_options_pointer_play(options, host::touch_device_present()));

@@ -50,11 +50,15 @@ void fill_preview(EditorStateRecord& record, int count) {
         return;
     record.m_PreviewInvention = entry;
     std::snprintf(record.m_PreviewInventionName, sizeof record.m_PreviewInventionName, "%s", s_Entries[entry].m_Name);
-    // A category byte from a file that names none leaves the group empty.
+    // A category byte from a file that names none leaves the group empty. The ride groups
+    // share the ride selector's tab names; scenery has a name of its own, where the selector's
+    // last tab holds the rides of no other kind.
     const uint8_t category = research_list_category(entry);
+    const uint16_t group =
+        category == RESEARCH_CATEGORY_SCENERY ? TEXT_RESEARCH_GROUP_SCENERY : uint16_t(TEXT_RIDE_CATEGORY + category);
     if (category < RESEARCH_CATEGORY_COUNT)
         std::snprintf(record.m_PreviewInventionGroup, sizeof record.m_PreviewInventionGroup, "%s",
-                      game_string_to_display(uint16_t(TEXT_RIDE_CATEGORY + category)));
+                      game_string_to_display(group));
 }
 
 }  // namespace

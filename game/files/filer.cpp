@@ -353,6 +353,14 @@ void filer_set_search_path(int path, const char* directory) {
         filer->m_EngineManaged = value;
 }
 
+void filer_set_game_folders(const std::string& resources, const std::string& player) {
+    filer_set_search_path(FILER_PATH_RESOURCES, resources.c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, player.c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, (player + "/extended").c_str());
+    filer_set_search_path(FILER_PATH_PHOTOS, (player + "/photos").c_str());
+    filer_set_search_path(FILER_PATH_EXTERNAL, (player + "/external").c_str());
+}
+
 const char* filer_search_path(int path) {
     if (path >= 0 && path < FILER_FOLDER_COUNT)
         return filer_get()->m_Paths[path].c_str();

@@ -106,6 +106,9 @@ void filer_destroy();
 void filer_init_paths(cGame_Utils_Filer* filer, int pass);
 // Paths 0 to 4 and 6.
 void filer_set_search_path(int path, const char* directory);
+// The game's folders: resources in `resources`, the player's files in `player` and its
+// "extended", "photos" and "external" folders (paths 0 to 4).
+void filer_set_game_folders(const std::string& resources, const std::string& player);
 // Files directly in the cloud container's documents folder may be named by absolute path
 // (received cloud files are read from there); empty: none.
 void filer_set_cloud_folder(const char* directory);

@@ -66,13 +66,8 @@ void fill_entry(RideSelectorEntry& entry, int rideType, int slot, const uint8_t*
                                                                      : uint16_t(TEXT_RIDE_TYPE_NAME + rideType);
     get_string(name, entry.m_Name, sizeof(entry.m_Name));
     get_string(read_le16(object + RIDE_OBJECT_DESCRIPTION), entry.m_Description, sizeof(entry.m_Description));
-    uint32_t image = read_le32(object + RIDE_OBJECT_FIRST_IMAGE);
-    if (object[RIDE_OBJECT_RIDE_TYPES + 1] == 255)
-        image += 1;
-    else if (object[RIDE_OBJECT_RIDE_TYPES + 2] == 255)
-        image += 2;
     entry.m_Preview.m_Count = 1;
-    entry.m_Preview.m_Images[0] = image;
+    entry.m_Preview.m_Images[0] = ride_selector_preview_image(object);
     sprite_group_compute_bounds(&entry.m_Preview, 1);
 }
 
@@ -105,6 +100,15 @@ void fill_tab(RideSelectorTab& tab, int category) {
 }
 
 }  // namespace
+
+uint32_t ride_selector_preview_image(const uint8_t* object) {
+    const uint32_t image = read_le32(object + RIDE_OBJECT_FIRST_IMAGE);
+    if (object[RIDE_OBJECT_RIDE_TYPES + 1] == 255)
+        return image + 1;
+    if (object[RIDE_OBJECT_RIDE_TYPES + 2] == 255)
+        return image + 2;
+    return image;
+}
 
 int32_t ride_selector_estimate_price(int rideType) {
     const RideTypePriceFactorsEntry* factors = ride_type_price_factors(rideType);

@@ -40,5 +40,8 @@ struct RideSelectorTabs {
 
 // Rebuilds the seven tabs.
 void ride_selector_build_lists();
+// The image of a ride object (its record) the selector shows: the object's first, or its second
+// when the object names one ride type, its third when two.
+uint32_t ride_selector_preview_image(const uint8_t* object);
 // The estimated build price the selector shows for a ride type (money tenths).
 int32_t ride_selector_estimate_price(int rideType);

@@ -6,12 +6,59 @@
 
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
+#include "game/core/locator_types.h"
+#include "game/core/news.h"
+#include "game/rides/ride_construction.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudLayoutRegistry.h"
+
+// ---- Opening a screen by its forms ------------------------------------------------------------------
+
+HudLayout* census_open_by_forms(HudLayoutManager* layouts, int type, uint32_t forms, const CensusOpenArgs& args) {
+    static const Locator locator{};
+    static const NewsDisplayRecord message{};
+    static const RideConstructionState construction{};
+    static const uint64_t blank[512] = {};
+    if (forms & HUD_OPEN_LAYOUT)
+        return layouts->OpenLayout(type, false);
+    if (forms & HUD_OPEN_WITH_ARG)
+        return layouts->OpenLayoutWithArg(type, args.m_Arg, false);
+    if (forms & HUD_OPEN_WITH_STRING)
+        return layouts->OpenLayoutWithString(type, args.m_String, false);
+    if (forms & HUD_OPEN_WITH_TWO_ARGS)
+        return layouts->OpenLayoutWithTwoArgs(type, 0, 0, false);
+    if (forms & HUD_OPEN_WARNING)
+        return layouts->OpenWarning(type, args.m_Message, false, args.m_Seconds);
+    if (forms & HUD_OPEN_WARNING_AT)
+        return layouts->OpenWarningAt(type, args.m_Message, 0, 0, 0, false, args.m_Seconds);
+    if (forms & HUD_OPEN_SELECTOR)
+        return layouts->OpenSelector(type, args.m_Prefix, 0, 0, false);
+    if (forms & HUD_OPEN_DIALOG)
+        return layouts->OpenDialog(type, args.m_Message, 0, false);
+    if (forms & HUD_OPEN_YES_NO_DIALOG)
+        return layouts->OpenYesNoDialog(type, args.m_Message, args.m_Prefix, 0, false);
+    if (forms & HUD_OPEN_KEYBOARD)
+        return layouts->OpenKeyboard(type, args.m_Prefix, "", 16, args.m_KeyboardMode, false);
+    if (forms & HUD_OPEN_INFO_LAYOUT)
+        return layouts->OpenInfoLayout(type, locator, false);
+    if (forms & HUD_OPEN_PARK_WINDOW)
+        return layouts->OpenParkWindow(type, locator, 0, false);
+    if (forms & HUD_OPEN_INFO_LAYOUT_FOR_OBJECT)
+        return layouts->OpenInfoLayoutForObject(type, blank, false);
+    if (forms & HUD_OPEN_GUEST_WINDOW_AT_TAB)
+        return layouts->OpenGuestWindowAtTab(type, blank, 0, false);
+    if (forms & HUD_OPEN_RIDE_CONSTRUCTION)
+        return layouts->OpenRideConstruction(type, construction, false);
+    if (forms & HUD_OPEN_MESSAGE_WINDOW)
+        return layouts->OpenMessageWindow(type, message, false);
+    return nullptr;
+}
 
 // ---- Boxes ----------------------------------------------------------------------------------------
 

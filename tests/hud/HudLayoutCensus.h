@@ -13,6 +13,8 @@
 class DataTexture;
 class GUIManager;
 class GUIObject;
+class HudLayout;
+class HudLayoutManager;
 
 // A box in screen pixels from the bottom left, end exclusive.
 struct CensusBox {
@@ -41,6 +43,20 @@ struct CensusWidget {
     bool m_Text = false;
     CensusBox m_Glyphs;  // texts: the box of the glyphs drawn
 };
+
+// The arguments a screen is opened with when it is opened by its registered forms alone.
+struct CensusOpenArgs {
+    int m_Arg = 0;               // a screen's number argument
+    const char* m_String = "";   // a screen's text argument
+    const char* m_Message = "";  // a warning's, a dialog's or a question's text
+    const char* m_Prefix = "";   // a selector's or a question's key prefix, a keyboard's requester
+    float m_Seconds = 1.0f;      // how long a warning stays
+    int m_KeyboardMode = 0;
+};
+
+// Opens a registered type through the first open call its forms (HUD_OPEN_...) allow, with
+// `args`, a blank locator and blank records; null when it has none or the call opens nothing.
+HudLayout* census_open_by_forms(HudLayoutManager* layouts, int type, uint32_t forms, const CensusOpenArgs& args);
 
 // Every live widget, in drawing order (layer, then slot, parents before children).
 std::vector<CensusWidget> census_widgets(GUIManager* gui);

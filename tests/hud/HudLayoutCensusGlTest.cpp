@@ -182,6 +182,21 @@ protected:
                 m_Baseline.insert(l);
     }
 
+    // The registered screens opened in the setting, but for those it shows as it opens.
+    std::vector<int> ScreensOf(Setting setting) const {
+        std::vector<int> types;
+        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+            if (HudLayoutRegistry::Find(type) == nullptr || setting_of(type) != setting)
+                continue;
+            bool already = false;
+            for (HudLayout* l : m_Baseline)
+                already = already || l->GetLayoutId() == type;
+            if (!already)
+                types.push_back(type);
+        }
+        return types;
+    }
+
     void CloseAll() {
         for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
             if (HudLayout* l = Layouts()->GetLayout(slot))
@@ -260,44 +275,13 @@ protected:
     HudLayout* Open(int type, uint32_t forms) {
         if (HudLayout* opened = OpenOnSomething(type))
             return opened;
-        static const Locator locator{};
-        static const NewsDisplayRecord message{};
-        static const RideConstructionState construction{};
-        static const uint64_t blank[512] = {};
-        HudLayoutManager* layouts = Layouts();
-        if (forms & HUD_OPEN_LAYOUT)
-            return layouts->OpenLayout(type, false);
-        if (forms & HUD_OPEN_WITH_ARG)
-            return layouts->OpenLayoutWithArg(type, 1, false);
-        if (forms & HUD_OPEN_WITH_STRING)
-            return layouts->OpenLayoutWithString(type, "Census", false);
-        if (forms & HUD_OPEN_WITH_TWO_ARGS)
-            return layouts->OpenLayoutWithTwoArgs(type, 0, 0, false);
-        if (forms & HUD_OPEN_WARNING)
-            return layouts->OpenWarning(type, "HUD_NONE", false, 5.0f);
-        if (forms & HUD_OPEN_WARNING_AT)
-            return layouts->OpenWarningAt(type, "HUD_NONE", 0, 0, 0, false, 5.0f);
-        if (forms & HUD_OPEN_SELECTOR)
-            return layouts->OpenSelector(type, "Census", 0, 0, false);
-        if (forms & HUD_OPEN_DIALOG)
-            return layouts->OpenDialog(type, "HUD_NONE", 0, false);
-        if (forms & HUD_OPEN_YES_NO_DIALOG)
-            return layouts->OpenYesNoDialog(type, "HUD_NONE", "Census", 0, false);
-        if (forms & HUD_OPEN_KEYBOARD)
-            return layouts->OpenKeyboard(type, "Census", "", 16, GetParam().m_Pointer ? 2 : 0, false);
-        if (forms & HUD_OPEN_INFO_LAYOUT)
-            return layouts->OpenInfoLayout(type, locator, false);
-        if (forms & HUD_OPEN_PARK_WINDOW)
-            return layouts->OpenParkWindow(type, locator, 0, false);
-        if (forms & HUD_OPEN_INFO_LAYOUT_FOR_OBJECT)
-            return layouts->OpenInfoLayoutForObject(type, blank, false);
-        if (forms & HUD_OPEN_GUEST_WINDOW_AT_TAB)
-            return layouts->OpenGuestWindowAtTab(type, blank, 0, false);
-        if (forms & HUD_OPEN_RIDE_CONSTRUCTION)
-            return layouts->OpenRideConstruction(type, construction, false);
-        if (forms & HUD_OPEN_MESSAGE_WINDOW)
-            return layouts->OpenMessageWindow(type, message, false);
-        return nullptr;
+        CensusOpenArgs args;
+        args.m_Arg = 1;
+        args.m_String = args.m_Prefix = "Census";
+        args.m_Message = "HUD_NONE";
+        args.m_Seconds = 5.0f;
+        args.m_KeyboardMode = GetParam().m_Pointer ? 2 : 0;
+        return census_open_by_forms(Layouts(), type, forms, args);
     }
 
     // Engine updates without drawing (the opening fades end within 0.3 s); the check draws.
@@ -454,15 +438,8 @@ TEST_P(HudLayoutCensus, EveryScreen) {
         // The setting's own screens (the park's bars, the editor's stage bar) are the first row.
         report(setting_name(setting), std::string("  ") + setting_name(setting) + " as it opens:",
                Check({}, shots + "_" + setting_name(setting) + ".png"));
-        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+        for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
-            if (entry == nullptr || setting_of(type) != setting)
-                continue;
-            bool already = false;
-            for (HudLayout* l : m_Baseline)
-                already = already || l->GetLayoutId() == type;
-            if (already)
-                continue;
             const std::set<GUIObject*> before = Widgets();
             HudLayout* layout = Open(type, entry->m_Forms);
             Settle(18);
@@ -615,15 +592,8 @@ TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
     int lists = 0, failures = 0;
     for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
         Enter(setting);
-        for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
+        for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
-            if (entry == nullptr || setting_of(type) != setting)
-                continue;
-            bool already = false;
-            for (HudLayout* l : m_Baseline)
-                already = already || l->GetLayoutId() == type;
-            if (already)
-                continue;
             const std::set<GUIObject*> before = Widgets();
             if (Open(type, entry->m_Forms) == nullptr || FindLayout(type) == nullptr) {
                 CloseScreen();

@@ -18,18 +18,17 @@
 #include "engine/HelixEngine.h"
 #include "game/core/locator_preview.h"
 #include "game/core/locator_types.h"
-#include "game/core/news.h"
 #include "game/core/park.h"
 #include "game/map/land.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
-#include "game/rides/ride_construction.h"
 #include "gui/GUIGlyphTable.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "platform/host/PngFile.h"
+#include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"
@@ -288,48 +287,6 @@ struct RegionReads {
     }
 };
 
-// Opens a registered type through the first open call its entry allows, with harmless
-// arguments: empty texts, zeros, a blank locator and blank records.
-HudLayout* open_any(HudLayoutManager* layouts, int type, uint32_t forms) {
-    static const Locator locator{};
-    static const NewsDisplayRecord message{};
-    static const RideConstructionState construction{};
-    static const uint64_t blank[512] = {};
-    if (forms & HUD_OPEN_LAYOUT)
-        return layouts->OpenLayout(type, false);
-    if (forms & HUD_OPEN_WITH_ARG)
-        return layouts->OpenLayoutWithArg(type, 0, false);
-    if (forms & HUD_OPEN_WITH_STRING)
-        return layouts->OpenLayoutWithString(type, "", false);
-    if (forms & HUD_OPEN_WITH_TWO_ARGS)
-        return layouts->OpenLayoutWithTwoArgs(type, 0, 0, false);
-    if (forms & HUD_OPEN_WARNING)
-        return layouts->OpenWarning(type, "UiArt", false, 1.0f);
-    if (forms & HUD_OPEN_WARNING_AT)
-        return layouts->OpenWarningAt(type, "UiArt", 0, 0, 0, false, 1.0f);
-    if (forms & HUD_OPEN_SELECTOR)
-        return layouts->OpenSelector(type, "UiArt", 0, 0, false);
-    if (forms & HUD_OPEN_DIALOG)
-        return layouts->OpenDialog(type, "UiArt", 0, false);
-    if (forms & HUD_OPEN_YES_NO_DIALOG)
-        return layouts->OpenYesNoDialog(type, "UiArt", "UiArt", 0, false);
-    if (forms & HUD_OPEN_KEYBOARD)
-        return layouts->OpenKeyboard(type, "UiArt", "", 16, 0, false);
-    if (forms & HUD_OPEN_INFO_LAYOUT)
-        return layouts->OpenInfoLayout(type, locator, false);
-    if (forms & HUD_OPEN_PARK_WINDOW)
-        return layouts->OpenParkWindow(type, locator, 0, false);
-    if (forms & HUD_OPEN_INFO_LAYOUT_FOR_OBJECT)
-        return layouts->OpenInfoLayoutForObject(type, blank, false);
-    if (forms & HUD_OPEN_GUEST_WINDOW_AT_TAB)
-        return layouts->OpenGuestWindowAtTab(type, blank, 0, false);
-    if (forms & HUD_OPEN_RIDE_CONSTRUCTION)
-        return layouts->OpenRideConstruction(type, construction, false);
-    if (forms & HUD_OPEN_MESSAGE_WINDOW)
-        return layouts->OpenMessageWindow(type, message, false);
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(UiArtCensus, TheWalkOverEveryRegisteredScreenReadsOnlyCensusRows) {
@@ -364,7 +321,9 @@ TEST_F(UiArtCensus, TheWalkOverEveryRegisteredScreenReadsOnlyCensusRows) {
         const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
         if (entry == nullptr)
             continue;
-        HudLayout* layout = open_any(Layouts(), type, entry->m_Forms);
+        CensusOpenArgs args;
+        args.m_Message = args.m_Prefix = "UiArt";
+        HudLayout* layout = census_open_by_forms(Layouts(), type, entry->m_Forms, args);
         Frames(3);
         if (layout != nullptr) {
             ++walked;

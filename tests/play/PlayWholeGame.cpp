@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -388,6 +390,8 @@ class Play {
 public:
     Play(std::string game, std::string work) : m_Binary(std::move(game)), m_Work(std::move(work)) {}
     int Run();
+    // A scenario made in the editor and played: its chosen rides are the ones it offers.
+    int RunEditor();
 
 private:
     void Step(int n, const char* name, const std::function<void()>& body);
@@ -416,6 +420,16 @@ private:
     void Quit();
     void Restart();
     void AsItWas();
+    // The scenario editor's journey.
+    void EditorStart();
+    void EditorObjects();
+    void EditorLandscape();
+    void EditorInventions();
+    void EditorSave();
+    void EditorPlayed();
+    void TapTile(int tileX, int tileY);
+    void ChooseObject(const std::string& name);
+    std::vector<std::string> InventionRows(const PlayDump& dump, const char* list, int* listY0, int* listY1);
 
     std::string m_Binary, m_Work, m_Table;
     Game* m_Game = nullptr;
@@ -897,6 +911,391 @@ void Play::AsItWas() {
          " pixels (" + m_Step7.m_Png + ")");
 }
 
+// ---- The scenario editor's journey ----
+// A new scenario: three of the game's own rides chosen beside the default set, a map small
+// enough to reach its edge from the view, an entrance, its path to the edge and where guests
+// arrive; the vintage cars moved to the inventions the park starts with and the river rapids
+// left to research; saved under a name of its own, picked from the scenario list and played:
+// the vintage cars are offered, drawn, and the rapids and the coffee stall are not yet.
+
+constexpr int EDITOR_OBJECTS = 53, EDITOR_LANDSCAPE = 54, EDITOR_MAP = 47, EDITOR_INVENTIONS = 55, EDITOR_SAVE = 59,
+              STATUS_EDITOR = 5;
+// The editor's new map cut down to this size; the park by its south-west edge (the last
+// tiles inside are 78), land 14 steps up.
+constexpr int EDITOR_MAP_SIZE = 80, EDITOR_LAND = 14;
+constexpr int GATE_X = 77, GATE_Y = 74;
+
+void Play::TapTile(int tileX, int tileY) {
+    const PlayView view = m_Game->View();
+    int x = 0, y = 0;
+    play_tile_to_window(view, tileX, tileY, EDITOR_LAND, x, y);
+    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT)
+        fail("tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " is off the window");
+    // The pointer's hover places the tool there first; the click then applies it.
+    m_Game->MoveTo(x + 2, y + 1);
+    nap(0.4);
+    m_Game->MoveTo(x, y);
+    nap(0.5);
+    m_Game->Tap(x, y);
+}
+
+void Play::EditorStart() {
+    m_Game->Tap(WIDTH / 2, HEIGHT - 120);
+    nap(0.4);
+    TapWidget("MainMenuTools");
+    nap(0.6);
+    const size_t from = m_Game->Mark();
+    TapWidget("MainMenuEditor");
+    m_Game->WaitExact("status " + std::to_string(STATUS_EDITOR), from, 60.0);
+    m_Game->WaitExact("layout open " + std::to_string(EDITOR_OBJECTS), from, 30.0);
+    nap(0.5);
+    ClearHints();
+}
+
+// Wheels the object list until the row shows whole, then ticks it.
+void Play::ChooseObject(const std::string& name) {
+    int direction = 5;  // down first; up once the list's end is passed
+    std::string lastRows;
+    int still = 0;
+    for (int tries = 0; tries < 160; ++tries) {
+        const Game::Shot shot = m_Game->TakeShot();
+        std::string rows;
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets) {
+            if (!w.m_Drawn || w.m_Id.rfind("EditorObjectListText", 0) != 0)
+                continue;
+            rows += w.m_Text + "@" + std::to_string(w.m_Y0) + ";";
+            if (w.m_Text != name)
+                continue;
+            const std::string row = w.m_Id.substr(std::strlen("EditorObjectListText"));
+            const PlayWidget* tick = shot.m_Dump.FindId("EditorObjectListButton" + row, WIDTH, HEIGHT);
+            const PlayWidget* top = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
+            // Whole inside the list: below the tabs, above the counts.
+            if (tick != nullptr && top != nullptr && tick->m_Y0 > top->m_Y1 + 40 && tick->m_Y1 < HEIGHT - 150) {
+                m_Game->Tap(tick->CentreX(), tick->CentreY());
+                return;
+            }
+        }
+        const PlayWidget* title = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
+        if (title == nullptr)
+            fail("the object window is not drawn");
+        // The list's end: its rows stay where they are through a few turns of the wheel.
+        still = rows == lastRows ? still + 1 : 0;
+        if (still >= 3) {
+            direction = direction == 5 ? 4 : 5;
+            still = 0;
+        }
+        lastRows = rows;
+        // The wheel turns the list under the pointer once the game has seen the pointer there.
+        // Seven rows a turn: the list shows nine.
+        m_Game->MoveTo(title->m_X0 + 200, title->m_Y1 + 160);
+        nap(0.15);
+        xdotool({"click", "--repeat", "7", "--delay", "20", std::to_string(direction)});
+        nap(0.2);
+    }
+    fail("no object row \"" + name + "\"");
+}
+
+void Play::EditorObjects() {
+    // The ride tab is the first; the default set is ticked already.
+    // In the list's order, so the wheel turns one way.
+    for (const char* name : {"Coffee Stall", "River Rapids", "Vintage Cars"}) {
+        ChooseObject(name);
+        nap(0.4);
+    }
+    const size_t from = m_Game->Mark();
+    TapWidget("EditObjectNext");
+    m_Game->WaitExact("layout open " + std::to_string(EDITOR_LANDSCAPE), from, 30.0);
+    m_Game->WaitExact("layout open " + std::to_string(EDITOR_MAP), from, 30.0);
+    nap(0.5);
+}
+
+void Play::EditorLandscape() {
+    ClearHints();
+    // The map size: the minus button left of the size text until it reads the size.
+    const std::string size = std::to_string(EDITOR_MAP_SIZE) + "x" + std::to_string(EDITOR_MAP_SIZE);
+    for (int tries = 0;; ++tries) {
+        const Game::Shot shot = m_Game->TakeShot();
+        const PlayWidget* text = nullptr;
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
+            if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text.find('x') != std::string::npos &&
+                std::isdigit(static_cast<unsigned char>(w.m_Text[0])))
+                text = &w;
+        if (text == nullptr)
+            fail("the map window shows no map size");
+        if (text->m_Text == size)
+            break;
+        if (tries > 6)
+            fail("the map size reads " + text->m_Text + ", not " + size);
+        const PlayWidget* minus = nullptr;
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
+            if (w.m_Drawn && w.m_Type == "GUIButtonIcon" && w.m_X1 <= text->m_X0 && w.m_Y0 <= text->CentreY() &&
+                w.m_Y1 >= text->CentreY() && (minus == nullptr || w.m_X1 > minus->m_X1))
+                minus = &w;
+        if (minus == nullptr)
+            fail("the map window has no smaller button");
+        const int steps = std::atoi(text->m_Text.c_str()) - EDITOR_MAP_SIZE;
+        m_Game->MoveTo(minus->CentreX(), minus->CentreY());
+        nap(0.2);
+        xdotool({"click", "--repeat", std::to_string(steps), "--delay", "80", "1"}, 30.0);
+        nap(0.5);
+    }
+    // The land tool (the window's first) owns the tiles the entrance and its path take.
+    for (int y = GATE_Y - 1; y <= GATE_Y + 1; ++y)
+        TapTile(GATE_X, y);
+    TapWidget("Entrance", true);
+    nap(0.5);
+    size_t from = m_Game->Mark();
+    TapTile(GATE_X, GATE_Y);
+    const std::string gate = "gates=" + std::to_string(GATE_X) + "," + std::to_string(GATE_Y);
+    // Where the guests arrive: unowned land by the edge.
+    TapWidget("Guests", true);
+    nap(0.5);
+    TapTile(GATE_X + 1, GATE_Y + 2);
+    nap(0.4);
+    // The path from the entrance to the map's edge.
+    TapWidget("Main02Path");
+    nap(0.6);
+    TapTile(GATE_X + 1, GATE_Y);
+    nap(0.4);
+    const Game::Shot shot = m_Game->TakeShot();
+    if (shot.m_Park.count("gates") == 0 || "gates=" + shot.m_Park.at("gates") != gate ||
+        std::atoi(shot.m_Park.at("paths").c_str()) < 1)
+        fail("no entrance at " + gate.substr(6) +
+             " with its path: gates=" + (shot.m_Park.count("gates") ? shot.m_Park.at("gates") : "?") +
+             " paths=" + (shot.m_Park.count("paths") ? shot.m_Park.at("paths") : "?"));
+    from = m_Game->Mark();
+    TapWidget("EditLandscapeNext");
+    try {
+        m_Game->WaitExact("layout open " + std::to_string(EDITOR_INVENTIONS), from, 8.0);
+    } catch (const StepFailed&) {
+        const std::string log = read_file(m_Game->LogPath());
+        const size_t at = log.rfind("warning");
+        fail("the landscape stage did not end: " +
+             (at == std::string::npos ? std::string("no warning") : log.substr(at)));
+    }
+    nap(0.5);
+}
+
+// The rows of one of the inventions window's lists ("Top" or "Bottom"), by the texts after
+// their views, and the list's drawn box.
+std::vector<std::string> Play::InventionRows(const PlayDump& dump, const char* list, int* listY0, int* listY1) {
+    std::vector<std::string> rows;
+    const std::string prefix = std::string("EditorInventionListView") + list;
+    *listY0 = HEIGHT;
+    *listY1 = 0;
+    for (size_t i = 0; i + 1 < dump.m_Widgets.size(); ++i) {
+        const PlayWidget& w = dump.m_Widgets[i];
+        if (!w.m_Drawn || w.m_Id.rfind(prefix, 0) != 0)
+            continue;
+        rows.push_back(dump.m_Widgets[i + 1].m_Text);
+        *listY0 = std::min(*listY0, w.m_Y0);
+        *listY1 = std::max(*listY1, w.m_Y1);
+    }
+    return rows;
+}
+
+void Play::EditorInventions() {
+    ClearHints();
+    // The vintage cars up among the inventions the park starts with, the rapids and the coffee
+    // stall down among those researched during play (the editor deals the chosen objects out
+    // by chance); each by its row, selected, and the list's arrow.
+    const struct {
+        const char* m_Name;
+        const char* m_From;
+        const char* m_Arrow;
+    } moves[] = {{"Vintage Cars", "Bottom", "EdtInventionListUp"},
+                 {"River Rapids", "Top", "EdtInventionListDown"},
+                 {"Coffee Stall", "Top", "EdtInventionListDown"}};
+    for (const auto& move : moves) {
+        for (int tries = 0;; ++tries) {
+            if (tries >= 40)
+                fail(std::string("\"") + move.m_Name + "\" could not be moved");
+            const Game::Shot shot = m_Game->TakeShot();
+            const std::string other = std::string(move.m_From) == "Top" ? "Bottom" : "Top";
+            int y0 = 0, y1 = 0, oy0 = 0, oy1 = 0;
+            const std::vector<std::string> rows = InventionRows(shot.m_Dump, move.m_From, &y0, &y1);
+            const std::vector<std::string> others = InventionRows(shot.m_Dump, other.c_str(), &oy0, &oy1);
+            if (std::find(others.begin(), others.end(), move.m_Name) != others.end())
+                break;  // where it belongs
+            if (std::find(rows.begin(), rows.end(), move.m_Name) == rows.end())
+                fail(std::string("no invention \"") + move.m_Name + "\" in either list");
+            // The list's window: its views are laid out past it, the visible ones inside.
+            const PlayWidget* row = nullptr;
+            for (size_t i = 0; i + 1 < shot.m_Dump.m_Widgets.size(); ++i) {
+                const PlayWidget& w = shot.m_Dump.m_Widgets[i];
+                if (w.m_Drawn && w.m_Id.rfind(std::string("EditorInventionListView") + move.m_From, 0) == 0 &&
+                    shot.m_Dump.m_Widgets[i + 1].m_Text == move.m_Name)
+                    row = &w;
+            }
+            const PlayWidget* label = shot.m_Dump.FindText(
+                std::string(move.m_From) == "Top" ? "Available from the start:" : "Researched during play:", WIDTH,
+                HEIGHT);
+            if (row == nullptr || label == nullptr)
+                fail("the inventions window is not drawn");
+            const int top = label->m_Y1, bottom = top + 150;
+            if (row->m_Y0 >= top && row->m_Y1 <= bottom) {
+                m_Game->Tap(row->CentreX(), row->CentreY());
+                nap(0.5);
+                TapWidget(move.m_Arrow);
+                nap(0.6);
+                continue;
+            }
+            m_Game->MoveTo(row->CentreX(), top + 60);
+            nap(0.2);
+            for (int k = 0; k < 4; ++k) {
+                xdotool({"click", row->m_Y0 < top ? "4" : "5"});
+                nap(0.05);
+            }
+            nap(0.4);
+        }
+    }
+    for (const char* id : {"EditInventionNext", "EditOptionsNext", "EditObjectiveNext"}) {
+        const size_t from = m_Game->Mark();
+        TapWidget(id);
+        m_Game->WaitLine([](const std::string& l) { return l.rfind("layout ", 0) == 0; }, from, 10.0,
+                         std::string("the stage after ") + id);
+        nap(0.6);
+    }
+    if (!m_Game->LayoutOpen(EDITOR_SAVE))
+        fail("the save stage is not open");
+}
+
+void Play::EditorSave() {
+    size_t from = m_Game->Mark();
+    TapWidget("SaveLandscapeKeyboard");
+    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
+    nap(0.5);
+    m_Game->Focus();
+    for (int i = 0; i < 24; ++i)
+        m_Game->Key("BackSpace");
+    m_Game->Type("Three Rides");
+    m_Game->Key("Return");
+    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
+    nap(0.4);
+    from = m_Game->Mark();
+    TapWidget("SaveLandscapeSave");
+    // Saved, the editor quits to the front end.
+    m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
+    struct stat st {};
+    if (stat((m_Work + "/data/parkwright/Three Rides.sc6").c_str(), &st) != 0 || st.st_size <= 0)
+        fail("no \"Three Rides.sc6\" in the documents folder");
+}
+
+void Play::EditorPlayed() {
+    MainMenu();
+    size_t from = m_Game->Mark();
+    TapWidget("MainMenuStart");
+    m_Game->WaitExact("layout open " + std::to_string(PICKER), from, 15.0);
+    TapWidget("ScenarioPickerOther");
+    nap(0.6);
+    // The row (the other scenarios' list is short: it shows), then its details name it.
+    for (int tries = 0;; ++tries) {
+        if (tries >= 10)
+            fail("the \"Three Rides\" row could not be chosen");
+        const Game::Shot shot = m_Game->TakeShot();
+        const PlayWidget* list = shot.m_Dump.FindId("ScenarioPickerList", WIDTH, HEIGHT);
+        const PlayWidget* row = nullptr;
+        bool shown = false;
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
+            if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text == "Three Rides") {
+                if (list != nullptr && w.m_X0 >= list->m_X1)
+                    shown = true;
+                else if (list != nullptr && w.m_Y0 >= list->m_Y0 && w.m_Y1 <= list->m_Y1)
+                    row = &w;
+            }
+        if (shown)
+            break;
+        if (row != nullptr) {
+            m_Game->Tap(row->CentreX(), row->CentreY());
+        } else if (list != nullptr) {
+            m_Game->MoveTo(list->CentreX(), list->CentreY());
+            nap(0.2);
+            for (int k = 0; k < 6; ++k) {
+                xdotool({"click", "5"});
+                nap(0.05);
+            }
+        }
+        nap(0.5);
+    }
+    from = m_Game->Mark();
+    TapWidget("ScenarioPickerPlay");
+    m_Game->WaitExact("layout open " + std::to_string(MAIN02), from, 60.0);
+    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 30.0);
+    from = m_Game->Mark();
+    TapWidget("DragLayoutClose");
+    m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 10.0);
+    nap(0.5);
+    ClearHints();
+    from = m_Game->Mark();
+    TapWidget("Main02Rides");
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
+    nap(0.5);
+    // Every tab's items by the name the selector shows for the one picked, each drawn.
+    std::vector<std::string> offered;
+    for (int tab = 0; tab < 7; ++tab) {
+        TapWidget("RideSelectorTab" + std::to_string(tab));
+        nap(0.5);
+        for (int item = 0;; ++item) {
+            const Game::Shot shot = m_Game->TakeShot();
+            const PlayWidget* button = shot.m_Dump.FindId("RideSelectorItem" + std::to_string(item), WIDTH, HEIGHT);
+            if (button == nullptr)
+                break;
+            m_Game->MoveTo(button->CentreX(), button->CentreY());
+            nap(0.5);
+            const Game::Shot picked = m_Game->TakeShot();
+            // The name of the item under the pointer: the window's first text below its items.
+            std::string name;
+            for (const PlayWidget& w : picked.m_Dump.m_Widgets)
+                if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Layer == button->m_Layer && w.m_Y0 > button->m_Y1 &&
+                    !w.m_Text.empty()) {
+                    name = w.m_Text;
+                    break;
+                }
+            offered.push_back(name);
+            std::printf("tab %d item %d: %s (%s)\n", tab, item, name.c_str(), picked.m_Png.c_str());
+            // The ride's picture: more than the item's plain frame inside its box's middle.
+            const int cx = button->CentreX(), cy = button->CentreY(), r = (button->m_X1 - button->m_X0) / 4;
+            if (!play_box_varied(picked.m_Image, cx - r, cy - r, cx + r, cy + r))
+                fail("the picture of \"" + name + "\" in the ride list is one colour (" + picked.m_Png + ")");
+        }
+    }
+    const auto has = [&](const char* name) { return std::find(offered.begin(), offered.end(), name) != offered.end(); };
+    if (!has("Vintage Cars"))
+        fail("the vintage cars, invented from the start, are not offered");
+    for (const char* later : {"River Rapids", "Coffee Stall"})
+        if (has(later))
+            fail(std::string("\"") + later + "\", left to research, is offered from the start");
+}
+
+int Play::RunEditor() {
+    const std::string bin = fs::path(m_Binary).parent_path().string();
+    std::error_code ec;
+    for (const char* sub : {"data", "config", "home", "shots-1"})
+        fs::remove_all(m_Work + "/" + sub, ec);
+    for (const char* sub : {"data/parkwright", "config", "home"})
+        fs::create_directories(m_Work + "/" + sub, ec);
+    const auto start = Clock::now();
+    try {
+        Game game(m_Binary, m_Work, 1);
+        m_Game = &game;
+        game.Start();
+        Step(1, "main menu", [&] { MainMenu(); });
+        Step(2, "scenario editor", [&] { EditorStart(); });
+        Step(3, "objects", [&] { EditorObjects(); });
+        Step(4, "landscape", [&] { EditorLandscape(); });
+        Step(5, "inventions", [&] { EditorInventions(); });
+        Step(6, "save", [&] { EditorSave(); });
+        Step(7, "played", [&] { EditorPlayed(); });
+        game.Stop(30.0);
+        m_Game = nullptr;
+    } catch (const StepFailed&) {
+        m_Game = nullptr;
+        return 1;
+    }
+    std::printf("play: the scenario made in the editor and played in %.1f s\n", seconds_since(start));
+    return 0;
+}
+
 int Play::Run() {
     const std::string bin = fs::path(m_Binary).parent_path().string();
     m_Table = read_file(bin + "/resources/HudText_US.mlt");
@@ -948,11 +1347,11 @@ int Play::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::printf("usage: play_whole_game GAME WORKDIR\n");
+    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "editor")) {
+        std::printf("usage: play_whole_game GAME WORKDIR [editor]\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
     Play play(argv[1], fs::absolute(argv[2]).string());
-    return play.Run();
+    return argc == 4 ? play.RunEditor() : play.Run();
 }

@@ -4,11 +4,13 @@
 # with xdotool and checks each step by the game's trace and shots. A missing xvfb-run or
 # xdotool skips the test (exit 77) with the reason. The run's files (logs, traces, shots,
 # dumps, the player's folder) stay in WORKDIR when it fails and are removed when it passes.
-# usage: play_whole_game.sh GAME [WORKDIR]
+# With JOURNEY "editor" the driver makes a scenario in the editor and plays it instead.
+# usage: play_whole_game.sh GAME [WORKDIR [JOURNEY]]
 set -u
 game="$1"
 bin=$(dirname "$game")
 work="${2:-$bin/../play_whole_game}"
+journey="${3:-}"
 driver="$bin/play_whole_game"
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -21,7 +23,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 # The driver's lines go to the output and, for a failed run, into the work folder too.
-timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" >"$work/driver.txt" 2>&1
+timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
 rc=$?
 cat "$work/driver.txt"
 if [ "$rc" -eq 0 ]; then

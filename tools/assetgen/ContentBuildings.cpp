@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/core/le_fields.h"
+#include "game/core/scrolling_text.h"
 #include "game/map/plugin_types.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/entrance_paint.h"
@@ -1136,6 +1137,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
                          u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
+    content_share_ride_preview(images, o.m_Pictures);
     o.m_Writer.SetImages(images);
     *object = std::move(o);
     return true;
@@ -1178,13 +1180,7 @@ void pitched_roof(Model& m, float eave, float ridge, const ContentMaterial& mat)
 // (32). The glass of a glass style is its own image (`glass`).
 void draw_gate_model(Model& m, int style, bool exit, bool glass) {
     const float H = exit ? EXIT_HEIGHT : ENTRANCE_HEIGHT;
-    const float S = float(g_EntranceStyles[style].m_SignHeight);
     const ContentMaterial r1 = remap(1), r2 = remap(2);
-    // The board the ride's name scrolls over, towards the path; the exit has none.
-    const auto board = [&](const ContentMaterial& mat) {
-        if (!exit)
-            m.Box(5, 26.5f, S - 2, 27, 28, std::min(S + 9, H - 0.5f), mat);
-    };
     // A threshold on the path's side.
     if (!glass)
         m.Box(4, 28, 0, 28, 31, 1, ramp(RAMP_GREY, 1));
@@ -1195,7 +1191,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             for (const float z : {0.35f * H, 0.6f * H})
                 m.Box(x, 6, z, x + 2, 26, z + 2, r2);
         m.Box(2, 25.5f, H - 6, 30, 29, H - 2, r1);
-        board(remap(2, 3));
         break;
     case 1:  // timber: log posts, plank sides and a pitched roof
         round_posts(m, 1.8f, H - 10, 6, ramp(RAMP_EARTH, 1));
@@ -1203,7 +1198,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Box(x, 4, 0, x + 2, 28, H * 0.35f, ramp(RAMP_EARTH, -1));
         pitched_roof(m, H - 11, H - 1, ramp(RAMP_EARTH, -2));
         m.Box(15, 2, H - 2, 17, 30, H, r1);
-        board(r2);
         break;
     case 2: {  // canvas: poles under a striped tent roof, curtains at the sides
         corner_posts(m, 1.5f, H - 14, ramp(RAMP_GREY, 2));
@@ -1223,7 +1217,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         for (const float x : {2.5f, 28.5f})
             m.Box(x, 4, H * 0.45f, x + 1, 28, eave, r1);
         m.Box(15.5f, 15.5f, H - 2, 16.5f, 16.5f, H, ramp(RAMP_GREY, 2));
-        board(remap(1, 3));
         break;
     }
     case 3:  // castle: stone towers with battlements, a beam between them
@@ -1235,7 +1228,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Box(x + 2, 26, H * 0.35f, x + 5, 27, H - 10, r1);
         }
         m.Box(9, 8, H - 16, 23, 24, H - 9, ramp(RAMP_GREY, -1));
-        board(r2);
         break;
     case 4:  // brick: pillars and a round arch with a keystone
         for (const float x : {2.0f, 26.0f})
@@ -1245,7 +1237,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             const float cx = 16.0f - 12.0f * std::cos(l), cz = H - 20 + 10.0f * std::sin(l);
             m.Box(cx - 2, 10, cz - 1.5f, cx + 2, 22, cz + 2, k == 4 ? r1 : ramp(RAMP_RED, k % 2 ? 0 : -1));
         }
-        board(r2);
         break;
     case 5:  // bamboo: clustered poles tied in the first colour, a steep thatch
         for (const float x : {3.0f, 29.0f})
@@ -1255,7 +1246,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             }
         pitched_roof(m, H - 13, H - 1, ramp(RAMP_OLIVE, 1));
         m.Box(15, 2, H - 2.5f, 17, 30, H - 0.5f, ramp(RAMP_GRASS, 2));
-        board(r2);
         break;
     case 6:  // steel: girder portals, braces and side panels
         corner_posts(m, 2, H - 4, ramp(RAMP_GREY, -3));
@@ -1266,7 +1256,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Side(x == 2.0f ? 2.2f : 29.8f, {{5, 2}, {6.5f, 2}, {27, H - 7}, {25.5f, H - 7}}, ramp(RAMP_GREY, -1));
             m.Box(x + 0.4f, 5, 2, x + 1.6f, 27, H * 0.4f, r1);
         }
-        board(r2);
         break;
     case 7:  // columns: round columns under an architrave and a pediment
         for (const float x : {4.0f, 28.0f})
@@ -1278,7 +1267,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         m.Box(1.5f, 2, H - 10, 30.5f, 30, H - 7, ramp(RAMP_GREY, 3));
         m.Box(1.5f, 1.8f, H - 9, 30.5f, 30.2f, H - 8, r1);
         pitched_roof(m, H - 7, H - 1, ramp(RAMP_GREY, 2));
-        board(r2);
         break;
     case GLASS_STYLE:  // glass: a slim frame; its panes are the glass images
         if (glass) {
@@ -1292,7 +1280,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Box(x, 3, 0, x + 1.2f, 29, 3, r1);
         m.Box(2, 3, H - 4, 30, 4.2f, H - 3, ramp(RAMP_GREY, 2));
         m.Box(2, 27.8f, H - 4, 30, 29, H - 3, ramp(RAMP_GREY, 2));
-        board(r1);
         break;
     case 9:  // pylons: tapering pylons with fins, a bar of lights between them
         for (const float x : {5.0f, 27.0f}) {
@@ -1303,7 +1290,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         m.Box(5, 14, H - 12, 27, 18, H - 9, r2);
         for (int k = 0; k < 5; ++k)
             m.Box(8.5f + 3.5f * float(k), 13.6f, H - 11, 10 + 3.5f * float(k), 14, H - 10, ramp(RAMP_YELLOW, 4));
-        board(r1);
         break;
     case 10:  // ice: chunky blocks, snow on top
         for (const float x : {2.0f, 24.0f}) {
@@ -1312,7 +1298,6 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         }
         m.Box(2, 5, H - 8, 30, 27, H - 4, ramp(RAMP_SKY, 2));
         m.Box(1.5f, 4.5f, H - 4, 30.5f, 27.5f, H - 2, ramp(RAMP_GREY, 5));
-        board(r1);
         break;
     default: {  // tiered: posts in the first colour under two flared roofs
         round_posts(m, 1.5f, H - 16, 8, r1);
@@ -1328,10 +1313,84 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         roof(H - 16, H - 10, 14, 9);
         m.Box(9, 9, H - 10, 23, 23, H - 7, r2);
         roof(H - 7, H - 1, 11, 2);
-        board(r2);
         break;
     }
     }
+}
+
+// The sign board of an entrance: the ride's name scrolls along a band the game fixes on
+// screen for each style (whatever way the gate faces), so the board is that band grown by
+// a margin, facing the viewer, in front of the whole gate, with a darker rim.
+// Light shades of the ride's colour, so the dark letters read.
+constexpr ContentMaterial BOARDS[ENTRANCE_STYLE_COUNT] = {
+    {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 1, 3}, {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 2, 3},
+    {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 1, 3}, {0, true, 1, 3}, {0, true, 1, 3}, {0, true, 2, 3},
+};
+constexpr int SIGN_ROWS = 8;
+// Nearer the viewer than anything on the tile: a + b on the board is at least this.
+constexpr float BOARD_FRONT = 66.0f;
+
+// The band's first and last columns (x from the sprite point) and their tops in half rows
+// of the sign image; false for a path that shows nothing.
+bool sign_band(int style, int* x0, int* x1, int* top0, int* top1) {
+    const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
+    int n = 0;
+    for (; path != nullptr && n < SCROLL_PATH_MAX_ENTRIES && path[n].m_Target != SCROLL_PATH_END; ++n) {
+        const int target = int16_t(path[n].m_Target);
+        const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
+        const int x = target - row * SCROLLING_TEXT_WIDTH;
+        const int half = 2 * row + (path[n].m_Mode < 0 ? 1 : 0);
+        if (n == 0) {
+            *x0 = x;
+            *top0 = half;
+        }
+        *x1 = x;
+        *top1 = half;
+    }
+    return n > 0;
+}
+
+// The screen quad (x0, x1 and the tops and bottoms at each end, from the sprite point)
+// raised onto an upright plane that shows it so: along the tile's sides where the band
+// slopes as they do, else square to the view.
+void board_quad(ContentCanvas& canvas, float x0, float x1, float t0, float t1, float height, float back,
+                const ContentMaterial& mat) {
+    const float slope = (t1 - t0) / std::max(x1 - x0, 1.0f);
+    const auto lift = [&](float sx, float sy) -> ContentPoint {
+        if (std::fabs(slope + 0.5f) < 0.01f) {  // rising: a face along a, at b fixed
+            const float b = (BOARD_FRONT + x1) * 0.5f - back;
+            const float a = b - sx;
+            return {a, b, (a + b) * 0.5f - sy};
+        }
+        if (std::fabs(slope - 0.5f) < 0.01f) {  // falling: a face along b, at a fixed
+            const float a = (BOARD_FRONT - x0) * 0.5f - back;
+            const float b = a + sx;
+            return {a, b, (a + b) * 0.5f - sy};
+        }
+        const float c = BOARD_FRONT - 2.0f * back;
+        return {(c - sx) * 0.5f, (c + sx) * 0.5f, c * 0.5f - sy};
+    };
+    canvas.Quad(lift(x0, t0), lift(x1, t1), lift(x1, t1 + height), lift(x0, t0 + height), mat);
+}
+
+void draw_sign_board(ContentCanvas& canvas, int style) {
+    int x0 = 0, x1 = 0, top0 = 0, top1 = 0;
+    if (!sign_band(style, &x0, &x1, &top0, &top1))
+        return;
+    // The image's row 0 stands at the sign's height above the element.
+    const float lift = float(g_EntranceStyles[style].m_SignHeight);
+    const float l = float(x0), r = float(x1 + 1);
+    const float t0 = float(top0) * 0.5f - 0.5f - lift, t1 = float(top1) * 0.5f - 0.5f - lift;
+    const float slope = (t1 - t0) / std::max(r - l - 1.0f, 1.0f);
+    const auto band = [&](float margin, float back, const ContentMaterial& mat) {
+        const float ml = l - margin, mr = r + margin;
+        board_quad(canvas, ml, mr, t0 - margin + (ml - l) * slope, t0 - margin + (mr - l) * slope,
+                   float(SIGN_ROWS) + 1.0f + 2.0f * margin, back, mat);
+    };
+    ContentMaterial rim = BOARDS[style];
+    rim.m_ShadeShift -= 3;
+    band(2.5f, 0.5f, rim);
+    band(1.5f, 0.0f, BOARDS[style]);
 }
 
 }  // namespace
@@ -1366,6 +1425,9 @@ void content_draw_gate(ContentCanvas& canvas, const ContentGatePiece& piece) {
     limit = 16.0f;
     Model m(canvas, Frame{piece.m_Direction, 1.0f}, clip);
     draw_gate_model(m, piece.m_Style, piece.m_Exit, piece.m_Glass);
+    // The sign is drawn after the front piece, over it: its board goes there whole.
+    if (piece.m_Front && !piece.m_Exit && !piece.m_Glass)
+        draw_sign_board(canvas, piece.m_Style);
 }
 
 const ContentEntranceRecording& content_entrance_recording() {

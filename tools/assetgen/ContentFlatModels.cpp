@@ -2,36 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
+#include "tools/assetgen/ContentFlatModelParts.h"
 #include "tools/assetgen/ContentSolids.h"
 
-namespace {
+namespace flat_parts {
 
-constexpr float PI = 3.14159265f;
-
-ContentMaterial main_colour(int shift = 0) { return content_remap(1, shift); }
-ContentMaterial trim_colour(int shift = 0) { return content_remap(2, shift); }
-ContentMaterial third_colour(int shift = 0) { return content_remap(3, shift); }
-ContentMaterial metal() { return content_ramp(CONTENT_RAMP_GREY, 2); }
-
-// A frame of the ride: origin at the centre's painter point (height `z` over the sprite
-// point), forward along +a.
-ContentFrame ride_frame(const ContentUse& use, float z = 0) {
-    ContentFrame f;
-    f.m_Origin = {float(use.m_AnchorX) + 16.0f, float(use.m_AnchorY) + 16.0f, z};
-    return f;
-}
-
-// A frame at (a, b, z) of `base` (its own axes), facing `yaw` radians from its forward axis.
-ContentFrame at(const ContentFrame& base, float a, float b, float z, float yaw = 0) {
-    ContentFrame f = base.Moved(a, b, z);
-    return f.Yawed(yaw * 180.0f / PI);
-}
-
-// One seated rider facing the frame's forward axis, the seat at its origin: torso and arms in
-// remap `colour`, head; the legs only where the seat leaves them in sight.
-void seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true) {
+void content_flat_seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs) {
     const ContentMaterial shirt = content_remap(colour), trousers = content_remap(colour, -2);
     const ContentMaterial skin = content_ramp(CONTENT_RAMP_SKIN, 1), hair = content_ramp(CONTENT_RAMP_EARTH, -2);
     content_solid_box(canvas, seat, -1.5f, 0.8f, -1.8f, 1.8f, 0, 5.5f, shirt);
@@ -42,6 +21,61 @@ void seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, b
             content_solid_limb(canvas, seat, l, 0, 0.6f, 3.2f, 0.6f, 1.2f, trousers);
     content_solid_sphere(canvas, seat.At(-0.3f, 0, 7.3f), 1.7f, 1.9f, skin);
     content_solid_sphere(canvas, seat.At(-0.8f, 0, 7.9f), 1.6f, 1.5f, hair);
+}
+
+void content_flat_standing_rider(ContentCanvas& canvas, const ContentFrame& feet, int shirt_colour, int trousers_colour,
+                                 bool arms_up, const ContentMaterial* marker) {
+    const ContentMaterial shirt = marker ? *marker : content_remap(shirt_colour);
+    const ContentMaterial trousers = marker ? *marker : content_remap(trousers_colour);
+    const ContentMaterial skin = marker ? *marker : content_ramp(CONTENT_RAMP_SKIN, 1);
+    const ContentMaterial hair = marker ? *marker : content_ramp(CONTENT_RAMP_EARTH, -2);
+    for (const float l : {-0.9f, 0.9f})
+        content_solid_box(canvas, feet, -0.6f, 0.6f, l - 0.6f, l + 0.6f, 0, 5.5f, trousers);
+    content_solid_box(canvas, feet, -0.9f, 0.9f, -1.7f, 1.7f, 5.5f, 10.0f, shirt);
+    for (const float l : {-2.2f, 2.2f}) {
+        if (arms_up)
+            content_solid_box(canvas, feet, -0.5f, 0.5f, l - 0.5f, l + 0.5f, 8.5f, 13.5f, shirt);
+        else
+            content_solid_box(canvas, feet, -0.5f, 0.5f, l - 0.5f, l + 0.5f, 6.0f, 10.0f, shirt);
+    }
+    content_solid_sphere(canvas, feet.At(0, 0, 11.6f), 1.6f, 1.8f, skin);
+    content_solid_sphere(canvas, feet.At(-0.5f, 0, 12.2f), 1.5f, 1.4f, hair);
+}
+
+void content_flat_visible_part(ContentCanvas& canvas, const std::function<void(ContentCanvas&)>& hiders,
+                               const std::function<void(ContentCanvas&, const ContentMaterial* marker)>& part) {
+    // The hiders alone, then with the part's outline in a colour the hiders never take
+    // (magenta): where the two differ the part shows, in its own colours.
+    const ContentMaterial marker = content_ramp(16, 0);
+    ContentCanvas behind = canvas, marked = canvas, whole = canvas;
+    hiders(behind);
+    hiders(marked);
+    part(marked, &marker);
+    hiders(whole);
+    part(whole, nullptr);
+    std::map<std::pair<int, int>, uint8_t> hidden, shown;
+    behind.Recolour([&](int x, int y, uint8_t v) {
+        hidden[{x, y}] = v;
+        return v;
+    });
+    marked.Recolour([&](int x, int y, uint8_t v) {
+        const auto it = hidden.find({x, y});
+        if (it == hidden.end() || it->second != v)
+            shown[{x, y}] = v;
+        return v;
+    });
+    whole.Recolour([&](int x, int y, uint8_t v) { return shown.count({x, y}) ? v : uint8_t(0); });
+    canvas = whole;
+}
+
+}  // namespace flat_parts
+
+namespace {
+
+using namespace flat_parts;
+
+void seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true) {
+    content_flat_seated_rider(canvas, seat, colour, legs);
 }
 
 // ---- Ride type 26: the swinging ship ------------------------------------------------------------
@@ -315,42 +349,112 @@ void draw_cups(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
     }
 }
 
-}  // namespace
+// ---- The landed models' entries -----------------------------------------------------------------
 
-bool content_flat_model_has(int ride_type) {
-    return ride_type == 26 || ride_type == 33 || ride_type == 37 || ride_type == 46;
+void extent_of(float along, float across, float top, bool turns, const ContentFlatFrame& f, ContentFlatExtent* out) {
+    const bool turned = turns && (f.m_View & 1) != 0;
+    out->m_A = turned ? across : along;
+    out->m_B = turned ? along : across;
+    out->m_Bottom = -8.0f;
+    out->m_Top = top;
 }
 
-uint32_t content_flat_model_frames(int ride_type) {
-    switch (ride_type) {
-    case 26: return 18 * SHIP_STEPS;
-    case 33: return 19 + 81;
-    case 37: return 32 + 4 * 128;
-    case 46: return CUPS_STEP + CUPS_TURN;
-    default: return 0;
+void ship_extent(const ContentFlatFrame& f, ContentFlatExtent* out) { extent_of(80, 16, 124, true, f, out); }
+void wheel_extent(const ContentFlatFrame& f, ContentFlatExtent* out) { extent_of(64, 16, 132, true, f, out); }
+void round_extent(const ContentFlatFrame& f, ContentFlatExtent* out) { extent_of(48, 48, 56, false, f, out); }
+
+void ship_pose(int k, int samples, int view, std::vector<ContentFlatPose>* frames) {
+    // A swing of up to nine steps either way, the far side seeing it mirrored.
+    const float t = float(k) / float(std::max(samples, 1));
+    const uint32_t d = uint32_t(view & 3);
+    int m = int(std::lround(9.0 * std::sin(2.0 * 3.14159265 * double(t))));
+    m = (d & 2) ? -m : m;
+    const uint32_t group = 18u * uint32_t(m == 0 ? 0 : m > 0 ? m : 9 - m) + 9u * (d & 1);
+    for (uint32_t j = 0; j < 9; ++j)
+        frames->push_back({group + j});
+}
+
+void carousel_pose(int k, int samples, int view, std::vector<ContentFlatPose>* frames) {
+    constexpr uint8_t OFFSETS[8] = {0, 32, 64, 96, 16, 48, 80, 112};
+    const float t = float(k) / float(std::max(samples, 1));
+    const uint32_t pitch = uint32_t(t * 32.0f), turn = (pitch + uint32_t(view & 3) * 32) & 127;
+    frames->push_back({pitch & 31});
+    for (const uint8_t o : OFFSETS) {
+        const uint32_t u = (o + turn) & 127;
+        if (u >= 13 && u <= 80)
+            frames->push_back({19 + u});
     }
+}
+
+void wheel_pose(int k, int samples, int view, std::vector<ContentFlatPose>* frames) {
+    const float t = float(k) / float(std::max(samples, 1));
+    const uint32_t d = uint32_t(view & 3), pitch = uint32_t(t * 16.0f);
+    frames->push_back({8 * d + (pitch & 7)});
+    for (uint32_t j = 0; j < 16; ++j)
+        frames->push_back({32 + 128 * d + ((8 * j + pitch) & 127)});
+}
+
+void cups_pose(int k, int samples, int view, std::vector<ContentFlatPose>* frames) {
+    const float t = float(k) / float(std::max(samples, 1));
+    const uint32_t f = (uint32_t(view & 3) * 88 % 216 + uint32_t(t * 72.0f)) % 216;
+    frames->push_back({f % 24});
+    for (uint32_t j = 0; j < 8; ++j)
+        frames->push_back({24 + (f + 24 * j) % 216});
+}
+
+bool ship_entry_frame(uint32_t frame, ContentFlatFrame* out) {
+    if (!ship_frame(frame, out))
+        return false;
+    // The pictures past nine steps either way are never shown in play.
+    out->m_Shown = out->m_Step <= 18;
+    return true;
+}
+
+const ContentFlatModelEntry LANDED[] = {
+    {26, 18 * SHIP_STEPS, ship_entry_frame, ship_extent, ship_pose, draw_ship},
+    {33, 19 + 81, carousel_frame, round_extent, carousel_pose, draw_carousel},
+    {37, 32 + 4 * 128, wheel_frame, wheel_extent, wheel_pose, draw_wheel},
+    {46, CUPS_STEP + CUPS_TURN, cups_frame, round_extent, cups_pose, draw_cups},
+};
+
+const ContentFlatModelEntry* entry_of(int ride_type) {
+    for (const ContentFlatModelEntry& e : LANDED)
+        if (e.m_RideType == ride_type)
+            return &e;
+    for (const ContentFlatModelEntry& e : g_ContentFlatHouseModels)
+        if (e.m_RideType == ride_type)
+            return &e;
+    for (const ContentFlatModelEntry& e : g_ContentFlatSwingModels)
+        if (e.m_RideType == ride_type)
+            return &e;
+    for (const ContentFlatModelEntry& e : g_ContentFlatSpinModels)
+        if (e.m_RideType == ride_type)
+            return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+bool content_flat_model_has(int ride_type) { return entry_of(ride_type) != nullptr; }
+
+uint32_t content_flat_model_frames(int ride_type) {
+    const ContentFlatModelEntry* e = entry_of(ride_type);
+    return e != nullptr ? e->m_Frames : 0;
+}
+
+bool content_flat_model_frame(int ride_type, uint32_t frame, ContentFlatFrame* out) {
+    const ContentFlatModelEntry* e = entry_of(ride_type);
+    if (e == nullptr || frame >= e->m_Frames)
+        return false;
+    *out = ContentFlatFrame{};
+    return e->m_Frame(frame, out);
 }
 
 bool content_flat_model_extent(int ride_type, uint32_t frame, ContentFlatExtent* out) {
     ContentFlatFrame f;
     if (!content_flat_model_frame(ride_type, frame, &f))
         return false;
-    // Along the row and across it, from the centre; rows lie along +a in view 0.
-    float along = 48.0f, across = 48.0f, top = 56.0f;
-    if (ride_type == 26) {
-        along = 80.0f;
-        across = 16.0f;
-        top = 124.0f;
-    } else if (ride_type == 37) {
-        along = 64.0f;
-        across = 16.0f;
-        top = 132.0f;
-    }
-    const bool turned = (ride_type == 26 || ride_type == 37) && (f.m_View & 1) != 0;
-    out->m_A = turned ? across : along;
-    out->m_B = turned ? along : across;
-    out->m_Bottom = -8.0f;
-    out->m_Top = top;
+    entry_of(ride_type)->m_Extent(f, out);
     return true;
 }
 
@@ -373,68 +477,19 @@ void content_flat_model_canvas(const ContentFlatExtent& e, int* left, int* top, 
     *height = int(std::ceil(y1)) + 3 - *top;
 }
 
-bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view, std::vector<uint32_t>* frames) {
+bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view, std::vector<ContentFlatPose>* frames) {
     frames->clear();
-    const float t = float(k) / float(std::max(samples, 1));
-    const uint32_t d = uint32_t(view & 3);
-    switch (ride_type) {
-    case 26: {
-        // A swing of up to nine steps either way, the far side seeing it mirrored.
-        int m = int(std::lround(9.0 * std::sin(2.0 * 3.14159265 * double(t))));
-        m = (d & 2) ? -m : m;
-        const uint32_t group = 18u * uint32_t(m == 0 ? 0 : m > 0 ? m : 9 - m) + 9u * (d & 1);
-        for (uint32_t j = 0; j < 9; ++j)
-            frames->push_back(group + j);
-        return true;
-    }
-    case 33: {
-        constexpr uint8_t OFFSETS[8] = {0, 32, 64, 96, 16, 48, 80, 112};
-        const uint32_t pitch = uint32_t(t * 32.0f), turn = (pitch + d * 32) & 127;
-        frames->push_back(pitch & 31);
-        for (const uint8_t o : OFFSETS) {
-            const uint32_t u = (o + turn) & 127;
-            if (u >= 13 && u <= 80)
-                frames->push_back(19 + u);
-        }
-        return true;
-    }
-    case 37: {
-        const uint32_t pitch = uint32_t(t * 16.0f);
-        frames->push_back(8 * d + (pitch & 7));
-        for (uint32_t j = 0; j < 16; ++j)
-            frames->push_back(32 + 128 * d + ((8 * j + pitch) & 127));
-        return true;
-    }
-    case 46: {
-        const uint32_t f = (d * 88 % 216 + uint32_t(t * 72.0f)) % 216;
-        frames->push_back(f % 24);
-        for (uint32_t j = 0; j < 8; ++j)
-            frames->push_back(24 + (f + 24 * j) % 216);
-        return true;
-    }
-    default: return false;
-    }
-}
-
-bool content_flat_model_frame(int ride_type, uint32_t frame, ContentFlatFrame* out) {
-    switch (ride_type) {
-    case 26: return ship_frame(frame, out);
-    case 33: return carousel_frame(frame, out);
-    case 37: return wheel_frame(frame, out);
-    case 46: return cups_frame(frame, out);
-    default: return false;
-    }
+    const ContentFlatModelEntry* e = entry_of(ride_type);
+    if (e == nullptr)
+        return false;
+    e->m_Pose(k, samples, view, frames);
+    return true;
 }
 
 bool content_flat_model_draw(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas) {
     ContentFlatFrame f;
     if (!content_flat_model_frame(ride_type, frame, &f))
         return false;
-    switch (ride_type) {
-    case 26: draw_ship(use, f, canvas); return true;
-    case 33: draw_carousel(use, f, canvas); return true;
-    case 37: draw_wheel(use, f, canvas); return true;
-    case 46: draw_cups(use, f, canvas); return true;
-    default: return false;
-    }
+    entry_of(ride_type)->m_Draw(use, f, canvas);
+    return true;
 }

@@ -18,13 +18,15 @@ bool content_flat_model_has(int ride_type);
 // `m_Cycle` - 1). False for a frame the layout does not hold.
 struct ContentFlatFrame {
     bool m_Riders = false;
-    int m_Step = 0;   // the structure's or the seat pair's place in the cycle
-    int m_Cycle = 1;  // places in one cycle
-    int m_View = 0;   // the axis or direction the frame is seen along
-    int m_Pair = 0;   // a riders' picture: which pair of its frame (the ship's rows and sides)
+    int m_Step = 0;       // the structure's or the seat pair's place in the cycle
+    int m_Cycle = 1;      // places in one cycle
+    int m_View = 0;       // the axis or direction the frame is seen along
+    int m_Pair = 0;       // a riders' picture: which pair of its frame (the ship's rows and sides)
+    bool m_Shown = true;  // false for a place the painters reach but play never shows
 };
 bool content_flat_model_frame(int ride_type, uint32_t frame, ContentFlatFrame* out);
-// How many frames the type's layout holds (every one a painter must reach); 0 without a model.
+// How many frames the type's layout spans (every one it holds a painter must reach); 0
+// without a model.
 uint32_t content_flat_model_frames(int ride_type);
 
 // The room a frame's model takes: from the ride's centre, half its size along a and b, and
@@ -37,10 +39,21 @@ bool content_flat_model_extent(int ride_type, uint32_t frame, ContentFlatExtent*
 void content_flat_model_canvas(const ContentFlatExtent& e, int* left, int* top, int* width, int* height);
 
 // The frames the painters show together at sample `k` of `samples` through the type's
-// cycle, seen in direction `view`: the structure first, then its riders' pictures (for the
-// gallery). False without a model.
-bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view, std::vector<uint32_t>* frames);
+// cycle, seen in direction `view`: the structure first, then its riders' pictures, each with
+// the screen shift the painters give its place (for the gallery). False without a model.
+struct ContentFlatPose {
+    uint32_t m_Frame = 0;
+    int m_DX = 0, m_DY = 0;
+};
+bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view, std::vector<ContentFlatPose>* frames);
 
 // Draws frame `frame` with the sprite point at (`use`'s anchor, height 0) of the canvas.
 // False when the type has no model or the frame is not one its layout holds.
 bool content_flat_model_draw(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas);
+
+// The frames some flat rides' painters take from the sprite data file rather than the ride's
+// object (ContentFlatStructures.cpp): whether ride type `ride_type` draws image `index` so,
+// the room it takes, and drawing it with the sprite point at `use`'s anchor.
+bool content_flat_structure_has(int ride_type, uint32_t index);
+void content_flat_structure_extent(int ride_type, uint32_t index, ContentFlatExtent* out);
+bool content_flat_structure_draw(int ride_type, uint32_t index, const ContentUse& use, ContentCanvas& canvas);

@@ -141,7 +141,14 @@ void sweep(Recorder& r, TileElement* e) {
             paint_element(r, e, 0);
         }
     };
-    run([](Vehicle& c, int k) { c.m_Pitch = uint8_t(k); }, 0, 255);
+    // The pitch at each quarter of the car's direction (some painters turn a frame by both).
+    for (int quarter = 0; quarter < 4; ++quarter)
+        run(
+            [quarter](Vehicle& c, int k) {
+                c.m_Pitch = uint8_t(k);
+                c.m_Header14[16] = uint8_t(8 * quarter);
+            },
+            0, 255);
     run([](Vehicle& c, int k) { c.m_Header14[16] = uint8_t(k); }, 0, 31);
     run([](Vehicle& c, int k) { c.m_Bank = uint8_t(k); }, 0, 31);
     run([](Vehicle& c, int k) { c.m_AnimationFrame = uint8_t(k); }, 0, 63);
@@ -340,6 +347,45 @@ void draw_riders(const ContentUse& u, uint32_t frame, ContentCanvas& canvas) {
 
 bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
+// The structure's pictures of a model's first pose laid over each other where the painters
+// place them (no riders: the preview wears the ride's own colours).
+ContentPicture composed_pose(int ride_type, const std::vector<ContentPicture>& pictures) {
+    std::vector<ContentFlatPose> pose;
+    content_flat_model_pose_frames(ride_type, 0, 6, 0, &pose);
+    std::vector<std::pair<const ContentPicture*, ContentFlatPose>> parts;
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -(1 << 20), y1 = -(1 << 20);
+    for (const ContentFlatPose& p : pose) {
+        ContentFlatFrame f;
+        const size_t index = PREVIEWS + p.m_Frame;
+        if (!content_flat_model_frame(ride_type, p.m_Frame, &f) || f.m_Riders || index >= pictures.size() ||
+            pictures[index].m_Width == 0)
+            continue;
+        const ContentPicture& q = pictures[index];
+        parts.push_back({&q, p});
+        x0 = std::min(x0, q.m_XOffset + p.m_DX);
+        y0 = std::min(y0, q.m_YOffset + p.m_DY);
+        x1 = std::max(x1, q.m_XOffset + p.m_DX + q.m_Width);
+        y1 = std::max(y1, q.m_YOffset + p.m_DY + q.m_Height);
+    }
+    ContentPicture out;
+    if (parts.empty())
+        return out;
+    out.m_XOffset = x0;
+    out.m_YOffset = y0;
+    out.m_Width = x1 - x0;
+    out.m_Height = y1 - y0;
+    out.m_Pixels.assign(size_t(out.m_Width) * out.m_Height, 0);
+    for (const auto& [q, p] : parts)
+        for (int j = 0; j < q->m_Height; ++j)
+            for (int i = 0; i < q->m_Width; ++i) {
+                const uint8_t v = q->m_Pixels[size_t(j) * q->m_Width + size_t(i)];
+                if (v != 0)
+                    out.m_Pixels[size_t(q->m_YOffset + p.m_DY + j - y0) * out.m_Width +
+                                 size_t(q->m_XOffset + p.m_DX + i - x0)] = v;
+            }
+    return out;
+}
+
 }  // namespace
 
 bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& writer, ContentObject* out,
@@ -377,8 +423,9 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
     const bool model = content_flat_model_has(ride_type);
     if (model) {
         const uint32_t layout = content_flat_model_frames(ride_type);
+        ContentFlatFrame held;
         for (uint32_t frame = 0; frame < layout; ++frame)
-            if (frames.count(frame) == 0) {
+            if (content_flat_model_frame(ride_type, frame, &held) && frames.count(frame) == 0) {
                 std::snprintf(reason, sizeof(reason), "frame %u is drawn but no painter reaches it", unsigned(frame));
                 *error = reason;
                 return false;
@@ -434,16 +481,20 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
                               u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0,
                               u.m_AnchorX + u.m_BoxX0, u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
-    // The preview: the first frame at rest, centred in the selection list's frame.
+    // The preview: the first frame at rest (a model's whole structure at its first pose),
+    // centred in the selection list's frame.
     ContentPicture preview = object.m_Pictures[PREVIEWS + frames.begin()->first];
-    preview.m_XOffset = int16_t((PREVIEW_SIZE - preview.m_Width) / 2);
-    preview.m_YOffset = int16_t((PREVIEW_SIZE - preview.m_Height) / 2);
+    if (model)
+        preview = composed_pose(ride_type, object.m_Pictures);
+    preview.m_XOffset = (PREVIEW_SIZE - preview.m_Width) / 2;
+    preview.m_YOffset = (PREVIEW_SIZE - preview.m_Height) / 2;
     object.m_Pictures[0] = preview;
     if (!store(preview, &images[0])) {
         std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
         *error = reason;
         return false;
     }
+    content_share_ride_preview(images, object.m_Pictures);
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;

@@ -58,6 +58,12 @@ void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3
 }
 
 // A picture with its sprite point at (x, y), every `step`th pixel of it (a zoomed-out view).
+// Whether a modelled flat ride's frame is a riders' picture (drawn in the riders' colours).
+bool riders_of(int ride_type, uint32_t frame) {
+    ContentFlatFrame f;
+    return content_flat_model_frame(ride_type, frame, &f) && f.m_Riders;
+}
+
 void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y, const uint8_t remap[3],
           int step = 1) {
     for (int j = 0; j < p.m_Height; ++j)
@@ -204,14 +210,15 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
             // Through the cycle, the riders aboard; then the first place zoomed out.
             const int ride_type = record[RIDE_OBJECT_RIDE_TYPES];
             for (int cell = 0; cell < FLAT_CELLS; ++cell) {
-                std::vector<uint32_t> frames;
+                std::vector<ContentFlatPose> frames;
                 const int sample = cell < FLAT_SAMPLES ? cell : 0;
                 const int step = cell < FLAT_SAMPLES ? 1 : cell == FLAT_SAMPLES ? 2 : 4;
                 content_flat_model_pose_frames(ride_type, sample, FLAT_SAMPLES, 0, &frames);
                 const int x = LABEL + cell * FLAT_CELL + FLAT_CELL / 2, y = top + FLAT_ROW - 70;
                 for (size_t k = 0; k < frames.size(); ++k)
-                    if (const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frames[k]))
-                        blit(sheet, bgr, *p, x, y, k == 0 ? remap : riders, step);
+                    if (const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frames[k].m_Frame))
+                        blit(sheet, bgr, *p, x + frames[k].m_DX / step, y + frames[k].m_DY / step,
+                             riders_of(ride_type, frames[k].m_Frame) ? riders : remap, step);
             }
             continue;
         }

@@ -850,6 +850,20 @@ bool content_store_object_image(const ContentPicture& p, ObjectFileImage* image)
     return true;
 }
 
+void content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures) {
+    for (size_t i = 1; i < CONTENT_RIDE_OBJECT_PREVIEWS && i < images.size(); ++i) {
+        // The selector's picture box is the image's own: no offset to place it inside a frame.
+        images[i] = images[0];
+        images[i].m_XOffset = 0;
+        images[i].m_YOffset = 0;
+        if (i < pictures.size()) {
+            pictures[i] = pictures[0];
+            pictures[i].m_XOffset = 0;
+            pictures[i].m_YOffset = 0;
+        }
+    }
+}
+
 // The drawn images of one object, by image; unrecorded ones stay a transparent pixel unless
 // `direct` gives them.
 bool content_draw_object_images(ContentObject& object, uint32_t count,

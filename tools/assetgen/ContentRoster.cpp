@@ -1154,6 +1154,7 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
         }
         object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 24, 24};
     }
+    content_share_ride_preview(images, object.m_Pictures);
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;
@@ -1238,6 +1239,7 @@ bool build_nothing(const ContentRosterRow& row, const std::string& file, Content
         *error = at(file, row) + "its preview could not be stored";
         return false;
     }
+    content_share_ride_preview(images, object.m_Pictures);
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;

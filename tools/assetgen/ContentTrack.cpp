@@ -29,6 +29,7 @@
 #include "game/rides/track_data.h"
 #include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentBuildings.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentStations.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -175,6 +176,28 @@ struct Recorder {
     uint64_t m_Hash = 0;  // of the current paint's adds (does a tick move the picture?)
     uint32_t m_Adds = 0;
     bool m_Station = false;  // the current paint set up station images
+    struct RunAdd {
+        uint32_t m_Image;
+        int32_t m_LenX, m_LenY;
+    };
+    std::vector<RunAdd> m_RunTrack;  // the current paint's track adds
+
+    // The posts of the paint beside a broad track image of it are told so.
+    void NoteBroad() {
+        const auto post = [](const RunAdd& a) { return a.m_LenX <= 3 && a.m_LenY <= 3; };
+        const bool broad = std::any_of(m_RunTrack.begin(), m_RunTrack.end(),
+                                       [](const RunAdd& a) { return a.m_LenX > 3 && a.m_LenY > 3; });
+        for (const RunAdd& a : m_RunTrack) {
+            const auto it = m_Out->m_Images.find(a.m_Image);
+            if (!broad || !post(a) || it == m_Out->m_Images.end())
+                continue;
+            const ContentPieceKey& f = it->second.m_First;
+            if (f.m_RideType == m_Key.m_RideType && f.m_TrackType == m_Key.m_TrackType &&
+                f.m_Direction == m_Key.m_Direction && f.m_Sequence == m_Key.m_Sequence)
+                it->second.m_BesideBroad = true;
+        }
+        m_RunTrack.clear();
+    }
 
     // The colour word of an image id as the scene's colours make them (supports colour 9).
     static uint8_t colour_of(uint32_t image) {
@@ -247,6 +270,8 @@ struct Recorder {
             const uint8_t role =
                 call_role != CONTENT_ROLE_TRACK || p.m_Attach || object ? call_role : role_of_id(image, p.m_Add);
             const ContentUse* add = p.m_Attach ? nullptr : r.LastAdd();
+            if (!p.m_Attach && !object && role == CONTENT_ROLE_TRACK)
+                m_RunTrack.push_back({image, p.m_Add.m_LenX, p.m_Add.m_LenY});
             if (object)
                 Note(r, m_Out->m_ObjectFrames[m_Key.m_RideType], image - OBJECT_IMAGE, call_role, CONTENT_COLOUR_TRACK,
                      add);
@@ -347,6 +372,7 @@ void paint_element(Recorder& r, TileElement* e, int rotation, bool land_painted)
     r.m_Adds = 0;
     paint_track_element(e, (track_element_get_direction(e) + rotation) & 3, r.m_Height);
     r.Flush(CONTENT_ROLE_TRACK);
+    r.NoteBroad();
     g_PaintSession.m_Target = nullptr;
     ++r.m_Out->m_Paints;
 }
@@ -720,16 +746,23 @@ Clip whole_tile(Clip c) {
     return c;
 }
 
+// How far round its box a post beside the tile's track image draws the track (its kerb).
+constexpr int POST_REACH = 1;
+
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
 // for a box thin across the track (its near or far side, split off so cars sort between the
-// halves) the half of the track on its side, for a post-sized box the whole tile.
+// halves) the half of the track on its side, for a post-sized box the whole tile, unless the
+// piece's broad image holds the tile's track: then only what lies at the post (a post sorts
+// in front of the cars on the tile, and the track it held would cover them).
 Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     const ContentUse& u = use.m_Use;
     Clip c = clip_of(u, m);
     const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
     const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
     const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
-    if (wa <= 3 && wb <= 3) {
+    if (wa <= 3 && wb <= 3 && use.m_BesideBroad) {
+        c = clip_of(u, {POST_REACH, m.m_Below, m.m_Above});
+    } else if (wa <= 3 && wb <= 3) {
         c = whole_tile(c);
     } else if (wb <= 3) {
         (cb >= 16.0f ? c.m_B0 : c.m_B1) = cb >= 16.0f ? std::min(c.m_B0, 14.0f) : std::max(c.m_B1, 18.0f);
@@ -963,6 +996,22 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
             *used = CONTENT_RECIPE_SHAPED;
         return draw_cable_tower(use, canvas);
     }
+    if (recipe == CONTENT_RECIPE_SHAPED && use.m_BesideBroad) {
+        // A post beside the tile's track image: the track at it, or else a post of its own.
+        const PiecePath p = piece_path(use);
+        if (!content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll)) {
+            // A bollard capped in the track's colour, the cap's depth and shade the family's
+            // (no two families share a picture).
+            const Body b = body_of(box);
+            const int family = style.m_Family;
+            const float cap = std::max(b.m_Z0, b.m_Z1 - 1.0f - float(family % 3));
+            canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, cap, grey(1));
+            canvas.Box(b.m_A0, b.m_B0, cap, b.m_A1, b.m_B1, b.m_Z1, remap(1, family % 4 - 1));
+        }
+        if (used)
+            *used = recipe;
+        return true;
+    }
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
         drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
@@ -1116,6 +1165,26 @@ bool draw_fitted(const ContentUse& u, const ContentMargin& m, const std::functio
 
 bool content_track_picture(uint32_t index, const ContentTrackUse& use, ContentPicture* picture,
                            ContentTrackRecipe* used) {
+    // A swinging ride's frames, drawn to its model's room rather than one tile's box.
+    const int rt = use.m_First.m_RideType;
+    int types = 0;
+    for (const bool t : use.m_RideTypes)
+        types += t ? 1 : 0;
+    if (use.m_First.m_Role == CONTENT_ROLE_TRACK && types == 1 && content_flat_structure_has(rt, index)) {
+        const ContentUse& u = use.m_Use;
+        ContentFlatExtent extent;
+        content_flat_structure_extent(rt, index, &extent);
+        int left = 0, top = 0, width = 0, height = 0;
+        content_flat_model_canvas(extent, &left, &top, &width, &height);
+        ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                             u.m_ScreenDY);
+        content_flat_structure_draw(rt, index, u, canvas);
+        canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &picture->m_XOffset, &picture->m_YOffset,
+                    &picture->m_Width, &picture->m_Height, &picture->m_Pixels);
+        if (used)
+            *used = CONTENT_RECIPE_STRUCTURE;
+        return picture->m_Width > 0;
+    }
     return draw_fitted(
         use.m_Use, content_track_margin(use),
         [&](ContentCanvas& canvas) { return content_draw_track_image(index, use, canvas, used); }, picture, false);

@@ -65,6 +65,9 @@ struct ContentTrackUse {
     ContentPieceKey m_First;
     std::array<bool, CONTENT_RIDE_TYPES> m_RideTypes{};  // every ride type that reached it
     bool m_OtherPieces = false;                          // reached by a piece other than the first
+    // A post-sized box its first piece adds beside a track image of a broad box (the tile's
+    // track is that image's, the post holds only its own corner).
+    bool m_BesideBroad = false;
     // The low bits of the screen phase on which the uses of the first ride type agree (the
     // use's own bits count every ride type's): its zoomed-out sizes are made for them.
     uint8_t m_OwnerPhaseBits = 3;

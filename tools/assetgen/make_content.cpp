@@ -5,6 +5,7 @@
 //     contact sheet of the ride objects for people to look at)
 //   make_content --ui CENSUS ANIMATIONS FONT FOLDER    (the HUD's textures, fonts and animations)
 //   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
+//   make_content --flat-gallery PNG                     (the ride gallery's flat-ride rows alone)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "tools/assetgen/ContentManifest.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentRoster.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentUi.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -49,11 +51,27 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.c_str());
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--flat-gallery") {
+        // The flat rides' objects only, for looking at them without the whole build.
+        std::string error;
+        std::vector<ContentRosterRow> rows;
+        for (const ContentRosterRow& row : content_roster_rows(&error))
+            if (row.m_Kind == CONTENT_ROSTER_FLAT)
+                rows.push_back(row);
+        std::vector<ContentObject> objects;
+        if (rows.empty() || !content_build_roster_objects(rows, "ride_roster.txt", &objects, &error) ||
+            !content_write_ride_gallery(objects, argv[2], &error)) {
+            std::fprintf(stderr, "make_content: %s\n", error.empty() ? "no flat ride rows" : error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && argc != 3 && argc != 5 && argc != 6) {
         std::fprintf(stderr,
                      "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]\n"
                      "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n"
-                     "       make_content --track-gallery RIDE_TYPE PNG\n");
+                     "       make_content --track-gallery RIDE_TYPE PNG\n"
+                     "       make_content --flat-gallery PNG\n");
         return 2;
     }
     // The objects first: a bad catalogue row stops the build before anything is drawn.

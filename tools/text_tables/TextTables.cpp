@@ -589,15 +589,41 @@ bool parse_hud_source(const std::string& name, const std::string& contents, HudS
     return true;
 }
 
+std::vector<std::string> hud_placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at)) {
+        size_t end = at + 1;
+        while (end < text.size() && std::strchr("-+ #0123456789.*hlLqjzt", text[end]) != nullptr)
+            ++end;
+        if (end < text.size())
+            ++end;  // the conversion itself ('%' for a literal one)
+        found.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return found;
+}
+
 bool check_hud_translation(const std::string& english_name, const HudSource& english, const std::string& name,
                            const HudSource& translation, const std::map<std::string, int>& lines, bool complete,
                            std::string& error) {
+    const auto listed = [](const std::vector<std::string>& placeholders) {
+        std::string out;
+        for (const std::string& p : placeholders)
+            out += (out.empty() ? "" : " ") + p;
+        return out.empty() ? std::string("none") : out;
+    };
     for (const auto& [key, text] : translation) {
         const auto line = lines.find(key);
         const std::string at = where(name, line == lines.end() ? 0 : line->second, 1);
         const auto found = english.find(key);
         if (found == english.end()) {
             error = at + "key " + key + " has no text in " + english_name;
+            return false;
+        }
+        const std::vector<std::string> mine = hud_placeholders(text), theirs = hud_placeholders(found->second);
+        if (mine != theirs) {
+            error = at + "key " + key + ": placeholders " + listed(mine) + " differ from " + english_name + "'s " +
+                    listed(theirs) + " (the code fills the same values in every language)";
             return false;
         }
         if (!complete && text == found->second) {

@@ -59,8 +59,11 @@ std::string make_text_ids_header(const LanguageSource& english);
 using HudSource = std::map<std::string, std::string>;
 bool parse_hud_source(const std::string& name, const std::string& contents, HudSource& out, std::string& error,
                       std::map<std::string, int>* lines = nullptr, bool whole_table = true);
+// A HUD text's printf-style placeholders ("%s", "%2d", "%%"), in order.
+std::vector<std::string> hud_placeholders(const std::string& text);
 // Checks a HUD translation against the English table as check_translation does: known keys
-// only, every key when `complete`, none the same as English's in a spelling variant.
+// only, the placeholders of English's text in the same order, every key when `complete`, none
+// the same as English's in a spelling variant.
 bool check_hud_translation(const std::string& english_name, const HudSource& english, const std::string& name,
                            const HudSource& translation, const std::map<std::string, int>& lines, bool complete,
                            std::string& error);

@@ -182,6 +182,17 @@ TEST_F(FilerFixture, AFileStampFollowsReplacementsAndWrites) {
     EXPECT_FALSE(filer_file_stamp("a.sv6", FILER_PATH_ENGINE_MANAGED, &missing));
 }
 
+// The game's folders: resources apart, the player's files and its three subfolders under
+// one player folder.
+TEST_F(FilerFixture, TheGamesFoldersAreTheResourcesAndThePlayersFolders) {
+    filer_set_game_folders("/res", "/player");
+    EXPECT_STREQ(filer_search_path(FILER_PATH_RESOURCES), "/res");
+    EXPECT_STREQ(filer_search_path(FILER_PATH_DOCUMENTS), "/player");
+    EXPECT_STREQ(filer_search_path(FILER_PATH_EXTENDED), "/player/extended");
+    EXPECT_STREQ(filer_search_path(FILER_PATH_PHOTOS), "/player/photos");
+    EXPECT_STREQ(filer_search_path(FILER_PATH_EXTERNAL), "/player/external");
+}
+
 namespace {
 
 struct FilerHandles : FilerFixture {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,24 +28,10 @@
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
 #include "platform/host/PngFile.h"
-#include "tests/support/FakeEngine.h"
+#include "tests/support/PhotoEngine.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
-
-class PhotoEngine : public FakeEngine {
-public:
-    PhotoEngine() : FakeEngine(&s_Config) {}
-    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
-        const auto* bytes = static_cast<const uint8_t*>(pixels);
-        m_Pixels.assign(bytes, bytes + length);
-        return true;
-    }
-    std::vector<uint8_t> m_Pixels;
-
-private:
-    inline static HelixEngineConfig s_Config = helix_startup_config();
-};
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
@@ -69,21 +53,13 @@ uint32_t rgb_at(const Shot& s, int x, int y) {
     return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }
 
-struct RideArtCheck : TestParkTest {
+struct RideArtCheck : TestParkTest, PhotoShoot {
     void SetUp() override {
         TestParkTest::SetUp();
-        if (g_GameMemory == nullptr) {
-            cGame_Utils_Memory::Create();
-            m_OwnMemory = true;
-        }
-        m_Engine.Init();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        Open();
     }
     void TearDown() override {
-        std::memset(game_palette, 0, sizeof game_palette);
-        if (m_OwnMemory)
-            cGame_Utils_Memory::Destroy();
+        Close();
         TestParkTest::TearDown();
     }
 
@@ -127,11 +103,7 @@ struct RideArtCheck : TestParkTest {
             m_Engine.m_Pixels.clear();
             take_screenshot(shot.m_Area, 0, 0, SCREENSHOT_SIZE_VIEW, &result);
             EXPECT_EQ(result.m_Result, 1);
-            // The photo is bottom row first.
-            if (m_Engine.m_Pixels.size() == size_t(WIDTH) * HEIGHT * 4)
-                for (int y = HEIGHT - 1; y >= 0; --y)
-                    shot.m_Rgba.insert(shot.m_Rgba.end(), m_Engine.m_Pixels.begin() + ptrdiff_t(y) * WIDTH * 4,
-                                       m_Engine.m_Pixels.begin() + ptrdiff_t(y + 1) * WIDTH * 4);
+            shot.m_Rgba = m_Engine.TopRowFirst(WIDTH, HEIGHT);
             shots.push_back(std::move(shot));
         }
         return shots;
@@ -168,10 +140,6 @@ struct RideArtCheck : TestParkTest {
                     }
         return out;
     }
-
-    PhotoEngine m_Engine;
-    std::vector<uint8_t> m_SpriteData;
-    bool m_OwnMemory = false;
 };
 
 }  // namespace

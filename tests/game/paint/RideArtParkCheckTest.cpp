@@ -53,6 +53,9 @@ constexpr ArtRide RIDES[] = {
     {22, "karts1.pob", 24, 4}, {24, "rapids1.pob", 26, 12},
 };
 constexpr const char* STALL_FILE = "burgb.pob";
+// The karts (as above) on a circuit of one-tile turns (50) round a rectangle.
+constexpr ArtRide KART = {22, "karts1.pob", 24, 4};
+const std::vector<int> KART_CIRCUIT = {1, 1, 1, 50, 0, 50, 0, 0, 0, 50, 0, 50};
 
 constexpr uint8_t STALL_COLOURS[2] = {30, 9};
 constexpr int TICKS_MAX = 40000;
@@ -276,6 +279,125 @@ protected:
         ASSERT_TRUE(shot->m_Png.m_Ok);
     }
 
+    // A kart circuit of one-tile turns round a rectangle, its karts running; the view round it
+    // shot at each of `moments` ticks where a kart is out on a tile of `track_type` that no
+    // station gate stands in front of, with the box of each such kart (in the shot's screen
+    // units).
+    void TakeKarts(uint8_t track_type, int moments, std::vector<std::pair<Shot, std::vector<ScreenBox>>>* out) {
+        test_park_clear();
+        plugin_data_init();
+        for (const std::string& file : m_Files) {
+            std::error_code ec;
+            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            ASSERT_FALSE(ec) << file;
+        }
+        TestParkBuilder b(m_Resources.Path());
+        b.SetMapSize(160);
+        ASSERT_TRUE(b.Objects());
+        int slot = -1;
+        for (size_t k = 0; k < m_Headers.size(); ++k) {
+            ASSERT_EQ(plugin_load(m_Headers[k]), 1);
+            int type = -1, s = -1;
+            ASSERT_TRUE(plugin_find_loaded(m_Headers[k], &type, &s));
+            if (k < std::size(RIDES) && RIDES[k].m_Type == KART.m_Type)
+                slot = s;
+        }
+        ASSERT_GE(slot, 0);
+        plugin_reinit_all();
+        ASSERT_TRUE(b.Land());
+        g_GameState.m_Park.m_Finance.m_Cash = 50000000;
+        finance_rescramble_cash();
+        ASSERT_TRUE(b.ParkEntrance() && b.Paths());
+        uint8_t ride = RIDE_INDEX_NONE;
+        ASSERT_TRUE(b.TrackedRideAt(KART.m_Type, slot, KART_CIRCUIT, TEST_PARK_STATION_X, TEST_PARK_STATION_Y, &ride));
+        Ride* r = ride_get_used(ride);
+        ASSERT_NE(r, nullptr);
+        for (uint8_t& c : r->m_TrackMainColours)
+            c = KART.m_TrackColour;
+        for (auto& c : r->m_VehicleColours)
+            c[0] = KART.m_CarColour;
+        r->m_ProposedNumTrains = 4;
+        r->m_ProposedNumCarsPerTrain = 1;
+        ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, ride,
+                                     RIDE_STATUS_OPEN, 0, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE)
+            << "reason " << g_GameCommandErrorReason;
+        ASSERT_TRUE(b.Arrivals(FEE));
+        // The track type under a kart's point, or -1.
+        const auto under = [&](const SpriteRecord* car) {
+            for (const TileElement* e = map_get_first_element_at(car->m_X & ~31, car->m_Y & ~31); e != nullptr;
+                 e = tile_element_is_last(e) ? nullptr : e + 1)
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == ride)
+                    return int(track_element_get_type(e));
+            return -1;
+        };
+        // Whether a station piece lies on the tile or beside it nearer the view (its gate stands
+        // in front of karts there).
+        const auto by_station = [&](int tx, int ty) {
+            for (int y = ty; y <= ty + 1; ++y)
+                for (int x = tx; x <= tx + 1; ++x)
+                    for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                         e = tile_element_is_last(e) ? nullptr : e + 1)
+                        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == ride &&
+                            track_element_get_type(e) >= 1 && track_element_get_type(e) <= 3)
+                            return true;
+            return false;
+        };
+        ScreenBox all;
+        for (int ty = 0; ty < map_get_size(); ++ty)
+            for (int tx = 0; tx < map_get_size(); ++tx)
+                for (const TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr;
+                     e = tile_element_is_last(e) ? nullptr : e + 1)
+                    if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == ride)
+                        all.AddWorld(tx * 32, ty * 32, tile_element_get_base(e) * 8, tx * 32 + 32, ty * 32 + 32,
+                                     tile_element_get_clearance(e) * 8 + 32);
+        // Each moment's karts on tiles no earlier moment had one on, so every turn is seen.
+        std::set<int> seen;
+        int called = 0;
+        for (int tick = 0; tick < TICKS_MAX && int(out->size()) < moments; ++tick) {
+            if ((tick & 31) == 0 && called < GUESTS) {
+                park_generate_new_guest();
+                ++called;
+            }
+            headless_park_tick();
+            std::vector<ScreenBox> karts;
+            std::set<int> tiles;
+            for (int t = 0; t < r->m_NumTrains && t < RIDE_TRAIN_COUNT; ++t) {
+                const SpriteRecord* car = r->m_Trains[t] == SPRITE_INDEX_NONE ? nullptr : sprite_get(r->m_Trains[t]);
+                // Well inside the tile, so the kart's own box is the tile's.
+                if (car == nullptr || vehicle_get_status(car) != VEHICLE_STATUS_TRAVELLING ||
+                    under(car) != track_type || (car->m_X & 31) < 6 || (car->m_X & 31) > 26 || (car->m_Y & 31) < 6 ||
+                    (car->m_Y & 31) > 26 || seen.count(car->m_X / 32 * 256 + car->m_Y / 32) ||
+                    by_station(car->m_X / 32, car->m_Y / 32))
+                    continue;
+                tiles.insert(car->m_X / 32 * 256 + car->m_Y / 32);
+                ScreenBox box;
+                box.AddWorld(car->m_X - 8, car->m_Y - 8, car->m_Z, car->m_X + 8, car->m_Y + 8, car->m_Z + 10);
+                karts.push_back(box);
+            }
+            if (karts.empty())
+                continue;
+            seen.insert(tiles.begin(), tiles.end());
+            Shot shot;
+            constexpr int MARGIN = 16;
+            shot.m_Area = ScreenshotArea{int16_t(all.m_X0 - MARGIN), int16_t(all.m_Y0 - MARGIN),
+                                         uint16_t(all.m_X1 - all.m_X0 + 2 * MARGIN),
+                                         uint16_t(all.m_Y1 - all.m_Y0 + 2 * MARGIN), 0};
+            ScreenshotResult result{};
+            std::snprintf(result.m_Name, sizeof result.m_Name, "karts_%d_%zu", int(track_type), out->size());
+            ASSERT_EQ(write_screenshot_png(shot.m_Area, 0, 0, &result), 1);
+            shot.m_Png = png_read_back(result.m_Path);
+            ASSERT_TRUE(shot.m_Png.m_Ok);
+            // Kept beside the test binary for people to look at.
+            std::error_code ec;
+            std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            out->emplace_back(std::move(shot), std::move(karts));
+        }
+        ASSERT_EQ(int(out->size()), moments) << "too few moments with a kart out on track type " << int(track_type);
+    }
+
     TempDir m_Documents;
     std::vector<uint8_t> m_SpriteData;
     std::vector<std::string> m_Files;
@@ -354,6 +476,56 @@ TEST_F(RideArtCheckPark, EveryRideShowsItsTrackAndRunningTrainsTheStallAndGuests
     for (const auto& [box, shirt] : first.m_Guests)
         guests += holds_any(seen_in(first, box), ramp_of(shirt), land);
     EXPECT_GT(guests, 0) << "no guest on the paths shows its shirt";
+}
+
+// A kart on a turn tile shows about as much of its colour as one on a straight: the pictures of the
+// turn's kerb posts, which sort in front of it, hold no road over it.
+TEST_F(RideArtCheckPark, KartsOnTurnTilesShowAsMuchAsOnStraights) {
+    constexpr int MOMENTS = 3;  // the turns no station gate stands in front of
+    std::vector<std::pair<Shot, std::vector<ScreenBox>>> straights, turns;
+    TakeKarts(0, MOMENTS, &straights);
+    if (HasFatalFailure())
+        return;
+    TakeKarts(50, MOMENTS, &turns);
+    if (HasFatalFailure())
+        return;
+    const std::set<uint32_t> car = ramp_of(KART.m_CarColour);
+    const auto shown = [&](const Shot& shot, const ScreenBox& box) {
+        ScreenBox bare;
+        bare.Add(shot.m_Area.m_Left, shot.m_Area.m_Top);
+        bare.Add(shot.m_Area.m_Left + shot.m_Area.m_Width - 1, shot.m_Area.m_Top + 8);
+        const std::set<uint32_t> land = seen_in(shot, bare).m_Colours;
+        // The box's pixels of the car's ramp.
+        const PngReadBack& png = shot.m_Png;
+        const int channels = png.m_ColorType == 6 ? 4 : 3;
+        int n = 0;
+        for (int y = std::max(box.m_Y0, int(shot.m_Area.m_Top)); y < box.m_Y1; ++y)
+            for (int x = std::max(box.m_X0, int(shot.m_Area.m_Left)); x < box.m_X1; ++x) {
+                const int px = x - shot.m_Area.m_Left, py = y - shot.m_Area.m_Top;
+                if (px >= int(png.m_Width) || py >= int(png.m_Height))
+                    continue;
+                const uint8_t* p = &png.m_Pixels[(size_t(py) * png.m_Width + size_t(px)) * size_t(channels)];
+                const uint32_t c = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+                n += car.count(c) && !land.count(c);
+            }
+        return n;
+    };
+    // The middle count of the karts on straights (a kart's heading changes how much of its
+    // colour faces the view).
+    std::vector<int> counts;
+    for (const auto& [shot, karts] : straights)
+        for (const ScreenBox& box : karts)
+            counts.push_back(shown(shot, box));
+    std::sort(counts.begin(), counts.end());
+    const int middle = counts[counts.size() / 2];
+    ASSERT_GT(middle, 20) << "a kart on a straight shows too little of its colour";
+    for (size_t m = 0; m < turns.size(); ++m)
+        for (const ScreenBox& box : turns[m].second) {
+            SCOPED_TRACE("moment " + std::to_string(m));
+            EXPECT_GE(2 * shown(turns[m].first, box), middle)
+                << "a kart on a turn tile is covered: " << shown(turns[m].first, box) << " of its pixels, " << middle
+                << " a kart on a straight";
+        }
 }
 
 }  // namespace

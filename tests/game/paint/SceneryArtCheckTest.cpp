@@ -17,37 +17,26 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/font.h"
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
 #include "game/core/screenshot.h"
+#include "game/core/scrolling_text.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_table.h"
 #include "platform/host/PngFile.h"
-#include "tests/support/FakeEngine.h"
+#include "tests/support/PhotoEngine.h"
 #include "tests/support/SceneryParkBuilder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
-
-class PhotoEngine : public FakeEngine {
-public:
-    PhotoEngine() : FakeEngine(&s_Config) {}
-    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
-        const auto* bytes = static_cast<const uint8_t*>(pixels);
-        m_Pixels.assign(bytes, bytes + length);
-        return true;
-    }
-    std::vector<uint8_t> m_Pixels;
-
-private:
-    inline static HelixEngineConfig s_Config = helix_startup_config();
-};
 
 constexpr int ROTATIONS = 4;
 constexpr int MARGIN = 32;          // screen pixels round the park's tiles
@@ -78,23 +67,66 @@ struct ScreenBox {
     }
 };
 
+// Where a ride entrance's sign text can land at `rotation`: the columns of its style's
+// scroll path in the sign image, whose corner stands on the tile's top corner at the sign's
+// height, `slack` pixels round.
+ScreenBox sign_band_box(int x, int y, int z, int style, int rotation, int slack) {
+    int32_t cx = 0, cy = INT32_MAX;
+    for (int c = 0; c < 4; ++c) {
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(x + (c & 1) * 32), uint16_t(y + (c >> 1) * 32),
+                              uint16_t(z + g_EntranceStyles[style].m_SignHeight), &sx, &sy, uint8_t(rotation));
+        if (sy < cy) {
+            cx = sx;
+            cy = sy;
+        }
+    }
+    ScreenBox box;
+    const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
+    for (int n = 0; path != nullptr && path[n].m_Target != SCROLL_PATH_END; ++n) {
+        const int target = int16_t(path[n].m_Target);
+        const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
+        const int col = target - row * SCROLLING_TEXT_WIDTH;
+        box.m_X0 = std::min(box.m_X0, cx + col - slack);
+        box.m_X1 = std::max(box.m_X1, cx + col + 1 + slack);
+        box.m_Y0 = std::min(box.m_Y0, cy + row - slack);
+        box.m_Y1 = std::max(box.m_Y1, cy + row + 8 + slack);
+    }
+    return box;
+}
+
+// The ride of the ride entrance an item holds, or null.
+Ride* entrance_ride(const SceneryParkItem& item) {
+    for (const SceneryParkElement& p : item.m_Elements) {
+        const TileElement* e = &p.m_Element;
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_ENTRANCE &&
+            entrance_element_get_entrance_kind(e) == ENTRANCE_KIND_RIDE_ENTRANCE)
+            return ride_get_used(entrance_element_get_ride(e));
+    }
+    return nullptr;
+}
+
+// The palette colours of remap colour `colour`'s ramp, as the blitter draws it.
+std::set<uint32_t> ramp_of(uint8_t colour) {
+    std::set<uint32_t> out;
+    const uint8_t* map = colour_map_data(colour);
+    for (int k = 243; k < 255 && map != nullptr; ++k) {
+        const PaletteEntry& e = game_palette[map[k]];
+        out.insert(uint32_t(e.m_Red) << 16 | uint32_t(e.m_Green) << 8 | e.m_Blue);
+    }
+    return out;
+}
+
 // A picture of the park at one rotation, top row first.
 struct Frame {
     ScreenshotArea m_Area{};
     std::vector<uint32_t> m_Pixels;
 };
 
-struct SceneryArt : TestParkTest {
+struct SceneryArt : TestParkTest, PhotoShoot {
     void SetUp() override {
         TestParkTest::SetUp();
-        if (g_GameMemory == nullptr) {
-            cGame_Utils_Memory::Create();
-            m_OwnMemory = true;
-        }
-        m_Engine.Init();
-        // Read whole: byte by byte, the 11 MB file took a good part of the suite's time.
-        const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
-        m_SpriteData.assign(sprites.begin(), sprites.end());
+        Open();
         // The game's own texts: a new sign shows its default text.
         const std::string language = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
         game_text_unload_language();
@@ -102,9 +134,7 @@ struct SceneryArt : TestParkTest {
     }
     void TearDown() override {
         game_text_unload_language();
-        std::memset(game_palette, 0, sizeof game_palette);
-        if (m_OwnMemory)
-            cGame_Utils_Memory::Destroy();
+        Close();
         TestParkTest::TearDown();
     }
 
@@ -172,10 +202,6 @@ struct SceneryArt : TestParkTest {
             return {};
         return read_file(path);
     }
-
-    PhotoEngine m_Engine;
-    std::vector<uint8_t> m_SpriteData;
-    bool m_OwnMemory = false;
 };
 
 }  // namespace
@@ -220,6 +246,13 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
         std::vector<Frame> before;
         for (int r = 0; r < ROTATIONS; ++r) {
             boxes[size_t(r)].AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, r);
+            // An entrance's sign board stands where the game draws its text, off the tile.
+            if (const Ride* ride = entrance_ride(item)) {
+                const ScreenBox sign = sign_band_box(item.m_X0, item.m_Y0, item.m_Z0, ride->m_EntranceStyle, r, 3);
+                ScreenBox& b = boxes[size_t(r)];
+                b = ScreenBox{std::min(b.m_X0, sign.m_X0), std::min(b.m_Y0, sign.m_Y0), std::max(b.m_X1, sign.m_X1),
+                              std::max(b.m_Y1, sign.m_Y1)};
+            }
             before.push_back(Render(AreaOf(boxes[size_t(r)], WINDOW), r));
             ASSERT_FALSE(before.back().m_Pixels.empty()) << item.m_Label << " at rotation " << r;
         }
@@ -249,6 +282,80 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
                                   << " pixels changed past its box, up to " << reach << " beyond it";
         }
     }
+}
+
+// Each ride entrance's sign, closed and open, at each rotation: every pixel its text draws
+// lies on its board (a pixel of the ride's colours in the same frame without the text).
+// The frames of all styles side by side are written as entrance_signs_<state>_<rotation>.png.
+TEST_F(SceneryArt, EachEntranceSignTextLiesOnItsBoardAtEachRotation) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    SceneryParkBuilder scenery(m_Resources.Path());
+    ASSERT_TRUE(Build(&scenery));
+    // The same frame with the sign's text and without it (no glyph of any width).
+    build_font_glyph_tables();
+    const std::vector<int8_t> widths(g_FontGlyphWidths, g_FontGlyphWidths + std::size(g_FontGlyphWidths));
+    const std::vector<int8_t> none(widths.size(), 0);
+    const auto render = [&](const ScreenshotArea& area, int r, bool text) {
+        const std::vector<int8_t>& w = text ? widths : none;
+        std::copy(w.begin(), w.end(), g_FontGlyphWidths);
+        scrolling_text_invalidate_all();
+        return Render(area, r);
+    };
+    constexpr int W = 176, H = 150;
+    std::set<int> styles;
+    for (const bool open : {false, true})
+        for (int r = 0; r < ROTATIONS; ++r) {
+            std::vector<uint8_t> strip;
+            int shown = 0;
+            std::vector<Frame> frames;
+            for (const SceneryParkItem& item : scenery.Placed()) {
+                Ride* ride = entrance_ride(item);
+                if (ride == nullptr)
+                    continue;
+                styles.insert(ride->m_EntranceStyle);
+                ride->m_Status = open ? RIDE_STATUS_OPEN : RIDE_STATUS_CLOSED;
+                SCOPED_TRACE(testing::Message() << item.m_Label << (open ? " open" : " closed") << ", rotation " << r);
+                // Other signs in the frame are not this one's.
+                const ScreenBox band = sign_band_box(item.m_X0, item.m_Y0, item.m_Z0, ride->m_EntranceStyle, r, 3);
+                const ScreenshotArea area{int16_t(band.m_X0 - 72), int16_t(band.m_Y0 - 50), W, H, 0};
+                const Frame bare = render(area, r, false), signed_ = render(area, r, true);
+                ASSERT_EQ(bare.m_Pixels.size(), size_t(W) * H);
+                ASSERT_EQ(signed_.m_Pixels.size(), bare.m_Pixels.size());
+                std::set<uint32_t> board = ramp_of(ride->m_TrackMainColours[0]);
+                for (uint32_t c : ramp_of(ride->m_TrackAdditionalColours[0]))
+                    board.insert(c);
+                int text = 0, off = 0;
+                for (size_t i = 0; i < bare.m_Pixels.size(); ++i) {
+                    const int x = area.m_Left + int(i % W), y = area.m_Top + int(i / W);
+                    if (bare.m_Pixels[i] == signed_.m_Pixels[i] || !band.Holds(x, y, 0))
+                        continue;
+                    ++text;
+                    off += board.count(bare.m_Pixels[i]) == 0;
+                }
+                EXPECT_GT(text, 20) << "the sign shows no text";
+                EXPECT_EQ(off, 0) << off << " of the text's " << text << " pixels lie off its board";
+                frames.push_back(signed_);
+                ++shown;
+            }
+            ASSERT_GT(shown, 0);
+            // The styles side by side, a dark column between them.
+            const int width = shown * (W + 2);
+            strip.assign(size_t(width) * H * 4, 0);
+            for (int k = 0; k < shown; ++k)
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const uint32_t c = frames[size_t(k)].m_Pixels[size_t(y) * W + size_t(x)];
+                        uint8_t* out = &strip[(size_t(y) * size_t(width) + size_t(k * (W + 2) + x)) * 4];
+                        out[0] = uint8_t(c >> 16);
+                        out[1] = uint8_t(c >> 8);
+                        out[2] = uint8_t(c);
+                        out[3] = 255;
+                    }
+            const std::string path = std::string(PW_TEST_BINARY_DIR) + "/entrance_signs_" +
+                                     (open ? "open_" : "closed_") + std::to_string(r) + ".png";
+            EXPECT_TRUE(host::png_write_rgba(path, strip.data(), strip.size(), width, H, false));
+        }
+    EXPECT_EQ(styles.size(), size_t(ENTRANCE_STYLE_COUNT));
 }
 
 TEST_F(SceneryArt, TwoBuildsGiveTheSamePictureAtEachRotation) {

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,23 +24,9 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "platform/host/PngFile.h"
-#include "tests/support/FakeEngine.h"
+#include "tests/support/PhotoEngine.h"
 
 namespace {
-
-class PhotoEngine : public FakeEngine {
-public:
-    PhotoEngine() : FakeEngine(&s_Config) {}
-    bool SaveImageToPhotos(const void* pixels, int length, int, int) override {
-        const auto* bytes = static_cast<const uint8_t*>(pixels);
-        m_Pixels.assign(bytes, bytes + length);
-        return true;
-    }
-    std::vector<uint8_t> m_Pixels;
-
-private:
-    inline static HelixEngineConfig s_Config = helix_startup_config();
-};
 
 constexpr int LAND = 14;  // base height of the field
 constexpr int FIELD_X = 40, FIELD_Y = 40;
@@ -109,26 +93,18 @@ void lay_out_field() {
                 set_tile(FIELD_X + 24 + 5 * edge + x, FIELD_Y + 32 + y, LAND + 6, 0, edge == 0 ? 3 : 0, edge);
 }
 
-struct TerrainArtCheck : ::testing::Test {
+struct TerrainArtCheck : ::testing::Test, PhotoShoot {
     void SetUp() override {
-        if (g_GameMemory == nullptr) {
-            cGame_Utils_Memory::Create();
-            m_OwnMemory = true;
-        }
-        m_Engine.Init();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        Open();
         game_state_clear();
         plugin_data_init();
         map_init();
         lay_out_field();
     }
     void TearDown() override {
-        std::memset(game_palette, 0, sizeof game_palette);
         map_init();
         game_state_clear();
-        if (m_OwnMemory)
-            cGame_Utils_Memory::Destroy();
+        Close();
     }
 
     // The field's middle at the rotation, WIDTH x HEIGHT, top row first.
@@ -140,17 +116,8 @@ struct TerrainArtCheck : ::testing::Test {
         m_Engine.m_Pixels.clear();
         take_screenshot(area, rotation, 0, SCREENSHOT_SIZE_VIEW, &result);
         EXPECT_EQ(result.m_Result, 1);
-        std::vector<uint8_t> rgba;
-        if (m_Engine.m_Pixels.size() == size_t(WIDTH) * HEIGHT * 4)
-            for (int y = HEIGHT - 1; y >= 0; --y)
-                rgba.insert(rgba.end(), m_Engine.m_Pixels.begin() + ptrdiff_t(y) * WIDTH * 4,
-                            m_Engine.m_Pixels.begin() + ptrdiff_t(y + 1) * WIDTH * 4);
-        return rgba;
+        return m_Engine.TopRowFirst(WIDTH, HEIGHT);
     }
-
-    PhotoEngine m_Engine;
-    std::vector<uint8_t> m_SpriteData;
-    bool m_OwnMemory = false;
 };
 
 uint32_t rgb(const std::vector<uint8_t>& rgba, size_t pixel) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/core/le_fields.h"
+#include "game/core/scrolling_text.h"
 #include "game/map/plugin.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/entrance_paint.h"
@@ -163,6 +164,41 @@ TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
     EXPECT_TRUE(glass.m_Glass && glass.m_Front && !glass.m_Exit);
     EXPECT_FALSE(content_gate_piece(22702, &glass));
     EXPECT_FALSE(content_gate_piece(22911, &glass));
+}
+
+// The game scrolls each style's sign text along one band whatever way the gate faces, its
+// image's corner on the tile's corner at the sign's height: in every direction the front
+// piece (drawn just before the text) holds a board in the ride's colours under every
+// pixel the text can take.
+TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style)
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(testing::Message() << content_entrance_theme(style) << ", direction " << d);
+            const uint32_t front = g_EntranceStyles[style].m_ImageBase + 4 + uint32_t(d);
+            const SpriteFileEntry& e = w.Entry(front);
+            const std::vector<uint8_t> pixels = pixels_of(w, front);
+            const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
+            ASSERT_NE(path, nullptr);
+            int columns = 0, bare = 0, plain = 0;
+            for (; path[columns].m_Target != SCROLL_PATH_END; ++columns) {
+                const int target = int16_t(path[columns].m_Target);
+                const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
+                const int x = target - row * SCROLLING_TEXT_WIDTH - e.m_XOffset;
+                for (int k = 0; k < 8; ++k) {
+                    const int y = row + k - g_EntranceStyles[style].m_SignHeight - e.m_YOffset;
+                    const uint8_t v = x >= 0 && y >= 0 && x < e.m_Width && y < e.m_Height
+                                          ? pixels[size_t(y) * size_t(e.m_Width) + size_t(x)]
+                                          : 0;
+                    bare += v == 0;
+                    plain += v != 0 && !remapped({v});
+                }
+            }
+            EXPECT_GE(columns, 20);
+            EXPECT_EQ(bare, 0) << bare << " of the band's " << columns * 8 << " pixels have no board";
+            EXPECT_EQ(plain, 0) << plain << " board pixels are not in the ride's colours";
+        }
 }
 
 // The park entrance's twelve images: three tiles in four directions, in fixed colours (it

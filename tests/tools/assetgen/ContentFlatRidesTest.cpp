@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -45,14 +46,19 @@ std::vector<int> modelled_types() {
 TEST(ContentFlatRides, EveryReachedFrameIsDrawnWithinItsRidesRoom) {
     const ContentFlatRideRecording& rec = content_flat_ride_recording();
     ASSERT_TRUE(rec.m_Conflicts.empty()) << rec.m_Conflicts.front();
-    ASSERT_GE(modelled_types().size(), 4u);
+    ASSERT_GE(rec.m_Frames.size(), 14u);
     for (const auto& [rt, frames] : rec.m_Frames) {
         SCOPED_TRACE("ride type " + std::to_string(rt));
         ASSERT_EQ(flat_objects().count(rt), 1u);
         const ContentObject& o = flat_objects().at(rt);
-        if (content_flat_model_has(rt)) {
-            EXPECT_EQ(frames.size(), content_flat_model_frames(rt));
+        // Every flat ride is drawn as itself, each frame its layout holds reached.
+        ASSERT_TRUE(content_flat_model_has(rt));
+        size_t held = 0;
+        for (uint32_t frame = 0; frame < content_flat_model_frames(rt); ++frame) {
+            ContentFlatFrame meaning;
+            held += content_flat_model_frame(rt, frame, &meaning) ? 1 : 0;
         }
+        EXPECT_EQ(frames.size(), held);
         for (const auto& [frame, f] : frames) {
             const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
             ASSERT_GT(p.m_Width, 0) << "frame " << frame;
@@ -79,6 +85,8 @@ TEST(ContentFlatRides, NoTwoTypesShareAPicture) {
     for (const int rt : modelled_types()) {
         const ContentObject& o = flat_objects().at(rt);
         for (size_t i = PREVIEWS; i < o.m_Pictures.size(); ++i) {
+            if (o.m_Pictures[i].m_Width == 0)
+                continue;  // a hole of the layout, which no painter reaches
             const auto it = owner.find(o.m_Pictures[i].m_Pixels);
             ASSERT_NE(it, owner.end());
             EXPECT_EQ(it->second, rt) << "ride type " << rt << " frame " << i - PREVIEWS << " is also ride type "
@@ -98,8 +106,8 @@ TEST(ContentFlatRides, FramesDifferAlongTheCycle) {
         for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
             ContentFlatFrame meaning;
             ASSERT_TRUE(content_flat_model_frame(rt, frame, &meaning));
-            // The ship's pictures past nine steps either way are never shown (and fold flat).
-            if (rt == 26 && meaning.m_Step > 18)
+            // Pictures play never shows (a ship past nine steps, rings past their turn) may repeat.
+            if (!meaning.m_Shown)
                 continue;
             // A ship's row: one pair's picture per step and pair.
             const std::pair<bool, int> key{meaning.m_Riders, meaning.m_View * 8 + meaning.m_Pair};
@@ -110,6 +118,79 @@ TEST(ContentFlatRides, FramesDifferAlongTheCycle) {
         for (const auto& [key, pictures] : seen)
             EXPECT_EQ(pictures.size(), size_t(count[key]))
                 << (key.first ? "riders" : "structure") << " of view and pair " << key.second;
+    }
+}
+
+// A picture's box on screen from the sprite point, moved by the painters' shift.
+struct Bounds {
+    int m_X0 = 1 << 20, m_Y0 = 1 << 20, m_X1 = -(1 << 20), m_Y1 = -(1 << 20);
+    void Add(const ContentPicture& p, int dx = 0, int dy = 0) {
+        m_X0 = std::min(m_X0, p.m_XOffset + dx);
+        m_Y0 = std::min(m_Y0, p.m_YOffset + dy);
+        m_X1 = std::max(m_X1, p.m_XOffset + dx + p.m_Width);
+        m_Y1 = std::max(m_Y1, p.m_YOffset + dy + p.m_Height);
+    }
+};
+
+// Through each model's cycle the riders the painters add sit on the structure they add with
+// them (a rider of the wrong place, or at the wrong spot of its car, falls outside it).
+TEST(ContentFlatRides, RidersSitOnTheirStructureThroughTheCycle) {
+    for (const int rt : modelled_types()) {
+        const ContentObject& o = flat_objects().at(rt);
+        for (int view = 0; view < 4; ++view)
+            for (int k = 0; k < 6; ++k) {
+                SCOPED_TRACE("ride type " + std::to_string(rt) + " view " + std::to_string(view) + " sample " +
+                             std::to_string(k));
+                std::vector<ContentFlatPose> pose;
+                ASSERT_TRUE(content_flat_model_pose_frames(rt, k, 6, view, &pose));
+                ASSERT_FALSE(pose.empty());
+                Bounds structure;
+                std::vector<std::pair<uint32_t, Bounds>> riders;
+                for (const ContentFlatPose& p : pose) {
+                    ContentFlatFrame meaning;
+                    ASSERT_TRUE(content_flat_model_frame(rt, p.m_Frame, &meaning)) << p.m_Frame;
+                    const ContentPicture& q = o.m_Pictures[PREVIEWS + p.m_Frame];
+                    ASSERT_GT(q.m_Width, 0) << "frame " << p.m_Frame;
+                    Bounds b;
+                    b.Add(q, p.m_DX, p.m_DY);
+                    if (meaning.m_Riders)
+                        riders.push_back({p.m_Frame, b});
+                    else
+                        structure.Add(q, p.m_DX, p.m_DY);
+                }
+                for (const auto& [frame, b] : riders) {
+                    EXPECT_GE(b.m_X0, structure.m_X0 - 2) << "riders' frame " << frame;
+                    EXPECT_LE(b.m_X1, structure.m_X1 + 2) << "riders' frame " << frame;
+                    EXPECT_GE(b.m_Y0, structure.m_Y0 - 8) << "riders' frame " << frame;
+                    EXPECT_LE(b.m_Y1, structure.m_Y1 + 2) << "riders' frame " << frame;
+                }
+            }
+    }
+}
+
+// The frames that stand for the far places of a motion show the ride there: the looping
+// ship's gondola over the top at swing 36, the flip arm's arm up at half its turn, the
+// tilting wheel up on end, each picture reaching well above its rest picture's top.
+TEST(ContentFlatRides, FarPlacesOfTheMotionRiseAboveTheRestPicture) {
+    struct Case {
+        int m_RideType;
+        uint32_t m_Rest, m_Far;
+        int m_Rise;  // pixels at least
+    };
+    const Case cases[] = {
+        {27, 0, 32 + 2 * 35, 25},
+        {40, 380, 380 + 24, 20},
+        {81, 0, 4 * 46, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ride type " + std::to_string(c.m_RideType));
+        ASSERT_EQ(flat_objects().count(c.m_RideType), 1u);
+        const ContentObject& o = flat_objects().at(c.m_RideType);
+        const ContentPicture& rest = o.m_Pictures[PREVIEWS + c.m_Rest];
+        const ContentPicture& far = o.m_Pictures[PREVIEWS + c.m_Far];
+        ASSERT_GT(rest.m_Width, 0);
+        ASSERT_GT(far.m_Width, 0);
+        EXPECT_GE(rest.m_YOffset - far.m_YOffset, c.m_Rise);
     }
 }
 

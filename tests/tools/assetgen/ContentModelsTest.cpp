@@ -377,6 +377,11 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
     ASSERT_EQ(objects.size(), rec.m_Frames.size());
     ASSERT_GE(objects.size(), 10u);
     int moving = 0;
+    // The houses their painters draw in no colours of the player's (the house is a fixed
+    // sight): a remap colour there would show in whatever the draw's colour map makes of it.
+    const std::set<int> fixed_colours = {47, 71};
+    // Riders in one colour (the shirt), not a pair's two.
+    const std::set<int> one_colour_riders = {81};
     for (const auto& [rt, frames] : rec.m_Frames) {
         SCOPED_TRACE("ride type " + std::to_string(rt));
         ASSERT_EQ(objects.count(rt), 1u);
@@ -384,18 +389,31 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
         ASSERT_EQ(o.m_Images.size(), FLAT + frames.rbegin()->first + 1);
         EXPECT_TRUE(drawn(o, 0));  // the preview
         std::set<std::vector<uint8_t>> poses;
-        int structure = 0;
+        int structure = 0, second = 0;
         for (const auto& [frame, f] : frames) {
             const ContentPicture& p = picture_of(o, FLAT + frame);
             ASSERT_GT(p.m_Width, 0) << frame;
             const Colours c = colours_of(p);
-            EXPECT_GT(c.m_Remap[1], 0) << frame;
+            if (fixed_colours.count(rt)) {
+                EXPECT_EQ(c.m_Remap[1] + c.m_Remap[2] + c.m_Remap[3], 0) << frame;
+            } else {
+                EXPECT_GT(c.m_Remap[1], 0) << frame;
+            }
             if (f.m_Riders) {
-                EXPECT_GT(c.m_Remap[2], 0) << frame;
+                // The second rider's colour in some of the pictures (a ring or a car may hide it
+                // in one), in none of one-colour riders'.
+                second += c.m_Remap[2] > 0 ? 1 : 0;
+                if (one_colour_riders.count(rt)) {
+                    EXPECT_EQ(c.m_Remap[2], 0) << frame;
+                }
                 continue;
             }
             ++structure;
             poses.insert(p.m_Pixels);
+        }
+        const bool riders = std::any_of(frames.begin(), frames.end(), [](const auto& f) { return f.second.m_Riders; });
+        if (riders && !one_colour_riders.count(rt)) {
+            EXPECT_GT(second, 0);
         }
         // Frames the ride shows only while it runs, each part posed by its frame.
         moving += frames.size() > content_track_object_frames(rt).size();

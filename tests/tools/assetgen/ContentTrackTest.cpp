@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentEffects.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
@@ -286,14 +287,51 @@ TEST(ContentTrack, EveryImageFitsItsBoxAndMargin) {
         const auto hull = box_hull(use.m_Use, content_track_margin(use));
         const Pixels px = pixels_of(p);
         ASSERT_FALSE(px.m_At.empty()) << index;
+        // A swinging ride's frame is drawn to its ride's room, not one tile's box.
+        const int rt = use.m_First.m_RideType;
+        int left = 0, top = 0, width = 0, height = 0;
+        const bool ride_room = content_flat_structure_has(rt, index);
+        if (ride_room) {
+            ContentFlatExtent extent;
+            content_flat_structure_extent(rt, index, &extent);
+            content_flat_model_canvas(extent, &left, &top, &width, &height);
+        }
         size_t outside = 0;
         for (const auto& [x, y] : px.m_At)
-            outside += in_hull(hull, x, y) ? 0 : 1;
+            outside += (ride_room ? x >= left && y >= top && x < left + width && y < top + height : in_hull(hull, x, y))
+                           ? 0
+                           : 1;
         EXPECT_EQ(outside, 0u) << index << " (ride type " << int(use.m_First.m_RideType) << ", track type "
                                << int(use.m_First.m_TrackType) << ")";
         ++checked;
     }
     EXPECT_GT(checked, 10000);
+}
+
+// A post the piece adds beside its broad track image (a kerb post of a kart turn, a station's
+// posts) holds only what lies at it: the tile's track is the broad image's, and the post,
+// sorting in front of the cars on the tile, would cover them.
+TEST(ContentTrack, PostsBesideTheTilesTrackImageHoldOnlyTheirCorner) {
+    std::set<int> types;
+    for (const auto& [index, use] : recording().m_Images) {
+        if (!use.m_BesideBroad || content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
+            continue;
+        const ContentMargin m = content_track_margin(use);
+        const auto hull = box_hull(use.m_Use, {3, m.m_Below, m.m_Above});
+        const Pixels px = pixels_of(picture_of(index));
+        ASSERT_FALSE(px.m_At.empty()) << index;
+        size_t outside = 0;
+        for (const auto& [x, y] : px.m_At)
+            outside += in_hull(hull, x, y) ? 0 : 1;
+        EXPECT_EQ(outside, 0u) << index << " (ride type " << int(use.m_First.m_RideType) << ", track type "
+                               << int(use.m_First.m_TrackType) << ")";
+        types.insert(use.m_First.m_RideType);
+    }
+    // The karts' one-tile turn (its corner post 20839 among them) and the other types whose
+    // pieces add posts so.
+    EXPECT_TRUE(recording().m_Images.at(20839).m_BesideBroad);
+    EXPECT_TRUE(types.count(22));
+    EXPECT_GE(types.size(), 4u);
 }
 
 // A level straight runs along a in direction 0 and along b in direction 1; a shaped turn

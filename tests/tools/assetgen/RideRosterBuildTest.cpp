@@ -11,6 +11,7 @@
 
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
+#include "game/map/ride_selector.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
@@ -197,6 +198,23 @@ TEST_F(RideObjectBuildLoad, EveryObjectPassesTheLoadersValidation) {
         EXPECT_LE(object->MinCars(), object->MaxCars());
         EXPECT_NE(object->Flags() & RIDE_OBJECT_FLAG_OWN_DESCRIPTION, 0u);
         plugin_unload(o.m_Header);
+    }
+}
+
+// The picture the ride selector shows of each ride is drawn: it is the object's second or
+// third image when the object names fewer than three ride types.
+TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsDrawn) {
+    ASSERT_FALSE(built_ride_objects().empty());
+    for (const BuiltObject& o : built_ride_objects()) {
+        SCOPED_TRACE(o.Identifier());
+        ASSERT_EQ(read_le32(o.m_Record.data() + RIDE_OBJECT_FIRST_IMAGE), 0u);
+        const uint32_t shown = ride_selector_preview_image(o.m_Record.data());
+        ASSERT_LT(shown, o.m_Images.size());
+        EXPECT_TRUE(o.m_Images[shown].Drawn());
+        EXPECT_EQ(o.m_Images[shown].m_Picture.m_Pixels, o.m_Images[0].m_Picture.m_Pixels);
+        // The selector draws it by its box: an offset would move it out of the item.
+        EXPECT_EQ(o.m_Images[shown].m_Picture.m_XOffset, 0);
+        EXPECT_EQ(o.m_Images[shown].m_Picture.m_YOffset, 0);
     }
 }
 

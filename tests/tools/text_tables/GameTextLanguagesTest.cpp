@@ -144,6 +144,8 @@ void expect_translated(const std::string& source, const std::vector<std::pair<st
     }
 }
 
+bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 class GameTextLanguages : public ::testing::Test {
 protected:
     void TearDown() override { game_text_unload_language(); }
@@ -192,8 +194,8 @@ TEST_F(GameTextLanguages, AmericanDiffersFromEnglishOnlyInSpelling) {
     }
 }
 
-// Each HUD table carries a name the engine's languages read, every key English's table has,
-// and (translated ones) its own language.
+// Each HUD table carries a name the engine's languages read, every key English's table has with
+// its placeholders and its blank lines, and (translated ones) its own language.
 TEST_F(GameTextLanguages, EveryHudTableHasEveryKeyUnderALanguageTheEngineReads) {
     const std::map<std::string, std::string> english = hud_texts(TEXT_TABLE_HUDS[0].m_File);
     ASSERT_GT(english.size(), 100u);
@@ -211,6 +213,10 @@ TEST_F(GameTextLanguages, EveryHudTableHasEveryKeyUnderALanguageTheEngineReads) 
             const auto found = texts.find(key);
             ASSERT_NE(found, texts.end()) << table.m_File << ": " << key;
             EXPECT_GE(found->second.size(), 2u) << table.m_File << ": " << key;
+            EXPECT_EQ(hud_placeholders(found->second), hud_placeholders(text)) << table.m_File << ": " << key;
+            // Blank lines space out a page (the credits): a translation keeps them where English has them.
+            EXPECT_EQ(is_blank(found->second), is_blank(text))
+                << table.m_File << ": " << key << " \"" << found->second << "\" against \"" << text << "\"";
             pairs.push_back({text, found->second});
         }
         if (i > 0 && table.m_Complete)

@@ -177,6 +177,12 @@ TEST(TextTablesHud, EveryKeyReadsBackFromTheTable) {
     EXPECT_FALSE(log.Contains("Missing MLT!"));
 }
 
+TEST(TextTablesHud, PlaceholdersAreReadInOrderWithTheirFlags) {
+    EXPECT_EQ(hud_placeholders("%s of %2d, 50%% and %-.1f"), (std::vector<std::string>{"%s", "%2d", "%%", "%-.1f"}));
+    EXPECT_TRUE(hud_placeholders("No placeholder").empty());
+    EXPECT_EQ(hud_placeholders("ends in %"), (std::vector<std::string>{"%"}));
+}
+
 namespace {
 struct BadSource {
     const char* m_File;
@@ -226,6 +232,9 @@ TEST(TextTablesRefusals, MalformedSourcesNameTheLineAndWriteNothing) {
         {"american.txt", "1\t\tOne\n", "american.txt:1:", "the same as english.txt's"},
         {"hud_american.txt", "HUD_A\tFirst\n", "hud_american.txt:1:", "the same as hud.txt's"},
         {"hud_american.txt", "HUD_Z\tLast\n", "hud_american.txt:1:", "key HUD_Z has no text in hud.txt"},
+        {"hud_french.txt", "HUD_A\tPremier %s\nHUD_B\tDeuxi\xC3\xA8me\n",
+         "hud_french.txt:1:", "key HUD_A: placeholders %s differ from hud.txt's none"},
+        {"hud_french.txt", "HUD_A\tPremier\nHUD_B\t100 %\n", "hud_french.txt:2:", "key HUD_B: placeholders % differ"},
         {"hud.txt", good_hud + "HUD_C\tC\xC5\x93ur", "hud.txt:3:8:", "the HUD's fonts lack"},
         {"hud.txt", good_hud + "HUD_C", "hud.txt:3:", "missing tab"},
         {"hud.txt", good_hud + "HUD-C\tThird", "hud.txt:3:1:", "bad key"},

@@ -14,6 +14,8 @@
 #include "game/core/editor_state_record.h"
 #include "game/core/game_text.h"
 #include "game/map/research.h"
+#include "game/map/ride_selector.h"
+#include "game/map/scenery_lists.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUISimpleMiniView.h"
@@ -34,6 +36,8 @@ constexpr List BOTTOM = LoEditorInvention::BOTTOM;
 constexpr int NO_OBJECT_SLOT = 200;
 constexpr uint8_t CATEGORY = 2;
 constexpr const char* GROUP_NAME = "coasters";
+constexpr const char* LAST_TAB_NAME = "other rides";
+constexpr const char* SCENERY_GROUP_NAME = "scenery groups";
 constexpr int ITEMS = 140;
 
 uint32_t item(int n) { return research_ride_item(n + 1, NO_OBJECT_SLOT); }
@@ -46,7 +50,9 @@ protected:
     }
     // Every item named after its place ("item 0" on) and the category's name.
     static void LoadNames() {
-        std::map<int, std::string> texts{{TEXT_RIDE_CATEGORY + CATEGORY, GROUP_NAME}};
+        std::map<int, std::string> texts{{TEXT_RIDE_CATEGORY + CATEGORY, GROUP_NAME},
+                                         {TEXT_RIDE_CATEGORY + RIDE_SELECTOR_TAB_COUNT - 1, LAST_TAB_NAME},
+                                         {TEXT_RESEARCH_GROUP_SCENERY, SCENERY_GROUP_NAME}};
         for (int n = 0; n < ITEMS; ++n)
             texts[TEXT_RIDE_TYPE_NAME + research_item_ride_type(item(n))] = "item " + std::to_string(n);
         const std::string file = make_language_file(texts);
@@ -268,6 +274,30 @@ TEST_F(EditorInventions, AFixedItemPreviewsButOffersNoMove) {
     m_Session->MoveInvention(0, Record().m_DuringGameStart);
     EXPECT_EQ(uint32_t(research_list_item(0)) & RESEARCH_ITEM_IDENTITY_MASK, item(0));
     EXPECT_EQ(Record().m_PreInventedCount, 3);
+}
+
+// A scenery group previews under a group name of its own, not under the ride selector's last
+// tab, which keeps its name for the rides it holds.
+TEST_F(EditorInventions, ASceneryGroupPreviewsUnderItsOwnGroupName) {
+    OpenInventions(1, 2);
+    ASSERT_FALSE(HasFatalFailure());
+    int scenery = -1;
+    for (int i = 0; i < RESEARCH_LIST_ENTRIES && scenery < 0; ++i)
+        if (research_list_item(i) == int32_t(item(2)))
+            scenery = i;
+    ASSERT_GE(scenery, 0);
+    research_list_set(scenery, int32_t(item(2)), RESEARCH_CATEGORY_SCENERY);
+    build_invention_list();
+    Refresh();
+    Frames(1);
+    ASSERT_TRUE(TapRow(BOTTOM, 1));
+    EXPECT_EQ(Record().m_PreviewInvention, scenery);
+    EXPECT_EQ(Text(Window()->GetGroupText()), SCENERY_GROUP_NAME);
+    ASSERT_TRUE(TapRow(BOTTOM, 0));
+    EXPECT_EQ(Text(Window()->GetGroupText()), GROUP_NAME);
+
+    ride_selector_build_lists();
+    EXPECT_STREQ(ride_selector_tabs()->m_Tabs[RIDE_SELECTOR_TAB_COUNT - 1].m_Name, LAST_TAB_NAME);
 }
 
 TEST_F(EditorInventions, ShuffleClearsTheSelectionAndThePreview) {
