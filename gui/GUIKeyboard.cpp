@@ -9,12 +9,10 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIKeyboardStyle.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
-#include "hud/HudManager.h"
-#include "hud/HudResourceManager.h"
-#include "hud/HudTemplates.h"
 
 namespace {
 
@@ -24,6 +22,9 @@ constexpr float PANEL[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float KEY_INK[4] = {0.12f, 0.08f, 0.04f, 1.0f};
 constexpr float KEY_INK_DOWN[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+// The key grid's label colours in the style's label states, normal to toggled.
+constexpr float GRID_LABELS[4][4] = {
+    {0.15f, 0.1f, 0.05f, 1.0f}, {0.05f, 0.0f, 0.0f, 1.0f}, {0.15f, 0.1f, 0.05f, 1.0f}, {1.0f, 0.85f, 0.25f, 1.0f}};
 constexpr float SHIFT_ON[4] = {0.25f, 0.2f, 0.15f, 1.0f};
 constexpr float SHIFT_OFF[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int PANEL_FRAME = 51;
@@ -76,23 +77,6 @@ void copy_label(char* out, size_t size, const char* text) { snprintf(out, size, 
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-HudTemplates* templates() { return g_HudTemplates; }
-
-void play_click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
-}
-
-void play_release_panned() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayReleaseSoundPanned();
-}
-
-void play_release_centred() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayReleaseSoundCentred();
-}
-
 void centre_label(GUIButtonFrame* button) {
     if (GUIText* label = button != nullptr ? button->GetLabel() : nullptr) {
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -102,7 +86,24 @@ void centre_label(GUIButtonFrame* button) {
 
 }  // namespace
 
-GUIKeyboard::GUIKeyboard() : GUIView(GUITYPE_KEYBOARD) {}
+GUIKeyboard::GUIKeyboard(GUIKeyboardStyle* style) : GUIView(GUITYPE_KEYBOARD), m_style(style) {}
+
+GUIKeyboardStyle* GUIKeyboard::Style() const { return m_style != nullptr && m_style->IsReady() ? m_style : nullptr; }
+
+void GUIKeyboard::PlayClick() {
+    if (m_style != nullptr)
+        m_style->PlayClick();
+}
+
+void GUIKeyboard::PlayReleasePanned() {
+    if (m_style != nullptr)
+        m_style->PlayReleasePanned();
+}
+
+void GUIKeyboard::PlayReleaseCentred() {
+    if (m_style != nullptr)
+        m_style->PlayReleaseCentred();
+}
 
 GUIKeyboard* GUIKeyboard::FromObject(GUIObject* object) {
     return static_cast<GUIKeyboard*>(CheckCast(object, GUITYPE_KEYBOARD, "GUIKeyboard"));
@@ -176,7 +177,7 @@ void GUIKeyboard::DestroyWidgets() {
 }
 
 void GUIKeyboard::Build() {
-    HudTemplates* t = templates();
+    GUIKeyboardStyle* t = Style();
     if (t == nullptr || m_pManager == nullptr)
         return;
     t->Reset();
@@ -184,9 +185,7 @@ void GUIKeyboard::Build() {
     if (m_mode != 2 && m_mode != 3)
         BuildKeys(m_mode == 1);
     t->UseDefaultPanelColour();
-    t->SetPanelColour(PANEL[0], PANEL[1], PANEL[2], PANEL[3]);
-    t->SetPanelFrame(PANEL_FRAME);
-    t->SetPanelBorder(10.0f, 8.0f);
+    t->SetPanel(PANEL, PANEL_FRAME, 10.0f, 8.0f);
     m_entryPanel = t->MakePanel(m_pManager->SpawnObject(GUITYPE_FRAME_VIEW, LAYER), this, GUI_ANCHOR_CENTER,
                                 GUI_ANCHOR_TOP, nullptr, 0.0f, 23.0f, A - 8.0f, 38.0f);
     if (m_entryPanel == nullptr)
@@ -236,14 +235,12 @@ void GUIKeyboard::Build() {
 }
 
 void GUIKeyboard::BuildKeys(bool names) {
-    HudTemplates* t = templates();
+    GUIKeyboardStyle* t = Style();
     if (t == nullptr || m_pManager == nullptr)
         return;
     t->UseKeyButtonStyle();
-    t->SetTextButtonLabelColourNormal(0.15f, 0.1f, 0.05f, 1.0f);
-    t->SetTextButtonLabelColourPressed(0.05f, 0.0f, 0.0f, 1.0f);
-    t->SetTextButtonLabelColourDisabled(0.15f, 0.1f, 0.05f, 1.0f);
-    t->SetTextButtonLabelColourToggled(1.0f, 0.85f, 0.25f, 1.0f);
+    for (int state = 0; state < 4; ++state)
+        t->SetTextButtonLabelColour(static_cast<GUIKeyboardStyle::LabelState>(state), GRID_LABELS[state]);
     ClearKeys();
     const float A = LayoutWidth();
     const float k = (A - 36.0f) / 12.0f;
@@ -257,9 +254,7 @@ void GUIKeyboard::BuildKeys(bool names) {
     SetCanCollide(true);
     SetColor(NO_COLOUR[0], NO_COLOUR[1], NO_COLOUR[2], NO_COLOUR[3]);
 
-    t->SetPanelColour(PANEL[0], PANEL[1], PANEL[2], PANEL[3]);
-    t->SetPanelFrame(PANEL_FRAME);
-    t->SetPanelBorder(10.0f, 10.0f);
+    t->SetPanel(PANEL, PANEL_FRAME, 10.0f, 10.0f);
     Destroy(m_keyPanel);
     m_keyPanel = t->MakePanel(m_pManager->SpawnObject(GUITYPE_FRAME_VIEW, KEY_LAYER), this, GUI_ANCHOR_CENTER,
                               GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, A, E);
@@ -318,13 +313,13 @@ void GUIKeyboard::BuildKeys(bool names) {
 }
 
 void GUIKeyboard::AddKey(int index, float x, float y, const char* lower, const char* upper, float width, float height) {
-    HudTemplates* t = templates();
+    GUIKeyboardStyle* t = Style();
     if (t == nullptr || m_pManager == nullptr || index < 0 || index >= KEY_COUNT)
         return;
     t->SetTextButtonSize(width, height);
     t->SetTextButtonLabelScale(1.0f, 1.0f);
-    t->SetTextButtonLabelColourNormal(KEY_INK[0], KEY_INK[1], KEY_INK[2], KEY_INK[3]);
-    t->SetTextButtonLabelColourPressed(KEY_INK_DOWN[0], KEY_INK_DOWN[1], KEY_INK_DOWN[2], KEY_INK_DOWN[3]);
+    t->SetTextButtonLabelColour(GUIKeyboardStyle::LABEL_NORMAL, KEY_INK);
+    t->SetTextButtonLabelColour(GUIKeyboardStyle::LABEL_PRESSED, KEY_INK_DOWN);
     Key& key = m_keys[index];
     copy_label(key.m_Lower, sizeof key.m_Lower, lower);
     copy_label(key.m_Upper, sizeof key.m_Upper, upper);
@@ -368,8 +363,8 @@ void GUIKeyboard::Relayout() {
     if (m_entryScroll != nullptr)
         m_entryScroll->SetSize(A - 16.0f, 36.0f);
     RefreshCursor();
-    if (m_mode != 2 && m_mode != 3 && templates() != nullptr) {
-        templates()->Reset();
+    if (m_mode != 2 && m_mode != 3 && Style() != nullptr) {
+        Style()->Reset();
         Destroy(m_keyPanel);
         m_keyPanel = nullptr;
         BuildKeys(m_mode == 1);
@@ -495,7 +490,7 @@ void GUIKeyboard::SetKeysEnabled(bool enabled) {
 }
 
 void GUIKeyboard::OpenAlternates(int index) {
-    HudTemplates* t = templates();
+    GUIKeyboardStyle* t = Style();
     const int n = CountAlternates(index);
     GUIButtonFrame* owner = GetKeyButton(index);
     if (t == nullptr || m_pManager == nullptr || n == 0 || owner == nullptr || m_popup != nullptr)
@@ -503,9 +498,7 @@ void GUIKeyboard::OpenAlternates(int index) {
     const float kw = m_keySize[0], kh = m_keySize[1];
     t->Reset();
     t->UseDefaultPanelColour();
-    t->SetPanelColour(PANEL[0], PANEL[1], PANEL[2], PANEL[3]);
-    t->SetPanelFrame(PANEL_FRAME);
-    t->SetPanelBorder(10.0f, 10.0f);
+    t->SetPanel(PANEL, PANEL_FRAME, 10.0f, 10.0f);
     const float width = (kw + 2.0f) * float(n) + 12.0f;
     const float y = (kh + 12.0f) / 2.0f + 2.0f;
     m_popup = t->MakePanel(m_pManager->SpawnObject(GUITYPE_FRAME_VIEW, KEY_LAYER), owner, GUI_ANCHOR_CENTER,
@@ -529,13 +522,11 @@ void GUIKeyboard::OpenAlternates(int index) {
             m_popup->SetPositionXY(screen - (at.x + d / 2.0f), y);
     }
     t->UseKeyButtonStyle();
-    t->SetPanelColour(PANEL[0], PANEL[1], PANEL[2], PANEL[3]);
-    t->SetPanelFrame(PANEL_FRAME);
-    t->SetPanelBorder(10.0f, 10.0f);
+    t->SetPanel(PANEL, PANEL_FRAME, 10.0f, 10.0f);
     t->SetTextButtonSize(kw, kh);
     t->SetTextButtonLabelScale(1.0f, 1.0f);
-    t->SetTextButtonLabelColourNormal(KEY_INK[0], KEY_INK[1], KEY_INK[2], KEY_INK[3]);
-    t->SetTextButtonLabelColourPressed(KEY_INK_DOWN[0], KEY_INK_DOWN[1], KEY_INK_DOWN[2], KEY_INK_DOWN[3]);
+    t->SetTextButtonLabelColour(GUIKeyboardStyle::LABEL_NORMAL, KEY_INK);
+    t->SetTextButtonLabelColour(GUIKeyboardStyle::LABEL_PRESSED, KEY_INK_DOWN);
     const Key& key = m_keys[index];
     int shown = 0;
     for (int i = 0; i < key.m_AlternateCount && shown < n; ++i) {
@@ -574,7 +565,7 @@ void GUIKeyboard::CloseAlternates() {
 }
 
 void GUIKeyboard::RefreshKeyLabels() {
-    DataTexture* sheet = g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
+    DataTexture* sheet = m_style != nullptr ? m_style->KeySheet() : nullptr;
     for (int i = 0; i < KEY_COUNT; ++i) {
         Key& key = m_keys[i];
         if (key.m_Button == nullptr)
@@ -618,13 +609,13 @@ void GUIKeyboard::OnEvent(GUIObject* sender, int eventType) {
                     m_shift = !m_shift;
                     RefreshKeyLabels();
                 }
-                play_click();
+                PlayClick();
             }
         } else {
             for (GUIButtonFrame* button : m_popupButtons) {
                 if (button != nullptr && button == sender) {
                     m_heldKey = -1;
-                    play_click();
+                    PlayClick();
                 }
             }
         }
@@ -641,7 +632,7 @@ void GUIKeyboard::OnEvent(GUIObject* sender, int eventType) {
         for (int j = 0; j < MAX_ALTERNATES; ++j) {
             if (m_popupButtons[j] == nullptr || m_popupButtons[j] != sender)
                 continue;
-            play_release_panned();
+            PlayReleasePanned();
             TypeAlternate(j);
             CloseAlternates();
             DropShiftAfterTyping();
@@ -655,7 +646,7 @@ void GUIKeyboard::OnEvent(GUIObject* sender, int eventType) {
             index = i;
     if (index < 0)
         return;
-    play_release_panned();
+    PlayReleasePanned();
     if (index == KEY_BACKSPACE) {
         DeleteLastChar();
     } else if (index == KEY_DONE) {
@@ -677,11 +668,11 @@ void GUIKeyboard::OnEvent(GUIObject* sender, int eventType) {
 void GUIKeyboard::OnInputPressed(int keyCode) {
     switch (keyCode) {
     case 8:
-        play_release_centred();
+        PlayReleaseCentred();
         DeleteLastChar();
         return;
     case 13:
-        play_release_centred();
+        PlayReleaseCentred();
         SendEvent(GUI_EVENT_KEYBOARD_KEY);
         return;
     case 16: m_hwShift = true; return;
@@ -693,7 +684,7 @@ void GUIKeyboard::OnInputPressed(int keyCode) {
         const char lower[2] = {static_cast<char>('a' + keyCode - 65), 0};
         const char upper[2] = {static_cast<char>('A' + keyCode - 65), 0};
         TypePhysicalKey(lower, upper);
-        play_release_centred();
+        PlayReleaseCentred();
         return;
     }
     const PhysicalKey* table = names ? NAME_TABLE : FULL_TABLE;
@@ -702,7 +693,7 @@ void GUIKeyboard::OnInputPressed(int keyCode) {
         if (table[i].m_Code != keyCode)
             continue;
         TypePhysicalKey(table[i].m_Label.m_Lower, table[i].m_Label.m_Upper);
-        play_release_centred();
+        PlayReleaseCentred();
         return;
     }
 }

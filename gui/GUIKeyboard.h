@@ -1,6 +1,6 @@
 #pragma once
-// The on-screen keyboard, GUI type 16 (registered by HudManager, built with the HUD's styles,
-// so it lives in the HUD library): a text field with a blinking cursor and, in the two touch
+// The on-screen keyboard, GUI type 16 (registered by HudManager, which hands it the HUD's
+// style: see GUIKeyboardStyle): a text field with a blinking cursor and, in the two touch
 // modes, a grid of 45 keys with shift, backspace, done, a space bar and pop-ups of accented
 // letters. It also takes the keys of a physical keyboard. Confirming raises GUI event 71
 // from the keyboard; LoKeyboard hands the text on.
@@ -18,6 +18,7 @@ class DataTexture;
 class GUIButtonFrame;
 class GUIFrameView;
 class GUIMultiView;
+class GUIKeyboardStyle;
 class GUIText;
 
 class GUIKeyboard : public GUIView {
@@ -48,12 +49,12 @@ public:
         Alternate m_Alternates[MAX_ALTERNATES];
     };
 
-    GUIKeyboard();
+    // The style makes its parts and plays its sounds; without one it builds nothing.
+    explicit GUIKeyboard(GUIKeyboardStyle* style = nullptr);
     ~GUIKeyboard() override = default;
 
     // The object when null or of type 16, else null with "GUIKeyboard: Can't convert from GUIObject!".
     static GUIKeyboard* FromObject(GUIObject* object);
-    static GUIObject* Create() { return new GUIKeyboard(); }
 
     // Forgets a part that goes away with its own subtree.
     void OnChildRemoved(GUIObject* child) override;
@@ -108,6 +109,11 @@ public:
 private:
     // The layout width in UI units: the screen less its safe insets, over the UI scale.
     static float LayoutWidth();
+    // The style when it can make parts now, else null.
+    GUIKeyboardStyle* Style() const;
+    void PlayClick();
+    void PlayReleasePanned();
+    void PlayReleaseCentred();
     void Build();
     void BuildKeys(bool names);
     void DestroyWidgets();
@@ -125,6 +131,7 @@ private:
     void SetKeysEnabled(bool enabled);
     void Destroy(GUIObject* widget);
 
+    GUIKeyboardStyle* m_style = nullptr;
     char m_entryText[TEXT_BYTES] = {};
     bool m_shift = false;
     float m_cursorBlink = 0.0f;

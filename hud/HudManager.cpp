@@ -24,7 +24,6 @@
 #include "gui/GUIFaceListView.h"
 #include "gui/GUIGraphView.h"
 #include "gui/GUIGraphViewFinance.h"
-#include "gui/GUIKeyboard.h"
 #include "gui/GUILoadingBar.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMapView.h"
@@ -44,6 +43,7 @@
 #include "hud/HudGameContent.h"
 #include "hud/HudHelp.h"
 #include "hud/HudImportFile.h"
+#include "hud/HudKeyboardStyle.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -75,7 +75,7 @@ const WidgetType WIDGET_TYPES[] = {
     {GUITYPE_CUSTOM_DRAW, "GUICustomDraw", &GUICustomDraw::Create},
     {GUITYPE_BUTTON_BASALT_DRAW, "GUIButtonBasaltDraw", &GUIButtonBasaltDraw::Create},
     {GUITYPE_MULTI_VIEW_BASALT, "GUIMultiViewBasalt", &GUIMultiViewBasalt::Create},
-    {GUITYPE_KEYBOARD, "GUIKeyboard", &GUIKeyboard::Create},
+    {GUITYPE_KEYBOARD, "GUIKeyboard", &HudKeyboardStyle::CreateKeyboard},
     {GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create},
     {GUITYPE_SIMPLE_MINI_VIEW, "GUISimpleMiniView", &GUISimpleMiniView::Create},
     {GUITYPE_PREVIEW_VIEW, "GUIPreviewView", &GUIPreviewView::Create},

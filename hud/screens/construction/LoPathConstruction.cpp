@@ -32,6 +32,26 @@ HUD_LAYOUT(LAYOUT_PATH_CONSTRUCTION, HUD_OPEN_LAYOUT, lo_path_construction_creat
 
 namespace {
 
+// The window's box codes are the game tool's panel buttons, named for what the window means by
+// them: each one is checked against the game's.
+constexpr bool same_code(HudPathBoxCode box, int button) { return int(box) == button; }
+static_assert(same_code(PATH_BOX_FOOTPATH, FOOTPATH_BUTTON_FOOTPATH));
+static_assert(same_code(PATH_BOX_QUEUE, FOOTPATH_BUTTON_QUEUE));
+static_assert(same_code(PATH_BOX_DIRECTION_FIRST, FOOTPATH_BUTTON_ARROW_FIRST));
+static_assert(same_code(PATH_BOX_DIRECTION_LAST, FOOTPATH_BUTTON_ARROW_FIRST + 3));
+static_assert(same_code(PATH_BOX_SLOPE_DOWN, FOOTPATH_BUTTON_SLOPE_DOWN));
+static_assert(same_code(PATH_BOX_SLOPE_LEVEL, FOOTPATH_BUTTON_SLOPE_FLAT));
+static_assert(same_code(PATH_BOX_SLOPE_UP, FOOTPATH_BUTTON_SLOPE_UP));
+static_assert(same_code(PATH_BOX_BUILD, FOOTPATH_BUTTON_APPLY_TYPE));
+static_assert(same_code(PATH_BOX_RUN_BUILD, FOOTPATH_BUTTON_BUILD));
+static_assert(same_code(PATH_BOX_REMOVE, FOOTPATH_BUTTON_REMOVE));
+static_assert(same_code(PATH_BOX_RUN_REMOVE, FOOTPATH_BUTTON_DEMOLISH));
+static_assert(same_code(PATH_BOX_CHANGE, FOOTPATH_BUTTON_APPLY_TYPE_2));
+static_assert(same_code(PATH_BOX_PIECE_MODE, FOOTPATH_BUTTON_STOP));
+static_assert(same_code(PATH_BOX_RUN_MODE, FOOTPATH_BUTTON_CHOOSE_START));
+static_assert(same_code(PATH_BOX_REFRESH, FOOTPATH_BUTTON_HIDE));
+static_assert(same_code(PATH_BOX_COUNT, FOOTPATH_PANEL_BUTTONS));
+
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
 constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr int SELECTOR_SIDE = 2;

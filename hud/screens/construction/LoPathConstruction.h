@@ -27,7 +27,8 @@ class GUIText;
 class GUIView;
 struct FootpathPanelRecord;
 
-// Box codes the window sends (the game's footpath tool interprets them).
+// Box codes the window sends: the game footpath tool's panel buttons (FOOTPATH_BUTTON_*,
+// LoPathConstruction.cpp asserts each), named for what the window means by them.
 enum HudPathBoxCode : int {
     PATH_BOX_FOOTPATH = 0,
     PATH_BOX_QUEUE = 1,
@@ -36,14 +37,14 @@ enum HudPathBoxCode : int {
     PATH_BOX_SLOPE_DOWN = 6,
     PATH_BOX_SLOPE_LEVEL = 7,
     PATH_BOX_SLOPE_UP = 8,
-    PATH_BOX_BUILD = 9,
+    PATH_BOX_BUILD = 9,       // the chosen type on the pointed spot, as PATH_BOX_CHANGE
     PATH_BOX_RUN_BUILD = 10,  // take the start, then build the next piece
     PATH_BOX_REMOVE = 11,
     PATH_BOX_RUN_REMOVE = 12,
     PATH_BOX_CHANGE = 13,
     PATH_BOX_PIECE_MODE = 14,
     PATH_BOX_RUN_MODE = 15,
-    PATH_BOX_REFRESH = 16,
+    PATH_BOX_REFRESH = 16,  // the game also hides its arrow and ghost piece
     PATH_BOX_COUNT = 17,
 };
 

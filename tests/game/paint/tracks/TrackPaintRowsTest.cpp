@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -37,6 +40,11 @@ int list_rows(const TempDir& dir, const std::string& files, const std::string& o
                                 "\" \"-DPW_OUTPUT=" + out + "\" -P \"" + PW_TRACK_PAINT_ROWS_SCRIPT + "\" > \"" +
                                 dir.Path() + "/log.txt\" 2>&1";
     return std::system(command.c_str());
+}
+
+// The source tree: the folder above the build's cmake/ scripts.
+std::filesystem::path source_root() {
+    return std::filesystem::path(PW_TRACK_PAINT_ROWS_SCRIPT).parent_path().parent_path();
 }
 
 }  // namespace
@@ -100,4 +108,67 @@ TEST(TrackPaintRows, TheListComesFromTheFilesPresent) {
     // A ride type named by two files stops the build.
     EXPECT_NE(list_rows(dir, a + "|" + c, dir.Path() + "/twice.inc"), 0);
     EXPECT_NE(read(dir.Path() + "/log.txt").find("Ride type 11 is painted by two files"), std::string::npos);
+}
+
+// docs/track-painting.md indexes the ride types by the file that names them; the index and
+// the painter files it names must be the ones in the folder.
+TEST(TrackPaintRows, TheDocsIndexIsTheFolder) {
+    const std::filesystem::path tracks = source_root() / "game/paint/tracks";
+    const std::string marker = "TRACK_PAINT_RIDE_TYPE(";
+    std::map<int, std::string> declared;
+    for (const auto& entry : std::filesystem::directory_iterator(tracks)) {
+        if (entry.path().extension() != ".cpp")
+            continue;
+        std::istringstream lines(read(entry.path().string()));
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find_first_not_of(" \t");
+            if (at != std::string::npos && line.compare(at, marker.size(), marker) == 0)
+                declared[std::atoi(line.c_str() + at + marker.size())] = entry.path().filename().string();
+        }
+    }
+    ASSERT_FALSE(declared.empty()) << tracks;
+
+    // The index's rows: "| 55, 56 | `rt55_track.cpp` |".
+    const std::string doc = read((source_root() / "docs/track-painting.md").string());
+    ASSERT_FALSE(doc.empty());
+    std::map<int, std::string> indexed;
+    std::istringstream lines(doc);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t tick = line.find(" | `");
+        if (line.rfind("| ", 0) != 0 || tick == std::string::npos || line.size() < tick + 6 ||
+            line.compare(line.size() - 3, 3, "` |") != 0 || line.find_first_not_of("0123456789, ", 2) != tick + 1)
+            continue;
+        const std::string file = line.substr(tick + 4, line.size() - 3 - (tick + 4));
+        std::istringstream types(line.substr(2, tick - 2));
+        for (std::string type; std::getline(types, type, ',');)
+            EXPECT_TRUE(indexed.emplace(std::atoi(type.c_str()), file).second) << "indexed twice: " << type;
+    }
+    EXPECT_EQ(indexed, declared);
+
+    // Every painter file or header the page names is there: a word ending in .h or .cpp that
+    // starts as the folder's files do.
+    const char* const starts[] = {"rt", "shop_", "flat3x3", "station_", "track_paint"};
+    auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.'; };
+    for (size_t i = 0; i < doc.size();) {
+        if (!word_char(doc[i]) || (i > 0 && word_char(doc[i - 1]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < doc.size() && word_char(doc[end]))
+            ++end;
+        std::string word = doc.substr(i, end - i);
+        while (!word.empty() && word.back() == '.')
+            word.pop_back();
+        i = end;
+        const bool source = word.size() > 2 && (word.compare(word.size() - 2, 2, ".h") == 0 ||
+                                                (word.size() > 4 && word.compare(word.size() - 4, 4, ".cpp") == 0));
+        bool painter = false;
+        for (const char* start : starts)
+            painter = painter || word.rfind(start, 0) == 0;
+        // The page's pattern "rtNN_track.cpp" names no file.
+        if (source && painter && word.find("NN") == std::string::npos) {
+            EXPECT_TRUE(std::filesystem::exists(tracks / word)) << word;
+        }
+    }
 }
