@@ -271,6 +271,9 @@ int enter_park_entrance(Peep& p, TileElement* e, int tx, int ty, int nx, int ny)
             return 0;
         }
         uint32_t fee = head.m_EntranceFee;
+        // A guest let in free (the park charges nothing at the gate) has paid no entry: the
+        // rides are what it pays for, and it weighs their prices at their full value.
+        const bool charged = fee != 0;
         if (fee != 0 && peep_has_item(p, SHOP_ITEM_VOUCHER)) {
             if (p.m_VoucherType == PEEP_VOUCHER_FREE_ENTRY || p.m_VoucherType == PEEP_VOUCHER_HALF_PRICE_ENTRY) {
                 fee = p.m_VoucherType == PEEP_VOUCHER_FREE_ENTRY ? 0 : fee / 2;
@@ -286,7 +289,8 @@ int enter_park_entrance(Peep& p, TileElement* e, int tx, int ty, int nx, int ny)
             park().m_Admissions.m_Income += fee;
             peep_spend_cash(p, int32_t(fee), PEEP_SPEND_PARK_ENTRY, &p.m_EntrySpending);
         }
-        p.m_PeepFlags |= PEEP_FLAG_HAS_PAID_FOR_PARK_ENTRY;
+        if (charged)
+            p.m_PeepFlags |= PEEP_FLAG_HAS_PAID_FOR_PARK_ENTRY;
         ++park().m_Admissions.m_EnteredTotal;
         post_window_update(WINDOW_UPDATE_PARK, 0);
         guest_trail_add_event(p, 6, 255);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
 #include "game/map/land_ownership.h"
@@ -115,6 +116,17 @@ void ScenarioAttractions::ReadPaths() {
 }
 
 bool ScenarioAttractions::IsPath(int x, int y) const { return m_PathSet.count({x, y}) != 0; }
+
+bool ScenarioAttractions::Squares(int x, int y, const std::vector<std::pair<int, int>>& also) const {
+    const auto path = [&](int px, int py) {
+        return IsPath(px, py) || std::find(also.begin(), also.end(), std::pair{px, py}) != also.end();
+    };
+    for (int dx : {-1, 1})
+        for (int dy : {-1, 1})
+            if (path(x + dx, y) && path(x, y + dy) && path(x + dx, y + dy))
+                return true;
+    return false;
+}
 
 bool ScenarioAttractions::FreeFlat(int x, int y) const {
     const int n = map_get_size();
@@ -358,6 +370,24 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
                 if (!Fits(GAME_COMMAND_PLACE_TRACK, at(places[0].m_X), at(places[0].m_Y), places[0].m_Z,
                           places[0].m_Direction, ride | places[0].m_Type << 8, 0))
                     continue;
+                // Paid for: the whole circuit must be affordable before its first piece is
+                // laid (a circuit that runs out of money half way is demolished at a loss).
+                if ((m_O.m_Flags & GAME_COMMAND_FLAG_FREE) == 0) {
+                    int64_t cost = 0;
+                    for (size_t i = 0; i < places.size(); ++i) {
+                        const PiecePlace& p = places[i];
+                        const uint32_t lift = (circuit->m_Lift >> i) & 1 ? uint32_t(TRACK_PIECE_WORD_LIFT) : 0u;
+                        const int32_t c = game_command_issue(GAME_COMMAND_PLACE_TRACK, at(p.m_X), at(p.m_Y),
+                                                             GAME_COMMAND_FLAG_NO_CASH_CHECK, p.m_Z, p.m_Direction,
+                                                             int32_t(ride | p.m_Type << 8 | lift), 0, nullptr, nullptr);
+                        if (c != GAME_COMMAND_FAILURE && c > 0)
+                            cost += c;
+                    }
+                    if (cost > finance_get_cash()) {
+                        m_Why = "not money enough for a circuit";
+                        return false;
+                    }
+                }
                 bool laid = true;
                 for (size_t i = 0; i < places.size(); ++i) {
                     const PiecePlace& p = places[i];
@@ -424,7 +454,7 @@ bool ScenarioAttractions::RouteOut(const End& exit, const End& entrance,
         return std::find(footprint.begin(), footprint.end(), t) != footprint.end() ||
                t == std::pair{exit.m_X, exit.m_Y} || t == std::pair{entrance.m_X, entrance.m_Y};
     };
-    if (blocked(start) || !FreeFlat(start.first, start.second))
+    if (blocked(start) || !FreeFlat(start.first, start.second) || Squares(start.first, start.second, {}))
         return false;
     std::vector<std::pair<int, int>> frontier = {start};
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> back = {{start, start}};
@@ -456,6 +486,14 @@ bool ScenarioAttractions::RouteOut(const End& exit, const End& entrance,
                     return true;
                 }
                 if (!FreeFlat(n.first, n.second))
+                    continue;
+                std::vector<std::pair<int, int>> chain;
+                for (std::pair<int, int> at_tile = t;; at_tile = from_of(at_tile)) {
+                    chain.push_back(at_tile);
+                    if (at_tile == start)
+                        break;
+                }
+                if (Squares(n.first, n.second, chain))
                     continue;
                 back.push_back({n, t});
                 next.push_back(n);
@@ -499,12 +537,20 @@ bool ScenarioAttractions::Branch(int length) {
     // From the path tile farthest out with open flat land ahead, straight on: the longest
     // such run, at least three tiles, preferring room on both sides for what is built
     // along it.
+    // Never beside another path so that four path tiles make a square: see Squares.
+    const auto open = [&](int px, int py, int d, int n) {
+        std::vector<std::pair<int, int>> run;
+        for (int k = 1; k < n; ++k)
+            run.push_back({px + step_x(d) * k, py + step_y(d) * k});
+        const int x = px + step_x(d) * n, y = py + step_y(d) * n;
+        return FreeFlat(x, y) && !Squares(x, y, run);
+    };
     int best = 0, best_x = 0, best_y = 0, best_d = 0;
     for (auto it = m_Paths.rbegin(); it != m_Paths.rend(); ++it) {
         const auto [px, py] = *it;
         for (int d = 0; d < 4; ++d) {
             int free = 0, roomy = 0;
-            while (free < length && FreeFlat(px + step_x(d) * (free + 1), py + step_y(d) * (free + 1))) {
+            while (free < length && open(px, py, d, free + 1)) {
                 const int fx = px + step_x(d) * (free + 1), fy = py + step_y(d) * (free + 1);
                 roomy += FreeFlat(fx + step_x(d + 1), fy + step_y(d + 1)) &&
                          FreeFlat(fx + step_x(d + 3), fy + step_y(d + 3));
@@ -522,7 +568,7 @@ bool ScenarioAttractions::Branch(int length) {
         return false;
     }
     int laid = 0;
-    while (laid < length && FreeFlat(best_x + step_x(best_d) * (laid + 1), best_y + step_y(best_d) * (laid + 1))) {
+    while (laid < length && open(best_x, best_y, best_d, laid + 1)) {
         ++laid;
         if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(best_x + step_x(best_d) * laid),
                    at(best_y + step_y(best_d) * laid), m_O.m_Ground, m_O.m_FootpathSlot, 0, 0))

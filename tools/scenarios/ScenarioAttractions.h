@@ -73,6 +73,10 @@ private:
     bool PlaceEnds(uint8_t ride, const std::vector<End>& ends);
     bool FreeFlat(int x, int y) const;  // owned, flat at the ground, dry, nothing on it
     bool IsPath(int x, int y) const;
+    // Whether a path on (x, y) would close a square of four path tiles (with `also`, tiles
+    // about to be laid): in a square every step is a junction, a guest's search for the way
+    // out runs out there, and guests on their way home crowd into it.
+    bool Squares(int x, int y, const std::vector<std::pair<int, int>>& also) const;
     bool Issue(const char* what, int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
                int32_t v4 = 0, int32_t* res1 = nullptr);
     bool Fits(int command, int32_t x, int32_t y, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0);

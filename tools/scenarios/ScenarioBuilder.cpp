@@ -992,6 +992,11 @@ bool ParkBuild::Objective() {
     // The rating is watched from the second month: only a park that stands already can keep it.
     if (t == 6 && built < 3)
         return Fail("objective 6 needs a park with rides built (three or more); the park has %d", built);
+    // New guests come in half of them unhappy: a park that opens empty spends its first
+    // month below the rating and fails. Played, only a park that has its crowd already (one
+    // played before it is saved) holds it.
+    if (t == 6 && m_D.m_WarmUp == 0)
+        return Fail("objective 6 needs a park played before it is saved (warmup=), with its crowd in it");
     if (t == 11 && stall_objects == 0)
         return Fail("objective 11 needs stalls; the park can have none");
     if ((t == 7 || t == 1 || t == 6) && ride_objects == 0)

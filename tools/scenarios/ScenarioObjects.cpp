@@ -174,7 +174,10 @@ bool scenario_pick_objects(const std::vector<ScenarioRideObject>& catalogue, con
     for (uint8_t role : {SCENARIO_ROLE_TRANSPORT, SCENARIO_ROLE_THRILL, SCENARIO_ROLE_WATER, SCENARIO_ROLE_COASTER})
         if (rides == 0)
             rides += take(role, 1, pick.m_Start);
-    if (request.m_Standing) {
+    // Every park has a flat ride to build at the start: a park whose only rides are on water,
+    // towers or tracks between two stations opens with nothing a new player can place simply
+    // (and the scripted player none at all), and gets no guests until research finds one.
+    {
         bool buildable = false;
         for (int i : pick.m_Start) {
             const ScenarioRideObject& o = catalogue[size_t(i)];

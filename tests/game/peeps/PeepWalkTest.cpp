@@ -102,6 +102,7 @@ TEST_F(PeepWalkTest, ParkGateFeesAndVouchers) {
         bool m_GivesUp;
         uint32_t m_CashAfter;
         bool m_KeepsVoucher;
+        uint16_t m_Fee = 100;
     };
     const Case cases[] = {
         {"closed", false, 500, -1, true, 500, false},
@@ -110,13 +111,15 @@ TEST_F(PeepWalkTest, ParkGateFeesAndVouchers) {
         {"half-price voucher", true, 100, PEEP_VOUCHER_HALF_PRICE_ENTRY, false, 50, false},
         {"free entry voucher", true, 10, PEEP_VOUCHER_FREE_ENTRY, false, 10, false},
         {"free ride voucher pays in full", true, 100, PEEP_VOUCHER_FREE_RIDE, false, 0, true},
+        // A free gate: in, with nothing paid and no paid entry to weigh ride prices against.
+        {"free gate", true, 10, -1, false, 10, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
         SetUp();
         ParkHead& head = g_GameState.m_Park.m_Head;
         head.m_Flags = c.m_Open ? (head.m_Flags | PARK_FLAG_OPEN) : (head.m_Flags & ~PARK_FLAG_OPEN);
-        head.m_EntranceFee = 100;
+        head.m_EntranceFee = c.m_Fee;
         for (ParkEntrance& e : head.m_Entrances)
             e.m_X = SPRITE_LOCATION_NULL;
         head.m_Entrances[0] = {41 * 32, ROW * 32, int16_t(Ground() * 8), 2, 0};
@@ -146,7 +149,7 @@ TEST_F(PeepWalkTest, ParkGateFeesAndVouchers) {
             EXPECT_EQ(p.m_DestX, 42 * 32 + 16);
             EXPECT_EQ(p.m_DestTolerance, 9);
             EXPECT_EQ(g_GameState.m_Park.m_Admissions.m_EnteredTotal, entered + 1);
-            EXPECT_NE(p.m_PeepFlags & PEEP_FLAG_HAS_PAID_FOR_PARK_ENTRY, 0u);
+            EXPECT_EQ((p.m_PeepFlags & PEEP_FLAG_HAS_PAID_FOR_PARK_ENTRY) != 0, c.m_Fee != 0);
         }
     }
 }

@@ -10,6 +10,12 @@
 //                                   won and every row gained guests in its first year
 //   scenario_play --all [jobs]      every row, the table printed
 //   scenario_play NAME... [--jobs N]
+//
+// For a maintainer looking at one park (printed to stderr): SCENARIO_PLAY_BUILDS (what is on
+// offer and each build), SCENARIO_PLAY_DAYS (rating, guests and cash each day of the first
+// ninety), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff), SCENARIO_PLAY_RIDES
+// (each ride, the busiest tiles, where guests on their way out stand, and the map round the
+// gate, or round where most of those stand with SCENARIO_PLAY_POCKET).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,9 +165,10 @@ public:
     // A turn: build, hire, repay, open.
     void Act() {
         ParkState& p = g_GameState.m_Park;
-        // Research at the lowest paid level, none while the money is short.
-        p.m_Research.m_FundingLevel = finance_get_cash() < RESERVE ? 0 : 1;
+        // Research at the lowest paid level, only from money the next rides do not need (it
+        // costs what a ride earns in a month), or while nothing buildable is on offer.
         Count();
+        p.m_Research.m_FundingLevel = (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0) ? 1 : 0;
         for (int n = 0; n < 2; ++n)
             if (!BuildOne())
                 break;
@@ -193,6 +200,8 @@ public:
 private:
     // Money kept back for wages and running costs.
     static constexpr int32_t RESERVE = 3000;
+    // Money beyond what building wants, for research and campaigns.
+    static constexpr int32_t SPARE = 10000;
 
     bool Issue(int command, int32_t x, int32_t y, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                int32_t* res1 = nullptr) {
@@ -203,11 +212,18 @@ private:
     void Count() {
         m_Rides = m_Food = m_Drink = m_Toilets = m_Shops = 0;
         m_Built.clear();
+        m_Flats = 0;
+        for (const Offer& o : Offers())
+            m_Flats += o.m_Role != SCENARIO_ROLE_COASTER && o.m_Role < SCENARIO_ROLE_FOOD;
         for (int i = 0; i < RIDE_COUNT; ++i) {
             const Ride* r = ride_get_used(i);
             if (r == nullptr)
                 continue;
             ++m_Built[r->m_Object];
+            // A ride rated far too intense for guests (a small circuit of a fast coaster)
+            // is not built again.
+            if (r->m_Excitement != RIDE_RATING_NONE && r->m_Intensity > 1000)
+                m_Shunned.insert(r->m_Object);
             const uint32_t flags = ride_type_flags(r->m_Type);
             if (flags & RIDE_TYPE_FLAG_IS_TOILET)
                 ++m_Toilets;
@@ -278,21 +294,41 @@ private:
         else if (m_Objective == 11 && m_Rides >= 3 && m_Shops < m_Rides / 3)
             want = SCENARIO_ROLE_SHOP;
         const std::vector<Offer> offers = Offers();
+        if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr && !m_Listed) {
+            m_Listed = true;
+            for (const Offer& o : offers)
+                std::fprintf(stderr, "on offer: slot %d ride type %d role %d\n", o.m_Slot, o.m_Type, o.m_Role);
+        }
         // What is wanted must be on offer (toilets may still be in research): else a ride.
         if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.m_Role == want; }))
             want = 255;
-        // The kind wanted, least built first; else a ride, least built first.
+        // The kind wanted, least built first; else a ride, least built first, a flat ride
+        // before a coaster (a coaster costs what three flat rides do, and a park of a coaster
+        // and nothing else earns too little to build on). Not what was refused a place in the
+        // last months, nor what guests will not ride.
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        const auto built = [&](const Offer& x) {
+            const auto it = m_Built.find(x.m_Slot);
+            return it == m_Built.end() ? 0 : it->second;
+        };
+        const auto usable = [&](const Offer& o) {
+            const auto it = m_Refused.find(o.m_Slot);
+            if (it != m_Refused.end() && month - it->second < 3)
+                return false;
+            if (m_Shunned.count(o.m_Slot))
+                return false;
+            return o.m_Role != SCENARIO_ROLE_COASTER || m_Rides >= 3 || m_Flats == 0;
+        };
         const Offer* best = nullptr;
         for (const Offer& o : offers) {
             const bool stall = o.m_Role >= SCENARIO_ROLE_FOOD;
-            if (want != 255 ? o.m_Role != want : stall)
+            // What the money does not reach is passed over (a park saving for a coaster it
+            // cannot afford builds nothing else).
+            if ((want != 255 ? o.m_Role != want : stall) || !usable(o) || cash < RESERVE + Cost(o))
                 continue;
-            const auto built = [&](const Offer& x) {
-                const auto it = m_Built.find(x.m_Slot);
-                return it == m_Built.end() ? 0 : it->second;
-            };
+            const bool flat = o.m_Role != SCENARIO_ROLE_COASTER;
             if (best == nullptr || built(o) < built(*best) ||
-                (built(o) == built(*best) && o.m_Role == SCENARIO_ROLE_COASTER && cash > 20000))
+                (built(o) == built(*best) && flat && best->m_Role == SCENARIO_ROLE_COASTER))
                 best = &o;
         }
         if (best == nullptr || cash < RESERVE + Cost(*best))
@@ -308,6 +344,8 @@ private:
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         m_Stuck = !added;
+        if (!added)
+            m_Refused[best->m_Slot] = month;
         if (added) {
             Count();
             m_Cost[best->m_Slot] = std::max<int32_t>(500, cash - finance_get_cash());
@@ -342,13 +380,19 @@ private:
         };
         // Wages are most of what a park spends (a guest pays a ride little): a handyman for
         // every 250 guests, a mechanic for every four rides.
+        // More where litter lies about (sick guests off intense rides): old litter takes the
+        // rating down by hundreds.
         const int guests = g_GameState.m_Park.m_GuestsInPark;
-        if (total >= 2 && handymen < std::max(1, (guests + 249) / 250))
+        int litter = 0;
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_LITTER); i != 0xFFFF; i = sprite_get(i)->m_Next)
+            ++litter;
+        const int sweepers = std::min(12, std::max(1, (guests + 249) / 250) + litter / 40);
+        if (total >= 2 && handymen < sweepers)
             hire(STAFF_TYPE_HANDYMAN);
         if (m_Rides >= 1 && mechanics < (m_Rides + 3) / 4)
             hire(STAFF_TYPE_MECHANIC);
         // More than that (a park that came with its staff) are let go.
-        const int keep[2] = {std::max(1, (guests + 249) / 250) + 1, (m_Rides + 3) / 4 + 1};
+        const int keep[2] = {sweepers + 1, (m_Rides + 3) / 4 + 1};
         int kept[2] = {0, 0};
         std::vector<uint16_t> surplus;
         for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
@@ -392,7 +436,7 @@ private:
     // little.
     void Advertise() {
         ParkState& p = g_GameState.m_Park;
-        if (finance_get_cash() < RESERVE + 4000 || m_Rides < 2)
+        if (finance_get_cash() < RESERVE + SPARE || m_Rides < 2)
             return;
         // A park that must draw a crowd advertises until it has it (and no further: more
         // only fill the paths); others while their rides draw more guests than come.
@@ -491,7 +535,11 @@ private:
     int m_StartMonth = 0;
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
-    bool m_Stuck = false;  // the last build found no place
+    bool m_Stuck = false;          // the last build found no place
+    bool m_Listed = false;         // what is on offer was printed
+    int m_Flats = 0;               // flat and gentle ride objects on offer
+    std::map<int, int> m_Refused;  // ride object slot: the month a place for it was last refused
+    std::set<int> m_Shunned;       // ride object slots whose rides guests find too intense
     int m_Footpath = -1;
     int m_Bin = -1, m_Bench = -1;
     std::set<int> m_Furnished;
@@ -549,6 +597,10 @@ Result play(const std::string& name, const std::string& documents) {
         if (tick % TURN_TICKS == 0)
             player.Act();
         headless_park_tick();
+        if (tick % HEADLESS_TICKS_PER_DAY == 0 && tick < HEADLESS_TICKS_PER_DAY * 90 &&
+            std::getenv("SCENARIO_PLAY_DAYS") != nullptr)
+            std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d\n", tick / HEADLESS_TICKS_PER_DAY,
+                         p.m_ParkRating, p.m_GuestsInPark, int(finance_get_cash()), player.Rides());
         const int month = g_GameState.m_Date.m_MonthYear - start;
         if (month == 8 && out.m_FirstYearGuests == 0)
             out.m_FirstYearGuests = p.m_GuestsInPark;
@@ -659,6 +711,20 @@ Result play(const std::string& name, const std::string& documents) {
             if (pe->m_PeepType != PEEP_TYPE_STAFF && (pe->m_PeepFlags & PEEP_FLAG_LEAVING_PARK))
                 ++where[(pe->m_X / 32) * 1000 + pe->m_Y / 32 + pe->m_State * 1000000];
         }
+        // The tiles with most guests walking on them (over ten on a tile: "far too crowded").
+        std::map<int, int> walking;
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType != PEEP_TYPE_STAFF && pe->m_State == PEEP_STATE_WALKING && !pe->m_OutsidePark)
+                ++walking[(pe->m_X / 32) * 1000 + pe->m_Y / 32];
+        }
+        std::vector<std::pair<int, int>> busiest;
+        for (const auto& [k, n] : walking)
+            busiest.push_back({n, k});
+        std::sort(busiest.rbegin(), busiest.rend());
+        for (size_t k = 0; k < busiest.size() && k < 8; ++k)
+            std::fprintf(stderr, "walking: %d at %d,%d\n", busiest[k].first, busiest[k].second / 1000,
+                         busiest[k].second % 1000);
         std::vector<std::pair<int, int>> most;
         for (const auto& [k, n] : where)
             most.push_back({n, k});
@@ -667,10 +733,16 @@ Result play(const std::string& name, const std::string& documents) {
             std::fprintf(stderr, "leaving: %d at %d,%d state %d\n", most[k].first, most[k].second % 1000000 / 1000,
                          most[k].second % 1000, most[k].second / 1000000);
         std::fprintf(stderr, "gate %d,%d\n", p.m_Head.m_Entrances[0].m_X / 32, p.m_Head.m_Entrances[0].m_Y / 32);
-        for (int dy = -3; dy <= 3; ++dy) {
+        // The tiles round the gate, and round where most guests on their way out stand.
+        int cx = p.m_Head.m_Entrances[0].m_X / 32, cy = p.m_Head.m_Entrances[0].m_Y / 32;
+        if (std::getenv("SCENARIO_PLAY_POCKET") != nullptr && !most.empty()) {
+            cx = most[0].second % 1000000 / 1000;
+            cy = most[0].second % 1000;
+        }
+        for (int dy = -5; dy <= 5; ++dy) {
             std::string row;
-            for (int dx = -3; dx <= 8; ++dx) {
-                const int x = p.m_Head.m_Entrances[0].m_X / 32 + dx, y = p.m_Head.m_Entrances[0].m_Y / 32 + dy;
+            for (int dx = -6; dx <= 8; ++dx) {
+                const int x = cx + dx, y = cy + dy;
                 std::string cell = ".";
                 for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
                      e = map_next_element(const_cast<TileElement*>(e))) {
