@@ -132,8 +132,8 @@ protected:
         cGame_Utils_Memory::Destroy();
     }
 
-    // The park built afresh, run until a train of each ride has left its station, and shot.
-    void Take(const char* name, Shot* shot) {
+    // A cleared park and object list, the build's objects the park needs beside it.
+    void Restart() {
         test_park_clear();
         plugin_data_init();
         for (const std::string& file : m_Files) {
@@ -142,6 +142,11 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing, ec);
             ASSERT_FALSE(ec) << file;
         }
+    }
+
+    // The park built afresh, run until a train of each ride has left its station, and shot.
+    void Take(const char* name, Shot* shot) {
+        ASSERT_NO_FATAL_FAILURE(Restart());
         const std::vector<ObjectHeader>& headers = m_Headers;
         TestParkBuilder b(m_Resources.Path());
         b.SetMapSize(160);
@@ -284,14 +289,7 @@ protected:
     // station gate stands in front of, with the box of each such kart (in the shot's screen
     // units).
     void TakeKarts(uint8_t track_type, int moments, std::vector<std::pair<Shot, std::vector<ScreenBox>>>* out) {
-        test_park_clear();
-        plugin_data_init();
-        for (const std::string& file : m_Files) {
-            std::error_code ec;
-            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-            ASSERT_FALSE(ec) << file;
-        }
+        ASSERT_NO_FATAL_FAILURE(Restart());
         TestParkBuilder b(m_Resources.Path());
         b.SetMapSize(160);
         ASSERT_TRUE(b.Objects());
