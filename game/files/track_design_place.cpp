@@ -483,7 +483,7 @@ bool place_scenery(int x0, int y0, int z0, int16_t lift, int32_t* cost) {
 
 // ---- Mirror ----
 
-bool mirror_pairs_with_next(int t) {
+constexpr bool mirror_pairs_with_next(int t) {
     if (t >= 16 && t <= 54)
         return t % 2 == 0;
     if (t >= 81 && t <= 97)
@@ -514,13 +514,21 @@ bool mirror_pairs_with_next(int t) {
     }
 }
 
-int mirror_track_type(int t) {
+constexpr int mirror_track_type(int t) {
     if (mirror_pairs_with_next(t))
         return t + 1;
     if (t > 0 && mirror_pairs_with_next(t - 1))
         return t - 1;
     return t;
 }
+
+constexpr bool mirror_matches_track_types() {
+    for (int t = 0; t < TRACK_TYPE_COUNT; ++t)
+        if (mirror_track_type(t) != track_type_mirror(t))
+            return false;
+    return true;
+}
+static_assert(mirror_matches_track_types(), "the mirror pairs are the track types' mirrors");
 
 void mirror_scenery(const TrackDesignLists& lists) {
     for (size_t p = lists.m_Scenery; p < lists.m_SceneryEnd; p += TRACK_DESIGN_SCENERY_BYTES) {

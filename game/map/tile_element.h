@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/map/map_types.h"
+#include "game/rides/track_types.h"
 
 enum : int {
     TILE_ELEMENT_KIND_SURFACE = 0,
@@ -34,8 +35,6 @@ enum : uint8_t {
     ENTRANCE_KIND_RIDE_EXIT = 1,
     ENTRANCE_KIND_PARK_ENTRANCE = 2,
 };
-
-constexpr uint8_t TRACK_TYPE_MAZE = 101;
 
 namespace tile_element_detail {
 inline uint8_t bits(const TileElement* e, int byte, int shift, int width) {

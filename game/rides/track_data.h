@@ -11,10 +11,10 @@
 #include <cstdint>
 
 #include "game/core/le_fields.h"
+#include "game/rides/track_types.h"
 
 // ---- Constants ----
 
-constexpr int TRACK_TYPE_COUNT = 256;
 constexpr int TRACK_FLAT_RIDE_TYPE_COUNT = 253;  // the flat-ride set holds types 0 to 252
 constexpr int TRACK_BLOCK_MAX = 16;
 constexpr uint8_t TRACK_BLOCK_END = 255;  // index of the record that ends a block list

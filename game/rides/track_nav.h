@@ -9,37 +9,7 @@
 #include <cstdint>
 
 #include "game/map/map_types.h"
-
-// ---- Track types the ride code names ------------------------------------------------------------
-
-enum : uint8_t {
-    TRACK_TYPE_FLAT = 0,
-    TRACK_TYPE_STATION_FRONT = 1,  // the front end, where the station's start tile is kept
-    TRACK_TYPE_STATION_BACK = 2,
-    TRACK_TYPE_STATION_MIDDLE = 3,
-    TRACK_TYPE_GENTLE_UP = 4,
-    TRACK_TYPE_GENTLE_UP_TO_FLAT = 9,
-    TRACK_TYPE_STEEP_UP_TO_FLAT = 63,
-    TRACK_TYPE_BRAKES = 99,
-    TRACK_TYPE_BOOSTER = 100,
-    TRACK_TYPE_ANIMATED_112 = 112,
-    TRACK_TYPE_ANIMATED_113 = 113,
-    TRACK_TYPE_ONE_PER_RIDE = 114,  // at most one per ride, never below ground
-    TRACK_TYPE_LONG_FLAT_TO_STEEP_UP = 118,
-    TRACK_TYPE_ANIMATED_120 = 120,
-    TRACK_TYPE_CABLE_LIFT = 123,
-    TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT = 147,
-    TRACK_TYPE_DIAG_STEEP_UP_TO_FLAT = 155,
-    TRACK_TYPE_ANIMATED_173 = 173,
-    TRACK_TYPE_BOOSTER_PRICE = 182,  // the price of a booster with a speed setting
-    TRACK_TYPE_LIFT_TURN_LEFT = 209,
-    TRACK_TYPE_LIFT_TURN_RIGHT = 210,
-    TRACK_TYPE_BLOCK_BRAKES = 216,
-};
-
-inline bool track_type_is_station(int type) {
-    return type == TRACK_TYPE_STATION_FRONT || type == TRACK_TYPE_STATION_BACK || type == TRACK_TYPE_STATION_MIDDLE;
-}
+#include "game/rides/track_types.h"
 
 // ---- Directions ---------------------------------------------------------------------------------
 

@@ -36,9 +36,8 @@ constexpr uint32_t ENTRY_FLAG_ANIMATED = 1u << 23;
 constexpr uint32_t ENTRY_FLAG_ANIMATED_RIDERS = 1u << 24;
 constexpr uint16_t GROUPS_BASE_EIGHTH = 1u << 15;
 // Splash and golf rules name track types of their rides.
-constexpr int TRACK_TYPE_WATER_SPLASH = 117;
-constexpr int TRACK_TYPE_RAPIDS_FIRST = 68;
-constexpr int TRACK_TYPE_RAPIDS_LAST = 86;
+constexpr int TRACK_TYPE_RAPIDS_FIRST = TRACK_TYPE_ALT_FLAT;  // the alternative copies
+constexpr int TRACK_TYPE_RAPIDS_LAST = TRACK_TYPE_ALT_TURN_SMALL_RIGHT;
 constexpr uint8_t DESIGNER_SHIRT = 17;
 constexpr uint8_t DESIGNER_TROUSERS = 0;
 // A neighbour's walk to the train's first car gives up after this many cars.

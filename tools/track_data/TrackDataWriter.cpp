@@ -244,6 +244,11 @@ bool track_data_build(TrackDataBuild& out, std::string& error) {
             return false;
         }
         const TrackSourceRow* next = track_source_row(TRACK_SET_STANDARD, type + 1);
+        if (row && next && mirror_rows(*row, *next) && track_type_mirror(type) != type + 1) {
+            error = "set 0 types " + std::to_string(type) + " and " + std::to_string(type + 1) +
+                    ": their shapes mirror each other, the track types do not";
+            return false;
+        }
         if (row && next && mirror_rows(*row, *next) &&
             !track_data_check_mirror(out.Piece(TRACK_SET_STANDARD, type), out.Piece(TRACK_SET_STANDARD, type + 1))) {
             error = "set 0 type " + std::to_string(type + 1) + ": its run is not the mirror image of type " +

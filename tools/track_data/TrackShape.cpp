@@ -1186,7 +1186,9 @@ TrackFollowDefaults track_shape_follow(const TrackSourceRow& row) {
     return {forward, by_bank(row.m_EntryBank)};
 }
 
-uint8_t track_shape_alternative(int type) {
+namespace {
+
+constexpr uint8_t alternative_of(int type) {
     if (type == 0)
         return 68;
     if (type >= 4 && type <= 17)
@@ -1197,6 +1199,18 @@ uint8_t track_shape_alternative(int type) {
         return uint8_t(type - 42 + 85);
     return uint8_t(type);
 }
+
+constexpr bool alternatives_match_track_types() {
+    for (int t = 0; t < TRACK_TYPE_COUNT; ++t)
+        if (alternative_of(t) != track_type_alternative(t))
+            return false;
+    return true;
+}
+static_assert(alternatives_match_track_types(), "the alternative copies are the track types'");
+
+}  // namespace
+
+uint8_t track_shape_alternative(int type) { return alternative_of(type); }
 
 // ---- Curve and build ----
 

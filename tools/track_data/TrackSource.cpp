@@ -282,6 +282,14 @@ constexpr Declared STANDARD[] = {
     {255, 3, 128, VU, F, N, U, 51, BIG},
 };
 
+constexpr bool standard_blocks_match_track_types() {
+    for (const Declared& d : STANDARD)
+        if (d.m_Blocks != TRACK_TYPE_FACTS[d.m_Type].m_Blocks)
+            return false;
+    return true;
+}
+static_assert(standard_blocks_match_track_types(), "the numbering's block counts are the track types'");
+
 // The flat-ride set differs at these types; 118 and 121 are single tiles, the others are
 // footprints of 4, 5, 8, 9 or 16 tiles whose rows come with the rides that build them.
 constexpr uint8_t FLAT_RIDE_OWN[] = {66,  95,  110, 111, 113, 115, 116, 118, 119, 121, 122, 123,

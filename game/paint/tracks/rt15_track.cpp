@@ -1211,50 +1211,42 @@ constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
 
 #define RT15_SHARED_SLOPES                                                                                             \
     track_row(4, SLOPE_4), track_row(5, SLOPE_5), track_row(6, SLOPE_6), track_row(7, SLOPE_7), track_row(8, SLOPE_8), \
-        track_row(9, SLOPE_9), track_row_reuse(10, 4, 2), track_row_reuse(11, 5, 2), track_row_reuse(12, 9, 2),        \
-        track_row_reuse(13, 8, 2), track_row_reuse(14, 7, 2), track_row_reuse(15, 6, 2),                               \
-        track_row_reuse(16, 17, 1, TRACK_MAP_M7), track_row(17, 7, TURN_LARGE_PAINTERS),                               \
-        track_row(18, EDGE_18_PAINTERS), track_row(19, EDGE_19_PAINTERS), track_row_reuse(20, 19, 2),                  \
-        track_row_reuse(21, 18, 2), track_row_reuse(22, 23, 1, TRACK_MAP_M7),                                          \
+        track_row(9, SLOPE_9), track_row_reversed(10), track_row_reversed(11), track_row_reversed(12),                 \
+        track_row_reversed(13), track_row_reversed(14), track_row_reversed(15), track_row_reversed(16),                \
+        track_row(17, 7, TURN_LARGE_PAINTERS), track_row(18, EDGE_18_PAINTERS), track_row(19, EDGE_19_PAINTERS),       \
+        track_row_reversed(20), track_row_reversed(21), track_row_reversed(22),                                        \
         track_row(23, 7, TURN_LARGE_EDGE_PAINTERS), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),  \
-        track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reuse(28, 27, 2),                  \
-        track_row_reuse(29, 26, 2), track_row_reuse(30, 25, 2), track_row_reuse(31, 24, 2),                            \
-        track_row(32, EDGE_32_PAINTERS), track_row_reuse(33, 32, 2), track_row_reuse(34, 37, 1, TRACK_MAP_M7),         \
-        track_row(35, 7, TURN_LARGE_UP_PAINTERS), track_row_reuse(36, 35, 1, TRACK_MAP_M7),                            \
-        track_row(37, 7, TURN_LARGE_DOWN_PAINTERS),                                                                    \
+        track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reversed(28),                      \
+        track_row_reversed(29), track_row_reversed(30), track_row_reversed(31), track_row(32, EDGE_32_PAINTERS),       \
+        track_row_reversed(33), track_row_reversed(34), track_row(35, 7, TURN_LARGE_UP_PAINTERS),                      \
+        track_row_reversed(36), track_row(37, 7, TURN_LARGE_DOWN_PAINTERS),                                            \
         track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, track_map_reversed(4)),                            \
-        track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)),                            \
-        track_row_reuse(42, 43, 1, TRACK_MAP_M4), track_row(43, 4, TURN_SMALL_PAINTERS),                               \
-        track_row_reuse(44, 45, 1, TRACK_MAP_M4), track_row(45, 4, TURN_SMALL_EDGE_PAINTERS),                          \
-        track_row_reuse(46, 49, 1, TRACK_MAP_M4), track_row(47, 4, TURN_SMALL_UP_PAINTERS),                            \
-        track_row_reuse(48, 47, 1, TRACK_MAP_M4), track_row(49, 4, TURN_SMALL_DOWN_PAINTERS),                          \
-        track_row_reuse(95, 98, 1), track_row(96, TALL_A), track_row_reuse(97, 96, 1), track_row(98, TALL_B),          \
-        track_row_reuse(87, 90, 0, TRACK_MAP_M8), track_row_ring(88, 8, DOUBLE_SMALL_UP),                              \
-        track_row_reuse(89, 88, 0, TRACK_MAP_M8), track_row_ring(90, 8, DOUBLE_SMALL_DOWN),                            \
-        track_row_reuse(91, 94, 0, TRACK_MAP_M14), track_row_ring(92, 14, DOUBLE_LARGE_UP),                            \
-        track_row_reuse(93, 92, 0, TRACK_MAP_M14), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),                          \
-        track_row(114, TRIGGER_POSTS), track_row_reuse(221, 224, 1, TRACK_MAP_M7), track_row(222, 7, TURN_LARGE_UP_B), \
-        track_row_reuse(223, 222, 1, TRACK_MAP_M7), track_row(224, 7, TURN_LARGE_DOWN_B),                              \
-        track_row_reuse(217, 220, 1, TRACK_MAP_M4), track_row(218, 4, TURN_SMALL_UP_B),                                \
-        track_row_reuse(219, 218, 1, TRACK_MAP_M4), track_row(220, 4, TURN_SMALL_DOWN_B),                              \
+        track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)), track_row_reversed(42),    \
+        track_row(43, 4, TURN_SMALL_PAINTERS), track_row_reversed(44), track_row(45, 4, TURN_SMALL_EDGE_PAINTERS),     \
+        track_row_reversed(46), track_row(47, 4, TURN_SMALL_UP_PAINTERS), track_row_reversed(48),                      \
+        track_row(49, 4, TURN_SMALL_DOWN_PAINTERS), track_row_reversed(95), track_row(96, TALL_A),                     \
+        track_row_reversed(97), track_row(98, TALL_B), track_row_reversed(87), track_row_ring(88, 8, DOUBLE_SMALL_UP), \
+        track_row_reversed(89), track_row_ring(90, 8, DOUBLE_SMALL_DOWN), track_row_reversed(91),                      \
+        track_row_ring(92, 14, DOUBLE_LARGE_UP), track_row_reversed(93), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),    \
+        track_row(114, TRIGGER_POSTS), track_row_reversed(221), track_row(222, 7, TURN_LARGE_UP_B),                    \
+        track_row_reversed(223), track_row(224, 7, TURN_LARGE_DOWN_B), track_row_reversed(217),                        \
+        track_row(218, 4, TURN_SMALL_UP_B), track_row_reversed(219), track_row(220, 4, TURN_SMALL_DOWN_B),             \
         track_row(158, 4, RAISED_158), track_row(159, 4, RAISED_159), track_row(160, 4, RAISED_160),                   \
         track_row(161, 4, RAISED_161), track_row(162, 4, RAISED_162), track_row(163, 4, RAISED_163),                   \
         track_row(164, 4, RAISED_164), track_row(165, 4, RAISED_165), track_row(166, 4, RAISED_166),                   \
         track_row(167, 4, RAISED_167), track_row(168, 4, RAISED_168), track_row(169, 4, RAISED_169),                   \
         track_row(170, 4, RAISED_170), track_row(171, 4, RAISED_171), track_row(133, 5, TO_DIAGONAL_133),              \
-        track_row(134, 5, TO_DIAGONAL_134), track_row_reuse(135, 134, 2, TRACK_MAP_M5),                                \
-        track_row_reuse(136, 133, 3, TRACK_MAP_M5), track_row(137, 5, TO_DIAGONAL_137),                                \
-        track_row(138, 5, TO_DIAGONAL_138), track_row_reuse(139, 138, 2, TRACK_MAP_M5),                                \
-        track_row_reuse(140, 137, 3, TRACK_MAP_M5), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),    \
-        track_row_reuse(115, 111, 2), track_row_reuse(116, 110, 2), track_row(225, TRANSITION_225),                    \
+        track_row(134, 5, TO_DIAGONAL_134), track_row_reversed(135), track_row_reversed(136),                          \
+        track_row(137, 5, TO_DIAGONAL_137), track_row(138, 5, TO_DIAGONAL_138), track_row_reversed(139),               \
+        track_row_reversed(140), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),                       \
+        track_row_reversed(115), track_row_reversed(116), track_row(225, TRANSITION_225),                              \
         track_row(226, TRANSITION_226), track_row(227, TRANSITION_227), track_row(228, TRANSITION_228),                \
-        track_row_reuse(229, 228, 2), track_row_reuse(230, 227, 2), track_row_reuse(231, 226, 2),                      \
-        track_row_reuse(232, 225, 2), track_row(233, TRANSITION_233), track_row(234, TRANSITION_234),                  \
-        track_row(235, TRANSITION_235), track_row(236, TRANSITION_236), track_row_reuse(237, 236, 2),                  \
-        track_row_reuse(238, 235, 2), track_row_reuse(239, 234, 2), track_row_reuse(240, 233, 2),                      \
-        track_row(241, TRANSITION_241), track_row(242, TRANSITION_242), track_row(243, TRANSITION_243),                \
-        track_row(244, TRANSITION_244), track_row_reuse(245, 244, 2), track_row_reuse(246, 243, 2),                    \
-        track_row_reuse(247, 242, 2), track_row_reuse(248, 241, 2), track_row(141, 4, DIAGONAL_141),                   \
+        track_row_reversed(229), track_row_reversed(230), track_row_reversed(231), track_row_reversed(232),            \
+        track_row(233, TRANSITION_233), track_row(234, TRANSITION_234), track_row(235, TRANSITION_235),                \
+        track_row(236, TRANSITION_236), track_row_reversed(237), track_row_reversed(238), track_row_reversed(239),     \
+        track_row_reversed(240), track_row(241, TRANSITION_241), track_row(242, TRANSITION_242),                       \
+        track_row(243, TRANSITION_243), track_row(244, TRANSITION_244), track_row_reversed(245),                       \
+        track_row_reversed(246), track_row_reversed(247), track_row_reversed(248), track_row(141, 4, DIAGONAL_141),    \
         track_row(142, 4, DIAGONAL_142), track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144),             \
         track_row(145, 4, DIAGONAL_145), track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147),             \
         track_row(148, 4, DIAGONAL_148), track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150),             \
@@ -1285,12 +1277,12 @@ constexpr TrackPaintRow RT90_ROWS[] = {
     track_row_with_source(41, 10, 0x3, LOOP_90_41, 41, 2, track_map_reversed(10)),
     track_row(52, 3, COVERED_52_PAINTERS),
     track_row(53, 3, COVERED_53_PAINTERS),
-    track_row_reuse(54, 52, 2, track_map_reversed(3)),
-    track_row_reuse(55, 53, 2, track_map_reversed(3)),
+    track_row_reversed(54),
+    track_row_reversed(55),
     track_row(58, 3, CLIMB_58_PAINTERS),
     track_row(59, 3, CLIMB_59_PAINTERS),
-    track_row_reuse(60, 59, 1, track_map_reversed(3)),
-    track_row_reuse(61, 58, 3, track_map_reversed(3)),
+    track_row_reversed(60),
+    track_row_reversed(61),
     track_row_direct(126, 2, UPRIGHT_126_PAINTERS),
     track_row_direct_reuse(127, 126, 2),
     track_row_direct(128, 2, UPRIGHT_128_PAINTERS),

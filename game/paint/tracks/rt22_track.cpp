@@ -157,11 +157,11 @@ constexpr TrackPaintRow RT22_ROWS[] = {
     track_row(4, SLOPE_4_PAINTERS),
     track_row(6, SLOPE_6_PAINTERS),
     track_row(9, SLOPE_9_PAINTERS),
-    track_row_reuse(10, 4, 2),
-    track_row_reuse(12, 9, 2),
-    track_row_reuse(15, 6, 2),
+    track_row_reversed(10),
+    track_row_reversed(12),
+    track_row_reversed(15),
     track_row(50, TURN_PAINTERS),
-    track_row_reuse(51, 50, 3),
+    track_row_reversed(51),
 };
 
 }  // namespace

@@ -116,21 +116,11 @@ constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 
 constexpr TrackPaintRow RT50_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),
-    track_row(1, STATION_1),
-    track_row(2, STATION_2),
-    track_row(3, STATION_3),
-    track_row(4, SLOPE_4_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS),
-    track_row_reuse(10, 4, 2),
-    track_row(12, SLOPE_12_PAINTERS),
-    track_row_reuse(15, 6, 2),
-    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
-    track_row(43, 4, TURN_4_PAINTERS),
-    track_row(50, TURN_1_PAINTERS),
-    track_row_reuse(51, 50, 3),
-    track_row(99, LEVEL_99_PAINTERS),
+    track_row(0, FLAT_PAINTERS),    track_row(1, STATION_1),        track_row(2, STATION_2),
+    track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS), track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS), track_row_reversed(10),         track_row(12, SLOPE_12_PAINTERS),
+    track_row_reversed(15),         track_row_reversed(42),         track_row(43, 4, TURN_4_PAINTERS),
+    track_row(50, TURN_1_PAINTERS), track_row_reversed(51),         track_row(99, LEVEL_99_PAINTERS),
     track_row(173, ANIMATED),
 };
 

@@ -41,7 +41,6 @@ constexpr auto TWO_LAYER_176 = track_list_painters<rt51::two_layer<176>, 2 * 3>(
 constexpr auto TWO_LAYER_177 = track_list_painters<rt51::two_layer<177>, 2 * 3>();
 constexpr TrackPaintMap REVERSED_10 = track_map_reversed(10);
 constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
-constexpr TrackPaintMap REVERSED_7 = track_map_reversed(7);
 
 constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     // One station picture for both end types.
@@ -50,15 +49,15 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     track_row_with_source(40, 10, 0x3, LOOP_40, 40, 2, REVERSED_10),
     track_row_with_source(41, 10, 0x3, LOOP_41, 41, 2, REVERSED_10),
     track_row(56, 4, HALF_LOOP_56),
-    track_row_reuse(57, 56, 0, REVERSED_4),
+    track_row_reversed(57),
     // Rising and falling quarter turns.
     track_row(58, 3, CLIMB_TURN_58),
     track_row(59, 3, CLIMB_TURN_59),
-    track_row_reuse(60, 59, 1, REVERSED_3),
-    track_row_reuse(61, 58, 3, REVERSED_3),
-    track_row_reuse(178, 181, 1, TRACK_MAP_M4),
+    track_row_reversed(60),
+    track_row_reversed(61),
+    track_row_reversed(178),
     track_row(179, 4, SQUARE_TURN_179),
-    track_row_reuse(180, 179, 1, TRACK_MAP_M4),
+    track_row_reversed(180),
     track_row(181, 4, SQUARE_TURN_181),
     // Vertical track: the two-tile ones draw on their first tile.
     track_row_direct(126, 2, UPRIGHT_126),
@@ -80,8 +79,8 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     // Large half loops and quarter loops; 208's last tile draws nothing.
     track_row(183, 7, LARGE_LOOP_183),
     track_row(184, 7, LARGE_LOOP_184),
-    track_row_reuse(185, 184, 0, REVERSED_7),
-    track_row_reuse(186, 183, 0, REVERSED_7),
+    track_row_reversed(185),
+    track_row_reversed(186),
     track_row(207, 3, QUARTER_LOOP_207),
     track_row(208, 4, QUARTER_LOOP_208),
 };

@@ -136,20 +136,11 @@ constexpr auto TURN_43_PAINTERS = track_list_painters<turn<TURN_43, 4>, 16>();
 constexpr auto TURN_50_PAINTERS = track_list_painters<turn<TURN_50, 1>, 4>();
 
 constexpr TrackPaintRow RT59_ROWS[] = {
-    track_row(0, LEVEL_0_PAINTERS),
-    track_row(1, STATION_1),
-    track_row(2, STATION_2),
-    track_row(3, STATION_3),
-    track_row(4, SLOPE_4_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS),
-    track_row_reuse(10, 4, 2),
-    track_row_reuse(12, 9, 2),
-    track_row_reuse(15, 6, 2),
-    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
-    track_row(43, 4, TURN_43_PAINTERS),
-    track_row(50, TURN_50_PAINTERS),
-    track_row_reuse(51, 50, 3),
+    track_row(0, LEVEL_0_PAINTERS),  track_row(1, STATION_1),        track_row(2, STATION_2),
+    track_row(3, STATION_3),         track_row(4, SLOPE_4_PAINTERS), track_row(6, SLOPE_6_PAINTERS),
+    track_row(9, SLOPE_9_PAINTERS),  track_row_reversed(10),         track_row_reversed(12),
+    track_row_reversed(15),          track_row_reversed(42),         track_row(43, 4, TURN_43_PAINTERS),
+    track_row(50, TURN_50_PAINTERS), track_row_reversed(51),
 };
 
 }  // namespace

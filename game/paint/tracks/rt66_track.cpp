@@ -228,9 +228,9 @@ constexpr TrackPaintRow RT66_ROWS[] = {
     track_row(0, FLAT_PAINTERS),    track_row(1, STATION_1),        track_row(2, STATION_2),
     track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS), track_row(5, SLOPE_5_PAINTERS),
     track_row(6, SLOPE_6_PAINTERS), track_row(7, SLOPE_7_PAINTERS), track_row(8, SLOPE_8_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS), track_row_reuse(10, 4, 2),      track_row_reuse(11, 5, 2),
-    track_row_reuse(12, 9, 2),      track_row_reuse(13, 8, 2),      track_row_reuse(14, 7, 2),
-    track_row_reuse(15, 6, 2),      track_row(197, 4, HUMP),        track_row_reuse(198, 197, 0, TRACK_MAP_M4),
+    track_row(9, SLOPE_9_PAINTERS), track_row_reversed(10),         track_row_reversed(11),
+    track_row_reversed(12),         track_row_reversed(13),         track_row_reversed(14),
+    track_row_reversed(15),         track_row(197, 4, HUMP),        track_row_reversed(198),
     track_row(199, 6, TILES_199),   track_row(200, 6, TILES_200),
 };
 

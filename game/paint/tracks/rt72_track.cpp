@@ -172,11 +172,11 @@ constexpr TrackPaintRow RT72_ROWS[] = {
     track_row(1, STATION_1),
     track_row(2, STATION_2),
     track_row(3, STATION_3),
-    track_row_reuse(16, 17, 1, TRACK_MAP_M7),
+    track_row_reversed(16),
     track_row(17, 7, TURN_LARGE_PAINTERS),
     track_row_with_source(38, 4, 0x3, S_CURVE_38, 38, 2, track_map_reversed(4)),
     track_row_with_source(39, 4, 0x3, S_CURVE_39, 39, 2, track_map_reversed(4)),
-    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
+    track_row_reversed(42),
     track_row(43, 4, TURN_SMALL_PAINTERS),
 };
 

@@ -100,14 +100,8 @@ constexpr auto TURN_PAINTERS = track_list_painters<turn, 16>();
 constexpr auto CORNER_PAINTERS = track_list_painters<corner, 4>();
 
 constexpr TrackPaintRow RT78_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION),
-    track_row(2, STATION),
-    track_row(3, STATION),
-    track_row_reuse(42, 43, 1, TRACK_MAP_M4),
-    track_row(43, 4, TURN_PAINTERS),
-    track_row(50, CORNER_PAINTERS),
-    track_row_reuse(51, 50, 3),
+    track_row(0, FLAT),     track_row(1, STATION),           track_row(2, STATION),          track_row(3, STATION),
+    track_row_reversed(42), track_row(43, 4, TURN_PAINTERS), track_row(50, CORNER_PAINTERS), track_row_reversed(51),
 };
 
 }  // namespace

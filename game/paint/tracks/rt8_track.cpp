@@ -78,7 +78,7 @@ constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
 constexpr TrackPaintRow RT8_ROWS[] = {
     track_row(0, FLAT),    track_row(1, STATION),        track_row(2, STATION),
-    track_row(3, STATION), track_row(50, TURN_PAINTERS), track_row_reuse(51, 50, 3),
+    track_row(3, STATION), track_row(50, TURN_PAINTERS), track_row_reversed(51),
 };
 
 }  // namespace

@@ -8,8 +8,9 @@
 //   constexpr TrackPaintRow ROWS[] = {
 //       track_row(0, FLAT),                       // one tile: four painters by direction
 //       track_row(16, 7, TURN),                   // seven tiles: 4 x 7 painters, direction-major
-//       track_row_reuse(10, 4, 2),                // type 10 in direction d is type 4 in d + 2
-//       track_row_reuse(22, 23, 1, TRACK_MAP_M7), // ... tile s by tile m7[s] of the source
+//       track_row_reversed(10),                   // type 10 as its reverse, type 4 (track_types.h)
+//       track_row_reuse(3, 2, 0),                 // type 3 in direction d is type 2 in d + 0
+//       track_row_reversed(22), // ... tile s by tile m7[s] of the source
 //   };
 //   using Expansion = TrackPaintExpansion<ROWS>;
 //   TRACK_PAINT_RIDE_TYPE(11, Expansion);          // this file paints ride type 11
@@ -20,21 +21,19 @@
 #include <utility>
 
 #include "game/paint/tracks/track_paint.h"
+#include "game/rides/track_types.h"
 
-constexpr int TRACK_PAINT_MAX_TILES = 16;
+constexpr int TRACK_PAINT_MAX_TILES = TRACK_TYPE_TILES_MAX;
 
 // Tile s of a reusing type is painted by tile m_Tiles[s] of its source; a count of 0 keeps
-// the tile. Each of the named maps is its own inverse.
-struct TrackPaintMap {
-    uint8_t m_Count;
-    uint8_t m_Tiles[TRACK_PAINT_MAX_TILES];
-};
+// the tile (the maps of track_types.h).
+using TrackPaintMap = TrackTileMap;
 constexpr TrackPaintMap TRACK_MAP_SAME = {};
-constexpr TrackPaintMap TRACK_MAP_M4 = {4, {3, 1, 2, 0}};
-constexpr TrackPaintMap TRACK_MAP_M5 = {5, {4, 2, 3, 1, 0}};
-constexpr TrackPaintMap TRACK_MAP_M7 = {7, {6, 4, 5, 3, 1, 2, 0}};
-constexpr TrackPaintMap TRACK_MAP_M8 = {8, {7, 5, 6, 4, 3, 1, 2, 0}};
-constexpr TrackPaintMap TRACK_MAP_M14 = {14, {13, 11, 12, 10, 8, 9, 7, 6, 4, 5, 3, 1, 2, 0}};
+constexpr TrackPaintMap TRACK_MAP_M4 = TRACK_TILE_MAPS[TRACK_TILES_M4];
+constexpr TrackPaintMap TRACK_MAP_M5 = TRACK_TILE_MAPS[TRACK_TILES_M5];
+constexpr TrackPaintMap TRACK_MAP_M7 = TRACK_TILE_MAPS[TRACK_TILES_M7];
+constexpr TrackPaintMap TRACK_MAP_M8 = TRACK_TILE_MAPS[TRACK_TILES_M8];
+constexpr TrackPaintMap TRACK_MAP_M14 = TRACK_TILE_MAPS[TRACK_TILES_M14];
 // Tile s by tile n - 1 - s.
 constexpr TrackPaintMap track_map_reversed(int n) {
     TrackPaintMap m{uint8_t(n), {}};
@@ -105,6 +104,14 @@ constexpr TrackPaintRow track_row_with_source(int type, int tiles, uint8_t own, 
 // All of `source`'s painters: direction d is the source's (d + shift) & 3, tile s its map[s].
 constexpr TrackPaintRow track_row_reuse(int type, int source, int shift, TrackPaintMap map = TRACK_MAP_SAME) {
     return {uint8_t(type), TRACK_ROW_OWN, map.m_Count, nullptr, 0, 0, int16_t(source), uint8_t(shift & 3), map};
+}
+// A type drawn with the painters of its reverse, the piece travelled the other way, as
+// track_types.h relates them: direction d, tile s by the reverse's (d + shift) & 3, map[s].
+constexpr TrackPaintRow track_row_reversed(int type) {
+    if (type < 0 || type >= TRACK_TYPE_COUNT || TRACK_TYPE_FACTS[type].m_Reverse < 0)
+        throw "a type without a reverse";
+    const TrackTypeFacts& f = TRACK_TYPE_FACTS[type];
+    return track_row_reuse(type, f.m_Reverse, f.m_ReverseShift, track_type_reverse_map(type));
 }
 // Painters in the quad itself, called for each of the `tiles` tiles (two-tile pieces whose
 // painter draws on tile 0 only, with track_op_only_sequence).
