@@ -483,53 +483,6 @@ bool place_scenery(int x0, int y0, int z0, int16_t lift, int32_t* cost) {
 
 // ---- Mirror ----
 
-constexpr bool mirror_pairs_with_next(int t) {
-    if (t >= 16 && t <= 54)
-        return t % 2 == 0;
-    if (t >= 81 && t <= 97)
-        return t % 2 == 1;
-    if (t >= 102 && t <= 110)
-        return t % 2 == 0;
-    if (t >= 133 && t <= 139)
-        return t % 2 == 1;
-    if (t >= 158 && t <= 170)
-        return t % 2 == 0;
-    if (t >= 174 && t <= 180)
-        return t % 2 == 0;
-    if (t >= 183 && t <= 189)
-        return t % 2 == 1;
-    if (t >= 217 && t <= 251)
-        return t % 2 == 1;
-    switch (t) {
-    case 58:
-    case 60:
-    case 115:
-    case 193:
-    case 195:
-    case 199:
-    case 204:
-    case 209:
-    case 211: return true;
-    default: return false;
-    }
-}
-
-constexpr int mirror_track_type(int t) {
-    if (mirror_pairs_with_next(t))
-        return t + 1;
-    if (t > 0 && mirror_pairs_with_next(t - 1))
-        return t - 1;
-    return t;
-}
-
-constexpr bool mirror_matches_track_types() {
-    for (int t = 0; t < TRACK_TYPE_COUNT; ++t)
-        if (mirror_track_type(t) != track_type_mirror(t))
-            return false;
-    return true;
-}
-static_assert(mirror_matches_track_types(), "the mirror pairs are the track types' mirrors");
-
 void mirror_scenery(const TrackDesignLists& lists) {
     for (size_t p = lists.m_Scenery; p < lists.m_SceneryEnd; p += TRACK_DESIGN_SCENERY_BYTES) {
         uint8_t* e = g_TrackDesign + p;
@@ -707,7 +660,7 @@ void track_design_mirror() {
         if (!ride_type_has_flags(g_TrackDesign[TD_RIDE_TYPE], RIDE_TYPE_FLAG_FLAT_RIDE_TRACK))
             for (size_t p = lists.m_Pieces; g_TrackDesign[p] != TRACK_DESIGN_LIST_END; p += TRACK_DESIGN_PIECE_BYTES) {
                 const int t = piece_type(g_TrackDesign[p]);
-                const int m = mirror_track_type(t);
+                const int m = track_type_mirror(t);
                 g_TrackDesign[p] = m == 255 ? TRACK_DESIGN_PIECE_255_STORED : uint8_t(m);
             }
         for (size_t p = lists.m_Entrances; g_TrackDesign[p] != TRACK_DESIGN_LIST_END;

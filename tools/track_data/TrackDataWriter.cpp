@@ -213,7 +213,7 @@ bool track_data_build(TrackDataBuild& out, std::string& error) {
             TrackPieceBuild& piece = out.m_Pieces[size_t(set * TRACK_TYPE_COUNT + type)];
             const TrackSourceRow* row = track_source_row(set, type);
             if (!row) {
-                piece.m_Alternative = track_shape_alternative(type);
+                piece.m_Alternative = track_type_alternative(type);
                 continue;
             }
             if (row->m_StandardCopy && set != TRACK_SET_STANDARD) {
@@ -236,7 +236,7 @@ bool track_data_build(TrackDataBuild& out, std::string& error) {
             return false;
         }
         const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
-        const int alternative = track_shape_alternative(type);
+        const int alternative = track_type_alternative(type);
         if (alternative != type &&
             !track_data_check_copy(out.Piece(TRACK_SET_STANDARD, type), out.Piece(TRACK_SET_STANDARD, alternative))) {
             error = "set 0 type " + std::to_string(alternative) + ": the copy's run is not type " +

@@ -1186,32 +1186,6 @@ TrackFollowDefaults track_shape_follow(const TrackSourceRow& row) {
     return {forward, by_bank(row.m_EntryBank)};
 }
 
-namespace {
-
-constexpr uint8_t alternative_of(int type) {
-    if (type == 0)
-        return 68;
-    if (type >= 4 && type <= 17)
-        return uint8_t(type - 4 + 69);
-    if (type == 38 || type == 39)
-        return uint8_t(type - 38 + 83);
-    if (type == 42 || type == 43)
-        return uint8_t(type - 42 + 85);
-    return uint8_t(type);
-}
-
-constexpr bool alternatives_match_track_types() {
-    for (int t = 0; t < TRACK_TYPE_COUNT; ++t)
-        if (alternative_of(t) != track_type_alternative(t))
-            return false;
-    return true;
-}
-static_assert(alternatives_match_track_types(), "the alternative copies are the track types'");
-
-}  // namespace
-
-uint8_t track_shape_alternative(int type) { return alternative_of(type); }
-
 // ---- Curve and build ----
 
 bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>& out) {
@@ -1526,7 +1500,7 @@ void set_outer_sides(const TrackSourceRow& row, TrackPieceBuild& out) {
 bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::string& error) {
     out = TrackPieceBuild{};
     out.m_SpecialName = row.m_SpecialName;
-    out.m_Alternative = track_shape_alternative(row.m_Type);
+    out.m_Alternative = track_type_alternative(row.m_Type);
     if (row.m_Shape == TRACK_SHAPE_NONE)
         return true;
 

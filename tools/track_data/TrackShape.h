@@ -78,10 +78,9 @@ bool track_shape_curve(const TrackSourceRow& row, std::vector<TrackCurveSample>&
 bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::string& error);
 
 // The rules that need no shape: flags from the profile and the curve's turn, the follow
-// defaults, the alternative piece.
+// defaults (the alternative piece is the track type's, track_type_alternative).
 uint16_t track_shape_flags(const TrackSourceRow& row, int turn);
 TrackFollowDefaults track_shape_follow(const TrackSourceRow& row);
-uint8_t track_shape_alternative(int type);
 
 // The cost of a motion step from `a` to `b` (the ordinary row of the cost table).
 uint32_t track_shape_step_cost(const VehicleMotionPoint& a, const VehicleMotionPoint& b);
