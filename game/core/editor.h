@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/core/editor_types.h"
 #include "game/core/list_models.h"
 
 // Editor stage byte (the park state's mode record).
@@ -27,7 +28,7 @@ constexpr int EDITOR_ERROR_BYTES = 512;
 // Each of the two joined texts is cut to this, so the buffer always ends in its 0.
 constexpr int EDITOR_ERROR_PART_BYTES = 255;
 constexpr int EDITOR_STAGE_BLOCK_COUNT = 11;
-constexpr int EDITOR_FIELD_COUNT = 25;  // value ids 0 to 24
+constexpr int EDITOR_FIELD_COUNT = EDITOR_SETTING_OBJECTIVE_YEARS + 1;  // value ids 0 to 24
 constexpr uint8_t EDITOR_SCENARIO_CATEGORY_OTHER = 4;
 constexpr int EDITOR_PREVIEW_SIZE = 112;
 

@@ -37,20 +37,19 @@ struct FieldSpec {
 };
 
 constexpr FieldSpec FIELD_SPECS[] = {
-    {2, 0, 100000, 5000, TEXT_INITIAL_CASH_TOO_HIGH, TEXT_INITIAL_CASH_TOO_LOW},
-    {3, 0, 50000000, 10000, TEXT_INITIAL_LOAN_TOO_HIGH, TEXT_INITIAL_LOAN_TOO_LOW},
-    {4, 0, 50000000, 10000, TEXT_MAXIMUM_LOAN_TOO_HIGH, TEXT_MAXIMUM_LOAN_TOO_LOW},
-    {5, 5, 80, 1, TEXT_INTEREST_RATE_TOO_HIGH, TEXT_INTEREST_RATE_TOO_LOW},
-    {8, 100, 1000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {9, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {10, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {11, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {18, 50, 2000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {19, 50, 2000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
-    {20, 20, 1000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_CASH, 0, 100000, 5000, TEXT_INITIAL_CASH_TOO_HIGH, TEXT_INITIAL_CASH_TOO_LOW},
+    {EDITOR_SETTING_LOAN, 0, 50000000, 10000, TEXT_INITIAL_LOAN_TOO_HIGH, TEXT_INITIAL_LOAN_TOO_LOW},
+    {EDITOR_SETTING_MAXIMUM_LOAN, 0, 50000000, 10000, TEXT_MAXIMUM_LOAN_TOO_HIGH, TEXT_MAXIMUM_LOAN_TOO_LOW},
+    {EDITOR_SETTING_INTEREST_RATE, 5, 80, 1, TEXT_INTEREST_RATE_TOO_HIGH, TEXT_INTEREST_RATE_TOO_LOW},
+    {EDITOR_SETTING_GUEST_CASH, 100, 1000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_GUEST_HAPPINESS, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_GUEST_HUNGER, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_GUEST_THIRST, 40, 252, 4, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_LAND_PRICE, 50, 2000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_RIGHTS_PRICE, 50, 2000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
+    {EDITOR_SETTING_ENTRY_PRICE, 20, 1000, 10, TEXT_VALUE_TOO_HIGH, TEXT_VALUE_TOO_LOW},
 };
 
-enum : int { FIELD_OBJECTIVE_VALUE_1 = 22, FIELD_OBJECTIVE_VALUE_2 = 23, FIELD_OBJECTIVE_YEARS = 24 };
 constexpr int HUD_SHOWN_MINIMUM_HUNGER_THIRST = 20;
 
 const FieldSpec* field_spec(int id) {
@@ -69,20 +68,20 @@ void store_money(int32_t FinanceState::*field, int32_t value) {
 int32_t game_value(int id) {
     const ParkState& p = park();
     switch (id) {
-    case 2: return p.m_Finance.m_Cash;
-    case 3: return p.m_Finance.m_Loan;
-    case 4: return p.m_Finance.m_MaxLoan;
-    case 5: return p.m_Finance.m_InterestRate;
-    case 8: return p.m_GuestValues.m_NewGuestCash;
-    case 9: return p.m_GuestValues.m_NewGuestHappiness;
-    case 10: return p.m_GuestValues.m_NewGuestHunger;
-    case 11: return p.m_GuestValues.m_NewGuestThirst;
-    case 18: return p.m_Head.m_LandPrice;
-    case 19: return p.m_Head.m_ConstructionRightsPrice;
-    case 20: return p.m_Head.m_EntranceFee;
-    case FIELD_OBJECTIVE_VALUE_1: return p.m_ObjectiveGuests;
-    case FIELD_OBJECTIVE_VALUE_2: return p.m_ObjectiveMoney;
-    case FIELD_OBJECTIVE_YEARS: return p.m_ObjectiveYears;
+    case EDITOR_SETTING_CASH: return p.m_Finance.m_Cash;
+    case EDITOR_SETTING_LOAN: return p.m_Finance.m_Loan;
+    case EDITOR_SETTING_MAXIMUM_LOAN: return p.m_Finance.m_MaxLoan;
+    case EDITOR_SETTING_INTEREST_RATE: return p.m_Finance.m_InterestRate;
+    case EDITOR_SETTING_GUEST_CASH: return p.m_GuestValues.m_NewGuestCash;
+    case EDITOR_SETTING_GUEST_HAPPINESS: return p.m_GuestValues.m_NewGuestHappiness;
+    case EDITOR_SETTING_GUEST_HUNGER: return p.m_GuestValues.m_NewGuestHunger;
+    case EDITOR_SETTING_GUEST_THIRST: return p.m_GuestValues.m_NewGuestThirst;
+    case EDITOR_SETTING_LAND_PRICE: return p.m_Head.m_LandPrice;
+    case EDITOR_SETTING_RIGHTS_PRICE: return p.m_Head.m_ConstructionRightsPrice;
+    case EDITOR_SETTING_ENTRY_PRICE: return p.m_Head.m_EntranceFee;
+    case EDITOR_SETTING_OBJECTIVE_VALUE_1: return p.m_ObjectiveGuests;
+    case EDITOR_SETTING_OBJECTIVE_VALUE_2: return p.m_ObjectiveMoney;
+    case EDITOR_SETTING_OBJECTIVE_YEARS: return p.m_ObjectiveYears;
     default: return 0;
     }
 }
@@ -90,24 +89,24 @@ int32_t game_value(int id) {
 void set_game_value(int id, int32_t v) {
     ParkState& p = park();
     switch (id) {
-    case 2: store_money(&FinanceState::m_Cash, v); break;
-    case 3:
+    case EDITOR_SETTING_CASH: store_money(&FinanceState::m_Cash, v); break;
+    case EDITOR_SETTING_LOAN:
         if (v > p.m_Finance.m_MaxLoan)
             p.m_Finance.m_MaxLoan = v;
         store_money(&FinanceState::m_Loan, v);
         break;
-    case 4: store_money(&FinanceState::m_MaxLoan, v); break;
-    case 5: p.m_Finance.m_InterestRate = uint8_t(v); break;
-    case 8: p.m_GuestValues.m_NewGuestCash = uint16_t(v); break;
-    case 9: p.m_GuestValues.m_NewGuestHappiness = uint8_t(v); break;
-    case 10: p.m_GuestValues.m_NewGuestHunger = uint8_t(v); break;
-    case 11: p.m_GuestValues.m_NewGuestThirst = uint8_t(v); break;
-    case 18: p.m_Head.m_LandPrice = uint16_t(v); break;
-    case 19: p.m_Head.m_ConstructionRightsPrice = uint16_t(v); break;
-    case 20: p.m_Head.m_EntranceFee = uint16_t(v); break;
-    case FIELD_OBJECTIVE_VALUE_1: p.m_ObjectiveGuests = uint16_t(v); break;
-    case FIELD_OBJECTIVE_VALUE_2: p.m_ObjectiveMoney = v; break;
-    case FIELD_OBJECTIVE_YEARS: p.m_ObjectiveYears = uint8_t(v); break;
+    case EDITOR_SETTING_MAXIMUM_LOAN: store_money(&FinanceState::m_MaxLoan, v); break;
+    case EDITOR_SETTING_INTEREST_RATE: p.m_Finance.m_InterestRate = uint8_t(v); break;
+    case EDITOR_SETTING_GUEST_CASH: p.m_GuestValues.m_NewGuestCash = uint16_t(v); break;
+    case EDITOR_SETTING_GUEST_HAPPINESS: p.m_GuestValues.m_NewGuestHappiness = uint8_t(v); break;
+    case EDITOR_SETTING_GUEST_HUNGER: p.m_GuestValues.m_NewGuestHunger = uint8_t(v); break;
+    case EDITOR_SETTING_GUEST_THIRST: p.m_GuestValues.m_NewGuestThirst = uint8_t(v); break;
+    case EDITOR_SETTING_LAND_PRICE: p.m_Head.m_LandPrice = uint16_t(v); break;
+    case EDITOR_SETTING_RIGHTS_PRICE: p.m_Head.m_ConstructionRightsPrice = uint16_t(v); break;
+    case EDITOR_SETTING_ENTRY_PRICE: p.m_Head.m_EntranceFee = uint16_t(v); break;
+    case EDITOR_SETTING_OBJECTIVE_VALUE_1: p.m_ObjectiveGuests = uint16_t(v); break;
+    case EDITOR_SETTING_OBJECTIVE_VALUE_2: p.m_ObjectiveMoney = v; break;
+    case EDITOR_SETTING_OBJECTIVE_YEARS: p.m_ObjectiveYears = uint8_t(v); break;
     default: break;
     }
 }
@@ -148,14 +147,14 @@ struct ObjectiveSpec {
 
 constexpr ObjectiveRange OBJECTIVE_YEARS = {1, 25, 3, 1};
 constexpr ObjectiveSpec OBJECTIVE_SPECS[] = {
-    {1, FIELD_OBJECTIVE_VALUE_1, {500, 5000, 1500, 100}, true},
-    {2, FIELD_OBJECTIVE_VALUE_2, {10000, 20000000, 500000, 10000}, true},
-    {6, FIELD_OBJECTIVE_VALUE_1, {500, 5000, 2000, 100}, false},
-    {7, FIELD_OBJECTIVE_VALUE_2, {10000, 20000000, 100000, 10000}, false},
-    {8, FIELD_OBJECTIVE_VALUE_1, {1000, 5000, 1200, 100}, false},
-    {9, FIELD_OBJECTIVE_VALUE_2, {400, 1000, 670, 10}, false},
-    {10, FIELD_OBJECTIVE_VALUE_2, {10000, 20000000, 500000, 10000}, false},
-    {11, FIELD_OBJECTIVE_VALUE_2, {1000, 20000000, 10000, 10000}, false},
+    {1, EDITOR_SETTING_OBJECTIVE_VALUE_1, {500, 5000, 1500, 100}, true},
+    {2, EDITOR_SETTING_OBJECTIVE_VALUE_2, {10000, 20000000, 500000, 10000}, true},
+    {6, EDITOR_SETTING_OBJECTIVE_VALUE_1, {500, 5000, 2000, 100}, false},
+    {7, EDITOR_SETTING_OBJECTIVE_VALUE_2, {10000, 20000000, 100000, 10000}, false},
+    {8, EDITOR_SETTING_OBJECTIVE_VALUE_1, {1000, 5000, 1200, 100}, false},
+    {9, EDITOR_SETTING_OBJECTIVE_VALUE_2, {400, 1000, 670, 10}, false},
+    {10, EDITOR_SETTING_OBJECTIVE_VALUE_2, {10000, 20000000, 500000, 10000}, false},
+    {11, EDITOR_SETTING_OBJECTIVE_VALUE_2, {1000, 20000000, 10000, 10000}, false},
 };
 
 const ObjectiveSpec* objective_spec(int type) {
@@ -171,7 +170,8 @@ void fill_objective_fields() {
     EditorState& s = st();
     const ObjectiveSpec* o = objective_spec(park().m_ObjectiveType);
     s.m_ObjectiveFields = {};
-    for (int id : {int(FIELD_OBJECTIVE_VALUE_1), int(FIELD_OBJECTIVE_VALUE_2), int(FIELD_OBJECTIVE_YEARS)})
+    for (int id : {int(EDITOR_SETTING_OBJECTIVE_VALUE_1), int(EDITOR_SETTING_OBJECTIVE_VALUE_2),
+                   int(EDITOR_SETTING_OBJECTIVE_YEARS)})
         s.m_Fields[id] = {};
     if (!o)
         return;
@@ -183,10 +183,10 @@ void fill_objective_fields() {
         set_game_value(id, v);
     };
     fill(o->m_ValueField, o->m_Value);
-    (o->m_ValueField == FIELD_OBJECTIVE_VALUE_1 ? s.m_ObjectiveFields.m_ShowValue1 : s.m_ObjectiveFields.m_ShowValue2) =
-        1;
+    (o->m_ValueField == EDITOR_SETTING_OBJECTIVE_VALUE_1 ? s.m_ObjectiveFields.m_ShowValue1
+                                                         : s.m_ObjectiveFields.m_ShowValue2) = 1;
     if (o->m_Years) {
-        fill(FIELD_OBJECTIVE_YEARS, OBJECTIVE_YEARS);
+        fill(EDITOR_SETTING_OBJECTIVE_YEARS, OBJECTIVE_YEARS);
         s.m_ObjectiveFields.m_ShowYears = 1;
     }
 }
@@ -206,15 +206,15 @@ struct SwitchSpec {
 };
 
 constexpr SwitchSpec SWITCH_SPECS[] = {
-    {0, PARK_FLAG_NO_MONEY_SCENARIO, 0},
-    {1, PARK_FLAG_FORBID_MARKETING_CAMPAIGN, 0},
-    {6, PARK_FLAG_PREF_LESS_INTENSE_RIDES, PARK_FLAG_PREF_MORE_INTENSE_RIDES},
-    {7, PARK_FLAG_PREF_MORE_INTENSE_RIDES, PARK_FLAG_PREF_LESS_INTENSE_RIDES},
-    {12, PARK_FLAG_TALL_SCENERY_PROTECTED, 0},
-    {13, PARK_FLAG_FORBID_LANDSCAPE_CHANGES, 0},
-    {14, PARK_FLAG_FORBID_HIGH_CONSTRUCTION, 0},
-    {15, PARK_FLAG_DIFFICULT_PARK_RATING, 0},
-    {16, PARK_FLAG_DIFFICULT_GUEST_GENERATION, 0},
+    {EDITOR_SETTING_NO_MONEY, PARK_FLAG_NO_MONEY_SCENARIO, 0},
+    {EDITOR_SETTING_FORBID_MARKETING, PARK_FLAG_FORBID_MARKETING_CAMPAIGN, 0},
+    {EDITOR_SETTING_PREFER_LESS_INTENSE, PARK_FLAG_PREF_LESS_INTENSE_RIDES, PARK_FLAG_PREF_MORE_INTENSE_RIDES},
+    {EDITOR_SETTING_PREFER_MORE_INTENSE, PARK_FLAG_PREF_MORE_INTENSE_RIDES, PARK_FLAG_PREF_LESS_INTENSE_RIDES},
+    {EDITOR_SETTING_PROTECT_TALL_SCENERY, PARK_FLAG_TALL_SCENERY_PROTECTED, 0},
+    {EDITOR_SETTING_FORBID_LANDSCAPE, PARK_FLAG_FORBID_LANDSCAPE_CHANGES, 0},
+    {EDITOR_SETTING_FORBID_HIGH_CONSTRUCTION, PARK_FLAG_FORBID_HIGH_CONSTRUCTION, 0},
+    {EDITOR_SETTING_HARDER_PARK_RATING, PARK_FLAG_DIFFICULT_PARK_RATING, 0},
+    {EDITOR_SETTING_HARDER_GUEST_GENERATION, PARK_FLAG_DIFFICULT_GUEST_GENERATION, 0},
 };
 
 constexpr uint16_t PARK_ENTRY_PRICE_CHARGED = 100;
@@ -261,7 +261,7 @@ int editor_adjust_value(int id, int32_t value) {
         maximum = f->m_Maximum;
         tooHigh = f->m_TooHigh;
         tooLow = f->m_TooLow;
-    } else if (id >= FIELD_OBJECTIVE_VALUE_1 && id <= FIELD_OBJECTIVE_YEARS) {
+    } else if (id >= EDITOR_SETTING_OBJECTIVE_VALUE_1 && id <= EDITOR_SETTING_OBJECTIVE_YEARS) {
         const ValueRange& r = st().m_Fields[id];
         if (r.m_Maximum == 0)  // the current objective shows no such field
             return 1;
@@ -302,22 +302,22 @@ int editor_adjust_menu_option(int id, int entry) {
     editor_begin_call();
     EditorState& s = st();
     switch (id) {
-    case 17:
+    case EDITOR_SETTING_ENTRY_TYPE:
         set_park_flag(PARK_FLAG_FREE_PARK_ENTRY, entry == 0);
         park().m_Head.m_EntranceFee = entry == 0 ? 0 : PARK_ENTRY_PRICE_CHARGED;
         return 1;
-    case 21:
+    case EDITOR_SETTING_OBJECTIVE:
         if (entry < 0 || entry >= s.m_ObjectiveTypes.m_Count)
             return 1;
         park().m_ObjectiveType = uint8_t(s.m_ObjectiveTypes.m_Entries[entry].m_Value);
         s.m_ObjectiveTypes.m_Selected = uint8_t(entry);
         fill_objective_fields();
         return 1;
-    case 25:
+    case EDITOR_SETTING_CLIMATE:
         if (entry >= 0 && entry < 4)
             park().m_Climate.m_Type = uint8_t(entry);
         return 1;
-    case 28:
+    case EDITOR_SETTING_GROUP:
         if (entry >= 0 && entry <= EDITOR_SCENARIO_CATEGORY_OTHER)
             g_EditorSession.m_Category = uint8_t(entry);
         return 1;
@@ -329,8 +329,8 @@ int editor_adjust_string(int id, const char* utf8) {
     editor_begin_call();
     ParkState& p = park();
     switch (id) {
-    case 29: player_text(utf8, p.m_ScenarioDetails, sizeof p.m_ScenarioDetails); break;
-    case 27: {
+    case EDITOR_SETTING_DESCRIPTION: player_text(utf8, p.m_ScenarioDetails, sizeof p.m_ScenarioDetails); break;
+    case EDITOR_SETTING_SCENARIO_NAME: {
         char name[PARK_SCENARIO_NAME_BYTES];
         player_text(utf8, name, sizeof name);
         if (!name[0])
@@ -340,7 +340,7 @@ int editor_adjust_string(int id, const char* utf8) {
             editor_set_park_file_name(name);
         break;
     }
-    case 26: {
+    case EDITOR_SETTING_PARK_NAME: {
         char name[32];
         player_text(utf8, name, sizeof name);
         if (!name[0]) {
@@ -523,12 +523,13 @@ void sync_game_flags_to_hud() {
     h.m_NoCrashNews = park_flag(PARK_FLAG_NO_CRASH_NEWS) ? 1 : 0;
     for (const FieldSpec& f : FIELD_SPECS)
         value_range_init(s.m_Fields[f.m_Id], f.m_Minimum, f.m_Maximum, game_value(f.m_Id), f.m_Step);
-    for (int id : {int(FIELD_OBJECTIVE_VALUE_1), int(FIELD_OBJECTIVE_VALUE_2), int(FIELD_OBJECTIVE_YEARS)})
+    for (int id : {int(EDITOR_SETTING_OBJECTIVE_VALUE_1), int(EDITOR_SETTING_OBJECTIVE_VALUE_2),
+                   int(EDITOR_SETTING_OBJECTIVE_YEARS)})
         if (s.m_Fields[id].m_Maximum != 0)
             s.m_Fields[id].m_Current = game_value(id);
     std::memcpy(h.m_Fields, s.m_Fields, sizeof h.m_Fields);
-    h.m_Fields[10].m_Minimum = HUD_SHOWN_MINIMUM_HUNGER_THIRST;
-    h.m_Fields[11].m_Minimum = HUD_SHOWN_MINIMUM_HUNGER_THIRST;
+    h.m_Fields[EDITOR_SETTING_GUEST_HUNGER].m_Minimum = HUD_SHOWN_MINIMUM_HUNGER_THIRST;
+    h.m_Fields[EDITOR_SETTING_GUEST_THIRST].m_Minimum = HUD_SHOWN_MINIMUM_HUNGER_THIRST;
 }
 
 const EditorHudRecord& editor_hud_record() { return st().m_Hud; }

@@ -486,7 +486,7 @@ FinanceWindowRecord* finance_window_refresh() {
 }
 
 FinanceWindowRecord* finance_window_button(int id) {
-    if (id != 0 && id != 1) {
+    if (id != FINANCE_BUTTON_BORROW && id != FINANCE_BUTTON_REPAY) {
         engine_log("Unhandled IF button");
         return &s_FinanceWindow;
     }
@@ -498,9 +498,9 @@ FinanceWindowRecord* finance_window_button(int id) {
     // owed the whole step is asked for, and the command refuses it as a loan above the maximum
     // (text 2365), which the player is shown.
     const int64_t repay = current <= 0 ? LOAN_STEP : current < LOAN_STEP ? current : LOAN_STEP;
-    const int64_t step = id == 0 ? LOAN_STEP : -repay;
+    const int64_t step = id == FINANCE_BUTTON_BORROW ? LOAN_STEP : -repay;
     const int64_t loan = int64_t(current) + step;
-    g_GameCommandErrorTitle = id == 0 ? STRING_BORROW_TITLE : STRING_REPAY_TITLE;
+    g_GameCommandErrorTitle = id == FINANCE_BUTTON_BORROW ? STRING_BORROW_TITLE : STRING_REPAY_TITLE;
     // A loan beyond 32 bits cannot be asked for; it would be above the maximum anyway.
     const int32_t asked = loan > INT32_MAX ? INT32_MAX : loan < INT32_MIN ? INT32_MIN : int32_t(loan);
     if (game_command_issue(GAME_COMMAND_SET_LOAN, 0, 0, GAME_COMMAND_FLAG_APPLY, asked) == GAME_COMMAND_FAILURE)
@@ -509,18 +509,18 @@ FinanceWindowRecord* finance_window_button(int id) {
 }
 
 FinanceWindowRecord* finance_window_toggle(int id, bool on) {
-    if (id < 3 || id > 9) {
+    if (id < FINANCE_BUTTON_CATEGORY_FIRST || id > FINANCE_BUTTON_CATEGORY_LAST) {
         engine_log("Unhandled button in finance IF");
         return &s_FinanceWindow;
     }
     uint8_t& categories = park().m_Research.m_PriorityCategories;
-    const uint8_t bit = uint8_t(1u << (id - 3));
+    const uint8_t bit = uint8_t(1u << (id - FINANCE_BUTTON_CATEGORY_FIRST));
     categories = uint8_t(on ? categories | bit : categories & ~bit);
     return &s_FinanceWindow;
 }
 
 FinanceWindowRecord* finance_window_menu(int id, int entry) {
-    if (id != 2) {
+    if (id != FINANCE_BUTTON_FUNDING) {
         engine_log("Invalid ID in Finance menu");
         return &s_FinanceWindow;
     }

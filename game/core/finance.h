@@ -131,14 +131,23 @@ struct FinanceWindowRecord {
     char m_Message[FINANCE_MESSAGE_BYTES];
 };
 
+// The finance window's buttons, as the calls below take them.
+enum FinanceWindowButton : int {
+    FINANCE_BUTTON_BORROW = 0,  // 10000 more
+    FINANCE_BUTTON_REPAY = 1,   // 10000 back, or what is left
+    FINANCE_BUTTON_FUNDING = 2,
+    FINANCE_BUTTON_CATEGORY_FIRST = 3,  // + the research category, 0 to 6
+    FINANCE_BUTTON_CATEGORY_LAST = 9,
+};
+
 // Each returns the record.
 FinanceWindowRecord* finance_window_open();
 FinanceWindowRecord* finance_window_refresh();
-// 0 borrows 10000 more, 1 repays 10000 (command 45).
+// Borrow or repay (command 45).
 FinanceWindowRecord* finance_window_button(int id);
-// 3 to 9: the research category (id - 3) on or off.
+// A research category button: the category on or off.
 FinanceWindowRecord* finance_window_toggle(int id, bool on);
-// 2: the research funding level of the list entry.
+// The funding button: the research funding level of the list entry.
 FinanceWindowRecord* finance_window_menu(int id, int entry);
 FinanceWindowRecord* finance_window_close();
 

@@ -204,7 +204,7 @@ void ride_window_adjust_string(int index, RideWindowData* record, int control, c
     Ride* ride = used_ride(index, record);
     if (ride == nullptr)
         return;
-    if (control != 0) {
+    if (control != RIDE_WINDOW_STRING_NAME) {
         engine_log("RIDEWINDOWADJUST_STRING no handler for id %d", control);
         record->m_Error = TEXT_NO_HANDLER;
         return;
@@ -237,25 +237,39 @@ void ride_window_adjust_value(int index, RideWindowData* record, int control, in
     const int set = record->m_SelectedColourSet;
     int32_t result = 0;
     switch (control) {
-    case 1: record->m_ViewId = value; return;
-    case 2:
+    case RIDE_WINDOW_VALUE_VIEW: record->m_ViewId = value; return;
+    case RIDE_WINDOW_VALUE_STATUS:
         if ((game_mode_flags_for(g_EditorModeFlags) & 0x04) && value == RIDE_STATUS_OPEN)
             value = RIDE_STATUS_CLOSED;
         result = issue(GAME_COMMAND_SET_RIDE_STATUS, index, value);
         break;
-    case 9: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 9, value); break;
-    case 10: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 8, value); break;
-    case 15: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 2, value); break;
-    case 17: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 3, value); break;
-    case 19: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 4, option_within_range(*record, value)); break;
-    case 22: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 0, value, scheme); break;
-    case 23: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 1, value, scheme); break;
-    case 24: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 4, value, scheme); break;
-    case 29: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 2, value, set); break;
-    case 30: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 3, value, set); break;
-    case 31: result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 7, value, set); break;
-    case 38: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 0, value); break;
-    case 40: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 1, value); break;
+    case RIDE_WINDOW_VALUE_CIRCUITS: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 9, value); break;
+    case RIDE_WINDOW_VALUE_LIFT_SPEED: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 8, value); break;
+    case RIDE_WINDOW_VALUE_MIN_WAIT: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 2, value); break;
+    case RIDE_WINDOW_VALUE_MAX_WAIT: result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 3, value); break;
+    case RIDE_WINDOW_VALUE_MODE:
+        result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 4, option_within_range(*record, value));
+        break;
+    case RIDE_WINDOW_VALUE_TRACK_COLOUR:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 0, value, scheme);
+        break;
+    case RIDE_WINDOW_VALUE_TRACK_COLOUR + 1:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 1, value, scheme);
+        break;
+    case RIDE_WINDOW_VALUE_TRACK_COLOUR + 2:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 4, value, scheme);
+        break;
+    case RIDE_WINDOW_VALUE_VEHICLE_COLOUR:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 2, value, set);
+        break;
+    case RIDE_WINDOW_VALUE_VEHICLE_COLOUR + 1:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 3, value, set);
+        break;
+    case RIDE_WINDOW_VALUE_VEHICLE_COLOUR + 2:
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 7, value, set);
+        break;
+    case RIDE_WINDOW_VALUE_PRICE: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 0, value); break;
+    case RIDE_WINDOW_VALUE_SECOND_PRICE: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 1, value); break;
     default: no_handler(record, "VALUE", control); return;
     }
     note(record, result);
@@ -270,14 +284,14 @@ void ride_window_adjust_boolu8(int index, RideWindowData* record, int control, u
     const bool on = value != 0;
     int bit = -1;
     switch (control) {
-    case 11: bit = 3; break;
-    case 13: bit = 4; break;
-    case 14: bit = 6; break;
-    case 16: bit = 7; break;
-    case 18: bit = 5; break;
-    case 32: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 6, on ? 1 : 0)); return;
-    case 39: toggle_same_price(index, *ride, record, false); return;
-    case 41: toggle_same_price(index, *ride, record, true); return;
+    case RIDE_WINDOW_BOOL_WAIT_FOR: bit = 3; break;
+    case RIDE_WINDOW_BOOL_LEAVE: bit = 4; break;
+    case RIDE_WINDOW_BOOL_MIN_WAIT: bit = 6; break;
+    case RIDE_WINDOW_BOOL_MAX_WAIT: bit = 7; break;
+    case RIDE_WINDOW_BOOL_SYNC: bit = 5; break;
+    case RIDE_WINDOW_BOOL_MUSIC: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 6, on ? 1 : 0)); return;
+    case RIDE_WINDOW_BOOL_SAME_PRICE: toggle_same_price(index, *ride, record, false); return;
+    case RIDE_WINDOW_BOOL_SECOND_SAME_PRICE: toggle_same_price(index, *ride, record, true); return;
     default: no_handler(record, "BOOLU8", control); return;
     }
     const uint8_t flags = on ? uint8_t(ride->m_DepartFlags | 1u << bit) : uint8_t(ride->m_DepartFlags & ~(1u << bit));
@@ -293,49 +307,49 @@ void ride_window_adjust_menuoption(int index, RideWindowData* record, int contro
     int32_t v = 0;
     const DropdownList* list = nullptr;
     switch (control) {
-    case 4: list = &record->m_ViewTargets; break;
-    case 5: list = &record->m_VehicleObjects; break;
-    case 6: list = &record->m_Trains; break;
-    case 7: list = &record->m_Cars; break;
-    case 8: list = &record->m_Modes; break;
-    case 12: list = &record->m_LoadLevels; break;
-    case 20: list = &record->m_Inspection; break;
-    case 21: list = &record->m_ColourSchemes; break;
-    case 25: list = &record->m_EntranceStyles; break;
-    case 26: list = &record->m_MazeStyles; break;
-    case 27: list = &record->m_VehicleSchemes; break;
-    case 28: list = &record->m_VehicleSets; break;
-    case 33: list = &record->m_MusicStyles; break;
+    case RIDE_WINDOW_MENU_VIEW: list = &record->m_ViewTargets; break;
+    case RIDE_WINDOW_MENU_VEHICLE_TYPE: list = &record->m_VehicleObjects; break;
+    case RIDE_WINDOW_MENU_TRAINS: list = &record->m_Trains; break;
+    case RIDE_WINDOW_MENU_CARS: list = &record->m_Cars; break;
+    case RIDE_WINDOW_MENU_MODE: list = &record->m_Modes; break;
+    case RIDE_WINDOW_MENU_LOAD: list = &record->m_LoadLevels; break;
+    case RIDE_WINDOW_MENU_INSPECTION: list = &record->m_Inspection; break;
+    case RIDE_WINDOW_MENU_COLOUR_SCHEME: list = &record->m_ColourSchemes; break;
+    case RIDE_WINDOW_MENU_ENTRANCE: list = &record->m_EntranceStyles; break;
+    case RIDE_WINDOW_MENU_MAZE: list = &record->m_MazeStyles; break;
+    case RIDE_WINDOW_MENU_VEHICLE_SCHEME: list = &record->m_VehicleSchemes; break;
+    case RIDE_WINDOW_MENU_VEHICLE_SET: list = &record->m_VehicleSets; break;
+    case RIDE_WINDOW_MENU_MUSIC: list = &record->m_MusicStyles; break;
     default: no_handler(record, "MENUOPTION", control); return;
     }
     if (!entry_value(record, *list, control, e, &v))
         return;
     switch (control) {
-    case 4: choose_view_target(index, *ride, record, e); return;
-    case 5: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 2, v)); return;
-    case 6: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 0, v)); return;
-    case 7: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 1, v)); return;
-    case 8: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 0, v)); return;
-    case 12:
+    case RIDE_WINDOW_MENU_VIEW: choose_view_target(index, *ride, record, e); return;
+    case RIDE_WINDOW_MENU_VEHICLE_TYPE: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 2, v)); return;
+    case RIDE_WINDOW_MENU_TRAINS: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 0, v)); return;
+    case RIDE_WINDOW_MENU_CARS: note(record, issue(GAME_COMMAND_SET_RIDE_VEHICLES, index, 1, v)); return;
+    case RIDE_WINDOW_MENU_MODE: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 0, v)); return;
+    case RIDE_WINDOW_MENU_LOAD:
         note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 1,
                            (ride->m_DepartFlags & ~RIDE_DEPART_LOAD_MASK) | (v & RIDE_DEPART_LOAD_MASK)));
         return;
-    case 20: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 5, v)); return;
-    case 21: record->m_ColourSchemes.m_Selected = uint8_t(e); return;
-    case 25:
+    case RIDE_WINDOW_MENU_INSPECTION: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 5, v)); return;
+    case RIDE_WINDOW_MENU_COLOUR_SCHEME: record->m_ColourSchemes.m_Selected = uint8_t(e); return;
+    case RIDE_WINDOW_MENU_ENTRANCE:
         note(record, issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 6, v));
         dropdown_list_select_value(record->m_EntranceStyles, ride->m_EntranceStyle);
         return;
-    case 26:
+    case RIDE_WINDOW_MENU_MAZE:
         note(record, issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 4, v, 0));
         dropdown_list_select_value(record->m_MazeStyles, ride->m_TrackSupportColours[0]);
         return;
-    case 27:
+    case RIDE_WINDOW_MENU_VEHICLE_SCHEME:
         note(record, issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 5, v));
         dropdown_list_select_value(record->m_VehicleSchemes, ride->m_VehicleColourScheme & 3);
         return;
-    case 28: record->m_SelectedColourSet = uint8_t(e); return;
-    case 33: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 7, v)); return;
+    case RIDE_WINDOW_MENU_VEHICLE_SET: record->m_SelectedColourSet = uint8_t(e); return;
+    case RIDE_WINDOW_MENU_MUSIC: note(record, issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 7, v)); return;
     default: return;
     }
 }

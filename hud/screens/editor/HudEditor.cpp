@@ -6,6 +6,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/editor_state_record.h"
+#include "game/core/editor_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "gui/GUIMiniView.h"
@@ -22,6 +23,41 @@
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
 #include "hud/screens/info/InfoWindowCommon.h"
+
+// The windows' settings are the game's editor settings: each one is checked against it.
+namespace {
+constexpr bool same_setting(HudEditorSetting hud, EditorSetting game) { return int(hud) == int(game); }
+}  // namespace
+static_assert(same_setting(SETTING_NO_MONEY, EDITOR_SETTING_NO_MONEY));
+static_assert(same_setting(SETTING_FORBID_MARKETING, EDITOR_SETTING_FORBID_MARKETING));
+static_assert(same_setting(SETTING_CASH, EDITOR_SETTING_CASH));
+static_assert(same_setting(SETTING_LOAN, EDITOR_SETTING_LOAN));
+static_assert(same_setting(SETTING_MAXIMUM_LOAN, EDITOR_SETTING_MAXIMUM_LOAN));
+static_assert(same_setting(SETTING_INTEREST_RATE, EDITOR_SETTING_INTEREST_RATE));
+static_assert(same_setting(SETTING_PREFER_LESS_INTENSE, EDITOR_SETTING_PREFER_LESS_INTENSE));
+static_assert(same_setting(SETTING_PREFER_MORE_INTENSE, EDITOR_SETTING_PREFER_MORE_INTENSE));
+static_assert(same_setting(SETTING_GUEST_CASH, EDITOR_SETTING_GUEST_CASH));
+static_assert(same_setting(SETTING_GUEST_HAPPINESS, EDITOR_SETTING_GUEST_HAPPINESS));
+static_assert(same_setting(SETTING_GUEST_HUNGER, EDITOR_SETTING_GUEST_HUNGER));
+static_assert(same_setting(SETTING_GUEST_THIRST, EDITOR_SETTING_GUEST_THIRST));
+static_assert(same_setting(SETTING_FORBID_TREE_REMOVAL, EDITOR_SETTING_PROTECT_TALL_SCENERY));
+static_assert(same_setting(SETTING_FORBID_LANDSCAPE, EDITOR_SETTING_FORBID_LANDSCAPE));
+static_assert(same_setting(SETTING_FORBID_HIGH_CONSTRUCTION, EDITOR_SETTING_FORBID_HIGH_CONSTRUCTION));
+static_assert(same_setting(SETTING_HARDER_PARK_RATING, EDITOR_SETTING_HARDER_PARK_RATING));
+static_assert(same_setting(SETTING_HARDER_GUEST_GENERATION, EDITOR_SETTING_HARDER_GUEST_GENERATION));
+static_assert(same_setting(SETTING_ENTRY_TYPE, EDITOR_SETTING_ENTRY_TYPE));
+static_assert(same_setting(SETTING_LAND_PRICE, EDITOR_SETTING_LAND_PRICE));
+static_assert(same_setting(SETTING_RIGHTS_PRICE, EDITOR_SETTING_RIGHTS_PRICE));
+static_assert(same_setting(SETTING_ENTRY_PRICE, EDITOR_SETTING_ENTRY_PRICE));
+static_assert(same_setting(SETTING_OBJECTIVE, EDITOR_SETTING_OBJECTIVE));
+static_assert(same_setting(SETTING_VALUE_A, EDITOR_SETTING_OBJECTIVE_VALUE_1));
+static_assert(same_setting(SETTING_VALUE_B, EDITOR_SETTING_OBJECTIVE_VALUE_2));
+static_assert(same_setting(SETTING_DATE, EDITOR_SETTING_OBJECTIVE_YEARS));
+static_assert(same_setting(SETTING_CLIMATE, EDITOR_SETTING_CLIMATE));
+static_assert(same_setting(SETTING_PARK_NAME, EDITOR_SETTING_PARK_NAME));
+static_assert(same_setting(SETTING_SCENARIO_NAME, EDITOR_SETTING_SCENARIO_NAME));
+static_assert(same_setting(SETTING_GROUP, EDITOR_SETTING_GROUP));
+static_assert(same_setting(SETTING_DESCRIPTION, EDITOR_SETTING_DESCRIPTION));
 
 namespace {
 

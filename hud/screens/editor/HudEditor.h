@@ -20,6 +20,43 @@ class HudEditor;
 inline HudEditor* g_HudEditor = nullptr;
 
 // What waits for its asking screen to close (or for the game to finish it).
+// The settings the editor's option and objective windows send through the session's
+// EditorAdjust* calls: the game's EditorSetting (HudEditor.cpp asserts each), named for what
+// the windows mean by them.
+enum HudEditorSetting : int {
+    SETTING_NO_MONEY = 0,
+    SETTING_FORBID_MARKETING = 1,
+    SETTING_CASH = 2,
+    SETTING_LOAN = 3,
+    SETTING_MAXIMUM_LOAN = 4,
+    SETTING_INTEREST_RATE = 5,
+    SETTING_PREFER_LESS_INTENSE = 6,
+    SETTING_PREFER_MORE_INTENSE = 7,
+    SETTING_GUEST_CASH = 8,
+    SETTING_GUEST_HAPPINESS = 9,
+    SETTING_GUEST_HUNGER = 10,
+    SETTING_GUEST_THIRST = 11,
+    SETTING_FORBID_TREE_REMOVAL = 12,
+    SETTING_FORBID_LANDSCAPE = 13,
+    SETTING_FORBID_HIGH_CONSTRUCTION = 14,
+    SETTING_HARDER_PARK_RATING = 15,
+    SETTING_HARDER_GUEST_GENERATION = 16,
+    SETTING_ENTRY_TYPE = 17,
+    SETTING_LAND_PRICE = 18,
+    SETTING_RIGHTS_PRICE = 19,
+    SETTING_ENTRY_PRICE = 20,
+    SETTING_OBJECTIVE = 21,
+    SETTING_BRAND = 21,  // sent as a switch; the game keeps no switch of this id and logs it
+    SETTING_VALUE_A = 22,
+    SETTING_VALUE_B = 23,
+    SETTING_DATE = 24,
+    SETTING_CLIMATE = 25,
+    SETTING_PARK_NAME = 26,
+    SETTING_SCENARIO_NAME = 27,
+    SETTING_GROUP = 28,
+    SETTING_DESCRIPTION = 29,
+};
+
 enum EditorPendingAction : int32_t {
     EDITOR_PENDING_NONE = 0,
     EDITOR_PENDING_QUIT = 3,

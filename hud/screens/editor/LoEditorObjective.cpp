@@ -37,19 +37,6 @@ constexpr float BOX_FILL[4] = {0.85f, 0.8f, 0.75f, 0.5f};
 constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
-enum : int {
-    SETTING_OBJECTIVE = 21,
-    SETTING_BRAND = 21,
-    SETTING_VALUE_A = 22,
-    SETTING_VALUE_B = 23,
-    SETTING_DATE = 24,
-    SETTING_CLIMATE = 25,
-    SETTING_PARK_NAME = 26,
-    SETTING_SCENARIO_NAME = 27,
-    SETTING_GROUP = 28,
-    SETTING_DESCRIPTION = 29,
-};
-
 constexpr const char* PARK_NAME_FIELD = "EditorObjectiveParkName";
 constexpr const char* SCENARIO_NAME_FIELD = "EditorObjectiveScenarioName";
 constexpr const char* DESCRIPTION_FIELD = "EditorObjectiveScenarioDescription";

@@ -37,7 +37,6 @@ constexpr float VALUE_BACKING[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under t
 constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
 constexpr const char* TAB_NAME = "EdtOptionsTab%d";
 constexpr const char* ENTRY_TYPE_PREFIX = "EditorOptionsParkEntryType";
-constexpr int MENU_ENTRY_TYPE = 17;
 constexpr const char* TITLES[LoEditorOptions::TAB_COUNT] = {"HUD_EDITOR_OPTIONS_FINANCIAL", "HUD_EDITOR_OPTIONS_GUESTS",
                                                             "HUD_EDITOR_OPTIONS_PARK"};
 
@@ -54,27 +53,27 @@ struct RowShape {
 
 constexpr RowShape ROWS[] = {
     {LoEditorOptions::SLOT_CASH, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_INITAL_CASH", VALUE_MONEY,
-     &EditorStateRecord::m_InitialCash, 2},
+     &EditorStateRecord::m_InitialCash, SETTING_CASH},
     {LoEditorOptions::SLOT_LOAN, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_INITAL_LOAN", VALUE_MONEY,
-     &EditorStateRecord::m_InitialLoan, 3},
+     &EditorStateRecord::m_InitialLoan, SETTING_LOAN},
     {LoEditorOptions::SLOT_MAXIMUM_LOAN, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_MAXIMUM_LOAN_SIZE", VALUE_MONEY,
-     &EditorStateRecord::m_MaximumLoan, 4},
+     &EditorStateRecord::m_MaximumLoan, SETTING_MAXIMUM_LOAN},
     {LoEditorOptions::SLOT_INTEREST, LoEditorOptions::TAB_FINANCIAL, "HUD_EDITOR_ANNUAL_INTEREST_RATE",
-     VALUE_WHOLE_PERCENT, &EditorStateRecord::m_InterestRate, 5},
+     VALUE_WHOLE_PERCENT, &EditorStateRecord::m_InterestRate, SETTING_INTEREST_RATE},
     {LoEditorOptions::SLOT_CASH_PER_GUEST, LoEditorOptions::TAB_GUESTS, "HUD_EDITOR_CASH_PER_GUEST", VALUE_MONEY,
-     &EditorStateRecord::m_CashPerGuest, 8},
+     &EditorStateRecord::m_CashPerGuest, SETTING_GUEST_CASH},
     {LoEditorOptions::SLOT_HAPPINESS, LoEditorOptions::TAB_GUESTS, "HUD_EDITOR_GUESTS_INITIAL_HAPPINESS",
-     VALUE_SCALE_PERCENT, &EditorStateRecord::m_InitialHappiness, 9},
+     VALUE_SCALE_PERCENT, &EditorStateRecord::m_InitialHappiness, SETTING_GUEST_HAPPINESS},
     {LoEditorOptions::SLOT_HUNGER, LoEditorOptions::TAB_GUESTS, "HUD_EDITOR_GUESTS_INITIAL_HUNGER", VALUE_SCALE_PERCENT,
-     &EditorStateRecord::m_InitialHunger, 10},
+     &EditorStateRecord::m_InitialHunger, SETTING_GUEST_HUNGER},
     {LoEditorOptions::SLOT_THIRST, LoEditorOptions::TAB_GUESTS, "HUD_EDITOR_GUESTS_INITIAL_THIRST", VALUE_SCALE_PERCENT,
-     &EditorStateRecord::m_InitialThirst, 11},
+     &EditorStateRecord::m_InitialThirst, SETTING_GUEST_THIRST},
     {LoEditorOptions::SLOT_LAND_PRICE, LoEditorOptions::TAB_PARK, "HUD_EDITOR_COST_TO_BUY_LAND", VALUE_MONEY,
-     &EditorStateRecord::m_LandPrice, 18},
+     &EditorStateRecord::m_LandPrice, SETTING_LAND_PRICE},
     {LoEditorOptions::SLOT_RIGHTS_PRICE, LoEditorOptions::TAB_PARK, "HUD_EDITOR_COST_TO_BUY_CONSTRUCTION", VALUE_MONEY,
-     &EditorStateRecord::m_ConstructionRightsPrice, 19},
+     &EditorStateRecord::m_ConstructionRightsPrice, SETTING_RIGHTS_PRICE},
     {LoEditorOptions::SLOT_ENTRY_PRICE, LoEditorOptions::TAB_PARK, "HUD_EDITOR_ENTRY_PRICE", VALUE_MONEY,
-     &EditorStateRecord::m_EntryPrice, 20},
+     &EditorStateRecord::m_EntryPrice, SETTING_ENTRY_PRICE},
 };
 
 struct ToggleShape {
@@ -88,23 +87,25 @@ struct ToggleShape {
 
 constexpr ToggleShape TOGGLES[] = {
     {LoEditorOptions::SLOT_NO_MONEY, LoEditorOptions::TAB_FINANCIAL, "EdtOptionsNoMoney", "HUD_EDITOR_OPTIONS_NO_MONEY",
-     &EditorStateRecord::m_NoMoney, 0},
+     &EditorStateRecord::m_NoMoney, SETTING_NO_MONEY},
     {LoEditorOptions::SLOT_MARKETING, LoEditorOptions::TAB_FINANCIAL, "EdtOptionsForbibMarketing",
-     "HUD_EDITOR_FORBID_MARKETING", &EditorStateRecord::m_MarketingForbidden, 1},
+     "HUD_EDITOR_FORBID_MARKETING", &EditorStateRecord::m_MarketingForbidden, SETTING_FORBID_MARKETING},
     {LoEditorOptions::SLOT_LESS_INTENSE, LoEditorOptions::TAB_GUESTS, "EdtOptionsLessIntense",
-     "HUD_EDITOR_GUESTS_PREFER_LESS", &EditorStateRecord::m_PreferLessIntense, 6},
+     "HUD_EDITOR_GUESTS_PREFER_LESS", &EditorStateRecord::m_PreferLessIntense, SETTING_PREFER_LESS_INTENSE},
     {LoEditorOptions::SLOT_MORE_INTENSE, LoEditorOptions::TAB_GUESTS, "EdtOptionsMoreIntense",
-     "HUD_EDITOR_GUESTS_PREFER_MORE", &EditorStateRecord::m_PreferMoreIntense, 7},
+     "HUD_EDITOR_GUESTS_PREFER_MORE", &EditorStateRecord::m_PreferMoreIntense, SETTING_PREFER_MORE_INTENSE},
     {LoEditorOptions::SLOT_FORBID_TREES, LoEditorOptions::TAB_PARK, "EdtOptionsForbidTrees",
-     "HUD_EDITOR_FORBID_TREE_REMOVAL", &EditorStateRecord::m_TreeRemovalForbidden, 12},
+     "HUD_EDITOR_FORBID_TREE_REMOVAL", &EditorStateRecord::m_TreeRemovalForbidden, SETTING_FORBID_TREE_REMOVAL},
     {LoEditorOptions::SLOT_FORBID_LANDSCAPE, LoEditorOptions::TAB_PARK, "EdtOptionsForbidCons",
-     "HUD_EDITOR_FORBID_LANDSCAPE_CHANGES", &EditorStateRecord::m_LandscapeChangesForbidden, 13},
+     "HUD_EDITOR_FORBID_LANDSCAPE_CHANGES", &EditorStateRecord::m_LandscapeChangesForbidden, SETTING_FORBID_LANDSCAPE},
     {LoEditorOptions::SLOT_FORBID_HIGH, LoEditorOptions::TAB_PARK, "EdtOptionsForbidTall",
-     "HUD_EDITOR_FORBID_HIGH_CONSTRUCTION", &EditorStateRecord::m_HighConstructionForbidden, 14},
+     "HUD_EDITOR_FORBID_HIGH_CONSTRUCTION", &EditorStateRecord::m_HighConstructionForbidden,
+     SETTING_FORBID_HIGH_CONSTRUCTION},
     {LoEditorOptions::SLOT_HARDER_RATING, LoEditorOptions::TAB_PARK, "EdtOptionsHighRating",
-     "HUD_EDITOR_PARK_RATING_HIGHER", &EditorStateRecord::m_HarderParkRating, 15},
+     "HUD_EDITOR_PARK_RATING_HIGHER", &EditorStateRecord::m_HarderParkRating, SETTING_HARDER_PARK_RATING},
     {LoEditorOptions::SLOT_HARDER_GUESTS, LoEditorOptions::TAB_PARK, "EdtOptionsHighGuest",
-     "HUD_EDITOR_GUEST_GENERATION_HIGHER", &EditorStateRecord::m_HarderGuestGeneration, 16},
+     "HUD_EDITOR_GUEST_GENERATION_HIGHER", &EditorStateRecord::m_HarderGuestGeneration,
+     SETTING_HARDER_GUEST_GENERATION},
 };
 
 const ToggleShape* toggle_shape(int slot) {
@@ -580,7 +581,7 @@ void LoEditorOptions::OnEvent(GUIObject* sender, int eventType) {
             GUIButtonIcon* button = GUIButtonIcon::FromObject(sender);
             const bool on = button != nullptr && button->GetToggleState();
             Store(g_GameSession->EditorAdjustBool(toggleId, on));
-            if (toggleId == 0) {
+            if (toggleId == SETTING_NO_MONEY) {
                 // The money rows appear or vanish.
                 ClearTab();
                 BuildTab();
@@ -613,7 +614,7 @@ void LoEditorOptions::OnEvent(GUIObject* sender, int eventType) {
         const int answer = info_list_answer(sender, ENTRY_TYPE_PREFIX, count, "LoEditorOptions: entry type");
         if (answer != -1) {
             if (answer >= 0 && g_GameSession != nullptr) {
-                Store(g_GameSession->EditorAdjustMenuOption(MENU_ENTRY_TYPE, answer));
+                Store(g_GameSession->EditorAdjustMenuOption(SETTING_ENTRY_TYPE, answer));
                 RefreshTab();
             }
             if (hud != nullptr)

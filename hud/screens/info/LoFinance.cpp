@@ -30,6 +30,14 @@ HUD_LAYOUT(LAYOUT_FINANCE, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_finance_creat
 
 namespace {
 
+// The window's buttons are the game's finance-window buttons: each one is checked against it.
+constexpr bool same_button(LoFinance::Button hud, FinanceWindowButton game) { return int(hud) == int(game); }
+static_assert(same_button(LoFinance::BUTTON_BORROW, FINANCE_BUTTON_BORROW));
+static_assert(same_button(LoFinance::BUTTON_REPAY, FINANCE_BUTTON_REPAY));
+static_assert(same_button(LoFinance::BUTTON_FUNDING, FINANCE_BUTTON_FUNDING));
+static_assert(same_button(LoFinance::BUTTON_CATEGORY_FIRST, FINANCE_BUTTON_CATEGORY_FIRST));
+static_assert(same_button(LoFinance::BUTTON_CATEGORY_LAST, FINANCE_BUTTON_CATEGORY_LAST));
+
 constexpr const char* TAB_NAME = "FinanceTab%d";
 
 }  // namespace

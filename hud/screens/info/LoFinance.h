@@ -30,6 +30,15 @@ public:
     static constexpr int TAB_SLOT = 10;
     static constexpr int FIRST_PAGE_SLOT = 17;
     static constexpr int TAB_COUNT = 6;
+    // The buttons the session's finance calls take: the game's FinanceWindowButton
+    // (LoFinance.cpp asserts each).
+    enum Button : int {
+        BUTTON_BORROW = 0,
+        BUTTON_REPAY = 1,
+        BUTTON_FUNDING = 2,
+        BUTTON_CATEGORY_FIRST = 3,  // + the research category (the page's rows 1 to 7 less 1)
+        BUTTON_CATEGORY_LAST = 9,
+    };
     enum Tab : int {
         TAB_SUMMARY = 0,
         TAB_CASH_GRAPH = 1,

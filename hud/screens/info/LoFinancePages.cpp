@@ -344,7 +344,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
         g_HudManager->PlayReleaseSoundPanned();
         auto* toggle = dynamic_cast<GUIButton*>(sender);
         if (g_GameSession != nullptr && toggle != nullptr)
-            m_Data = g_GameSession->FinanceToggle(category + 2, toggle->GetToggleState());
+            m_Data = g_GameSession->FinanceToggle(BUTTON_CATEGORY_FIRST + category - 1, toggle->GetToggleState());
         UpdateTab();
         return;
     }
@@ -356,7 +356,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
         return;
     m_LevelPopupAnswered = true;
     if (n >= 0 && level != nullptr && g_GameSession != nullptr) {
-        m_Data = g_GameSession->FinanceMenuChoice(2, n);
+        m_Data = g_GameSession->FinanceMenuChoice(BUTTON_FUNDING, n);
         UpdateTab();
     }
     g_HudManager->ButtonSetOff(level);

@@ -398,8 +398,8 @@ void LoFinance::OnSummaryEvent(GUIObject* sender, int eventType) {
             }
     } else if (eventType == GUI_EVENT_RELEASE) {
         if (sender == repay)
-            ChangeLoan(1);
+            ChangeLoan(BUTTON_REPAY);
         else if (sender == borrow)
-            ChangeLoan(0);
+            ChangeLoan(BUTTON_BORROW);
     }
 }

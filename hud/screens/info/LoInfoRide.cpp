@@ -38,11 +38,45 @@ HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJ
 
 namespace {
 
+// The window's controls are the game's ride-window controls: each one is checked against it.
+constexpr bool same_control(LoInfoRide::RideControl hud, RideWindowControl game) { return int(hud) == int(game); }
+static_assert(same_control(LoInfoRide::STRING_NAME, RIDE_WINDOW_STRING_NAME));
+static_assert(same_control(LoInfoRide::VALUE_VIEW, RIDE_WINDOW_VALUE_VIEW));
+static_assert(same_control(LoInfoRide::VALUE_STATUS, RIDE_WINDOW_VALUE_STATUS));
+static_assert(same_control(LoInfoRide::MENU_VIEW, RIDE_WINDOW_MENU_VIEW));
+static_assert(same_control(LoInfoRide::MENU_TYPE, RIDE_WINDOW_MENU_VEHICLE_TYPE));
+static_assert(same_control(LoInfoRide::MENU_TRAINS, RIDE_WINDOW_MENU_TRAINS));
+static_assert(same_control(LoInfoRide::MENU_CARS, RIDE_WINDOW_MENU_CARS));
+static_assert(same_control(LoInfoRide::MENU_MODE, RIDE_WINDOW_MENU_MODE));
+static_assert(same_control(LoInfoRide::VALUE_CIRCUITS, RIDE_WINDOW_VALUE_CIRCUITS));
+static_assert(same_control(LoInfoRide::VALUE_LIFT, RIDE_WINDOW_VALUE_LIFT_SPEED));
+static_assert(same_control(LoInfoRide::BOOL_WAIT_FOR, RIDE_WINDOW_BOOL_WAIT_FOR));
+static_assert(same_control(LoInfoRide::MENU_LOAD, RIDE_WINDOW_MENU_LOAD));
+static_assert(same_control(LoInfoRide::BOOL_LEAVE, RIDE_WINDOW_BOOL_LEAVE));
+static_assert(same_control(LoInfoRide::BOOL_MIN_WAIT, RIDE_WINDOW_BOOL_MIN_WAIT));
+static_assert(same_control(LoInfoRide::VALUE_MIN_WAIT, RIDE_WINDOW_VALUE_MIN_WAIT));
+static_assert(same_control(LoInfoRide::BOOL_MAX_WAIT, RIDE_WINDOW_BOOL_MAX_WAIT));
+static_assert(same_control(LoInfoRide::VALUE_MAX_WAIT, RIDE_WINDOW_VALUE_MAX_WAIT));
+static_assert(same_control(LoInfoRide::BOOL_SYNC, RIDE_WINDOW_BOOL_SYNC));
+static_assert(same_control(LoInfoRide::VALUE_MODE, RIDE_WINDOW_VALUE_MODE));
+static_assert(same_control(LoInfoRide::MENU_INSPECTION, RIDE_WINDOW_MENU_INSPECTION));
+static_assert(same_control(LoInfoRide::MENU_SCHEME, RIDE_WINDOW_MENU_COLOUR_SCHEME));
+static_assert(same_control(LoInfoRide::VALUE_TRACK_COLOUR, RIDE_WINDOW_VALUE_TRACK_COLOUR));
+static_assert(same_control(LoInfoRide::MENU_ENTRANCE, RIDE_WINDOW_MENU_ENTRANCE));
+static_assert(same_control(LoInfoRide::MENU_MAZE, RIDE_WINDOW_MENU_MAZE));
+static_assert(same_control(LoInfoRide::MENU_METHOD, RIDE_WINDOW_MENU_VEHICLE_SCHEME));
+static_assert(same_control(LoInfoRide::MENU_CHOICE, RIDE_WINDOW_MENU_VEHICLE_SET));
+static_assert(same_control(LoInfoRide::VALUE_VEHICLE_COLOUR, RIDE_WINDOW_VALUE_VEHICLE_COLOUR));
+static_assert(same_control(LoInfoRide::BOOL_MUSIC, RIDE_WINDOW_BOOL_MUSIC));
+static_assert(same_control(LoInfoRide::MENU_MUSIC, RIDE_WINDOW_MENU_MUSIC));
+static_assert(same_control(LoInfoRide::VALUE_PRICE, RIDE_WINDOW_VALUE_PRICE));
+static_assert(same_control(LoInfoRide::BOOL_SAME_PRICE, RIDE_WINDOW_BOOL_SAME_PRICE));
+static_assert(same_control(LoInfoRide::VALUE_SECOND_PRICE, RIDE_WINDOW_VALUE_SECOND_PRICE));
+static_assert(same_control(LoInfoRide::BOOL_SECOND_SAME_PRICE, RIDE_WINDOW_BOOL_SECOND_SAME_PRICE));
+
 constexpr const char* TAB_NAME = "RideInfoTab%d";
 constexpr const char* RENAME_REQUESTER = "InfoRideText%llX";
 constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
-constexpr int MENU_VIEW = 4;
-constexpr int STRING_NAME = 0;
 constexpr int ENTRANCE_CHECK_FRAME = 3;
 
 void copy_name(char* out, size_t capacity, const char* text) {

@@ -19,6 +19,7 @@
 #include "game/core/list_models.h"
 #include "game/core/locator_types.h"
 #include "game/rides/ride_window_data.h"
+#include "game/rides/ride_window_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
@@ -39,6 +40,44 @@ public:
     static constexpr float BASE_WIDTH = 228.0f;
     static constexpr float BASE_HEIGHT = 170.0f;
     static constexpr float WARNING_SECONDS = 2.0f;
+
+    // The controls the four ride-window adjust calls take: the game's RideWindowControl
+    // (LoInfoRide.cpp asserts each), named for what the window means by them.
+    enum RideControl : int {
+        STRING_NAME = 0,
+        VALUE_VIEW = 1,  // the window's own view
+        VALUE_STATUS = 2,
+        MENU_VIEW = 4,
+        MENU_TYPE = 5,
+        MENU_TRAINS = 6,
+        MENU_CARS = 7,
+        MENU_MODE = 8,
+        VALUE_CIRCUITS = 9,
+        VALUE_LIFT = 10,
+        BOOL_WAIT_FOR = 11,
+        MENU_LOAD = 12,
+        BOOL_LEAVE = 13,
+        BOOL_MIN_WAIT = 14,
+        VALUE_MIN_WAIT = 15,
+        BOOL_MAX_WAIT = 16,
+        VALUE_MAX_WAIT = 17,
+        BOOL_SYNC = 18,
+        VALUE_MODE = 19,
+        MENU_INSPECTION = 20,
+        MENU_SCHEME = 21,
+        VALUE_TRACK_COLOUR = 22,  // + 0 main, 1 additional, 2 supports
+        MENU_ENTRANCE = 25,
+        MENU_MAZE = 26,
+        MENU_METHOD = 27,           // the vehicles' colour scheme
+        MENU_CHOICE = 28,           // the vehicle whose colours show
+        VALUE_VEHICLE_COLOUR = 29,  // + 0 to 2
+        BOOL_MUSIC = 32,
+        MENU_MUSIC = 33,
+        VALUE_PRICE = 38,
+        BOOL_SAME_PRICE = 39,
+        VALUE_SECOND_PRICE = 40,
+        BOOL_SECOND_SAME_PRICE = 41,
+    };
 
     // A spinner row in consecutive slots from its first: label, value box, value text, - and +;
     // a switch row adds the leading switch after them.

@@ -42,15 +42,6 @@ constexpr const char* VEHICLE_SWATCH_NAMES[3] = {"RideInfoMainColor", "RideInfoA
 constexpr const char* PAINT_EVENT = "InfoRidePaintOn%llX";
 constexpr const char* MUSIC_PREFIX = "InfoRideMusicStyle%llX";
 
-constexpr int MENU_SCHEME = 21;
-constexpr int MENU_ENTRANCE = 25;
-constexpr int MENU_MAZE = 26;
-constexpr int MENU_METHOD = 27;
-constexpr int MENU_CHOICE = 28;
-constexpr int MENU_MUSIC = 33;
-constexpr int VALUE_TRACK_COLOUR = 22;    // 22 to 24
-constexpr int VALUE_VEHICLE_COLOUR = 29;  // 29 to 31
-constexpr int BOOL_MUSIC = 32;
 constexpr int PREVIEW_TAB = 4;
 constexpr int PALETTE_COLOURS = 32;
 constexpr int PAINT_VIEW = 0;

@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr int VALUE_PRICE = 38;
-constexpr int VALUE_SECOND_PRICE = 40;
-constexpr int BOOL_SAME_PRICE = 39;
-constexpr int BOOL_SECOND_SAME_PRICE = 41;
-
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float INCOME_ROW_STEP = 18.0f;
 constexpr float MONEY_ROW_STEP = 12.0f;

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr const char* INSPECTION_PREFIX = "InfoRideMaintenanceInspection%llX";
-constexpr int MENU_INSPECTION = 20;
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float CONTENT = 224.0f;
 constexpr float HEIGHT = 82.0f;

@@ -17,18 +17,6 @@ namespace {
 
 constexpr const char* MODE_PREFIX = "InfoRideSettingsMode%llX";
 constexpr const char* LOAD_PREFIX = "InfoRideSettingsWaitFor%llX";
-constexpr int MENU_MODE = 8;
-constexpr int MENU_LOAD = 12;
-constexpr int VALUE_MODE = 19;
-constexpr int VALUE_CIRCUITS = 9;
-constexpr int VALUE_LIFT = 10;
-constexpr int VALUE_MIN_WAIT = 15;
-constexpr int VALUE_MAX_WAIT = 17;
-constexpr int BOOL_WAIT_FOR = 11;
-constexpr int BOOL_LEAVE = 13;
-constexpr int BOOL_MIN_WAIT = 14;
-constexpr int BOOL_MAX_WAIT = 16;
-constexpr int BOOL_SYNC = 18;
 // The departure switches in the record: bits 3 to 7 of the ride's departure flags.
 constexpr int DEPART_WAIT_FOR = 0;
 constexpr int DEPART_LEAVE = 1;

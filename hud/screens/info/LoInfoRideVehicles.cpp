@@ -23,9 +23,6 @@ namespace {
 constexpr const char* TYPE_PREFIX = "InfoRideDescriptionCarTypes%llX";
 constexpr const char* TRAINS_PREFIX = "InfoRideDescriptionVehicleCount%llX";
 constexpr const char* CARS_PREFIX = "InfoRideDescriptionVehicleLength%llX";
-constexpr int MENU_TYPE = 5;
-constexpr int MENU_TRAINS = 6;
-constexpr int MENU_CARS = 7;
 constexpr int PREVIEW_TAB = 1;
 
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;

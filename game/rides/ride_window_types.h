@@ -1,0 +1,38 @@
+#pragma once
+// The ride window's controls, as the four ride_window_adjust_* handlers take them. The name
+// says which handler reads a control: a string, a value, a switch (bool) or a list (menu).
+enum RideWindowControl : int {
+    RIDE_WINDOW_STRING_NAME = 0,
+    RIDE_WINDOW_VALUE_VIEW = 1,  // the window's own view: no game command
+    RIDE_WINDOW_VALUE_STATUS = 2,
+    RIDE_WINDOW_MENU_VIEW = 4,
+    RIDE_WINDOW_MENU_VEHICLE_TYPE = 5,
+    RIDE_WINDOW_MENU_TRAINS = 6,
+    RIDE_WINDOW_MENU_CARS = 7,
+    RIDE_WINDOW_MENU_MODE = 8,
+    RIDE_WINDOW_VALUE_CIRCUITS = 9,
+    RIDE_WINDOW_VALUE_LIFT_SPEED = 10,
+    RIDE_WINDOW_BOOL_WAIT_FOR = 11,
+    RIDE_WINDOW_MENU_LOAD = 12,
+    RIDE_WINDOW_BOOL_LEAVE = 13,
+    RIDE_WINDOW_BOOL_MIN_WAIT = 14,
+    RIDE_WINDOW_VALUE_MIN_WAIT = 15,
+    RIDE_WINDOW_BOOL_MAX_WAIT = 16,
+    RIDE_WINDOW_VALUE_MAX_WAIT = 17,
+    RIDE_WINDOW_BOOL_SYNC = 18,
+    RIDE_WINDOW_VALUE_MODE = 19,
+    RIDE_WINDOW_MENU_INSPECTION = 20,
+    RIDE_WINDOW_MENU_COLOUR_SCHEME = 21,
+    RIDE_WINDOW_VALUE_TRACK_COLOUR = 22,  // + 0 main, 1 additional, 2 supports
+    RIDE_WINDOW_MENU_ENTRANCE = 25,
+    RIDE_WINDOW_MENU_MAZE = 26,
+    RIDE_WINDOW_MENU_VEHICLE_SCHEME = 27,
+    RIDE_WINDOW_MENU_VEHICLE_SET = 28,
+    RIDE_WINDOW_VALUE_VEHICLE_COLOUR = 29,  // + 0 main, 1 and 2 the additional colours
+    RIDE_WINDOW_BOOL_MUSIC = 32,
+    RIDE_WINDOW_MENU_MUSIC = 33,
+    RIDE_WINDOW_VALUE_PRICE = 38,
+    RIDE_WINDOW_BOOL_SAME_PRICE = 39,
+    RIDE_WINDOW_VALUE_SECOND_PRICE = 40,
+    RIDE_WINDOW_BOOL_SECOND_SAME_PRICE = 41,
+};
