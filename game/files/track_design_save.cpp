@@ -258,23 +258,23 @@ int capture_track(int ride, const Ride& r) {
         g_TrackDesign[p] = type == 255 ? TRACK_DESIGN_PIECE_255_STORED : uint8_t(type);
         g_TrackDesign[p + 1] = flags;
         p += TRACK_DESIGN_PIECE_BYTES;
-        if (type == 40 || type == 41)
+        if (type == TRACK_TYPE_LOOP_LEFT || type == TRACK_TYPE_LOOP_RIGHT)
             features |= 0x80;
-        else if (type >= 52 && type <= 55)
+        else if (type >= TRACK_TYPE_TWIST_UP_LEFT && type <= TRACK_TYPE_TWIST_DOWN_RIGHT)
             features |= 0x20000;
-        else if (type == 56 || type == 57)
+        else if (type == TRACK_TYPE_HALF_LOOP_UP || type == TRACK_TYPE_HALF_LOOP_DOWN)
             features |= 0x40000;
-        else if (type >= 58 && type <= 61)
+        else if (type >= TRACK_TYPE_CORKSCREW_UP_LEFT && type <= TRACK_TYPE_CORKSCREW_DOWN_RIGHT)
             features |= 0x80000;
-        else if (type == 117)
+        else if (type == TRACK_TYPE_WATER_SPLASH)
             features |= 0x8000000;
-        else if (type >= 174 && type <= 177)
+        else if (type >= TRACK_TYPE_ROLL_UP_LEFT && type <= TRACK_TYPE_ROLL_DOWN_RIGHT)
             features |= 0x20000000;
-        else if (type == 182)
+        else if (type == TRACK_TYPE_BOOSTER_PRICE)
             features |= 0x40000000;
-        else if (type >= 183 && type <= 186)
+        else if (type >= TRACK_TYPE_HALF_LOOP_LARGE_UP_LEFT && type <= TRACK_TYPE_HALF_LOOP_LARGE_DOWN_RIGHT)
             features |= 0x80000000u;
-        if (type == 172)
+        if (type == TRACK_TYPE_REVERSER)
             design_flags |= TD_DESIGN_FLAG_TYPE_172;
         if (type == TRACK_TYPE_BOOSTER && boosters)
             design_flags |= TD_DESIGN_FLAG_BOOSTER;

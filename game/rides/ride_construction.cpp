@@ -1247,7 +1247,7 @@ bool picked_element(const Locator& locator, TileElement** element, int* x, int* 
     return true;
 }
 
-bool is_station_type(int type) { return track_type_is_station(type) || type == 66; }
+bool is_station_type(int type) { return track_type_is_station(type) || type == TRACK_TYPE_TOWER_BASE; }
 
 }  // namespace
 

@@ -238,7 +238,7 @@ bool gap_2_to_10(int upper_base, int lower_clearance) {
     return upper_base >= ((lower_clearance + 2) & 0xFF) && upper_base <= ((lower_clearance + 10) & 0xFF);
 }
 
-bool is_loop_piece(int type) { return type == 40 || type == 41; }
+bool is_loop_piece(int type) { return type == TRACK_TYPE_LOOP_LEFT || type == TRACK_TYPE_LOOP_RIGHT; }
 
 void score_surface(const TileElement* x) {
     RideRatingsState& s = state();
@@ -339,7 +339,7 @@ bool run_continues_behind(const TileElement* e, int type) {
 void count_brakes_and_reversers(const TileElement* e) {
     RideRatingsState& s = state();
     const int type = s.m_TrackType;
-    if (type == 211 || type == 212) {
+    if (type == TRACK_TYPE_LONG_STRAIGHT_211 || type == TRACK_TYPE_LONG_STRAIGHT_212) {
         ++s.m_ReverserCount;
     } else if (type == TRACK_TYPE_BRAKES) {
         if (!run_continues_behind(e, TRACK_TYPE_BRAKES))

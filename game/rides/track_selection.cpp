@@ -190,9 +190,9 @@ int diagonal_turn(int kind, int se, int sx, int bx, bool diagonal, bool backward
 
 int special(int type, int se, int sx, int be, int bx, int joint_slope, bool backwards) {
     const bool no_banks = be == TRACK_BANK_NONE && bx == TRACK_BANK_NONE;
-    if (type == 1 || type == 38 || type == 39)
+    if (type == TRACK_TYPE_STATION_FRONT || type == TRACK_TYPE_S_BEND_LEFT || type == TRACK_TYPE_S_BEND_RIGHT)
         return no_banks && se == TRACK_SLOPE_FLAT && sx == TRACK_SLOPE_FLAT ? type : NONE;
-    if (type == 40 || type == 41) {
+    if (type == TRACK_TYPE_LOOP_LEFT || type == TRACK_TYPE_LOOP_RIGHT) {
         const int wanted = backwards ? TRACK_SLOPE_GENTLE_DOWN : TRACK_SLOPE_GENTLE_UP;
         return no_banks && joint_slope == wanted ? type : NONE;
     }
@@ -258,7 +258,8 @@ int choose(const TrackSelection& sel, int ride_type, bool diagonal, bool backwar
     }
     if ((sel.m_Options & TRACK_SELECTION_OPTION_ALTERNATIVE) &&
         ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_ALTERNATIVE_TRACK) &&
-        (ride_type != RIDE_TYPE_74 || type == 0 || type == 16 || type == 17)) {
+        (ride_type != RIDE_TYPE_74 || type == TRACK_TYPE_FLAT || type == TRACK_TYPE_TURN_LARGE_LEFT ||
+         type == TRACK_TYPE_TURN_LARGE_RIGHT)) {
         const int alt = track_alternative_piece(type);
         if (alt >= 0) {
             type = alt;

@@ -140,12 +140,15 @@ struct Range {
 
 Range swing_range(const Vehicle* car, uint32_t flags) {
     const int type = car_type(car);
-    if ((type >= 1 && type <= 3) || type == 99 || type == 216 || (car->m_UpdateFlags & VEHICLE_UPDATE_ON_LIFT))
+    if (track_type_is_station(type) || type == TRACK_TYPE_BRAKES || type == TRACK_TYPE_BLOCK_BRAKES ||
+        (car->m_UpdateFlags & VEHICLE_UPDATE_ON_LIFT))
         return {0, 0};
     if (flags & VEHICLE_ENTRY_FLAG_SWING_ONE_SIDED) {
-        if (type == 22 || type == 32 || type == 44)
+        if (type == TRACK_TYPE_BANKED_TURN_LARGE_LEFT || type == TRACK_TYPE_BANK_LEFT ||
+            type == TRACK_TYPE_BANKED_TURN_SMALL_LEFT)
             return {-819, 10831};
-        if (type == 23 || type == 33 || type == 45)
+        if (type == TRACK_TYPE_BANKED_TURN_LARGE_RIGHT || type == TRACK_TYPE_BANK_RIGHT ||
+            type == TRACK_TYPE_BANKED_TURN_SMALL_RIGHT)
             return {-10831, 819};
         return {-5370, 5370};
     }

@@ -294,9 +294,10 @@ struct Pick {
 // Pitches 17 and 18 keep the car's own entry on these inverted track types.
 bool keeps_entry(int pitch, int track_type) {
     if (pitch == 17)
-        return track_type == 129 || track_type == 131;
+        return track_type == TRACK_TYPE_VERTICAL_TO_STEEP_DOWN || track_type == TRACK_TYPE_STEEP_TO_VERTICAL_DOWN;
     if (pitch == 18)
-        return track_type == 127 || track_type == 129 || track_type == 131;
+        return track_type == TRACK_TYPE_VERTICAL_DOWN || track_type == TRACK_TYPE_VERTICAL_TO_STEEP_DOWN ||
+               track_type == TRACK_TYPE_STEEP_TO_VERTICAL_DOWN;
     return false;
 }
 

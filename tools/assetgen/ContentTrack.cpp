@@ -698,14 +698,14 @@ uint16_t fittings_of(const ContentTrackUse& use) {
     const ContentPieceKey& k = use.m_First;
     uint16_t f = 0;
     switch (k.m_TrackType) {
-    case 99: f |= CONTENT_FIT_BRAKES; break;
-    case 216: f |= CONTENT_FIT_BLOCK; break;
-    case 100: f |= CONTENT_FIT_BOOSTER; break;
-    case 209:
-    case 210: f |= CONTENT_FIT_LIFT; break;
-    case 1:
-    case 2:
-    case 3: f |= CONTENT_FIT_STATION; break;
+    case TRACK_TYPE_BRAKES: f |= CONTENT_FIT_BRAKES; break;
+    case TRACK_TYPE_BLOCK_BRAKES: f |= CONTENT_FIT_BLOCK; break;
+    case TRACK_TYPE_BOOSTER: f |= CONTENT_FIT_BOOSTER; break;
+    case TRACK_TYPE_LIFT_TURN_LEFT:
+    case TRACK_TYPE_LIFT_TURN_RIGHT: f |= CONTENT_FIT_LIFT; break;
+    case TRACK_TYPE_STATION_FRONT:
+    case TRACK_TYPE_STATION_BACK:
+    case TRACK_TYPE_STATION_MIDDLE: f |= CONTENT_FIT_STATION; break;
     default: break;
     }
     if (k.m_Variant & CONTENT_VARIANT_CABLE_LIFT)
