@@ -12,6 +12,7 @@
 #include "game/core/game_audio.h"
 #include "game/core/park_start.h"
 #include "game/core/window_update.h"
+#include "game/map/map.h"
 #include "game/rides/ride.h"
 #include "tests/support/GameSlotRecorder.h"
 #include "tests/support/LogCapture.h"
@@ -43,6 +44,9 @@ struct GameTick : ::testing::Test {
     void SetUp() override {
         s_Counters = &m_Counters;
         game_state_clear();
+        // The tile index points into the store just cleared: forget it too, or the real tick's
+        // footpath sweep walks the stale runs a park of an earlier test left.
+        map_grid_reset();
         g_EditorModeFlags = 0;
         game_tick_slots_restore();
         game_tick_reset();
