@@ -51,10 +51,12 @@ struct ConstructionPreview : ConstructionTest {
 TEST_F(ConstructionPreview, TheChosenPieceIsPaintedIntoTheBitmap) {
     RideTypePaintRowGuard row(0, &TABLE);
     ASSERT_TRUE(track_selection_resolve());
+    // Whatever an earlier test left there (in one process the tests share the session).
+    const auto* before = g_PaintSession.m_Target;
     construction_paint_preview(m_Target);
     EXPECT_EQ(s_Painted, 1) << "the station piece's one tile";
     EXPECT_GT(Lit(), 0);
-    EXPECT_EQ(g_PaintSession.m_Target, nullptr) << "the session's target is put back";
+    EXPECT_EQ(g_PaintSession.m_Target, before) << "the session's target is put back";
 }
 
 TEST_F(ConstructionPreview, MapAndPaintStateAreTheSameAfterwards) {
