@@ -177,7 +177,7 @@ TEST(PlayDriver, ShotsCompareByBoxAndTolerance) {
     EXPECT_NE(error.find("bad.png"), std::string::npos);
 }
 
-// The fixture the whole game is played in: the same bytes from every run.
+// The fixtures the journeys are played in: the same bytes from every run.
 int run_tool(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -195,9 +195,11 @@ TEST(PlayDriver, TheFixtureIsTheSameBytesEachTime) {
     TempDir a, b;
     ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", a.Path()}), 0);
     ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", b.Path()}), 0);
-    const std::string first = read_file(a.File("Play Test.sc6"));
-    EXPECT_GT(first.size(), 1000u);
-    EXPECT_EQ(first, read_file(b.File("Play Test.sc6")));
+    for (const char* park : {"Play Test.sc6", "Coaster Test.sc6"}) {
+        const std::string first = read_file(a.File(park));
+        EXPECT_GT(first.size(), 1000u) << park;
+        EXPECT_EQ(first, read_file(b.File(park))) << park;
+    }
     EXPECT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture"}), 2);
 }
 
