@@ -1444,6 +1444,8 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     c.m_Paths = SCENARIO_PATHS_SPINE;
     c.m_Spine = PLAY_COASTER_FIXTURE_SPINE;
     c.m_Cash = 100000;
+    // Free entry, the rides paid for: the guests come quickly.
+    c.m_Entry = SCENARIO_ENTRY_RIDES;
     c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1"};
     c.m_Details = "A flat field for a first coaster and its stalls.";
     return write_play_fixture_park(d, object_folder, out_folder, error) &&

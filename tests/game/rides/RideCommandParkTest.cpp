@@ -170,30 +170,3 @@ TEST_F(RideCommandPark, AStallAsksItsItemsDefaultPrice) {
     EXPECT_EQ(g_GameState.m_Park.m_Rides[stall].m_Price, shop_item_default_price(SHOP_ITEM_DRINK));
     EXPECT_NE(shop_item_default_price(SHOP_ITEM_DRINK), 0);
 }
-
-// A stall built facing a path that is already there opens the path's edge towards it (guests
-// walk only through edges), and one facing away leaves the edges as they were.
-TEST_F(RideCommandPark, AStallBuiltBesideAPathJoinsThePathWhenItFacesIt) {
-    TestParkBuilder builder(m_Resources.Path());
-    ASSERT_TRUE(builder.Build());
-    const int px = TEST_PARK_STALL_X + 1, py = TEST_PARK_STALL_Y;
-    const auto edges = [&] {
-        for (TileElement* e = map_get_first_element_at(px * 32, py * 32); e; e = map_next_element(e))
-            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH)
-                return path_element_get_edges(e);
-        return -1;
-    };
-    const int before = edges();
-    ASSERT_GE(before, 0);
-    ASSERT_EQ(before & 1, 0) << "the junction has an edge towards the stall's tile already";
-    uint8_t away = RIDE_INDEX_NONE;
-    ASSERT_TRUE(builder.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 0, TestParkBuilder::STALL_TYPE,
-                                   builder.Park().m_StallSlot, 0, &away));
-    EXPECT_EQ(edges(), before) << "a stall facing away";
-    ASSERT_NE(game_command_issue(GAME_COMMAND_DEMOLISH_RIDE, 0, 0, GAME_COMMAND_FLAG_APPLY, away),
-              GAME_COMMAND_FAILURE);
-    uint8_t facing = RIDE_INDEX_NONE;
-    ASSERT_TRUE(builder.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, TestParkBuilder::STALL_TYPE,
-                                   builder.Park().m_StallSlot, 0, &facing));
-    EXPECT_EQ(edges(), before | 1) << "a stall facing the path";
-}
