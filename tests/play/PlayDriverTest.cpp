@@ -108,6 +108,8 @@ TEST(PlayDriver, ParkLinesCompareFieldByField) {
     facts.m_Cash = 41250;
     facts.m_PathTiles = 12;
     facts.m_Rides = "0:12:1:7";
+    facts.m_Ratings = "0:532:410:221";
+    facts.m_Staff = "0:25,36;1:-";
     facts.m_MapHash = 0xfa161b1212545bdcull;
     const std::string saved = "park after=save " + hud_park_facts_line(facts);
     const auto a = play_parse_park(saved);
@@ -115,6 +117,9 @@ TEST(PlayDriver, ParkLinesCompareFieldByField) {
     EXPECT_EQ(a.at("cash"), "41250");
     EXPECT_EQ(a.at("paths"), "12");
     EXPECT_EQ(a.at("rides"), "0:12:1:7");
+    EXPECT_EQ(a.at("ratings"), "0:532:410:221");
+    EXPECT_EQ(a.at("staff"), "0:25,36;1:-");
+    EXPECT_EQ(a.at("track"), "-");
     EXPECT_EQ(a.at("gates"), "-");
     EXPECT_EQ(a.at("map"), "fa161b1212545bdc");
     EXPECT_EQ(a.at("after"), "save");

@@ -1,11 +1,13 @@
 // A scenario played through the interface with the mouse and the keys a player would use, in a
-// window of a virtual display: the scenario picked from the picker's list by the wheel, a
-// coaster built piece by piece through the construction window and joined to the paths, the
-// stalls and staff, the park opened and run at top speed until guests ride and buy, the
-// ride's ratings and the park's objective read, a save under a typed name loaded again.
-// Every wait has a deadline; a step that fails prints its name, what it saw and the last
-// widget dump, kills the game and leaves the files.
+// window of a virtual display: the scenario picked from the picker's list by the wheel; a
+// coaster built piece by piece through the construction window (turned by the rotate key),
+// its entrance and exit beside the path; a food stall, a drink stall and toilets; a handyman
+// and a mechanic hired and put down on the path; the coaster and the park opened and run at
+// top speed until guests ride; the ratings tab read against the trace, and the objective tab.
+// Windows close by the close-all key. Every wait has a deadline; a step that fails prints its
+// name, what it saw and the last widget dump, kills the game and leaves the files.
 // usage: play_scenario GAME WORKDIR   (DISPLAY set; make_scenarios beside GAME)
+//        PLAY_HOLD=<seconds> keeps the game that long after the last step or a failure, to look.
 #include <sys/stat.h>
 
 #include <algorithm>
