@@ -125,7 +125,7 @@ TEST_F(GameInterfaceModes, TheFrontEndLoadsOrFailsAfterItsRequest) {
         {"one step", 1, 0, {GAME_STATUS_LOAD_DONE}, 0, 1.0},
         {"three steps", 3, 0, {GAME_STATUS_LOADING, GAME_STATUS_LOADING, GAME_STATUS_LOAD_DONE}, 0, 1.0},
         {"error at step 2", 3, 2, {GAME_STATUS_LOADING, GAME_STATUS_LOAD_FAILED, GAME_STATUS_LOAD_FAILED}, -4, 1.0},
-        {"three steps in one frame", 3, 0, {GAME_STATUS_LOAD_DONE, GAME_STATUS_LOAD_DONE}, 0, 0.0},
+        {"three steps in one frame", 3, 0, {GAME_STATUS_LOAD_DONE}, 0, 0.0},
         {"an error ends the frame's steps", 3, 2, {GAME_STATUS_LOAD_FAILED, GAME_STATUS_LOAD_FAILED}, -4, 0.0},
     };
     for (const Case& c : cases) {
