@@ -2,13 +2,11 @@
 // argument: one seed for each item of the empty park's saved park and scenario, the item's
 // own bytes behind the mode byte and the item's index (`fuzz/park_file_fuzz.h`).
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz/item_seeds.h"
 #include "fuzz/park_file_fuzz.h"
-#include "fuzz/seed_writer.h"
-#include "game/files/filer.h"
 
 namespace {
 
@@ -33,11 +31,7 @@ bool write_items(const std::string& folder, const char* stem, const ParkFuzzImag
                 return false;
             }
         }
-        std::string bytes{char(mode), char(i)};
-        bytes.append(item.begin(), item.end());
-        char name[64];
-        std::snprintf(name, sizeof(name), "/%s-%02zu.bin", stem, i);
-        ok &= seed_write(folder + name, bytes);
+        ok &= item_seed_write(folder, stem, i, mode, item);
     }
     return ok;
 }
@@ -48,19 +42,12 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 1;
     const std::string dir = argv[1];
-    const std::string work = dir + "/park-seeds-work";
-    std::filesystem::create_directories(work);
-    filer_set_search_path(FILER_PATH_DOCUMENTS, work.c_str());
     ParkFuzzImage park, scenario;
-    const bool saved = park_fuzz_images(work, &park, &scenario);
-    std::filesystem::remove_all(work);
-    if (!saved)
+    if (!item_seeds_make(dir, "park-seeds-work",
+                         [&](const std::string& work) { return park_fuzz_images(work, &park, &scenario); }))
         return 1;
-    // The folders hold nothing but these seeds: earlier layouts' seeds go.
-    for (const char* target : {"fuzz_park_load", "fuzz_park_info", "fuzz_park_tick"}) {
-        std::filesystem::remove_all(dir + "/" + target);
-        std::filesystem::create_directories(dir + "/" + target);
-    }
+    for (const char* target : {"fuzz_park_load", "fuzz_park_info", "fuzz_park_tick"})
+        item_seeds_empty_folder(dir + "/" + target);
     bool ok = write_items(dir + "/fuzz_park_load", "park", park, 0);
     ok &= write_items(dir + "/fuzz_park_load", "scenario", scenario, 1);
     ok &= write_items(dir + "/fuzz_park_info", "park", park, 0);

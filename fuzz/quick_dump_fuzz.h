@@ -47,7 +47,11 @@ inline void qds_fuzz_fix_word(std::vector<uint8_t>& file, uint32_t whole) {
 inline std::vector<uint8_t> qds_fuzz_dump(const std::string& folder, uint8_t mode_flags) {
     g_GameState.m_Park.m_Mode.m_GameModeFlags = mode_flags;
     std::vector<uint8_t> bytes;
-    if (!qds_begin_save(false))
+    // A fixed save time (the first of 2026): the seeds are the same bytes at every build.
+    qds_set_clock([] { return int64_t(1767225600); });
+    const bool saved = qds_begin_save(false);
+    qds_set_clock(nullptr);
+    if (!saved)
         return bytes;
     std::FILE* f = std::fopen((folder + "/dezu.qds").c_str(), "rb");
     if (!f)

@@ -4,14 +4,12 @@
 // (`fuzz/quick_dump_fuzz.h`); an item the same as one already written (the trail store's
 // empty pieces, the editor's items like the park's) is left out.
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "fuzz/item_seeds.h"
 #include "fuzz/quick_dump_fuzz.h"
-#include "fuzz/seed_writer.h"
-#include "game/files/filer.h"
 
 namespace {
 
@@ -31,11 +29,7 @@ bool write_items(const std::string& folder, const char* stem, const ParkFuzzImag
         }
         if (!written.insert(item).second)
             continue;
-        std::string bytes{char(mode), char(i)};
-        bytes.append(item.begin(), item.end());
-        char name[64];
-        std::snprintf(name, sizeof(name), "/%s-%02zu.bin", stem, i);
-        ok &= seed_write(folder + name, bytes);
+        ok &= item_seed_write(folder, stem, i, mode, item);
     }
     return ok;
 }
@@ -46,18 +40,12 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 1;
     const std::string dir = argv[1];
-    const std::string work = dir + "/quick-dump-seeds-work";
-    std::filesystem::create_directories(work);
-    filer_set_search_path(FILER_PATH_DOCUMENTS, work.c_str());
     ParkFuzzImage park, editor;
-    const bool dumped = qds_fuzz_images(work, &park, &editor);
-    std::filesystem::remove_all(work);
-    if (!dumped)
+    if (!item_seeds_make(dir, "quick-dump-seeds-work",
+                         [&](const std::string& work) { return qds_fuzz_images(work, &park, &editor); }))
         return 1;
-    // The folder holds nothing but these seeds: earlier layouts' seeds go.
     const std::string folder = dir + "/fuzz_quick_dump";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    item_seeds_empty_folder(folder);
     std::set<std::vector<uint8_t>> written;
     bool ok = write_items(folder, "park", park, 0x00, written);
     ok &= write_items(folder, "editor", editor, 0x06, written);

@@ -309,7 +309,7 @@ bool AppManager::Update(float dt) {
                 m_HudManager->OnSessionStatus();
         }
         if (kind >= GAME_STATUS_PLAYING_FIRST && kind <= GAME_STATUS_PLAYING_LAST && !m_PlayingReported) {
-            engine_log("Game session playing: status %d", kind);
+            engine_log("Game session playing: status %d after %ld frames", kind, m_Frames);
             m_PlayingReported = 1;
         }
         if (status.m_ErrorCode == GAME_ERROR_INIT_FAILURE && !m_FailureReported) {

@@ -46,7 +46,7 @@ bool parse_window(const char* text, int& width, int& height) {
 
 const RunOptionFlag RUN_OPTION_FLAGS[] = {
     {"--headless", "", "run without a window, drawing into an off-screen frame buffer"},
-    {"--frames", "N", "stop after N frames (headless runs stop after 60 when none is given)"},
+    {"--frames", "N", "stop N frames after the first park is shown (headless runs stop after 60 when none is given)"},
     {"--screenshot", "FILE", "write the last frame shown as a PNG picture"},
     {"--widget-dump", "FILE", "write the screens' widget tree at exit, a line a widget"},
     {"--resources", "DIR", "read the game's resources from DIR instead of the build's folder"},
@@ -63,6 +63,7 @@ const RunOptionFlag RUN_OPTION_FLAGS[] = {
     {"--music", "FOLDER|LIST.m3u", "play the music of a folder or of an .m3u list"},
     {"--trace", "FILE", "write a line per screen, status, view and park event (a test aid)"},
     {"--shot-dir", "DIR", "on SIGUSR1, write the next frame and the widget tree into DIR (a test aid)"},
+    {"--hold-start", "N", "run N frames before the game starts, as a slow start would (a test aid)"},
     {"--window", "WxH", "open the window W x H points large (each side 64 to 8192)"},
     {"--help", "", "print this text and stop"},
 };
@@ -96,7 +97,8 @@ const char* run_options_usage() {
     return "usage: parkwright [--headless] [--frames N] [--screenshot FILE] [--widget-dump FILE] [--resources DIR] "
            "[--log] [--play] [--mouse-ui] [--touch-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] "
            "[--no-cloud] "
-           "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--window WxH] [--help] "
+           "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--hold-start N] "
+           "[--window WxH] [--help] "
            "[FILE]...";
 }
 
@@ -147,10 +149,11 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             continue;
         }
         const bool frames = option == "--frames";
+        const bool hold = option == "--hold-start";
         const bool window = option == "--window";
         const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open" ||
                           option == "--trace" || option == "--music";
-        if (!frames && !window && !file && option != "--resources" && option != "--shot-dir" &&
+        if (!frames && !hold && !window && !file && option != "--resources" && option != "--shot-dir" &&
             option != "--cloud-folder") {
             reason = "unknown argument \"" + option + "\"";
             return false;
@@ -164,6 +167,14 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
             if (!parse_frames(value, out.m_Frames)) {
                 reason =
                     "--frames takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not \"" + value + "\"";
+                return false;
+            }
+            continue;
+        }
+        if (hold) {
+            if (!parse_frames(value, out.m_HoldStart)) {
+                reason = "--hold-start takes a whole number from 0 to " + std::to_string(INT_MAX) + ", not \"" + value +
+                         "\"";
                 return false;
             }
             continue;

@@ -6,7 +6,7 @@
 
 struct RunOptions {
     bool m_Headless = false;
-    int m_Frames = -1;  // -1: until the window closes (60 frames headless)
+    int m_Frames = -1;  // -1: until the window closes (60 frames headless); counted from the first park shown
     std::string m_Screenshot;
     std::string m_Resources;
     std::string m_WidgetDump;  // the widget tree written here at exit, a line a widget
@@ -24,6 +24,7 @@ struct RunOptions {
     // Test aids, inert unless given.
     std::string m_Trace;    // --trace FILE: a line per screen, status, view and park event
     std::string m_ShotDir;  // --shot-dir DIR: SIGUSR1 writes the next frame and the widget tree here
+    int m_HoldStart = 0;    // --hold-start N: the engine runs N frames before the game starts
     int m_WindowWidth = 0;  // --window WxH: the window's size in points (0: the default)
     int m_WindowHeight = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_tick.h"
+#include "game/core/game_utils.h"
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
 #include "game/files/quick_dump.h"
@@ -197,6 +199,10 @@ int main(int argc, char** argv) {
     }
     if (!options.m_Screenshot.empty())
         view->SetCaptureFrames(true);
+    // A slow start on demand: the engine's frames run before the game exists.
+    for (int i = 0; i < options.m_HoldStart && s_StopRequested == 0; ++i)
+        if (!view->RunLoopOnce())
+            break;
 
     // The application makes the session (whose game interface makes the game's memory pool,
     // file layer and view renderer), the HUD and the game, in that order.
@@ -209,21 +215,52 @@ int main(int argc, char** argv) {
     // Start-up's frame budget by the view's own clock, so an off-screen run stays repeatable.
     if (g_GameInterface != nullptr)
         g_GameInterface->SetFrameClock([view] { return view->Now(); });
+    // So does its local time, which clock scenery shows: a fixed morning moved on by the view's
+    // stepped clock (two runs a minute apart drew different hands).
+    if (window.kind != host::DrawableKind::Window)
+        game_local_time_source_set([view](std::tm& out) {
+            constexpr long MORNING = (10 * 60 + 10) * 60;
+            const long seconds = MORNING + long(view->Now());
+            out = std::tm{};
+            out.tm_year = 2000 - 1900;
+            out.tm_mon = 5;
+            out.tm_mday = 1 + int(seconds / 86400 % 28);
+            out.tm_hour = int(seconds / 3600 % 24);
+            out.tm_min = int(seconds / 60 % 60);
+            out.tm_sec = int(seconds % 60);
+            return true;
+        });
     // The application manager gets its one activation now; the window's life cycle reaches it
     // from here on.
     AppManagerLifecycle target(*app);
     shell.SetTarget(&target);
 
     // The main loop is the view's: a window runs until it is closed or the frame count is
-    // reached; a headless run stops after its frame count (60 when none is given).
+    // reached; a headless run stops after its frame count (60 when none is given). The count
+    // starts when the first park is shown, so a run's last frame shows the same moment of the
+    // park however many frames its start took; a start that shows no park within
+    // START_WAIT_FRAMES counts from there.
+    constexpr long START_WAIT_FRAMES = 3600;
     long frames = options.m_Frames;
     if (frames < 0 && window.kind != host::DrawableKind::Window)
         frames = 60;
+    long countFrom = -1;
+    const auto counted = [&] {
+        const long tick = long(view->GetTickCount());
+        if (countFrom < 0) {
+            const int kind = g_GameSession != nullptr ? g_GameSession->GetStatus().m_Kind : 0;
+            if ((kind >= GAME_STATUS_PLAYING_FIRST && kind <= GAME_STATUS_PLAYING_LAST) || tick >= START_WAIT_FRAMES) {
+                countFrom = tick;
+                engine_log("Frames counted from frame %ld", countFrom);
+            }
+        }
+        return countFrom < 0 ? 0 : tick - countFrom;
+    };
     // Nothing to play ends the run: a start-up that stopped (a bad language file or object set)
     // or a front end without a park.
     bool quit = false;
     double lastPoll = view->Now();
-    while (frames < 0 || view->GetTickCount() < frames) {
+    while (frames < 0 || counted() < frames) {
         if (s_StopRequested != 0 || !view->RunLoopOnce() || lifecycle.QuitRequested()) {
             quit = true;
             break;
@@ -282,7 +319,8 @@ int main(int argc, char** argv) {
     }
     if (g_HudGame != nullptr)
         HudGame::LogParkView("exit");
-    delete app;  // the HUD goes before the session it reads
+    game_local_time_source_set(nullptr);  // it reads the view
+    delete app;                           // the HUD goes before the session it reads
     game_session_destroy();
     delete engine;
     filer_destroy();

@@ -4,15 +4,22 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 RealTimeClock g_RealTimeClock;
 
 namespace {
+std::function<bool(std::tm&)> s_LocalTime;
+
 bool local_time(std::tm& out) {
+    if (s_LocalTime)
+        return s_LocalTime(out);
     const std::time_t now = std::time(nullptr);
     return localtime_r(&now, &out) != nullptr;
 }
 }  // namespace
+
+void game_local_time_source_set(std::function<bool(std::tm&)> source) { s_LocalTime = std::move(source); }
 
 void get_local_day_month(uint16_t& day, uint16_t& month) {
     std::tm now{};

@@ -2,6 +2,8 @@
 // Small routines several game modules share: the local clock, bit and key helpers,
 // and the fatal-check log lines.
 #include <cstdint>
+#include <ctime>
+#include <functional>
 
 #include "engine/EngineLog.h"
 
@@ -15,6 +17,9 @@ struct RealTimeClock {
 };
 extern RealTimeClock g_RealTimeClock;
 
+// Where the local date and time come from: the machine's clock, unless a run gives its own
+// (an off-screen run that must repeat exactly). An empty source is the machine's clock again.
+void game_local_time_source_set(std::function<bool(std::tm&)> source);
 void get_local_day_month(uint16_t& day, uint16_t& month);
 // Stores the local hour and minute in g_RealTimeClock.
 void get_local_hour_minute();

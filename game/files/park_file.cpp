@@ -1,5 +1,6 @@
 #include "game/files/park_file.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "game/core/editor.h"
@@ -222,10 +223,26 @@ void park_file_set_current_park_name(const char* name) { park_file_base_name(s_C
 const char* park_file_editor_file_name() { return s_EditorFileName; }
 void park_file_set_editor_file_name(const char* name) { park_file_base_name(s_EditorFileName, name); }
 
+namespace {
+
+// The state but the map's store and the sprite slots, which their own resets clear whole
+// (clearing the block first cleared those 5.4 MB twice at every failed load).
+void clear_state_but_store_and_slots() {
+    GameState& g = g_GameState;
+    static_assert(offsetof(GameState, m_Elements) == sizeof(g.m_Date));
+    static_assert(offsetof(GameState, m_Park) + sizeof(g.m_Park) == sizeof(GameState));
+    std::memset(&g.m_Date, 0, sizeof(g.m_Date));
+    g.m_StateWord = 0;
+    std::memset(&g.m_Park, 0, sizeof(g.m_Park));
+}
+
+}  // namespace
+
 void park_file_reset_to_empty_park() {
-    game_state_clear();
-    map_init();
+    clear_state_but_store_and_slots();
+    // The pool first: the map is laid with no sprite left of the last park.
     sprite_pool_reset();
+    map_init();
     rides_reset_all();
     finance_reset();
     guest_trails_restart();

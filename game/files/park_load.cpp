@@ -248,12 +248,14 @@ bool read_state_block(uint32_t park_bytes) {
     return true;
 }
 
+// Each piece's records are told of before it is read over them: a load that fails at a
+// piece leaves only the records before it to be cleared again.
 bool read_trails(uint32_t piece_bytes) {
-    guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
-    uint8_t* store = guest_trail_store();
     for (uint32_t done = 0; done < GUEST_TRAIL_STORE_BYTES; done += piece_bytes) {
         const uint32_t n = std::min(piece_bytes, GUEST_TRAIL_STORE_BYTES - done);
-        if (!read_exact(store + done, n))
+        const uint32_t first = done / GUEST_TRAIL_RECORD_BYTES;
+        guest_trails_will_change(first, (done + n - 1) / GUEST_TRAIL_RECORD_BYTES + 1 - first);
+        if (!read_exact(guest_trail_store_announced() + done, n))
             return false;
     }
     return true;

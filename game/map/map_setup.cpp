@@ -109,6 +109,30 @@ void rebuild_edge_surface(TileElement* dst, const TileElement* inner, bool row) 
     tile_element_set_clearance(dst, base);
 }
 
+// The surface of a tile outside the park: flat and low, no water.
+void make_void_surface(TileElement* e) {
+    tile_element_set_base(e, VOID_BASE);
+    tile_element_set_clearance(e, VOID_BASE);
+    surface_element_set_slope(e, 0);
+    surface_element_set_edge_style(e, surface_element_get_edge_style(e) & 8);
+    surface_element_set_water_level(e, 0);
+    surface_element_set_style(e, surface_element_get_style(e) & ~7);
+    surface_element_set_grass(e, GRASS_MOWN);
+}
+
+// An outside tile cleared as map_clear_outside_tile clears it. One that is its lone surface
+// (every tile of a new map) is done here, with the same steps: a new map clears 43,632
+// of them, and the whole clear's set-up for each was a third of laying an empty park.
+void clear_outside(int x, int y) {
+    TileElement* e = map_get_first_element_at(x, y);
+    if (e == nullptr || !tile_element_is_last(e) || tile_element_get_kind(e) != TILE_ELEMENT_KIND_SURFACE) {
+        map_clear_outside_tile(x, y);
+        return;
+    }
+    map_clear_spawn_points_on_tile(x, y);
+    make_void_surface(e);
+}
+
 TileElement default_surface() {
     TileElement e{};
     tile_element_set_base(&e, NEW_MAP_BASE);
@@ -144,7 +168,7 @@ void map_reset_edges() {
             const int x = col * MAP_TILE_SIZE;
             const int y = row * MAP_TILE_SIZE;
             if (x == 0 || y == 0 || x >= highest || y >= highest) {
-                map_clear_outside_tile(x, y);
+                clear_outside(x, y);
             } else if (x >= highest - 32 || y >= highest - 32) {
                 // The ownership command refuses the outermost ring; widen the area for the call.
                 const int limit = map_get_playable_limit();
@@ -207,13 +231,7 @@ void map_clear_outside_tile(int x, int y) {
             break;
         const int kind = tile_element_get_kind(e);
         if (kind == TILE_ELEMENT_KIND_SURFACE) {
-            tile_element_set_base(e, VOID_BASE);
-            tile_element_set_clearance(e, VOID_BASE);
-            surface_element_set_slope(e, 0);
-            surface_element_set_edge_style(e, surface_element_get_edge_style(e) & 8);
-            surface_element_set_water_level(e, 0);
-            surface_element_set_style(e, surface_element_get_style(e) & ~7);
-            surface_element_set_grass(e, GRASS_MOWN);
+            make_void_surface(e);
             if (tile_element_is_last(e))
                 break;
             ++pass.index;

@@ -149,6 +149,20 @@ void free_slot(int type, int slot) {
     s_Plugin.m_Data[position] = nullptr;
 }
 
+// Each loaded slot in position order (types in turn, each one's slots in turn), its type
+// and slot found only when it is loaded: a park load unloads every object once for each
+// object it carries, and working out each of the 721 positions was most of that walk.
+template <typename Fn>
+void for_each_loaded_slot(Fn&& fn) {
+    for (int position = 0; position < OBJECT_SLOT_TOTAL; ++position) {
+        if (!s_Plugin.m_Data[position])
+            continue;
+        int type = 0, slot = 0;
+        plugin_position_to_slot(position, &type, &slot);
+        fn(type, slot);
+    }
+}
+
 // ---- The list's bytes ----------------------------------------------------------------
 
 uint32_t align4(uint32_t v) { return (v + 3) & ~3u; }
@@ -688,19 +702,14 @@ int plugin_unload(const ObjectHeader& header) {
 }
 
 void plugin_unload_all() {
-    for (int type = 0; type < OBJECT_TYPE_COUNT; ++type)
-        for (int slot = 0; slot < OBJECT_SLOT_COUNTS[type]; ++slot)
-            free_slot(type, slot);
+    for_each_loaded_slot(free_slot);
     plugin_reinit_all();
 }
 
 void plugin_reinit_all() {
     s_Plugin.m_ImageCounter = OBJECT_IMAGE_FIRST;
     ride_type_object_map_reset();
-    for (int type = 0; type < OBJECT_TYPE_COUNT; ++type)
-        for (int slot = 0; slot < OBJECT_SLOT_COUNTS[type]; ++slot)
-            if (s_Plugin.m_Data[plugin_position(type, slot)])
-                run_init(type, slot);
+    for_each_loaded_slot(run_init);
     if (s_PreviewCacheReset)
         s_PreviewCacheReset();
 }

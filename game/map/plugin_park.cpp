@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/EngineLog.h"
 #include "game/files/file_chunk.h"
@@ -53,6 +55,15 @@ bool install_name(const ObjectHeader& header, char* name, size_t size) {
     }
     engine_log("Plugin used filename: %s", name);
     return true;
+}
+
+// A carried object is decoded here before its size is known, then copied out at that size.
+// Kept for the process (only what a decode reaches is ever touched): a park carries up to
+// hundreds of objects, and a fresh 6 MB buffer for each, under the sanitizer, cost more
+// than their decodes.
+uint8_t* install_scratch() {
+    static const std::unique_ptr<uint8_t[]> s_Scratch(new (std::nothrow) uint8_t[PLUGIN_SCRATCH_BYTES]);
+    return s_Scratch.get();
 }
 
 }  // namespace
@@ -157,27 +168,27 @@ int plugin_install_embedded() {
     if (filer_read(park, sizeof(raw), raw) != int32_t(sizeof(raw)))
         return -1;
     const ObjectHeader header = object_header_decode(raw);
-    auto* data = static_cast<uint8_t*>(std::malloc(PLUGIN_SCRATCH_BYTES));
-    if (!data) {
+    uint8_t* scratch = install_scratch();
+    if (!scratch) {
         file_skip_chunk(park);
         return 0;
     }
-    const uint32_t length = file_read_chunk(park, data, PLUGIN_SCRATCH_BYTES);
+    const uint32_t length = file_read_chunk(park, scratch, PLUGIN_SCRATCH_BYTES);
     uint32_t images = 0;
     const int type = header.Type();
     if (length == 0 || file_chunk_last_read_cut() || type >= OBJECT_TYPE_COUNT ||
-        plugin_check_data(header, data, length, &images, true) != PLUGIN_ERROR_NONE ||
-        plugin_image_counter() >= OBJECT_IMAGE_LIMIT) {
-        std::free(data);
+        plugin_check_data(header, scratch, length, &images, true) != PLUGIN_ERROR_NONE ||
+        plugin_image_counter() >= OBJECT_IMAGE_LIMIT)
         return 0;
-    }
-    if (auto* shrunk = static_cast<uint8_t*>(std::realloc(data, length)))
-        data = shrunk;
     const int slot = plugin_first_free_slot(type);
-    if (slot < 0) {
-        std::free(data);
+    if (slot < 0)
+        return 0;
+    auto* data = static_cast<uint8_t*>(std::malloc(length));
+    if (!data) {
+        engine_log("Plugin: no memory for a carried object of %u bytes", length);
         return 0;
     }
+    std::memcpy(data, scratch, length);
     plugin_install_in_slot(type, slot, data, length, header);
     if (plugin_list_find_entry(header)) {
         plugin_unload_all();

@@ -29,10 +29,31 @@ GuestTrail s_Spare;
 GuestTrailObserver s_Observer;
 GuestTrailChangeWatch s_Watch;
 
+// The records [s_ChangedFirst, s_ChangedEnd) may hold other than zero bytes: those changed
+// (or handed out to be changed) since the last restart, which clears only them. Every
+// failed park load restarts the 7.5 MB store, mostly when nothing but a few records, or none,
+// has changed since the last.
+uint32_t s_ChangedFirst = 0;
+uint32_t s_ChangedEnd = 0;
+
+void note_changed(uint32_t first, uint32_t end) {
+    if (s_ChangedFirst >= s_ChangedEnd) {
+        s_ChangedFirst = first;
+        s_ChangedEnd = end;
+        return;
+    }
+    s_ChangedFirst = std::min(s_ChangedFirst, first);
+    s_ChangedEnd = std::max(s_ChangedEnd, end);
+}
+
 // Every change of a record is told to the watch first; the spare is no part of the store.
 void will_change(const GuestTrail& t) {
-    if (s_Watch && &t >= s_Trails && &t < s_Trails + GUEST_TRAIL_RECORD_COUNT)
-        s_Watch(uint32_t(&t - s_Trails), 1);
+    if (&t < s_Trails || &t >= s_Trails + GUEST_TRAIL_RECORD_COUNT)
+        return;
+    const auto index = uint32_t(&t - s_Trails);
+    note_changed(index, index + 1);
+    if (s_Watch)
+        s_Watch(index, 1);
 }
 
 // Thoughts whose argument is a ride.
@@ -110,13 +131,20 @@ uint8_t s_ShownRiding = 0xFF;
 }  // namespace
 
 GuestTrail& guest_trail_record(int sprite) {
-    if (sprite >= 0 && sprite < int(GUEST_TRAIL_RECORD_COUNT))
+    if (sprite >= 0 && sprite < int(GUEST_TRAIL_RECORD_COUNT)) {
+        note_changed(uint32_t(sprite), uint32_t(sprite) + 1);
         return s_Trails[sprite];
+    }
     engine_log("TRAIL DATA REQUEST FOR TOO HIGH AN INDEX");
     return s_Spare;
 }
 
-uint8_t* guest_trail_store() { return reinterpret_cast<uint8_t*>(s_Trails); }
+uint8_t* guest_trail_store() {
+    note_changed(0, GUEST_TRAIL_RECORD_COUNT);
+    return reinterpret_cast<uint8_t*>(s_Trails);
+}
+
+uint8_t* guest_trail_store_announced() { return reinterpret_cast<uint8_t*>(s_Trails); }
 
 void guest_trail_clear(SpriteRecord* sprite) {
     if (sprite == nullptr)
@@ -133,8 +161,11 @@ void guest_trails_reset() {
 }
 
 void guest_trails_restart() {
-    guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
-    std::memset(s_Trails, 0, sizeof(s_Trails));
+    if (s_Watch)
+        s_Watch(0, GUEST_TRAIL_RECORD_COUNT);
+    if (s_ChangedFirst < s_ChangedEnd)
+        std::memset(&s_Trails[s_ChangedFirst], 0, size_t(s_ChangedEnd - s_ChangedFirst) * sizeof(GuestTrail));
+    s_ChangedFirst = s_ChangedEnd = 0;
     peep_for_each([](SpriteRecord& person) { guest_trail_start(person); });
 }
 
@@ -249,8 +280,12 @@ void guest_trail_set_event_observer(GuestTrailObserver observer) { s_Observer = 
 void guest_trail_set_change_watch(GuestTrailChangeWatch watch) { s_Watch = watch; }
 
 void guest_trails_will_change(uint32_t first, uint32_t count) {
-    if (s_Watch && first < GUEST_TRAIL_RECORD_COUNT && count > 0)
-        s_Watch(first, std::min(count, GUEST_TRAIL_RECORD_COUNT - first));
+    if (first >= GUEST_TRAIL_RECORD_COUNT || count == 0)
+        return;
+    count = std::min(count, GUEST_TRAIL_RECORD_COUNT - first);
+    note_changed(first, first + count);
+    if (s_Watch)
+        s_Watch(first, count);
 }
 
 void guest_trail_add_event(Peep& guest, int type, int parameter) {

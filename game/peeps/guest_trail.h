@@ -73,8 +73,12 @@ struct GuestTrailDisplay {
 
 // The record of a sprite slot; 15,000 or more gives the spare record, with a log line.
 GuestTrail& guest_trail_record(int sprite);
-// The whole store as bytes (GUEST_TRAIL_STORE_BYTES of game/core/GameState.h).
+// The whole store as bytes (GUEST_TRAIL_STORE_BYTES of game/core/GameState.h). What is
+// handed out (here and by guest_trail_record) counts as changed: the next restart clears it.
 uint8_t* guest_trail_store();
+// The same for a writer that tells guest_trails_will_change of the records it writes before
+// writing them (a load); only those count as changed.
+uint8_t* guest_trail_store_announced();
 
 // Empties the record of a person whose sprite is being removed.
 void guest_trail_clear(SpriteRecord* sprite);

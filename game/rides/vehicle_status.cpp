@@ -762,11 +762,12 @@ void update_unloading(Ride& r, Vehicle* head) {
     if (seat_pair_mode(r.m_Mode)) {
         if (head->m_RestraintPosition == 255 && bottom_pair_occupied(head)) {
             // The pair stays in its seats until both have climbed out: it is counted once.
+            // Only the riders sent out give their seats back: a pair with one rider takes
+            // off one, or the seats taken fall below the riders aboard and the unloading,
+            // which waits for the two to agree, never ends.
             const int seat = bottom_seat(head);
-            const bool first = rider_leaves(head, seat);
-            const bool second = rider_leaves(head, seat + 1);
-            if (first || second)
-                head->m_SeatsTaken = uint8_t(std::max(0, head->m_SeatsTaken - 2));
+            const int out = int(rider_leaves(head, seat)) + int(rider_leaves(head, seat + 1));
+            head->m_SeatsTaken = uint8_t(std::max(0, head->m_SeatsTaken - out));
         }
     } else if (r.m_Exits[station] != RIDE_TILE_NONE) {
         for_each_car(head, [](Vehicle* car) {

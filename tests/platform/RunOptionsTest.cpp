@@ -75,15 +75,18 @@ TEST(AppRunOptions, TestAidsAreOffUnlessGiven) {
     EXPECT_TRUE(none.m_Options.m_ShotDir.empty());
     EXPECT_EQ(none.m_Options.m_WindowWidth, 0);
     EXPECT_EQ(none.m_Options.m_WindowHeight, 0);
+    EXPECT_EQ(none.m_Options.m_HoldStart, 0);
 
-    Parsed p = parse({"--trace", "t.txt", "--shot-dir", "shots", "--window", "960x640"});
+    Parsed p = parse({"--trace", "t.txt", "--shot-dir", "shots", "--window", "960x640", "--hold-start", "45"});
     ASSERT_TRUE(p.m_Ok) << p.m_Reason;
     EXPECT_EQ(p.m_Options.m_Trace, "t.txt");
     EXPECT_EQ(p.m_Options.m_ShotDir, "shots");
     EXPECT_EQ(p.m_Options.m_WindowWidth, 960);
     EXPECT_EQ(p.m_Options.m_WindowHeight, 640);
+    EXPECT_EQ(p.m_Options.m_HoldStart, 45);
+    EXPECT_FALSE(parse({"--hold-start", "-1"}).m_Ok);
     EXPECT_EQ(parse({"--window", "64x8192"}).m_Options.m_WindowHeight, 8192);
-    for (const char* flag : {"--trace FILE", "--shot-dir DIR", "--window WxH"})
+    for (const char* flag : {"--trace FILE", "--shot-dir DIR", "--window WxH", "--hold-start N"})
         EXPECT_NE(std::string(run_options_usage()).find(flag), std::string::npos) << flag;
 }
 
@@ -157,9 +160,8 @@ TEST(AppRunOptions, HelpListsEveryFlagOfTheUsageLineOnALineOfItsOwn) {
     // And each flag of the table is one the parser takes (with a value where it names one).
     for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i) {
         const RunOptionFlag& f = RUN_OPTION_FLAGS[i];
-        const char* value = std::string(f.m_Flag) == "--frames"   ? "5"
-                            : std::string(f.m_Flag) == "--window" ? "960x640"
-                                                                  : "x";
+        const std::string flag = f.m_Flag;
+        const char* value = flag == "--frames" || flag == "--hold-start" ? "5" : flag == "--window" ? "960x640" : "x";
         std::vector<const char*> args = {f.m_Flag};
         if (f.m_Value[0] != '\0')
             args.push_back(value);

@@ -410,8 +410,9 @@ bool HudHarness::SavePng(const std::string& path) const {
     std::vector<uint8_t> rgba;
     if (!m_Gl->ReadPixels(rgba))
         return false;
-    return host::png_write_rgba(path, rgba.data(), rgba.size(), m_Options.m_ScreenWidth, m_Options.m_ScreenHeight,
-                                false);
+    // The screen's present size: a test may have resized it since the start.
+    const HelixEngineConfig& config = m_pEngine->GetConfig();
+    return host::png_write_rgba(path, rgba.data(), rgba.size(), config.m_ScreenWidth, config.m_ScreenHeight, false);
 }
 
 std::vector<uint8_t> HudHarness::ReadFrame(const std::string& png) const {

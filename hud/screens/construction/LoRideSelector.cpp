@@ -2,6 +2,7 @@
 #include "hud/screens/construction/LoRideSelector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -46,7 +47,8 @@ constexpr float TAB_STEP = 22.0f;
 constexpr float TAB_Y = -30.0f;
 // The strip under the item area that holds the item's texts (and the build button).
 constexpr float STRIP_HEIGHT = 26.0f;
-constexpr float ITEM_AREA_INSET = 65.0f;  // the item area ends this far above the body's bottom
+constexpr float ITEM_AREA_INSET = 65.0f;  // the frame's height less the item area's: the title and the strip
+constexpr float EXPANDED_MARGIN = 4.0f;   // the opened list's frame ends this far above the window's bottom
 constexpr float ITEM_BUTTON = 36.0f;
 constexpr float BUILD_WIDTH = 96.0f;
 constexpr float POINTER_COST_WIDTH = 80.0f;
@@ -552,6 +554,7 @@ void LoRideSelector::LayoutItemArea() {
     const float height = m_Height - ITEM_AREA_INSET;
     if (GUIFrameView* area = dynamic_cast<GUIFrameView*>(m_Widgets[RIDESEL_ITEM_AREA])) {
         area->SetSize(m_Width - 6.0f, height);
+        area->SetFrameSize(m_Width - 6.0f, height);  // the drawn panel, not only its box
         area->SetPositionXY(0.0f, -height / 2.0f);
     }
     if (GUIMultiView* list = GetItemList())
@@ -562,9 +565,26 @@ void LoRideSelector::SetHeight(float height) {
     if (height == m_Height)
         return;
     m_Height = height;
+    // The heights count the title as the frame was built with; the template sets the body's.
+    const float header = m_Frame.m_Root != nullptr ? m_Frame.m_Root->GetHeight() : 0.0f;
     if (g_HudTemplates != nullptr && m_Frame.m_Body != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height - header);
     LayoutItemArea();
+}
+
+float LoRideSelector::ExpandedHeight() const {
+    // As tall as the window leaves below the body's top, so the strip of the item's texts under
+    // the list stays on screen; never less than the collapsed height.
+    HelixEngine* e = HelixEngine::GetInstance();
+    GUIObject* body = m_Frame.m_Body;
+    GUIObject* root = m_Frame.m_Root;
+    if (e == nullptr || body == nullptr || root == nullptr)
+        return HEIGHT_EXPANDED;
+    const float s = e->GetUIScale() > 0.0f ? e->GetUIScale() : 1.0f;
+    MthVector2 lo{0, 0}, hi{0, 0};
+    body->GetClipBounds(&lo, &hi);
+    const float room = hi.y / s - EXPANDED_MARGIN + root->GetHeight();
+    return std::max(m_CollapsedHeight, std::min(HEIGHT_EXPANDED, std::floor(room)));
 }
 
 void LoRideSelector::ScrollToChosen() {
@@ -984,7 +1004,7 @@ void LoRideSelector::PointerHover() {
         return;
     }
     if (!g_Hud3DView->IsMouseButtonHeld() && hud_widget_covers(m_Widgets[RIDESEL_ITEM_AREA], p)) {
-        SetHeight(HEIGHT_EXPANDED);
+        SetHeight(ExpandedHeight());
         ScrollToChosen();
         m_Expanded = true;
     }

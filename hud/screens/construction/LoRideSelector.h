@@ -132,6 +132,8 @@ private:
     void LayoutItemArea();
     void ScrollToChosen();
     void SetHeight(float height);
+    // The opened list's height that the window holds.
+    float ExpandedHeight() const;
     void PointerHover();
     void ActivateTab(int tab);
     void OpenFunding();

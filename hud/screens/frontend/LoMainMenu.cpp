@@ -1,5 +1,6 @@
 #include "hud/screens/frontend/LoMainMenu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -34,7 +35,12 @@ constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float FRAME_TINT[4] = {1.0f, 0.75f, 0.25f, 1.0f};
 constexpr float TOOLS_BACK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float FOOTER_INK[4] = {0.9f, 0.65f, 0.15f, 1.0f};
+constexpr float FOOTER_INK[4] = {1.0f, 0.9f, 0.7f, 1.0f};
+// Behind the footer: it lies over whatever the title park shows there (orange on grass read at
+// about 2 : 1).
+constexpr float FOOTER_BACK[4] = {0.1f, 0.07f, 0.03f, 0.7f};
+constexpr float FOOTER_SCALE = 0.7f;
+constexpr float FOOTER_PAD[2] = {8.0f, 3.0f};
 constexpr float ICON_STEP = 58.0f;
 constexpr int MENU_BACKING = 25, MENU_BACKING_PRESSED = 26;  // the about and options discs
 constexpr const char* CLOUD_YES = "HudFrontend_iCloud_Data_ImportDialogYes";
@@ -249,19 +255,38 @@ void LoMainMenu::BuildWidgets() {
         }
     }
 
+    GUIView* backing = make_view(root, 1, 2, 0.0f, 12.0f, 64.0f, 16.0f, -1, FOOTER_BACK);
+    m_Widgets[FOOTER_BACKING] = backing;
     GUIText* footer = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
     if ((m_Widgets[FOOTER] = footer) != nullptr) {
-        footer->SetParent(root);
+        footer->SetParent(backing != nullptr ? static_cast<GUIObject*>(backing) : root);
         footer->SetObjectAnimSet(hud_anim_set());
         footer->SetHorzAnchor(1);
-        footer->SetVertAnchor(2);
-        footer->SetPositionXY(0.0f, 12.0f);
-        footer->SetCharSize(0.6f, 0.6f);
+        footer->SetVertAnchor(backing != nullptr ? 1 : 2);
+        footer->SetPositionXY(0.0f, backing != nullptr ? 0.0f : 12.0f);
+        footer->SetCharSize(FOOTER_SCALE, FOOTER_SCALE);
         footer->SetColorV(FOOTER_INK);
         footer->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
         footer->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        footer->SetVertJustify(GUIText::JUSTIFY_CENTER);
         footer->SetMaxWidth(true, 256.0f);
-        footer->SetText(hud_text("HUD_FRONTEND_CREDITS_COPYRIGHT_1"));
+        const char* text = hud_text("HUD_FRONTEND_CREDITS_COPYRIGHT_1");
+        footer->SetText(text);
+        // The backing fits the words as they are laid out, a little wider and taller.
+        footer->RefreshLayout(true);
+        const float* v = footer->GetTextWorldVerts();
+        const int n = footer->GetTextVertCount();
+        HelixEngine* engine = HelixEngine::GetInstance();
+        const float s = engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (int i = 0; v != nullptr && i < n; ++i) {
+            x0 = std::min(x0, v[i * 2]);
+            x1 = std::max(x1, v[i * 2]);
+            y0 = std::min(y0, v[i * 2 + 1]);
+            y1 = std::max(y1, v[i * 2 + 1]);
+        }
+        if (backing != nullptr && x1 > x0 && y1 > y0)
+            backing->SetSize((x1 - x0) / s + 2.0f * FOOTER_PAD[0], (y1 - y0) / s + 2.0f * FOOTER_PAD[1]);
     }
     m_ToolsShown = 0;
 }

@@ -37,6 +37,7 @@ public:
         PRIVACY_BUTTON,
         PRIVACY_TARGET,
         FOOTER,
+        FOOTER_BACKING,
         WIDGET_SLOTS = 31,
     };
 

@@ -4,20 +4,28 @@
 // harms neither the old file nor the park.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
+#include "game/core/le_fields.h"
+#include "game/core/sprite.h"
+#include "game/files/file_chunk.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
+#include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
+#include "game/rides/ride.h"
 #include "game/rides/ride_ratings.h"
 #include "platform/host/AtomicFile.h"
 #include "tests/game/rides/TrackTestSupport.h"
@@ -236,4 +244,105 @@ TEST_F(ParkFileFaults, APersonHeldThroughADumpAndASaveLoadsPutDown) {
     ASSERT_TRUE(LoadGame("held.sv6"));
     ASSERT_NE(peep_get(saved), nullptr);
     EXPECT_EQ(peep_get(saved)->m_State, PEEP_STATE_FALLING);
+}
+
+namespace {
+
+// What a reset leaves: the state block, the trail store and the tile index.
+struct EmptyPark {
+    std::string m_State;
+    std::string m_Trails;
+    std::string m_Tiles;
+    uint32_t m_End = 0;
+};
+
+EmptyPark empty_park_now() {
+    EmptyPark park;
+    park.m_State.assign(reinterpret_cast<const char*>(&g_GameState), sizeof(g_GameState));
+    park.m_Trails.assign(reinterpret_cast<const char*>(guest_trail_store_announced()), GUEST_TRAIL_STORE_BYTES);
+    park.m_Tiles.assign(reinterpret_cast<const char*>(g_TileGrid.m_Tiles), sizeof(g_TileGrid.m_Tiles));
+    park.m_End = g_TileGrid.m_End;
+    return park;
+}
+
+size_t first_difference(const std::string& a, const std::string& b) {
+    return size_t(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+}
+
+// The last four bytes become the sum of the others, as a save writes them.
+void fix_checksum(std::string& file) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 4 < file.size(); ++i)
+        sum += uint8_t(file[i]);
+    write_le32(reinterpret_cast<uint8_t*>(file.data()) + file.size() - 4, sum);
+}
+
+}  // namespace
+
+// A failed load lays the empty park the whole reset lays (every byte of the state cleared,
+// then the map, the sprite pool, the rides, the money and the trails set up), though it
+// clears only what the reset parts leave and the trail records changed since the last.
+TEST_F(ParkFileFaults, AFailedLoadLeavesTheEmptyParkOfTheWholeReset) {
+    ASSERT_TRUE(BuildPark());
+    HeadlessParkRun run;
+    ASSERT_TRUE(RunDays(run, 1));
+    ASSERT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
+    ASSERT_TRUE(SaveGame("played.sv6"));
+    const std::string played = Bytes("played.sv6");
+
+    game_state_clear();
+    map_init();
+    sprite_pool_reset();
+    rides_reset_all();
+    finance_reset();
+    std::memset(guest_trail_store(), 0, GUEST_TRAIL_STORE_BYTES);
+    guest_trails_restart();
+    const EmptyPark whole = empty_park_now();
+
+    // The trail block's pieces follow its marker, which the trailer finds.
+    ParkFileTrailer trailer{};
+    ASSERT_TRUE(park_file_decode_trailer(
+        reinterpret_cast<const uint8_t*>(played.data()) + played.size() - PARK_FILE_TAIL_BYTES, &trailer));
+    const int64_t marker = park_file_trailer_target(trailer.m_TrailOffset, int64_t(played.size()));
+    ASSERT_GT(marker, 0);
+    const size_t trailer_at = played.size() - PARK_FILE_TAIL_BYTES;
+    std::vector<size_t> pieces;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(played.data());
+    for (size_t at = size_t(marker) + 4; at + FILE_CHUNK_HEAD_BYTES <= trailer_at;) {
+        pieces.push_back(at);
+        at += FILE_CHUNK_HEAD_BYTES + read_le32(bytes + at + 1);
+    }
+    ASSERT_GE(pieces.size(), 3u);
+    const size_t piece = pieces[pieces.size() / 2];
+    struct Case {
+        const char* m_What;
+        size_t m_At;  // a chunk's encoding byte made unknown there; 0: the reset alone
+    };
+    const Case cases[] = {
+        {"the reset after play", 0},
+        {"a trail piece half way", piece},
+        {"the first trail piece", pieces.front()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        ASSERT_TRUE(LoadGame("played.sv6"));
+        ASSERT_TRUE(RunDays(run, 1));
+        if (c.m_At == 0) {
+            park_file_reset_to_empty_park();
+        } else {
+            std::string damaged = played;
+            damaged[c.m_At] = char(0x7F);
+            fix_checksum(damaged);
+            ASSERT_TRUE(write_file_atomic(m_Documents.File("damaged.sv6"), damaged.data(), damaged.size()));
+            ASSERT_TRUE(game_load_begin("damaged.sv6", FILER_PATH_DOCUMENTS));
+            int error = 0;
+            EXPECT_EQ(park_file_fixture_run(game_load_step, &error), 0);
+            EXPECT_NE(error, 0);
+        }
+        const EmptyPark after = empty_park_now();
+        EXPECT_EQ(first_difference(after.m_State, whole.m_State), whole.m_State.size()) << "state byte";
+        EXPECT_EQ(first_difference(after.m_Trails, whole.m_Trails), whole.m_Trails.size()) << "trail byte";
+        EXPECT_TRUE(after.m_Tiles == whole.m_Tiles);
+        EXPECT_EQ(after.m_End, whole.m_End);
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "tests/support/MapTestSupport.h"
 
@@ -89,6 +92,45 @@ TEST_F(MapSetup, ShrinkingVoidsTheTilesBeyondTheNewSize) {
     for (const MapCommandCall& c : g_MapCommandCalls)
         EXPECT_TRUE(c.x == 98 * 32 || c.y == 98 * 32);
     EXPECT_EQ(map_test_count_calls(35), 98 + 98 - 1);
+}
+
+// The edge reset clears an outside tile that is its lone surface itself (every tile of a new
+// map): the same surface and spawn points as the whole tile clear leaves.
+TEST_F(MapSetup, TheEdgeResetClearsALoneSurfaceAsTheTileClearDoes) {
+    const int tiles[][2] = {{0, 10}, {149, 20}, {30, 0}, {200, 255}};
+    for (const auto& t : tiles) {
+        TileElement* s = map_get_surface_element_at(t[0] * 32, t[1] * 32);
+        tile_element_set_base(s, 20);
+        tile_element_set_clearance(s, 22);
+        surface_element_set_slope(s, 5);
+        surface_element_set_water_level(s, 3);
+        surface_element_set_style(s, 13);
+        surface_element_set_edge_style(s, 9);
+        surface_element_set_grass(s, 0x35);
+        surface_element_set_ownership(s, 0x25);
+    }
+    map_set_spawn_point(0, 149 * 32 + 31, 20 * 32 + 5, 1, 0);
+    map_set_spawn_point(1, 64 * 32, 64 * 32, 1, 0);
+    std::vector<TileElement> store(g_GameState.m_Elements, g_GameState.m_Elements + MAP_TILE_COUNT);
+    const MapState before = g_GameState.m_Park.m_Map;
+
+    map_reset_edges();
+    std::vector<TileElement> reset;
+    for (const auto& t : tiles)
+        reset.push_back(*surface_at(t[0], t[1]));
+    const MapState after_reset = g_GameState.m_Park.m_Map;
+
+    std::copy(store.begin(), store.end(), g_GameState.m_Elements);
+    g_GameState.m_Park.m_Map = before;
+    for (const auto& t : tiles)
+        map_clear_outside_tile(t[0] * 32, t[1] * 32);
+    for (size_t i = 0; i < std::size(tiles); ++i)
+        EXPECT_EQ(std::memcmp(&reset[i], surface_at(tiles[i][0], tiles[i][1]), sizeof(TileElement)), 0) << i;
+    EXPECT_EQ(std::memcmp(after_reset.m_SpawnPoints, g_GameState.m_Park.m_Map.m_SpawnPoints,
+                          sizeof(after_reset.m_SpawnPoints)),
+              0);
+    EXPECT_EQ(g_GameState.m_Park.m_Map.m_SpawnPoints[0].m_X, MAP_SPAWN_POINT_NONE);
+    EXPECT_EQ(g_GameState.m_Park.m_Map.m_SpawnPoints[1].m_X, 64 * 32);
 }
 
 TEST_F(MapSetup, AllLandOwnedThroughTheAreaCommand) {

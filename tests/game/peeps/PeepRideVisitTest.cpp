@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -313,11 +314,18 @@ TEST_F(PeepRideVisit, RidersGetOutLastSeatFirstOneEveryFourthCall) {
 }
 
 // Seat-pair rides (modes 17 and 18) unload the bottom pair; its riders stay seated while
-// they climb out, which takes up to four calls.
+// they climb out, which takes up to four calls. A pair with one rider in it (a guest who came
+// alone) gives back one seat: the unloading waits for the riders and seats taken to agree.
 TEST_F(PeepRideVisit, ASeatPairIsCountedOnceAndTheUnloadingEnds) {
-    for (const int riders : {2, 4, 6})
+    const std::vector<std::vector<int>> CASES = {
+        {0, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, {0}, {1}, {1, 2, 3}, {0, 5},
+    };
+    for (const std::vector<int>& seats : CASES)
         for (uint8_t frame = 0; frame < 4; ++frame) {
-            SCOPED_TRACE(testing::Message() << riders << " riders, frame " << int(frame));
+            const int riders = int(seats.size());
+            const int bottom = int(std::count_if(seats.begin(), seats.end(), [](int s) { return s < 2; }));
+            SCOPED_TRACE(testing::Message()
+                         << riders << " riders, " << bottom << " at the bottom, frame " << int(frame));
             Ride& r = AddStation(0);
             r.m_Mode = 17;
             Vehicle& car = AddCar(r, 8);
@@ -326,7 +334,7 @@ TEST_F(PeepRideVisit, ASeatPairIsCountedOnceAndTheUnloadingEnds) {
             car.m_RestraintPosition = 255;
             car.m_Pitch = 0;  // the bottom pair: seats 0 and 1
             std::vector<Peep*> guests;
-            for (int seat = 0; seat < riders; ++seat) {
+            for (const int seat : seats) {
                 Peep& p = AddGuest(STATION_X, STATION_Y);
                 p.m_State = PEEP_STATE_ON_RIDE;
                 p.m_CurrentRide = RIDE;
@@ -346,11 +354,14 @@ TEST_F(PeepRideVisit, ASeatPairIsCountedOnceAndTheUnloadingEnds) {
                         peep_update_ride_visit(*p);
             }
             EXPECT_EQ(car.m_Status, VEHICLE_STATUS_MOVING_TO_END_OF_STATION);
-            EXPECT_EQ(car.m_SeatsTaken, riders - 2);
-            EXPECT_EQ(car.m_RiderCount, riders - 2);
-            EXPECT_EQ(r.m_NumRiders, riders - 2);
-            for (int seat = 2; seat < riders; ++seat)
-                EXPECT_EQ(guests[size_t(seat)]->m_State, PEEP_STATE_ON_RIDE) << seat;
+            EXPECT_EQ(car.m_SeatsTaken, riders - bottom);
+            EXPECT_EQ(car.m_RiderCount, riders - bottom);
+            EXPECT_EQ(r.m_NumRiders, riders - bottom);
+            for (size_t i = 0; i < seats.size(); ++i) {
+                if (seats[i] >= 2) {
+                    EXPECT_EQ(guests[i]->m_State, PEEP_STATE_ON_RIDE) << seats[i];
+                }
+            }
             sprite_pool_reset();
         }
 }

@@ -15,7 +15,9 @@
 // offer and each build), SCENARIO_PLAY_DAYS (rating, guests and cash each day of the first
 // ninety), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff), SCENARIO_PLAY_RIDES
 // (each ride, the busiest tiles, where guests on their way out stand, and the map round the
-// gate, or round where most of those stand with SCENARIO_PLAY_POCKET).
+// gate, or round where most of those stand with SCENARIO_PLAY_POCKET), SCENARIO_PLAY_TRACE=RIDE
+// (the first train of that ride whenever it changes, the first 60 days) and SCENARIO_PLAY_SHOT=FOLDER
+// (a picture of each park at the end, FOLDER/NAME.png).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +40,7 @@
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/park_types.h"
+#include "game/core/png_writer.h"
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
@@ -46,6 +49,11 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
+#include "game/paint/drawing_target.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/view_render.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/staff.h"
@@ -54,6 +62,7 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "game/rides/vehicle_motion.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tools/scenarios/ScenarioAttractions.h"
@@ -561,6 +570,43 @@ int Player::staff_type_of(uint16_t i) {
     return p->m_PeepType == PEEP_TYPE_STAFF ? p->m_RidesRidden : -1;
 }
 
+// A picture of the park round the middle of its paths at half size (SCENARIO_PLAY_SHOT=FILE),
+// for a maintainer looking at where rides went and where the crowds walk.
+void write_shot(const std::string& file, const std::string& documents) {
+    ScenarioAttractionOptions options;
+    ScenarioAttractions paths(options);
+    int64_t sx = 0, sy = 0;
+    for (const auto& [x, y] : paths.Paths())
+        sx += x, sy += y;
+    const size_t n = std::max<size_t>(1, paths.Paths().size());
+    int32_t cx = 0, cy = 0;
+    paint_world_to_screen(uint16_t(sx * 32 / int64_t(n) + 16), uint16_t(sy * 32 / int64_t(n) + 16), LAND * 8, &cx, &cy,
+                          0);
+    constexpr int ZOOM = 1, W = 1280, H = 800;
+    std::vector<uint8_t> pixels(size_t(W) * H, 0);
+    DrawingTarget t{};
+    t.m_Bits = pixels.data();
+    t.m_Zoom = ZOOM;
+    t.m_Width = uint16_t(W << ZOOM);
+    t.m_Height = uint16_t(H << ZOOM);
+    t.m_Pitch = uint16_t(W);
+    t.m_X = int16_t(cx - (W << ZOOM) / 2);
+    t.m_Y = int16_t(cy - (H << ZOOM) / 2);
+    game_view_render(t, 0, 0, 0);
+    PngWriter writer("shot.png", FILER_PATH_DOCUMENTS, W, H, "shot");
+    if (writer.Open() == 1) {
+        writer.WriteRows(pixels.data(), reinterpret_cast<const uint8_t*>(game_palette), W, H);
+        if (writer.Close() == 1) {
+            std::error_code ec;
+            std::filesystem::copy_file(documents + "/shot.png", file, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+            if (!ec)
+                return;
+        }
+    }
+    std::fprintf(stderr, "scenario_play: the picture %s could not be written\n", file.c_str());
+}
+
 // Plays one scenario in this process.
 Result play(const std::string& name, const std::string& documents) {
     Result out;
@@ -588,6 +634,7 @@ Result play(const std::string& name, const std::string& documents) {
     start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
     ParkState& p = g_GameState.m_Park;
     out.m_Type = p.m_ObjectiveType;
+    out.m_Note = "aim " + std::to_string(p.m_ObjectiveGuests) + "/" + std::to_string(p.m_ObjectiveMoney);
     const int months = (p.m_ObjectiveType == 1 || p.m_ObjectiveType == 2) ? p.m_ObjectiveYears * 8 : OPEN_ENDED_MONTHS;
     Player player(p.m_ObjectiveType);
     player.Start();
@@ -597,6 +644,23 @@ Result play(const std::string& name, const std::string& documents) {
         if (tick % TURN_TICKS == 0)
             player.Act();
         headless_park_tick();
+        if (const char* t = std::getenv("SCENARIO_PLAY_TRACE")) {
+            static std::string last;
+            const Ride* r = ride_get_used(std::atoi(t));
+            const Vehicle* h = r && r->m_NumTrains ? vehicle_get(r->m_Trains[0]) : nullptr;
+            if (h) {
+                std::string seats;
+                for (int k = 0; k < 32; ++k)
+                    seats += h->m_Riders[k] == 0xFFFF ? '.' : 'x';
+                char line[256];
+                std::snprintf(line, sizeof line, "status %d sub %d taken %d riders %d pitch %d seats %s queue %d",
+                              h->m_Status, h->m_SubState, h->m_SeatsTaken, h->m_RiderCount, h->m_Pitch, seats.c_str(),
+                              r->m_QueueLengths[0]);
+                if (line != last && tick < HEADLESS_TICKS_PER_DAY * 60)
+                    std::fprintf(stderr, "tick %d %s\n", tick, line);
+                last = line;
+            }
+        }
         if (tick % HEADLESS_TICKS_PER_DAY == 0 && tick < HEADLESS_TICKS_PER_DAY * 90 &&
             std::getenv("SCENARIO_PLAY_DAYS") != nullptr)
             std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d\n", tick / HEADLESS_TICKS_PER_DAY,
@@ -705,6 +769,22 @@ Result play(const std::string& name, const std::string& documents) {
                              i, r->m_Type, r->m_Status, unsigned(r->m_Lifecycle), r->m_MechanicStatus, r->m_Mechanic,
                              r->m_BreakdownReason, r->m_Reliability >> 8, r->m_Downtime, r->m_InspectionInterval,
                              r->m_Price, r->m_Value, r->m_Excitement, r->m_Intensity, int(r->m_TotalCustomers));
+        // Each ride's first train: what its cars hold, and the queue at its first station.
+        for (int i = 0; i < RIDE_COUNT; ++i) {
+            const Ride* r = ride_get_used(i);
+            if (r == nullptr || r->m_NumTrains == 0)
+                continue;
+            std::string cars;
+            const Vehicle* v = vehicle_get(r->m_Trains[0]);
+            for (int c = 0; v != nullptr && c < 8; ++c, v = vehicle_get(v->m_NextCar))
+                cars += " " + std::to_string(v->m_RiderCount) + "/" + std::to_string(v->m_SeatsTaken) + "/" +
+                        std::to_string(v->m_SeatCount & 0x7F);
+            const Vehicle* head = vehicle_get(r->m_Trains[0]);
+            std::fprintf(stderr,
+                         "ride %2d mode %d queue %d riders %d status %d sub %d pitch %d cars (riders/taken/seats)%s\n",
+                         i, r->m_Mode, r->m_QueueLengths[0], r->m_NumRiders, head ? head->m_Status : -1,
+                         head ? head->m_SubState : -1, head ? head->m_Pitch : -1, cars.c_str());
+        }
         std::map<int, int> where;
         for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
             const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
@@ -771,6 +851,11 @@ Result play(const std::string& name, const std::string& documents) {
     if (!player.Why().empty())
         out.m_Note += " (last refusal: " + player.Why() + ")";
     out.m_Stalls = player.Stalls();
+    if (const char* folder = std::getenv("SCENARIO_PLAY_SHOT")) {
+        load_graphics_dat();
+        palette_load_base();
+        write_shot(std::string(folder) + "/" + name + ".png", documents);
+    }
     return out;
 }
 

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/iPhoneEAGLView.h"
 #include "game/map/research.h"
 #include "game/map/research_types.h"
+#include "gui/GUIContentView.h"
+#include "gui/GUIManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/construction/LoRideSelector.h"
+#include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/construction/TrackDesignHarness.h"
 
 namespace {
@@ -130,5 +134,76 @@ TEST_F(RideSelectorGl, TheResearchPagesPicturesAreInsideTheWindow) {
         Frame(pointer ? "research_pointer" : "research_touch");
         g_HudGame->CloseRideTool();
         Frames(30);
+    }
+}
+
+// At every window size the game allows, with a pointer (the list opened out under it) and by
+// touch, every widget of the selector the player can see lies inside the window: its item texts
+// and cost row too (the row under the opened list fell past the window's edge at 960 x 640).
+TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
+    PlayDesignPark();
+    Hud()->GetResourceManager()->LoadResources();
+    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+        research_item_invented(research_ride_item(type, slot), false);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1280, 780}, {1920, 1080}, {2560, 1440}};
+    for (const bool pointer : {true, false}) {
+        PointerMode(pointer);
+        for (const Size size : sizes) {
+            const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
+                                     std::to_string(size.m_Height);
+            SCOPED_TRACE(name);
+            if (size.m_Width != Width() || size.m_Height != Height()) {
+                ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
+            }
+            Frames(5);
+            g_HudGame->OpenRideTool(true);
+            Frames(30);
+            auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+            ASSERT_NE(selector, nullptr);
+            const float collapsed = selector->GetFrame().m_Body->GetHeight();
+            if (pointer) {
+                const MthVector2 area = Centre(selector->GetWidget(RIDESEL_ITEM_AREA));
+                MoveMouse(area.x, area.y);
+                Frames(5);
+                EXPECT_TRUE(selector->IsExpanded());
+            }
+            Gui()->RefreshAllLayouts(true);
+            Frame(name.c_str());
+            GUIObject* root = selector->GetFrame().m_Root;
+            ASSERT_NE(root, nullptr);
+            const CensusBox window{0.0f, 0.0f, float(Width()), float(Height())};
+            // The body's rim passes the frame by a point each side, at the window's left edge.
+            const float rim = Engine()->GetUIScale() + 1.0f;
+            int checked = 0;
+            for (const CensusWidget& w : census_widgets(Gui())) {
+                if (w.m_Widget != root && !root->IsAncestorOf(w.m_Widget))
+                    continue;
+                // Each widget drawn (the window's edge aside): a list's rows scroll inside it.
+                bool shown = true, row = false;
+                for (GUIObject* o = w.m_Widget; o != nullptr; o = o->GetParent()) {
+                    shown = shown && o->GetCanDraw();
+                    row = row || (o != w.m_Widget && o->GetTypeId() == GUITYPE_CONTENT_VIEW);
+                }
+                if (!shown || row || w.m_Box.Empty() ||
+                    (w.m_Text && static_cast<GUIText*>(w.m_Widget)->GetText().empty()))
+                    continue;
+                ++checked;
+                EXPECT_TRUE(window.Holds(w.m_Text && !w.m_Glyphs.Empty() ? w.m_Glyphs : w.m_Box, rim))
+                    << w.m_Name << " " << w.m_Box.Text();
+            }
+            EXPECT_GT(checked, 15);
+            if (pointer) {
+                // The pointer away: the list closes up to the height it opened with.
+                MoveMouse(float(Width()) - 4.0f, float(Height()) / 2.0f);
+                Frames(5);
+                EXPECT_FALSE(selector->IsExpanded());
+                EXPECT_EQ(selector->GetFrame().m_Body->GetHeight(), collapsed);
+            }
+            g_HudGame->CloseRideTool();
+            Frames(30);
+        }
     }
 }

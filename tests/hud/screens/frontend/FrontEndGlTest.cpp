@@ -263,3 +263,48 @@ TEST_F(FrontEndGl, TheImportHelpShowsItsFolderInsideTheDialog) {
     for (const CensusFinding& f : census_check(Gui(), all, mine, shown, bare, nullptr, options))
         ADD_FAILURE() << f.m_Check << ": " << f.m_What;
 }
+
+// The links along the menu's bottom edge (the about line, the privacy link) over the title park:
+// each text fits its box, is big enough and stands out from the park drawn behind it; the about
+// line's small letters by their own colour too, not only by their thin rim (orange on grass
+// read at about 2 : 1).
+TEST_F(FrontEndGl, TheBottomLinksReadOverTheTitlePark) {
+    ASSERT_NO_FATAL_FAILURE(ShowTitlePark());
+    Front()->OpenMainMenu();
+    Wait(1.0f);
+    ASSERT_NE(Menu(), nullptr);
+    Gui()->RefreshAllLayouts(true);
+    Frame("bottom_links");
+    CensusFrame shown{W, H, {}}, bare{W, H, {}};
+    Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+    Engine()->Draw();
+    Gl()->ReadPixels(shown.m_Rgba);
+    {
+        CensusTextHider hide(Gui());
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+        Engine()->Draw();
+        Gl()->ReadPixels(bare.m_Rgba);
+    }
+    std::set<GUIObject*> mine;
+    for (int slot : {LoMainMenu::FOOTER, LoMainMenu::FOOTER_BACKING, LoMainMenu::PRIVACY_BUTTON}) {
+        GUIObject* w = Menu()->GetWidget(slot);
+        ASSERT_NE(w, nullptr) << slot;
+        mine.insert(w);
+        for (GUIObject* child = w->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+            mine.insert(child);
+    }
+    const std::vector<CensusWidget> all = census_widgets(Gui());
+    int texts = 0;
+    for (const CensusWidget& w : all)
+        texts += mine.count(w.m_Widget) != 0 && w.m_Text && w.m_Shows ? 1 : 0;
+    EXPECT_EQ(texts, 2);
+    CensusOptions options;
+    options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+    for (const CensusFinding& f : census_check(Gui(), all, mine, shown, bare, nullptr, options))
+        ADD_FAILURE() << f.m_Check << ": " << f.m_What;
+    CensusOptions fill;
+    fill.m_MinimumContrast = 3.0;
+    for (const CensusFinding& f :
+         census_check(Gui(), all, {Menu()->GetWidget(LoMainMenu::FOOTER)}, shown, bare, nullptr, fill))
+        ADD_FAILURE() << "the about line's letters: " << f.m_Check << ": " << f.m_What;
+}
