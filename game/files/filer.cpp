@@ -216,8 +216,11 @@ void reset_handle(FilerHandle& h) {
     h.m_Size = 0;
     if ((h.m_Flags & FILER_FLAG_MEMORY) && (h.m_Flags & FILER_FLAG_READ))
         give_back_read_room(h.m_Memory, h.m_MemoryCapacity);
+    else if (h.m_UpdateRoom != 0)
+        give_back_read_room(h.m_Memory, h.m_UpdateRoom);
     else
         std::free(h.m_Memory);
+    h.m_UpdateRoom = 0;
     h.m_Flags = 0;
     h.m_Memory = nullptr;
     h.m_MemoryPosition = 0;
@@ -442,9 +445,11 @@ FilerHandle* filer_open(const char* name, int path, int mode, bool binary) {
         return h;
     }
     // An update works on a copy in memory: the file is replaced whole at close, so a
-    // failure half way never leaves it damaged.
+    // failure half way never leaves it damaged. The copy is lent from the whole reads' room
+    // (a dump's resume stamp updates two megabytes); its capacity is the file's size, as
+    // what lies past it is poisoned while lent.
     const uint32_t size = uint32_t(h->m_Size);
-    h->m_Memory = static_cast<uint8_t*>(std::malloc(size ? size : 1));
+    h->m_Memory = take_read_room(size ? size : 1, &h->m_UpdateRoom);
     bool ok = h->m_Memory && std::fread(h->m_Memory, 1, size, f) == size;
     std::fclose(f);
     if (!ok) {
@@ -664,7 +669,18 @@ int32_t filer_write(FilerHandle* handle, uint32_t length, const void* data) {
     if (end > handle->m_MemoryCapacity) {
         uint64_t capacity = std::max<uint64_t>(end, uint64_t(handle->m_MemoryCapacity) * 2);
         capacity = std::min<uint64_t>(capacity, uint64_t(INT32_MAX));
-        auto* grown = static_cast<uint8_t*>(std::realloc(handle->m_Memory, size_t(capacity)));
+        uint8_t* grown = nullptr;
+        if (handle->m_UpdateRoom != 0) {
+            // Lent memory goes back to the room; the update goes on in its own.
+            grown = static_cast<uint8_t*>(std::malloc(size_t(capacity)));
+            if (grown) {
+                std::memcpy(grown, handle->m_Memory, uint32_t(handle->m_Size));
+                give_back_read_room(handle->m_Memory, handle->m_UpdateRoom);
+                handle->m_UpdateRoom = 0;
+            }
+        } else {
+            grown = static_cast<uint8_t*>(std::realloc(handle->m_Memory, size_t(capacity)));
+        }
         if (!grown)
             return 0;
         handle->m_Memory = grown;

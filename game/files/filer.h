@@ -66,6 +66,7 @@ struct FilerHandle {
     uint32_t m_MemoryPosition = 0;
     uint32_t m_MemoryCapacity = 0;
     bool m_MemoryDirty = false;      // an update handle was written to
+    size_t m_UpdateRoom = 0;         // an update's memory lent from the whole reads' room (its size), else 0
     uint8_t* m_KeyStream = nullptr;  // the key of a scrambled handle (m_Key), else null
     uint32_t m_KeyLength = 0;
     uint8_t m_Key[FILER_KEY_LENGTH] = {};

@@ -601,6 +601,11 @@ bool qds_verify(FilerHandle* handle) {
         filer_seek(handle, 0);
         return false;
     }
+    if (uint32_t(size) > QDS_FILE_CAP) {
+        engine_log("QuickDump: \"%s\" is larger than %u bytes, refused unread", handle->m_Name, QDS_FILE_CAP);
+        filer_seek(handle, 0);
+        return false;
+    }
     uint32_t sum = 0;
     bool ok = filer_seek(handle, int32_t(QDS_HEAD_BYTES)) == int32_t(QDS_HEAD_BYTES);
     for (uint32_t left = uint32_t(size) - QDS_HEAD_BYTES - 4; ok && left > 0;) {

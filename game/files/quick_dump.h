@@ -32,6 +32,9 @@ constexpr int QDS_FIXED_AUTO = 10;
 constexpr int QDS_FIXED_DEZU = 11;
 
 constexpr uint32_t QDS_HEAD_BYTES = 140;
+// A dump is its head and about 15 MB of chunks at most, however they pack: a larger file at a
+// dump's name does not verify and is refused unread (the start-up's search verifies both).
+constexpr uint32_t QDS_FILE_CAP = 64u << 20;
 constexpr uint32_t QDS_TRAIL_PIECE_BYTES = 131072;
 constexpr int QDS_RESUME_SLOTS = 4;
 // "dezu.qds" is offered while it has fewer resumes than this; "auto.qds" only unresumed.

@@ -34,6 +34,11 @@ ReadResult read_records(const char* name, int location, RecordsHead* head, std::
         return ReadResult::Missing;
     // Taken first: asking for the size rewinds the handle.
     const int64_t size = filer_size(in);
+    if (size > int64_t(RECORDS_FILE_CAP)) {
+        engine_log("Records: \"%s\" is larger than %u bytes, refused unread", name, RECORDS_FILE_CAP);
+        filer_close(in);
+        return ReadResult::BadHead;
+    }
     const FileChunkState kept = file_chunk_state_save();
     RecordsHead read{};
     const uint32_t n = file_read_chunk(in, &read, sizeof(read));

@@ -52,6 +52,8 @@ constexpr char RECORDS_FILE_NAME[] = "records.idx";
 constexpr char RECORDS_FILE_KEPT_NAME[] = "records.idx.old";
 // Bytes of one record chunk on disk (head and payload, encoding 5).
 constexpr uint32_t RECORDS_CHUNK_BYTES = 5 + sizeof(ScenarioRecord);
+// The index is read at start-up: a larger file is refused unread (and kept aside as damaged).
+constexpr uint32_t RECORDS_FILE_CAP = 16u << 20;
 
 // Reads a records file: true when it opened with an accepted head (the list may be
 // empty); false leaves count 0, the current version and an empty list.

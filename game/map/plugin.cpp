@@ -954,9 +954,12 @@ int plugin_list_load_cache() {
     const int32_t size = filer_size(in);
     uint8_t head[PLUGIN_CACHE_HEAD_BYTES];
     bool valid = false;
-    if (size >= int32_t(sizeof(head)) && filer_read(in, sizeof(head), head) == int32_t(sizeof(head)) &&
-        read_le32(head) == s_Plugin.m_ScanWords[0] && read_le32(head + 4) == s_Plugin.m_ScanWords[1] &&
-        read_le32(head + 8) == s_Plugin.m_ScanWords[2]) {
+    if (size > PLUGIN_CACHE_FILE_CAP)
+        engine_log("Object list: \"%s\" is larger than %d bytes, refused unread", file_get_fixed_name(CACHE_FIXED_FILE),
+                   int(PLUGIN_CACHE_FILE_CAP));
+    else if (size >= int32_t(sizeof(head)) && filer_read(in, sizeof(head), head) == int32_t(sizeof(head)) &&
+             read_le32(head) == s_Plugin.m_ScanWords[0] && read_le32(head + 4) == s_Plugin.m_ScanWords[1] &&
+             read_le32(head + 8) == s_Plugin.m_ScanWords[2]) {
         const uint32_t length = read_le32(head + 12);
         const uint32_t count = read_le32(head + 16);
         // The list must fill the rest of the file exactly.

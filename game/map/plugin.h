@@ -23,6 +23,9 @@ constexpr int PLUGIN_LIST_STEP_FILES = 20;
 constexpr int PLUGIN_LIST_BUILT_IN_MAX = 772;
 constexpr uint32_t PLUGIN_SCRATCH_BYTES = 0x600000;
 constexpr uint32_t PLUGIN_CACHE_HEAD_BYTES = 20;
+// The object list cache is read at start-up: a larger file is refused unread (the list is
+// built again from the object files).
+constexpr int32_t PLUGIN_CACHE_FILE_CAP = 64 << 20;
 constexpr size_t PLUGIN_DISPLAY_NAME_MAX = 255;  // bytes of UTF-8 kept in a list entry
 constexpr int PLUGIN_MEMBER_MAX = 128;
 

@@ -6,6 +6,7 @@
 // pictures showing something. A table of the screens and their findings is printed per case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,12 +56,44 @@ struct CensusCase {
     int m_Width;
     int m_Height;
     bool m_Pointer;
+    // Another of the HUD's languages (a locale as the environment names it): only whether its
+    // texts fit is checked, the rest is the language's own.
+    const char* m_Locale = nullptr;
 };
 
 std::string case_name(const testing::TestParamInfo<CensusCase>& info) {
     return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height) +
-           (info.param.m_Pointer ? "_pointer" : "_touch");
+           (info.param.m_Pointer ? "_pointer" : "_touch") +
+           (info.param.m_Locale != nullptr ? std::string("_") + std::string(info.param.m_Locale).substr(0, 2) : "");
 }
+
+// The locale of the environment for the case, and back after it.
+class CensusLocale {
+public:
+    explicit CensusLocale(const char* locale) {
+        if (locale == nullptr)
+            return;
+        const char* kept = std::getenv("LANGUAGE");
+        m_Had = kept != nullptr;
+        m_Kept = m_Had ? kept : "";
+        m_Set = true;
+        setenv("LANGUAGE", locale, 1);
+    }
+    ~CensusLocale() {
+        if (!m_Set)
+            return;
+        if (m_Had)
+            setenv("LANGUAGE", m_Kept.c_str(), 1);
+        else
+            unsetenv("LANGUAGE");
+    }
+    CensusLocale(const CensusLocale&) = delete;
+    CensusLocale& operator=(const CensusLocale&) = delete;
+
+private:
+    bool m_Set = false, m_Had = false;
+    std::string m_Kept;
+};
 
 // Where a screen is opened: the setting the game opens it in.
 enum class Setting { FrontEnd, Park, Editor };
@@ -404,23 +437,31 @@ protected:
 
 TEST_P(HudLayoutCensus, EveryScreen) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
+    const CensusLocale locale(GetParam().m_Locale);
     HudResourceManager* resources = Hud()->GetResourceManager();
     resources->LoadResources();
     for (int item = 0; item < HudResourceManager::ITEM_COUNT; ++item)
         ASSERT_NE(resources->GetItem(item), nullptr) << item;
     PointerMode(GetParam().m_Pointer);
 
+    const char* language = GetParam().m_Locale;
     const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudLayoutCensus_" +
                               std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
-                              (GetParam().m_Pointer ? "_pointer" : "_touch");
+                              (GetParam().m_Pointer ? "_pointer" : "_touch") +
+                              (language != nullptr ? std::string("_") + std::string(language).substr(0, 2) : "");
     std::string table, unknown;
     std::set<std::string> seen;
     int failures = 0, opened = 0;
     // One screen's row of the table; a finding not in the known list fails the case.
-    auto report = [&](const std::string& where, const std::string& head, const std::vector<CensusFinding>& found) {
+    auto report = [&](const std::string& where, const std::string& head, std::vector<CensusFinding> found) {
+        if (language != nullptr)
+            found.erase(std::remove_if(found.begin(), found.end(),
+                                       [](const CensusFinding& f) { return f.m_Check != "fit" && f.m_Check != "cut"; }),
+                        found.end());
         table += head + (found.empty() ? " ok" : " " + std::to_string(found.size()) + " findings") + "\n";
         for (const CensusFinding& f : found) {
-            const std::string signature = where + " " + f.m_Check + " " + f.m_Subject;
+            const std::string signature = (language != nullptr ? std::string(language).substr(0, 2) + " " : "") +
+                                          where + " " + f.m_Check + " " + f.m_Subject;
             const bool known = census_known(signature);
             seen.insert(signature);
             table += "      " + f.m_Check + ": " + f.m_What + (known ? "  (known)" : "") + "\n";
@@ -465,6 +506,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudLayoutCensus,
                                          CensusCase{1024, 768, false}, CensusCase{1024, 768, true},
                                          CensusCase{1280, 720, false}, CensusCase{1280, 720, true},
                                          CensusCase{1920, 1080, false}, CensusCase{1920, 1080, true}),
+                         case_name);
+// The other languages' texts at the smallest size, where they are likeliest not to fit.
+INSTANTIATE_TEST_SUITE_P(Languages, HudLayoutCensus,
+                         testing::Values(CensusCase{960, 640, false, "en_US"}, CensusCase{960, 640, false, "fr_FR"},
+                                         CensusCase{960, 640, false, "de_DE"}, CensusCase{960, 640, false, "es_ES"},
+                                         CensusCase{960, 640, false, "it_IT"}, CensusCase{960, 640, false, "nl_NL"}),
                          case_name);
 
 namespace {

@@ -13,6 +13,9 @@
 #include "game/core/game_session.h"
 #include "game/core/key_bindings.h"
 #include "game/files/filer.h"
+#include "game/files/quick_dump.h"
+#include "game/files/records.h"
+#include "game/map/plugin.h"
 #include "platform/MediaPlayers.h"
 #include "platform/host/HostGameCentre.h"
 #include "platform/host/HostMailOutbox.h"
@@ -39,6 +42,7 @@ void make_file(const std::string& path, const std::string& head, off_t size) {
 TEST(FileBoundedReads, EachReaderRefusesAHugeFileAtOnceNamingItAndTheCap) {
     TempDir dir;
     filer_set_search_path(FILER_PATH_DOCUMENTS, dir.Path().c_str());
+    filer_set_search_path(FILER_PATH_EXTENDED, dir.Path().c_str());
     GameSession* session = game_session_create();
     struct Case {
         const char* m_File;
@@ -70,6 +74,13 @@ TEST(FileBoundedReads, EachReaderRefusesAHugeFileAtOnceNamingItAndTheCap) {
              std::string text;
              EXPECT_FALSE(resource_read_file(path.c_str(), text));
          }},
+        // The start-up's binary reads: the records, the object list cache and the dumps.
+        {"records.idx", "", "\"records.idx\" is larger than 16777216 bytes, refused unread",
+         [](const std::string&) { records_load(); }},
+        {"plugin.idx", "", "\"plugin.idx\" is larger than 67108864 bytes, refused unread",
+         [](const std::string&) { EXPECT_EQ(plugin_list_load_cache(), 0); }},
+        {"dezu.qds", std::string(140, '\0'), "\"dezu.qds\" is larger than 67108864 bytes, refused unread",
+         [](const std::string&) { EXPECT_EQ(qds_find_latest(), QDS_NONE); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_File);
