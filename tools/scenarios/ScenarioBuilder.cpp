@@ -1407,6 +1407,40 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
 
 // ---- The play fixture ---------------------------------------------------------------------------
 
+namespace {
+
+bool write_play_fixture_park(const ScenarioDescription& d, const std::string& object_folder,
+                             const std::string& out_folder, std::string& error) {
+    cGame_Utils_Memory::Create();
+    filer_set_search_path(FILER_PATH_RESOURCES, object_folder.c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(out_folder, ec);
+    const std::string stage = out_folder + "/play_fixture.tmp";
+    std::filesystem::remove_all(stage, ec);
+    std::filesystem::create_directories(stage, ec);
+    filer_set_search_path(FILER_PATH_EXTENDED, stage.c_str());
+    filer_set_search_path(FILER_PATH_DOCUMENTS, stage.c_str());
+    plugin_data_init();
+    if (!plugin_list_load_cache()) {
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+    }
+    load_graphics_dat();
+    const std::string file = d.m_Name + ".sc6";
+    ParkBuild build(d, "play fixture");
+    std::string bytes;
+    bool ok = build.Run(error) && save_plain(file, error) && tool_read_file(stage + "/" + file, bytes, error) &&
+              tool_write_if_changed(out_folder + "/" + file, bytes, error);
+    plugin_data_init();
+    filer_destroy();
+    cGame_Utils_Memory::Destroy();
+    std::filesystem::remove_all(stage, ec);
+    return ok;
+}
+
+}  // namespace
+
 bool scenario_builder_write_play_fixture(const std::string& object_folder, const std::string& out_folder,
                                          std::string& error) {
     ScenarioDescription d;
@@ -1437,31 +1471,18 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     // can't be compared with an earlier one.
     d.m_Climate = 2;
     d.m_Details = "A flat field to build a first ride on.";
-
-    cGame_Utils_Memory::Create();
-    filer_set_search_path(FILER_PATH_RESOURCES, object_folder.c_str());
-    std::error_code ec;
-    std::filesystem::create_directories(out_folder, ec);
-    const std::string stage = out_folder + "/play_fixture.tmp";
-    std::filesystem::remove_all(stage, ec);
-    std::filesystem::create_directories(stage, ec);
-    filer_set_search_path(FILER_PATH_EXTENDED, stage.c_str());
-    filer_set_search_path(FILER_PATH_DOCUMENTS, stage.c_str());
-    plugin_data_init();
-    if (!plugin_list_load_cache()) {
-        plugin_list_rebuild_begin();
-        while (!plugin_list_rebuild_step()) {
-        }
-    }
-    load_graphics_dat();
-    const std::string file = std::string(PLAY_FIXTURE_NAME) + ".sc6";
-    ParkBuild build(d, "play fixture");
-    std::string bytes;
-    bool ok = build.Run(error) && save_plain(file, error) && tool_read_file(stage + "/" + file, bytes, error) &&
-              tool_write_if_changed(out_folder + "/" + file, bytes, error);
-    plugin_data_init();
-    filer_destroy();
-    cGame_Utils_Memory::Destroy();
-    std::filesystem::remove_all(stage, ec);
-    return ok;
+    // The coaster's park: the same field with a longer path, a coaster and a stall of each kind.
+    ScenarioDescription c = d;
+    c.m_Name = PLAY_COASTER_FIXTURE_NAME;
+    c.m_Line = 2;
+    c.m_Empty = false;
+    c.m_Paths = SCENARIO_PATHS_SPINE;
+    c.m_Spine = PLAY_COASTER_FIXTURE_SPINE;
+    c.m_Cash = 100000;
+    // Free entry, the rides paid for: the guests come quickly.
+    c.m_Entry = SCENARIO_ENTRY_RIDES;
+    c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1"};
+    c.m_Details = "A flat field for a first coaster and its stalls.";
+    return write_play_fixture_park(d, object_folder, out_folder, error) &&
+           write_play_fixture_park(c, object_folder, out_folder, error);
 }
