@@ -3,7 +3,8 @@
 // coaster built piece by piece through the construction window (turned by the rotate key),
 // its entrance and exit beside the path; a food stall, a drink stall and toilets; a handyman
 // and a mechanic hired and put down on the path; the coaster and the park opened and run at
-// top speed until guests ride; the ratings tab read against the trace, and the objective tab.
+// top speed until guests ride; the ratings tab read against the trace, and the objective tab;
+// a save under a typed name, a quit to the front end and the save loaded as it was, going on.
 // Windows close by the close-all key. Every wait has a deadline; a step that fails prints its
 // name, what it saw and the last widget dump, kills the game and leaves the files.
 // usage: play_scenario GAME WORKDIR   (DISPLAY set; make_scenarios beside GAME)
@@ -28,7 +29,8 @@ constexpr int LAND = 14;
 constexpr int SPINE = 8;
 // Layout types.
 constexpr int MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, PICKER = 17, RIDE_SELECTOR = 26, CONSTRUCTION = 29,
-              RIDE_WINDOW = 37, STAFF_WINDOW = 39, STAFF_LIST = 42, RIDE_LIST = 41, SPEED_SELECTOR = 34, PAUSE = 6;
+              RIDE_WINDOW = 37, STAFF_WINDOW = 39, STAFF_LIST = 42, RIDE_LIST = 41, SPEED_SELECTOR = 34, PAUSE = 6,
+              SAVE_GAME = 22, KEYBOARD = 13, YES_NO = 11, MAIN_MENU = 15, LOAD_GAME = 21, LOADING_HINT = 50;
 constexpr int RIDE_OPEN = 1;
 // The ride selector's shops tab, the ride window's ratings tab, the park window's objective tab.
 constexpr int SHOPS_TAB = 5, RATINGS_TAB = 6, OBJECTIVE_TAB = 5;
@@ -68,6 +70,9 @@ private:
     void OpenAndRun();
     void Ratings();
     void Objective();
+    // Saved under a typed name from the pause menu, quit to the front end, loaded again: the
+    // loaded park is the saved one.
+    void SaveQuitLoad();
     // The ride window of the ride, from the ride list.
     void RideWindow(const std::string& name);
     // The construction window moved by its title to the right, off the land beside the path.
@@ -535,8 +540,8 @@ void Scenario::OpenAndRun() {
             break;
         // Guests do not buy at stalls built beside a path laid before them (the path's edge
         // towards the stall is not opened): the riders are what counts until that is mended.
-        if (riders >= 1 && play_seconds_since(start) > 40.0) {
-            std::printf("no buyers at the stalls after 40 s: %s\n", last.c_str());
+        if (riders >= 1 && play_seconds_since(start) > 20.0) {
+            std::printf("no buyers at the stalls after 20 s: %s\n", last.c_str());
             break;
         }
         if (play_seconds_since(start) > 120.0)
@@ -596,6 +601,81 @@ void Scenario::Objective() {
     CloseWindows();
 }
 
+void Scenario::SaveQuitLoad() {
+    ClearHints();
+    size_t from = m_Game->Mark();
+    TapWidget("Main01Pause");
+    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("PauseSaveGame");
+    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("SaveGameKeyboard");
+    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
+    play_nap(0.5);
+    m_Game->Focus();
+    for (int i = 0; i < 24; ++i)
+        m_Game->Key("BackSpace");
+    m_Game->Type("My Coaster Park");
+    m_Game->Key("Return");
+    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
+    from = m_Game->Mark();
+    TapWidget("SaveGameSave");
+    const size_t saved = m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=save ", 0) == 0; },
+                                          from, 60.0, "park line after the save");
+    const std::map<std::string, std::string> before = play_parse_park(m_Game->TraceLines()[saved]);
+    struct stat st {};
+    if (stat((m_Work + "/data/parkwright/My Coaster Park.sv6").c_str(), &st) != 0 || st.st_size <= 0)
+        play_fail("no \"My Coaster Park.sv6\" in the documents folder");
+    // Quit to the front end.
+    from = m_Game->Mark();
+    if (!m_Game->LayoutOpen(PAUSE)) {
+        TapWidget("Main01Pause");
+        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    }
+    from = m_Game->Mark();
+    TapWidget("PauseQuit");
+    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 10.0);
+    TapIdEnding("DialogYes", 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
+    MainMenu();
+    // Loaded from the menu's load screen by its name.
+    from = m_Game->Mark();
+    m_Game->Tap(WIDTH / 2, HEIGHT - 120);
+    play_nap(0.4);
+    TapWidget(Text("HUD_FRONTEND_LOAD_PARK"), true);
+    m_Game->WaitExact("layout open " + std::to_string(LOAD_GAME), from, 15.0);
+    play_nap(0.5);
+    TapWidget("My Coaster Park", true);
+    play_nap(0.5);
+    from = m_Game->Mark();
+    TapWidget("LoadGameLoad");
+    const size_t loaded = m_Game->WaitLine(
+        [](const std::string& l) { return l.rfind("park after=load name=\"" + std::string(PARK) + "\"", 0) == 0; },
+        from, 60.0, "load of the saved park");
+    const std::map<std::string, std::string> after = play_parse_park(m_Game->TraceLines()[loaded]);
+    const std::vector<std::string> differ = play_park_differences(before, after);
+    if (!differ.empty()) {
+        std::string list;
+        for (const std::string& key : differ)
+            list += " " + key + ": " + (before.count(key) ? before.at(key) : "-") + " -> " +
+                    (after.count(key) ? after.at(key) : "-");
+        play_fail("the loaded park differs from the saved one:" + list);
+    }
+    m_Game->WaitExact("layout open " + std::to_string(MAIN01), from, 30.0);
+    m_Game->WaitExact("layout close " + std::to_string(LOADING_HINT), loaded, 30.0);
+    // The park goes on: its date moves.
+    const std::string date = after.at("date");
+    for (int waits = 0;; ++waits) {
+        play_nap(0.5);
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (shot.m_Park.count("date") && shot.m_Park.at("date") != date)
+            break;
+        if (waits >= 20)
+            play_fail("the loaded park's date stays at " + date);
+    }
+}
+
 int Scenario::Run() {
     const std::string bin = fs::path(m_Binary).parent_path().string();
     m_Table = play_read_file(bin + "/resources/HudText_US.mlt");
@@ -640,6 +720,7 @@ int Scenario::Run() {
             Ratings();
             Objective();
         });
+        Step(4, "save and load", [&] { SaveQuitLoad(); });
         if (hold > 0) {
             std::printf("holding\n");
             std::fflush(stdout);

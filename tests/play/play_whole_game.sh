@@ -13,9 +13,11 @@ bin=$(dirname "$game")
 work="${2:-$bin/../play_whole_game}"
 journey="${3:-}"
 driver="$bin/play_whole_game"
+limit=230
 if [ "$journey" = scenario ]; then
   driver="$bin/play_scenario"
   journey=""
+  limit=290
 fi
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -28,7 +30,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 # The driver's lines go to the output and, for a failed run, into the work folder too.
-timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
+timeout "$limit" xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
 rc=$?
 cat "$work/driver.txt"
 if [ "$rc" -eq 0 ]; then
