@@ -37,14 +37,26 @@ timed "the build of build-release/" configure_build build-release release
 timed "the tests of build/" ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
 timed "the tests of build-tsan/" ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
 timed "the fuzzers" ./scripts/run-fuzzers.sh build-fuzz || status=1
-# The whole game played once more through the interface, on the optimised game ./run.sh
-# starts (exit 77: skipped for want of xvfb-run or xdotool, with the reason printed).
-play_status=0
-timed "the whole-game play" sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game ||
-  play_status=$?
-if [ $play_status -ne 0 ] && [ $play_status -ne 77 ]; then
-  status=1
-fi
+# The whole game and a scenario played through the interface, side by side in X servers of
+# their own, on the optimised game ./run.sh starts (exit 77: skipped for want of xvfb-run or
+# xdotool, with the reason printed).
+play_both() {
+  local whole=0 scenario=0
+  sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game \
+    >build-release/play_whole_game.txt 2>&1 &
+  local pid=$!
+  sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_scenario scenario \
+    >build-release/play_scenario.txt 2>&1 || scenario=$?
+  wait $pid || whole=$?
+  cat build-release/play_whole_game.txt build-release/play_scenario.txt
+  for rc in $whole $scenario; do
+    if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
+      return 1
+    fi
+  done
+  return 0
+}
+timed "the whole-game and scenario play" play_both || status=1
 
 # The packaged scenarios played headless by a scripted player on the optimised tree
 # (ScenarioPlay): a row of each objective type and group, side by side.

@@ -30,6 +30,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/files/filer.h"
+#include "game/paint/game_view_renderer.h"
 #include "gui/GUIManager.h"
 #include "hud/AppManager.h"
 #include "hud/HudGame.h"
@@ -53,9 +54,11 @@ constexpr float DT = 1.0f / 60.0f;
 // Milliseconds a frame, summed over a kind's frames.
 struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
-    double m_HudDraws = 0, m_HudPixels = 0;  // the HUD's draw calls and their pixels on screen
-    double m_Covered = 0, m_Cut = 0;         // widgets' draws left out as covered, and cut
-    double m_Parts = 0;                      // frames drawn without their covered parts
+    double m_HudDraws = 0, m_HudPixels = 0;     // the HUD's draw calls and their pixels on screen
+    double m_Covered = 0, m_Cut = 0;            // widgets' draws left out as covered, and cut
+    double m_Parts = 0;                         // frames drawn without their covered parts
+    double m_Palettes = 0, m_PalettesKept = 0;  // palettes written, and found kept, in the frame
+    double m_Bitmaps = 0;                       // park bitmaps written to a texture in the frame
     int m_Frames = 0;
     double Frame() const { return m_World + m_Hud + m_Present; }
 };
@@ -76,6 +79,8 @@ double ms_since(Clock::time_point& at) {
 
 // One frame as the engine draws it, phase by phase, then (unless asked not to) the floor.
 void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool floor = true) {
+    const GameViewRenderer::DrawCounts counts =
+        g_GameViewRenderer != nullptr ? g_GameViewRenderer->Counts() : GameViewRenderer::DrawCounts{};
     Clock::time_point at = Clock::now();
     engine->Update(DT);
     s.m_Update += ms_since(at);
@@ -102,6 +107,12 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     view->FinishDraw();
     glFinish();
     s.m_Present += ms_since(at);
+    if (g_GameViewRenderer != nullptr) {
+        const GameViewRenderer::DrawCounts& now = g_GameViewRenderer->Counts();
+        s.m_Palettes += now.m_PaletteUploads - counts.m_PaletteUploads;
+        s.m_PalettesKept += now.m_PalettesKept - counts.m_PalettesKept;
+        s.m_Bitmaps += now.m_IndexUploads - counts.m_IndexUploads;
+    }
     ++s.m_Frames;
     if (!floor)
         return;
@@ -357,6 +368,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts;
+            s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
         }
         sum.m_Open = r.m_Open;
     }
@@ -377,6 +389,9 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "covered"] = s.m_Covered / n;
         state.counters[p + "cut"] = s.m_Cut / n;
         state.counters[p + "part_cut"] = s.m_Parts / n;
+        state.counters[p + "palettes"] = s.m_Palettes / n;
+        state.counters[p + "palettes_kept"] = s.m_PalettesKept / n;
+        state.counters[p + "bitmaps"] = s.m_Bitmaps / n;
         state.counters[p + "x_floor"] = s.m_Floor > 0 ? s.Frame() / s.m_Floor : 0.0;
     }
     const Split& none = sum.m_Kinds[0];

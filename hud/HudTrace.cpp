@@ -20,6 +20,9 @@
 #include "game/map/tile_element.h"
 #include "game/paint/drawing_target.h"
 #include "game/paint/game_view_list.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/staff.h"
+#include "game/rides/ride_construction.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudWidgetDump.h"
@@ -79,6 +82,7 @@ HudParkFacts hud_park_facts() {
                 append_tile(f.m_Exits, r.m_Exits[s]);
         }
     }
+    int trackTiles[RIDE_COUNT] = {};
     for (const ParkEntrance& e : park.m_Head.m_Entrances)
         if (e.m_X != PARK_ENTRANCE_NONE)
             append_tile(f.m_Gates, uint16_t((e.m_X / 32) | (e.m_Y / 32) << 8));
@@ -91,6 +95,8 @@ HudParkFacts hud_park_facts() {
                 if (tile_element_is_ghost(e))
                     continue;
                 path = path || tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH;
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) < RIDE_COUNT)
+                    ++trackTiles[track_element_get_ride(e)];
                 const int at[2] = {x, y};
                 hash_bytes(h, at, sizeof at);
                 hash_bytes(h, e->m_Bytes, sizeof e->m_Bytes);
@@ -98,6 +104,32 @@ HudParkFacts hud_park_facts() {
             f.m_PathTiles += path ? 1 : 0;
         }
     f.m_MapHash = h;
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride& r = park.m_Rides[i];
+        if (r.m_Type == RIDE_TYPE_NONE)
+            continue;
+        if (trackTiles[i] > 0) {
+            if (!f.m_Track.empty())
+                f.m_Track += ';';
+            f.m_Track += std::to_string(i) + ":" + std::to_string(trackTiles[i]);
+        }
+        if (r.m_Excitement != RIDE_RATING_NONE) {
+            if (!f.m_Ratings.empty())
+                f.m_Ratings += ';';
+            f.m_Ratings += std::to_string(i) + ":" + std::to_string(r.m_Excitement) + ":" +
+                           std::to_string(r.m_Intensity) + ":" + std::to_string(r.m_Nausea);
+        }
+    }
+    peep_for_each([&](const SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        if (p.m_PeepType != PEEP_TYPE_STAFF)
+            return;
+        if (!f.m_Staff.empty())
+            f.m_Staff += ';';
+        const bool held = p.m_State == PEEP_STATE_PICKED_UP || p.m_X == int16_t(0x8000);
+        f.m_Staff += std::to_string(staff_type_of(p)) + ":" +
+                     (held ? std::string("-") : std::to_string(p.m_X / 32) + "," + std::to_string(p.m_Y / 32));
+    });
     f.m_Rain = park.m_Climate.m_CurrentEffect;
     return f;
 }
@@ -114,7 +146,8 @@ std::string hud_park_facts_line(const HudParkFacts& f) {
            " cash=" + std::to_string(f.m_Cash) + " loan=" + std::to_string(f.m_Loan) +
            " open=" + std::to_string(f.m_Open ? 1 : 0) + " guests=" + std::to_string(f.m_GuestsInPark) +
            " paths=" + std::to_string(f.m_PathTiles) + " rides=" + list(f.m_Rides) + " gates=" + list(f.m_Gates) +
-           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " rain=" + std::to_string(f.m_Rain) +
+           " entrances=" + list(f.m_Entrances) + " exits=" + list(f.m_Exits) + " track=" + list(f.m_Track) +
+           " ratings=" + list(f.m_Ratings) + " staff=" + list(f.m_Staff) + " rain=" + std::to_string(f.m_Rain) +
            " map=" + hash;
 }
 
@@ -192,6 +225,7 @@ void HudTrace::Poll(iPhoneEAGLView* view, GUIManager* gui) {
         PollLayouts();
         PollStatus();
         PollView();
+        PollConstruction();
     }
     PollShot(view, gui);
 }
@@ -250,6 +284,22 @@ void HudTrace::PollView() {
     if (m_View == line)
         return;
     m_View = line;
+    Line(line);
+}
+
+void HudTrace::PollConstruction() {
+    const RideConstructionGlobals& c = g_RideConstruction;
+    std::string line = "construction none";
+    if (c.m_Active && c.m_Ride != RIDE_CONSTRUCTION_NO_RIDE) {
+        char text[128];
+        std::snprintf(text, sizeof text, "construction %d %d %d %d %d %d", int(c.m_Ride), int(c.m_State),
+                      int(c.m_X / 32), int(c.m_Y / 32), int(c.m_Z / 8), c.m_Direction);
+        line = text;
+    }
+    // Before the first construction nothing is said.
+    if (line == m_Construction || (m_Construction.empty() && line == "construction none"))
+        return;
+    m_Construction = line;
     Line(line);
 }
 

@@ -8,6 +8,10 @@
 //                                                window's top-left pixel, world units a pixel
 //     park after=<load|save|shot> <key>=<value> ...   the park as saved, as loaded before its
 //                                                first tick, or as a shot of a played park shows it
+//     construction <ride> <state> <x> <y> <z> <direction>   the ride construction's state
+//                                                changed: its open end (or placement point) in
+//                                                tiles and land steps, direction 0-7;
+//                                                "construction none" when it ends
 //     shot <n>                                   shot n is in its folder
 //   the shots: on request (a flag a signal handler may set) the next presented frame goes to
 //   "<folder>/shot-<n>.png" and the open screens and widget tree to "<folder>/shot-<n>.txt",
@@ -32,6 +36,9 @@ struct HudParkFacts {
     std::string m_Gates;      // the park entrances' tiles "x,y" joined by ';'
     std::string m_Entrances;  // the rides' entrance tiles
     std::string m_Exits;      // the rides' exit tiles
+    std::string m_Track;      // "id:tiles" of each ride with track, ghosts left out
+    std::string m_Ratings;    // "id:excitement:intensity:nausea" (hundredths) of each rated ride
+    std::string m_Staff;      // "type:x,y" of each staff member, the tile where they stand, "-" when held
     uint64_t m_MapHash = 0;   // of every tile's elements, ghosts left out
     int m_Rain = 0;           // the overlay the views draw: 0 none, 1 light rain, 2 heavy
 };
@@ -39,7 +46,7 @@ struct HudParkFacts {
 // The facts of the park in the game state now.
 HudParkFacts hud_park_facts();
 // "name=\"...\" date=... cash=... loan=... open=0|1 guests=... paths=... rides=... gates=... entrances=...
-// exits=... rain=0|1|2 map=<16 hex digits>"; empty lists as "-".
+// exits=... track=... ratings=... staff=... rain=0|1|2 map=<16 hex digits>"; empty lists as "-".
 std::string hud_park_facts_line(const HudParkFacts& facts);
 
 class HudTrace {
@@ -71,6 +78,7 @@ private:
     void PollLayouts();
     void PollStatus();
     void PollView();
+    void PollConstruction();
     void PollShot(iPhoneEAGLView* view, GUIManager* gui);
     bool WriteShot(iPhoneEAGLView* view, GUIManager* gui, std::string& error);
 
@@ -83,4 +91,5 @@ private:
     std::vector<const void*> m_LayoutSlots;
     int m_Status = -1;
     std::string m_View;
+    std::string m_Construction;
 };

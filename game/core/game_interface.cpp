@@ -250,7 +250,17 @@ void GameInterface::Update(GameStatusRecord& status, float dt) {
         CaptureMainView();
     if (m_RequestedMode != m_CurrentMode)
         ChangeMode(status);
-    RunModeStep(status, dt);
+    if (m_CurrentMode == GAME_MODE_LOAD_FRONT_END) {
+        // The title park's load steps are small: as many as the start-up budget holds run in
+        // one frame, so the menu is not held back a frame a step.
+        const double start = FrameClockNow();
+        do {
+            RunModeStep(status, dt);
+        } while (status.m_Kind == GAME_STATUS_LOADING && status.m_ErrorCode == GAME_ERROR_NONE &&
+                 FrameClockNow() - start < GAME_INTERFACE_START_UP_BUDGET);
+    } else {
+        RunModeStep(status, dt);
+    }
     cloud_poll_incoming();
     copy_object_scan(status);
 }

@@ -115,7 +115,9 @@ void GameViewRenderer::Setup(int) {
     DeriveBuffer();
     m_HasGL = engine != nullptr && !faked;
 
+    ForgetPalettes();
     m_PaletteTexture = CreateRgbaTexture(256, 1);
+    m_PaletteSlots[0] = m_PaletteTexture;
     m_IndexTexture = CreateIndexTexture(GAME_VIEW_INDEX_TEXTURE_WIDTH, GAME_VIEW_INDEX_TEXTURE_HEIGHT);
     if (faked)
         return;
@@ -158,6 +160,7 @@ void GameViewRenderer::ReleaseResources() {
     DeleteTexture(m_GrabTexture);
     DeleteTexture(m_MarkerTexture);
     m_IndexTexture = m_PaletteTexture = m_GrabTexture = m_MarkerTexture = nullptr;
+    ForgetPalettes();
     for (int i = 0; i < GAME_VIEW_RAIN_FRAMES; ++i) {
         DeleteTexture(m_LightRain[i]);
         DeleteTexture(m_HeavyRain[i]);
@@ -339,14 +342,52 @@ void GameViewRenderer::DeleteTexture(GameViewTexture* texture) {
     delete texture;
 }
 
+void GameViewRenderer::ForgetPalettes() {
+    // Slot 0 is m_PaletteTexture, deleted with the others.
+    for (int i = 1; i < PALETTE_SLOTS; ++i)
+        DeleteTexture(m_PaletteSlots[i]);
+    for (int i = 0; i < PALETTE_SLOTS; ++i) {
+        m_PaletteSlots[i] = nullptr;
+        m_PaletteHeldKnown[i] = false;
+        m_PaletteLastUse[i] = 0;
+    }
+}
+
 void GameViewRenderer::UploadPalette(const uint8_t* palette) {
     if (!palette || !m_PaletteTexture || !m_HasGL || m_PaletteTexture->GetGLName() == 0)
         return;
-    m_PaletteTexture->ForgetOpacity();
+    static_assert(sizeof m_PaletteHeld[0] == PALETTE_BYTES);
+    ++m_PaletteClock;
+    int slot = -1;
+    for (int i = 0; i < PALETTE_SLOTS && slot < 0; ++i)
+        if (m_PaletteHeldKnown[i] && std::memcmp(m_PaletteHeld[i], palette, PALETTE_BYTES) == 0)
+            slot = i;
+    const bool kept = slot >= 0;
+    if (!kept) {
+        // The slot used longest ago (an empty one first), made when first needed.
+        slot = 0;
+        for (int i = 1; i < PALETTE_SLOTS; ++i)
+            if (m_PaletteLastUse[i] < m_PaletteLastUse[slot])
+                slot = i;
+        if (m_PaletteSlots[slot] == nullptr)
+            m_PaletteSlots[slot] = CreateRgbaTexture(256, 1);
+        if (m_PaletteSlots[slot] == nullptr || m_PaletteSlots[slot]->GetGLName() == 0)
+            slot = 0;
+    }
+    m_PaletteLastUse[slot] = m_PaletteClock;
+    GameViewTexture* texture = m_PaletteSlots[slot];
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, m_PaletteTexture->GetGLName());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 1, GL_RGBA, GL_UNSIGNED_BYTE, palette);
+    glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
+    if (kept) {
+        ++m_Counts.m_PalettesKept;
+    } else {
+        std::memcpy(m_PaletteHeld[slot], palette, PALETTE_BYTES);
+        m_PaletteHeldKnown[slot] = true;
+        ++m_Counts.m_PaletteUploads;
+        texture->ForgetOpacity();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 1, GL_RGBA, GL_UNSIGNED_BYTE, palette);
+    }
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -371,6 +412,7 @@ void GameViewRenderer::UploadPixels(const uint8_t* pixels, int32_t pitch, int32_
             std::memcpy(packed + size_t(r) * size_t(width), pixels + size_t(r) * size_t(pitch), size_t(width));
     }
     texture->ForgetOpacity();
+    ++m_Counts.m_IndexUploads;
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
@@ -609,7 +651,10 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const int32_t w = map.m_DisplayWidth;
     const int32_t h = map.m_DisplayHeight;
     const float s = map.m_Scale;
+    // The widget's box in the colour of the image's corner, then the image: one upload for both
+    // once the shader is chosen (choosing it writes a test image into the texture).
     UploadAndDrawView(bitmap, 0, 0, 4, 4, x, y, w, h);
+    const bool uploaded = m_ChosenVariant >= 0;
     const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
     const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
     const int32_t side = int32_t(512.0f * s);
@@ -622,7 +667,18 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
     }
-    DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
+    if (uploaded && m_CurrentShader) {
+        ++m_Counts.m_BitmapDraws;
+        const float tw = float(m_TextureWidth), th = float(m_TextureHeight);
+        const float cw = float(bitmap->GetClipWidth()), ch = float(bitmap->GetClipHeight());
+        const float coords[8] = {0.0f, ch / th, 0.0f, 0.0f, cw / tw, ch / th, cw / tw, 0.0f};
+        if (m_HasGL)
+            set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        DrawTextured(m_CurrentShader, m_IndexTexture, coords, float(left), float(bottom), float(side), float(side),
+                     WHITE);
+    } else {
+        DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
+    }
     DrawMapViewMarker(float(left + int32_t(s * float(map.m_MarkerX))),
                       float(bottom + int32_t(s * float(map.m_MarkerY))), 0.0f, 0.0f, float(map.m_MarkerHalfWidth),
                       float(map.m_MarkerHalfHeight));

@@ -62,6 +62,9 @@ public:
         int m_TexturesCreated = 0;
         int m_TexturesDeleted = 0;
         int m_Setups = 0;
+        int m_PaletteUploads = 0;  // palettes written to the palette texture
+        int m_PalettesKept = 0;    // palettes the texture held already, not written again
+        int m_IndexUploads = 0;    // bitmaps written to a texture
     };
 
     GameViewRenderer();
@@ -179,6 +182,17 @@ private:
     HXShader* m_TextureShader = nullptr;
     GameViewTexture* m_IndexTexture = nullptr;
     GameViewTexture* m_PaletteTexture = nullptr;
+    // The palettes of a frame (the park's, the map's, the pictures') each kept in a texture of
+    // its own, the first m_PaletteTexture: one the same to the byte as a kept one is bound, not
+    // written again (a write to a texture an earlier draw of the frame reads makes a software
+    // rasteriser finish that draw before it goes on).
+    static constexpr int PALETTE_SLOTS = 4;
+    GameViewTexture* m_PaletteSlots[PALETTE_SLOTS] = {};
+    uint8_t m_PaletteHeld[PALETTE_SLOTS][1024] = {};
+    bool m_PaletteHeldKnown[PALETTE_SLOTS] = {};
+    uint32_t m_PaletteLastUse[PALETTE_SLOTS] = {};
+    uint32_t m_PaletteClock = 0;
+    void ForgetPalettes();
     GameViewTexture* m_LightRain[GAME_VIEW_RAIN_FRAMES] = {};
     GameViewTexture* m_HeavyRain[GAME_VIEW_RAIN_FRAMES] = {};
     GameViewTexture* m_GrabTexture = nullptr;

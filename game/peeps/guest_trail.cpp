@@ -128,6 +128,12 @@ uint8_t s_ShownChanges;
 int16_t s_ShownX, s_ShownY, s_ShownZ;
 uint8_t s_ShownRiding = 0xFF;
 
+// What the trail window last showed belongs to the park before: the next look draws afresh.
+void forget_shown() {
+    s_ShownSprite = 0xFFFF;
+    s_ShownRiding = 0xFF;
+}
+
 }  // namespace
 
 GuestTrail& guest_trail_record(int sprite) {
@@ -155,12 +161,14 @@ void guest_trail_clear(SpriteRecord* sprite) {
 }
 
 void guest_trails_reset() {
+    forget_shown();
     guest_trails_will_change(0, GUEST_TRAIL_RECORD_COUNT);
     std::memset(s_Trails, 0xFF, sizeof(s_Trails));
     std::memset(&s_Spare, 0xFF, sizeof(s_Spare));
 }
 
 void guest_trails_restart() {
+    forget_shown();
     if (s_Watch)
         s_Watch(0, GUEST_TRAIL_RECORD_COUNT);
     if (s_ChangedFirst < s_ChangedEnd)

@@ -86,6 +86,9 @@ TEST_F(HudSessionStatus, AFailedLoadsErrorShowsOnlyAfterTheFrontEndsOwnLoad) {
     EXPECT_EQ(Hud()->GetHudFrontend(), nullptr);
     const std::string missing = Hud()->GetLoadError().m_ObjectName;
 
+    // A clock past the frame's budget at every reading: one load step a frame, so the front
+    // end's load is seen under way.
+    g_GameInterface->SetFrameClock([now = 0.0]() mutable { return now += 1.0; });
     Frames(2);
     EXPECT_EQ(Status(), GAME_STATUS_LOADING);
     EXPECT_TRUE(Dialogs().empty());

@@ -108,6 +108,8 @@ TEST(PlayDriver, ParkLinesCompareFieldByField) {
     facts.m_Cash = 41250;
     facts.m_PathTiles = 12;
     facts.m_Rides = "0:12:1:7";
+    facts.m_Ratings = "0:532:410:221";
+    facts.m_Staff = "0:25,36;1:-";
     facts.m_MapHash = 0xfa161b1212545bdcull;
     const std::string saved = "park after=save " + hud_park_facts_line(facts);
     const auto a = play_parse_park(saved);
@@ -115,6 +117,9 @@ TEST(PlayDriver, ParkLinesCompareFieldByField) {
     EXPECT_EQ(a.at("cash"), "41250");
     EXPECT_EQ(a.at("paths"), "12");
     EXPECT_EQ(a.at("rides"), "0:12:1:7");
+    EXPECT_EQ(a.at("ratings"), "0:532:410:221");
+    EXPECT_EQ(a.at("staff"), "0:25,36;1:-");
+    EXPECT_EQ(a.at("track"), "-");
     EXPECT_EQ(a.at("gates"), "-");
     EXPECT_EQ(a.at("map"), "fa161b1212545bdc");
     EXPECT_EQ(a.at("after"), "save");
@@ -177,7 +182,7 @@ TEST(PlayDriver, ShotsCompareByBoxAndTolerance) {
     EXPECT_NE(error.find("bad.png"), std::string::npos);
 }
 
-// The fixture the whole game is played in: the same bytes from every run.
+// The fixtures the journeys are played in: the same bytes from every run.
 int run_tool(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -195,9 +200,11 @@ TEST(PlayDriver, TheFixtureIsTheSameBytesEachTime) {
     TempDir a, b;
     ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", a.Path()}), 0);
     ASSERT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture", b.Path()}), 0);
-    const std::string first = read_file(a.File("Play Test.sc6"));
-    EXPECT_GT(first.size(), 1000u);
-    EXPECT_EQ(first, read_file(b.File("Play Test.sc6")));
+    for (const char* park : {"Play Test.sc6", "Coaster Test.sc6"}) {
+        const std::string first = read_file(a.File(park));
+        EXPECT_GT(first.size(), 1000u) << park;
+        EXPECT_EQ(first, read_file(b.File(park))) << park;
+    }
     EXPECT_EQ(run_tool({PW_MAKE_SCENARIOS, "--play-fixture"}), 2);
 }
 

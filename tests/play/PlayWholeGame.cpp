@@ -4,416 +4,41 @@
 // shots on SIGUSR1); the mouse and keyboard are xdotool's. Every wait has a deadline; a step
 // that fails prints its reason and the last widget dump, kills the game and leaves the files.
 // usage: play_whole_game GAME WORKDIR   (DISPLAY set; make_scenarios beside GAME)
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
 
-#include "tests/play/PlayDriver.h"
-
-extern char** environ;
+#include "tests/play/PlayGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int WIDTH = 960, HEIGHT = 640;
+constexpr int WIDTH = PLAY_WIDTH, HEIGHT = PLAY_HEIGHT;
 // The fixture: the entrance on the south side, its two tiles of path running north.
 constexpr int LAND = 14;
 constexpr int SPINE = 2;
 // Layout types.
-constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, HINT = 51, PICKER = 17, FOOTPATH = 30,
-              LOAD_GAME = 21, RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22,
-              KEYBOARD = 13, YES_NO = 11, SPEED_SELECTOR = 34;
+constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, PICKER = 17, FOOTPATH = 30, LOAD_GAME = 21,
+              RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22, KEYBOARD = 13,
+              YES_NO = 11, SPEED_SELECTOR = 34;
 constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50;
 
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
-void nap(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct StepFailed {
-    std::string m_Reason;
-};
-[[noreturn]] void fail(const std::string& reason) { throw StepFailed{reason}; }
-
-// A child from an argument vector, its output to `log` (or a pipe), its environment the
-// driver's with `env` added.
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& log,
-            int* pipeRead = nullptr) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int fds[2] = {-1, -1};
-    if (pipeRead != nullptr) {
-        if (pipe(fds) != 0)
-            return -1;
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-    } else if (!log.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    }
-    std::vector<std::string> environment;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        bool replaced = false;
-        for (const std::string& mine : env)
-            replaced = replaced || entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
-        if (!replaced)
-            environment.push_back(entry);
-    }
-    environment.insert(environment.end(), env.begin(), env.end());
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : environment)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (pipeRead != nullptr) {
-        close(fds[1]);
-        *pipeRead = rc == 0 ? fds[0] : -1;
-        if (rc != 0)
-            close(fds[0]);
-    }
-    return rc == 0 ? pid : -1;
-}
-
-// Waits for the child up to the deadline; kills it (by its id) when it runs over. -1 then.
-int wait_child(pid_t pid, double deadline) {
-    const auto start = Clock::now();
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-        if (done < 0)
-            return -1;
-        if (seconds_since(start) > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        nap(0.01);
-    }
-}
-
-// xdotool with these arguments, its output read back; fails the step on a bad exit.
-std::string xdotool(const std::vector<std::string>& args, double deadline = 10.0) {
-    std::vector<std::string> argv = {"xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    int fd = -1;
-    const pid_t pid = spawn(argv, {}, "", &fd);
-    if (pid < 0)
-        fail("xdotool could not be started");
-    fcntl(fd, F_SETFL, O_NONBLOCK);
-    std::string out;
-    const auto start = Clock::now();
-    int status = -2;
-    for (;;) {
-        char buffer[256];
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, size_t(n));
-            continue;
-        }
-        int raw = 0;
-        if (waitpid(pid, &raw, WNOHANG) == pid) {
-            while (read(fd, buffer, sizeof buffer) > 0) {
-            }
-            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            break;
-        }
-        if (seconds_since(start) > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &raw, 0);
-            break;
-        }
-        nap(0.01);
-    }
-    close(fd);
-    if (status != 0)
-        fail("xdotool " + (args.empty() ? std::string() : args[0]) + " failed (" + std::to_string(status) + ")");
-    return out;
-}
-
-class Game {
+class Play : public PlayJourney {
 public:
-    Game(std::string binary, std::string work, int run) : m_Binary(std::move(binary)), m_Work(std::move(work)) {
-        m_Trace = m_Work + "/trace-" + std::to_string(run) + ".txt";
-        m_Log = m_Work + "/game-" + std::to_string(run) + ".log";
-        m_Shots = m_Work + "/shots-" + std::to_string(run);
-        fs::create_directories(m_Shots);
-    }
-    ~Game() { Kill(); }
-
-    void Start() {
-        const std::vector<std::string> args = {m_Binary,  "--no-video", "--log", "--mouse-ui", "--window",
-                                               "960x640", "--trace",    m_Trace, "--shot-dir", m_Shots};
-        const std::vector<std::string> env = {"XDG_DATA_HOME=" + m_Work + "/data",
-                                              "XDG_CONFIG_HOME=" + m_Work + "/config", "HOME=" + m_Work + "/home",
-                                              "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
-        m_Pid = spawn(args, env, m_Log);
-        if (m_Pid < 0)
-            fail("the game could not be started");
-        // The window, by its title.
-        const auto start = Clock::now();
-        while (m_Window.empty()) {
-            Alive();
-            std::vector<std::string> args2 = {"search", "--name", "^Parkwright$"};
-            int fd = -1;
-            std::vector<std::string> argv = {"xdotool"};
-            argv.insert(argv.end(), args2.begin(), args2.end());
-            const pid_t pid = spawn(argv, {}, "", &fd);
-            std::string out;
-            if (pid > 0) {
-                char buffer[128];
-                ssize_t n = 0;
-                while ((n = read(fd, buffer, sizeof buffer)) > 0)
-                    out.append(buffer, size_t(n));
-                close(fd);
-                wait_child(pid, 5.0);
-            }
-            std::istringstream lines(out);
-            std::getline(lines, m_Window);
-            if (m_Window.empty()) {
-                if (seconds_since(start) > 60.0)
-                    fail("no game window within 60 s");
-                nap(0.2);
-            }
-        }
-    }
-
-    void Alive() {
-        if (m_Pid <= 0)
-            fail("the game is not running");
-        int status = 0;
-        if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
-            m_Pid = -1;
-            fail("the game ended (" + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status)) +
-                 ")");
-        }
-    }
-
-    void Kill() {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGKILL);
-            int status = 0;
-            waitpid(m_Pid, &status, 0);
-            m_Pid = -1;
-        }
-    }
-
-    // SIGTERM and the exit status, within the deadline (killed after it).
-    int Stop(double deadline) {
-        if (m_Pid <= 0)
-            return -1;
-        kill(m_Pid, SIGTERM);
-        const int status = wait_child(m_Pid, deadline);
-        m_Pid = -1;
-        return status;
-    }
-
-    std::vector<std::string> TraceLines() {
-        std::vector<std::string> lines;
-        std::istringstream in(read_file(m_Trace));
-        std::string line;
-        // A line without its newline is still being written.
-        const std::string all = in.str();
-        while (std::getline(in, line))
-            lines.push_back(line);
-        if (!all.empty() && all.back() != '\n' && !lines.empty())
-            lines.pop_back();
-        return lines;
-    }
-
-    // The index of the first trace line from `from` on that satisfies `match`, waiting up to
-    // the deadline.
-    size_t WaitLine(const std::function<bool(const std::string&)>& match, size_t from, double deadline,
-                    const std::string& what) {
-        const auto start = Clock::now();
-        for (;;) {
-            const std::vector<std::string> lines = TraceLines();
-            for (size_t i = from; i < lines.size(); ++i)
-                if (match(lines[i]))
-                    return i;
-            Alive();
-            if (seconds_since(start) > deadline)
-                fail("no " + what + " within " + std::to_string(int(deadline)) + " s");
-            nap(0.05);
-        }
-    }
-    size_t WaitExact(const std::string& line, size_t from, double deadline) {
-        return WaitLine([&](const std::string& l) { return l == line; }, from, deadline, "\"" + line + "\"");
-    }
-    size_t Mark() { return TraceLines().size(); }
-
-    // Whether the layout is open by the trace's opens and closes.
-    bool LayoutOpen(int type) {
-        int count = 0;
-        for (const std::string& l : TraceLines()) {
-            if (l == "layout open " + std::to_string(type))
-                ++count;
-            else if (l == "layout close " + std::to_string(type))
-                --count;
-        }
-        return count > 0;
-    }
-
-    PlayView View() {
-        PlayView view;
-        bool found = false;
-        for (const std::string& l : TraceLines())
-            found = play_parse_view(l, view) || found;
-        if (!found)
-            fail("no view traced");
-        return view;
-    }
-
-    // A shot: the picture, the dump and the park line after it.
-    struct Shot {
-        int m_Number = 0;
-        std::string m_Png;
-        PlayImage m_Image;
-        PlayDump m_Dump;
-        std::map<std::string, std::string> m_Park;
-    };
-    Shot TakeShot() {
-        Alive();
-        int count = 0;
-        for (const std::string& l : TraceLines())
-            count += l.rfind("shot ", 0) == 0 ? 1 : 0;
-        const size_t from = Mark();
-        kill(m_Pid, SIGUSR1);
-        const size_t at =
-            WaitLine([&](const std::string& l) { return l.rfind("shot " + std::to_string(count), 0) == 0; }, from, 20.0,
-                     "shot " + std::to_string(count));
-        const std::vector<std::string> lines = TraceLines();
-        if (lines[at] != "shot " + std::to_string(count))
-            fail("shot " + std::to_string(count) + " was not written");
-        Shot s;
-        s.m_Number = count;
-        s.m_Png = m_Shots + "/shot-" + std::to_string(count) + ".png";
-        std::string error;
-        if (!play_read_png(s.m_Png, s.m_Image, error))
-            fail(error);
-        m_LastDumpText = read_file(m_Shots + "/shot-" + std::to_string(count) + ".txt");
-        s.m_Dump = play_parse_dump(m_LastDumpText);
-        for (size_t i = at; i-- > from;)
-            if (lines[i].rfind("park after=shot", 0) == 0) {
-                s.m_Park = play_parse_park(lines[i]);
-                break;
-            }
-        return s;
-    }
-
-    void MoveTo(int x, int y) { xdotool({"mousemove", "--window", m_Window, std::to_string(x), std::to_string(y)}); }
-    void Tap(int x, int y) {
-        Alive();
-        MoveTo(x, y);
-        nap(0.05);
-        xdotool({"click", "1"});
-        // Touches are read once a frame: the press and release need a frame or two each.
-        nap(0.25);
-    }
-    // `reached`, when given, is called with the button held at each point (0 first) and waits
-    // there for what the point must have done: the game reads the pointer once a frame, so on a
-    // slow machine a frame can come only after the pointer has left a tile, or the button is up.
-    void Drag(const std::vector<std::pair<int, int>>& points,
-              const std::function<void(size_t)>& reached = std::function<void(size_t)>()) {
-        Alive();
-        MoveTo(points.front().first, points.front().second);
-        nap(0.1);
-        xdotool({"mousedown", "1"});
-        nap(0.2);
-        if (reached)
-            reached(0);
-        for (size_t i = 1; i < points.size(); ++i) {
-            // Small steps, a frame or more apart on a quiet machine.
-            const int steps = 6;
-            const auto [x0, y0] = points[i - 1];
-            const auto [x1, y1] = points[i];
-            for (int s = 1; s <= steps; ++s) {
-                MoveTo(x0 + (x1 - x0) * s / steps, y0 + (y1 - y0) * s / steps);
-                nap(0.06);
-            }
-            nap(0.2);
-            if (reached)
-                reached(i);
-        }
-        xdotool({"mouseup", "1"});
-        nap(0.3);
-    }
-    void Type(const std::string& text) { xdotool({"type", "--delay", "60", text}, 30.0); }
-    void Key(const std::string& key) { xdotool({"key", key}); }
-    // The keyboard goes to the window (no window manager gives it the focus).
-    void Focus() { xdotool({"windowfocus", m_Window}); }
-
-    const std::string& LastDump() const { return m_LastDumpText; }
-    const std::string& LogPath() const { return m_Log; }
-    const std::string& Work() const { return m_Work; }
-
-private:
-    std::string m_Binary, m_Work, m_Trace, m_Log, m_Shots;
-    std::string m_Window;
-    std::string m_LastDumpText;
-    pid_t m_Pid = -1;
-};
-
-class Play {
-public:
-    Play(std::string game, std::string work) : m_Binary(std::move(game)), m_Work(std::move(work)) {}
+    using PlayJourney::PlayJourney;
     int Run();
     // A scenario made in the editor and played: its chosen rides are the ones it offers.
     int RunEditor();
 
 private:
-    void Step(int n, const char* name, const std::function<void()>& body);
-    std::string Text(const std::string& key) {
-        const std::string text = play_text_of(m_Table, key);
-        if (text.empty())
-            fail("the text table has no " + key);
-        return text;
-    }
-    // Finds a widget by id (or, with `byText`, by its shown text) in a fresh shot and taps its
-    // centre; fails when it is not drawn within the deadline.
-    PlayWidget TapWidget(const std::string& what, bool byText = false, double deadline = 15.0);
-    PlayWidget WaitWidget(const std::string& what, bool byText, double deadline);
-    // A tutorial hint over the bottom of the window goes with a tap on it (the first time its
-    // toggle turns hints off).
-    void ClearHints();
-    void MainMenu();
     void Scenario();
     void Path();
     void Ride();
     void PlaceAt(int tileX, int tileY, const std::string& label);
-    PlayWidget TapIdEnding(const std::string& suffix, double deadline);
     void Open();
     void Guests();
     void Save();
@@ -431,97 +56,17 @@ private:
     void ChooseObject(const std::string& name);
     std::vector<std::string> InventionRows(const PlayDump& dump, const char* list, int* listY0, int* listY1);
 
-    std::string m_Binary, m_Work, m_Table;
-    Game* m_Game = nullptr;
-    Game::Shot m_Step2, m_Step7;
+    PlayGame::Shot m_Step2, m_Step7;
     std::map<std::string, std::string> m_Saved, m_Loaded;
     int m_GateX = 0, m_GateY = 0;
     int m_Paths = 0;
     int m_Ride = -1;
-    bool m_HintsOff = false;
 };
-
-void Play::Step(int n, const char* name, const std::function<void()>& body) {
-    const auto start = Clock::now();
-    try {
-        body();
-    } catch (const StepFailed& f) {
-        std::printf("step %d %s: FAILED: %s\n", n, name, f.m_Reason.c_str());
-        if (m_Game != nullptr && !m_Game->LastDump().empty())
-            std::printf("---- the last widget dump ----\n%s---- end of the dump ----\n", m_Game->LastDump().c_str());
-        std::printf("the files are in %s\n", m_Work.c_str());
-        std::fflush(stdout);
-        throw;
-    }
-    std::printf("step %d %s: ok %.1f\n", n, name, seconds_since(start));
-    std::fflush(stdout);
-}
-
-PlayWidget Play::WaitWidget(const std::string& what, bool byText, double deadline) {
-    const auto start = Clock::now();
-    for (;;) {
-        const Game::Shot shot = m_Game->TakeShot();
-        const PlayWidget* w =
-            byText ? shot.m_Dump.FindText(what, WIDTH, HEIGHT) : shot.m_Dump.FindId(what, WIDTH, HEIGHT);
-        if (w != nullptr)
-            return *w;
-        if (seconds_since(start) > deadline)
-            fail((byText ? "no text \"" : "no widget \"") + what + "\" drawn within " + std::to_string(int(deadline)) +
-                 " s");
-        nap(0.3);
-    }
-}
-
-PlayWidget Play::TapWidget(const std::string& what, bool byText, double deadline) {
-    const PlayWidget w = WaitWidget(what, byText, deadline);
-    m_Game->Tap(w.CentreX(), w.CentreY());
-    return w;
-}
-
-void Play::ClearHints() {
-    for (int tries = 0; tries < 6 && m_Game->LayoutOpen(HINT); ++tries) {
-        // A hint takes taps only after its first second.
-        nap(1.3);
-        const size_t from = m_Game->Mark();
-        if (!m_HintsOff) {
-            TapWidget("TutorialHintHelp");
-            m_HintsOff = true;
-        } else {
-            const PlayWidget panel = WaitWidget("TutorialHintPanel", false, 5.0);
-            m_Game->Tap(panel.m_X1 - 40, panel.CentreY());
-        }
-        try {
-            m_Game->WaitExact("layout close " + std::to_string(HINT), from, 4.0);
-        } catch (const StepFailed&) {
-        }
-        nap(0.3);
-    }
-}
-
-void Play::MainMenu() {
-    m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), 0, 120.0);
-    // The menu fades after ten idle seconds and comes back with a touch on the park.
-    const auto start = Clock::now();
-    for (;;) {
-        m_Game->Tap(WIDTH / 2, HEIGHT - 120);
-        nap(0.5);
-        const Game::Shot shot = m_Game->TakeShot();
-        const PlayWidget* start_button = shot.m_Dump.FindId("MainMenuStart", WIDTH, HEIGHT);
-        const PlayWidget* load = shot.m_Dump.FindId("MainMenuLoad", WIDTH, HEIGHT);
-        if (start_button != nullptr && load != nullptr &&
-            play_box_varied(shot.m_Image, start_button->m_X0, start_button->m_Y0, start_button->m_X1,
-                            start_button->m_Y1) &&
-            play_box_varied(shot.m_Image, load->m_X0, load->m_Y0, load->m_X1, load->m_Y1))
-            return;
-        if (seconds_since(start) > 20.0)
-            fail("the start and load buttons are not drawn (their boxes are one colour)");
-    }
-}
 
 void Play::Scenario() {
     // The menu may have faded while the step began.
     m_Game->Tap(WIDTH / 2, HEIGHT - 120);
-    nap(0.4);
+    play_nap(0.4);
     size_t from = m_Game->Mark();
     TapWidget(Text("HUD_FRONTEND_START_PROGRESSION"), true);
     m_Game->WaitExact("layout open " + std::to_string(PICKER), from, 15.0);
@@ -531,9 +76,9 @@ void Play::Scenario() {
     int lastY = -1;
     for (int tries = 0;; ++tries) {
         if (tries >= 12)
-            fail("the \"Play Test\" row could not be chosen");
-        nap(0.4);
-        const Game::Shot shot = m_Game->TakeShot();
+            play_fail("the \"Play Test\" row could not be chosen");
+        play_nap(0.4);
+        const PlayGame::Shot shot = m_Game->TakeShot();
         const PlayWidget* list = shot.m_Dump.FindId("ScenarioPickerList", WIDTH, HEIGHT);
         const PlayWidget* text = nullptr;
         bool shown = false;
@@ -547,7 +92,7 @@ void Play::Scenario() {
         if (shown)
             break;
         if (list == nullptr || text == nullptr)
-            fail("the other scenarios show no \"Play Test\" row");
+            play_fail("the other scenarios show no \"Play Test\" row");
         // The part of the row the list shows.
         const int top = std::max(text->m_Y0, list->m_Y0), bottom = std::min(text->m_Y1, list->m_Y1);
         const bool inList = bottom - top >= 12;
@@ -573,7 +118,7 @@ void Play::Scenario() {
                          from, 60.0, "load of \"Play Test\"");
     const std::map<std::string, std::string> park = play_parse_park(m_Game->TraceLines()[loaded]);
     if (std::sscanf(park.at("gates").c_str(), "%d,%d", &m_GateX, &m_GateY) != 2)
-        fail("the park has no entrance");
+        play_fail("the park has no entrance");
     m_Paths = std::atoi(park.at("paths").c_str());
     m_Game->WaitExact("layout open " + std::to_string(MAIN01), from, 30.0);
     m_Game->WaitExact("layout open " + std::to_string(MAIN02), from, 30.0);
@@ -588,11 +133,11 @@ void Play::Scenario() {
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
     m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     ClearHints();
     m_Step2 = m_Game->TakeShot();
     if (!play_box_varied(m_Step2.m_Image, 0, 80, WIDTH, HEIGHT - 80))
-        fail("the park view is one colour");
+        play_fail("the park view is one colour");
 }
 
 void Play::Path() {
@@ -600,7 +145,7 @@ void Play::Path() {
     size_t from = m_Game->Mark();
     TapWidget("Main02Path");
     m_Game->WaitExact("layout open " + std::to_string(FOOTPATH), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     const PlayView view = m_Game->View();
     // Six tiles on from the entrance's path, away from the entrance.
     std::vector<std::pair<int, int>> points;
@@ -608,34 +153,36 @@ void Play::Path() {
         int x = 0, y = 0;
         play_tile_to_window(view, m_GateX, m_GateY - SPINE - i, LAND, x, y);
         if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT)
-            fail("tile " + std::to_string(m_GateX) + "," + std::to_string(m_GateY - SPINE - i) + " is off the window");
+            play_fail("tile " + std::to_string(m_GateX) + "," + std::to_string(m_GateY - SPINE - i) +
+                      " is off the window");
         points.push_back({x, y});
     }
     // The drag waits at each tile until its path is built (a shot comes two frames after its
     // request, so the game has read the pointer there by then).
     m_Game->Drag(points, [&](size_t i) {
         const int want = m_Paths + int(i) + 1;
-        const auto start = Clock::now();
+        const auto start = PlayClock::now();
         for (;;) {
             const int paths = std::atoi(m_Game->TakeShot().m_Park.at("paths").c_str());
             if (paths == want)
                 return;
-            const bool late = seconds_since(start) > 30.0;
+            const bool late = play_seconds_since(start) > 30.0;
             if (paths > want || late)
-                fail("at the drag's tile " + std::to_string(i + 1) + " path tiles " + std::to_string(m_Paths) + " -> " +
-                     std::to_string(paths) + (late ? " after 30 s" : "") + ", not " + std::to_string(i + 1) + " more");
-            nap(0.1);
+                play_fail("at the drag's tile " + std::to_string(i + 1) + " path tiles " + std::to_string(m_Paths) +
+                          " -> " + std::to_string(paths) + (late ? " after 30 s" : "") + ", not " +
+                          std::to_string(i + 1) + " more");
+            play_nap(0.1);
         }
     });
-    const Game::Shot shot = m_Game->TakeShot();
+    const PlayGame::Shot shot = m_Game->TakeShot();
     const int paths = std::atoi(shot.m_Park.at("paths").c_str());
     if (paths != m_Paths + 6)
-        fail("path tiles " + std::to_string(m_Paths) + " -> " + std::to_string(paths) + ", not six more");
+        play_fail("path tiles " + std::to_string(m_Paths) + " -> " + std::to_string(paths) + ", not six more");
     m_Paths = paths;
     for (const auto& [x, y] : points) {
         int total = 0;
         if (play_box_differing(m_Step2.m_Image, shot.m_Image, x - 6, y - 3, x + 6, y + 3, 8, total) < total / 4)
-            fail("the pixels over the tile at " + std::to_string(x) + "," + std::to_string(y) + " did not change");
+            play_fail("the pixels over the tile at " + std::to_string(x) + "," + std::to_string(y) + " did not change");
     }
     // The window closes; the path stays.
     from = m_Game->Mark();
@@ -664,10 +211,10 @@ void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
     std::string shown;
     for (int tries = 0; tries < 8; ++tries) {
         m_Game->MoveTo(x + 3, y + 2);
-        nap(0.2);
+        play_nap(0.2);
         m_Game->MoveTo(x, y);
-        nap(0.4);
-        const Game::Shot shot = m_Game->TakeShot();
+        play_nap(0.4);
+        const PlayGame::Shot shot = m_Game->TakeShot();
         shown = place_label(shot.m_Dump);
         if (shown == label) {
             const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
@@ -675,8 +222,8 @@ void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
             return;
         }
     }
-    fail("at tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " the place button reads \"" + shown +
-         "\", not \"" + label + "\"");
+    play_fail("at tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " the place button reads \"" + shown +
+              "\", not \"" + label + "\"");
 }
 
 void Play::Ride() {
@@ -698,79 +245,54 @@ void Play::Ride() {
     PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"));
     PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"));
     m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 10.0);
-    const Game::Shot shot = m_Game->TakeShot();
+    const PlayGame::Shot shot = m_Game->TakeShot();
     const std::string rides = shot.m_Park.at("rides");
     int id = 0, type = 0, status = 0, customers = 0;
     if (std::sscanf(rides.c_str(), "%d:%d:%d:%d", &id, &type, &status, &customers) != 4 ||
         rides.find(';') != std::string::npos)
-        fail("not one ride: rides=" + rides);
+        play_fail("not one ride: rides=" + rides);
     if (type != FLAT_RIDE_TYPE)
-        fail("the ride is of type " + std::to_string(type) + ", not the flat ride");
+        play_fail("the ride is of type " + std::to_string(type) + ", not the flat ride");
     if (shot.m_Park.at("entrances") == "-" || shot.m_Park.at("exits") == "-")
-        fail("the ride has no entrance or no exit");
+        play_fail("the ride has no entrance or no exit");
     if (std::atoi(shot.m_Park.at("cash").c_str()) >= cash)
-        fail("building the ride cost nothing");
+        play_fail("building the ride cost nothing");
     m_Ride = id;
 }
 // The ride's status in a park line's rides field ("id:type:status:customers").
-int ride_field(const std::map<std::string, std::string>& park, int field) {
-    auto it = park.find("rides");
-    int v[4] = {-1, -1, -1, -1};
-    if (it == park.end() || std::sscanf(it->second.c_str(), "%d:%d:%d:%d", &v[0], &v[1], &v[2], &v[3]) != 4)
-        return -1;
-    return v[field];
-}
-
-PlayWidget Play::TapIdEnding(const std::string& suffix, double deadline) {
-    const auto start = Clock::now();
-    for (;;) {
-        const Game::Shot shot = m_Game->TakeShot();
-        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
-            if (w.m_Drawn && w.m_Id.size() >= suffix.size() &&
-                w.m_Id.compare(w.m_Id.size() - suffix.size(), suffix.size(), suffix) == 0 && w.CentreX() >= 0 &&
-                w.CentreX() < WIDTH && w.CentreY() >= 0 && w.CentreY() < HEIGHT) {
-                m_Game->Tap(w.CentreX(), w.CentreY());
-                return w;
-            }
-        if (seconds_since(start) > deadline)
-            fail("no widget \"..." + suffix + "\" drawn");
-        nap(0.3);
-    }
-}
-
 void Play::Open() {
     // The ride window the finished ride opened: its status button until the ride is open.
     m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 10.0);
     for (int tries = 0;; ++tries) {
-        const Game::Shot shot = m_Game->TakeShot();
-        if (ride_field(shot.m_Park, 2) == RIDE_OPEN)
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (play_ride_field(shot.m_Park, 2) == RIDE_OPEN)
             break;
         if (tries >= 4)
-            fail("the ride's status is " + std::to_string(ride_field(shot.m_Park, 2)) + ", not open");
+            play_fail("the ride's status is " + std::to_string(play_ride_field(shot.m_Park, 2)) + ", not open");
         TapWidget("RideInfoState");
-        nap(0.5);
+        play_nap(0.5);
     }
     // The park window's status tab opens the park.
     size_t from = m_Game->Mark();
     TapWidget("Main01Park");
     m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 10.0);
     for (int tries = 0;; ++tries) {
-        const Game::Shot shot = m_Game->TakeShot();
+        const PlayGame::Shot shot = m_Game->TakeShot();
         if (shot.m_Park.at("open") == "1")
             break;
         if (tries >= 3)
-            fail("the park did not open");
+            play_fail("the park did not open");
         if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) == nullptr)
             TapWidget("ParkInfoTab0");
         TapWidget("ParkInfoState");
-        nap(0.5);
+        play_nap(0.5);
     }
     // The fastest speed, from the speed selector the pause button opens; the pause closes again.
     from = m_Game->Mark();
     TapWidget("Main01Pause");
     m_Game->WaitExact("layout open " + std::to_string(SPEED_SELECTOR), from, 10.0);
     TapWidget("GameSpeedPopUpSpeedSelector3");
-    nap(0.3);
+    play_nap(0.3);
     if (m_Game->LayoutOpen(PAUSE)) {
         from = m_Game->Mark();
         TapWidget("Main01Pause");
@@ -779,17 +301,17 @@ void Play::Open() {
 }
 
 void Play::Guests() {
-    const auto start = Clock::now();
+    const auto start = PlayClock::now();
     for (;;) {
-        const Game::Shot shot = m_Game->TakeShot();
+        const PlayGame::Shot shot = m_Game->TakeShot();
         const int guests = std::atoi(shot.m_Park.at("guests").c_str());
-        const int customers = ride_field(shot.m_Park, 3);
+        const int customers = play_ride_field(shot.m_Park, 3);
         if (guests >= 1 && customers >= 1)
             return;
-        if (seconds_since(start) > 90.0)
-            fail("after 90 s " + std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
-                 " customers on the ride");
-        nap(2.0);
+        if (play_seconds_since(start) > 90.0)
+            play_fail("after 90 s " + std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
+                      " customers on the ride");
+        play_nap(2.0);
     }
 }
 
@@ -798,10 +320,10 @@ void Play::Save() {
     // The windows close first, so the saved park's picture shows the park.
     for (int tries = 0; tries < 4 && (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW)); ++tries) {
         TapWidget("DragLayoutClose");
-        nap(0.6);
+        play_nap(0.6);
     }
     if (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW))
-        fail("the ride and park windows did not close");
+        play_fail("the ride and park windows did not close");
     size_t from = m_Game->Mark();
     TapWidget("Main01Pause");
     m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
@@ -811,7 +333,7 @@ void Play::Save() {
     from = m_Game->Mark();
     TapWidget("SaveGameKeyboard");
     m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     m_Game->Focus();
     for (int i = 0; i < 24; ++i)
         m_Game->Key("BackSpace");
@@ -827,7 +349,7 @@ void Play::Save() {
     const std::string file = m_Work + "/data/parkwright/Play Test.sv6";
     struct stat st {};
     if (stat(file.c_str(), &st) != 0 || st.st_size <= 0)
-        fail("no \"Play Test.sv6\" in the documents folder");
+        play_fail("no \"Play Test.sv6\" in the documents folder");
 }
 
 void Play::Quit() {
@@ -843,30 +365,30 @@ void Play::Quit() {
     m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
     const int status = m_Game->Stop(60.0);
     if (status != 0)
-        fail("the game exited with " + std::to_string(status) + " after SIGTERM, not 0");
-    if (read_file(m_Game->LogPath()).find("Quit: the quick-resume save is done") == std::string::npos)
-        fail("the log has no quick-resume save before the exit");
+        play_fail("the game exited with " + std::to_string(status) + " after SIGTERM, not 0");
+    if (play_read_file(m_Game->LogPath()).find("Quit: the quick-resume save is done") == std::string::npos)
+        play_fail("the log has no quick-resume save before the exit");
 }
 
 void Play::Restart() {
     // The park was quit to the front end: a start must not resume it.
     for (int waited = 0; waited < 600; ++waited) {
-        const std::string log = read_file(m_Game->LogPath());
+        const std::string log = play_read_file(m_Game->LogPath());
         if (log.find("HUD started: a park") != std::string::npos)
-            fail("the start resumed a quick-resume dump of the park that was quit to the front end");
+            play_fail("the start resumed a quick-resume dump of the park that was quit to the front end");
         if (log.find("HUD started: the front end") != std::string::npos)
             break;
-        nap(0.1);
+        play_nap(0.1);
     }
     MainMenu();
     size_t from = m_Game->Mark();
     m_Game->Tap(WIDTH / 2, HEIGHT - 120);
-    nap(0.4);
+    play_nap(0.4);
     TapWidget(Text("HUD_FRONTEND_LOAD_PARK"), true);
     m_Game->WaitExact("layout open " + std::to_string(LOAD_GAME), from, 15.0);
-    nap(0.5);
+    play_nap(0.5);
     TapWidget("Play Test", true);
-    nap(0.5);
+    play_nap(0.5);
     from = m_Game->Mark();
     TapWidget("LoadGameLoad");
     const size_t loaded =
@@ -885,7 +407,7 @@ void Play::AsItWas() {
         for (const std::string& key : differ)
             list += " " + key + ": " + (m_Saved.count(key) ? m_Saved.at(key) : "-") + " -> " +
                     (m_Loaded.count(key) ? m_Loaded.at(key) : "-");
-        fail("the loaded park differs from the saved one:" + list);
+        play_fail("the loaded park differs from the saved one:" + list);
     }
     // The park area as the save's picture showed it: the view between the top bar and the hints'
     // band, left of the pause menu's side. Guests walk a step or two meanwhile, and the first
@@ -897,8 +419,8 @@ void Play::AsItWas() {
     }
     int total = 0, differing = 0;
     for (int tries = 0; tries < 10; ++tries) {
-        nap(0.5);
-        const Game::Shot shot = m_Game->TakeShot();
+        play_nap(0.5);
+        const PlayGame::Shot shot = m_Game->TakeShot();
         if (shot.m_Park.count("rain") && shot.m_Park.at("rain") != "0") {
             std::printf("step 10: it rains in the loaded park; the pictures are not compared\n");
             return;
@@ -907,8 +429,8 @@ void Play::AsItWas() {
         if (total > 0 && differing * 50 <= total)
             return;
     }
-    fail("the park area differs from the saved picture: " + std::to_string(differing) + " of " + std::to_string(total) +
-         " pixels (" + m_Step7.m_Png + ")");
+    play_fail("the park area differs from the saved picture: " + std::to_string(differing) + " of " +
+              std::to_string(total) + " pixels (" + m_Step7.m_Png + ")");
 }
 
 // ---- The scenario editor's journey ----
@@ -930,25 +452,25 @@ void Play::TapTile(int tileX, int tileY) {
     int x = 0, y = 0;
     play_tile_to_window(view, tileX, tileY, EDITOR_LAND, x, y);
     if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT)
-        fail("tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " is off the window");
+        play_fail("tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " is off the window");
     // The pointer's hover places the tool there first; the click then applies it.
     m_Game->MoveTo(x + 2, y + 1);
-    nap(0.4);
+    play_nap(0.4);
     m_Game->MoveTo(x, y);
-    nap(0.5);
+    play_nap(0.5);
     m_Game->Tap(x, y);
 }
 
 void Play::EditorStart() {
     m_Game->Tap(WIDTH / 2, HEIGHT - 120);
-    nap(0.4);
+    play_nap(0.4);
     TapWidget("MainMenuTools");
-    nap(0.6);
+    play_nap(0.6);
     const size_t from = m_Game->Mark();
     TapWidget("MainMenuEditor");
     m_Game->WaitExact("status " + std::to_string(STATUS_EDITOR), from, 60.0);
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_OBJECTS), from, 30.0);
-    nap(0.5);
+    play_nap(0.5);
     ClearHints();
 }
 
@@ -958,7 +480,7 @@ void Play::ChooseObject(const std::string& name) {
     std::string lastRows;
     int still = 0;
     for (int tries = 0; tries < 160; ++tries) {
-        const Game::Shot shot = m_Game->TakeShot();
+        const PlayGame::Shot shot = m_Game->TakeShot();
         std::string rows;
         for (const PlayWidget& w : shot.m_Dump.m_Widgets) {
             if (!w.m_Drawn || w.m_Id.rfind("EditorObjectListText", 0) != 0)
@@ -977,7 +499,7 @@ void Play::ChooseObject(const std::string& name) {
         }
         const PlayWidget* title = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
         if (title == nullptr)
-            fail("the object window is not drawn");
+            play_fail("the object window is not drawn");
         // The list's end: its rows stay where they are through a few turns of the wheel.
         still = rows == lastRows ? still + 1 : 0;
         if (still >= 3) {
@@ -988,11 +510,11 @@ void Play::ChooseObject(const std::string& name) {
         // The wheel turns the list under the pointer once the game has seen the pointer there.
         // Seven rows a turn: the list shows nine.
         m_Game->MoveTo(title->m_X0 + 200, title->m_Y1 + 160);
-        nap(0.15);
-        xdotool({"click", "--repeat", "7", "--delay", "20", std::to_string(direction)});
-        nap(0.2);
+        play_nap(0.15);
+        play_xdotool({"click", "--repeat", "7", "--delay", "20", std::to_string(direction)});
+        play_nap(0.2);
     }
-    fail("no object row \"" + name + "\"");
+    play_fail("no object row \"" + name + "\"");
 }
 
 void Play::EditorObjects() {
@@ -1000,13 +522,13 @@ void Play::EditorObjects() {
     // In the list's order, so the wheel turns one way.
     for (const char* name : {"Coffee Stall", "River Rapids", "Vintage Cars"}) {
         ChooseObject(name);
-        nap(0.4);
+        play_nap(0.4);
     }
     const size_t from = m_Game->Mark();
     TapWidget("EditObjectNext");
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_LANDSCAPE), from, 30.0);
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_MAP), from, 30.0);
-    nap(0.5);
+    play_nap(0.5);
 }
 
 void Play::EditorLandscape() {
@@ -1014,66 +536,66 @@ void Play::EditorLandscape() {
     // The map size: the minus button left of the size text until it reads the size.
     const std::string size = std::to_string(EDITOR_MAP_SIZE) + "x" + std::to_string(EDITOR_MAP_SIZE);
     for (int tries = 0;; ++tries) {
-        const Game::Shot shot = m_Game->TakeShot();
+        const PlayGame::Shot shot = m_Game->TakeShot();
         const PlayWidget* text = nullptr;
         for (const PlayWidget& w : shot.m_Dump.m_Widgets)
             if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text.find('x') != std::string::npos &&
                 std::isdigit(static_cast<unsigned char>(w.m_Text[0])))
                 text = &w;
         if (text == nullptr)
-            fail("the map window shows no map size");
+            play_fail("the map window shows no map size");
         if (text->m_Text == size)
             break;
         if (tries > 6)
-            fail("the map size reads " + text->m_Text + ", not " + size);
+            play_fail("the map size reads " + text->m_Text + ", not " + size);
         const PlayWidget* minus = nullptr;
         for (const PlayWidget& w : shot.m_Dump.m_Widgets)
             if (w.m_Drawn && w.m_Type == "GUIButtonIcon" && w.m_X1 <= text->m_X0 && w.m_Y0 <= text->CentreY() &&
                 w.m_Y1 >= text->CentreY() && (minus == nullptr || w.m_X1 > minus->m_X1))
                 minus = &w;
         if (minus == nullptr)
-            fail("the map window has no smaller button");
+            play_fail("the map window has no smaller button");
         const int steps = std::atoi(text->m_Text.c_str()) - EDITOR_MAP_SIZE;
         m_Game->MoveTo(minus->CentreX(), minus->CentreY());
-        nap(0.2);
-        xdotool({"click", "--repeat", std::to_string(steps), "--delay", "80", "1"}, 30.0);
-        nap(0.5);
+        play_nap(0.2);
+        play_xdotool({"click", "--repeat", std::to_string(steps), "--delay", "80", "1"}, 30.0);
+        play_nap(0.5);
     }
     // The land tool (the window's first) owns the tiles the entrance and its path take.
     for (int y = GATE_Y - 1; y <= GATE_Y + 1; ++y)
         TapTile(GATE_X, y);
     TapWidget("Entrance", true);
-    nap(0.5);
+    play_nap(0.5);
     size_t from = m_Game->Mark();
     TapTile(GATE_X, GATE_Y);
     const std::string gate = "gates=" + std::to_string(GATE_X) + "," + std::to_string(GATE_Y);
     // Where the guests arrive: unowned land by the edge.
     TapWidget("Guests", true);
-    nap(0.5);
+    play_nap(0.5);
     TapTile(GATE_X + 1, GATE_Y + 2);
-    nap(0.4);
+    play_nap(0.4);
     // The path from the entrance to the map's edge.
     TapWidget("Main02Path");
-    nap(0.6);
+    play_nap(0.6);
     TapTile(GATE_X + 1, GATE_Y);
-    nap(0.4);
-    const Game::Shot shot = m_Game->TakeShot();
+    play_nap(0.4);
+    const PlayGame::Shot shot = m_Game->TakeShot();
     if (shot.m_Park.count("gates") == 0 || "gates=" + shot.m_Park.at("gates") != gate ||
         std::atoi(shot.m_Park.at("paths").c_str()) < 1)
-        fail("no entrance at " + gate.substr(6) +
-             " with its path: gates=" + (shot.m_Park.count("gates") ? shot.m_Park.at("gates") : "?") +
-             " paths=" + (shot.m_Park.count("paths") ? shot.m_Park.at("paths") : "?"));
+        play_fail("no entrance at " + gate.substr(6) +
+                  " with its path: gates=" + (shot.m_Park.count("gates") ? shot.m_Park.at("gates") : "?") +
+                  " paths=" + (shot.m_Park.count("paths") ? shot.m_Park.at("paths") : "?"));
     from = m_Game->Mark();
     TapWidget("EditLandscapeNext");
     try {
         m_Game->WaitExact("layout open " + std::to_string(EDITOR_INVENTIONS), from, 8.0);
-    } catch (const StepFailed&) {
-        const std::string log = read_file(m_Game->LogPath());
+    } catch (const PlayStepFailed&) {
+        const std::string log = play_read_file(m_Game->LogPath());
         const size_t at = log.rfind("warning");
-        fail("the landscape stage did not end: " +
-             (at == std::string::npos ? std::string("no warning") : log.substr(at)));
+        play_fail("the landscape stage did not end: " +
+                  (at == std::string::npos ? std::string("no warning") : log.substr(at)));
     }
-    nap(0.5);
+    play_nap(0.5);
 }
 
 // The rows of one of the inventions window's lists ("Top" or "Bottom"), by the texts after
@@ -1109,8 +631,8 @@ void Play::EditorInventions() {
     for (const auto& move : moves) {
         for (int tries = 0;; ++tries) {
             if (tries >= 40)
-                fail(std::string("\"") + move.m_Name + "\" could not be moved");
-            const Game::Shot shot = m_Game->TakeShot();
+                play_fail(std::string("\"") + move.m_Name + "\" could not be moved");
+            const PlayGame::Shot shot = m_Game->TakeShot();
             const std::string other = std::string(move.m_From) == "Top" ? "Bottom" : "Top";
             int y0 = 0, y1 = 0, oy0 = 0, oy1 = 0;
             const std::vector<std::string> rows = InventionRows(shot.m_Dump, move.m_From, &y0, &y1);
@@ -1118,7 +640,7 @@ void Play::EditorInventions() {
             if (std::find(others.begin(), others.end(), move.m_Name) != others.end())
                 break;  // where it belongs
             if (std::find(rows.begin(), rows.end(), move.m_Name) == rows.end())
-                fail(std::string("no invention \"") + move.m_Name + "\" in either list");
+                play_fail(std::string("no invention \"") + move.m_Name + "\" in either list");
             // The list's window: its views are laid out past it, the visible ones inside.
             const PlayWidget* row = nullptr;
             for (size_t i = 0; i + 1 < shot.m_Dump.m_Widgets.size(); ++i) {
@@ -1131,22 +653,22 @@ void Play::EditorInventions() {
                 std::string(move.m_From) == "Top" ? "Available from the start:" : "Researched during play:", WIDTH,
                 HEIGHT);
             if (row == nullptr || label == nullptr)
-                fail("the inventions window is not drawn");
+                play_fail("the inventions window is not drawn");
             const int top = label->m_Y1, bottom = top + 150;
             if (row->m_Y0 >= top && row->m_Y1 <= bottom) {
                 m_Game->Tap(row->CentreX(), row->CentreY());
-                nap(0.5);
+                play_nap(0.5);
                 TapWidget(move.m_Arrow);
-                nap(0.6);
+                play_nap(0.6);
                 continue;
             }
             m_Game->MoveTo(row->CentreX(), top + 60);
-            nap(0.2);
+            play_nap(0.2);
             for (int k = 0; k < 4; ++k) {
-                xdotool({"click", row->m_Y0 < top ? "4" : "5"});
-                nap(0.05);
+                play_xdotool({"click", row->m_Y0 < top ? "4" : "5"});
+                play_nap(0.05);
             }
-            nap(0.4);
+            play_nap(0.4);
         }
     }
     for (const char* id : {"EditInventionNext", "EditOptionsNext", "EditObjectiveNext"}) {
@@ -1154,31 +676,31 @@ void Play::EditorInventions() {
         TapWidget(id);
         m_Game->WaitLine([](const std::string& l) { return l.rfind("layout ", 0) == 0; }, from, 10.0,
                          std::string("the stage after ") + id);
-        nap(0.6);
+        play_nap(0.6);
     }
     if (!m_Game->LayoutOpen(EDITOR_SAVE))
-        fail("the save stage is not open");
+        play_fail("the save stage is not open");
 }
 
 void Play::EditorSave() {
     size_t from = m_Game->Mark();
     TapWidget("SaveLandscapeKeyboard");
     m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     m_Game->Focus();
     for (int i = 0; i < 24; ++i)
         m_Game->Key("BackSpace");
     m_Game->Type("Three Rides");
     m_Game->Key("Return");
     m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
-    nap(0.4);
+    play_nap(0.4);
     from = m_Game->Mark();
     TapWidget("SaveLandscapeSave");
     // Saved, the editor quits to the front end.
     m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
     struct stat st {};
     if (stat((m_Work + "/data/parkwright/Three Rides.sc6").c_str(), &st) != 0 || st.st_size <= 0)
-        fail("no \"Three Rides.sc6\" in the documents folder");
+        play_fail("no \"Three Rides.sc6\" in the documents folder");
 }
 
 void Play::EditorPlayed() {
@@ -1187,12 +709,12 @@ void Play::EditorPlayed() {
     TapWidget("MainMenuStart");
     m_Game->WaitExact("layout open " + std::to_string(PICKER), from, 15.0);
     TapWidget("ScenarioPickerOther");
-    nap(0.6);
+    play_nap(0.6);
     // The row (the other scenarios' list is short: it shows), then its details name it.
     for (int tries = 0;; ++tries) {
         if (tries >= 10)
-            fail("the \"Three Rides\" row could not be chosen");
-        const Game::Shot shot = m_Game->TakeShot();
+            play_fail("the \"Three Rides\" row could not be chosen");
+        const PlayGame::Shot shot = m_Game->TakeShot();
         const PlayWidget* list = shot.m_Dump.FindId("ScenarioPickerList", WIDTH, HEIGHT);
         const PlayWidget* row = nullptr;
         bool shown = false;
@@ -1209,13 +731,13 @@ void Play::EditorPlayed() {
             m_Game->Tap(row->CentreX(), row->CentreY());
         } else if (list != nullptr) {
             m_Game->MoveTo(list->CentreX(), list->CentreY());
-            nap(0.2);
+            play_nap(0.2);
             for (int k = 0; k < 6; ++k) {
-                xdotool({"click", "5"});
-                nap(0.05);
+                play_xdotool({"click", "5"});
+                play_nap(0.05);
             }
         }
-        nap(0.5);
+        play_nap(0.5);
     }
     from = m_Game->Mark();
     TapWidget("ScenarioPickerPlay");
@@ -1224,25 +746,25 @@ void Play::EditorPlayed() {
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
     m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     ClearHints();
     from = m_Game->Mark();
     TapWidget("Main02Rides");
     m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
-    nap(0.5);
+    play_nap(0.5);
     // Every tab's items by the name the selector shows for the one picked, each drawn.
     std::vector<std::string> offered;
     for (int tab = 0; tab < 7; ++tab) {
         TapWidget("RideSelectorTab" + std::to_string(tab));
-        nap(0.5);
+        play_nap(0.5);
         for (int item = 0;; ++item) {
-            const Game::Shot shot = m_Game->TakeShot();
+            const PlayGame::Shot shot = m_Game->TakeShot();
             const PlayWidget* button = shot.m_Dump.FindId("RideSelectorItem" + std::to_string(item), WIDTH, HEIGHT);
             if (button == nullptr)
                 break;
             m_Game->MoveTo(button->CentreX(), button->CentreY());
-            nap(0.5);
-            const Game::Shot picked = m_Game->TakeShot();
+            play_nap(0.5);
+            const PlayGame::Shot picked = m_Game->TakeShot();
             // The name of the item under the pointer: the window's first text below its items.
             std::string name;
             for (const PlayWidget& w : picked.m_Dump.m_Widgets)
@@ -1256,15 +778,15 @@ void Play::EditorPlayed() {
             // The ride's picture: more than the item's plain frame inside its box's middle.
             const int cx = button->CentreX(), cy = button->CentreY(), r = (button->m_X1 - button->m_X0) / 4;
             if (!play_box_varied(picked.m_Image, cx - r, cy - r, cx + r, cy + r))
-                fail("the picture of \"" + name + "\" in the ride list is one colour (" + picked.m_Png + ")");
+                play_fail("the picture of \"" + name + "\" in the ride list is one colour (" + picked.m_Png + ")");
         }
     }
     const auto has = [&](const char* name) { return std::find(offered.begin(), offered.end(), name) != offered.end(); };
     if (!has("Vintage Cars"))
-        fail("the vintage cars, invented from the start, are not offered");
+        play_fail("the vintage cars, invented from the start, are not offered");
     for (const char* later : {"River Rapids", "Coffee Stall"})
         if (has(later))
-            fail(std::string("\"") + later + "\", left to research, is offered from the start");
+            play_fail(std::string("\"") + later + "\", left to research, is offered from the start");
 }
 
 int Play::RunEditor() {
@@ -1274,9 +796,9 @@ int Play::RunEditor() {
         fs::remove_all(m_Work + "/" + sub, ec);
     for (const char* sub : {"data/parkwright", "config", "home"})
         fs::create_directories(m_Work + "/" + sub, ec);
-    const auto start = Clock::now();
+    const auto start = PlayClock::now();
     try {
-        Game game(m_Binary, m_Work, 1);
+        PlayGame game(m_Binary, m_Work, 1);
         m_Game = &game;
         game.Start();
         Step(1, "main menu", [&] { MainMenu(); });
@@ -1288,17 +810,17 @@ int Play::RunEditor() {
         Step(7, "played", [&] { EditorPlayed(); });
         game.Stop(30.0);
         m_Game = nullptr;
-    } catch (const StepFailed&) {
+    } catch (const PlayStepFailed&) {
         m_Game = nullptr;
         return 1;
     }
-    std::printf("play: the scenario made in the editor and played in %.1f s\n", seconds_since(start));
+    std::printf("play: the scenario made in the editor and played in %.1f s\n", play_seconds_since(start));
     return 0;
 }
 
 int Play::Run() {
     const std::string bin = fs::path(m_Binary).parent_path().string();
-    m_Table = read_file(bin + "/resources/HudText_US.mlt");
+    m_Table = play_read_file(bin + "/resources/HudText_US.mlt");
     if (m_Table.empty()) {
         std::printf("play: no text table at %s/resources/HudText_US.mlt\n", bin.c_str());
         return 1;
@@ -1309,15 +831,15 @@ int Play::Run() {
         fs::remove_all(m_Work + "/" + sub, ec);
     for (const char* sub : {"data/parkwright", "config", "home"})
         fs::create_directories(m_Work + "/" + sub, ec);
-    const pid_t maker =
-        spawn({bin + "/make_scenarios", "--play-fixture", m_Work + "/data/parkwright"}, {}, m_Work + "/fixture.log");
-    if (maker < 0 || wait_child(maker, 60.0) != 0) {
+    const pid_t maker = play_spawn({bin + "/make_scenarios", "--play-fixture", m_Work + "/data/parkwright"}, {},
+                                   m_Work + "/fixture.log");
+    if (maker < 0 || play_wait_child(maker, 60.0) != 0) {
         std::printf("play: the fixture could not be made (see %s/fixture.log)\n", m_Work.c_str());
         return 1;
     }
-    const auto start = Clock::now();
+    const auto start = PlayClock::now();
     try {
-        Game first(m_Binary, m_Work, 1);
+        PlayGame first(m_Binary, m_Work, 1);
         m_Game = &first;
         first.Start();
         Step(1, "main menu", [&] { MainMenu(); });
@@ -1329,18 +851,18 @@ int Play::Run() {
         Step(7, "save", [&] { Save(); });
         Step(8, "quit", [&] { Quit(); });
         m_Game = nullptr;
-        Game second(m_Binary, m_Work, 2);
+        PlayGame second(m_Binary, m_Work, 2);
         m_Game = &second;
         second.Start();
         Step(9, "restart", [&] { Restart(); });
         Step(10, "as it was", [&] { AsItWas(); });
         second.Stop(30.0);
         m_Game = nullptr;
-    } catch (const StepFailed&) {
+    } catch (const PlayStepFailed&) {
         m_Game = nullptr;
         return 1;
     }
-    std::printf("play: the whole game in %.1f s\n", seconds_since(start));
+    std::printf("play: the whole game in %.1f s\n", play_seconds_since(start));
     return 0;
 }
 

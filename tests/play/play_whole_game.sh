@@ -4,7 +4,8 @@
 # with xdotool and checks each step by the game's trace and shots. A missing xvfb-run or
 # xdotool skips the test (exit 77) with the reason. The run's files (logs, traces, shots,
 # dumps, the player's folder) stay in WORKDIR when it fails and are removed when it passes.
-# With JOURNEY "editor" the driver makes a scenario in the editor and plays it instead.
+# With JOURNEY "editor" the driver makes a scenario in the editor and plays it instead; with
+# "scenario" the second driver (play_scenario) plays the coaster park with the mouse and keys.
 # usage: play_whole_game.sh GAME [WORKDIR [JOURNEY]]
 set -u
 game="$1"
@@ -12,6 +13,12 @@ bin=$(dirname "$game")
 work="${2:-$bin/../play_whole_game}"
 journey="${3:-}"
 driver="$bin/play_whole_game"
+limit=230
+if [ "$journey" = scenario ]; then
+  driver="$bin/play_scenario"
+  journey=""
+  limit=290
+fi
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "play_whole_game: skipped: $tool is not installed (scripts/install-deps.sh installs it)"
@@ -23,7 +30,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 # The driver's lines go to the output and, for a failed run, into the work folder too.
-timeout 230 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
+timeout "$limit" xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
 rc=$?
 cat "$work/driver.txt"
 if [ "$rc" -eq 0 ]; then

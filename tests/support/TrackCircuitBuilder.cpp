@@ -1,6 +1,7 @@
 #include "tests/support/TrackCircuitBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/core/GameState.h"
 #include "game/map/map.h"
@@ -28,7 +29,8 @@ bool track_circuit_painted(int ride_type, int type) {
     return false;
 }
 
-TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int land, const TrackCircuitLook& look) {
+TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int land, const TrackCircuitLook& look,
+                               const std::vector<int>* pieces) {
     TrackCircuit out;
     Ride& r = g_GameState.m_Park.m_Rides[ride];
     r.m_Type = ride_type;
@@ -47,7 +49,9 @@ TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int 
     const int set = TRACK_SET_STANDARD;
     int x = tx * 32, y = ty * 32, z = land * 8, dir = 2;
     bool climbed = false;
-    for (int wanted : PIECES) {
+    const std::vector<int> circuit =
+        pieces != nullptr ? *pieces : std::vector<int>(std::begin(PIECES), std::end(PIECES));
+    for (int wanted : circuit) {
         int type = painted(wanted) ? wanted : 0;
         if (wanted == 42 && !painted(42) && painted(50))
             type = 50;

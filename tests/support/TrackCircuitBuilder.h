@@ -30,7 +30,9 @@ struct TrackCircuitLook {
 
 // Sets up ride `ride` of `ride_type` and lays its circuit from tile (x, y), heading +x, on
 // land at `land` height steps; the entrance and exit stand on the -y side of the station.
-TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int x, int y, int land, const TrackCircuitLook& look = {});
+// `pieces` (track types, laid one after another) in place of the test circuit's.
+TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int x, int y, int land, const TrackCircuitLook& look = {},
+                               const std::vector<int>* pieces = nullptr);
 
 // Whether the ride type's painters draw the track type.
 bool track_circuit_painted(int ride_type, int type);

@@ -215,6 +215,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_CABIN, "cabin", 20, 14, 0, false},
     {CONTENT_CAR_RING, "ring", 22, 10, 0, false},
     {CONTENT_CAR_LIFT, "lift", 16, 16, 0, false},
+    {CONTENT_CAR_LAUNCH_RING, "launchring", 20, 6, 0, false},
 };
 static_assert(std::size(FAMILIES) == CONTENT_CAR_FAMILIES);
 
@@ -1074,7 +1075,7 @@ void dodgem(Car& c, bool saucer) {
     hull(c, -hl + 0.5f, hl - 0.5f, hw - 0.5f, floor + 2.0f, floor + 5.0f, 0.6f, 3.0f, m.m_Body, 0.7f);
     band(c, -hl + 0.5f, hl - 0.5f, hw - 0.5f, floor + 4.2f, floor + 5.0f, 0.6f, 3.0f, m.m_Trim, 0.7f);
     c.Box(-hl + 1.5f, -hl + 3.0f, -hw + 2.0f, hw - 2.0f, floor + 5.0f, floor + 8.0f, m.m_Seat);
-    c.Bar({-hl + 1.0f, 0, floor + 5.0f}, {-hl + 1.0f, 0, floor + 22.0f}, 0.6f, m.m_Metal);
+    c.Bar({-hl + 1.0f, 0, floor + 5.0f}, {-hl + 1.0f, 0, floor + 27.0f}, 0.6f, m.m_Metal);
     c.m_Seats.push_back({-hl + 4.5f, 0, floor + 3.0f, 0, DRIVE});
 }
 
@@ -1117,10 +1118,33 @@ void cabin(Car& c) {
 
 // A ring of seats round the tower: a collar that grips the mast, a floor ring, seat backs
 // to the mast with head rests, shoulder bars, riders facing out with their feet hanging.
-void ring(Car& c) {
+// The launch tower's ring is slimmer: a short collar with a band, a thin floor ring and low
+// seats with lap bars rather than shoulder bars.
+void ring(Car& c, bool launch) {
     const Mats& m = c.m_M;
     const float r = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift;
     constexpr int SIDES = 16;
+    if (launch) {
+        c.Drum(0, 0, floor + 2.0f, floor + 4.5f, 6.0f, 6.0f, m.m_Body, SIDES);
+        c.Drum(0, 0, floor + 4.5f, floor + 5.2f, 6.3f, 6.3f, m.m_Trim, SIDES);
+        c.Drum(0, 0, floor + 2.0f, floor + 2.8f, r, r, m.m_Body, SIDES);
+        const int seats = 2 * std::max(c.m_S.m_Rows, 1);
+        for (int k = 0; k < seats; ++k) {
+            const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
+            const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
+            const ContentFrame seat = c.m_Fr.Moved(6.8f * ca, 6.8f * sa, floor + 2.8f).Yawed(turn);
+            if (!skipped(m.m_Seat)) {
+                content_solid_box(c.m_C, seat, -0.5f, 0.5f, -1.5f, 1.5f, 0, 2.5f, m.m_Seat);
+                content_solid_box(c.m_C, seat, 0.5f, 3.2f, -1.5f, 1.5f, 0, 0.9f, m.m_Seat);
+            }
+            if (!skipped(m.m_Metal)) {
+                const float lift = 2.0f * std::sin(c.Open() * CONTENT_DEGREES);
+                content_solid_bar(c.m_C, seat, {2.6f, -1.4f, 2.4f + lift}, {2.6f, 1.4f, 2.4f + lift}, 0.5f, m.m_Metal);
+            }
+            c.m_Seats.push_back({(r - 3.0f) * ca, (r - 3.0f) * sa, floor + 3.6f, turn, SIT});
+        }
+        return;
+    }
     // Low enough that the riders across the ring show over it.
     c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Body, SIDES);
     c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Body, SIDES);
@@ -1212,8 +1236,9 @@ void draw_family(Car& c) {
     case CONTENT_CAR_DODGEM: dodgem(c, false); break;
     case CONTENT_CAR_SAUCER: dodgem(c, true); break;
     case CONTENT_CAR_CABIN: cabin(c); break;
-    case CONTENT_CAR_RING: ring(c); break;
+    case CONTENT_CAR_RING: ring(c, false); break;
     case CONTENT_CAR_LIFT: lift(c); break;
+    case CONTENT_CAR_LAUNCH_RING: ring(c, true); break;
     case CONTENT_CAR_FAMILIES: break;
     }
 }

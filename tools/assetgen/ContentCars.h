@@ -79,6 +79,7 @@ enum ContentCarFamily : uint8_t {
     CONTENT_CAR_CABIN,        // a tower's round glass cabin
     CONTENT_CAR_RING,         // a ring of seats round a tower, riders facing out
     CONTENT_CAR_LIFT,         // a lift's square cabin with doors and a glass front
+    CONTENT_CAR_LAUNCH_RING,  // a slim ring of low seats shot up a tower, riders facing out
     CONTENT_CAR_FAMILIES
 };
 

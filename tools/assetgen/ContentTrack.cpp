@@ -30,6 +30,7 @@
 #include "platform/host/PngFile.h"
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentFlatModels.h"
+#include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentStations.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -458,6 +459,17 @@ ContentTrackRecording content_record_track(int first, int last) {
                             ride.m_Entrances[0] = RIDE_TILE_NONE;
                         }
                     ride.m_EntranceStyle = 0;
+                    // The maze's wall style is its supports colour: every style, every wall up.
+                    if (rt == CONTENT_MAZE_RIDE_TYPE) {
+                        const int walls = track_element_get_maze_walls(e);
+                        track_element_set_maze_walls(e, 0xFFFF);
+                        for (uint8_t style = 0; style < CONTENT_MAZE_STYLES; ++style) {
+                            ride.m_TrackSupportColours[0] = uint8_t((SCENE_SUPPORTS_COLOUR & ~3u) | style);
+                            paint_element(rec, e, 0, true);
+                        }
+                        ride.m_TrackSupportColours[0] = uint8_t(SCENE_SUPPORTS_COLOUR);
+                        track_element_set_maze_walls(e, walls);
+                    }
                     // Ticks: every frame of a picture that moves within 64 ticks (tick 1 moves
                     // what turns every tick, 63 what turns at any slower power of two).
                     paint_element(rec, e, 0, true);
@@ -819,14 +831,57 @@ PiecePath piece_path(const ContentTrackUse& use) {
     return out;
 }
 
-// A tower's images: a lattice mast (four corner posts and braces) where the box is tall and
-// narrow, the mast's base slab where it is flat, a cabin ring round the mast otherwise.
-bool draw_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
+// The towers' caps, drawn over their top section.
+constexpr uint32_t LAUNCH_TOWER_CAP = 14601, DROP_TOWER_CAP = 14594;
+constexpr int LAUNCH_TOWER = 12;
+
+// A tower's images: where the box is tall and narrow a mast (the launch tower's a round steel
+// tube in remap 1 banded in remap 2 every 8 units, with its launch rail; the others' a
+// lattice of corner posts and braces) or its cap over the top section (the launch tower's a
+// dome with an aerial, the drop tower's a wide head housing its winch under a warning lamp);
+// the mast's base slab where it is flat; a cabin ring round the mast otherwise.
+bool draw_tower(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
     const float w = std::min(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0), h = b.m_Z1 - b.m_Z0;
     const ContentMaterial post = remap(1), brace = remap(2), steel = grey(1);
+    const bool launch = use.m_First.m_RideType == LAUNCH_TOWER;
+    const float length = std::max(b.m_A1 - b.m_A0, b.m_B1 - b.m_B0);
+    if (w <= 3.5f && length >= 16.0f) {
+        // A fence along the base's edge: posts every 8 units and two rails, in remap 1.
+        const bool along_a = b.m_A1 - b.m_A0 >= b.m_B1 - b.m_B0;
+        const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f, z0 = b.m_Z0;
+        for (float t = 1.0f; t <= length - 1.0f + 0.01f; t += (length - 2.0f) / 4.0f) {
+            const float pa = along_a ? b.m_A0 + t : ca, pb = along_a ? cb : b.m_B0 + t;
+            canvas.Box(pa - 0.6f, pb - 0.6f, z0, pa + 0.6f, pb + 0.6f, z0 + 8.0f, post);
+        }
+        for (const float z : {z0 + 3.5f, z0 + 7.0f})
+            canvas.Box(along_a ? b.m_A0 : ca - 0.4f, along_a ? cb - 0.4f : b.m_B0, z, along_a ? b.m_A1 : ca + 0.4f,
+                       along_a ? cb + 0.4f : b.m_B1, z + 0.8f, post);
+        return true;
+    }
     if (h >= 6.0f && w <= 16.0f) {
         const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+        const ContentFrame f{{ca, cb, 0}};
+        if (index == LAUNCH_TOWER_CAP) {
+            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 7.0f, b.m_Z1 - 3.0f, 2.6f, 2.6f, 12, brace);
+            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 3.0f, b.m_Z1, 2.6f, 1.0f, 12, post);
+            content_solid_bar(canvas, f, {0, 0, b.m_Z1}, {0, 0, b.m_Z1 + 0.9f}, 0.5f, grey(-4));
+            return true;
+        }
+        if (index == DROP_TOWER_CAP) {
+            content_solid_box(canvas, f, -3.2f, 3.2f, -3.2f, 3.2f, b.m_Z1 - 8.0f, b.m_Z1 - 1.5f, brace);
+            content_solid_box(canvas, f, -3.5f, 3.5f, -3.5f, 3.5f, b.m_Z1 - 1.5f, b.m_Z1 - 0.5f, post);
+            content_solid_box(canvas, f, -3.2f, 3.2f, -0.6f, 0.6f, b.m_Z1 - 6.0f, b.m_Z1 - 3.0f, grey(-6));
+            content_solid_sphere(canvas, f.At(0, 0, b.m_Z1), 0.8f, 0.8f, ramp(CONTENT_RAMP_RED, 4));
+            return true;
+        }
+        if (launch) {
+            content_solid_drum(canvas, f, 0, 0, b.m_Z0, b.m_Z1, 1.8f, 1.8f, 12, post);
+            for (float z = b.m_Z0 + 3.0f; z + 1.0f <= b.m_Z1; z += 8.0f)
+                content_solid_drum(canvas, f, 0, 0, z, z + 1.0f, 2.2f, 2.2f, 12, brace);
+            canvas.Box(ca + 1.6f, cb - 0.5f, b.m_Z0, ca + 2.4f, cb + 0.5f, b.m_Z1, steel);
+            return true;
+        }
         const float r = std::max(1.5f, std::min(5.0f, w * 0.5f - 0.5f));
         for (const float da : {-r, r})
             for (const float db : {-r, r})
@@ -867,19 +922,274 @@ bool draw_cable_tower(const ContentTrackUse& use, ContentCanvas& canvas) {
     return true;
 }
 
-// A maze's images: hedges filling their boxes, trimmed flat, speckled with leaves; a flat box
-// is the path between them.
-bool draw_maze(const ContentTrackUse& use, ContentCanvas& canvas) {
+// A palette value `k` shades lighter (darker below zero) within its ramp.
+uint8_t shaded(uint8_t v, int k) {
+    if (v < 10 || v >= 226)
+        return v;
+    const int shade = std::clamp((v - 10) % 12 + k, 0, 11);
+    return uint8_t(v - (v - 10) % 12 + shade);
+}
+
+// A maze's images in its wall style, each filling its box: hedges trimmed flat and speckled
+// with leaves; brick walls in courses under a stone coping; ice blocks under a crust of snow;
+// wooden fences of posts and rails (a quarter filled close-boarded). A flat box is the path
+// between them.
+bool draw_maze(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
     const Body b = body_of(use.m_Use);
     if (b.m_Z1 - b.m_Z0 < 4.0f) {
         canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, ramp(2, -1));
         canvas.Speckle(uint32_t(b.m_A0 * 3 + b.m_B0 * 7), 90, ramp(2), 3);
         return true;
     }
-    canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, ramp(5, -2));
-    canvas.Speckle(uint32_t(b.m_A0 * 13 + b.m_B0 * 17 + b.m_Z1), 220, ramp(5), 7);
-    canvas.Speckle(uint32_t(b.m_A0 * 19 + b.m_B0 * 23 + b.m_Z1), 120, ramp(5), 2);
+    ContentMazeStyle style = CONTENT_MAZE_HEDGE;
+    for (uint8_t k = 0; k < CONTENT_MAZE_STYLES; ++k)
+        if (index >= CONTENT_MAZE_FIRST_IMAGE[k] && index < CONTENT_MAZE_FIRST_IMAGE[k] + CONTENT_MAZE_STYLE_IMAGES)
+            style = ContentMazeStyle(k);
+    const uint32_t seed = uint32_t(b.m_A0 * 13 + b.m_B0 * 17 + b.m_Z1);
+    const float wa = b.m_A1 - b.m_A0, wb = b.m_B1 - b.m_B0;
+    const auto joint = [](float u, float step, float width) { return std::fmod(u + 256.0f, step) < width; };
+    switch (style) {
+    case CONTENT_MAZE_BRICK:
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1 - 1.0f, ramp(CONTENT_RAMP_RED, -2));
+        // Courses 2.5 units high, bricks 5 long, every other course half a brick on.
+        canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+            const float z = at.m_Z - b.m_Z0;
+            const int course = int(z / 2.5f);
+            const float t = at.m_A + at.m_B + ((course & 1) ? 2.5f : 0.0f);
+            return joint(z, 2.5f, 0.5f) || joint(t, 5.0f, 0.6f) ? shaded(v, 3) : v;
+        });
+        canvas.Box(b.m_A0 - 0.4f, b.m_B0 - 0.4f, b.m_Z1 - 1.0f, b.m_A1 + 0.4f, b.m_B1 + 0.4f, b.m_Z1,
+                   ramp(CONTENT_RAMP_GREY, -3));
+        break;
+    case CONTENT_MAZE_ICE:
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1 - 1.0f, ramp(CONTENT_RAMP_SKY, 1));
+        // Blocks 5 units square with pale joints, streaks catching the light.
+        canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
+            const float z = at.m_Z - b.m_Z0;
+            if (joint(z, 5.0f, 0.5f) || joint(at.m_A + at.m_B, 5.0f, 0.5f))
+                return shaded(v, 3);
+            return (x - y + 64) % 7 == 0 ? shaded(v, 2) : v;
+        });
+        canvas.Box(b.m_A0 - 0.3f, b.m_B0 - 0.3f, b.m_Z1 - 1.0f, b.m_A1 + 0.3f, b.m_B1 + 0.3f, b.m_Z1,
+                   ramp(CONTENT_RAMP_GREY, 4));
+        canvas.Speckle(seed, 80, ramp(CONTENT_RAMP_SKY), 4);
+        break;
+    case CONTENT_MAZE_FENCE: {
+        const ContentMaterial post = ramp(CONTENT_RAMP_EARTH, -4), rail = ramp(CONTENT_RAMP_EARTH, -2);
+        const float z0 = b.m_Z0, z1 = b.m_Z1;
+        if (wa <= 3.5f && wb <= 3.5f) {
+            // A post with a cap.
+            const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+            canvas.Box(ca - 0.9f, cb - 0.9f, z0, ca + 0.9f, cb + 0.9f, z1, post);
+            canvas.Box(ca - 1.1f, cb - 1.1f, z1 - 0.6f, ca + 1.1f, cb + 1.1f, z1, rail);
+            break;
+        }
+        if (wa > 3.5f && wb > 3.5f) {
+            // A quarter filled: a close-boarded block, its planks upright, a rail round its top.
+            canvas.Box(b.m_A0, b.m_B0, z0, b.m_A1, b.m_B1, z1 - 1.0f, rail);
+            canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+                return at.m_Z < z1 - 1.05f && joint(at.m_A + at.m_B, 2.0f, 0.5f) ? shaded(v, -3) : v;
+            });
+            canvas.Box(b.m_A0 - 0.3f, b.m_B0 - 0.3f, z1 - 1.0f, b.m_A1 + 0.3f, b.m_B1 + 0.3f, z1, post);
+            break;
+        }
+        // A fence along the box's long axis: three rails between posts every five units.
+        const bool along_a = wa > wb;
+        const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+        const float t0 = along_a ? b.m_A0 : b.m_B0, t1 = along_a ? b.m_A1 : b.m_B1;
+        for (const float z : {z0 + 2.5f, z0 + 5.5f, z1 - 1.5f})
+            canvas.Box(along_a ? t0 : ca - 0.5f, along_a ? cb - 0.5f : t0, z, along_a ? t1 : ca + 0.5f,
+                       along_a ? cb + 0.5f : t1, z + 1.2f, rail);
+        const int gaps = std::max(1, int(std::round((t1 - t0 - 1.4f) / 5.0f)));
+        for (int i = 0; i <= gaps; ++i) {
+            const float t = t0 + 0.7f + (t1 - t0 - 1.4f) * float(i) / float(gaps);
+            const float pa = along_a ? t : ca, pb = along_a ? cb : t;
+            canvas.Box(pa - 0.7f, pb - 0.7f, z0, pa + 0.7f, pb + 0.7f, z1, post);
+        }
+        break;
+    }
+    default:
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, ramp(5, -2));
+        canvas.Speckle(seed, 220, ramp(5), 7);
+        canvas.Speckle(seed * 3 + 1, 120, ramp(5), 2);
+        // A shadow along its foot.
+        canvas.RecolourAt(
+            [&](int, int, const ContentPoint& at, uint8_t v) { return at.m_Z < b.m_Z0 + 1.2f ? shaded(v, -2) : v; });
+        break;
+    }
     return true;
+}
+
+// The mini golf holes (track types 201-205) end in a cup.
+bool golf_hole(int track_type) { return track_type >= 201 && track_type <= 205; }
+
+// What a hole stands over its green, in the images the painters sort in front of the
+// players (a thin box high over each tile, or on some tiles, by direction, a low one along
+// an edge; both draw the tile's furniture, so it shows at every rotation): over the tile where
+// the piece ends the cup with its flag; over the tile of the hole's obstacle the obstacle (a
+// windmill over the lane on the first, a covered bridge on the second, bumper posts on the
+// third, a tree inside the turn of the fourth, a turret inside the fifth's); over the others
+// a pair of marker posts at the lane's sides. The bridge in the track's main colour, flags
+// and roofs in its second.
+bool draw_golf_furniture(const ContentTrackUse& use, ContentCanvas& canvas) {
+    const ContentUse& u = use.m_Use;
+    const ContentPieceKey& k = use.m_First;
+    const ContentMaterial board = remap(1), trim = remap(2), white = grey(4), dark = grey(-8);
+    const PiecePath p = piece_path(use);
+    const float ta = float(u.m_AnchorX), tb = float(u.m_AnchorY);
+    const auto on_tile = [&](const ContentPoint& q) {
+        return q.m_A >= ta - 0.5f && q.m_A <= ta + 32.5f && q.m_B >= tb - 0.5f && q.m_B <= tb + 32.5f;
+    };
+    std::vector<size_t> here;
+    for (size_t i = 0; i < p.m_Points.size(); ++i)
+        if (on_tile(p.m_Points[i]))
+            here.push_back(i);
+    if (here.empty() || p.m_Points.size() < 4)
+        return false;
+    // The lane's frame at point i: forward along it, left across it.
+    const auto frame_at = [&](size_t i) {
+        const size_t j = std::min(i + 1, p.m_Points.size() - 1), h = j == i ? i - 1 : i;
+        const ContentPoint &q0 = p.m_Points[h], &q1 = p.m_Points[j];
+        const float da = q1.m_A - q0.m_A, db = q1.m_B - q0.m_B, len = std::max(1e-3f, std::hypot(da, db));
+        ContentFrame f;
+        f.m_Origin = {p.m_Points[i].m_A, p.m_Points[i].m_B, p.m_Points[i].m_Z};
+        f.m_F = {da / len, db / len, 0};
+        f.m_L = {-db / len, da / len, 0};
+        return f;
+    };
+    const ContentTrackStyle& style = style_of(use);
+    const float w = style.m_HalfWidth > 0 ? style.m_HalfWidth : 10.0f;
+    if (on_tile(p.m_Points.back())) {
+        // The cup a few units short of the end, its flag on a white pole.
+        const ContentFrame f = frame_at(p.m_Points.size() - 4);
+        content_solid_drum(canvas, f, 0, 0, 0.02f, 0.12f, 1.6f, 1.6f, 10, dark);
+        content_solid_bar(canvas, f, {0, 0, 0}, {0, 0, 14.0f}, 0.5f, white);
+        content_solid_box(canvas, f, -0.2f, 0.2f, 0.2f, 5.0f, 10.0f, 14.0f, trim);
+        return true;
+    }
+    const int obstacle_tile = k.m_TrackType >= 204 ? 1 : 0;
+    const ContentFrame f = frame_at(here[here.size() / 2]);
+    if (k.m_Sequence != obstacle_tile) {
+        for (const float l : {-w + 1.0f, w - 1.0f}) {
+            content_solid_drum(canvas, f, 0, l, 0, 3.0f, 0.7f, 0.7f, 8, white);
+            content_solid_drum(canvas, f, 0, l, 3.0f, 3.8f, 0.8f, 0.4f, 8, trim);
+        }
+        return true;
+    }
+    switch (k.m_TrackType) {
+    case 201: {
+        // A windmill over the lane, the ball through its door; sails on the face towards the tee.
+        content_solid_box(canvas, f, -4.0f, 4.0f, -5.0f, -2.0f, 0, 12.0f, white);
+        content_solid_box(canvas, f, -4.0f, 4.0f, 2.0f, 5.0f, 0, 12.0f, white);
+        content_solid_box(canvas, f, -4.0f, 4.0f, -5.0f, 5.0f, 5.0f, 12.0f, white);
+        content_solid_box(canvas, f, -4.5f, 4.5f, -5.5f, 5.5f, 12.0f, 13.0f, board);
+        content_solid_drum(canvas, f, 0, 0, 13.0f, 19.0f, 5.5f, 0.0f, 8, trim);
+        for (int s = 0; s < 4; ++s) {
+            const float a = (45.0f + 90.0f * float(s)) * PI / 180.0f;
+            const ContentVec hub{-4.6f, 0, 10.0f}, tip{-4.6f, 9.5f * std::cos(a), 10.0f + 9.5f * std::sin(a)};
+            const ContentVec mid{-4.8f, 0.35f * tip.m_B, 10.0f + 0.35f * (tip.m_Z - 10.0f)};
+            content_solid_bar(canvas, f, hub, tip, 0.6f, ramp(CONTENT_RAMP_EARTH, -2));
+            content_solid_bar(canvas, f, mid, {-4.8f, tip.m_B, tip.m_Z}, 2.2f, grey(3));
+        }
+        break;
+    }
+    case 202:
+        // A covered bridge over the lane: two walls, a pitched roof.
+        for (const float l : {-w - 1.0f, w - 1.0f})
+            content_solid_box(canvas, f, -5.0f, 5.0f, l, l + 2.0f, 0, 7.0f, board);
+        content_solid_box(canvas, f, -5.5f, 5.5f, -w - 1.5f, w + 1.5f, 7.0f, 8.0f, remap(1, -2));
+        content_solid_loft(
+            canvas, f,
+            {{-5.5f, -w - 1.5f, 8.0f}, {5.5f, -w - 1.5f, 8.0f}, {5.5f, w + 1.5f, 8.0f}, {-5.5f, w + 1.5f, 8.0f}},
+            {{-5.5f, -0.2f, 13.0f}, {5.5f, -0.2f, 13.0f}, {5.5f, 0.2f, 13.0f}, {-5.5f, 0.2f, 13.0f}}, trim);
+        break;
+    case 203:
+        // Bumper posts staggered across the lane.
+        for (const ContentVec& at : {ContentVec{-6.0f, -5.0f, 0}, ContentVec{0, 4.0f, 0}, ContentVec{6.0f, -2.0f, 0}}) {
+            content_solid_drum(canvas, f, at.m_A, at.m_B, 0, 4.0f, 1.8f, 1.8f, 10, trim);
+            content_solid_drum(canvas, f, at.m_A, at.m_B, 4.0f, 4.8f, 1.8f, 1.0f, 10, white);
+        }
+        break;
+    case 204: {
+        // A tree inside the turn (the right side).
+        content_solid_drum(canvas, f, 0, -w - 3.5f, 0, 8.0f, 1.0f, 0.8f, 8, ramp(CONTENT_RAMP_EARTH, -2));
+        content_solid_sphere(canvas, f.At(0, -w - 3.5f, 12.0f), 4.5f, 5.0f, ramp(CONTENT_RAMP_GRASS, -1));
+        break;
+    }
+    default: {
+        // A turret inside the turn (the left side), battlements and a pennant.
+        const float l = w + 3.5f;
+        content_solid_drum(canvas, f, 0, l, 0, 14.0f, 3.2f, 3.2f, 10, grey(0));
+        for (int m = 0; m < 5; ++m) {
+            const float a = float(m) * 2.0f * PI / 5.0f;
+            content_solid_box(canvas, f, 2.7f * std::cos(a) - 0.7f, 2.7f * std::cos(a) + 0.7f,
+                              l + 2.7f * std::sin(a) - 0.7f, l + 2.7f * std::sin(a) + 0.7f, 14.0f, 16.0f, grey(0));
+        }
+        content_solid_bar(canvas, f, {0, l, 14.0f}, {0, l, 21.0f}, 0.4f, grey(-4));
+        content_solid_box(canvas, f, -0.2f, 0.2f, l, l + 3.5f, 18.5f, 21.0f, trim);
+        break;
+    }
+    }
+    return true;
+}
+
+// The bumper cars' arena (ride type 25): its images, by what the painter lays on every tile.
+constexpr int DODGEMS_RIDE_TYPE = 25;
+constexpr uint32_t ARENA_FLOOR = 21964, ARENA_COVER = 21965, ARENA_GLASS = 21969, ARENA_FENCE = 21973;
+constexpr float ARENA_ROOF = 30.0f;  // the cover's height over the floor
+
+// The floor a steel deck in the supports colour, its plates' joints darker; the roof over it
+// a frame of beams in the track's colours (each tile's beams along its edges, the tiles'
+// parities the painter alternates by banded in the second colour) and the tinted panes the
+// painter lays see-through between them, so the cars show under it; the fences along the
+// square's edges rails on posts, a pillar at each end carrying the roof.
+bool draw_arena(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas) {
+    const Body b = body_of(use.m_Use);
+    if (index == ARENA_FLOOR) {
+        canvas.Box(b.m_A0, b.m_B0, b.m_Z0, b.m_A1, b.m_B1, b.m_Z1, remap(1, -3));
+        canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+            const auto joint = [](float u) { return std::fmod(u + 256.0f, 8.0f) < 0.6f; };
+            return at.m_Z > b.m_Z1 - 0.05f && (joint(at.m_A) || joint(at.m_B)) ? shaded(v, -2) : v;
+        });
+        return true;
+    }
+    if (index >= ARENA_COVER && index < ARENA_COVER + 4) {
+        const bool banded = ((index - ARENA_COVER) & 1) == 0;
+        const ContentMaterial beam = remap(1), band = remap(2);
+        const float z0 = b.m_Z0, z1 = z0 + 1.5f;
+        for (const float a : {b.m_A0, b.m_A1 - 1.0f})
+            canvas.Box(a, b.m_B0, z0, a + 1.0f, b.m_B1, z1, beam);
+        for (const float bb : {b.m_B0, b.m_B1 - 1.0f})
+            canvas.Box(b.m_A0, bb, z0, b.m_A1, bb + 1.0f, z1, beam);
+        const float ma = (b.m_A0 + b.m_A1) * 0.5f;
+        canvas.Box(ma - 0.5f, b.m_B0, z0, ma + 0.5f, b.m_B1, z1 - 0.5f, banded ? band : beam);
+        if (banded)
+            for (const float bb : {b.m_B0, b.m_B1 - 1.0f})
+                canvas.Box(b.m_A0, bb, z1, b.m_A1, bb + 1.0f, z1 + 0.5f, band);
+        return true;
+    }
+    if (index >= ARENA_GLASS && index < ARENA_GLASS + 4) {
+        canvas.Box(b.m_A0 + 1.0f, b.m_B0 + 1.0f, b.m_Z0 + 0.5f, b.m_A1 - 1.0f, b.m_B1 - 1.0f, b.m_Z0 + 1.0f, grey(2));
+        return true;
+    }
+    if (index >= ARENA_FENCE && index < ARENA_FENCE + 4) {
+        const bool along_a = b.m_A1 - b.m_A0 >= b.m_B1 - b.m_B0;
+        const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
+        const float t0 = along_a ? b.m_A0 : b.m_B0, t1 = along_a ? b.m_A1 : b.m_B1, z0 = b.m_Z0;
+        const ContentMaterial rail = remap(1), pillar = remap(1, -2);
+        for (const float z : {z0 + 2.5f, z0 + 5.5f})
+            canvas.Box(along_a ? t0 : ca - 0.4f, along_a ? cb - 0.4f : t0, z, along_a ? t1 : ca + 0.4f,
+                       along_a ? cb + 0.4f : t1, z + 1.0f, rail);
+        for (const float t : {t0 + 0.8f, (t0 + t1) * 0.5f, t1 - 0.8f}) {
+            const float pa = along_a ? t : ca, pb = along_a ? cb : t;
+            const bool end = t != (t0 + t1) * 0.5f;
+            const float top = end ? ARENA_ROOF : z0 + 6.5f;
+            const float r = end ? 0.9f : 0.5f;
+            canvas.Box(pa - r, pb - r, 0.0f, pa + r, pb + r, top, end ? pillar : rail);
+        }
+        return true;
+    }
+    return false;
 }
 
 // The station platforms, walls, roofs and fences, in the style of the ride's family where
@@ -942,6 +1252,11 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
         return use.m_First.m_Role == CONTENT_ROLE_ROOF   ? ContentMargin{2, 1, 9}
                : use.m_First.m_Role == CONTENT_ROLE_WALL ? ContentMargin{3, 1, 2}
                                                          : ContentMargin{2, 1, 1};
+    // The bumper cars' fences carry the pillars of the roof.
+    const ContentUse& box = use.m_Use;
+    if (use.m_First.m_RideType == DODGEMS_RIDE_TYPE &&
+        std::min(box.m_BoxX1 - box.m_BoxX0, box.m_BoxY1 - box.m_BoxY0) <= 2)
+        return {2, 1 + box.m_BoxZ0, 1 + std::max(0, int(ARENA_ROOF) - box.m_BoxZ1)};
     if (recipe != CONTENT_RECIPE_SHAPED && recipe != CONTENT_RECIPE_STAND_IN)
         return {2, 1, 1};  // the box's body
     // The model reaches past its centre line; a sloped piece climbs past a box drawn flat.
@@ -961,6 +1276,9 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     float rise = 0;
     stand_in_path(use, &path, &roll, &rise);
     above = std::max(above, rise + 5.0f + reach.m_Above - float(u.m_BoxZ1 - u.m_BoxZ0));
+    // A hole's furniture stands up to 22 units over its green, whatever box holds it.
+    if (style_of(use).m_Family == CONTENT_FAMILY_GOLF && golf_hole(use.m_First.m_TrackType) && u.m_BoxZ0 >= 3)
+        above = std::max(above, 22.0f - float(u.m_BoxZ1));
     const ContentMargin m{sides, 1 + int(std::ceil(below)), 1 + int(std::ceil(above))};
     // A box thin across (a side or a post) may fall back to the whole tile's track, and one
     // the line misses to the track round it.
@@ -995,6 +1313,12 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
         if (used)
             *used = CONTENT_RECIPE_SHAPED;
         return draw_cable_tower(use, canvas);
+    }
+    if (recipe == CONTENT_RECIPE_SHAPED && style.m_Family == CONTENT_FAMILY_GOLF &&
+        golf_hole(use.m_First.m_TrackType) && box.m_BoxZ0 >= 3) {
+        if (used)
+            *used = recipe;
+        return draw_golf_furniture(use, canvas);
     }
     if (recipe == CONTENT_RECIPE_SHAPED && use.m_BesideBroad) {
         // A post beside the tile's track image: the track at it, or else a post of its own.
@@ -1058,11 +1382,15 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
         drawn = draw_station(index, use, canvas);
     if (!drawn && use.m_First.m_Role == CONTENT_ROLE_TRACK && style.m_Family == CONTENT_FAMILY_TOWER) {
         recipe = CONTENT_RECIPE_STRUCTURE;
-        drawn = draw_tower(use, canvas);
+        drawn = draw_tower(index, use, canvas);
     }
     if (!drawn && use.m_First.m_Role == CONTENT_ROLE_TRACK && style.m_Family == CONTENT_FAMILY_MAZE) {
         recipe = CONTENT_RECIPE_STRUCTURE;
-        drawn = draw_maze(use, canvas);
+        drawn = draw_maze(index, use, canvas);
+    }
+    if (!drawn && use.m_First.m_RideType == DODGEMS_RIDE_TYPE) {
+        recipe = CONTENT_RECIPE_STRUCTURE;
+        drawn = draw_arena(index, use, canvas);
     }
     if (!drawn) {
         recipe = CONTENT_RECIPE_STRUCTURE;

@@ -92,6 +92,14 @@ struct Ride;
 struct TileElement;
 struct TrackPaintDeclaration;
 
+// The maze: its wall styles (the ride's supports colour, mod 4), each 13 images from its
+// own first image.
+constexpr int CONTENT_MAZE_RIDE_TYPE = 20;
+constexpr uint8_t CONTENT_MAZE_STYLES = 4;
+enum ContentMazeStyle : uint8_t { CONTENT_MAZE_BRICK, CONTENT_MAZE_HEDGE, CONTENT_MAZE_ICE, CONTENT_MAZE_FENCE };
+constexpr uint32_t CONTENT_MAZE_FIRST_IMAGE[CONTENT_MAZE_STYLES] = {21990, 21977, 22003, 22016};
+constexpr uint32_t CONTENT_MAZE_STYLE_IMAGES = 13;
+
 constexpr int CONTENT_SCENE_COL = 40;  // the painted tile
 constexpr int CONTENT_SCENE_ROW = 40;
 constexpr int CONTENT_SCENE_LAND = 8;  // land height steps round the tile

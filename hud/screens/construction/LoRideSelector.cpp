@@ -403,7 +403,8 @@ void LoRideSelector::BuildItems() {
                 t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
                             nullptr, -ITEM_SIZE, -ITEM_SIZE / 2.0f, ITEM_SIZE + 4.0f, ITEM_SIZE + 4.0f);
         show(m_Widgets[RIDESEL_MARKER], false);
-        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, INK,
+        // On the dark strip, in the light of the texts beside it (black read at 2.4 : 1).
+        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, ROW_LIGHT,
                  GUIText::JUSTIFY_RIGHT);
     } else {
         t.Reset();

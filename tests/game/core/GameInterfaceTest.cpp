@@ -118,17 +118,23 @@ TEST_F(GameInterfaceModes, TheFrontEndLoadsOrFailsAfterItsRequest) {
         int m_ErrorAt;
         std::vector<uint8_t> m_Kinds;  // after each frame
         int32_t m_Error;
+        double m_PerReading;  // seconds the frame clock moves at each reading
     };
+    // Past the budget at every reading, one load step a frame; a still clock fills one frame.
     const Case cases[] = {
-        {"one step", 1, 0, {GAME_STATUS_LOAD_DONE}, 0},
-        {"three steps", 3, 0, {GAME_STATUS_LOADING, GAME_STATUS_LOADING, GAME_STATUS_LOAD_DONE}, 0},
-        {"error at step 2", 3, 2, {GAME_STATUS_LOADING, GAME_STATUS_LOAD_FAILED, GAME_STATUS_LOAD_FAILED}, -4},
+        {"one step", 1, 0, {GAME_STATUS_LOAD_DONE}, 0, 1.0},
+        {"three steps", 3, 0, {GAME_STATUS_LOADING, GAME_STATUS_LOADING, GAME_STATUS_LOAD_DONE}, 0, 1.0},
+        {"error at step 2", 3, 2, {GAME_STATUS_LOADING, GAME_STATUS_LOAD_FAILED, GAME_STATUS_LOAD_FAILED}, -4, 1.0},
+        {"three steps in one frame", 3, 0, {GAME_STATUS_LOAD_DONE}, 0, 0.0},
+        {"an error ends the frame's steps", 3, 2, {GAME_STATUS_LOAD_FAILED, GAME_STATUS_LOAD_FAILED}, -4, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_What);
         TearDown();
         SetUp();
         StartUp();
+        double now = 0;
+        Interface().SetFrameClock([&now, &c] { return now += c.m_PerReading; });
         m_Files.m_ScenarioLoad.m_StepsUntilDone = c.m_Steps;
         m_Files.m_ScenarioLoad.m_ErrorAtStep = c.m_ErrorAt;
         m_Files.m_ScenarioLoad.m_Error = -4;

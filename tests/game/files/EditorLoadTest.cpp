@@ -245,6 +245,8 @@ std::string dump_of_current_park() {
 TEST_F(EditorLoad, DumpOpensWithItsStateAndTrails) {
     research_list_set_empty();
     SetFinance(76543, 7, 1000, 2000);
+    // The whole store is set: what earlier tests left past the first 4 KiB must not count.
+    std::memset(guest_trail_store(), 0, GUEST_TRAIL_STORE_BYTES);
     std::memset(guest_trail_store(), 0x3C, 4096);
     ASSERT_TRUE(m_Documents.Write("auto.qds", dump_of_current_park()));
     SetFinance(5, 5, 0, 0);

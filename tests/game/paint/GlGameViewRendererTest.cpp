@@ -319,3 +319,40 @@ TEST(GlGameViewRenderer, UploadsStayInsideTheTextureAndAShortOverlayFileIsTransp
     }
     filer_set_search_path(0, before.c_str());
 }
+
+TEST(GlGameViewRenderer, EachDrawShowsItsOwnPaletteWhilePalettesSeenBeforeAreKept) {
+    HeadlessEngine gl(W, H);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();
+    GameViewRenderer renderer;
+    renderer.Setup();
+    ASSERT_TRUE(renderer.IsActive());
+    IndexedBitmap bitmap(W, H);
+    fill_bitmap(bitmap);
+    renderer.DrawIndexedBitmap(&bitmap, 0, 0, W, H, GAME_VIEW_OVERLAY_NONE);  // the shader picked
+    // Six palettes, more than are kept: palette p turns index i into i + 40 (p + 1) in red.
+    const auto draw = [&](int p) {
+        for (int i = 0; i < 256; ++i)
+            bitmap.SetPaletteEntry(uint8_t(i), uint8_t(i + 40 * (p + 1)), uint8_t(255 - i), uint8_t((i * 7) & 255),
+                                   255);
+        gl.Fill(0, 0, 0, 1);
+        renderer.DrawIndexedBitmap(&bitmap, 0, 0, W, H, GAME_VIEW_OVERLAY_NONE);
+        int wrong = 0;
+        for (int y = 0; y < H; y += 3)
+            for (int x = 0; x < W; x += 3) {
+                const int i = index_at(x, y);
+                wrong +=
+                    rgba_near(gl.PixelAt(x, H - 1 - y), (i + 40 * (p + 1)) & 255, 255 - i, (i * 7) & 255, 255) ? 0 : 1;
+            }
+        return wrong;
+    };
+    const GameViewRenderer::DrawCounts before = renderer.Counts();
+    for (int p : {0, 1, 0, 1})
+        EXPECT_EQ(draw(p), 0) << "palette " << p;
+    EXPECT_EQ(renderer.Counts().m_PaletteUploads - before.m_PaletteUploads, 2);
+    EXPECT_EQ(renderer.Counts().m_PalettesKept - before.m_PalettesKept, 2);
+    for (int round = 0; round < 2; ++round)
+        for (int p = 0; p < 6; ++p)
+            EXPECT_EQ(draw(p), 0) << "palette " << p << ", round " << round;
+}

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -392,5 +394,112 @@ TEST_F(ContentZoom, EveryRideTypesCircuitKeepsItsRailsSupportsStationAndEntrance
         Lay(batch);
         for (size_t i = 0; i < batch.size(); ++i)
             Check(batch[i], m_Laid[i], true);
+    }
+}
+
+// The maze in each of its wall styles (the supports colour), courses of the mini golf holes
+// and the bumper cars' arena, zoomed in and out (track_art_20_maze_<style>.png,
+// track_art_67_holes_<kind>.png, track_art_25_arena.png beside the test binary): what each
+// draws over the land keeps at every zoom half or more of the area it covers at full size,
+// so zoom 2 shows walls, holes and roof, not specks.
+TEST_F(ContentZoom, MazeStylesGolfHolesAndArenaKeepTheirShapeZoomedOut) {
+    Lay({});
+    struct Laid {
+        FamilyCircuit m_At;  // drawn round this as a circuit would be
+        std::string m_Name;
+        int m_X0, m_Y0, m_X1, m_Y1;  // its tiles (end exclusive)
+    };
+    std::vector<Laid> laid;
+    TrackCircuitLook look;
+    look.m_Main = MAIN;
+    look.m_Additional = SECOND;
+    look.m_Supports = SUPPORTS;
+    // The straight holes on one course, the turning ones on another.
+    const std::vector<int> straight_holes = {2, 3, 1, 201, 0, 202, 0, 203, 0};
+    const std::vector<int> turning_holes = {2, 3, 1, 204, 0, 205, 0, 0};
+    track_circuit_lay(0, 67, 6, 6, LAND, look, &straight_holes);
+    laid.push_back({{67, 5, 2}, "track_art_67_holes_straight.png", 3, 3, 22, 10});
+    track_circuit_lay(5, 67, 30, 6, LAND, look, &turning_holes);
+    laid.push_back({{67, 27, 3}, "track_art_67_holes_turning.png", 27, 1, 42, 14});
+    // Mazes of 4 x 4 tiles, their walls and posts by a hash of the tile.
+    constexpr int SIDE = 4;
+    for (uint8_t style = 0; style < 4; ++style) {
+        const int ride = 1 + style, x0 = 6 + 14 * style, y0 = 40;
+        Ride& r = g_GameState.m_Park.m_Rides[ride];
+        r.m_Type = 20;
+        r.m_Status = RIDE_STATUS_CLOSED;
+        for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme)
+            r.m_TrackSupportColours[scheme] = style;
+        for (int ty = y0; ty < y0 + SIDE; ++ty)
+            for (int tx = x0; tx < x0 + SIDE; ++tx) {
+                TileElement* e = map_insert_element(tx * 32, ty * 32, LAND, 0x0F);
+                ASSERT_NE(e, nullptr);
+                tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+                tile_element_set_clearance(e, LAND + 4);
+                track_element_set_ride(e, uint8_t(ride));
+                track_element_set_type(e, 101);
+                uint32_t h = uint32_t(tx) * 73856093u ^ uint32_t(ty) * 19349663u;
+                h = (h ^ (h >> 13)) * 0x5bd1e995u;
+                track_element_set_maze_walls(e, int((h ^ (h >> 15)) & 0x7777));
+            }
+        laid.push_back({{20, x0 - 7, y0 - 2},
+                        "track_art_20_maze_" + std::to_string(style) + ".png",
+                        x0,
+                        y0,
+                        x0 + SIDE,
+                        y0 + SIDE});
+    }
+    // The bumper cars' arena: its floor, fences and roof.
+    {
+        constexpr int ARENA = 6;
+        Ride& r = g_GameState.m_Park.m_Rides[ARENA];
+        r.m_Type = 25;
+        r.m_Status = RIDE_STATUS_CLOSED;
+        for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
+            r.m_TrackMainColours[scheme] = MAIN;
+            r.m_TrackAdditionalColours[scheme] = SECOND;
+            r.m_TrackSupportColours[scheme] = SUPPORTS;
+        }
+        for (int st = 0; st < RIDE_STATION_COUNT; ++st)
+            r.m_Entrances[st] = r.m_Exits[st] = RIDE_TILE_NONE;
+        const int ax = 40, ay = 10;
+        for (int s = 0;; ++s) {
+            const TrackBlock* b = track_piece_block(TRACK_SET_FLAT_RIDE, 111, s);
+            if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
+                break;
+            TileElement* e = map_insert_element(ax * 32 + b->m_X, ay * 32 + b->m_Y, LAND, 0x0F);
+            ASSERT_NE(e, nullptr);
+            tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+            tile_element_set_clearance(e, LAND + 6);
+            track_element_set_ride(e, uint8_t(ARENA));
+            track_element_set_type(e, 111);
+            track_element_set_sequence(e, s);
+            track_element_set_direction(e, 0);
+        }
+        laid.push_back({{25, ax - 7, ay - 3}, "track_art_25_arena.png", ax - 2, ay - 2, ax + 3, ay + 3});
+    }
+    for (const Laid& l : laid) {
+        SCOPED_TRACE(l.m_Name);
+        std::vector<Frame> frames;
+        for (int zoom = 0; zoom <= 3; ++zoom)
+            frames.push_back(Draw(l.m_At, zoom));
+        Write(frames, l.m_Name);
+        // The screen rectangle round its tiles, walls and flags included.
+        int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+        for (int c = 0; c < 8; ++c) {
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t((c & 1 ? l.m_X1 : l.m_X0) * 32), uint16_t((c & 2 ? l.m_Y1 : l.m_Y0) * 32),
+                                  uint16_t(LAND * 8 + (c & 4 ? 32 : 0)), &sx, &sy, 0);
+            left = std::min(left, sx);
+            top = std::min(top, sy);
+            right = std::max(right, sx);
+            bottom = std::max(bottom, sy);
+        }
+        const int full = outline_of(frames[0], land_values(0), left, top, right, bottom).m_Count;
+        ASSERT_GT(full, 0);
+        for (int zoom = 1; zoom <= 3; ++zoom) {
+            const int count = outline_of(frames[size_t(zoom)], land_values(zoom), left, top, right, bottom).m_Count;
+            EXPECT_GE(count << (2 * zoom), full / 2) << "zoom " << zoom;
+        }
     }
 }

@@ -146,6 +146,13 @@ TEST_F(GuestTrailTest, DisplayStacksEventsAtOnePlace) {
     guest_trail_get(p.m_Index, d);
     EXPECT_EQ(d.m_Changed, 0);
     EXPECT_EQ(d.m_Moved, 0);
+    // A new park's guest in the same slot, with as many changes, is still a new trail.
+    guest_trails_reset();
+    guest_trail_add_event(p, TRAIL_EVENT_VOMIT, 255);
+    guest_trail_add_event(p, TRAIL_EVENT_ENTER_PARK, 255);
+    guest_trail_get(p.m_Index, d);
+    EXPECT_EQ(d.m_Changed, 1);
+    EXPECT_EQ(d.m_Moved, 1);
 }
 
 }  // namespace

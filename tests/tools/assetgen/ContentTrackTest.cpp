@@ -448,6 +448,40 @@ TEST(ContentTrack, StallPicturesAreKiosksPerDirection) {
     }
 }
 
+// Pictures that draw different things are drawn apart: each maze wall style's from the
+// others' (every style recorded with all its walls), the launch tower's mast and cap from the
+// drop tower's, a cap from its mast, a golf hole's furniture over a tile from that tile's
+// green, the bumper cars' roof frame from the panes between its beams.
+TEST(ContentTrack, PicturesOfDifferentThingsAreDrawnApart) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    struct Apart {
+        std::string m_What;
+        uint32_t m_A, m_B;
+    };
+    std::vector<Apart> pairs = {
+        {"launch and drop tower masts", 14600, 14593}, {"launch and drop tower caps", 14601, 14594},
+        {"launch tower cap and mast", 14601, 14600},   {"drop tower cap and mast", 14594, 14593},
+        {"hole A furniture and green", 14504, 14496},  {"hole B furniture and green", 14520, 14512},
+        {"hole C furniture and green", 14536, 14528},  {"hole D furniture and green", 14556, 14544},
+        {"hole E furniture and green", 14580, 14568},  {"arena roof frame and panes", 21965, 21969},
+    };
+    for (uint8_t a = 0; a < CONTENT_MAZE_STYLES; ++a)
+        for (uint8_t b = uint8_t(a + 1); b < CONTENT_MAZE_STYLES; ++b)
+            for (uint32_t k = 0; k < CONTENT_MAZE_STYLE_IMAGES; ++k)
+                pairs.push_back(
+                    {"maze styles " + std::to_string(a) + " and " + std::to_string(b) + " image " + std::to_string(k),
+                     CONTENT_MAZE_FIRST_IMAGE[a] + k, CONTENT_MAZE_FIRST_IMAGE[b] + k});
+    const SpriteDataWriter& w = built().m_Writer;
+    for (const Apart& p : pairs) {
+        SCOPED_TRACE(p.m_What);
+        for (const uint32_t id : {p.m_A, p.m_B}) {
+            EXPECT_TRUE(recording().m_Images.count(id)) << id << " is not recorded";
+            EXPECT_TRUE(drawn(w, id)) << id;
+        }
+        EXPECT_FALSE(w.Data(p.m_A) == w.Data(p.m_B) && w.Entry(p.m_A).m_Width == w.Entry(p.m_B).m_Width);
+    }
+}
+
 // The same ride types recorded twice give the same uses, keys and pictures.
 TEST(ContentDeterminism, TrackRecordingAndPicturesRepeat) {
     const ContentTrackRecording a = content_record_track(72, 72), b = content_record_track(72, 72);

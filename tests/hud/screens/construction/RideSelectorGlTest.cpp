@@ -2,6 +2,7 @@
 // chosen item's frame is drawn gold, the others grey, and each item shows its vehicle's
 // picture; the research page shows its texts. The frames are kept beside the test binary (RideSelectorGl_*.png).
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,28 @@ TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
                     << w.m_Name << " " << w.m_Box.Text();
             }
             EXPECT_GT(checked, 15);
+            // The item's texts on the strip read against it.
+            CensusFrame shown{Width(), Height(), {}}, bare{Width(), Height(), {}};
+            Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+            Engine()->Draw();
+            Gl()->ReadPixels(shown.m_Rgba);
+            {
+                CensusTextHider hide(Gui());
+                Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+                Engine()->Draw();
+                Gl()->ReadPixels(bare.m_Rgba);
+            }
+            std::set<GUIObject*> texts;
+            for (int slot : {RIDESEL_NAME, RIDESEL_DESCRIPTION, RIDESEL_DESIGNS, RIDESEL_COST})
+                if (GUIObject* text = selector->GetWidget(slot))
+                    texts.insert(text);
+            EXPECT_EQ(texts.size(), 4u);
+            CensusOptions options;
+            options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+            for (const CensusFinding& f :
+                 census_check(Gui(), census_widgets(Gui()), texts, shown, bare, nullptr, options))
+                if (f.m_Check == "contrast")
+                    ADD_FAILURE() << f.m_Check << ": " << f.m_What;
             if (pointer) {
                 // The pointer away: the list closes up to the height it opened with.
                 MoveMouse(float(Width()) - 4.0f, float(Height()) / 2.0f);
