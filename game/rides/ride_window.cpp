@@ -251,23 +251,23 @@ void ride_window_adjust_value(int index, RideWindowData* record, int control, in
         result = issue(GAME_COMMAND_SET_RIDE_OPERATION, index, 4, option_within_range(*record, value));
         break;
     case RIDE_WINDOW_VALUE_TRACK_COLOUR:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 0, value, scheme);
-        break;
     case RIDE_WINDOW_VALUE_TRACK_COLOUR + 1:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 1, value, scheme);
+    case RIDE_WINDOW_VALUE_TRACK_COLOUR + 2: {
+        // The appearance command's part: main, additional, supports.
+        static constexpr int PARTS[3] = {0, 1, 4};
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, PARTS[control - RIDE_WINDOW_VALUE_TRACK_COLOUR], value,
+                       scheme);
         break;
-    case RIDE_WINDOW_VALUE_TRACK_COLOUR + 2:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 4, value, scheme);
-        break;
+    }
     case RIDE_WINDOW_VALUE_VEHICLE_COLOUR:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 2, value, set);
-        break;
     case RIDE_WINDOW_VALUE_VEHICLE_COLOUR + 1:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 3, value, set);
+    case RIDE_WINDOW_VALUE_VEHICLE_COLOUR + 2: {
+        // Main and the two additional colours of the selected vehicle.
+        static constexpr int PARTS[3] = {2, 3, 7};
+        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, PARTS[control - RIDE_WINDOW_VALUE_VEHICLE_COLOUR],
+                       value, set);
         break;
-    case RIDE_WINDOW_VALUE_VEHICLE_COLOUR + 2:
-        result = issue(GAME_COMMAND_SET_RIDE_APPEARANCE, index, 7, value, set);
-        break;
+    }
     case RIDE_WINDOW_VALUE_PRICE: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 0, value); break;
     case RIDE_WINDOW_VALUE_SECOND_PRICE: result = issue(GAME_COMMAND_SET_RIDE_PRICE, index, 1, value); break;
     default: no_handler(record, "VALUE", control); return;
