@@ -54,11 +54,12 @@ constexpr float DT = 1.0f / 60.0f;
 // Milliseconds a frame, summed over a kind's frames.
 struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
-    double m_HudDraws = 0, m_HudPixels = 0;     // the HUD's draw calls and their pixels on screen
-    double m_Covered = 0, m_Cut = 0;            // widgets' draws left out as covered, and cut
-    double m_Parts = 0;                         // frames drawn without their covered parts
-    double m_Palettes = 0, m_PalettesKept = 0;  // palettes written, and found kept, in the frame
-    double m_Bitmaps = 0;                       // park bitmaps written to a texture in the frame
+    double m_HudDraws = 0, m_HudPixels = 0;        // the HUD's draw calls and their pixels on screen
+    double m_OpaqueDraws = 0, m_OpaquePixels = 0;  // of those, drawn with blending off
+    double m_Covered = 0, m_Cut = 0;               // widgets' draws left out as covered, and cut
+    double m_Parts = 0;                            // frames drawn without their covered parts
+    double m_Palettes = 0, m_PalettesKept = 0;     // palettes written, and found kept, in the frame
+    double m_Bitmaps = 0;                          // park bitmaps written to a texture in the frame
     int m_Frames = 0;
     double Frame() const { return m_World + m_Hud + m_Present; }
 };
@@ -99,6 +100,8 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     gl_utils_set_draw_stats(nullptr);
     s.m_HudDraws += double(stats.m_Draws);
     s.m_HudPixels += double(stats.m_Pixels);
+    s.m_OpaqueDraws += double(stats.m_OpaqueDraws);
+    s.m_OpaquePixels += double(stats.m_OpaquePixels);
     if (const GUIManager* gui = engine->GetGUIManager()) {
         s.m_Covered += gui->GetCoveredDraws();
         s.m_Cut += gui->GetCutDraws();
@@ -367,6 +370,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_Update += t.m_Update, s.m_World += t.m_World, s.m_Hud += t.m_Hud, s.m_Present += t.m_Present;
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
+            s.m_OpaqueDraws += t.m_OpaqueDraws, s.m_OpaquePixels += t.m_OpaquePixels;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
         }
@@ -386,6 +390,8 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "floor_ms"] = s.m_Floor / n;
         state.counters[p + "hud_draws"] = s.m_HudDraws / n;
         state.counters[p + "hud_screens"] = s.m_HudPixels / n / (double(width) * height);
+        state.counters[p + "opaque_draws"] = s.m_OpaqueDraws / n;
+        state.counters[p + "opaque_screens"] = s.m_OpaquePixels / n / (double(width) * height);
         state.counters[p + "covered"] = s.m_Covered / n;
         state.counters[p + "cut"] = s.m_Cut / n;
         state.counters[p + "part_cut"] = s.m_Parts / n;

@@ -35,12 +35,51 @@ struct DrawBatch {
     int m_Kind = 0;
     uint32_t m_Texture = 0;  // GL name; 0 for the plain-colour kind
     int m_Blend = -1;        // HXBlendMode of the held draws
+    bool m_Opaque = false;   // every held draw is opaque: drawn with blending off
     float m_MVP[16] = {};
     std::vector<float> m_Positions, m_TexCoords, m_Colors;
     int m_Vertices = 0;
 };
 DrawBatch s_Batch;
 int s_Blend = -1;  // the blend last set through gl_utils_set_blend (-1: unknown)
+
+// Whether every pixel of the draw comes out fully opaque, so that blending it over what is
+// there gives the source itself: the alpha or premultiplied blend of one colour at alpha 1,
+// alone or times texels that all have alpha 1 wherever a linear sample of each triangle reads.
+// Drawn with blending off, its pixels are the same, and the rasteriser neither reads nor mixes
+// what lies under it. Known only for the plain texture-colour and plain-colour kinds.
+bool draw_is_opaque(int primitive, int count, const HXShader* shader, const DataTexture* texture) {
+    if ((s_Blend != HX_BLEND_ALPHA && s_Blend != HX_BLEND_PREMULTIPLIED) || shader == nullptr ||
+        shader->m_pColor == nullptr || shader->m_pColor[3] != 1.0f || shader->m_NumComponents < 2 || count < 3)
+        return false;
+    if (shader->m_Kind == KIND_UNI_COLOR)
+        return texture == nullptr;
+    if (shader->m_Kind != KIND_TEX_COLOR || texture == nullptr || shader->m_pTexCoords == nullptr)
+        return false;
+    // A triangle list is judged triangle by triangle; any other primitive by all its vertices.
+    const int step = primitive == 1 && count % 3 == 0 ? 3 : count;
+    const float* uv = shader->m_pTexCoords;
+    for (int first = 0; first < count; first += step) {
+        float u0 = uv[first * 2], v0 = uv[first * 2 + 1], u1 = u0, v1 = v0;
+        for (int i = first + 1; i < first + step; ++i) {
+            u0 = std::min(u0, uv[i * 2]), u1 = std::max(u1, uv[i * 2]);
+            v0 = std::min(v0, uv[i * 2 + 1]), v1 = std::max(v1, uv[i * 2 + 1]);
+        }
+        if (!texture->IsAreaOpaque(u0, v0, u1, v1))
+            return false;
+    }
+    return true;
+}
+
+// glDrawArrays, with blending off for an opaque draw while it is on.
+void draw_arrays(uint32_t mode, int count, bool opaque) {
+    const bool off = opaque && glIsEnabled(GL_BLEND);
+    if (off)
+        glDisable(GL_BLEND);
+    glDrawArrays(mode, 0, count);
+    if (off)
+        glEnable(GL_BLEND);
+}
 
 // The bounding box of vertices first..last in window pixels, clipped to `clip`.
 uint64_t box_pixels(const HXShader* shader, int first, int last, const GLint (&vp)[4], const float (&clip)[4]) {
@@ -173,9 +212,11 @@ void batch_draw_held() {
         }
         if (p.u_ModelViewProjection >= 0)
             glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
-        glDrawArrays(GL_TRIANGLES, 0, b.m_Vertices);
-        if (s_DrawStats != nullptr)
+        draw_arrays(GL_TRIANGLES, b.m_Vertices, b.m_Opaque);
+        if (s_DrawStats != nullptr) {
             ++s_DrawStats->m_Draws;
+            s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
+        }
     }
     b.m_Positions.clear();
     b.m_TexCoords.clear();
@@ -184,7 +225,7 @@ void batch_draw_held() {
 }
 
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
-bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture) {
+bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut) {
     DrawBatch& b = s_Batch;
     if (!b.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
         shader->m_pMVP == nullptr || shader->m_pColor == nullptr || s_Blend < 0)
@@ -199,13 +240,15 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
         return false;
     const uint32_t name = textured ? texture->GetGLName() : 0;
+    const bool opaque = draw_is_opaque(primitive, count, shader, texture);
     if (b.m_Vertices > 0 && (b.m_Kind != shader->m_Kind || b.m_Texture != name || b.m_Blend != s_Blend ||
-                             std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
+                             b.m_Opaque != opaque || std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
         batch_draw_held();
     if (b.m_Vertices == 0) {
         b.m_Kind = shader->m_Kind;
         b.m_Texture = name;
         b.m_Blend = s_Blend;
+        b.m_Opaque = opaque;
         std::memcpy(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP);
     }
     // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
@@ -223,6 +266,7 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             b.m_Colors.push_back(shader->m_pColor[c]);
     }
     b.m_Vertices += n;
+    *opaqueOut = opaque;
     return true;
 }
 
@@ -252,9 +296,13 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count, shader->m_NumVerts);
         count = shader->m_NumVerts;
     }
-    if (s_Batch.m_On && batch_take(primitive, count, shader, texture)) {
-        if (s_DrawStats != nullptr)
-            s_DrawStats->m_Pixels += draw_pixels(shader, primitive, count);
+    bool opaque = false;
+    if (s_Batch.m_On && batch_take(primitive, count, shader, texture, &opaque)) {
+        if (s_DrawStats != nullptr) {
+            const uint64_t pixels = draw_pixels(shader, primitive, count);
+            s_DrawStats->m_Pixels += pixels;
+            s_DrawStats->m_OpaquePixels += opaque ? pixels : 0;
+        }
         return;
     }
     batch_draw_held();
@@ -265,11 +313,17 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         if (!shader->IsReadyToDraw())
             return;  // nothing of its own to draw from (the shader has said why)
     }
+    // Only the widgets' pass sets its blend through gl_utils_set_blend before every draw, so
+    // only there is the blend in force known.
+    opaque = s_Batch.m_On && draw_is_opaque(primitive, count, shader, texture);
     if (s_DrawStats != nullptr) {
+        const uint64_t pixels = draw_pixels(shader, primitive, count);
         ++s_DrawStats->m_Draws;
-        s_DrawStats->m_Pixels += draw_pixels(shader, primitive, count);
+        s_DrawStats->m_Pixels += pixels;
+        s_DrawStats->m_OpaqueDraws += opaque ? 1 : 0;
+        s_DrawStats->m_OpaquePixels += opaque ? pixels : 0;
     }
-    glDrawArrays(gl_utils_primitive(primitive), 0, count);
+    draw_arrays(gl_utils_primitive(primitive), count, opaque);
 }
 
 void GLUtilsDrawVertList(const float* vertices, int count, int components, int primitive, const float* color,

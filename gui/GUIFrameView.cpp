@@ -2,10 +2,12 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
 #include "engine/HXShaderTexColor.h"
 #include "engine/HelixEngine.h"
@@ -173,17 +175,37 @@ void GUIFrameView::Render() {
         m_frameShader->m_pMVP = m_frameDrawMatrix;
         const bool found = m_pManager != nullptr && m_CoverPass != 0 && m_CoverPass == m_pManager->GetDrawPass();
         const uint16_t covered = found ? m_CoverParts : 0, cut = found ? m_coverCutParts : 0;
-        if (covered == 0 && cut == 0)
+        const uint16_t opaque = found ? OpaqueParts() : 0;
+        if (covered == 0 && cut == 0 && opaque == 0)
             engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_frameShader, m_frameTexture);
         else
-            DrawParts(engine, covered, cut);
+            DrawParts(engine, covered, cut, opaque);
     }
     GUIView::Render();
 }
 
-void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut) {
-    // Parts do not overlap, so the whole ones go in one draw and each cut one in its own,
-    // under its scissor; the triangles are those of the whole frame.
+uint16_t GUIFrameView::OpaqueParts() const {
+    if (m_frameDrawColor[3] != 1.0f || m_Additive || m_frameTexture == nullptr ||
+        m_frameShader->m_pVertices != m_frameVerts || m_frameShader->m_pTexCoords != m_frameUVs)
+        return 0;
+    uint16_t parts = 0;
+    for (int part = 0; part < PART_COUNT; ++part) {
+        const float* uv = m_frameUVs + part * 12;
+        float u0 = uv[0], v0 = uv[1], u1 = u0, v1 = v0;
+        for (int i = 1; i < 6; ++i) {
+            u0 = std::min(u0, uv[i * 2]), u1 = std::max(u1, uv[i * 2]);
+            v0 = std::min(v0, uv[i * 2 + 1]), v1 = std::max(v1, uv[i * 2 + 1]);
+        }
+        if (m_frameTexture->IsAreaOpaque(u0, v0, u1, v1))
+            parts = uint16_t(parts | (1u << part));
+    }
+    // All or none opaque: one draw does.
+    return parts == (1u << PART_COUNT) - 1 ? 0 : parts;
+}
+
+void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut, uint16_t opaque) {
+    // Parts do not overlap, so the whole ones go in one draw (the opaque ones in another) and
+    // each cut one in its own, under its scissor; the triangles are those of the whole frame.
     float verts[GUIXML::NINE_SLICE_FLOATS], uvs[GUIXML::NINE_SLICE_FLOATS];
     const float* ownVerts = m_frameShader->m_pVertices;
     const float* ownUVs = m_frameShader->m_pTexCoords;
@@ -204,7 +226,8 @@ void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut
             engine->DrawWithShader(TRIANGLES, count, m_frameShader, m_frameTexture);
     };
     const uint16_t all = uint16_t((1u << PART_COUNT) - 1);
-    draw(uint16_t(all & ~covered & ~cut));
+    draw(uint16_t(all & ~covered & ~cut & ~opaque));
+    draw(uint16_t(all & ~covered & ~cut & opaque));
     for (int part = 0; part < PART_COUNT; ++part) {
         if (!(cut & (1u << part)) || (covered & (1u << part)) || m_pManager == nullptr)
             continue;

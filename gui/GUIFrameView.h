@@ -92,7 +92,11 @@ public:
 protected:
     friend class GUIManager;  // the cover pass's findings
     // The frame's draw without the covered parts, the cut ones each under its own scissor.
-    void DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut);
+    void DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut, uint16_t opaque);
+    // The parts whose texels are all opaque where a sample reads them, when the frame draws at
+    // full alpha with a blend that then gives the source: drawn apart from the others, they
+    // go to GL as opaque draws.
+    uint16_t OpaqueParts() const;
     // Corners cut to half the frame, hidden parts all zeros; nothing for a frame without area.
     void BuildFrameQuads();
 

@@ -2,10 +2,13 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/DataTexture.h"
 #include "engine/GLUtils.h"
 #include "engine/HXShader.h"
 #include "engine/HXShaderUniColor.h"
+#include "engine/HelixEngine.h"
 #include "engine/iPhoneEAGLView.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
@@ -177,4 +180,60 @@ TEST(GlDrawWithShader, CountIsHeldToTheShadersVertices) {
     gl.Engine()->DrawWithShader(0, 400, &shader, nullptr);
     EXPECT_EQ(log.Count("400 vertices asked for, the shader holds 4"), 1);
     EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 255, 255, 255, 255));
+}
+
+// While joining, a draw whose every pixel comes out opaque goes to GL with blending off; the
+// pixel is the blended one either way, and blending is on again after it.
+TEST(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
+    HeadlessEngine gl;
+    uint8_t solid[16 * 16 * 4], holed[16 * 16 * 4];
+    for (int i = 0; i < 16 * 16; ++i) {
+        const uint8_t px[4] = {200, 100, 50, 255};
+        std::memcpy(solid + i * 4, px, 4);
+        std::memcpy(holed + i * 4, px, 4);
+    }
+    holed[(8 * 16 + 8) * 4 + 3] = 128;  // one translucent texel in the sampled area, away from (10, 10)
+    DataTexture opaqueTexture, translucentTexture;
+    ASSERT_TRUE(opaqueTexture.CreateGLTexture(solid, TEXTURE_FORMAT_RGBA8888, 16, 16, true, 16.0f, 16.0f));
+    ASSERT_TRUE(translucentTexture.CreateGLTexture(holed, TEXTURE_FORMAT_RGBA8888, 16, 16, true, 16.0f, 16.0f));
+    float v[12];
+    quad(8, 8, 16, v);
+    const float uv[8] = {0.25f, 0.25f, 0.75f, 0.25f, 0.25f, 0.75f, 0.75f, 0.75f};
+    const float whole[4] = {1, 1, 1, 1}, half[4] = {1, 1, 1, 0.5f};
+    struct Case {
+        const char* what;
+        bool join;
+        int blend;
+        const float* colour;
+        DataTexture* texture;
+        bool opaque;
+        int r, g, b, a;  // over magenta
+    };
+    const Case cases[] = {
+        {"one colour at alpha 1", true, HX_BLEND_ALPHA, whole, nullptr, true, 255, 255, 255, 255},
+        {"premultiplied", true, HX_BLEND_PREMULTIPLIED, whole, nullptr, true, 255, 255, 255, 255},
+        {"opaque texels", true, HX_BLEND_ALPHA, whole, &opaqueTexture, true, 200, 100, 50, 255},
+        {"half alpha", true, HX_BLEND_ALPHA, half, nullptr, false, 255, 128, 255, 191},
+        {"additive", true, HX_BLEND_ADDITIVE, whole, nullptr, false, 255, 255, 255, 255},
+        {"a translucent texel", true, HX_BLEND_ALPHA, whole, &translucentTexture, false, 200, 100, 50, 255},
+        {"not joining", false, HX_BLEND_ALPHA, whole, nullptr, false, 255, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl.Fill(1, 0, 1, 1);
+        GLDrawStats stats;
+        gl_utils_set_draw_stats(&stats);
+        gl_utils_batch_join(c.join);
+        gl_utils_set_blend(c.blend, c.texture);
+        gl.Engine()->DrawVertList(v, 4, 3, 0, c.colour, c.texture, c.texture != nullptr ? uv : nullptr, nullptr,
+                                  nullptr);
+        gl_utils_batch_join(false);
+        gl_utils_batch_flush();
+        gl_utils_set_draw_stats(nullptr);
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        EXPECT_EQ(stats.m_OpaqueDraws, c.opaque ? 1u : 0u);
+        EXPECT_EQ(stats.m_OpaquePixels > 0, c.opaque);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        EXPECT_TRUE(rgba_near(gl.PixelAt(10, 10), c.r, c.g, c.b, c.a));
+    }
 }

@@ -1,6 +1,7 @@
 // Four windows over a played park with the built UI art: drawn with covered widgets and frame
-// parts left out and draws joined, the frame is the same, byte for byte, as drawn widget by
-// widget. The frames are kept beside the test binary (HudDrawCoverGl_*.png).
+// parts left out, draws joined and opaque draws without blending, the frame is the same, byte
+// for byte, as drawn widget by widget with every draw blended. The frames are kept beside the test binary
+// (HudDrawCoverGl_*.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,14 +29,13 @@ struct HudDrawCoverGl : PlayedParkHarness {
     }
     // One frame, drawn with the cover pass on or off over a screen filled with magenta (the
     // frame need not clear it, so nothing of the last frame shows through); its GL draws counted.
-    std::vector<uint8_t> Frame(bool leaveOut, const char* name, uint64_t* draws) {
+    std::vector<uint8_t> Frame(bool leaveOut, const char* name, GLDrawStats* draws) {
         Gui()->SetLeaveOutCovered(leaveOut);
         Gl()->Fill(1.0f, 0.0f, 1.0f, 1.0f);
-        GLDrawStats stats;
-        gl_utils_set_draw_stats(&stats);
+        *draws = GLDrawStats{};
+        gl_utils_set_draw_stats(draws);
         Frames(1);
         gl_utils_set_draw_stats(nullptr);
-        *draws = stats.m_Draws;
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/HudDrawCoverGl_" + name + ".png");
     }
     // The pixels that differ between two frames, and their box (rows from the top).
@@ -65,8 +65,8 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     Hud()->GetResourceManager()->LoadResources();
     for (int type : {LAYOUT_LIST_RIDE, LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_MAP})
         ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
-    Wait(3.0f);                                   // opened, slid in and settled
-    uint64_t before = 0, covered = 0, after = 0;  // GL draws of each frame
+    Wait(3.0f);                          // opened, slid in and settled
+    GLDrawStats before, covered, after;  // GL draws of each frame
     const std::vector<uint8_t> all = Frame(false, "all", &before);
     EXPECT_EQ(Gui()->GetCoveredDraws() + Gui()->GetCutDraws() + Gui()->GetCoveredParts(), 0);
     const std::vector<uint8_t> light = Frame(true, "covered_left_out", &covered);
@@ -80,6 +80,10 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     EXPECT_GT(left, 0);
     EXPECT_GT(cut, 0);
     EXPECT_GT(parts, 0);
-    EXPECT_LT(covered, before);
+    EXPECT_LT(covered.m_Draws, before.m_Draws);
+    // Window panels and opaque pictures drawn with blending off, only in the light frame.
+    EXPECT_EQ(before.m_OpaqueDraws, 0u);
+    EXPECT_GT(covered.m_OpaqueDraws, 0u);
+    EXPECT_GT(covered.m_OpaquePixels, covered.m_Pixels / 4);
     EXPECT_EQ(Differences(all, light, width), "");
 }
