@@ -25,6 +25,9 @@ enum EditorSetting : int {
     EDITOR_SETTING_RIGHTS_PRICE = 19,
     EDITOR_SETTING_ENTRY_PRICE = 20,
     EDITOR_SETTING_OBJECTIVE = 21,  // menu
+    // Switch: the objective window's brand toggle. A park keeps no brand mark of its own (the
+    // record never shows the toggle), so the switch is known and changes nothing.
+    EDITOR_SETTING_BRAND = 21,
     EDITOR_SETTING_OBJECTIVE_VALUE_1 = 22,
     EDITOR_SETTING_OBJECTIVE_VALUE_2 = 23,
     EDITOR_SETTING_OBJECTIVE_YEARS = 24,
