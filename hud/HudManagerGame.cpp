@@ -9,7 +9,7 @@
 #include "game/core/default_park.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
+#include "game/core/locator_types.h"
 #include "hud/Hud3DView.h"
 #include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"

@@ -11,6 +11,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session_types.h"
 #include "game/core/key_bindings.h"
+#include "game/core/locator_preview_types.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
 #include "game/files/track_design_place.h"
@@ -18,6 +19,7 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/paint/sprite_preview_types.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/research_texts.h"
@@ -772,6 +774,15 @@ public:
     // frame is the time x 32 as a byte.
     void DrawObjectButtonImage(const struct SpritePreviewRecord* entry, int animate, int flags, float time, float x,
                                float y, float width, float height);
+    // A picture a screen filled itself: each frame's size over its images and where each
+    // image's top-left lies inside it.
+    static void MeasureSpritePreview(SpritePreviewRecord& record);
+    // A group's first images as a one-frame picture; the identity bytes are its cache key's
+    // upper half.
+    static void SpritePreviewFromGroup(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
+                                       SpritePreviewRecord* out);
+    // The image group on a game object's button, animated from `time` when asked.
+    static void FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time);
     // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
     // saved name, or null when no picture was made.
     const char* TakeScreenSnapshot(int sizeCode);

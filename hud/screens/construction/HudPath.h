@@ -10,7 +10,7 @@
 
 #include "engine/Mth.h"
 #include "game/map/footpath_tool.h"
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/IExternalObject.h"
 
 class HudPath;

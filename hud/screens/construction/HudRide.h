@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/core/list_models.h"
+#include "game/core/list_models_types.h"
 #include "game/rides/ride_construction.h"
 #include "hud/IExternalObject.h"
 

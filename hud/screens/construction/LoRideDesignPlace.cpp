@@ -9,7 +9,6 @@
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
 #include "game/core/locator_types.h"
 #include "game/files/track_design_place.h"
 #include "gui/GUIBarView.h"

@@ -5,7 +5,6 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
-#include "game/core/editor_state_record.h"
 #include "game/core/editor_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
