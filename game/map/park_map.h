@@ -6,15 +6,12 @@
 // operation returns. Main thread only.
 #include <cstdint>
 
+#include "game/map/park_map_types.h"
+
 constexpr int PARK_MAP_SIZE = 512;
 constexpr int PARK_MAP_ROWS_PER_UPDATE = 16;
 constexpr uint8_t PARK_MAP_BACKGROUND = 10;
 constexpr int PARK_MAP_LEGEND_COLOURS = 8;
-
-enum : int32_t {
-    PARK_MAP_MODE_LAND = 0,
-    PARK_MAP_MODE_RIDES = 1,
-};
 
 // Dot colours.
 enum : uint8_t {

@@ -11,7 +11,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/files/track_design_preview.h"
-#include "game/map/ride_selector.h"
+#include "game/map/ride_selector_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"

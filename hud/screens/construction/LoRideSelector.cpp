@@ -10,7 +10,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_preview_types.h"
-#include "game/map/ride_selector.h"
+#include "game/map/ride_selector_types.h"
 #include "game/rides/research_texts.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBasaltDraw.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/core/game_session.h"
-#include "game/map/scenery_lists.h"
+#include "game/map/scenery_lists_types.h"
 
 namespace {
 

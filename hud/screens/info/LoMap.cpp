@@ -8,7 +8,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_preview_types.h"
-#include "game/map/park_map.h"
+#include "game/map/park_map_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
