@@ -10,7 +10,7 @@
 #include "game/core/file_exchange_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session_types.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 #include "game/core/locator_preview_types.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
@@ -789,6 +789,8 @@ public:
     // What a size code asks of the screenshot pop-up: 1 (ask first, then the documents folder)
     // for the whole park (0), 2 (the photo library at once) for the view sizes 1 to 3, 0 else.
     static int GetScreenshotAction(int sizeCode);
+    // The flags of the last measured track design (TRACK_DESIGN_MEASURE_*).
+    static uint8_t GetTrackDesignMeasureFlags();
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);

@@ -9,6 +9,7 @@
 #include "game/core/screenshot.h"
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
+#include "game/files/track_design_preview.h"
 #include "game/map/park_map.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/drawing_target.h"
@@ -98,6 +99,8 @@ void GameSession::SpritePreviewFromGroup(const SpriteGroup& group, uint8_t ident
 void GameSession::FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time) {
     object_button_image(record, animate, time);
 }
+
+uint8_t GameSession::GetTrackDesignMeasureFlags() { return track_design_measure_flags(); }
 
 int GameSession::GetScreenshotAction(int sizeCode) {
     if (sizeCode == SCREENSHOT_SIZE_WHOLE_PARK)

@@ -8,6 +8,9 @@
 #include "game/peeps/peep_info_types.h"
 #include "game/rides/ride_info.h"
 
+// A located object's unique id that names none.
+constexpr int64_t LOCATOR_UNIQUE_NONE = -1;
+
 // Info types of the type-and-index forms.
 enum : int {
     LOCATOR_INFO_MAP_POSITION = 0,

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/map/footpath_tool.h"
+#include "game/map/footpath_tool_types.h"
 #include "game/paint/sprite_preview_types.h"
 #include "hud/IExternalObject.h"
 

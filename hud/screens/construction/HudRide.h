@@ -11,7 +11,7 @@
 
 #include "engine/Mth.h"
 #include "game/core/list_models_types.h"
-#include "game/rides/ride_construction.h"
+#include "game/rides/ride_construction_types.h"
 #include "hud/IExternalObject.h"
 
 class HudLayout;

@@ -10,7 +10,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
-#include "game/files/track_design_place.h"
+#include "game/files/track_design_place_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"

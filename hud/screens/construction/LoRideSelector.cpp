@@ -11,7 +11,7 @@
 #include "game/core/game_session.h"
 #include "game/core/locator_preview_types.h"
 #include "game/map/ride_selector_types.h"
-#include "game/rides/research_texts.h"
+#include "game/rides/research_texts_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonFrame.h"

@@ -10,7 +10,7 @@
 #include "game/files/filer_types.h"
 #include "game/files/saved_games_types.h"
 #include "game/files/scenario_list_types.h"
-#include "game/files/track_design_preview.h"
+#include "game/files/track_design_preview_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"

@@ -6,9 +6,8 @@
 #include "engine/StringUtils.h"
 
 #include "game/core/game_session.h"
-#include "game/core/locator_registry.h"
 #include "game/core/locator_types.h"
-#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_pickup_types.h"
 #include "game/peeps/person_window_types.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
