@@ -791,6 +791,20 @@ public:
     static int GetScreenshotAction(int sizeCode);
     // The flags of the last measured track design (TRACK_DESIGN_MEASURE_*).
     static uint8_t GetTrackDesignMeasureFlags();
+
+    // ---- Game queries outside the park's records (game_session_forwards.cpp) ----
+    // A game text in its display (UTF-8) form; the buffer is reused by the next call.
+    static const char* GetGameText(uint16_t id);
+    // The map's size in tiles per side.
+    static int GetMapSize();
+    // True while the scenario editor or the track designer runs.
+    static bool IsEditorActive();
+    // The folder of a file layer search path (FILER_PATH_*); null or empty when not set.
+    static const char* GetSearchPathFolder(int path);
+    // The cloud container's documents folder, whose files may be named by absolute path.
+    static void SetCloudFolder(const char* directory);
+    // Builds the park shown at start-up; false (the reason logged) when it could not be built.
+    static bool BuildDefaultPark();
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);

@@ -8,7 +8,6 @@
 #include "engine/StringUtils.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
-#include "game/core/game_text.h"
 #include "game/core/locator_preview_types.h"
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview_types.h"
@@ -171,7 +170,7 @@ bool info_show_change_error() {
     const uint16_t id = g_GameSession->GetWindowChange().m_Result;
     if (id == 0)
         return false;
-    const char* text = game_string_to_display(id);
+    const char* text = GameSession::GetGameText(id);
     if (text == nullptr || text[0] == '\0')
         return false;
     g_HudManager->ShowWarning(text, 2.0f);
