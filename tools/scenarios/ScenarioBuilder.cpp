@@ -1446,7 +1446,8 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     c.m_Cash = 100000;
     // Free entry, the rides paid for: the guests come quickly.
     c.m_Entry = SCENARIO_ENTRY_RIDES;
-    c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1"};
+    // The railway: a design made in the track designer (which offers it) is placed here.
+    c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1", "MONO1"};
     c.m_Details = "A flat field for a first coaster and its stalls.";
     return write_play_fixture_park(d, object_folder, out_folder, error) &&
            write_play_fixture_park(c, object_folder, out_folder, error);
