@@ -1,7 +1,7 @@
 // The frames the swinging rides' painters take from the sprite data file (not the ride's
 // object), drawn to fit the models that hang in them: the swinging ship's A-frames behind and
-// in front of its hull (26), the looping ship's tower (27), the carpet swing's towers and
-// arms (77), and the motion simulator's steps and rails (38). The painters draw them in the
+// in front of its hull (26), the looping ship's tower (27), the big wheel's A-frames (37), the
+// carpet swing's towers and arms (77), and the motion simulator's steps and rails (38). The painters draw them in the
 // track's colours (remap 1 main, 2 additional).
 #include <algorithm>
 #include <cmath>
@@ -103,6 +103,24 @@ void draw_carpet_arm(uint32_t index, const ContentUse& use, ContentCanvas& canva
     content_solid_wheel(canvas, c, end.m_A, end.m_Z, 1.8f, l - 1.6f, l + 1.6f, 8, main_colour());
 }
 
+// ---- Ride type 37: the big wheel's A-frames -----------------------------------------------------
+// 22189 the frame behind the wheel along a, 22190 the one in front; 22191 and 22192 the same
+// for the wheel along b. Each carries the hub's axle on its side of the wheel, its legs spread
+// along the wheel's plane clear of the gondolas.
+
+constexpr float WHEEL_HUB = 68.0f, WHEEL_FRAME_SIDE = 9.0f, WHEEL_FOOT = 44.0f;
+
+void draw_wheel_frame(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    const bool along_b = index >= 22191;
+    const bool front = index == 22190 || index == 22192;
+    ContentFrame c = ride_frame(use);
+    if (along_b)
+        c = c.Yawed(-90.0f);  // as the wheel's plane: behind is -a
+    const float l = front ? WHEEL_FRAME_SIDE : -WHEEL_FRAME_SIDE;
+    draw_aframe(canvas, c, l, WHEEL_HUB, WHEEL_FOOT, 3.2f);
+    content_solid_wheel(canvas, c, 0, WHEEL_HUB, 2.0f, l * 0.6f, l, 10, metal(4));
+}
+
 // ---- Ride type 38: the motion simulator's steps and rails ---------------------------------------
 // 22193-22196 a direction: steps up to the capsule's door (on its left side), laid over the
 // capsule where the door faces the viewer and under it where it faces away; 22197-22200 a
@@ -143,6 +161,7 @@ bool content_flat_structure_has(int ride_type, uint32_t index) {
     switch (ride_type) {
     case 26: return index >= 22033 && index <= 22036;
     case 27: return index >= 22037 && index <= 22040;
+    case 37: return index >= 22189 && index <= 22192;
     case 38: return index >= 22193 && index <= 22200;
     case 77: return index >= 22041 && index <= 22172;
     default: return false;
@@ -159,6 +178,7 @@ bool content_flat_structure_draw(int ride_type, uint32_t index, const ContentUse
     switch (ride_type) {
     case 26: draw_ship_frame(index, use, canvas); break;
     case 27: draw_looper_tower(index, use, canvas); break;
+    case 37: draw_wheel_frame(index, use, canvas); break;
     case 38:
         if (index <= 22196)
             draw_simulator_steps(index, use, canvas);
