@@ -335,28 +335,32 @@ TEST(ContentZoom, RideArtWithNoSlotAndTooWideToSampleStopsTheBuild) {
 
 // Ride art drawn for the blitter's sampling keeps its added pixels beside its own: a sample
 // the zoomed-out blitter takes away from a small picture's shape (a thin mast with a band
-// every eight rows) is not drawn as a stray dot beside it at full size.
+// every eight rows, a rail a pixel thick) is not drawn as a stray dot beside it at full size.
 TEST(ContentZoom, PixelsDrawnForTheSamplingTouchThePicturesShape) {
-    constexpr int W = 5, H = 33;
+    constexpr int W = 41, H = 33;
     std::vector<uint8_t> mast(size_t(W) * H, 0);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            if (x < 3 || (y % 8 == 4 && x < 5) || (y % 8 == 3 && x < 4))
+        for (int x = 0; x < W; ++x) {
+            const bool column = x < 3 || (y % 8 == 4 && x < 5) || (y % 8 == 3 && x < 4);
+            const bool rail = x >= 8 && y == 32 - (x - 8) / 2;
+            if (column || rail)
                 mast[size_t(y) * W + size_t(x)] = uint8_t(40 + (x + y) % 3);
+        }
     int added = 0;
     for (int phase_x = 0; phase_x < 8; ++phase_x)
         for (const int phase_y : {0, 3, 7}) {
             SCOPED_TRACE(testing::Message() << "phase " << phase_x << ", " << phase_y);
             SpriteDataWriter writer;
             ContentZoomSource s = picture(W, H, mast, phase_x, phase_y);
-            s.m_Index = 7;
+            s.m_Index = 5;  // ids 0-4 named: no slot below it for a size of its own
             s.m_Picture.m_XOffset = -2;
             s.m_Picture.m_YOffset = -30;
             s.m_RideArt = true;
             ASSERT_TRUE(writer.SetRle(s.m_Index, W, H, s.m_Picture.m_XOffset, s.m_Picture.m_YOffset, mast.data()));
             std::string error;
             ContentZoomReport report;
-            ASSERT_TRUE(content_add_zoom_chains(writer, {s}, {}, &report, &error)) << error;
+            ASSERT_TRUE(content_add_zoom_chains(writer, {s}, {0, 1, 2, 3, 4}, &report, &error)) << error;
+            EXPECT_EQ(writer.Entry(s.m_Index).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0);
             ContentZoomSource out;
             ASSERT_TRUE(content_zoom_source_of(writer, s.m_Index, &out));
             const ContentPicture& p = out.m_Picture;
