@@ -2,6 +2,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
+#include "game/rides/ride_type_tables.h"
 
 namespace {
 
@@ -17,6 +18,22 @@ bool station_ok(int station) { return station >= 0 && station < RIDE_STATION_COU
 // ---- Slots ----------------------------------------------------------------------------------------
 
 bool ride_is_valid(int index) { return ride_get_used(index) != nullptr; }
+
+bool ride_find_busiest_station(int* tileX, int* tileY) {
+    int busiest = -1;
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride* r = ride_get_used(i);
+        if (r == nullptr || ride_type_is_stall_or_facility(r->m_Type) || r->m_StationStarts[0] == RIDE_TILE_NONE)
+            continue;
+        const int crowd = r->m_NumRiders + r->m_QueueLengths[0];
+        if (crowd > busiest) {
+            busiest = crowd;
+            *tileX = r->m_StationStarts[0] & 0xFF;
+            *tileY = r->m_StationStarts[0] >> 8;
+        }
+    }
+    return busiest >= 0;
+}
 
 uint8_t ride_get_free_slot() {
     for (int i = 0; i < RIDE_COUNT; ++i)

@@ -8,8 +8,6 @@
 #include "game/core/game_session_types.h"
 #include "game/core/locator_types.h"
 #include "game/map/map.h"
-#include "game/rides/ride_table.h"
-#include "game/rides/ride_type_tables.h"
 #include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
@@ -56,18 +54,9 @@ void clamp_shot_tile(int* x, int* y, bool fresh) {
         *y = s_Y;
         return;
     }
-    int cx = n / 2, cy = n / 2, busiest = -1;
-    for (int i = 0; i < RIDE_COUNT; ++i) {
-        const Ride* r = ride_get_used(i);
-        if (r == nullptr || ride_type_is_stall_or_facility(r->m_Type) || r->m_StationStarts[0] == RIDE_TILE_NONE)
-            continue;
-        const int crowd = r->m_NumRiders + r->m_QueueLengths[0];
-        if (crowd > busiest) {
-            busiest = crowd;
-            cx = r->m_StationStarts[0] & 0xFF;
-            cy = r->m_StationStarts[0] >> 8;
-        }
-    }
+    int cx = n / 2, cy = n / 2;
+    if (g_GameSession != nullptr)
+        g_GameSession->GetBusiestRideStation(&cx, &cy);
     s_X = cx;
     s_Y = cy;
     static bool logged = false;
