@@ -7,7 +7,6 @@
 #include "game/core/game_session.h"
 #include "game/core/game_session_types.h"
 #include "game/core/locator_types.h"
-#include "game/map/map.h"
 #include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
@@ -45,7 +44,7 @@ bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayout
 // so a small title park still fills the view. The choice is made on a shot's first frame
 // (`fresh`), so the view does not jump while it lasts.
 void clamp_shot_tile(int* x, int* y, bool fresh) {
-    const int n = map_get_size();
+    const int n = GameSession::GetMapSize();
     if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
         return;
     static int s_X = -1, s_Y = -1;
