@@ -1,5 +1,7 @@
 // Ordering the paint structs back to front, drawing them, and picking the front-most one
 // under a point.
+#include <cstring>
+
 #include "game/core/locator_objects.h"
 #include "game/core/sprite_types.h"
 #include "game/map/tile_element.h"
@@ -33,8 +35,8 @@ constexpr uint8_t box_code(const PaintStruct& c, const PaintStruct& d) {
 
 // PAINT_BOX_ORDER's byte for rotation R and the pair's box code, its comparisons taken in
 // turn: most pairs of a wide window lie apart and fail the first.
-template <int R>
-constexpr bool drawn_before(const PaintStruct& c, const PaintStruct& d) {
+template <int R, typename BOX>
+constexpr bool drawn_before(const BOX& c, const BOX& d) {
     constexpr bool X_APART = R == 1 || R == 2;  // the low bits the rotation's byte needs
     constexpr bool Y_APART = R == 2 || R == 3;
     constexpr bool HIGH_X = R == 0 || R == 3;  // the high bits that keep it out
@@ -95,6 +97,44 @@ void sort_window(PaintStruct** link) {
             d = *d_link;
         }
         c = *link;
+    }
+}
+
+// A window's structs in list order with the boxes the placement compares and their sort
+// flags: placing them moves entries of one array instead of chasing and relinking the
+// structs, and the list is linked again in the order they end in.
+struct WindowEntry {
+    int16_t m_BoxX0;
+    int16_t m_BoxY0;
+    int16_t m_BoxZ0;
+    int16_t m_BoxZ1;
+    int16_t m_BoxX1;
+    int16_t m_BoxY1;
+    uint8_t m_SortFlags;
+    PaintStruct* m_Struct;
+};
+// Larger windows (a caller's own pool may be larger) take the list form.
+constexpr int WINDOW_CAPACITY = 16384;
+WindowEntry s_Window[WINDOW_CAPACITY];
+
+// sort_window on the array: the same placements, each move a shift of the entries between.
+template <int R>
+void place_window(WindowEntry* w, int n) {
+    int i = 0;
+    while (i < n) {
+        if (!(w[i].m_SortFlags & SORT_PENDING)) {
+            ++i;
+            continue;
+        }
+        w[i].m_SortFlags &= uint8_t(~SORT_PENDING);
+        const WindowEntry c = w[i];
+        for (int j = i + 1; j < n; ++j) {
+            if ((w[j].m_SortFlags & SORT_MOVABLE) && drawn_before<R>(c, w[j])) {
+                const WindowEntry d = w[j];
+                std::memmove(w + i + 1, w + i, size_t(j - i) * sizeof(WindowEntry));
+                w[i] = d;
+            }
+        }
     }
 }
 
@@ -210,10 +250,14 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
     s.m_SortResume[0] = s.m_SortResume[1];
     s.m_SortResume[1] = p;
 
+    int n = 0;
+    bool listed = false;
+    PaintStruct* end = nullptr;
     for (PaintStruct* ps = p->m_Next; ps; ps = ps->m_Next) {
         const int32_t pq = ps->m_Quadrant;
         if (pq > q + 1) {
             ps->m_SortFlags = SORT_WINDOW_END;
+            end = ps;
             break;
         }
         if (pq == q + 1)
@@ -222,14 +266,36 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
             ps->m_SortFlags = first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
         else
             ps->m_SortFlags = 0;
+        if (n == WINDOW_CAPACITY)
+            listed = true;
+        if (!listed)
+            s_Window[n++] = WindowEntry{ps->m_BoxX0, ps->m_BoxY0, ps->m_BoxZ0,     ps->m_BoxZ1,
+                                        ps->m_BoxX1, ps->m_BoxY1, ps->m_SortFlags, ps};
     }
 
-    switch (s.m_Rotation & 3) {
-    case 0: sort_window<0>(&p->m_Next); break;
-    case 1: sort_window<1>(&p->m_Next); break;
-    case 2: sort_window<2>(&p->m_Next); break;
-    default: sort_window<3>(&p->m_Next); break;
+    if (listed) {
+        switch (s.m_Rotation & 3) {
+        case 0: sort_window<0>(&p->m_Next); break;
+        case 1: sort_window<1>(&p->m_Next); break;
+        case 2: sort_window<2>(&p->m_Next); break;
+        default: sort_window<3>(&p->m_Next); break;
+        }
+        return;
     }
+    switch (s.m_Rotation & 3) {
+    case 0: place_window<0>(s_Window, n); break;
+    case 1: place_window<1>(s_Window, n); break;
+    case 2: place_window<2>(s_Window, n); break;
+    default: place_window<3>(s_Window, n); break;
+    }
+    PaintStruct* previous = p;
+    for (int i = 0; i < n; ++i) {
+        PaintStruct* ps = s_Window[i].m_Struct;
+        ps->m_SortFlags = s_Window[i].m_SortFlags;
+        previous->m_Next = ps;
+        previous = ps;
+    }
+    previous->m_Next = end;
 }
 
 void paint_draw_structs() {

@@ -18,39 +18,6 @@
 
 PaintGameInputs g_PaintGameInputs;
 
-namespace {
-
-// The surfaces of the tiles looked up in the current render, stamped with its number.
-struct NeighbourSurface {
-    const TileElement* m_Surface;
-    uint32_t m_Render;
-};
-NeighbourSurface s_Neighbours[MAP_SIZE_MAX * MAP_SIZE_MAX];
-uint32_t s_NeighbourRender = 0;
-bool s_NeighboursKept = false;
-
-const TileElement* neighbour_surface(int x, int y) {
-    if (!s_NeighboursKept || x < 0 || y < 0 || (x >> 5) >= MAP_SIZE_MAX || (y >> 5) >= MAP_SIZE_MAX)
-        return map_get_surface_element_at(x, y);
-    NeighbourSurface& n = s_Neighbours[(y >> 5) * MAP_SIZE_MAX + (x >> 5)];
-    if (n.m_Render != s_NeighbourRender)
-        n = NeighbourSurface{map_get_surface_element_at(x, y), s_NeighbourRender};
-    return n.m_Surface;
-}
-
-}  // namespace
-
-void paint_surface_neighbours_begin() {
-    if (++s_NeighbourRender == 0) {
-        for (NeighbourSurface& n : s_Neighbours)
-            n = NeighbourSurface{};
-        s_NeighbourRender = 1;
-    }
-    s_NeighboursKept = true;
-}
-
-void paint_surface_neighbours_end() { s_NeighboursKept = false; }
-
 // ---- Shared ----------------------------------------------------------------------------------------
 
 uint8_t paint_screen_mode() { return g_GameState.m_Park.m_Mode.m_GameModeFlags; }
@@ -69,11 +36,29 @@ constexpr uint8_t SLOPE_OFFSETS[32] = {0, 2, 1, 3, 8, 10, 9, 11, 4, 6, 5, 7,  12
 
 uint32_t paint_slope_offset(int rotated_slope) { return SLOPE_OFFSETS[rotated_slope & 31]; }
 
-int paint_rotate_slope(int slope, uint32_t rotation) {
-    const int r = int(rotation & 3);
+namespace {
+
+constexpr int rotate_slope(int slope, int r) {
     const int corners = slope & 0x0F;
     return (((corners << r) | (corners >> (4 - r))) & 0x0F) | (slope & 0x10);
 }
+
+// Every slope as seen from each rotation: the land painter turns five slopes a tile.
+struct RotatedSlopes {
+    uint8_t m_Slope[4][32];
+};
+constexpr RotatedSlopes make_rotated_slopes() {
+    RotatedSlopes t{};
+    for (int r = 0; r < 4; ++r)
+        for (int slope = 0; slope < 32; ++slope)
+            t.m_Slope[r][slope] = uint8_t(rotate_slope(slope, r));
+    return t;
+}
+constexpr RotatedSlopes ROTATED_SLOPES = make_rotated_slopes();
+
+}  // namespace
+
+int paint_rotate_slope(int slope, uint32_t rotation) { return ROTATED_SLOPES.m_Slope[rotation & 3][slope & 31]; }
 
 uint32_t paint_patrol_colour(int x, int y) { return staff_patrol_overlay_colour(x, y); }
 
@@ -306,19 +291,32 @@ int odd_rotation_style(int style, uint32_t rotation) {
     return style;
 }
 
-void corner_heights(int base16, int rotated_slope, int* out) {
-    for (int b = 0; b < 4; ++b)
-        out[b] = base16 + ((rotated_slope >> b) & 1);
-    if (rotated_slope & 0x10) {
+// Each corner's rise above the base, in 16-unit steps, by slope seen from the view.
+struct CornerRises {
+    uint8_t m_Rise[32][4];
+};
+constexpr CornerRises make_corner_rises() {
+    CornerRises t{};
+    for (int slope = 0; slope < 32; ++slope) {
+        for (int b = 0; b < 4; ++b)
+            t.m_Rise[slope][b] = uint8_t((slope >> b) & 1);
         // The corner opposite the low one rises two steps.
-        switch (rotated_slope) {
-        case 23: out[1] = base16 + 2; break;
-        case 27: out[0] = base16 + 2; break;
-        case 29: out[3] = base16 + 2; break;
-        case 30: out[2] = base16 + 2; break;
+        switch (slope) {
+        case 23: t.m_Rise[slope][1] = 2; break;
+        case 27: t.m_Rise[slope][0] = 2; break;
+        case 29: t.m_Rise[slope][3] = 2; break;
+        case 30: t.m_Rise[slope][2] = 2; break;
         default: break;
         }
     }
+    return t;
+}
+constexpr CornerRises CORNER_RISES = make_corner_rises();
+
+void corner_heights(int base16, int rotated_slope, int* out) {
+    const uint8_t* rise = CORNER_RISES.m_Rise[rotated_slope & 31];
+    for (int b = 0; b < 4; ++b)
+        out[b] = base16 + rise[b];
 }
 
 void analyse(Land& land, const TileElement* e, int x, int y, int height) {
@@ -329,25 +327,26 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
     land.m_Height = height;
     land.m_Style = clamp_style(surface_element_get_style(e));
     land.m_Rotation = s.m_Rotation & 3;
-    land.m_Slope = paint_rotate_slope(surface_element_get_slope(e), land.m_Rotation);
+    const uint8_t* rotated = ROTATED_SLOPES.m_Slope[land.m_Rotation];
+    land.m_Slope = rotated[surface_element_get_slope(e)];
     land.m_SlopeOffset = paint_slope_offset(land.m_Slope);
-    land.m_Zoom = paint_current_zoom();
+    land.m_Zoom = s.m_Target ? s.m_Target->m_Zoom : 0;
     land.m_Flags = s.m_PaintFlags;
     corner_heights(height >> 4, land.m_Slope, land.m_Corners);
     const int limit = map_get_size() * MAP_TILE_SIZE;
     for (int side = 0; side < 4; ++side) {
         Neighbour& n = land.m_Next[side];
-        n = Neighbour{};
+        n.m_Element = nullptr;
         const int nx = x + NEIGHBOUR_STEPS[side][land.m_Rotation][0];
         const int ny = y + NEIGHBOUR_STEPS[side][land.m_Rotation][1];
         if (nx < 0 || ny < 0 || nx >= limit || ny >= limit)
             continue;
-        const TileElement* ne = neighbour_surface(nx, ny);
+        const TileElement* ne = map_get_surface_element_at(nx, ny);
         if (ne == nullptr)
             continue;
         n.m_Element = ne;
         n.m_Style = clamp_style(surface_element_get_style(ne));
-        n.m_Slope = paint_rotate_slope(surface_element_get_slope(ne), land.m_Rotation);
+        n.m_Slope = rotated[surface_element_get_slope(ne)];
         corner_heights(tile_element_get_base(ne) >> 1, n.m_Slope, n.m_Corners);
     }
 }

@@ -39,11 +39,5 @@ int paint_rotate_slope(int slope, uint32_t rotation);
 // The patrol overlay's colour word for the tile, 0 when it shows none.
 uint32_t paint_patrol_colour(int x, int y);
 
-// The neighbour surfaces the painter reads are kept from `begin` to `end` (one view
-// render, while the map stands still): each tile's surface is looked up once. Outside
-// them every look-up goes to the map.
-void paint_surface_neighbours_begin();
-void paint_surface_neighbours_end();
-
 // Slot 0 of the element painter table.
 void paint_surface_element(TileElement* element, int direction, int height);

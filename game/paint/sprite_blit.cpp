@@ -3,6 +3,9 @@
 // target's surface.
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data_types.h"
@@ -215,6 +218,59 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
 
 // ---- Run-length rows, subsampled --------------------------------------------------------------
 
+// Every other pixel of a run stored as it is (the half-size sampling writes 0 too), eight
+// at a time from sixteen, the last eight overlapping the ones before; reads stay below
+// `limit`, the end of the image's data. Returns the pixels done, the rest left to the
+// caller (all of them where the machine has no 128-bit integer vectors).
+inline int64_t plain_halves(uint8_t* d, const uint8_t* run, int64_t count, const uint8_t* limit) {
+#if defined(__SSE2__)
+    if (count < 8 || run + 2 * count > limit)
+        return 0;
+    const __m128i low = _mm_set1_epi16(0x00FF);
+    auto eight = [low](uint8_t* to, const uint8_t* from) {
+        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), low);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(b, b));
+    };
+    int64_t k = 0;
+    for (; k + 8 < count; k += 8)
+        eight(d + k, run + 2 * k);
+    eight(d + count - 8, run + 2 * (count - 8));
+    return count;
+#else
+    (void)d;
+    (void)run;
+    (void)count;
+    (void)limit;
+    return 0;
+#endif
+}
+
+// The same for the quarter-size sampling, every fourth pixel, four at a time from sixteen.
+inline int64_t plain_quarters(uint8_t* d, const uint8_t* run, int64_t count, const uint8_t* limit) {
+#if defined(__SSE2__)
+    if (count < 4 || run + 4 * count + 12 > limit)
+        return 0;
+    const __m128i low = _mm_set1_epi32(0x000000FF);
+    auto four = [low](uint8_t* to, const uint8_t* from) {
+        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), low);
+        const __m128i words = _mm_packs_epi32(b, b);
+        const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+        std::memcpy(to, &bytes, 4);
+    };
+    int64_t k = 0;
+    for (; k + 4 < count; k += 4)
+        four(d + k, run + 4 * k);
+    four(d + count - 4, run + 4 * (count - 4));
+    return count;
+#else
+    (void)d;
+    (void)run;
+    (void)count;
+    (void)limit;
+    return 0;
+#endif
+}
+
 template <BlitMode MODE>
 bool rle_scaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap) {
     const int z = target.m_Zoom;
@@ -344,7 +400,14 @@ bool rle_scaled(const DrawingTarget& target, const BlitImage& image, const uint8
             if (!skip) {
                 uint8_t* d = row + (off >> z);
                 const int64_t count = std::min((n + m) >> z, surface_cols - first_column - (off >> z));
-                for (int64_t k = 0; k < count; ++k)
+                int64_t k = 0;
+                if constexpr (MODE == BlitMode::PLAIN) {
+                    if (z == 1)
+                        k = plain_halves(d, run, count, data + size);
+                    else if (z == 2)
+                        k = plain_quarters(d, run, count, data + size);
+                }
+                for (; k < count; ++k)
                     put<MODE, true>(d[k], run[k * s], remap);
             }
             if (head & SPRITE_RLE_LAST_RUN)

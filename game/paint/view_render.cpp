@@ -602,12 +602,10 @@ int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint
 
     const int count = cut_strips(target, view, rotation);
     const uint8_t background = (paint_flags & PAINT_FLAG_NO_SPRITES) ? 0 : PAINT_BACKGROUND_COLOUR;
-    paint_surface_neighbours_begin();
     if (s_StripsOnly)
         paint_strips(target, count, background);
     else
         paint_runs(target, count, background);
-    paint_surface_neighbours_end();
     // The strip was local: nothing may draw through it later.
     s.m_Target = nullptr;
     return 1;

@@ -528,7 +528,8 @@ void Scenario::OpenAndRun() {
         TapWidget("Main01Pause");
         m_Game->WaitExact("layout close " + std::to_string(PAUSE), from, 10.0);
     }
-    // Guests ride the coaster and buy at the food and drink stalls.
+    // Guests ride the coaster and buy at the food and drink stalls (the park's guests arrive
+    // hungry and thirsty: at the default needs the first buys come months in).
     std::string last;
     for (;;) {
         const PlayGame::Shot shot = m_Game->TakeShot();
@@ -538,17 +539,22 @@ void Scenario::OpenAndRun() {
         last = "guests=" + shot.m_Park.at("guests") + " rides=" + shot.m_Park.at("rides");
         if (riders >= 1 && food >= 1 && drink >= 1)
             break;
-        // Guests do not buy at stalls built beside a path laid before them (the path's edge
-        // towards the stall is not opened): the riders are what counts until that is mended.
-        if (riders >= 1 && play_seconds_since(start) > 20.0) {
-            std::printf("no buyers at the stalls after 20 s: %s\n", last.c_str());
-            break;
+        if (play_seconds_since(start) > 120.0) {
+            const struct {
+                int m_Count;
+                const char* m_What;
+            } wanted[] = {{riders, "riders on the coaster"},
+                          {food, "buyers at the burger bar"},
+                          {drink, "buyers at the drinks stall"}};
+            std::string missing;
+            for (const auto& w : wanted)
+                if (w.m_Count < 1)
+                    missing += std::string(missing.empty() ? " " : ", ") + w.m_What;
+            play_fail("after 120 s no" + missing + ": " + last);
         }
-        if (play_seconds_since(start) > 120.0)
-            play_fail("after 120 s no riders on the coaster: " + last);
         play_nap(2.0);
     }
-    std::printf("the park running: %s\n", last.c_str());
+    std::printf("the park running after %.1f s: %s\n", play_seconds_since(start), last.c_str());
 }
 
 // The ride window's ratings tab shows the excitement, intensity and nausea the trace has.

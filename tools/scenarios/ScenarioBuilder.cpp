@@ -945,6 +945,15 @@ bool ParkBuild::Settings() {
     for (const auto& v : values)
         if (!editor_adjust_value(v.m_Id, v.m_Value))
             return Fail("the editor refuses %s %d: %s", v.m_What, int(v.m_Value), editor_error_text());
+    const struct {
+        int m_Id;
+        int32_t m_Value;
+        const char* m_What;
+    } needs[] = {{EDITOR_SETTING_GUEST_HUNGER, m_D.m_GuestHunger, "guests' hunger"},
+                 {EDITOR_SETTING_GUEST_THIRST, m_D.m_GuestThirst, "guests' thirst"}};
+    for (const auto& v : needs)
+        if (v.m_Value != 0 && !editor_adjust_value(v.m_Id, v.m_Value))
+            return Fail("the editor refuses %s %d: %s", v.m_What, int(v.m_Value), editor_error_text());
     if (m_D.m_Loan > m_D.m_MaxLoan)
         return Fail("the loan %d is above the maximum loan %d", int(m_D.m_Loan), int(m_D.m_MaxLoan));
     editor_adjust_menu_option(17, m_D.m_Entry == SCENARIO_ENTRY_PARK ? 1 : 0);
@@ -1446,6 +1455,10 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     c.m_Cash = 100000;
     // Free entry, the rides paid for: the guests come quickly.
     c.m_Entry = SCENARIO_ENTRY_RIDES;
+    // Guests who arrive hungry and thirsty, so the stalls sell within the journey's minute of
+    // top speed: at the default needs a guest first wants food about three months in.
+    c.m_GuestHunger = 40;
+    c.m_GuestThirst = 40;
     c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1"};
     c.m_Details = "A flat field for a first coaster and its stalls.";
     return write_play_fixture_park(d, object_folder, out_folder, error) &&

@@ -53,7 +53,8 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
 // two tiles of path, no scenery, 50,000 in cash and no loan, the park closed, one flat ride
 // ("TWIST1") and one footpath ("TARMAC") to build with, the view on the entrance.
 // Beside it "Coaster Test.sc6": the same field with eight tiles of path, 100,000 in cash, a
-// coaster ("LOOP1"), a food and a drink stall and toilets to build.
+// coaster ("LOOP1"), a food and a drink stall and toilets to build, and guests who arrive
+// hungry and thirsty (both needs at 40).
 constexpr const char* PLAY_FIXTURE_NAME = "Play Test";
 constexpr const char* PLAY_COASTER_FIXTURE_NAME = "Coaster Test";
 constexpr int PLAY_COASTER_FIXTURE_SPINE = 8;

@@ -53,6 +53,9 @@ struct ScenarioDescription {
     int32_t m_Fee = 100;  // with entry=park
     int32_t m_LandPrice = 200;
     int32_t m_RightsPrice = 100;
+    // Arriving guests' hunger and thirst (255 full, 40 to 252); 0 keeps the park's default.
+    int32_t m_GuestHunger = 0;
+    int32_t m_GuestThirst = 0;
     bool m_Open = false;
     // A park that stands already: this many of its rides built beside the paths and open
     // at the start, with a stall of each kind it has (food, drink, toilets); the park

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "game/paint/paint_session.h"
@@ -100,6 +102,115 @@ TEST_F(PaintSort, OnlyNeighbouringQuadrantsAreCompared) {
                   c.m_Moved ? (std::vector<PaintStruct*>{second, first}) : (std::vector<PaintStruct*>{first, second}))
             << c.m_Quadrant;
     }
+}
+
+namespace {
+
+// The window sort as its rules read, over struct numbers in a plain vector: each window's
+// start found from the resume struct, its marks, and its placements by the box-order
+// table, every move an erase and an insert.
+std::vector<int> rule_order(const std::vector<PaintStruct>& s, std::vector<int> list, uint32_t rotation) {
+    constexpr int HEAD = -1;
+    const int n = int(list.size());
+    std::vector<uint8_t> flags(s.size(), 0);
+    auto position = [&](int id) {
+        return id == HEAD ? -1 : int(std::find(list.begin(), list.end(), id) - list.begin());
+    };
+    auto code = [&](int c, int d) {
+        const PaintStruct& a = s[size_t(c)];
+        const PaintStruct& b = s[size_t(d)];
+        return (a.m_BoxX0 < b.m_BoxX1 ? 32 : 0) | (a.m_BoxY0 < b.m_BoxY1 ? 16 : 0) | (a.m_BoxZ0 < b.m_BoxZ1 ? 8 : 0) |
+               (a.m_BoxX1 < b.m_BoxX0 ? 4 : 0) | (a.m_BoxY1 < b.m_BoxY0 ? 2 : 0) | (a.m_BoxZ1 < b.m_BoxZ0 ? 1 : 0);
+    };
+    int resume[2] = {HEAD, HEAD};
+    bool resumed = false;
+    auto window = [&](int q, bool first) {
+        int p = resumed ? position(resume[0]) : -1;
+        while (p + 1 < n && int(s[size_t(list[size_t(p + 1)])].m_Quadrant) < q)
+            ++p;
+        if (p + 1 >= n)
+            return;
+        resume[0] = resume[1];
+        resume[1] = p < 0 ? HEAD : list[size_t(p)];
+        resumed = true;
+        int end = n;
+        for (int k = p + 1; k < n; ++k) {
+            const int id = list[size_t(k)];
+            const int pq = s[size_t(id)].m_Quadrant;
+            if (pq > q + 1) {
+                end = k;
+                break;
+            }
+            flags[size_t(id)] = pq == q + 1 ? 3 : pq == q ? (first ? 3 : 1) : 0;
+        }
+        for (int at = p + 1; at < end;) {
+            const int c = list[size_t(at)];
+            if (!(flags[size_t(c)] & 1)) {
+                ++at;
+                continue;
+            }
+            flags[size_t(c)] &= 0xFE;
+            for (int j = at + 1; j < end; ++j) {
+                const int d = list[size_t(j)];
+                if ((flags[size_t(d)] & 2) && PAINT_BOX_ORDER[size_t(rotation * 64 + uint32_t(code(c, d)))]) {
+                    list.erase(list.begin() + j);
+                    list.insert(list.begin() + at, d);
+                }
+            }
+        }
+    };
+    uint32_t lowest = 0xFFFFFFFF, highest = 0;
+    for (int id : list) {
+        lowest = std::min<uint32_t>(lowest, s[size_t(id)].m_Quadrant);
+        highest = std::max<uint32_t>(highest, s[size_t(id)].m_Quadrant);
+    }
+    window(int(lowest), true);
+    for (uint32_t q = lowest + 1; q < highest; ++q)
+        window(int(q), false);
+    return list;
+}
+
+}  // namespace
+
+TEST_F(PaintSort, CrowdedWindowsEndInTheOrderTheRulesGive) {
+    // Overlapping boxes of many sizes and heights over a few quadrants, so that placements
+    // move structs, and moved ones move others, at every rotation.
+    uint8_t pixel = 0;
+    const DrawingTarget everywhere{&pixel, -32768, -32768, 65535, 65535, 1, 0};
+    for (uint32_t rotation = 0; rotation < 4; ++rotation) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE("rotation " + std::to_string(rotation) + " seed " + std::to_string(seed));
+            std::mt19937 random(seed);
+            auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+            g_PaintSession.m_Target = &everywhere;
+            g_PaintSession.m_Rotation = rotation;
+            paint_session_reset();
+            std::vector<PaintStruct*> added;
+            const int count = pick(40, 400);
+            for (int i = 0; i < count; ++i) {
+                PaintStruct* ps = add(uint32_t(i % 8), 0, int16_t(4096 + pick(0, 160)), int16_t(4096 + pick(0, 160)),
+                                      pick(0, 64), pick(1, 48), pick(1, 48), pick(0, 40));
+                ASSERT_NE(ps, nullptr);
+                added.push_back(ps);
+            }
+            // The joined depth lists: quadrants in turn, each newest first.
+            std::vector<PaintStruct> copies;
+            std::vector<int> joined;
+            for (PaintStruct* ps : added)
+                copies.push_back(*ps);
+            for (uint32_t q = 0; q < PAINT_QUADRANT_COUNT; ++q)
+                for (int i = count - 1; i >= 0; --i)
+                    if (added[size_t(i)]->m_Quadrant == q)
+                        joined.push_back(i);
+            const std::vector<int> expected = rule_order(copies, joined, rotation);
+            paint_arrange();
+            std::vector<int> got;
+            for (PaintStruct* ps : order())
+                got.push_back(int(std::find(added.begin(), added.end(), ps) - added.begin()));
+            EXPECT_EQ(got, expected);
+        }
+    }
+    g_PaintSession.m_Rotation = 0;
 }
 
 TEST_F(PaintSort, SeeThroughTrackDrawsAsGlassButNotGhostsOrTranslucentImages) {

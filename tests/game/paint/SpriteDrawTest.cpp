@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ constexpr uint32_t IMG_TO_NOT_ZOOMED = 20024;  // ... this one's zoom offset
 constexpr uint32_t IMG_PAST_ZERO = 20025;      // half-size image before image 0 (patched in)
 constexpr uint32_t IMG_RLE_QUARTER = 20026;    // run-length 2 x 2 of 7
 constexpr uint32_t IMG_RLE_HALF = 20027;       // run-length 4 x 4 of 6, half-size image: RLE_QUARTER
+// Run-length rows of one long run each (0 pixels inside), LONG_RUN_WIDTHS[i] wide.
+constexpr uint32_t IMG_LONG_RUNS = 20030;
+constexpr int LONG_RUN_WIDTHS[] = {16, 17, 23, 40, 63, 100};
+constexpr int LONG_RUN_ROWS = 3;
 // Masks of 10 x 8 for the opaque rectangle, and a colour image in their frame.
 constexpr uint32_t IMG_MASK_MARGINS = 20012;  // clear but for columns 3-8 of rows 2-6
 constexpr uint32_t IMG_MASK_FULL = 20013;
@@ -83,6 +88,23 @@ std::vector<uint8_t> rle_square(int n, uint8_t colour) {
     return data;
 }
 
+uint8_t long_run_pixel(int u, int v) { return (u * 7 + v * 3) % 11 == 0 ? 0 : uint8_t(20 + (u + v * 5) % 200); }
+// The column each long-run row starts at.
+int long_run_start(int v) { return v == 1 ? 3 : v; }
+
+std::vector<uint8_t> long_runs(int width) {
+    std::vector<uint8_t> data(size_t(LONG_RUN_ROWS) * 2);
+    for (int v = 0; v < LONG_RUN_ROWS; ++v) {
+        write_le16(&data[size_t(v) * 2], uint16_t(data.size()));
+        const int start = long_run_start(v);
+        data.push_back(uint8_t(0x80 | (width - start)));
+        data.push_back(uint8_t(start));
+        for (int u = start; u < width; ++u)
+            data.push_back(long_run_pixel(u, v));
+    }
+    return data;
+}
+
 uint8_t margin_mask(int u, int v) { return u >= 3 && u <= 8 && v >= 2 && v <= 6 && (u + v) % 4 != 0 ? 1 : 0; }
 uint8_t frame_colour(int u, int v) { return (u * 7 + v) % 5 == 0 ? 0 : uint8_t(100 + u + 10 * v); }
 
@@ -122,6 +144,9 @@ SpriteDataWriter draw_writer() {
     set_raw(w, IMG_RLE_QUARTER, 2, 2, 0, 0, SPRITE_FLAG_RLE, 0, rle_square(2, 7));
     set_raw(w, IMG_RLE_HALF, 4, 4, 0, 0, SPRITE_FLAG_RLE | SPRITE_FLAG_HAS_HALF_SIZE, IMG_RLE_HALF - IMG_RLE_QUARTER,
             rle_square(4, 6));
+    for (size_t i = 0; i < std::size(LONG_RUN_WIDTHS); ++i)
+        set_raw(w, IMG_LONG_RUNS + uint32_t(i), LONG_RUN_WIDTHS[i], LONG_RUN_ROWS, 0, 0, SPRITE_FLAG_RLE, 0,
+                long_runs(LONG_RUN_WIDTHS[i]));
     std::vector<uint8_t> margins(MW * MH), colour(MW * MH);
     for (int v = 0; v < MH; ++v)
         for (int u = 0; u < MW; ++u) {
@@ -245,6 +270,44 @@ TEST_F(SpriteDraw, BlitsEveryZoomEncodingModeAndClipEdge) {
                     target.m_Height = uint16_t(th);
                     draw_sprite(target, image_of(rle ? IMG_RLE : IMG_BITMAP, mode), TX + p.m_X, TY + p.m_Y, 0, false);
                     EXPECT_EQ(surface.Pixels(), expected_surface(p, zoom, rle, mode, tw, th));
+                    EXPECT_TRUE(surface.GuardIntact());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SpriteDraw, ZoomedOutRunsOfPlainPixelsTakeEverySampledPixelZeroIncluded) {
+    // Runs long enough for the blocked copies of the half and quarter sizes, at columns on
+    // and off the grid, clipped on either side.
+    constexpr int16_t TX = -64;
+    constexpr int16_t TY = 16;
+    constexpr int COLS = 40;
+    constexpr int ROWS = 3;
+    for (int zoom = 1; zoom <= 2; ++zoom) {
+        const int s = 1 << zoom;
+        const int placements[] = {0, 1, 2, 5, -3, -17, s * COLS - 30, s * COLS - 9};
+        for (size_t i = 0; i < std::size(LONG_RUN_WIDTHS); ++i) {
+            const int width = LONG_RUN_WIDTHS[i];
+            for (int px : placements) {
+                for (int py : {-1, 0, 1}) {
+                    SCOPED_TRACE("zoom " + std::to_string(zoom) + " width " + std::to_string(width) + " at " +
+                                 std::to_string(px) + ", " + std::to_string(py));
+                    GuardedSurface surface(COLS, ROWS);
+                    std::vector<uint8_t> expected(size_t(COLS * ROWS));
+                    for (int y = 0; y < ROWS; ++y)
+                        for (int x = 0; x < COLS; ++x) {
+                            surface.At(x, y) = background(x, y);
+                            // The last row of each s x s block, and every s-th column from the
+                            // image's first, its left rounded down onto the grid.
+                            const int u = s * x - (px & ~(s - 1));
+                            const int v = s * y + s - 1 - py;
+                            const bool inside = v >= 0 && v < LONG_RUN_ROWS && u >= long_run_start(v) && u < width;
+                            expected[size_t(y * COLS + x)] = inside ? long_run_pixel(u, v) : background(x, y);
+                        }
+                    draw_sprite(surface.Target(TX, TY, uint16_t(zoom)), IMG_LONG_RUNS + uint32_t(i), TX + px, TY + py,
+                                0, false);
+                    EXPECT_EQ(surface.Pixels(), expected);
                     EXPECT_TRUE(surface.GuardIntact());
                 }
             }

@@ -2,9 +2,12 @@
 // buttons, a flat ride to its finish, and a refusal.
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
+#include "game/core/game_command.h"
+#include "game/core/park.h"
 #include "game/map/tile_element.h"
 #include "game/rides/ride_map.h"
 #include "hud/LoWarning.h"
+#include "tests/support/HeadlessParkRun.h"
 
 namespace {
 
@@ -112,6 +115,53 @@ TEST_F(RideConstructionFlow, AFlatRideFinishesItsToolAndItsWindowOpens) {
     ASSERT_NE(r, nullptr);
     EXPECT_NE(r->m_Entrances[0], RIDE_TILE_NONE);
     EXPECT_NE(r->m_Exits[0], RIDE_TILE_NONE);
+}
+
+// A stall put down by the tool beside a path laid before it, turned by the rotate button to
+// face the path: the path opens its edge towards the stall, and guests who come in hungry and
+// thirsty buy there.
+TEST_F(RideConstructionFlow, AStallBuiltBesideALaidPathSellsToTheGuests) {
+    PlayPark();
+    NewRide(STALL_TYPE);
+    const int stall = Tool()->GetRide();
+    // The park's path tile (62, 69) joins only +y and -y; the stall goes on its -x side,
+    // facing +x (direction 2).
+    constexpr int STALL_X = 61, STALL_Y = 69, PATH_X = 62, FACING_PATH = 2;
+    const auto path_edges = [&] {
+        for (TileElement* e = map_get_first_element_at(PATH_X * 32, STALL_Y * 32); e; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH)
+                return path_element_get_edges(e);
+        return -1;
+    };
+    ASSERT_EQ(path_edges(), 0x0A);
+    TapTile(STALL_X, STALL_Y);
+    for (int turns = 0; g_RideConstruction.m_Direction != FACING_PATH && turns < 4; ++turns)
+        TapSlot(RIDECONS_ROTATE);
+    ASSERT_EQ(g_RideConstruction.m_Direction, FACING_PATH);
+    ASSERT_TRUE(Enabled(W(RIDECONS_PLACE)));
+    TapSlot(RIDECONS_PLACE);
+    Frames(2);
+    ASSERT_EQ(TrackElementsOf(stall), 1);
+    EXPECT_EQ(path_edges(), 0x0B);
+    // Opened as its window opens it; the guests' needs as a scenario's options set them.
+    ASSERT_NE(game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, stall, RIDE_STATUS_OPEN,
+                                 0, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE);
+    TestParkBuilder arrivals(m_Dir.Path());
+    ASSERT_TRUE(arrivals.Arrivals(0));
+    g_GameState.m_Park.m_GuestValues.m_NewGuestHunger = 40;
+    g_GameState.m_Park.m_GuestValues.m_NewGuestThirst = 40;
+    // The whole simulation, a day at a time, until the stall has sold.
+    game_tick_slots_restore();
+    HeadlessParkRun run;
+    const Ride& r = g_GameState.m_Park.m_Rides[stall];
+    for (int day = 0; day < 8 && r.m_TotalCustomers == 0; ++day)
+        ASSERT_TRUE(run.RunDays(1, [](int, int tick) {
+            if ((tick & 63) == 0)
+                park_generate_new_guest();
+        })) << run.Failure();
+    EXPECT_GT(r.m_TotalCustomers, 0u) << "guests in the park: " << g_GameState.m_Park.m_GuestsInPark << " after "
+                                      << run.Day() << " days";
 }
 
 TEST_F(RideConstructionFlow, BuildingOverWaterShowsTheGamesTextAndChargesNothing) {
