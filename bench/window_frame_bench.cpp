@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppShell.h"
 #include "bench/child_run.h"
 #include "engine/GLUtils.h"
 #include "engine/HelixEngineiPhone.h"
@@ -36,7 +37,6 @@
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
-#include "platform/AppShell.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"

@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_parts.h"
 #include "fuzz/fuzz_support_folders.h"
 #include "game/core/game_session.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 #include "game/files/filer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "fuzz/park_file_fuzz.h"
 #include "fuzz/seed_writer.h"
 #include "game/core/game_session.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 #include "game/files/filer.h"
 #include "platform/PlatformServices.h"
 #include "platform/host/HostFrameQueue.h"

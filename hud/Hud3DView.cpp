@@ -10,7 +10,7 @@
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
 #include "game/core/sprite_types.h"
-#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_pickup_types.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUITypes.h"

@@ -7,7 +7,6 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/files/filer.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -133,7 +132,7 @@ void HudCloudManager::AllowCloudFolder() {
     HelixEngine* e = HelixEngine::GetInstance();
     std::string path = e != nullptr ? e->CloudGetPathForFileName(DATA_FILE_NAME) : "";
     const size_t slash = path.rfind('/');
-    filer_set_cloud_folder(slash == std::string::npos ? "" : path.substr(0, slash).c_str());
+    GameSession::SetCloudFolder(slash == std::string::npos ? "" : path.substr(0, slash).c_str());
 }
 
 void HudCloudManager::OnDidLoadFromCloud(CloudEventRecord* event) {

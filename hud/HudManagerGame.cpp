@@ -6,10 +6,9 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
-#include "game/core/default_park.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
+#include "game/core/locator_types.h"
 #include "hud/Hud3DView.h"
 #include "hud/HudCloudManager.h"
 #include "hud/HudEditor.h"
@@ -229,7 +228,7 @@ void HudManager::FallBackToBuiltPark(int32_t error) {
     m_LoadError.m_Pending = 0;
     ResetToolState();
     GameInterface* game = game_interface();
-    if (game == nullptr || !default_park_build()) {
+    if (game == nullptr || !GameSession::BuildDefaultPark()) {
         engine_log("The default park could not be built; the session stays idle");
         m_FrontEndParkFailed = 1;
         return;

@@ -5,8 +5,10 @@
 # starting with "./" or "../", or one whose first folder is not a folder of the root) is taken
 # from the including file's folder, as the compiler does.
 #   scripts/check-layers.sh [ROOT [TABLE]]
-# Exit 0 when clean, 1 on a forbidden include, 2 on a table it cannot read. Allow lines that
-# no include uses any more are reported, without failing.
+# A line "ceiling FROM TO COUNT REASON" caps how many files of FROM may include TO headers
+# ("!glob" in TO: not counted) through allow lines, so that the exceptions only shrink. Exit 0 when clean, 1 on a forbidden include or a ceiling
+# passed, 2 on a table it cannot read. Allow lines that no include uses any more, and ceilings
+# above the count, are reported without failing.
 set -eu
 root=${1:-$(dirname "$0")/..}
 table=${2:-$root/docs/layers.txt}
@@ -18,7 +20,7 @@ if [ ! -r "$table" ]; then
   exit 2
 fi
 # The folders the rules speak of: the first folder of every "from" pattern.
-folders=$(awk '$1 == "deny" || $1 == "allow" { n = split($2, f, ","); for (i = 1; i <= n; i++) { sub(/\/.*/, "", f[i]); print f[i] } }' "$table" | LC_ALL=C sort -u)
+folders=$(awk '$1 == "deny" || $1 == "allow" || $1 == "ceiling" { n = split($2, f, ","); for (i = 1; i <= n; i++) { sub(/\/.*/, "", f[i]); print f[i] } }' "$table" | LC_ALL=C sort -u)
 existing=
 for f in $folders; do
   [ -d "$f" ] && existing="$existing $f"
@@ -70,6 +72,7 @@ BEGIN {
   for (i = 1; i <= nf; i++) top[fl[i]] = 1
   bad_table = 0
   rules = 0
+  ceilings = 0
   line_no = 0
   while ((getline line < table) > 0) {
     line_no++
@@ -78,6 +81,30 @@ BEGIN {
     n = split(line, w, /[[:space:]]+/)
     start = w[1] == "" ? 2 : 1
     kind = w[start]; from = w[start + 1]; to = w[start + 2]
+    if (kind == "ceiling") {
+      if (from == "" || to == "" || w[start + 3] !~ /^[0-9]+$/ || n < start + 4) {
+        printf "check-layers: %s:%d: not \"ceiling FROM TO COUNT REASON\": %s\n", shown, line_no, line > "/dev/stderr"
+        bad_table = 1
+        continue
+      }
+      ceilings++
+      c_line[ceilings] = line_no
+      c_max[ceilings] = w[start + 3] + 0
+      c_count[ceilings] = 0
+      np = split(from, pats, ",")
+      c_from[ceilings] = ""
+      for (i = 1; i <= np; i++) c_from[ceilings] = c_from[ceilings] (i > 1 ? SUBSEP : "") glob_re(pats[i])
+      # TO may name headers it does not count: "!glob".
+      np = split(to, pats, ",")
+      c_to[ceilings] = ""; c_not[ceilings] = ""
+      for (i = 1; i <= np; i++) {
+        if (substr(pats[i], 1, 1) == "!")
+          c_not[ceilings] = c_not[ceilings] (c_not[ceilings] != "" ? SUBSEP : "") glob_re(substr(pats[i], 2))
+        else
+          c_to[ceilings] = c_to[ceilings] (c_to[ceilings] != "" ? SUBSEP : "") glob_re(pats[i])
+      }
+      continue
+    }
     if ((kind != "deny" && kind != "allow") || from == "" || to == "" || n < start + 3) {
       printf "check-layers: %s:%d: not \"deny|allow FROM TO REASON\": %s\n", shown, line_no, line > "/dev/stderr"
       bad_table = 1
@@ -121,7 +148,17 @@ BEGIN {
   allowed = 0
   for (r = 1; r <= rules; r++)
     if (r_kind[r] == "allow" && matches(r_from[r], file) && matches(r_to[r], target)) { allowed = r; r_used[r]++ }
-  if (allowed) next
+  if (allowed) {
+    for (c = 1; c <= ceilings; c++)
+      if (matches(c_from[c], file) && matches(c_to[c], target) && !(c_not[c] != "" && matches(c_not[c], target)) &&
+          !((c, file) in c_seen)) {
+        c_seen[c, file] = 1
+        c_count[c]++
+        if (c_count[c] > c_max[c])
+          printf "%s:%s: includes \"%s\" through an allow line: more files than the ceiling of %s:%d (%d) do so\n", file, at, header, shown, c_line[c], c_max[c]
+      }
+    next
+  }
   printf "%s:%s: includes \"%s\" across a denied edge: %s (%s:%d)\n", file, at, header, r_reason[denied], shown, r_line[denied]
   failures++
 }
@@ -130,9 +167,15 @@ END {
   for (r = 1; r <= rules; r++)
     if (r_kind[r] == "allow" && !r_used[r])
       printf "check-layers: %s:%d: no include uses this exception any more\n", shown, r_line[r]
-  if (failures > 0) {
-    printf "check-layers: %d forbidden include(s); move the code to the layer it belongs in, or add an allow line with its reason to %s\n", failures, shown
-    exit 1
+  for (c = 1; c <= ceilings; c++) {
+    if (c_count[c] > c_max[c]) {
+      printf "check-layers: %s:%d: %d files include across the edge through allow lines, above the ceiling of %d; move the code behind the facade instead\n", shown, c_line[c], c_count[c], c_max[c]
+      over++
+    } else if (c_count[c] < c_max[c])
+      printf "check-layers: %s:%d: %d files include across the edge through allow lines; lower the ceiling from %d to %d\n", shown, c_line[c], c_count[c], c_max[c], c_count[c]
   }
+  if (failures > 0)
+    printf "check-layers: %d forbidden include(s); move the code to the layer it belongs in, or add an allow line with its reason to %s\n", failures, shown
+  if (failures > 0 || over > 0) exit 1
   print "check-layers: the includes keep the layers"
 }'

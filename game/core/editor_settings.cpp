@@ -286,6 +286,8 @@ int editor_adjust_value(int id, int32_t value) {
 
 int editor_adjust_bool(int id, bool on) {
     editor_begin_call();
+    if (id == EDITOR_SETTING_BRAND)
+        return 1;
     for (const SwitchSpec& s : SWITCH_SPECS) {
         if (s.m_Id != id)
             continue;

@@ -10,7 +10,8 @@
 #include "game/core/file_exchange_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session_types.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
+#include "game/core/locator_preview_types.h"
 #include "game/core/locator_types.h"
 #include "game/files/records.h"
 #include "game/files/track_design_place.h"
@@ -18,6 +19,7 @@
 #include "game/map/footpath_tool.h"
 #include "game/map/land_ownership.h"
 #include "game/map/scenery_tool.h"
+#include "game/paint/sprite_preview_types.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/research_texts.h"
@@ -772,12 +774,37 @@ public:
     // frame is the time x 32 as a byte.
     void DrawObjectButtonImage(const struct SpritePreviewRecord* entry, int animate, int flags, float time, float x,
                                float y, float width, float height);
+    // A picture a screen filled itself: each frame's size over its images and where each
+    // image's top-left lies inside it.
+    static void MeasureSpritePreview(SpritePreviewRecord& record);
+    // A group's first images as a one-frame picture; the identity bytes are its cache key's
+    // upper half.
+    static void SpritePreviewFromGroup(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
+                                       SpritePreviewRecord* out);
+    // The image group on a game object's button, animated from `time` when asked.
+    static void FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time);
     // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
     // saved name, or null when no picture was made.
     const char* TakeScreenSnapshot(int sizeCode);
     // What a size code asks of the screenshot pop-up: 1 (ask first, then the documents folder)
     // for the whole park (0), 2 (the photo library at once) for the view sizes 1 to 3, 0 else.
     static int GetScreenshotAction(int sizeCode);
+    // The flags of the last measured track design (TRACK_DESIGN_MEASURE_*).
+    static uint8_t GetTrackDesignMeasureFlags();
+
+    // ---- Game queries outside the park's records (game_session_forwards.cpp) ----
+    // A game text in its display (UTF-8) form; the buffer is reused by the next call.
+    static const char* GetGameText(uint16_t id);
+    // The map's size in tiles per side.
+    static int GetMapSize();
+    // True while the scenario editor or the track designer runs.
+    static bool IsEditorActive();
+    // The folder of a file layer search path (FILER_PATH_*); null or empty when not set.
+    static const char* GetSearchPathFolder(int path);
+    // The cloud container's documents folder, whose files may be named by absolute path.
+    static void SetCloudFolder(const char* directory);
+    // Builds the park shown at start-up; false (the reason logged) when it could not be built.
+    static bool BuildDefaultPark();
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);

@@ -5,14 +5,17 @@
 #include "engine/EngineLog.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/locator_preview.h"
 #include "game/core/screenshot.h"
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
+#include "game/files/track_design_preview.h"
 #include "game/map/park_map.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/drawing_target.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
+#include "game/paint/sprite_preview.h"
 #include "game/paint/sprite_preview_cache.h"
 
 static_assert(GameSession::FILE_PREVIEW_SIZE == GAME_FILE_PREVIEW_SIZE);
@@ -85,6 +88,19 @@ const char* GameSession::TakeScreenSnapshot(int sizeCode) {
     m_SnapshotName[sizeof m_SnapshotName - 1] = 0;
     return m_SnapshotName;
 }
+
+void GameSession::MeasureSpritePreview(SpritePreviewRecord& record) { sprite_group_compute_bounds(record, 0); }
+
+void GameSession::SpritePreviewFromGroup(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
+                                         SpritePreviewRecord* out) {
+    sprite_preview_from_group(group, identityA, identityB, out);
+}
+
+void GameSession::FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time) {
+    object_button_image(record, animate, time);
+}
+
+uint8_t GameSession::GetTrackDesignMeasureFlags() { return track_design_measure_flags(); }
 
 int GameSession::GetScreenshotAction(int sizeCode) {
     if (sizeCode == SCREENSHOT_SIZE_WHOLE_PARK)

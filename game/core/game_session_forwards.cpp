@@ -1,9 +1,14 @@
 // The session's forwards: most hand the call to the game interface and its answer back;
 // where the answer is a record, it is the session's own, kept for the screens to read.
 #include "engine/EngineLog.h"
+#include "game/core/default_park.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/game_text.h"
 #include "game/core/locator.h"
+#include "game/core/park_start.h"
+#include "game/files/filer.h"
+#include "game/map/map.h"
 #include "game/rides/research_texts.h"
 
 namespace {
@@ -431,3 +436,12 @@ void GameSession::CloseParkMap() { game().CloseParkMap(); }
 int GameSession::ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height) {
     return game().ParkMapScreenToTile(sx, sy, tileX, tileY, height);
 }
+
+// ---- Game queries outside the park's records ----
+
+const char* GameSession::GetGameText(uint16_t id) { return game_string_to_display(id); }
+int GameSession::GetMapSize() { return map_get_size(); }
+bool GameSession::IsEditorActive() { return editor_mode_active(); }
+const char* GameSession::GetSearchPathFolder(int path) { return filer_search_path(path); }
+void GameSession::SetCloudFolder(const char* directory) { filer_set_cloud_folder(directory); }
+bool GameSession::BuildDefaultPark() { return default_park_build(); }

@@ -1,5 +1,5 @@
 // The game session's key-binding table and "keymap.cfg".
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 
 #include "engine/EngineLog.h"
 #include "game/core/game_session.h"

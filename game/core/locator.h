@@ -8,25 +8,6 @@
 
 struct InteractionRecord;
 
-// Info types of the type-and-index forms.
-enum : int {
-    LOCATOR_INFO_MAP_POSITION = 0,
-    LOCATOR_INFO_TOOL_ELEMENT = 6,  // with index 0xFFFF: the sign or banner of the scenery tool
-    LOCATOR_INFO_RIDE = 7,
-    LOCATOR_INFO_PERSON = 8,
-    LOCATOR_INFO_PARK = 9,
-    LOCATOR_INFO_VEHICLE = 14,
-};
-
-// Pick hit types (an interaction kind of the painter less one; banners 10).
-enum : int32_t {
-    LOCATOR_HIT_NONE = -1,
-    LOCATOR_HIT_LAND = 0,
-    LOCATOR_HIT_WALL = 8,
-    LOCATOR_HIT_LARGE_SCENERY = 9,
-    LOCATOR_HIT_BANNER = 10,
-};
-
 // Every byte 0xFF: names nothing (kind 255).
 void locator_clear(Locator& locator);
 

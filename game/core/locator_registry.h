@@ -8,9 +8,8 @@
 #include "game/core/locator_types.h"
 
 constexpr int LOCATOR_REGISTRY_CAPACITY = 32;
-// Unique ids: sprite index x 256 + kind.
+// Unique ids: sprite index x 256 + kind (LOCATOR_UNIQUE_NONE: none).
 constexpr int LOCATOR_UNIQUE_KIND_VEHICLE = 14;
-constexpr int64_t LOCATOR_UNIQUE_NONE = -1;
 // Guest tries of a random camera target that skip riding guests.
 constexpr int LOCATOR_VIEW_TARGET_TRIES = 10;
 // Ride types of the first random ride kind (tracked rides are the second).

@@ -5,8 +5,30 @@
 // pointers.
 #include <cstdint>
 
-#include "game/peeps/peep_info.h"
+#include "game/peeps/peep_info_types.h"
 #include "game/rides/ride_info.h"
+
+// A located object's unique id that names none.
+constexpr int64_t LOCATOR_UNIQUE_NONE = -1;
+
+// Info types of the type-and-index forms.
+enum : int {
+    LOCATOR_INFO_MAP_POSITION = 0,
+    LOCATOR_INFO_TOOL_ELEMENT = 6,  // with index 0xFFFF: the sign or banner of the scenery tool
+    LOCATOR_INFO_RIDE = 7,
+    LOCATOR_INFO_PERSON = 8,
+    LOCATOR_INFO_PARK = 9,
+    LOCATOR_INFO_VEHICLE = 14,
+};
+
+// Pick hit types (an interaction kind of the painter less one; banners 10).
+enum : int32_t {
+    LOCATOR_HIT_NONE = -1,
+    LOCATOR_HIT_LAND = 0,
+    LOCATOR_HIT_WALL = 8,
+    LOCATOR_HIT_LARGE_SCENERY = 9,
+    LOCATOR_HIT_BANNER = 10,
+};
 
 // Locator kinds (the low byte of the first word).
 enum : uint8_t {

@@ -3,11 +3,7 @@
 // (which can never leave their folder), reserved characters, and the display, park
 // and scenario file names of the park in hand.
 #include <cstddef>
-
-// Bytes a safe name needs: at most 63 characters and the end.
-constexpr size_t FILE_SAFE_NAME_BYTES = 64;
-// The longest "<name>.<ext>" the file operations form.
-constexpr size_t FILE_NAME_FORMAT_MAX = 127;
+#include "game/files/file_names_types.h"
 
 // Letters, digits, space and & ' ( ) - _ are kept; any other byte, and each whole UTF-8
 // sequence, becomes one "_". At most 64 source bytes, 63 written; returns `buffer`

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/files/filer_types.h"
 #include "platform/host/AtomicFile.h"
 
 constexpr int FILER_HANDLE_COUNT = 8;
@@ -31,16 +32,6 @@ constexpr int FILER_FOLDER_COUNT = 5;  // the folders of search paths 0 to 4
 constexpr size_t FILER_NAME_KEPT = 63;
 constexpr size_t FILER_PATH_MAX = 511;
 constexpr uint32_t FILER_KEY_LENGTH = 4096;
-
-enum FilerSearchPath : uint8_t {
-    FILER_PATH_RESOURCES = 0,
-    FILER_PATH_DOCUMENTS = 1,
-    FILER_PATH_EXTENDED = 2,
-    FILER_PATH_PHOTOS = 3,
-    FILER_PATH_EXTERNAL = 4,
-    FILER_PATH_ABSOLUTE = 5,
-    FILER_PATH_ENGINE_MANAGED = 6,
-};
 
 enum FilerMode : int { FILER_MODE_READ = 0, FILER_MODE_WRITE = 1, FILER_MODE_UPDATE = 2 };
 

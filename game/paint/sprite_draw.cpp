@@ -191,15 +191,18 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
     // and the target each step.
     const DrawingTarget* t = &target;
     if (target.m_Zoom != 0) {
-        state.m_Scratch = target;
-        DrawingTarget& scratch = state.m_Scratch;
-        t = &scratch;
+        // Halved in a local copy, kept in the drawing state once the chain ends.
+        DrawingTarget scratch = target;
+        t = &state.m_Scratch;
         for (;;) {
-            if (e->m_Flags & SPRITE_FLAG_NO_ZOOMED_OUT)
+            if (e->m_Flags & SPRITE_FLAG_NO_ZOOMED_OUT) {
+                state.m_Scratch = scratch;
                 return;
+            }
             if (!(e->m_Flags & SPRITE_FLAG_HAS_HALF_SIZE))
                 break;
             if (e->m_ZoomOffset > index) {
+                state.m_Scratch = scratch;
                 report_image(index, "Sprite %u: its half-size image lies %u before it, past image 0: not drawn",
                              unsigned(index), unsigned(e->m_ZoomOffset));
                 return;
@@ -222,6 +225,7 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             if (scratch.m_Zoom == 0)
                 break;
         }
+        state.m_Scratch = scratch;
         state.m_ImageId = image;
         state.m_Entry = e;
         state.m_Target = t;

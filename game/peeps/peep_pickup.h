@@ -2,17 +2,9 @@
 // The pick-up of a person by the player: one person at a time is lifted off the map,
 // carried over candidate drop tiles and dropped, or put back where it was lifted.
 #include <cstdint>
+#include "game/peeps/peep_pickup_types.h"
 
 struct SpriteRecord;
-
-constexpr int PEEP_PICKUP_MESSAGE_BYTES = 256;
-
-// The outcome of a drop: status 1 dropped, 0 not, with the message to show (UTF-8).
-struct PeepPickupDropResult {
-    uint8_t m_Status;
-    char m_Message[PEEP_PICKUP_MESSAGE_BYTES];
-};
-static_assert(sizeof(PeepPickupDropResult) == 1 + PEEP_PICKUP_MESSAGE_BYTES);
 
 // Whether the player may lift a person in `state` (false for a state outside the table).
 bool peep_pickup_allowed(int state);

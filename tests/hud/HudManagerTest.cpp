@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/game_session.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 #include "game/files/filer.h"
 #include "gui/GUIObject.h"
 #include "hud/HudEditor.h"

@@ -11,7 +11,7 @@
 #include "engine/ResourceParse.h"
 #include "game/core/game_config.h"
 #include "game/core/game_session.h"
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 #include "game/files/filer.h"
 #include "game/files/quick_dump.h"
 #include "game/files/records.h"

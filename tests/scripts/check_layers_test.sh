@@ -60,6 +60,30 @@ reset_tree
 write_file hud/Screen.cpp game/core/deep/map_types.h
 expect 0 "** reaches across folders"
 
+# A ceiling on the files let through: at the ceiling passes, one more fails naming the file,
+# fewer passes and asks for the lower count; the excluded headers are not counted.
+reset_tree
+write_file hud/Other.cpp game/core/facade.h
+cp "$dir/rules.txt" "$dir/rules.base"
+echo "allow hud/  game/core/park.h  the park window's record" >> "$dir/rules.txt"
+echo "ceiling hud/  game/,!game/core/facade.h,!game/**_types.h  1  the exceptions only shrink" >> "$dir/rules.txt"
+write_file hud/Screen.cpp game/core/park.h game/core/facade.h
+expect 0 "one file at a ceiling of one"
+grep -q "lower the ceiling" "$dir/out.txt" && { echo "a count at the ceiling asks for a lower one"; cat "$dir/out.txt"; exit 1; }
+write_file hud/Other.cpp game/core/park.h game/core/park_types.h
+expect 1 "two files over a ceiling of one"
+grep -q '^hud/Screen.cpp:1: includes "game/core/park.h" through an allow line: more files than the ceiling of' "$dir/out.txt" ||
+  { echo "the file past the ceiling is not named"; cat "$dir/out.txt"; exit 1; }
+write_file hud/Screen.cpp game/core/facade.h game/core/park_types.h
+write_file hud/Other.cpp game/core/facade.h
+expect 0 "no file left under the ceiling"
+grep -q "rules.txt:8: 0 files include across the edge through allow lines; lower the ceiling from 1 to 0" "$dir/out.txt" ||
+  { echo "a count below the ceiling is not reported"; cat "$dir/out.txt"; exit 1; }
+cp "$dir/rules.base" "$dir/rules.txt"
+echo "ceiling hud/  game/  many  no count" >> "$dir/rules.txt"
+expect 2 "a ceiling without its count"
+cp "$dir/rules.base" "$dir/rules.txt"
+
 reset_tree
 echo "deny gui/ hud/" >> "$dir/rules.txt"
 expect 2 "a rule without its reason"

@@ -1209,92 +1209,168 @@ constexpr auto STATION_90_1 = track_station_piece_painters<station_90, 1>();
 constexpr auto STATION_90_2 = track_station_piece_painters<station_90, 2>();
 constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
 
-#define RT15_SHARED_SLOPES                                                                                             \
-    track_row(4, SLOPE_4), track_row(5, SLOPE_5), track_row(6, SLOPE_6), track_row(7, SLOPE_7), track_row(8, SLOPE_8), \
-        track_row(9, SLOPE_9), track_row_reversed(10), track_row_reversed(11), track_row_reversed(12),                 \
-        track_row_reversed(13), track_row_reversed(14), track_row_reversed(15), track_row_reversed(16),                \
-        track_row(17, 7, TURN_LARGE_PAINTERS), track_row(18, EDGE_18_PAINTERS), track_row(19, EDGE_19_PAINTERS),       \
-        track_row_reversed(20), track_row_reversed(21), track_row_reversed(22),                                        \
-        track_row(23, 7, TURN_LARGE_EDGE_PAINTERS), track_row(24, EDGE_24_PAINTERS), track_row(25, EDGE_25_PAINTERS),  \
-        track_row(26, EDGE_26_PAINTERS), track_row(27, EDGE_27_PAINTERS), track_row_reversed(28),                      \
-        track_row_reversed(29), track_row_reversed(30), track_row_reversed(31), track_row(32, EDGE_32_PAINTERS),       \
-        track_row_reversed(33), track_row_reversed(34), track_row(35, 7, TURN_LARGE_UP_PAINTERS),                      \
-        track_row_reversed(36), track_row(37, 7, TURN_LARGE_DOWN_PAINTERS),                                            \
-        track_row_with_source(38, 4, 0x3, SHIFT_38_PAINTERS, 38, 2, track_map_reversed(4)),                            \
-        track_row_with_source(39, 4, 0x3, SHIFT_39_PAINTERS, 39, 2, track_map_reversed(4)), track_row_reversed(42),    \
-        track_row(43, 4, TURN_SMALL_PAINTERS), track_row_reversed(44), track_row(45, 4, TURN_SMALL_EDGE_PAINTERS),     \
-        track_row_reversed(46), track_row(47, 4, TURN_SMALL_UP_PAINTERS), track_row_reversed(48),                      \
-        track_row(49, 4, TURN_SMALL_DOWN_PAINTERS), track_row_reversed(95), track_row(96, TALL_A),                     \
-        track_row_reversed(97), track_row(98, TALL_B), track_row_reversed(87), track_row_ring(88, 8, DOUBLE_SMALL_UP), \
-        track_row_reversed(89), track_row_ring(90, 8, DOUBLE_SMALL_DOWN), track_row_reversed(91),                      \
-        track_row_ring(92, 14, DOUBLE_LARGE_UP), track_row_reversed(93), track_row_ring(94, 14, DOUBLE_LARGE_DOWN),    \
-        track_row(114, TRIGGER_POSTS), track_row_reversed(221), track_row(222, 7, TURN_LARGE_UP_B),                    \
-        track_row_reversed(223), track_row(224, 7, TURN_LARGE_DOWN_B), track_row_reversed(217),                        \
-        track_row(218, 4, TURN_SMALL_UP_B), track_row_reversed(219), track_row(220, 4, TURN_SMALL_DOWN_B),             \
-        track_row(158, 4, RAISED_158), track_row(159, 4, RAISED_159), track_row(160, 4, RAISED_160),                   \
-        track_row(161, 4, RAISED_161), track_row(162, 4, RAISED_162), track_row(163, 4, RAISED_163),                   \
-        track_row(164, 4, RAISED_164), track_row(165, 4, RAISED_165), track_row(166, 4, RAISED_166),                   \
-        track_row(167, 4, RAISED_167), track_row(168, 4, RAISED_168), track_row(169, 4, RAISED_169),                   \
-        track_row(170, 4, RAISED_170), track_row(171, 4, RAISED_171), track_row(133, 5, TO_DIAGONAL_133),              \
-        track_row(134, 5, TO_DIAGONAL_134), track_row_reversed(135), track_row_reversed(136),                          \
-        track_row(137, 5, TO_DIAGONAL_137), track_row(138, 5, TO_DIAGONAL_138), track_row_reversed(139),               \
-        track_row_reversed(140), track_row(110, TRANSITION_110), track_row(111, TRANSITION_111),                       \
-        track_row_reversed(115), track_row_reversed(116), track_row(225, TRANSITION_225),                              \
-        track_row(226, TRANSITION_226), track_row(227, TRANSITION_227), track_row(228, TRANSITION_228),                \
-        track_row_reversed(229), track_row_reversed(230), track_row_reversed(231), track_row_reversed(232),            \
-        track_row(233, TRANSITION_233), track_row(234, TRANSITION_234), track_row(235, TRANSITION_235),                \
-        track_row(236, TRANSITION_236), track_row_reversed(237), track_row_reversed(238), track_row_reversed(239),     \
-        track_row_reversed(240), track_row(241, TRANSITION_241), track_row(242, TRANSITION_242),                       \
-        track_row(243, TRANSITION_243), track_row(244, TRANSITION_244), track_row_reversed(245),                       \
-        track_row_reversed(246), track_row_reversed(247), track_row_reversed(248), track_row(141, 4, DIAGONAL_141),    \
-        track_row(142, 4, DIAGONAL_142), track_row(143, 4, DIAGONAL_143), track_row(144, 4, DIAGONAL_144),             \
-        track_row(145, 4, DIAGONAL_145), track_row(146, 4, DIAGONAL_146), track_row(147, 4, DIAGONAL_147),             \
-        track_row(148, 4, DIAGONAL_148), track_row(149, 4, DIAGONAL_149), track_row(150, 4, DIAGONAL_150),             \
-        track_row(151, 4, DIAGONAL_151), track_row(152, 4, DIAGONAL_152), track_row(153, 4, DIAGONAL_153)
+#define RT15_SHARED_SLOPES                                                                                            \
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4), track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),                                \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6), track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),          \
+        track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8), track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),          \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_STEEP_DOWN),                        \
+        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),      \
+        track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),      \
+        track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),                                                               \
+        track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),                                               \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, EDGE_18_PAINTERS),                                                    \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, EDGE_19_PAINTERS), track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT), \
+        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),     \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_LARGE_EDGE_PAINTERS),                                   \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, EDGE_24_PAINTERS),                                               \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, EDGE_25_PAINTERS),                                              \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, EDGE_26_PAINTERS),                                               \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, EDGE_27_PAINTERS),                                              \
+        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),                                                      \
+        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),                                                     \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),                                                      \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT), track_row(TRACK_TYPE_BANK_LEFT, EDGE_32_PAINTERS),  \
+        track_row_reversed(TRACK_TYPE_BANK_RIGHT), track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),                 \
+        track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_PAINTERS),                                         \
+        track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),                                                          \
+        track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_PAINTERS),                                     \
+        track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,           \
+                              track_map_reversed(4)),                                                                 \
+        track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,         \
+                              track_map_reversed(4)),                                                                 \
+        track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),                                                               \
+        track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),                                               \
+        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),                                                        \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_SMALL_EDGE_PAINTERS),                                   \
+        track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),                                                            \
+        track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_PAINTERS),                                         \
+        track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),                                                          \
+        track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_PAINTERS),                                     \
+        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),                                                       \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_A),                                                       \
+        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),                                                     \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_B),                                                     \
+        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),                                                      \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, DOUBLE_SMALL_UP),                                     \
+        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),                                                    \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, DOUBLE_SMALL_DOWN),                                 \
+        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),                                                      \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, DOUBLE_LARGE_UP),                                    \
+        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),                                                    \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, DOUBLE_LARGE_DOWN),                                \
+        track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGER_POSTS), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT),  \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_B),                                         \
+        track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),                                                   \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_B),                                     \
+        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),                                                     \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_B),                                         \
+        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),                                                   \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_B),                                     \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, RAISED_158),                                                  \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, RAISED_159),                                                 \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, RAISED_160),                                                  \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, RAISED_161),                                                 \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, RAISED_162),                                             \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, RAISED_163),                                            \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, RAISED_164),                                             \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, RAISED_165),                                            \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, RAISED_166),                                           \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, RAISED_167),                                          \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, RAISED_168),                                           \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, RAISED_169),                                          \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, RAISED_170), track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, RAISED_171),    \
+        track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),                                                   \
+        track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),                                                  \
+        track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT), track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),        \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137),                                            \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138),                                           \
+        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),                                                     \
+        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),                                                    \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TRANSITION_110),                                                    \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TRANSITION_111),                                                   \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),  \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, TRANSITION_225),                                       \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_226),                                      \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, TRANSITION_227),                                       \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, TRANSITION_228),                                      \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),                                          \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),                                         \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),                                          \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),                                         \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_233),                                       \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_234),                                     \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, TRANSITION_235),                                       \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, TRANSITION_236),                                     \
+        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),                                            \
+        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),                                          \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),                                            \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),                                          \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_241),                                            \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_242),                                           \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, TRANSITION_243),                                            \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, TRANSITION_244),                                           \
+        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),                                                 \
+        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),                                                \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),                                                 \
+        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),                                                \
+        track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141), track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),      \
+        track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),                                                         \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),                                                \
+        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),                                               \
+        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),                                               \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),                                                \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),                                                      \
+        track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),                                                       \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),                                              \
+        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),                                             \
+        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),                                             \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION_15_1),
-    track_row(2, STATION_15_2),
-    track_row(3, STATION_15_3),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_15_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_15_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_15_3),
     RT15_SHARED_SLOPES,
-    track_row_with_source(40, 10, 0x3, LOOP_40_PAINTERS, 40, 2, track_map_reversed(10)),
-    track_row_with_source(41, 10, 0x3, LOOP_41_PAINTERS, 41, 2, track_map_reversed(10)),
-    track_row(99, FLAT_EDGE),
-    track_row(100, FLAT_B),
-    track_row(216, FLAT_EDGE),
+    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
+                          track_map_reversed(10)),
+    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
+                          track_map_reversed(10)),
+    track_row(TRACK_TYPE_BRAKES, FLAT_EDGE),
+    track_row(TRACK_TYPE_BOOSTER, FLAT_B),
+    track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_EDGE),
 };
 
 constexpr TrackPaintRow RT90_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION_90_1),
-    track_row(2, STATION_90_2),
-    track_row(3, STATION_90_3),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_90_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_90_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_90_3),
     RT15_SHARED_SLOPES,
-    track_row(99, FLAT_99),
-    track_row(216, FLAT_216),
-    track_row_with_source(40, 10, 0x3, LOOP_90_40, 40, 2, track_map_reversed(10)),
-    track_row_with_source(41, 10, 0x3, LOOP_90_41, 41, 2, track_map_reversed(10)),
-    track_row(52, 3, COVERED_52_PAINTERS),
-    track_row(53, 3, COVERED_53_PAINTERS),
-    track_row_reversed(54),
-    track_row_reversed(55),
-    track_row(58, 3, CLIMB_58_PAINTERS),
-    track_row(59, 3, CLIMB_59_PAINTERS),
-    track_row_reversed(60),
-    track_row_reversed(61),
-    track_row_direct(126, 2, UPRIGHT_126_PAINTERS),
-    track_row_direct_reuse(127, 126, 2),
-    track_row_direct(128, 2, UPRIGHT_128_PAINTERS),
-    track_row(129, UPRIGHT_129_PAINTERS),
-    track_row(130, UPRIGHT_130_PAINTERS),
-    track_row_direct(131, 2, UPRIGHT_131_PAINTERS),
-    track_row(207, 3, UPRIGHT_207_PAINTERS),
-    track_row(208, 4, UPRIGHT_208_PAINTERS),
-    track_row_direct(249, 2, UPRIGHT_249_PAINTERS),
-    track_row_direct(250, 2, UPRIGHT_250_PAINTERS),
-    track_row_direct_reuse(251, 250, 1),
-    track_row_direct_reuse(252, 249, 3),
+    track_row(TRACK_TYPE_BRAKES, FLAT_99),
+    track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_216),
+    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_90_40, TRACK_TYPE_LOOP_LEFT, 2, track_map_reversed(10)),
+    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_90_41, TRACK_TYPE_LOOP_RIGHT, 2, track_map_reversed(10)),
+    track_row(TRACK_TYPE_TWIST_UP_LEFT, 3, COVERED_52_PAINTERS),
+    track_row(TRACK_TYPE_TWIST_UP_RIGHT, 3, COVERED_53_PAINTERS),
+    track_row_reversed(TRACK_TYPE_TWIST_DOWN_LEFT),
+    track_row_reversed(TRACK_TYPE_TWIST_DOWN_RIGHT),
+    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, 3, CLIMB_58_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, 3, CLIMB_59_PAINTERS),
+    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_LEFT),
+    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_RIGHT),
+    track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, UPRIGHT_126_PAINTERS),
+    track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
+    track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, UPRIGHT_128_PAINTERS),
+    track_row(TRACK_TYPE_VERTICAL_TO_STEEP_DOWN, UPRIGHT_129_PAINTERS),
+    track_row(TRACK_TYPE_VERTICAL_TO_STEEP_UP, UPRIGHT_130_PAINTERS),
+    track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_DOWN, 2, UPRIGHT_131_PAINTERS),
+    track_row(TRACK_TYPE_RISE_OVER_128, 3, UPRIGHT_207_PAINTERS),
+    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, 4, UPRIGHT_208_PAINTERS),
+    track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 2, UPRIGHT_249_PAINTERS),
+    track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 2, UPRIGHT_250_PAINTERS),
+    track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
+    track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
 
 #undef RT15_SHARED_SLOPES

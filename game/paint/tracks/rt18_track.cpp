@@ -199,9 +199,18 @@ constexpr TrackPainter SLOPES_9[4] = {paint_slope<SLOPE_9, 0>, paint_slope<SLOPE
 constexpr TrackPainter CORNER[4] = {paint_corner<0>, paint_corner<1>, paint_corner<2>, paint_corner<3>};
 
 constexpr TrackPaintRow RT18_ROWS[] = {
-    track_row(0, FLAT),     track_row(1, STATION_1), track_row(2, STATION_2), track_row(3, STATION_3),
-    track_row(4, SLOPES_4), track_row(6, SLOPES_6),  track_row(9, SLOPES_9),  track_row_reversed(10),
-    track_row_reversed(12), track_row_reversed(15),  track_row(50, CORNER),   track_row_reversed(51),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPES_4),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPES_6),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPES_9),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER),
+    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
 
 }  // namespace

@@ -64,8 +64,8 @@ void paint_rt20_maze(const TileElement* element, int32_t direction, int32_t heig
 constexpr TrackPainter MAZE[4] = {paint_rt20_maze, paint_rt20_maze, paint_rt20_maze, paint_rt20_maze};
 
 constexpr TrackPaintRow RT20_ROWS[] = {
-    track_row_whole(101, MAZE),
-    track_row_nothing(121),
+    track_row_whole(TRACK_TYPE_MAZE, MAZE),
+    track_row_nothing(TRACK_TYPE_LONG_STEEP_DOWN_TO_FLAT),
 };
 
 }  // namespace

@@ -150,18 +150,18 @@ constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope<SLOPE_9>, 4>();
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
 constexpr TrackPaintRow RT22_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION_POSTS),
-    track_row(2, STATION_PLAIN),
-    track_row_reuse(3, 2, 0),
-    track_row(4, SLOPE_4_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS),
-    track_row_reversed(10),
-    track_row_reversed(12),
-    track_row_reversed(15),
-    track_row(50, TURN_PAINTERS),
-    track_row_reversed(51),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_POSTS),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_PLAIN),
+    track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 0),
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
+    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
 
 }  // namespace

@@ -256,22 +256,22 @@ constexpr auto TURN_42_PAINTERS = track_list_painters<tile_ops<TURN_42>, 16>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<tile_ops<TURN_43>, 16>();
 
 constexpr TrackPaintRow RT23_ROWS[] = {
-    track_row(0, LEVEL_0_PAINTERS),
-    track_row(1, STATION_1),
-    track_row(2, STATION_2),
-    track_row(3, STATION_3),
-    track_row(4, UP_4_PAINTERS),
-    track_row(6, UP_6_PAINTERS),
-    track_row(9, UP_9_PAINTERS),
-    track_row(10, DOWN_10_PAINTERS),
-    track_row(12, DOWN_12_PAINTERS),
-    track_row(15, DOWN_15_PAINTERS),
-    track_row(38, 4, S_BEND_38_PAINTERS),
-    track_row(39, 4, S_BEND_39_PAINTERS),
-    track_row(42, 4, TURN_42_PAINTERS),
-    track_row(43, 4, TURN_43_PAINTERS),
-    track_row(114, PLATED_PAINTERS),
-    track_row(172, LEVEL_172_PAINTERS),
+    track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row(TRACK_TYPE_GENTLE_UP, UP_4_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, UP_6_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, UP_9_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_DOWN, DOWN_10_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, DOWN_12_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_DOWN_TO_FLAT, DOWN_15_PAINTERS),
+    track_row(TRACK_TYPE_S_BEND_LEFT, 4, S_BEND_38_PAINTERS),
+    track_row(TRACK_TYPE_S_BEND_RIGHT, 4, S_BEND_39_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_LEFT, 4, TURN_42_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_ONE_PER_RIDE, PLATED_PAINTERS),
+    track_row(TRACK_TYPE_REVERSER, LEVEL_172_PAINTERS),
 };
 
 }  // namespace

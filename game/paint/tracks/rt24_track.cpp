@@ -223,22 +223,22 @@ constexpr auto TRIGGERED = track_list_painters<triggered, 4>();
 constexpr auto ANIMATED_OVERLAY = track_list_painters<animated_overlay, 4>();
 
 constexpr TrackPaintRow RT24_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION),
-    track_row(2, STATION),
-    track_row(3, STATION),
-    track_row(4, SLOPE_4_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS),
-    track_row(10, SLOPE_10_PAINTERS),
-    track_row(12, SLOPE_12_PAINTERS),
-    track_row(15, SLOPE_15_PAINTERS),
-    track_row(50, TURN_50),
-    track_row(51, TURN_51),
-    track_row(112, ANIMATED_TALL),
-    track_row(113, ANIMATED_FLAT),
-    track_row(114, TRIGGERED),
-    track_row(120, ANIMATED_OVERLAY),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION),
+    track_row(TRACK_TYPE_STATION_BACK, STATION),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_DOWN, SLOPE_10_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, SLOPE_12_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_DOWN_TO_FLAT, SLOPE_15_PAINTERS),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
+    track_row(TRACK_TYPE_TURN_TINY_RIGHT, TURN_51),
+    track_row(TRACK_TYPE_ANIMATED_112, ANIMATED_TALL),
+    track_row(TRACK_TYPE_ANIMATED_113, ANIMATED_FLAT),
+    track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGERED),
+    track_row(TRACK_TYPE_ANIMATED_120, ANIMATED_OVERLAY),
 };
 
 }  // namespace

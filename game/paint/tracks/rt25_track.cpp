@@ -64,8 +64,8 @@ constexpr auto TILES = [] {
 }();
 
 constexpr TrackPaintRow RT25_ROWS[] = {
-    track_row(111, 16, TILES),
-    track_row_nothing(123),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, 16, TILES),
+    track_row_nothing(TRACK_TYPE_CABLE_LIFT),
 };
 
 }  // namespace

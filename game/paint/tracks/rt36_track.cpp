@@ -58,7 +58,7 @@ void paint_stall(const TileElement* element, int32_t direction, int32_t height, 
 constexpr TrackPainter STALL[4] = {paint_stall, paint_stall, paint_stall, paint_stall};
 
 constexpr TrackPaintRow STALL_ROWS[] = {
-    track_row(118, STALL),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, STALL),
 };
 
 }  // namespace

@@ -160,12 +160,12 @@ constexpr auto CLIMB_PAINTERS = track_list_painters<climb, 28>();
 constexpr auto TOWER_PAINTERS = track_list_painters<tower, 8>();
 
 constexpr TrackPaintRow RT42_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION),
-    track_row(2, STATION),
-    track_row(3, STATION),
-    track_row(124, 7, CLIMB_PAINTERS),
-    track_row(125, 2, TOWER_PAINTERS),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION),
+    track_row(TRACK_TYPE_STATION_BACK, STATION),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_VERTICAL_UP, 7, CLIMB_PAINTERS),
+    track_row(TRACK_TYPE_VERTICAL_UP_LONG, 2, TOWER_PAINTERS),
 };
 
 }  // namespace

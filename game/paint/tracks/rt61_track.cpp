@@ -125,11 +125,20 @@ constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
 constexpr auto BEND_50_PAINTERS = track_tile_painters<BEND_50>();
 
 constexpr TrackPaintRow RT61_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),     track_row(1, STATION_1),        track_row(2, STATION_2),
-    track_row(3, STATION_3),         track_row(4, SLOPE_4_PAINTERS), track_row(6, SLOPE_6_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS),  track_row_reversed(10),         track_row_reversed(12),
-    track_row_reversed(15),          track_row_reversed(42),         track_row(43, 4, TURN_43_PAINTERS),
-    track_row(50, BEND_50_PAINTERS), track_row_reversed(51),
+    track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
+    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, BEND_50_PAINTERS),
+    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
 
 }  // namespace

@@ -225,13 +225,26 @@ constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
 constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 
 constexpr TrackPaintRow RT66_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),    track_row(1, STATION_1),        track_row(2, STATION_2),
-    track_row(3, STATION_3),        track_row(4, SLOPE_4_PAINTERS), track_row(5, SLOPE_5_PAINTERS),
-    track_row(6, SLOPE_6_PAINTERS), track_row(7, SLOPE_7_PAINTERS), track_row(8, SLOPE_8_PAINTERS),
-    track_row(9, SLOPE_9_PAINTERS), track_row_reversed(10),         track_row_reversed(11),
-    track_row_reversed(12),         track_row_reversed(13),         track_row_reversed(14),
-    track_row_reversed(15),         track_row(197, 4, HUMP),        track_row_reversed(198),
-    track_row(199, 6, TILES_199),   track_row(200, 6, TILES_200),
+    track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
+    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
+    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
+    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
+    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
+    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
+    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
+    track_row(TRACK_TYPE_TURN_BACK_UP, 4, HUMP),
+    track_row_reversed(TRACK_TYPE_TURN_BACK_DOWN),
+    track_row(TRACK_TYPE_ROLL_FULL_LEFT, 6, TILES_199),
+    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, 6, TILES_200),
 };
 
 }  // namespace

@@ -56,8 +56,8 @@ constexpr auto TILE_PAINTERS = [] {
 }();
 
 constexpr TrackPaintRow RT70_ROWS[] = {
-    track_row(111, 16, TILE_PAINTERS),
-    track_row_nothing(123),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, 16, TILE_PAINTERS),
+    track_row_nothing(TRACK_TYPE_CABLE_LIFT),
 };
 
 }  // namespace

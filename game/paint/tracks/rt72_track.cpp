@@ -168,16 +168,17 @@ constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
 constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 
 constexpr TrackPaintRow RT72_ROWS[] = {
-    track_row(0, FLAT),
-    track_row(1, STATION_1),
-    track_row(2, STATION_2),
-    track_row(3, STATION_3),
-    track_row_reversed(16),
-    track_row(17, 7, TURN_LARGE_PAINTERS),
-    track_row_with_source(38, 4, 0x3, S_CURVE_38, 38, 2, track_map_reversed(4)),
-    track_row_with_source(39, 4, 0x3, S_CURVE_39, 39, 2, track_map_reversed(4)),
-    track_row_reversed(42),
-    track_row(43, 4, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),
+    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
+    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
+                          track_map_reversed(4)),
+    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
 };
 
 }  // namespace

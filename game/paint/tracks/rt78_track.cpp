@@ -100,8 +100,14 @@ constexpr auto TURN_PAINTERS = track_list_painters<turn, 16>();
 constexpr auto CORNER_PAINTERS = track_list_painters<corner, 4>();
 
 constexpr TrackPaintRow RT78_ROWS[] = {
-    track_row(0, FLAT),     track_row(1, STATION),           track_row(2, STATION),          track_row(3, STATION),
-    track_row_reversed(42), track_row(43, 4, TURN_PAINTERS), track_row(50, CORNER_PAINTERS), track_row_reversed(51),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION),
+    track_row(TRACK_TYPE_STATION_BACK, STATION),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
+    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER_PAINTERS),
+    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
 
 }  // namespace

@@ -16,14 +16,14 @@ constexpr auto S_BEND_38_PAINTERS = track_list_painters<s_bend<S_BEND_38>, 16>()
 constexpr auto S_BEND_39_PAINTERS = track_list_painters<s_bend<S_BEND_39>, 16>();
 
 constexpr TrackPaintRow RT79_ROWS[] = {
-    track_row(0, FLAT_PAINTERS),
-    track_row(1, STATION),
-    track_row(2, STATION),
-    track_row(3, STATION),
-    track_row(16, 7, TURN_16_PAINTERS),
-    track_row(17, 7, TURN_17_PAINTERS),
-    track_row(38, 4, S_BEND_38_PAINTERS),
-    track_row(39, 4, S_BEND_39_PAINTERS),
+    track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION),
+    track_row(TRACK_TYPE_STATION_BACK, STATION),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
+    track_row(TRACK_TYPE_TURN_LARGE_LEFT, 7, TURN_16_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_S_BEND_LEFT, 4, S_BEND_38_PAINTERS),
+    track_row(TRACK_TYPE_S_BEND_RIGHT, 4, S_BEND_39_PAINTERS),
 };
 
 }  // namespace

@@ -77,8 +77,12 @@ constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
 constexpr TrackPaintRow RT8_ROWS[] = {
-    track_row(0, FLAT),    track_row(1, STATION),        track_row(2, STATION),
-    track_row(3, STATION), track_row(50, TURN_PAINTERS), track_row_reversed(51),
+    track_row(TRACK_TYPE_FLAT, FLAT),
+    track_row(TRACK_TYPE_STATION_FRONT, STATION),
+    track_row(TRACK_TYPE_STATION_BACK, STATION),
+    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
+    track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
+    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
 
 }  // namespace

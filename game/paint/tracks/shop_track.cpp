@@ -35,8 +35,8 @@ void paint_shop(const TileElement* element, int32_t direction, int32_t height, i
 constexpr TrackPainter SHOP[4] = {paint_shop, paint_shop, paint_shop, paint_shop};
 
 constexpr TrackPaintRow SHOP_ROWS[] = {
-    track_row(118, SHOP),
-    track_row_reuse(121, 118, 0),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, SHOP),
+    track_row_reuse(TRACK_TYPE_LONG_STEEP_DOWN_TO_FLAT, TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, 0),
 };
 
 }  // namespace

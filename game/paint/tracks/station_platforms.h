@@ -10,7 +10,7 @@
 //
 //   constexpr TrackStationPiece station(int type, int d) { ... }
 //   constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-//   track_row(1, STATION_1), ...
+//   track_row(TRACK_TYPE_STATION_FRONT, STATION_1), ...
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // here:
 //
 //   constexpr auto STATION_1 = track_station_painters<11, 1>();
-//   track_row(1, STATION_1),
+//   track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
 #include <array>
 
 #include "game/paint/tracks/track_paint.h"

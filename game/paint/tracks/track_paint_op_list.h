@@ -6,7 +6,7 @@
 //
 //   constexpr TrackPaintOpList<6> slope_4(int d) { ... l.Add(track_op_box(...)); ... }
 //   constexpr auto SLOPE_4 = track_list_painters<slope_4, 4>();
-//   track_row(4, SLOPE_4),
+//   track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
 //
 // Multi-tile rows take index d x tiles + s, as track_row does. Rows name arrays of the
 // file's own (GCC's undefined-behaviour checks cannot compare the address of a variable

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/core/game_session.h"
-#include "game/files/saved_games.h"
+#include "game/files/saved_games_types.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"

@@ -7,7 +7,7 @@
 
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/files/saved_games.h"
+#include "game/files/saved_games_types.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"

@@ -106,8 +106,10 @@ void HudPath::CopyState(const FootpathPanelRecord& record) {
     m_Types.m_Selected = record.m_SelectedIndex >= 0 && record.m_SelectedIndex < count ? record.m_SelectedIndex : -1;
     std::memcpy(m_Types.m_Ids, record.m_TypeSlots, sizeof m_Types.m_Ids);
     for (int i = 0; i < HUD_PATH_TYPES; ++i) {
-        sprite_preview_from_group(record.m_PathImages[i], record.m_TypeSlots[i], 0, &m_Types.m_PathEntries[i]);
-        sprite_preview_from_group(record.m_QueueImages[i], record.m_TypeSlots[i], 1, &m_Types.m_QueueEntries[i]);
+        GameSession::SpritePreviewFromGroup(record.m_PathImages[i], record.m_TypeSlots[i], 0,
+                                            &m_Types.m_PathEntries[i]);
+        GameSession::SpritePreviewFromGroup(record.m_QueueImages[i], record.m_TypeSlots[i], 1,
+                                            &m_Types.m_QueueEntries[i]);
     }
     for (int i = 0; i < HUD_PATH_BOX_BUTTONS; ++i)
         m_ButtonStates[i] = record.m_ButtonStates[i];

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/map/footpath_tool.h"
-#include "game/paint/sprite_preview.h"
+#include "game/map/footpath_tool_types.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/IExternalObject.h"
 
 class HudPath;

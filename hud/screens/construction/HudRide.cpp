@@ -9,7 +9,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
-#include "game/files/track_design_place.h"
+#include "game/files/track_design_place_types.h"
 #include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayout.h"

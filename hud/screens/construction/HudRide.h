@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/core/list_models.h"
-#include "game/rides/ride_construction.h"
+#include "game/core/list_models_types.h"
+#include "game/rides/ride_construction_types.h"
 #include "hud/IExternalObject.h"
 
 class HudLayout;

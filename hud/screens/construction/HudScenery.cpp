@@ -8,7 +8,6 @@
 #include "engine/EngineLog.h"
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
-#include "game/core/game_command.h"
 #include "game/core/game_session.h"
 #include "gui/GUIManager.h"
 #include "hud/Hud3DView.h"
@@ -588,7 +587,7 @@ void HudScenery::RemoveTarget() {
         const SceneryToolRecord& r = g_GameSession->GetSceneryRemovalRecord();
         if (r.m_Head.m_Code < 0)
             ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);
-        else if (cost == GAME_COMMAND_FAILURE)
+        else if (cost == GAME_NO_RESULT)
             engine_log("Scenery tool: nothing selected to remove");
         else
             // The removal record carries no position: the amount floats at the target.
@@ -636,7 +635,7 @@ void HudScenery::RepairTarget() {
         const SceneryToolRecord& r = g_GameSession->GetSceneryPickRecord();
         if (r.m_Head.m_Code < 0)
             ShowRecordMessage(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message);
-        else if (cost == GAME_COMMAND_FAILURE)
+        else if (cost == GAME_NO_RESULT)
             engine_log("Scenery tool: nothing selected to repair");
         else
             ShowFloatingCost(cost, r.m_X, r.m_Y, r.m_Z);

@@ -6,7 +6,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/game_session.h"
-#include "game/map/footpath_tool.h"
+#include "game/map/footpath_tool_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonFrame.h"

@@ -10,8 +10,8 @@
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/files/track_design_preview.h"
-#include "game/map/ride_selector.h"
+#include "game/files/track_design_preview_types.h"
+#include "game/map/ride_selector_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
@@ -513,8 +513,9 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
 
     // 4: the scenery note.
     const float noteX = -(MARGIN + W / 2.0f);
-    const bool sceneryNote =
-        m_IncludeScenery && (track_design_measure_flags() & TRACK_DESIGN_MEASURE_HAS_SCENERY) != 0 && preview.m_Loaded;
+    const bool sceneryNote = m_IncludeScenery &&
+                             (GameSession::GetTrackDesignMeasureFlags() & TRACK_DESIGN_MEASURE_HAS_SCENERY) != 0 &&
+                             preview.m_Loaded;
     if (sceneryNote)
         m_Detail[DETAIL_SCENERY_NOTE] =
             make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, 127.0f, 0.55f, LABEL_INK,

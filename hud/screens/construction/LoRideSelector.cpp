@@ -9,9 +9,9 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/locator_preview.h"
-#include "game/map/ride_selector.h"
-#include "game/rides/research_texts.h"
+#include "game/core/locator_preview_types.h"
+#include "game/map/ride_selector_types.h"
+#include "game/rides/research_texts_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonFrame.h"
@@ -112,7 +112,7 @@ void to_picture(const RideSelectorEntry& entry, SpritePreviewRecord& out) {
     out.m_IdentityA = entry.m_RideType;
     out.m_IdentityB = entry.m_VehicleSlot;
     out.m_IdentityWord = count > 0 ? group.m_Images[0] : 0;
-    sprite_group_compute_bounds(out, 0);
+    GameSession::MeasureSpritePreview(out);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Mth.h"
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "game/core/game_session.h"
-#include "game/map/scenery_lists.h"
+#include "game/map/scenery_lists_types.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void icon_preview(uint32_t image, uint8_t group, SpritePreviewRecord& out) {
     out.m_IdentityA = IDENTITY_GROUP_ICON;
     out.m_IdentityB = group;
     out.m_IdentityWord = image;
-    sprite_group_compute_bounds(out, 0);
+    GameSession::MeasureSpritePreview(out);
 }
 
 // One frame per rotation; the second layer only when every rotation has one.
@@ -64,7 +64,7 @@ void item_preview(const ScenerySelectorItem& in, SpritePreviewRecord& out) {
     out.m_IdentityA = IDENTITY_ITEM;
     out.m_IdentityB = in.m_Kind;
     out.m_IdentityWord = in.m_Id;
-    sprite_group_compute_bounds(out, 0);
+    GameSession::MeasureSpritePreview(out);
 }
 
 void read_item(const ScenerySelectorItem& in, SceneryTabItem& out) {

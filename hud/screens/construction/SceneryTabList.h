@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 
 constexpr int SCENERY_TABS_MAX = 20;
 constexpr int SCENERY_TAB_ITEMS_MAX = 128;

@@ -4,8 +4,8 @@
 
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/files/filer.h"
-#include "game/files/scenario_list.h"
+#include "game/files/filer_types.h"
+#include "game/files/scenario_list_types.h"
 
 const ScenarioListEntry* editor_group_entry_at(int group, int position) {
     if (g_GameSession == nullptr || position < 0)

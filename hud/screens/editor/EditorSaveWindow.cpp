@@ -6,7 +6,7 @@
 #include "engine/EngineLog.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/files/scenario_list.h"
+#include "game/files/scenario_list_types.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"

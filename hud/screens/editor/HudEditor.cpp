@@ -5,7 +5,6 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
-#include "game/core/editor_state_record.h"
 #include "game/core/editor_types.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -50,6 +49,7 @@ static_assert(same_setting(SETTING_LAND_PRICE, EDITOR_SETTING_LAND_PRICE));
 static_assert(same_setting(SETTING_RIGHTS_PRICE, EDITOR_SETTING_RIGHTS_PRICE));
 static_assert(same_setting(SETTING_ENTRY_PRICE, EDITOR_SETTING_ENTRY_PRICE));
 static_assert(same_setting(SETTING_OBJECTIVE, EDITOR_SETTING_OBJECTIVE));
+static_assert(same_setting(SETTING_BRAND, EDITOR_SETTING_BRAND));
 static_assert(same_setting(SETTING_VALUE_A, EDITOR_SETTING_OBJECTIVE_VALUE_1));
 static_assert(same_setting(SETTING_VALUE_B, EDITOR_SETTING_OBJECTIVE_VALUE_2));
 static_assert(same_setting(SETTING_DATE, EDITOR_SETTING_OBJECTIVE_YEARS));

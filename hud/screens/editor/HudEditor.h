@@ -46,7 +46,7 @@ enum HudEditorSetting : int {
     SETTING_RIGHTS_PRICE = 19,
     SETTING_ENTRY_PRICE = 20,
     SETTING_OBJECTIVE = 21,
-    SETTING_BRAND = 21,  // sent as a switch; the game keeps no switch of this id and logs it
+    SETTING_BRAND = 21,  // the brand toggle's switch (EditorAdjustBool), not the objective menu
     SETTING_VALUE_A = 22,
     SETTING_VALUE_B = 23,
     SETTING_DATE = 24,

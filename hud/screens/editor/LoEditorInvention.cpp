@@ -4,7 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
-#include "game/core/editor_state_record.h"
+#include "game/core/editor_types.h"
 #include "game/core/game_session.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonFrame.h"

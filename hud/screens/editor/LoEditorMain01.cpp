@@ -5,8 +5,8 @@
 
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
-#include "game/core/editor.h"
-#include "game/core/editor_state_record.h"
+#include "game/core/editor_stage_types.h"
+#include "game/core/editor_types.h"
 #include "game/core/game_session.h"
 #include "game/core/game_session_types.h"
 #include "gui/GUIButtonFrame.h"

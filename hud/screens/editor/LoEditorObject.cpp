@@ -5,7 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
-#include "game/core/editor_state_record.h"
+#include "game/core/editor_types.h"
 #include "game/core/game_session.h"
 #include "game/core/game_session_types.h"
 #include "gui/GUIBarView.h"

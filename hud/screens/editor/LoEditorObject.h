@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"

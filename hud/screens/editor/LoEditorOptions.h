@@ -12,8 +12,8 @@
 // the list button "EdtOptionsParkCharges" answering under "EditorOptionsParkEntryType"; a value
 // row's buttons "EdtOptionsMinus<slot>" and "EdtOptionsPlus<slot>", its value "EdtOptionsValue<slot>".
 
-#include "game/core/editor_state_record.h"
-#include "game/paint/sprite_preview.h"
+#include "game/core/editor_types.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"

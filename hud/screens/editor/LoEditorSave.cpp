@@ -2,7 +2,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/game_session.h"
-#include "game/files/scenario_list.h"
+#include "game/files/scenario_list_types.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/editor/EditorFileRows.h"

@@ -7,7 +7,6 @@
 #include "game/core/game_session.h"
 #include "game/core/game_session_types.h"
 #include "game/core/locator_types.h"
-#include "game/map/map.h"
 #include "hud/HudHelp.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
@@ -42,7 +41,7 @@ bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayout
 // A shot tile outside the running map would show its edge or corner, mostly empty: the shot
 // looks at the map's centre instead (logged once), so a small title park still fills the view.
 void clamp_shot_tile(int* x, int* y) {
-    const int n = map_get_size();
+    const int n = GameSession::GetMapSize();
     if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
         return;
     const int cx = n / 2, cy = n / 2;

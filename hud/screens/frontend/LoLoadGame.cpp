@@ -6,7 +6,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/files/saved_games.h"
+#include "game/files/saved_games_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"

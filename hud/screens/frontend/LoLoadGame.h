@@ -11,7 +11,7 @@
 // answers under "LoadGamePopUp", the questions "LoadGame" and "LoadDeleteGame", the keyboard's
 // requester "LoadRenameName".
 
-#include "game/files/file_names.h"
+#include "game/files/file_names_types.h"
 #include "hud/HudLayout.h"
 #include "hud/screens/common/SavedGameRows.h"
 

@@ -5,7 +5,6 @@
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
 #include "game/core/game_session.h"
-#include "game/core/park_start.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -147,7 +146,7 @@ void LoLoadingHint::ChooseText() {
     // The hints and most tips speak of a played park (its objective, guests, cash): an editor
     // gets one of the two tips on moving and turning the view, by turns, and leaves the stored
     // tip index alone.
-    if (editor_mode_active()) {
+    if (GameSession::IsEditorActive()) {
         m_IsHint = 0;
         const bool second = hud != nullptr && hud->IsLoadingHintNext();
         if (hud != nullptr)

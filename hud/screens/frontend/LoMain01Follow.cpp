@@ -3,7 +3,7 @@
 // that step along the guest's trail.
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/locator_registry.h"
+#include "game/core/locator_types.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIText.h"

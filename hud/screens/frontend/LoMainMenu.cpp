@@ -8,7 +8,7 @@
 #include "engine/HelixEngine.h"
 #include "game/core/file_exchange_types.h"
 #include "game/core/game_session.h"
-#include "game/files/filer.h"
+#include "game/files/filer_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
@@ -48,7 +48,7 @@ constexpr const char* CLOUD_NO = "HudFrontend_iCloud_Data_ImportDialogNo";
 constexpr const char* IMPORT_PREFIX = "FEImportConfirmation";
 constexpr const char* IMPORT_YES = "FEImportConfirmationDialogYes";
 constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
-// Below the player folder (platform/DocumentImport.h).
+// Below the player folder (app/DocumentImport.h).
 constexpr const char* IMPORT_FOLDER = "Inbox";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 
@@ -329,7 +329,7 @@ GUIButton* LoMainMenu::ToolsSwitch() const { return static_cast<GUIButton*>(m_Wi
 void LoMainMenu::ShowImportHelp() {
     // The player folder's "Inbox" is watched by the desktop host while the game runs; the
     // help names it in full, since a player cannot guess where the player folder lies.
-    const char* folder = filer_search_path(FILER_PATH_DOCUMENTS);
+    const char* folder = GameSession::GetSearchPathFolder(FILER_PATH_DOCUMENTS);
     if (folder == nullptr || folder[0] == '\0') {
         g_HudManager->ShowDialog(hud_text("HUD_EXPORT_HELP"));
         return;

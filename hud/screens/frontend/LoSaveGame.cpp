@@ -7,7 +7,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/files/saved_games.h"
+#include "game/files/saved_games_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"

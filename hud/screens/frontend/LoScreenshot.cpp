@@ -4,7 +4,7 @@
 
 #include "engine/EngineLog.h"
 #include "game/core/game_session.h"
-#include "game/core/screenshot.h"
+#include "game/core/screenshot_types.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"

@@ -8,10 +8,9 @@
 #include "engine/StringUtils.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
-#include "game/core/game_text.h"
-#include "game/core/locator_preview.h"
+#include "game/core/locator_preview_types.h"
 #include "game/core/locator_types.h"
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
@@ -93,9 +92,9 @@ void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pict
         return;
     for (int i = 0; i < count; ++i) {
         ObjectPreviewRecord record = records[i];
-        object_button_image(&record, 0, 0);
+        GameSession::FillObjectButtonImage(&record, 0, 0);
         SpritePreviewRecord picture;
-        sprite_preview_from_group(record.m_Group, record.m_Category, record.m_Kind, &picture);
+        GameSession::SpritePreviewFromGroup(record.m_Group, record.m_Category, record.m_Kind, &picture);
         // The game's tab images name their colours (a uniform, a guest's shirt) themselves.
         picture.m_OwnColours = 1;
         std::memcpy(static_cast<uint8_t*>(pictures) + size_t(i) * stride, &picture, sizeof picture);
@@ -171,7 +170,7 @@ bool info_show_change_error() {
     const uint16_t id = g_GameSession->GetWindowChange().m_Result;
     if (id == 0)
         return false;
-    const char* text = game_string_to_display(id);
+    const char* text = GameSession::GetGameText(id);
     if (text == nullptr || text[0] == '\0')
         return false;
     g_HudManager->ShowWarning(text, 2.0f);

@@ -5,7 +5,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/locator_preview.h"
+#include "game/core/locator_preview_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"

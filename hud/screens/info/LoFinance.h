@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/core/finance.h"
-#include "game/paint/sprite_preview.h"
+#include "game/core/finance_window_types.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"

@@ -5,7 +5,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/StringUtils.h"
-#include "game/core/finance.h"
+#include "game/core/finance_window_types.h"
 #include "game/core/game_session.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButton.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
-#include "game/core/park.h"
+#include "game/core/park_window_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"

@@ -8,7 +8,7 @@
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/park.h"
+#include "game/core/park_window_types.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIGraphViewFinance.h"

@@ -16,9 +16,9 @@
 
 #include <cstdint>
 
-#include "game/core/list_models.h"
+#include "game/core/list_models_types.h"
 #include "game/core/locator_types.h"
-#include "game/rides/ride_window_data.h"
+#include "game/rides/ride_window_data_types.h"
 #include "game/rides/ride_window_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game/core/game_session.h"
-#include "game/rides/ride_window_preview.h"
+#include "game/rides/ride_window_preview_types.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUILoadingBar.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"

@@ -10,8 +10,8 @@
 
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
-#include "game/peeps/peep_info.h"
+#include "game/core/locator_types.h"
+#include "game/peeps/peep_info_types.h"
 #include "game/peeps/peep_types.h"
 #include "gui/GUICarryingView.h"
 #include "gui/GUIContentView.h"

@@ -7,7 +7,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
+#include "game/core/locator_types.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"

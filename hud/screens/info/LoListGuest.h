@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/core/list_models.h"
-#include "game/paint/sprite_preview.h"
+#include "game/core/list_models_types.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"

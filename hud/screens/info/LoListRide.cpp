@@ -6,7 +6,6 @@
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
 #include "game/core/locator_types.h"
 #include "game/rides/ride_types.h"
 #include "gui/GUIBarView.h"

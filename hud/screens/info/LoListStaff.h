@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "game/core/list_models_staff.h"
-#include "game/paint/sprite_preview.h"
+#include "game/core/list_models_staff_types.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"

@@ -3,7 +3,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_session.h"
-#include "game/core/park.h"
+#include "game/core/park_window_types.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"

@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/paint/sprite_preview.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/InfoWindowCommon.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/HelixEngine.h"
-#include "game/core/editor_state_record.h"
+#include "game/core/editor_types.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
 #include "gui/GUIButton.h"

@@ -4,7 +4,7 @@
 // on the strip hands the item to the archive (the game then closes the bar); the news-read
 // notice (HUD event 5) hides the buttons. Opened by HudMessage with one record.
 
-#include "game/core/news.h"
+#include "game/core/news_display_types.h"
 #include "hud/HudLayout.h"
 #include "hud/screens/info/MessageCommon.h"
 

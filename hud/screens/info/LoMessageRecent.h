@@ -5,7 +5,7 @@
 // updates refill it; the list snaps to the newest row when it opens, and after a refill only
 // when it showed its end before.
 
-#include "game/core/news.h"
+#include "game/core/news_display_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/info/MessageCommon.h"

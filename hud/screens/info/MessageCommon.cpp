@@ -5,7 +5,7 @@
 #include "engine/EngineLog.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
-#include "game/core/news.h"
+#include "game/core/news_display_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"

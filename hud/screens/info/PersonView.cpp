@@ -6,10 +6,9 @@
 #include "engine/StringUtils.h"
 
 #include "game/core/game_session.h"
-#include "game/core/locator.h"
-#include "game/core/locator_registry.h"
-#include "game/peeps/peep_pickup.h"
-#include "game/peeps/person_window.h"
+#include "game/core/locator_types.h"
+#include "game/peeps/peep_pickup_types.h"
+#include "game/peeps/person_window_types.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMiniView.h"

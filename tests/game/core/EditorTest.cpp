@@ -14,6 +14,7 @@
 #include "game/map/map.h"
 #include "game/map/research.h"
 #include "game/map/tile_element.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ParkTestSupport.h"
 
 namespace {
@@ -321,6 +322,21 @@ TEST_F(EditorValues, SwitchesSixAndSevenClearEachOther) {
     EXPECT_FALSE(park().m_Head.m_Flags & PARK_FLAG_PREF_MORE_INTENSE_RIDES);
     editor_adjust_bool(6, false);
     EXPECT_FALSE(park().m_Head.m_Flags & (PARK_FLAG_PREF_LESS_INTENSE_RIDES | PARK_FLAG_PREF_MORE_INTENSE_RIDES));
+}
+
+// The objective window's brand toggle sends switch 21: known, and no park flag changes with
+// it; an id no switch has is still logged.
+TEST_F(EditorValues, TheBrandSwitchIsKnownAndChangesNoFlag) {
+    const uint32_t flags = park().m_Head.m_Flags;
+    LogCapture log;
+    for (bool on : {true, false}) {
+        EXPECT_EQ(editor_adjust_bool(EDITOR_SETTING_BRAND, on), 1);
+        EXPECT_EQ(park().m_Head.m_Flags, flags) << on;
+    }
+    EXPECT_FALSE(log.Contains("Editor handle Editor_Adjust_BOOL"));
+    EXPECT_EQ(editor_adjust_bool(30, true), 1);
+    EXPECT_EQ(park().m_Head.m_Flags, flags);
+    EXPECT_TRUE(log.Contains("Editor handle Editor_Adjust_BOOL"));
 }
 
 TEST_F(EditorValues, EntryPriceMenu) {

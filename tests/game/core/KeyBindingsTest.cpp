@@ -1,4 +1,4 @@
-#include "game/core/key_bindings.h"
+#include "game/core/key_bindings_types.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RunOptions.h"
+#include "app/RunOptions.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostFrameQueue.h"

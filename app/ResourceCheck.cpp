@@ -1,5 +1,5 @@
 // The resource folder against the build's list of it.
-#include "platform/ResourceCheck.h"
+#include "app/ResourceCheck.h"
 
 #include <sys/stat.h>
 

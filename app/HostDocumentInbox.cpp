@@ -1,4 +1,4 @@
-#include "platform/HostDocumentInbox.h"
+#include "app/HostDocumentInbox.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -11,6 +11,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppShell.h"
+#include "app/DocumentImport.h"
+#include "app/HostDocumentInbox.h"
+#include "app/ResourceCheck.h"
+#include "app/RunOptions.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
@@ -28,12 +33,7 @@
 #include "hud/HudGame.h"
 #include "hud/HudTrace.h"
 #include "hud/HudWidgetDump.h"
-#include "platform/AppShell.h"
-#include "platform/DocumentImport.h"
-#include "platform/HostDocumentInbox.h"
 #include "platform/MediaPlayers.h"
-#include "platform/ResourceCheck.h"
-#include "platform/RunOptions.h"
 #include "platform/cloud/CloudManageriOS.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/FolderLock.h"

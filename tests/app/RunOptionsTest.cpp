@@ -1,4 +1,4 @@
-#include "platform/RunOptions.h"
+#include "app/RunOptions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/RunOptions.h"
+#include "app/RunOptions.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/DocumentImport.h"
+#include "app/DocumentImport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DocumentImport.h"
+#include "app/DocumentImport.h"
 
 class HostDocumentInbox {
 public:
