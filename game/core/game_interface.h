@@ -436,6 +436,8 @@ public:
     void GetLastCommandPosition(int32_t* x, int32_t* y, int32_t* z) const;
     void GetSelectionCentreLand(bool water, int* x, int* y, int* height) const;
     void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
+    // The busiest ride's first station tile (most riders and queuing guests); false without rides.
+    bool GetBusiestRideStation(int* tileX, int* tileY) const;
 
     // ---- Terraform, scenery and news ----
     void BuildLandSurfaceList(LandSurfaceList* record);

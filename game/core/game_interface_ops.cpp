@@ -30,6 +30,7 @@
 #include "game/peeps/peep_info.h"
 #include "game/peeps/person_window.h"
 #include "game/peeps/staff_find.h"
+#include "game/rides/ride_table.h"
 #include "game/rides/ride_window.h"
 #include "game/rides/ride_window_data.h"
 
@@ -332,6 +333,10 @@ void GameInterface::GetSelectionCentreLand(bool water, int* x, int* y, int* heig
 
 void GameInterface::GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const {
     game_get_land_info_at(tileX, tileY, x, y, height);
+}
+
+bool GameInterface::GetBusiestRideStation(int* tileX, int* tileY) const {
+    return ride_find_busiest_station(tileX, tileY);
 }
 
 // ---- Terraform, scenery, located objects, staff ----

@@ -455,6 +455,7 @@ public:
     const PickResult& LocatorFromUniqueId(int64_t uniqueId);
     const PickResult& GetPickResult() const { return m_Pick; }
     void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
+    bool GetBusiestRideStation(int* tileX, int* tileY) const;
 
     // Sprite previews.
     void SetPreviewBackgroundColour(uint32_t rgba);

@@ -325,6 +325,9 @@ const PickResult& GameSession::LocatorFromUniqueId(int64_t uniqueId) {
 void GameSession::GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const {
     game().GetLandInfoAt(tileX, tileY, x, y, height);
 }
+bool GameSession::GetBusiestRideStation(int* tileX, int* tileY) const {
+    return game().GetBusiestRideStation(tileX, tileY);
+}
 
 // ---- Sprite previews, scenery groups, news, ride selector, path tool ----
 

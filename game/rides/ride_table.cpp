@@ -2,6 +2,9 @@
 
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/rides/ride_type_tables.h"
 
 namespace {
 
@@ -12,11 +15,41 @@ uint8_t* field(Ride& ride, int offset) { return reinterpret_cast<uint8_t*>(&ride
 
 bool station_ok(int station) { return station >= 0 && station < RIDE_STATION_COUNT; }
 
+// Whether the tile lies on the map and holds a piece of the ride's track: a ride record can
+// name a station the map does not hold (a damaged file, a map laid anew under the table).
+bool track_of_ride_at(int ride, int tileX, int tileY) {
+    const int n = map_get_size();
+    if (tileX >= n || tileY >= n)
+        return false;
+    for (const TileElement* e = map_get_first_element_at(tileX * 32, tileY * 32); e != nullptr;
+         e = map_next_element(const_cast<TileElement*>(e)))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == ride)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // ---- Slots ----------------------------------------------------------------------------------------
 
 bool ride_is_valid(int index) { return ride_get_used(index) != nullptr; }
+
+bool ride_find_busiest_station(int* tileX, int* tileY) {
+    int busiest = -1;
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride* r = ride_get_used(i);
+        if (r == nullptr || ride_type_is_stall_or_facility(r->m_Type) || r->m_StationStarts[0] == RIDE_TILE_NONE)
+            continue;
+        const int x = r->m_StationStarts[0] & 0xFF, y = r->m_StationStarts[0] >> 8;
+        const int crowd = r->m_NumRiders + r->m_QueueLengths[0];
+        if (crowd > busiest && track_of_ride_at(i, x, y)) {
+            busiest = crowd;
+            *tileX = x;
+            *tileY = y;
+        }
+    }
+    return busiest >= 0;
+}
 
 uint8_t ride_get_free_slot() {
     for (int i = 0; i < RIDE_COUNT; ++i)

@@ -22,6 +22,10 @@ inline Ride* ride_get_used(int index) {
 }
 // Whether the index names a used slot.
 bool ride_is_valid(int index);
+// The first station tile of the ride (not a stall or facility) with the most riders and guests
+// queuing, of those whose station tile is on the map and holds their track; false, leaving the
+// tile as it was, in a park without such a ride.
+bool ride_find_busiest_station(int* tileX, int* tileY);
 // The lowest free slot, RIDE_INDEX_NONE when all 255 are used.
 uint8_t ride_get_free_slot();
 

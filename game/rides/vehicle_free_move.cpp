@@ -194,6 +194,9 @@ void vehicle_update_dodgems_status(Vehicle* car) {
         car->m_AnimationFrame = 0;
         car->m_Velocity = 0;
         vehicle_set_status(car, VEHICLE_STATUS_UNLOADING);
+        // The sub-state counted the run's ticks; unloading starts from 0 (from another value
+        // it never opened the restraints nor ended, and the dodgems took nobody again).
+        car->m_SubState = 0;
         return;
     }
     if (vehicle_entry_flags(car) & VEHICLE_ENTRY_FLAG_DRIVE_FRAME)

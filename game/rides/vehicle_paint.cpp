@@ -462,8 +462,11 @@ struct Painter {
         if (Zoom() >= RIDER_ZOOM_LIMIT || HidesPeople())
             return;
         const VehicleMotionAnimation anim = vehicle_motion_data_length(m_Car.m_GolfAnimation);
-        if (anim.m_Frames == nullptr || m_Car.m_AnimationFrame >= anim.m_Length)
+        if (anim.m_Frames == nullptr || anim.m_Length == 0)
             return;
+        // An animation that has played leaves the frame at its length until the next one
+        // starts (the player walks on meanwhile): the player holds its last pose.
+        const int frame = std::min<int>(m_Car.m_AnimationFrame, anim.m_Length - 1);
         uint8_t shirt = DESIGNER_SHIRT;
         uint8_t trousers = DESIGNER_TROUSERS;
         if (!designer) {
@@ -473,8 +476,7 @@ struct Painter {
             shirt = peep_of(s)->m_ShirtColour;
             trousers = peep_of(s)->m_TrousersColour;
         }
-        const uint32_t image =
-            m_Entries[0]->FirstImage() + 1 + 4u * anim.m_Frames[m_Car.m_AnimationFrame] + uint32_t(d >> 3);
+        const uint32_t image = m_Entries[0]->FirstImage() + 1 + 4u * anim.m_Frames[frame] + uint32_t(d >> 3);
         const uint32_t colours = (uint32_t(shirt) << IMAGE_ID_COLOUR_1_SHIFT) |
                                  (uint32_t(trousers) << IMAGE_ID_COLOUR_2_SHIFT) | MODE_TWO_COLOURS;
         paint_add_sprite_box(image | colours, z, 0, 0, 1, 1, 12, 0, 0, 5);

@@ -1023,23 +1023,7 @@ void draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
     if (fewest <= 0)
         return;
     // Only what touches the building's own pixels stays.
-    const auto own = [&](int x, int y) {
-        const int u = x + best.m_XOffset - was.m_XOffset, v = y + best.m_YOffset - was.m_YOffset;
-        return u >= 0 && v >= 0 && u < was.m_Width && v < was.m_Height &&
-               was.m_Pixels[size_t(v) * size_t(was.m_Width) + size_t(u)] != 0;
-    };
-    for (int y = 0; y < best.m_Height; ++y)
-        for (int x = 0; x < best.m_Width; ++x) {
-            uint8_t& v = best.m_Pixels[size_t(y) * size_t(best.m_Width) + size_t(x)];
-            if (v == 0 || own(x, y))
-                continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = own(x + dx, y + dy);
-            if (!near)
-                v = 0;
-        }
+    content_zoom_drop_strays(best, was, 1);
     *picture = std::move(best);
 }
 

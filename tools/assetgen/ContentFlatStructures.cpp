@@ -1,7 +1,8 @@
-// The frames the swinging rides' painters take from the sprite data file (not the ride's
-// object), drawn to fit the models that hang in them: the swinging ship's A-frames behind and
-// in front of its hull (26), the looping ship's tower (27), the carpet swing's towers and
-// arms (77), and the motion simulator's steps and rails (38). The painters draw them in the
+// The frames the flat rides' painters take from the sprite data file (not the ride's
+// object), drawn to fit the models that hang in them: the helter-skelter's tower (21), the
+// swinging ship's A-frames behind and
+// in front of its hull (26), the looping ship's tower (27), the big wheel's A-frames (37), the
+// carpet swing's towers and arms (77), and the motion simulator's steps and rails (38). The painters draw them in the
 // track's colours (remap 1 main, 2 additional).
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,106 @@ void draw_carpet_arm(uint32_t index, const ContentUse& use, ContentCanvas& canva
     content_solid_wheel(canvas, c, end.m_A, end.m_Z, 1.8f, l - 1.6f, l + 1.6f, 8, main_colour());
 }
 
+// ---- Ride type 21: the helter-skelter's tower ---------------------------------------------------
+// The three tiles before the back one each draw the part of the tower on their side of its
+// middle (the corner the four tiles share): 20587 + 3 d on the tile at (32, 0) of the view,
+// 20589 + 3 d on the one at (0, 32), the rest on the front tile (32, 32), which direction 1
+// and 2 split in two across a and across b. The back quarter goes to the side tiles, split
+// along its diagonal. The whole tower is drawn and each part keeps the pixels showing its
+// own region, so the parts meet without a seam.
+
+constexpr float SKELTER_TOP = 108.0f, SKELTER_RADIUS = 9.5f, SKELTER_SLIDE = 15.5f;
+
+// Which region a part keeps, about the tower's middle: 1 the side at -a (and the back
+// quarter's half behind the diagonal), 2 the side at -b (the other half), 3 the front
+// quarter, 4 and 5 the front quarter's halves below and past 8 units along a, 6 and 7 along b.
+int skelter_region(uint32_t index) {
+    if (index >= 20587 && index <= 20598) {
+        const uint32_t i = index - 20587;
+        if (i % 3 == 0)
+            return 2;
+        if (i % 3 == 2)
+            return 1;
+    }
+    switch (index) {
+    case 20599: return 4;
+    case 20591: return 5;
+    case 20600: return 6;
+    case 20594: return 7;
+    default: return 3;
+    }
+}
+
+bool skelter_keeps(int region, float a, float b) {
+    const bool front = a >= 0 && b >= 0;
+    switch (region) {
+    case 1: return a < 0 && b >= a;
+    case 2: return b < 0 && b < a;
+    case 4: return front && a < 8.0f;
+    case 5: return front && a >= 8.0f;
+    case 6: return front && b < 8.0f;
+    case 7: return front && b >= 8.0f;
+    default: return front;
+    }
+}
+
+void draw_skelter(uint32_t index, ContentCanvas& canvas) {
+    const int region = skelter_region(index);
+    // The tower's middle from the tile's corner: the side tiles' far corner, the front tile's own.
+    const float ca = region == 1 ? 32.0f : 0.0f, cb = region == 2 ? 32.0f : 0.0f;
+    ContentFrame c;
+    c.m_Origin = {ca, cb, 3.0f};
+    const ContentMaterial body = main_colour(), slide = trim_colour(), roof = trim_colour(-1);
+    const float top = SKELTER_TOP - 3.0f;
+    content_solid_drum(canvas, c, 0, 0, 0, top - 14.0f, SKELTER_RADIUS + 1.0f, SKELTER_RADIUS, 16, body);
+    // A band of windows under the roof, the door at the foot on the front.
+    content_solid_drum(canvas, c, 0, 0, top - 22.0f, top - 16.0f, SKELTER_RADIUS + 0.2f, SKELTER_RADIUS + 0.2f, 16,
+                       metal(5));
+    content_solid_box(canvas, c, 7.0f, 10.6f, -2.5f, 2.5f, 0, 9.0f, metal(1));
+    // The roof: a ring under a cone with a finial.
+    content_solid_drum(canvas, c, 0, 0, top - 14.0f, top - 12.0f, SKELTER_RADIUS + 3.0f, SKELTER_RADIUS + 3.0f, 16,
+                       roof);
+    content_solid_drum(canvas, c, 0, 0, top - 12.0f, top - 1.0f, SKELTER_RADIUS + 3.0f, 0, 16, slide);
+    content_solid_box(canvas, c, -0.4f, 0.4f, -0.4f, 0.4f, top - 1.0f, top + 2.0f, metal(1));
+    // The slide winds down three and a half times from under the roof to the foot, a trough
+    // on brackets, its lip in the body's colour.
+    constexpr int STEPS = 84;
+    const float z0 = top - 18.0f, z1 = 2.0f, turns = 3.5f;
+    for (int k = 0; k < STEPS; ++k) {
+        const float t0 = float(k) / STEPS, t1 = float(k + 1) / STEPS;
+        const float a0 = -turns * 2.0f * PI * t0, a1 = -turns * 2.0f * PI * t1;
+        const float h0 = z0 + (z1 - z0) * t0, h1 = z0 + (z1 - z0) * t1;
+        const ContentVec p{SKELTER_SLIDE * std::cos(a0), SKELTER_SLIDE * std::sin(a0), h0};
+        const ContentVec q{SKELTER_SLIDE * std::cos(a1), SKELTER_SLIDE * std::sin(a1), h1};
+        content_solid_bar(canvas, c, p, q, 2.6f, slide);
+        content_solid_bar(canvas, c, {p.m_A * 1.1f, p.m_B * 1.1f, p.m_Z + 1.6f},
+                          {q.m_A * 1.1f, q.m_B * 1.1f, q.m_Z + 1.6f}, 0.7f, body);
+        if (k % 6 == 0)
+            content_solid_bar(canvas, c, {p.m_A * 0.62f, p.m_B * 0.62f, p.m_Z - 1.0f}, p, 0.6f, metal(2));
+    }
+    canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+        return skelter_keeps(region, at.m_A - ca, at.m_B - cb) ? v : uint8_t(0);
+    });
+}
+
+// ---- Ride type 37: the big wheel's A-frames -----------------------------------------------------
+// 22189 the frame behind the wheel along a, 22190 the one in front; 22191 and 22192 the same
+// for the wheel along b. Each carries the hub's axle on its side of the wheel, its legs spread
+// along the wheel's plane clear of the gondolas.
+
+constexpr float WHEEL_HUB = 68.0f, WHEEL_FRAME_SIDE = 9.0f, WHEEL_FOOT = 44.0f;
+
+void draw_wheel_frame(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
+    const bool along_b = index >= 22191;
+    const bool front = index == 22190 || index == 22192;
+    ContentFrame c = ride_frame(use);
+    if (along_b)
+        c = c.Yawed(-90.0f);  // as the wheel's plane: behind is -a
+    const float l = front ? WHEEL_FRAME_SIDE : -WHEEL_FRAME_SIDE;
+    draw_aframe(canvas, c, l, WHEEL_HUB, WHEEL_FOOT, 3.2f);
+    content_solid_wheel(canvas, c, 0, WHEEL_HUB, 2.0f, l * 0.6f, l, 10, metal(4));
+}
+
 // ---- Ride type 38: the motion simulator's steps and rails ---------------------------------------
 // 22193-22196 a direction: steps up to the capsule's door (on its left side), laid over the
 // capsule where the door faces the viewer and under it where it faces away; 22197-22200 a
@@ -142,7 +243,9 @@ void draw_simulator_rail(const ContentUse& use, ContentCanvas& canvas) {
 bool content_flat_structure_has(int ride_type, uint32_t index) {
     switch (ride_type) {
     case 26: return index >= 22033 && index <= 22036;
+    case 21: return index >= 20587 && index <= 20600;
     case 27: return index >= 22037 && index <= 22040;
+    case 37: return index >= 22189 && index <= 22192;
     case 38: return index >= 22193 && index <= 22200;
     case 77: return index >= 22041 && index <= 22172;
     default: return false;
@@ -150,7 +253,7 @@ bool content_flat_structure_has(int ride_type, uint32_t index) {
 }
 
 void content_flat_structure_extent(int ride_type, uint32_t, ContentFlatExtent* out) {
-    *out = ContentFlatExtent{56, 56, -8, ride_type == 38 ? 40.0f : 100.0f};
+    *out = ContentFlatExtent{56, 56, -8, ride_type == 38 ? 40.0f : ride_type == 21 ? 120.0f : 100.0f};
 }
 
 bool content_flat_structure_draw(int ride_type, uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
@@ -158,7 +261,9 @@ bool content_flat_structure_draw(int ride_type, uint32_t index, const ContentUse
         return false;
     switch (ride_type) {
     case 26: draw_ship_frame(index, use, canvas); break;
+    case 21: draw_skelter(index, canvas); break;
     case 27: draw_looper_tower(index, use, canvas); break;
+    case 37: draw_wheel_frame(index, use, canvas); break;
     case 38:
         if (index <= 22196)
             draw_simulator_steps(index, use, canvas);

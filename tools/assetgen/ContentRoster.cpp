@@ -623,8 +623,7 @@ bool check_row(ContentRosterRow& row, std::string* reason) {
             // draws nothing for a box past its order's table.
             if (row.m_Kind == CONTENT_ROSTER_CARS && car.m_DrawOrder < VEHICLE_DRAW_ORDER_COUNT) {
                 const uint16_t groups =
-                    car.m_AutoGroups ? (ride_type_has_flags(t, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ? uint16_t(0) : reached)
-                                     : car.m_Groups;
+                    car.m_AutoGroups ? (content_roster_car_stays_level(t) ? uint16_t(0) : reached) : car.m_Groups;
                 const int largest = content_car_largest_box(t, groups);
                 const int count = g_VehicleBoxTables[car.m_DrawOrder].m_Count;
                 if (largest >= count) {
@@ -683,6 +682,11 @@ bool check_row(ContentRosterRow& row, std::string* reason) {
 }  // namespace
 
 // ---- Parsing ----------------------------------------------------------------------------------------
+
+bool content_roster_car_stays_level(int ride_type) {
+    return ride_type_has_flags(ride_type, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) ||
+           ride_type_layout(ride_type)->m_FirstTrackType == TRACK_TYPE_TOWER_BASE;
+}
 
 bool content_roster_type_painted(int ride_type) {
     const TrackPaintDeclaration* d = track_paint_declaration(ride_type);
@@ -1020,9 +1024,10 @@ void write_entry(ObjectFileWriter& w, int index, const ContentRosterCar& car, co
         }
     } else if (row.m_Kind == CONTENT_ROSTER_CARS) {
         if (car.m_AutoGroups) {
-            // Free-moving and flat-set cars stay level; tracked ones take what their pieces reach.
+            // Free-moving, flat-set and tower cars stay level; tracked ones take what their
+            // pieces reach.
             for (uint8_t t : row.m_RideTypes)
-                if (!ride_type_has_flags(t, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK))
+                if (!content_roster_car_stays_level(t))
                     groups = uint16_t(groups | content_car_groups(t));
         } else {
             groups = uint16_t(groups | car.m_Groups);

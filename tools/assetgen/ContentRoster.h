@@ -86,6 +86,9 @@ const std::vector<ContentRosterRow>& content_roster_rows(std::string* error = nu
 
 // Whether ride type `ride_type` has painters that draw anything.
 bool content_roster_type_painted(int ride_type);
+// Whether a ride type's cars stay level whatever their pieces' pitch (their objects name no
+// attitude group): free-moving and flat-set cars, and the towers' cars climbing upright.
+bool content_roster_car_stays_level(int ride_type);
 // The groups (word 0: bits 0-31, word 1: groups 32-63) the painters of `ride_type` draw a
 // piece of: the special pieces' own groups, and for the ordinary pieces the groups the
 // construction choices that make them need (straight, the three turn sizes, gentle, steep

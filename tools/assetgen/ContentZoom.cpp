@@ -306,6 +306,56 @@ int content_zoom_fill_samples(ContentPicture& p, int level, int phase_x, int pha
     return set;
 }
 
+int content_zoom_drop_strays(ContentPicture& p, const ContentPicture& own, int hug) {
+    const auto mine = [&](int x, int y) {  // in `p`'s frame
+        const int u = x + p.m_XOffset - own.m_XOffset, v = y + p.m_YOffset - own.m_YOffset;
+        return u >= 0 && v >= 0 && u < own.m_Width && v < own.m_Height &&
+               own.m_Pixels[size_t(v) * size_t(own.m_Width) + size_t(u)] != 0;
+    };
+    int dropped = 0;
+    for (int y = 0; y < p.m_Height; ++y)
+        for (int x = 0; x < p.m_Width; ++x) {
+            uint8_t& v = p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)];
+            if (v == 0 || mine(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -hug; dy <= hug && !near; ++dy)
+                for (int dx = -hug; dx <= hug && !near; ++dx)
+                    near = mine(x + dx, y + dy);
+            if (!near) {
+                v = 0;
+                ++dropped;
+            }
+        }
+    return dropped;
+}
+
+void content_zoom_crop(ContentPicture& p) {
+    int x0 = p.m_Width, y0 = p.m_Height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.m_Height; ++y)
+        for (int x = 0; x < p.m_Width; ++x)
+            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0 || (x0 == 0 && y0 == 0 && x1 == p.m_Width - 1 && y1 == p.m_Height - 1))
+        return;
+    // The left edge keeps its place on the eighth's grid: the blitter samples by it.
+    x0 -= x0 % 8;
+    const int width = x1 - x0 + 1, height = y1 - y0 + 1;
+    std::vector<uint8_t> cropped(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(p.m_Pixels.begin() + ptrdiff_t(y + y0) * p.m_Width + x0, width,
+                    cropped.begin() + ptrdiff_t(y) * width);
+    p.m_Pixels = std::move(cropped);
+    p.m_XOffset += x0;
+    p.m_YOffset += y0;
+    p.m_Width = width;
+    p.m_Height = height;
+}
+
 bool content_zoom_source_of(const SpriteDataWriter& writer, uint32_t index, ContentZoomSource* out) {
     const SpriteFileEntry& e = writer.Entry(index);
     const std::vector<uint8_t>& data = writer.Data(index);
@@ -630,19 +680,15 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
             if (level > t.m_Last.m_Level)
                 reductions.push_back(reduced);
         }
-        // The blitter samples the column of each cell its left edge puts there: of the eight
-        // places, the one whose samples hit the most of the picture's own pixels, so the
-        // fewest are added (and those where its pixels already are).
+        // The blitter samples the column of each cell its left edge puts there. A sample that
+        // touches none of the picture's own pixels would stand beside it at full size as a stray
+        // dot, so only those within the hug (a pixel, or the source's own wider one) are kept.
+        // Of the eight places the left edge may take, the one that loses fewest samples, then
+        // adds fewest pixels.
+        const int hug = std::max(t.m_Source->m_Hug, 1);
         int dropped = 0;
-        const auto fill = [&](ContentPicture& p, int* lost) {
-            int n = 0;
-            for (const ContentZoomSource& r : reductions)
-                n +=
-                    content_zoom_fill_samples(p, t.m_Last.m_Level, t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, r, lost);
-            return n;
-        };
         ContentPicture picture;
-        int added = -1;
+        int added = -1, lost_best = -1;
         for (int pad = 0; pad < 8; ++pad) {
             const ContentPicture& was = t.m_Last.m_Picture;
             if (was.m_Width + pad > CONTENT_IMAGE_WIDTH_MAX)
@@ -657,36 +703,20 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
                                 p.m_Pixels.begin() + ptrdiff_t(y) * p.m_Width + pad);
             }
             int lost = 0;
-            const int n = fill(p, &lost);
-            if (added < 0 || n < added) {
+            int n = 0;
+            for (const ContentZoomSource& r : reductions)
+                n += content_zoom_fill_samples(p, t.m_Last.m_Level, t.m_Source->m_PhaseX, t.m_Source->m_PhaseY, r,
+                                               &lost);
+            const int strays = content_zoom_drop_strays(p, was, hug);
+            n -= strays;
+            if (added < 0 || strays < lost_best || (strays == lost_best && n < added)) {
                 added = n;
+                lost_best = strays;
                 dropped = lost;
                 picture = std::move(p);
             }
         }
-        // An image that keeps to its box keeps the added pixels that touch its own.
-        if (const int hug = t.m_Source->m_Hug; hug > 0) {
-            const ContentPicture& was = t.m_Last.m_Picture;
-            const auto own = [&](int x, int y) {  // in `picture`'s frame
-                const int u = x + picture.m_XOffset - was.m_XOffset, v = y + picture.m_YOffset - was.m_YOffset;
-                return u >= 0 && v >= 0 && u < was.m_Width && v < was.m_Height &&
-                       was.m_Pixels[size_t(v) * size_t(was.m_Width) + size_t(u)] != 0;
-            };
-            for (int y = 0; y < picture.m_Height; ++y)
-                for (int x = 0; x < picture.m_Width; ++x) {
-                    uint8_t& v = picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)];
-                    if (v == 0 || own(x, y))
-                        continue;
-                    bool near = false;
-                    for (int dy = -hug; dy <= hug && !near; ++dy)
-                        for (int dx = -hug; dx <= hug && !near; ++dx)
-                            near = own(x + dx, y + dy);
-                    if (!near) {
-                        v = 0;
-                        --added;
-                    }
-                }
-        }
+        content_zoom_crop(picture);
         // An image with no size of its own left that cannot be drawn for the sampling either
         // would break up zoomed out: the build stops, naming it.
         if (dropped > 0) {

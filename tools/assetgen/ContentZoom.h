@@ -27,9 +27,9 @@ struct ContentZoomSource {
     int m_Rank = 0;
     int m_RideType = -1;  // the ride type that first drew it, for the build's messages
     // For the sampling, pixels are added only within this many pixels of the picture's own
-    // (0: wherever the blitter samples): images that must keep to their boxes; -1: none
-    // added to the full-size picture (the station's parts, whose twins beside an entrance or
-    // not must look alike at full size), only to a reduction of its own.
+    // (one at least, so no stray dot stands beside a small picture); -1: none added to the
+    // full-size picture (the station's parts, whose twins beside an entrance or not must look
+    // alike at full size), only to a reduction of its own.
     int m_Hug = 0;
 };
 
@@ -41,6 +41,16 @@ struct ContentZoomSource {
 // past that are counted in `dropped`. Returns the pixels it set.
 int content_zoom_fill_samples(ContentPicture& picture, int level, int phase_x, int phase_y,
                               const ContentZoomSource& reduced, int* dropped = nullptr);
+
+// Clears the pixels of `picture` that lie more than `hug` pixels (on either axis) from every
+// opaque pixel of `own` (the same image before pixels were added, placed by its offsets): a
+// sampled pixel with none of the picture beside it would show at full size as a stray dot.
+// Returns the pixels it cleared.
+int content_zoom_drop_strays(ContentPicture& picture, const ContentPicture& own, int hug);
+
+// Crops `picture` to its opaque pixels, but for its left edge, which moves only by whole
+// steps of eight so the zoomed-out blitter samples the same columns.
+void content_zoom_crop(ContentPicture& picture);
 
 // The image at half size: 2 x 2 blocks of screen pixels, each opaque when two of its four
 // pixels are or its bottom-left one is (the pixel the blitter samples, so pieces that tile

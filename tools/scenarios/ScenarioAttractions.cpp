@@ -474,6 +474,13 @@ bool ScenarioAttractions::RouteOut(const End& exit, const End& entrance,
                     seen = seen || tile == n;
                 if (seen || blocked(n))
                     continue;
+                // The way from the exit is a dead end: it meets the paths no farther from the
+                // gate than it starts, or guests on their way home walk down it and are lost.
+                const auto to_gate = [&](const std::pair<int, int>& q) {
+                    return std::abs(q.first - m_O.m_GateX) + std::abs(q.second - m_O.m_GateY);
+                };
+                if (IsPath(n.first, n.second) && m_O.m_GateX >= 0 && to_gate(n) > to_gate(start))
+                    continue;
                 if (IsPath(n.first, n.second) && n != std::pair{entrance.m_X + step_x(entrance.m_Toward),
                                                                 entrance.m_Y + step_y(entrance.m_Toward)}) {
                     route.clear();
@@ -546,9 +553,12 @@ bool ScenarioAttractions::Branch(int length) {
         return FreeFlat(x, y) && !Squares(x, y, run);
     };
     int best = 0, best_x = 0, best_y = 0, best_d = 0;
+    const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
     for (auto it = m_Paths.rbegin(); it != m_Paths.rend(); ++it) {
         const auto [px, py] = *it;
         for (int d = 0; d < 4; ++d) {
+            if (m_O.m_GateX >= 0 && to_gate(px + step_x(d), py + step_y(d)) < to_gate(px, py))
+                continue;
             int free = 0, roomy = 0;
             while (free < length && open(px, py, d, free + 1)) {
                 const int fx = px + step_x(d) * (free + 1), fy = py + step_y(d) * (free + 1);

@@ -20,6 +20,8 @@ struct ScenarioAttractionOptions {
     std::set<std::pair<int, int>> m_Reserved;
     // Where to build first: the tiles nearest this point are tried first.
     int m_CentreX = 0, m_CentreY = 0;
+    // The park entrance's tile, when known (-1: none): branches of path never run towards it.
+    int m_GateX = -1, m_GateY = -1;
 };
 
 // The mode a ride between two stations runs in: its track is a line, never a circuit.
@@ -45,7 +47,9 @@ public:
     // is refused; the half-built ride is demolished again.
     bool Add(int type, int slot, uint16_t price, uint8_t* ride);
     // Lays a branch of up to `length` tiles of path off the network into open flat land, for
-    // more room; false when there is nowhere to go.
+    // more room, never towards the gate (a dead end nearer the gate than its junction draws
+    // guests on their way home into it, and they stay lost there); false when there is
+    // nowhere to go.
     bool Branch(int length);
     // Opens the ride (its status to open); false when the ride's checks refuse it.
     bool Open(uint8_t ride);

@@ -199,6 +199,7 @@ private:
     std::vector<std::pair<int, int>> m_Paths;    // inside the park
     std::vector<std::pair<int, int>> m_Outside;  // from the gate to the map edge
     Rect m_Keep{};                               // the entrance, its paths and the plaza: left flat
+    std::pair<int, int> m_Plaza{};               // the plaza's last tile, where rides are built first
     std::vector<Rect> m_Taken;
     std::vector<Rect> m_Water;
     int m_Footpath = -1;
@@ -358,6 +359,7 @@ bool ParkBuild::Layout() {
     int x = m_GateX, y = m_GateY;
     for (int i = 1; i <= spine; ++i)
         m_Paths.push_back({x += ix, y += iy});
+    m_Plaza = m_Paths.back();
     if (!m_D.m_Empty) {
         // The plaza at the spine's end: a loop of 9 by 7, or a cross through it.
         const int px = ix != 0 ? 4 : 3, py = iy != 0 ? 4 : 3;
@@ -377,6 +379,31 @@ bool ParkBuild::Layout() {
         if (m_D.m_Paths != SCENARIO_PATHS_SPINE && m_D.m_Paths != SCENARIO_PATHS_NONE)
             for (int t = 1; t < (ix != 0 ? hx : hy); ++t)
                 m_Paths.push_back({x + ix * t, y + iy * t});
+        // Two more ways in beside the spine, from a crossing on its second tile to the plaza,
+        // three tiles either side: everyone coming and going took the one path and crowded
+        // on it. Three tiles apart, they close no square of path with the spine.
+        m_Plaza = m_Paths.back();
+        if ((m_D.m_Paths == SCENARIO_PATHS_LOOP || m_D.m_Paths == SCENARIO_PATHS_CROSS) && spine >= 4) {
+            const int lx = iy != 0 ? 1 : 0, ly = ix != 0 ? 1 : 0;
+            const auto laid = [&](int tx, int ty) {
+                return std::find(m_Paths.begin(), m_Paths.end(), std::pair{tx, ty}) != m_Paths.end();
+            };
+            const int fx = m_GateX + 2 * ix, fy = m_GateY + 2 * iy;
+            for (const int side : {-1, 1}) {
+                std::vector<std::pair<int, int>> way;
+                for (int k = 1; k <= 3; ++k)
+                    way.push_back({fx + side * lx * k, fy + side * ly * k});
+                bool joined = false;
+                for (int t = 1; t <= spine + 6 && !joined; ++t) {
+                    const int tx = fx + side * lx * 3 + ix * t, ty = fy + side * ly * 3 + iy * t;
+                    joined = laid(tx, ty);
+                    if (!joined)
+                        way.push_back({tx, ty});
+                }
+                if (joined)
+                    m_Paths.insert(m_Paths.end(), way.begin(), way.end());
+            }
+        }
     }
     m_Keep = {m_GateX - 2, m_GateY - 2, m_GateX + 2, m_GateY + 2};
     for (const auto& [tx, ty] : m_Paths) {
@@ -522,12 +549,20 @@ bool ParkBuild::Attractions() {
     o.m_Flags = GAME_COMMAND_FLAG_FREE;
     o.m_Ground = LAND;
     o.m_FootpathSlot = m_Footpath;
-    o.m_CentreX = m_Paths.empty() ? m_GateX : m_Paths.back().first;
-    o.m_CentreY = m_Paths.empty() ? m_GateY : m_Paths.back().second;
-    // The entrance, its way out and the gate's first path tiles stay clear.
+    o.m_CentreX = m_Paths.empty() ? m_GateX : m_Plaza.first;
+    o.m_CentreY = m_Paths.empty() ? m_GateY : m_Plaza.second;
+    // The entrance, its way out and the gate's first path tiles stay clear, and so does the
+    // ring outside the park (an exit path laid round the gate through it let guests walk
+    // out past the fence and back in, and they never found the way home).
     for (const auto& t : m_Outside)
         o.m_Reserved.insert(t);
+    for (int y = 0; y < m_N; ++y)
+        for (int x = 0; x < m_N; ++x)
+            if (x < m_Lo || y < m_Lo || x > m_Hi || y > m_Hi)
+                o.m_Reserved.insert({x, y});
     scenario_reserve_gate(o.m_Reserved, m_GateX, m_GateY);
+    o.m_GateX = m_GateX;
+    o.m_GateY = m_GateY;
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
     // Of the rides on tracks only coasters: the build's other cars do not keep to their

@@ -52,6 +52,8 @@ constexpr int SWING_ANIMATION = 2;
 constexpr int SWING_WAIT = 3;
 constexpr int PUTT_ANIMATION = 3;
 constexpr int PUTT_BEFORE_END = 10;  // points before the hole's end the putt is played
+constexpr int BALL_HIDDEN = 0;       // a ball's animation: drawn only while it is 1
+constexpr int BALL_SHOWN = 1;
 
 }  // namespace
 
@@ -65,8 +67,12 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
     // On a hole the ball first waits for the hole to be free and holds it; the player putts
     // near its end and hands over; the ball rolls in and lets the hole go.
     const size_t putt = run.size() > PUTT_BEFORE_END ? run.size() - PUTT_BEFORE_END : 0;
-    if (golf_hole(type) && !player)
+    // The ball shows (animation 1) from the tee's stroke and from each hole's start until it
+    // drops into the cup.
+    if (golf_hole(type) && !player) {
+        out.push_back(instruction(ANIMATION, BALL_SHOWN));
         out.push_back(instruction(CHOOSE));
+    }
     for (size_t i = 0; i < run.size(); i++) {
         if (golf_hole(type) && i == putt) {
             if (player) {
@@ -75,8 +81,10 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
             }
             out.push_back(instruction(HAND_OVER));
         }
-        if (golf_hole(type) && !player && i + 1 == run.size())
+        if (golf_hole(type) && !player && i + 1 == run.size()) {
             out.push_back(instruction(RELEASE));
+            out.push_back(instruction(ANIMATION, BALL_HIDDEN));
+        }
         if (piece == GOLF_TEE && int(i) == TEE_STAND) {
             if (player) {
                 out.push_back(instruction(WAIT, SWING_WAIT));
@@ -84,6 +92,7 @@ std::vector<VehicleMotionPoint> golf_script(int kind, int type, const std::vecto
                 out.push_back(instruction(PLAY));
                 out.push_back(instruction(HAND_OVER));
             } else {
+                out.push_back(instruction(ANIMATION, BALL_SHOWN));
                 out.push_back(instruction(HAND_OVER));
                 out.push_back(instruction(CHOOSE));
             }

@@ -160,7 +160,6 @@ struct Path {
     bool m_Diagonal = false;   // climbs take the diagonal pitch codes
     bool m_StartOver = false;  // the car starts over the top: its heading is the travel's reverse
     int m_Corkscrew = 0;       // the first of the five corkscrew pitch codes the roll's phase takes, 0 none
-    bool m_Level = false;      // the car stays level whatever the climb (a tower's cabin)
     std::vector<RollKnot> m_Roll;
     std::vector<RollKnot> m_Yaw;  // degrees turned right from the entry heading, where the curve cannot say
 };
@@ -353,9 +352,9 @@ bool make_space_path(const TrackSourceRow& row, Path& out) {
     }
     case TRACK_SHAPE_TOWER_BASE:
     case TRACK_SHAPE_TOWER_SECTION:
-        // A tower's cabin rides up its column level.
+        // A tower's car rides straight up its column: its points climb vertically, so gravity
+        // pulls a launched car back (the tower cars' objects hold level pictures alone).
         out.m_Segments.push_back(space_line({COLUMN, COLUMN, 0}, {COLUMN, COLUMN, h}));
-        out.m_Level = true;
         return true;
     case TRACK_SHAPE_LOOP: make_loop(out, side); return true;
     case TRACK_SHAPE_HALF_LOOP: make_half_loop(out, h, side, row.m_Size); return true;
@@ -946,8 +945,6 @@ bool set_codes(const Path& path, std::vector<TrackCurveSample>& curve) {
             s.m_Pitch = uint8_t(track_shape_pitch_code(s.m_ClimbCos, s.m_ClimbSin, path.m_Diagonal));
         }
         s.m_Bank = uint8_t(track_shape_bank(s.m_Roll));
-        if (path.m_Level)
-            s.m_Pitch = 0;
         const int64_t phase = abs64(s.m_Roll);
         if (path.m_Corkscrew && phase >= 15 * ONE && phase < 165 * ONE) {
             // Through a corkscrew the pitch codes carry the roll's phase: 30 to 150 degrees.
@@ -1297,6 +1294,8 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
                 return fail(error, row, "the curve contradicts its printed footprint");
         order = given;
     }
+    const bool tower = row.m_Shape == TRACK_SHAPE_TOWER_BASE || row.m_Shape == TRACK_SHAPE_TOWER_SECTION;
+    constexpr int64_t TOWER_CLEARANCE = 24;
     for (size_t i = 0; i < order.size(); i++) {
         const Visit& v = visits[order[i]];
         const int64_t base = bases[order[i]];
@@ -1314,6 +1313,12 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
         block.m_Quadrants = uint8_t(v.m_Quadrants | land << 4);
         // The exit mark of a vertical: bit 2, the ride type's clearance counts at most 24.
         block.m_Flags = uint8_t(v.m_Marker ? 5 : 0);
+        // A tower's column reaches just to the next section's base with the ride type's
+        // clearance (24 at most), so sections stack and the car sees the tower go on.
+        if (tower && !v.m_Marker && top > base) {
+            block.m_Clearance = uint8_t(std::max<int64_t>(top - base - TOWER_CLEARANCE, 0));
+            block.m_Flags |= 4;
+        }
         out.m_Blocks.push_back(block);
         out.m_Sides[i] = row.m_Sides;
         out.m_Walls[i] = uint8_t(~v.m_Edges & 0x0F);
@@ -1552,10 +1557,11 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
     const TrackCurveSample& before = curve[curve.size() - 2];
     const TrackCurveSample& last = curve.back();
     const bool diagonal_exit = abs64(last.m_HeadX) > ONE / 4 && abs64(last.m_HeadY) > ONE / 4;
-    // A tower's cabin stays level at its joints too.
-    const bool level = row.m_Shape == TRACK_SHAPE_TOWER_BASE || row.m_Shape == TRACK_SHAPE_TOWER_SECTION;
-    const int entry_pitch = level ? 0 : joint_pitch(row.m_EntrySlope, diagonal_entry);
-    const int exit_pitch = level ? 0 : joint_pitch(row.m_ExitSlope, diagonal_exit);
+    // A tower's car climbs its column from the base's floor on: vertical at both ends.
+    const bool tower = row.m_Shape == TRACK_SHAPE_TOWER_BASE || row.m_Shape == TRACK_SHAPE_TOWER_SECTION;
+    const int entry_pitch =
+        tower ? joint_pitch(TRACK_SLOPE_VERTICAL_UP, false) : joint_pitch(row.m_EntrySlope, diagonal_entry);
+    const int exit_pitch = joint_pitch(row.m_ExitSlope, diagonal_exit);
     flip_ends(out.m_Run, entry_pitch, joint_bank(row.m_EntryBank), exit_pitch, joint_bank(row.m_ExitBank));
     const VehicleMotionPoint& head = out.m_Run.front();
     const VehicleMotionPoint& tail = out.m_Run.back();

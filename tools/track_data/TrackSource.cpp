@@ -663,6 +663,9 @@ Sources make_sources() {
     standard[100].m_SpecialName = TEXT_BOOSTER;
     standard[52].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 54;
     standard[53].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 55;
+    // A tower goes on up in sections, not in a coaster's vertical track.
+    standard[66].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 67;
+    standard[67].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 67;
     for (int type : {1, 2, 3})
         standard[type].m_PriceExtra = 4;
     standard[99].m_PriceExtra = 8;

@@ -39,12 +39,25 @@ bool title_park_running() {
 bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
 // A shot tile outside the running map would show its edge or corner, mostly empty: the shot
-// looks at the map's centre instead (logged once), so a small title park still fills the view.
-void clamp_shot_tile(int* x, int* y) {
+// looks at the station of the park's busiest ride instead (most riders and guests queuing),
+// where rides and crowds are, or at the map's centre in a park without rides (logged once),
+// so a small title park still fills the view. The choice is made on a shot's first frame
+// (`fresh`), so the view does not jump while it lasts.
+void clamp_shot_tile(int* x, int* y, bool fresh) {
     const int n = GameSession::GetMapSize();
     if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
         return;
-    const int cx = n / 2, cy = n / 2;
+    static int s_X = -1, s_Y = -1;
+    if (!fresh && s_X >= 0 && s_Y >= 0 && s_X < n && s_Y < n) {
+        *x = s_X;
+        *y = s_Y;
+        return;
+    }
+    int cx = n / 2, cy = n / 2;
+    if (g_GameSession != nullptr)
+        g_GameSession->GetBusiestRideStation(&cx, &cy);
+    s_X = cx;
+    s_Y = cy;
     static bool logged = false;
     if (!logged) {
         logged = true;
@@ -295,7 +308,9 @@ void HudFrontend::UpdateTitleCamera(float dt) {
             ty = 180;
             rotation = 0;
         }
-        clamp_shot_tile(&tx, &ty);
+        const bool fresh =
+            m_SequenceTimer <= dt || (m_SequenceTimer > times.m_Cut && m_SequenceTimer - dt <= times.m_Cut);
+        clamp_shot_tile(&tx, &ty, fresh);
         int x = 0, y = 0, z = 0;
         g_GameSession->GetLandInfoAt(tx, ty, &x, &y, &z);
         g_GameSession->SetViewCentre(0, x, y, z, 0);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "game/core/GameState.h"
@@ -279,6 +280,49 @@ TEST_F(RideTableFindNearest, NoRideGivesNone) {
     add_ride(0, TYPE_RIDE);  // no track, no overall view
     EXPECT_EQ(ride_find_nearest(50 * 32, 50 * 32, 0), RIDE_INDEX_NONE);
     EXPECT_EQ(ride_find_track_at(-32, 0, 0), RIDE_INDEX_NONE);
+}
+
+// ---- Busiest station ------------------------------------------------------------------------------
+
+using RideTableBusiest = RideTableFindNearest;
+
+// The crowd (riders and queue) picks the ride; a stall, a ride without a station, one whose
+// station lies off the map or holds none of its track (the map laid anew under the table) is
+// passed over however crowded; without a ride the tile is left as it was.
+TEST_F(RideTableBusiest, TheMostCrowdedRideWhoseStationTheMapHolds) {
+    const int n = map_get_size();
+    ASSERT_GT(n, 60);
+    struct {
+        uint8_t m_Type;
+        int m_X, m_Y;
+        bool m_Track, m_Station;
+        uint8_t m_Riders;
+        uint16_t m_Queue;
+    } RIDES[] = {
+        {TYPE_RIDE, 10, 10, true, true, 4, 2},       // 6
+        {TYPE_RIDE, 20, 14, true, true, 3, 5},       // 8: the busiest of those that count
+        {TYPE_STALL, 30, 30, true, true, 0, 90},     // a stall
+        {TYPE_RIDE, 40, 40, false, true, 9, 90},     // no track on its station tile
+        {TYPE_RIDE, 50, 50, true, false, 9, 90},     // no station
+        {TYPE_RIDE, n + 2, 12, false, true, 9, 90},  // off the map
+    };
+    int x = -1, y = -1;
+    EXPECT_FALSE(ride_find_busiest_station(&x, &y));
+    EXPECT_EQ(x, -1);
+    for (size_t i = 0; i < std::size(RIDES); ++i) {
+        Ride& r = add_ride(int(i), RIDES[i].m_Type);
+        if (RIDES[i].m_Station)
+            r.m_StationStarts[0] = tile(RIDES[i].m_X, RIDES[i].m_Y);
+        r.m_NumRiders = RIDES[i].m_Riders;
+        r.m_QueueLengths[0] = RIDES[i].m_Queue;
+        if (RIDES[i].m_Track)
+            add_track(RIDES[i].m_X, RIDES[i].m_Y, int(i), 2, 4);
+    }
+    // Another ride's track on the tile does not make it this one's.
+    add_track(40, 40, 0, 6, 8);
+    ASSERT_TRUE(ride_find_busiest_station(&x, &y));
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 14);
 }
 
 // ---- After a load ---------------------------------------------------------------------------------

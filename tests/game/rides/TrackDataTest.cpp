@@ -162,10 +162,12 @@ TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
                 ASSERT_GT(run.m_Count, 0);
                 VehicleMotionPoint p{}, last{};
                 bool any = false;
-                std::vector<int> instructions;
+                std::vector<int> instructions, animations;
                 for (int i = 0; vehicle_motion_point(run, i, p); i++) {
                     if (p.m_X == -32768) {
                         instructions.push_back(p.m_Y);
+                        if (p.m_Y == 4)
+                            animations.push_back(p.m_Z & 0xFF);
                         continue;
                     }
                     if (any) {
@@ -189,11 +191,20 @@ TEST_F(TrackDataRuns, GolfScriptsOnTheirPieces) {
                     EXPECT_GT(release, last_choice + 1);
                 }
                 if (type == 1) {
-                    const std::vector<int> ball = kind == 9 ? std::vector<int>{2, 7, 7, 6} : std::vector<int>{2, 7, 6};
+                    // The ball shows as the player stands to swing.
+                    const std::vector<int> ball =
+                        kind == 9 ? std::vector<int>{4, 2, 7, 7, 6} : std::vector<int>{4, 2, 7, 6};
                     EXPECT_EQ(instructions, player ? (std::vector<int>{1, 4, 5, 2, 7}) : ball);
+                    if (!player) {
+                        EXPECT_EQ(animations, std::vector<int>{1});
+                    }
                 } else if (type >= 201) {
-                    // A hole: the ball holds it, the player putts and hands over, the ball lets go.
-                    EXPECT_EQ(instructions, player ? (std::vector<int>{4, 5, 2}) : (std::vector<int>{7, 2, 6}));
+                    // A hole: the ball shows and holds it, the player putts and hands over, the
+                    // ball lets go and drops out of sight.
+                    EXPECT_EQ(instructions, player ? (std::vector<int>{4, 5, 2}) : (std::vector<int>{4, 7, 2, 6, 4}));
+                    if (!player) {
+                        EXPECT_EQ(animations, (std::vector<int>{1, 0}));
+                    }
                 } else {
                     EXPECT_TRUE(instructions.empty());
                 }
@@ -600,9 +611,11 @@ TEST_F(TrackDataRuns, EveryRunStaysOnItsPieceInUnitSteps) {
                     const TrackBlock* block = track_piece_block(TRACK_SET_STANDARD, type, b);
                     int tx, ty;
                     track_piece_rotate(block->m_X, block->m_Y, r, tx, ty);
-                    // A printed base may stand up to a step above the rail.
+                    // A printed base may stand up to a step above the rail. A tower's column
+                    // counts the ride type's clearance (24 at most) in its span.
+                    const int span = block->m_Clearance + ((block->m_Flags & 5) == 4 ? 24 : 0);
                     if (p.m_X >= tx && p.m_X < tx + 32 && p.m_Y >= ty && p.m_Y < ty + 32 && p.m_Z >= block->m_Z - 8 &&
-                        p.m_Z <= block->m_Z + block->m_Clearance)
+                        p.m_Z <= block->m_Z + span)
                         over = true;
                 }
                 EXPECT_TRUE(over) << "point " << i << " (" << p.m_X << ", " << p.m_Y << ", " << p.m_Z << ")";

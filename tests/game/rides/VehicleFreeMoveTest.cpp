@@ -86,6 +86,23 @@ TEST_F(VehicleFreeMove, AHitPushesOnlyFromThePushSpeed) {
     }
 }
 
+// A run's end leaves the tick counter in the sub-state: the car unloads from sub-state 0 all
+// the same (from another it stayed unloading for good, and the dodgems never loaded again).
+TEST_F(VehicleFreeMove, ACarWhoseRunEndsUnloadsAndLoadsAgain) {
+    for (const int counted : {0, 1, 96, 200}) {
+        Vehicle* car = Car();
+        car->m_Status = VEHICLE_STATUS_DODGEMS;
+        car->m_SubState = uint8_t(counted);
+        car->m_RestraintPosition = 0;
+        g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE].m_Lifecycle &= ~RIDE_LIFECYCLE_RACE_RUNNING;
+        int ticks = 0;
+        for (; ticks < 100 && car->m_Status != VEHICLE_STATUS_MOVING_TO_END_OF_STATION; ++ticks)
+            vehicle_update_status(car);
+        EXPECT_EQ(car->m_Status, VEHICLE_STATUS_MOVING_TO_END_OF_STATION) << "counted " << counted;
+        sprite_remove(reinterpret_cast<SpriteRecord*>(car));
+    }
+}
+
 // ---- Hire boats ----
 
 namespace {

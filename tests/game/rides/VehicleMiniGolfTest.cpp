@@ -15,10 +15,10 @@ const std::vector<int> COURSE = {1, 0, 0, 0};
 // One point a tick: (333 << 10 >> 10) x 42 = 13986.
 constexpr int32_t POINT_A_TICK = 333 << 10;
 // The tee's script: ordinary points up to 9, then instructions; the player's first
-// ordinary point after them is 14, the ball's 12.
+// ordinary point after them is 14, the ball's 13 (it shows, hands over and holds).
 constexpr int TEE_BEFORE = 9;
 constexpr int PLAYER_AFTER = 14;
-constexpr int BALL_AFTER = 12;
+constexpr int BALL_AFTER = 13;
 
 struct VehicleMiniGolf : TrackTest {
     void SetUp() override {
@@ -149,7 +149,7 @@ TEST_F(VehicleMiniGolf, BrokenLinksStopTheCarAndBallsFollowThePath) {
 
     SetUp();
     m_Player->m_TrackProgress = 36;  // the last points of their tee runs
-    m_Ball->m_TrackProgress = 35;
+    m_Ball->m_TrackProgress = 36;
     m_Player->m_MotionKind = 14;
     Tick();
     EXPECT_EQ(m_Player->m_TrackTypeDir >> 2, 0);

@@ -6,7 +6,9 @@
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
 #include "tests/game/map/SceneryTestSupport.h"
@@ -273,6 +275,50 @@ TEST_F(VehiclePaint, SpecialKindsTable) {
             got.push_back(call.m_Image & 0x7FFFF);
         EXPECT_EQ(got, c.m_Indices);
     }
+}
+
+// A player shows its animation's frame, and once the animation has played (the frame left
+// at its length until the next one starts) its last pose: never nothing while it walks on.
+TEST_F(VehiclePaint, GolfPlayerHoldsTheLastPoseOfAPlayedAnimation) {
+    track_data_init_motion();
+    const VehicleMotionAnimation swing = vehicle_motion_data_length(2);
+    ASSERT_GT(swing.m_Length, 1);
+    sprite_pool_reset();
+    SpriteRecord* guest = sprite_allocate(0);
+    ASSERT_NE(guest, nullptr);
+    guest->m_Kind = SPRITE_KIND_PERSON;
+    peep_of(guest)->m_ShirtColour = 6;
+    peep_of(guest)->m_TrousersColour = 13;
+    make_entry(0, 1);
+    entry_bytes(0)[VEHICLE_ENTRY_PAINT_KIND] = 5;
+    m_Car->m_RiderCount = 1;
+    m_Car->m_Riders[0] = sprite_index_of(guest);
+    m_Car->m_GolfAnimation = 2;
+    const uint32_t last = G0 + 1 + 4u * swing.m_Frames[swing.m_Length - 1] + 2;
+    const struct {
+        int m_Frame;
+        uint32_t m_Image;
+    } cases[] = {
+        {0, G0 + 1 + 4u * swing.m_Frames[0] + 2},
+        {swing.m_Length - 1, last},
+        {swing.m_Length, last},
+        {255, last},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Frame);
+        m_Car->m_AnimationFrame = uint8_t(c.m_Frame);
+        const std::vector<PaintCall> calls = Paint(16);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].m_Image & 0x7FFFF, c.m_Image);
+        EXPECT_EQ(calls[0].m_Image >> 19 & 31, 6u);
+        EXPECT_EQ(calls[0].m_Image >> 24 & 31, 13u);
+    }
+    // Not at zoom 2, and an animation outside the nine draws nothing.
+    m_Car->m_AnimationFrame = 0;
+    EXPECT_TRUE(Paint(16, 2).empty());
+    m_Car->m_GolfAnimation = 9;
+    EXPECT_TRUE(Paint(16).empty());
+    sprite_pool_reset();
 }
 
 TEST_F(VehiclePaint, NeighbourKindsHopOnceAtMost) {

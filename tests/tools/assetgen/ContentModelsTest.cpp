@@ -272,7 +272,7 @@ TEST(ContentRideObjects, EveryGroupTheTrackReachesIsNamedAndDrawnApart) {
         const uint16_t groups = groups_of(o) & 0x7FFE & ~(1u << 13);
         uint16_t reached = 0;
         for (uint8_t rt : row.m_RideTypes)
-            if (!ride_type_has_flags(rt, RIDE_TYPE_FLAG_FLAT_RIDE_TRACK)) {
+            if (!content_roster_car_stays_level(rt)) {
                 reached = uint16_t(reached | content_car_groups(rt));
                 for (const ContentCarCode& c : content_car_codes(rt)) {
                     const int g = content_car_group_of(c);

@@ -333,6 +333,67 @@ TEST(ContentZoom, RideArtWithNoSlotAndTooWideToSampleStopsTheBuild) {
     }
 }
 
+// Ride art drawn for the blitter's sampling keeps its added pixels beside its own: a sample
+// the zoomed-out blitter takes away from a small picture's shape (a thin mast with a band
+// every eight rows, a rail a pixel thick) is not drawn as a stray dot beside it at full size.
+TEST(ContentZoom, PixelsDrawnForTheSamplingTouchThePicturesShape) {
+    constexpr int W = 41, H = 33;
+    std::vector<uint8_t> mast(size_t(W) * H, 0);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const bool column = x < 3 || (y % 8 == 4 && x < 5) || (y % 8 == 3 && x < 4);
+            const bool rail = x >= 8 && y == 32 - (x - 8) / 2;
+            if (column || rail)
+                mast[size_t(y) * W + size_t(x)] = uint8_t(40 + (x + y) % 3);
+        }
+    int added = 0;
+    for (int phase_x = 0; phase_x < 8; ++phase_x)
+        for (const int phase_y : {0, 3, 7}) {
+            SCOPED_TRACE(testing::Message() << "phase " << phase_x << ", " << phase_y);
+            SpriteDataWriter writer;
+            ContentZoomSource s = picture(W, H, mast, phase_x, phase_y);
+            s.m_Index = 5;  // ids 0-4 named: no slot below it for a size of its own
+            s.m_Picture.m_XOffset = -2;
+            s.m_Picture.m_YOffset = -30;
+            s.m_RideArt = true;
+            ASSERT_TRUE(writer.SetRle(s.m_Index, W, H, s.m_Picture.m_XOffset, s.m_Picture.m_YOffset, mast.data()));
+            std::string error;
+            ContentZoomReport report;
+            ASSERT_TRUE(content_add_zoom_chains(writer, {s}, {0, 1, 2, 3, 4}, &report, &error)) << error;
+            EXPECT_EQ(writer.Entry(s.m_Index).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0);
+            ContentZoomSource out;
+            ASSERT_TRUE(content_zoom_source_of(writer, s.m_Index, &out));
+            const ContentPicture& p = out.m_Picture;
+            const auto own = [&](int sx, int sy) {  // screen position from the sprite point
+                const int u = sx - s.m_Picture.m_XOffset, v = sy - s.m_Picture.m_YOffset;
+                return u >= 0 && v >= 0 && u < W && v < H && mast[size_t(v) * W + size_t(u)] != 0;
+            };
+            for (int y = 0; y < p.m_Height; ++y)
+                for (int x = 0; x < p.m_Width; ++x) {
+                    const int sx = p.m_XOffset + x, sy = p.m_YOffset + y;
+                    if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] == 0 || own(sx, sy))
+                        continue;
+                    ++added;
+                    bool beside = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            beside = beside || own(sx + dx, sy + dy);
+                    EXPECT_TRUE(beside) << "stray pixel at " << sx << ", " << sy;
+                }
+            // Every pixel of its own is still there.
+            for (int v = 0; v < H; ++v)
+                for (int u = 0; u < W; ++u) {
+                    if (mast[size_t(v) * W + size_t(u)] == 0)
+                        continue;
+                    const int x = u + s.m_Picture.m_XOffset - p.m_XOffset, y = v + s.m_Picture.m_YOffset - p.m_YOffset;
+                    ASSERT_TRUE(x >= 0 && y >= 0 && x < p.m_Width && y < p.m_Height);
+                    EXPECT_EQ(p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)], mast[size_t(v) * W + size_t(u)]);
+                }
+        }
+    // The case draws for the sampling at all.
+    EXPECT_GT(added, 0);
+}
+
 // ---- Water ----
 
 TEST(ContentWater, EachValueTakesItsPhaseInTheCycleTheBedPicks) {

@@ -3,7 +3,7 @@
 // category; their track-piece groups are what the painters draw within the type's track
 // features; and in a park each tracked ride type's circuit, built through the construction
 // session, tests and opens with trains that leave and come back, ratings and riders; each
-// flat ride runs its cycle with riders, each stall sells.
+// flat ride runs its cycle with riders, each tower carries riders up it, each stall sells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -650,6 +650,93 @@ std::vector<int> footprint_types() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flat, RideRosterFlat, testing::ValuesIn(footprint_types()),
+                         [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
+
+// ---- Towers ----
+
+// The towers of one station at their foot; the lift (43), which runs between stations at the
+// foot and the top, is left for a later change.
+std::vector<int> tower_types() {
+    std::vector<int> types;
+    for (int t = 0; t < RIDE_TYPE_COUNT; ++t)
+        if (content_roster_type_painted(t) && ride_type_layout(t)->m_Kind == RIDE_LAYOUT_TOWER && t != 43)
+            types.push_back(t);
+    return types;
+}
+
+class RideRosterTower : public RideRosterPark, public testing::WithParamInterface<int> {};
+
+// A tower built through the construction session: its base beside the test park's paths,
+// sections stacked on it (each piece proposing the next section), entrance and exit on the
+// queue's and the exit path's tiles, opened: guests ride up it, the car turns well above the
+// base (a launched car falls back under its own weight, short of the top) and they get off.
+// The tower is shot with its car at the top of its run.
+TEST_P(RideRosterTower, BuiltOpenedAndRidden) {
+    const int rt = GetParam();
+    TestParkBuilder b(m_Resources.Path());
+    const int slot = Park(rt, b);
+    ASSERT_GE(slot, 0);
+    int32_t index = RIDE_INDEX_NONE;
+    ASSERT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, APPLY, rt, slot, 0, 0, &index, nullptr),
+              GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    Ride* ride = ride_get_used(index);
+    ASSERT_NE(ride, nullptr);
+    // The base's middle a tile in from the side path, so its near edge meets the entrance's tiles.
+    ride_construction_start_new(index, 0, 0, &m_Record);
+    ride_construction_tap((TEST_PARK_ENTRANCE_X + 1) * TILE + 10, (TEST_PARK_SIDE_Y - 2) * TILE + 10,
+                          TEST_PARK_LAND * 8);
+    ride_construction_refresh();
+    ASSERT_EQ(g_RideConstruction.m_State, RIDE_CONSTRUCTION_PLACING) << m_Record.m_MessageText;
+    constexpr int SECTIONS = 10;  // tall enough that the launch falls back short of the top
+    for (int i = 0; i < SECTIONS; ++i) {
+        SCOPED_TRACE("piece " + std::to_string(i));
+        ASSERT_EQ(m_Record.m_Enabled[RIDE_CODE_PLACE], 1) << m_Record.m_MessageText;
+        Press(RIDE_CODE_PLACE);
+        ASSERT_EQ(m_Record.m_Result, RIDE_CONSTRUCTION_RESULT_BUILT) << g_GameCommandErrorReason;
+        // Each placed piece proposes a section to stack on it.
+        ASSERT_EQ(g_RideConstruction.m_Resolved.m_Type, 67);
+    }
+    ride_construction_end();
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_ENTRANCE_X * TILE,
+                                 TEST_PARK_SIDE_Y * TILE, APPLY, 3, index, 0, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE)
+        << "entrance: " << g_GameCommandErrorReason;
+    ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, TEST_PARK_EXIT_X * TILE,
+                                 TEST_PARK_SIDE_Y * TILE, APPLY, 3, index, 1, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE)
+        << "exit: " << g_GameCommandErrorReason;
+    ASSERT_EQ(ride_check_entrances_exits_strict(index), 1);
+    ASSERT_NE(
+        game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, APPLY, index, RIDE_STATUS_OPEN, 0, 0, nullptr, nullptr),
+        GAME_COMMAND_FAILURE)
+        << g_GameCommandErrorReason;
+    ASSERT_GT(ride->m_NumTrains, 0);
+    ASSERT_TRUE(b.Arrivals(0));
+    int moving = 0, highest = 0;
+    bool shot = false;
+    const int ridden = Run(60000, 24, [&] {
+        const SpriteRecord* h = ride->m_Trains[0] == SPRITE_INDEX_NONE ? nullptr : sprite_get(ride->m_Trains[0]);
+        if (h == nullptr)
+            return false;
+        const Vehicle* v = reinterpret_cast<const Vehicle*>(h);
+        if (v->m_RiderCount > 0 && vehicle_get_status(h) == VEHICLE_STATUS_TRAVELLING) {
+            ++moving;
+            highest = std::max(highest, int(h->m_Z));
+            if (!shot && v->m_Velocity <= 0 && h->m_Z >= TEST_PARK_LAND * 8 + 128) {
+                Shoot(uint8_t(index), "type" + std::to_string(rt));
+                shot = true;
+            }
+        }
+        return shot && ride->m_TotalCustomers > 0;
+    });
+    RecordProperty("ridden_ticks", ridden);
+    EXPECT_GT(moving, 0) << "no car ran with riders";
+    EXPECT_TRUE(shot) << "the car rose only to " << highest;
+    EXPECT_GT(ride->m_TotalCustomers, 0u) << "no guest got off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, RideRosterTower, testing::ValuesIn(tower_types()),
                          [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
 
 // ---- Stalls and facilities ----

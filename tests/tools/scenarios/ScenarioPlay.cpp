@@ -348,6 +348,8 @@ private:
         options.m_CentreX = m_CentreX;
         options.m_CentreY = m_CentreY;
         scenario_reserve_gate(options.m_Reserved, m_GateX, m_GateY);
+        options.m_GateX = m_GateX;
+        options.m_GateY = m_GateY;
         ScenarioAttractions build(options);
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
@@ -415,10 +417,11 @@ private:
             Issue(GAME_COMMAND_FIRE_STAFF, 0, 0, i);
     }
 
-    // Prices a guest pays: a ride's ticket at half its value once it is rated (a guest in
-    // the park weighs a quarter of the value against the price and turns away from one
-    // over twice that; the value falls as the ride ages); at the gate no more than the
-    // rides are worth, or fewer guests come.
+    // Prices a guest pays: with free entry a ride's ticket at half its value once it is
+    // rated, or at its value where the tickets are the objective (a guest who came in free
+    // turns away only from one over twice the value, and is as glad of a ride at its value as
+    // of a cheaper one, but spends his money sooner and goes home; the value falls as the
+    // ride ages); at the gate no more than the rides are worth, or fewer guests come.
     void Price() {
         ParkState& p = g_GameState.m_Park;
         const bool tickets = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
@@ -429,7 +432,7 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            const uint16_t price = uint16_t(r->m_Value / 4 * 2);
+            const uint16_t price = uint16_t(m_Objective == 7 ? std::min<int>(r->m_Value, 200) : r->m_Value / 4 * 2);
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
             worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
@@ -552,7 +555,7 @@ private:
     int m_Footpath = -1;
     int m_Bin = -1, m_Bench = -1;
     std::set<int> m_Furnished;
-    int m_CentreX = 0, m_CentreY = 0, m_GateX = 0, m_GateY = 0;
+    int m_CentreX = 0, m_CentreY = 0, m_GateX = -1, m_GateY = -1;
     int m_Rides = 0, m_Food = 0, m_Drink = 0, m_Toilets = 0, m_Shops = 0;
     std::map<int, int> m_Built;     // ride object slot: rides of it
     std::map<int, int32_t> m_Cost;  // ride object slot: what its last ride cost

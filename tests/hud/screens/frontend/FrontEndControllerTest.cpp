@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/SoundManager.h"
+#include "game/core/GameState.h"
 #include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/rides/ride_table.h"
 #include "gui/GUIObject.h"
 #include "hud/HudEditor.h"
 #include "hud/HudGame.h"
@@ -236,6 +239,45 @@ TEST_F(FrontEndController, WithoutARunningTrainTheFollowingLeavesTheViewWhereThe
     EXPECT_EQ(view->m_TargetY, ty);
     EXPECT_EQ(view->m_Rotation, rotation);
     EXPECT_EQ(Logs().Count("outside the"), 1);
+}
+
+// A shot tile off a small map looks at the station of the busiest ride (most riders and
+// guests queuing; stalls left out), where rides and crowds are, not at the map's centre. A ride
+// whose station the map does not hold (a park laid anew under the ride table) is passed over.
+TEST_F(FrontEndController, AShotOffTheMapLooksAtTheMiddleOfTheRides) {
+    StartFrontEnd(false);
+    const int n = map_get_size();
+    ASSERT_LE(n, 180);  // the second shot's tile, (17, 180), lies off the map
+    const struct {
+        uint8_t m_Type;
+        int m_X, m_Y;
+        uint8_t m_Riders;
+        uint16_t m_Queue;
+    } RIDES[] = {{37, 10, 10, 4, 2}, {33, 20, 14, 3, 5}, {36, 40, 40, 0, 30}, {33, n + 12, 14, 9, 40}};
+    for (size_t i = 0; i < std::size(RIDES); ++i) {
+        Ride& r = g_GameState.m_Park.m_Rides[i];
+        r.m_Type = RIDES[i].m_Type;
+        r.m_StationStarts[0] = uint16_t(RIDES[i].m_X | RIDES[i].m_Y << 8);
+        r.m_NumRiders = RIDES[i].m_Riders;
+        r.m_QueueLengths[0] = RIDES[i].m_Queue;
+        if (RIDES[i].m_X >= n)
+            continue;
+        // The station's track piece, over the land.
+        const TileElement* ground = map_get_surface_element_at(RIDES[i].m_X * 32, RIDES[i].m_Y * 32);
+        ASSERT_NE(ground, nullptr);
+        const int base = tile_element_get_base(ground) + 2;
+        TileElement* e = map_insert_element(RIDES[i].m_X * 32, RIDES[i].m_Y * 32, base, 0x0F);
+        ASSERT_NE(e, nullptr);
+        tile_element_set_kind(e, TILE_ELEMENT_KIND_TRACK);
+        tile_element_set_clearance(e, base + 2);
+        track_element_set_ride(e, int(i));
+    }
+    Wait(15.0f - Front()->GetSequenceTimer(), 0.05f);
+    int x = 0, y = 0, z = 0;
+    m_Session->GetLandInfoAt(20, 14, &x, &y, &z);
+    const GameView* view = g_GameInterface->GetViewList()->View(0);
+    EXPECT_EQ(view->m_TargetX, x);
+    EXPECT_EQ(view->m_TargetY, y);
 }
 
 TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {
