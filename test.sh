@@ -37,19 +37,23 @@ timed "the build of build-release/" configure_build build-release release
 timed "the tests of build/" ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 300 || status=1
 timed "the tests of build-tsan/" ctest --test-dir build-tsan -j "$JOBS" --output-on-failure --timeout 300 || status=1
 timed "the fuzzers" ./scripts/run-fuzzers.sh build-fuzz || status=1
-# The whole game and a scenario played through the interface, side by side in X servers of
-# their own, on the optimised game ./run.sh starts (exit 77: skipped for want of xvfb-run or
-# xdotool, with the reason printed).
+# The whole game, a scenario, and the scenario editor and track designer played through the
+# interface, side by side in X servers of their own, on the optimised game ./run.sh starts
+# (exit 77: skipped for want of xvfb-run or xdotool, with the reason printed).
 play_both() {
-  local whole=0 scenario=0
+  local whole=0 scenario=0 editors=0
   sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_whole_game \
     >build-release/play_whole_game.txt 2>&1 &
   local pid=$!
+  sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_editors editors \
+    >build-release/play_editors.txt 2>&1 &
+  local editors_pid=$!
   sh tests/play/play_whole_game.sh ./build-release/bin/parkwright ./build-release/play_scenario scenario \
     >build-release/play_scenario.txt 2>&1 || scenario=$?
   wait $pid || whole=$?
-  cat build-release/play_whole_game.txt build-release/play_scenario.txt
-  for rc in $whole $scenario; do
+  wait $editors_pid || editors=$?
+  cat build-release/play_whole_game.txt build-release/play_scenario.txt build-release/play_editors.txt
+  for rc in $whole $scenario $editors; do
     if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
       return 1
     fi

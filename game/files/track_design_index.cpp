@@ -238,8 +238,11 @@ int track_design_list_for_ride_type(int ride_type, int slot, int) {
         if (separate) {
             listed = loaded && loaded_slot == slot;
         } else if (loaded) {
+            // A design is always listed for the very vehicle it was made with: the own-name
+            // and own-entry flags only keep it from the lists of the type's other vehicles.
             const RideObject* o = ride_object_record(loaded_slot);
-            listed = o && (o->Flags() & (RIDE_OBJECT_FLAG_OWN_NAME | RIDE_OBJECT_FLAG_INVENTED_ALONE)) == 0;
+            listed = loaded_slot == slot ||
+                     (o && (o->Flags() & (RIDE_OBJECT_FLAG_OWN_NAME | RIDE_OBJECT_FLAG_INVENTED_ALONE)) == 0);
         } else {
             const uint32_t* word = plugin_list_find_extra_word(header);
             listed = word && (*word & (1u << 24)) == 0;

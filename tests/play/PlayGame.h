@@ -378,10 +378,15 @@ private:
 class PlayJourney {
 public:
     PlayJourney(std::string game, std::string work) : m_Binary(std::move(game)), m_Work(std::move(work)) {}
+    // Only the steps first..last run (the others are left out silently).
+    void SetSteps(int first, int last) {
+        m_FirstStep = first;
+        m_LastStep = last;
+    }
 
 protected:
-    // Runs the step's body; a failure prints the step, its reason and the last widget dump,
-    // and is thrown on.
+    // Runs the step's body (when it is among the steps to run); a failure prints the step, its
+    // reason and the last widget dump, and is thrown on.
     void Step(int n, const char* name, const std::function<void()>& body);
     // The built text table's text of the key; the step fails without it.
     std::string Text(const std::string& key);
@@ -396,10 +401,28 @@ protected:
     void ClearHints();
     // The main menu open, its start and load buttons drawn.
     void MainMenu();
+    // The on-screen keyboard opened by the button, the field cleared and the text typed on the
+    // keys; Return closes it.
+    void TypeName(const std::string& button, const std::string& text);
+
+    // ---- The scenario editor's screens ----
+    // Points at the tile standing `land` steps up, so the tool's ghost goes there, and taps it.
+    void TapTile(int tileX, int tileY, int land);
+    // From the main menu's tools into the editor's object stage.
+    void EditorStart();
+    // Wheels the object list until the row shows whole, then ticks it.
+    void ChooseObject(const std::string& name);
+    // The landscape stage: the map cut down to `mapSize`, the entrance at gateX,gateY with the
+    // land it takes owned, where guests arrive, a path to the edge; then on to the inventions.
+    void EditorMakeLand(int mapSize, int gateX, int gateY, int land);
+    // The invention by its row moved from its list ("Top": from the start, "Bottom": researched)
+    // by the list's arrow.
+    void MoveInvention(const char* name, const char* from, const char* arrow);
 
     std::string m_Binary, m_Work, m_Table;
     PlayGame* m_Game = nullptr;
     bool m_HintsOff = false;
+    int m_FirstStep = 1, m_LastStep = 1000;
 };
 
 // A ride's field in a park line's rides field ("id:type:status:customers"), the first ride's

@@ -46,15 +46,11 @@ private:
     void Restart();
     void AsItWas();
     // The scenario editor's journey.
-    void EditorStart();
     void EditorObjects();
     void EditorLandscape();
     void EditorInventions();
     void EditorSave();
     void EditorPlayed();
-    void TapTile(int tileX, int tileY);
-    void ChooseObject(const std::string& name);
-    std::vector<std::string> InventionRows(const PlayDump& dump, const char* list, int* listY0, int* listY1);
 
     PlayGame::Shot m_Step2, m_Step7;
     std::map<std::string, std::string> m_Saved, m_Loaded;
@@ -440,82 +436,11 @@ void Play::AsItWas() {
 // left to research; saved under a name of its own, picked from the scenario list and played:
 // the vintage cars are offered, drawn, and the rapids and the coffee stall are not yet.
 
-constexpr int EDITOR_OBJECTS = 53, EDITOR_LANDSCAPE = 54, EDITOR_MAP = 47, EDITOR_INVENTIONS = 55, EDITOR_SAVE = 59,
-              STATUS_EDITOR = 5;
+constexpr int EDITOR_LANDSCAPE = 54, EDITOR_MAP = 47, EDITOR_SAVE = 59;
 // The editor's new map cut down to this size; the park by its south-west edge (the last
 // tiles inside are 78), land 14 steps up.
 constexpr int EDITOR_MAP_SIZE = 80, EDITOR_LAND = 14;
 constexpr int GATE_X = 77, GATE_Y = 74;
-
-void Play::TapTile(int tileX, int tileY) {
-    const PlayView view = m_Game->View();
-    int x = 0, y = 0;
-    play_tile_to_window(view, tileX, tileY, EDITOR_LAND, x, y);
-    if (x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT)
-        play_fail("tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " is off the window");
-    // The pointer's hover places the tool there first; the click then applies it.
-    m_Game->MoveTo(x + 2, y + 1);
-    play_nap(0.4);
-    m_Game->MoveTo(x, y);
-    play_nap(0.5);
-    m_Game->Tap(x, y);
-}
-
-void Play::EditorStart() {
-    m_Game->Tap(WIDTH / 2, HEIGHT - 120);
-    play_nap(0.4);
-    TapWidget("MainMenuTools");
-    play_nap(0.6);
-    const size_t from = m_Game->Mark();
-    TapWidget("MainMenuEditor");
-    m_Game->WaitExact("status " + std::to_string(STATUS_EDITOR), from, 60.0);
-    m_Game->WaitExact("layout open " + std::to_string(EDITOR_OBJECTS), from, 30.0);
-    play_nap(0.5);
-    ClearHints();
-}
-
-// Wheels the object list until the row shows whole, then ticks it.
-void Play::ChooseObject(const std::string& name) {
-    int direction = 5;  // down first; up once the list's end is passed
-    std::string lastRows;
-    int still = 0;
-    for (int tries = 0; tries < 160; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        std::string rows;
-        for (const PlayWidget& w : shot.m_Dump.m_Widgets) {
-            if (!w.m_Drawn || w.m_Id.rfind("EditorObjectListText", 0) != 0)
-                continue;
-            rows += w.m_Text + "@" + std::to_string(w.m_Y0) + ";";
-            if (w.m_Text != name)
-                continue;
-            const std::string row = w.m_Id.substr(std::strlen("EditorObjectListText"));
-            const PlayWidget* tick = shot.m_Dump.FindId("EditorObjectListButton" + row, WIDTH, HEIGHT);
-            const PlayWidget* top = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
-            // Whole inside the list: below the tabs, above the counts.
-            if (tick != nullptr && top != nullptr && tick->m_Y0 > top->m_Y1 + 40 && tick->m_Y1 < HEIGHT - 150) {
-                m_Game->Tap(tick->CentreX(), tick->CentreY());
-                return;
-            }
-        }
-        const PlayWidget* title = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
-        if (title == nullptr)
-            play_fail("the object window is not drawn");
-        // The list's end: its rows stay where they are through a few turns of the wheel.
-        still = rows == lastRows ? still + 1 : 0;
-        if (still >= 3) {
-            direction = direction == 5 ? 4 : 5;
-            still = 0;
-        }
-        lastRows = rows;
-        // The wheel turns the list under the pointer once the game has seen the pointer there.
-        // Seven rows a turn: the list shows nine.
-        m_Game->MoveTo(title->m_X0 + 200, title->m_Y1 + 160);
-        play_nap(0.15);
-        play_xdotool({"click", "--repeat", "7", "--delay", "20", std::to_string(direction)});
-        play_nap(0.2);
-    }
-    play_fail("no object row \"" + name + "\"");
-}
 
 void Play::EditorObjects() {
     // The ride tab is the first; the default set is ticked already.
@@ -531,90 +456,7 @@ void Play::EditorObjects() {
     play_nap(0.5);
 }
 
-void Play::EditorLandscape() {
-    ClearHints();
-    // The map size: the minus button left of the size text until it reads the size.
-    const std::string size = std::to_string(EDITOR_MAP_SIZE) + "x" + std::to_string(EDITOR_MAP_SIZE);
-    for (int tries = 0;; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        const PlayWidget* text = nullptr;
-        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
-            if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Text.find('x') != std::string::npos &&
-                std::isdigit(static_cast<unsigned char>(w.m_Text[0])))
-                text = &w;
-        if (text == nullptr)
-            play_fail("the map window shows no map size");
-        if (text->m_Text == size)
-            break;
-        if (tries > 6)
-            play_fail("the map size reads " + text->m_Text + ", not " + size);
-        const PlayWidget* minus = nullptr;
-        for (const PlayWidget& w : shot.m_Dump.m_Widgets)
-            if (w.m_Drawn && w.m_Type == "GUIButtonIcon" && w.m_X1 <= text->m_X0 && w.m_Y0 <= text->CentreY() &&
-                w.m_Y1 >= text->CentreY() && (minus == nullptr || w.m_X1 > minus->m_X1))
-                minus = &w;
-        if (minus == nullptr)
-            play_fail("the map window has no smaller button");
-        const int steps = std::atoi(text->m_Text.c_str()) - EDITOR_MAP_SIZE;
-        m_Game->MoveTo(minus->CentreX(), minus->CentreY());
-        play_nap(0.2);
-        play_xdotool({"click", "--repeat", std::to_string(steps), "--delay", "80", "1"}, 30.0);
-        play_nap(0.5);
-    }
-    // The land tool (the window's first) owns the tiles the entrance and its path take.
-    for (int y = GATE_Y - 1; y <= GATE_Y + 1; ++y)
-        TapTile(GATE_X, y);
-    TapWidget("Entrance", true);
-    play_nap(0.5);
-    size_t from = m_Game->Mark();
-    TapTile(GATE_X, GATE_Y);
-    const std::string gate = "gates=" + std::to_string(GATE_X) + "," + std::to_string(GATE_Y);
-    // Where the guests arrive: unowned land by the edge.
-    TapWidget("Guests", true);
-    play_nap(0.5);
-    TapTile(GATE_X + 1, GATE_Y + 2);
-    play_nap(0.4);
-    // The path from the entrance to the map's edge.
-    TapWidget("Main02Path");
-    play_nap(0.6);
-    TapTile(GATE_X + 1, GATE_Y);
-    play_nap(0.4);
-    const PlayGame::Shot shot = m_Game->TakeShot();
-    if (shot.m_Park.count("gates") == 0 || "gates=" + shot.m_Park.at("gates") != gate ||
-        std::atoi(shot.m_Park.at("paths").c_str()) < 1)
-        play_fail("no entrance at " + gate.substr(6) +
-                  " with its path: gates=" + (shot.m_Park.count("gates") ? shot.m_Park.at("gates") : "?") +
-                  " paths=" + (shot.m_Park.count("paths") ? shot.m_Park.at("paths") : "?"));
-    from = m_Game->Mark();
-    TapWidget("EditLandscapeNext");
-    try {
-        m_Game->WaitExact("layout open " + std::to_string(EDITOR_INVENTIONS), from, 8.0);
-    } catch (const PlayStepFailed&) {
-        const std::string log = play_read_file(m_Game->LogPath());
-        const size_t at = log.rfind("warning");
-        play_fail("the landscape stage did not end: " +
-                  (at == std::string::npos ? std::string("no warning") : log.substr(at)));
-    }
-    play_nap(0.5);
-}
-
-// The rows of one of the inventions window's lists ("Top" or "Bottom"), by the texts after
-// their views, and the list's drawn box.
-std::vector<std::string> Play::InventionRows(const PlayDump& dump, const char* list, int* listY0, int* listY1) {
-    std::vector<std::string> rows;
-    const std::string prefix = std::string("EditorInventionListView") + list;
-    *listY0 = HEIGHT;
-    *listY1 = 0;
-    for (size_t i = 0; i + 1 < dump.m_Widgets.size(); ++i) {
-        const PlayWidget& w = dump.m_Widgets[i];
-        if (!w.m_Drawn || w.m_Id.rfind(prefix, 0) != 0)
-            continue;
-        rows.push_back(dump.m_Widgets[i + 1].m_Text);
-        *listY0 = std::min(*listY0, w.m_Y0);
-        *listY1 = std::max(*listY1, w.m_Y1);
-    }
-    return rows;
-}
+void Play::EditorLandscape() { EditorMakeLand(EDITOR_MAP_SIZE, GATE_X, GATE_Y, EDITOR_LAND); }
 
 void Play::EditorInventions() {
     ClearHints();
@@ -628,49 +470,8 @@ void Play::EditorInventions() {
     } moves[] = {{"Vintage Cars", "Bottom", "EdtInventionListUp"},
                  {"River Rapids", "Top", "EdtInventionListDown"},
                  {"Coffee Stall", "Top", "EdtInventionListDown"}};
-    for (const auto& move : moves) {
-        for (int tries = 0;; ++tries) {
-            if (tries >= 40)
-                play_fail(std::string("\"") + move.m_Name + "\" could not be moved");
-            const PlayGame::Shot shot = m_Game->TakeShot();
-            const std::string other = std::string(move.m_From) == "Top" ? "Bottom" : "Top";
-            int y0 = 0, y1 = 0, oy0 = 0, oy1 = 0;
-            const std::vector<std::string> rows = InventionRows(shot.m_Dump, move.m_From, &y0, &y1);
-            const std::vector<std::string> others = InventionRows(shot.m_Dump, other.c_str(), &oy0, &oy1);
-            if (std::find(others.begin(), others.end(), move.m_Name) != others.end())
-                break;  // where it belongs
-            if (std::find(rows.begin(), rows.end(), move.m_Name) == rows.end())
-                play_fail(std::string("no invention \"") + move.m_Name + "\" in either list");
-            // The list's window: its views are laid out past it, the visible ones inside.
-            const PlayWidget* row = nullptr;
-            for (size_t i = 0; i + 1 < shot.m_Dump.m_Widgets.size(); ++i) {
-                const PlayWidget& w = shot.m_Dump.m_Widgets[i];
-                if (w.m_Drawn && w.m_Id.rfind(std::string("EditorInventionListView") + move.m_From, 0) == 0 &&
-                    shot.m_Dump.m_Widgets[i + 1].m_Text == move.m_Name)
-                    row = &w;
-            }
-            const PlayWidget* label = shot.m_Dump.FindText(
-                std::string(move.m_From) == "Top" ? "Available from the start:" : "Researched during play:", WIDTH,
-                HEIGHT);
-            if (row == nullptr || label == nullptr)
-                play_fail("the inventions window is not drawn");
-            const int top = label->m_Y1, bottom = top + 150;
-            if (row->m_Y0 >= top && row->m_Y1 <= bottom) {
-                m_Game->Tap(row->CentreX(), row->CentreY());
-                play_nap(0.5);
-                TapWidget(move.m_Arrow);
-                play_nap(0.6);
-                continue;
-            }
-            m_Game->MoveTo(row->CentreX(), top + 60);
-            play_nap(0.2);
-            for (int k = 0; k < 4; ++k) {
-                play_xdotool({"click", row->m_Y0 < top ? "4" : "5"});
-                play_nap(0.05);
-            }
-            play_nap(0.4);
-        }
-    }
+    for (const auto& move : moves)
+        MoveInvention(move.m_Name, move.m_From, move.m_Arrow);
     for (const char* id : {"EditInventionNext", "EditOptionsNext", "EditObjectiveNext"}) {
         const size_t from = m_Game->Mark();
         TapWidget(id);

@@ -5,7 +5,9 @@
 # xdotool skips the test (exit 77) with the reason. The run's files (logs, traces, shots,
 # dumps, the player's folder) stay in WORKDIR when it fails and are removed when it passes.
 # With JOURNEY "editor" the driver makes a scenario in the editor and plays it instead; with
-# "scenario" the second driver (play_scenario) plays the coaster park with the mouse and keys.
+# "scenario" the second driver (play_scenario) plays the coaster park with the mouse and keys
+# (its steps 1-4), with "editors" the same driver's steps 5-6 (a scenario made in the editor, a
+# design made in the track designer and placed), which can run beside it.
 # usage: play_whole_game.sh GAME [WORKDIR [JOURNEY]]
 set -u
 game="$1"
@@ -16,7 +18,11 @@ driver="$bin/play_whole_game"
 limit=230
 if [ "$journey" = scenario ]; then
   driver="$bin/play_scenario"
-  journey=""
+  journey="1-4"
+  limit=290
+elif [ "$journey" = editors ]; then
+  driver="$bin/play_scenario"
+  journey="5-6"
   limit=290
 fi
 for tool in xvfb-run xdotool; do

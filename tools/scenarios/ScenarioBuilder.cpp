@@ -1494,7 +1494,8 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     // top speed: at the default needs a guest first wants food about three months in.
     c.m_GuestHunger = 40;
     c.m_GuestThirst = 40;
-    c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1"};
+    // The railway: a design made in the track designer (which offers it) is placed here.
+    c.m_Objects = {"LOOP1", "BURGB", "DRNKS", "TLT1", "MONO1"};
     c.m_Details = "A flat field for a first coaster and its stalls.";
     return write_play_fixture_park(d, object_folder, out_folder, error) &&
            write_play_fixture_park(c, object_folder, out_folder, error);

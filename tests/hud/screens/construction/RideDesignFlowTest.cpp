@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/core/le_fields.h"
 #include "game/core/locator.h"
 #include "game/files/filer.h"
+#include "game/map/plugin.h"
+#include "game/map/plugin_types.h"
 #include "game/map/research.h"
 #include "game/map/research_types.h"
 #include "game/map/tile_element.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "hud/screens/construction/LoRideDesign.h"
 #include "hud/screens/construction/LoRideDesignPlace.h"
@@ -127,6 +131,24 @@ TEST_F(RideDesignFlow, ASavedDesignIsCountedChosenPlacedAndBuiltAsASecondRide) {
     window = Open<LoInfoRide>(LAYOUT_INFO_RIDE);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(int(locator_index(window->GetLocator())), built);
+}
+
+// Every ride object the content tools make carries its own name and description (flag bit
+// 12); a design made with one is still counted and listed for that very vehicle.
+TEST_F(RideDesignFlow, ADesignIsListedForItsOwnVehicleThatHasItsOwnName) {
+    Play();
+    uint8_t* car = plugin_slot_data(OBJECT_TYPE_RIDE, m_Park.m_CarSlot);
+    ASSERT_NE(car, nullptr);
+    write_le32(car + RIDE_OBJECT_FLAGS, read_le32(car + RIDE_OBJECT_FLAGS) | RIDE_OBJECT_FLAG_OWN_NAME);
+    ASSERT_TRUE(SaveUserDesign("Own Loop", m_Park.m_Ride));
+    EXPECT_EQ(track_design_list_for_ride_type(CAR_TYPE, m_Park.m_CarSlot), 1);
+    ASSERT_NE(g_HudGame, nullptr);
+    g_HudGame->OpenRideTool(true);
+    Frames(2);
+    auto* selector = Open<LoRideSelector>(LAYOUT_RIDE_SELECTOR);
+    ASSERT_NE(selector, nullptr);
+    selector->SelectRide(m_Park.m_CarSlot, CAR_TYPE);
+    EXPECT_EQ(TextIn(selector->GetWidget(RIDESEL_DESIGNS)), "1 HUD_RIDE_DESIGN_AVAILABLE");
 }
 
 }  // namespace
