@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppShell.h"
 #include "bench/child_run.h"
 #include "engine/GLUtils.h"
 #include "engine/HelixEngineiPhone.h"
@@ -37,6 +36,7 @@
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
+#include "platform/app/AppShell.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/ResourceRoot.h"

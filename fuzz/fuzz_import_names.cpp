@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentImport.h"
-#include "app/HostDocumentInbox.h"
 #include "fuzz/fuzz_flags.h"
 #include "fuzz/fuzz_parts.h"
 #include "fuzz/fuzz_support_folders.h"
+#include "platform/app/DocumentImport.h"
+#include "platform/app/HostDocumentInbox.h"
 
 namespace {
 std::string s_Documents;

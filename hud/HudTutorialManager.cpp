@@ -12,6 +12,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudPath.h"
 #include "hud/HudScenery.h"
+#include "hud/screens/construction/LoRideSelector.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ bool seen(int n) { return g_GameSession != nullptr && g_GameSession->IsTutorialH
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 bool always() { return true; }
+// The build screens stand over the park's bottom corner, where the build buttons are: the
+// hints about those buttons wait until none is open.
+bool corner_buttons_in_view() {
+    static constexpr int BUILD_SCREENS[] = {LAYOUT_TERRAFORM,        LAYOUT_SCENERY_SELECTOR, LAYOUT_PATH_CONSTRUCTION,
+                                            LAYOUT_RIDE_SELECTOR,    LAYOUT_RIDE_DESIGN,      LAYOUT_RIDE_DESIGN_PLACE,
+                                            LAYOUT_RIDE_CONSTRUCTION};
+    if (g_HudLayoutManager == nullptr)
+        return true;
+    for (int type : BUILD_SCREENS)
+        if (g_HudLayoutManager->IsLayoutOpen(type))
+            return false;
+    return true;
+}
+// The rides button's hint is moot once the player has opened the ride list (its hint 5 shown).
+bool rides_button_unused() { return !seen(5) && corner_buttons_in_view(); }
 bool after_design_or_ride() { return seen(8) || seen(16); }
 bool ride_window_ready() {
     return seen(12) && g_HudLayoutManager != nullptr && g_HudLayoutManager->FindReadyRideWindow() != nullptr;
@@ -40,10 +56,12 @@ struct HintRow {
     bool m_PointerOnly;
 };
 
+// The corner buttons' overview (2) comes before the rides button's hint (1): the player who
+// follows hint 1 opens the ride list over those buttons, and the overview came too late.
 constexpr HintRow HINT_CHAIN[] = {
     {0, 2.0f, always, false},
-    {1, 2.0f, always, false},
-    {2, 5.0f, always, false},
+    {2, 2.0f, corner_buttons_in_view, false},
+    {1, 5.0f, rides_button_unused, false},
     {3, 5.0f, always, false},
     {4, 5.0f, always, false},
     {9, 10.0f, after_design_or_ride, false},
@@ -138,6 +156,12 @@ bool HudTutorialManager::IsBlocked() const {
         (g_HudLayoutManager->IsLayoutOpen(LAYOUT_TUTORIAL_HINT) ||
          g_HudLayoutManager->IsLayoutOpen(LAYOUT_LOADING_HINT) || g_HudLayoutManager->IsLayoutOpen(LAYOUT_KEYBOARD)))
         return true;
+    // The ride list opened out under the pointer reaches down over the hints' place.
+    if (g_HudLayoutManager != nullptr)
+        if (const auto* selector =
+                dynamic_cast<const LoRideSelector*>(g_HudLayoutManager->FindLayout(LAYOUT_RIDE_SELECTOR)))
+            if (selector->IsExpanded())
+                return true;
     return g_GameSession != nullptr && g_GameSession->IsPaused();
 }
 

@@ -333,6 +333,20 @@ TextRef lookup(uint16_t id, GameTextArgCursor& args) {
     return plain_ref(NULL_STRING_TEXT);
 }
 
+bool has_text(uint16_t id) {
+    if (id < LANGUAGE_TEXT_COUNT)
+        return s_Text.m_Entries[id].m_Text != nullptr;
+    if (id >= STRING_ID_GUEST_NAME_FIRST)
+        return true;
+    if (id >= STRING_ID_USER_FIRST && id <= STRING_ID_USER_LAST)
+        return g_GameState.m_Park.m_UserStrings[id & 0x3FF][0] != 0;
+    if (id >= STRING_ID_FIXED_FIRST && id < STRING_ID_FIXED_FIRST + FIXED_TEXT_COUNT)
+        return s_Text.m_Fixed[id - STRING_ID_FIXED_FIRST] != nullptr;
+    if (id >= STRING_ID_OBJECT_FIRST && id < STRING_ID_OBJECT_FIRST + OBJECT_STRING_COUNT)
+        return s_Text.m_Objects[id - STRING_ID_OBJECT_FIRST] != nullptr;
+    return false;
+}
+
 // ---- Expansion ------------------------------------------------------------------
 
 struct ExpandLimits {
@@ -631,6 +645,8 @@ GameTextArgCursor game_text_arg_cursor(const GameTextArgs* args) {
 // ---- Lookup and expansion -------------------------------------------------------
 
 const char* string_id_lookup(uint16_t id, GameTextArgCursor& args) { return lookup(id, args).m_Text; }
+
+bool string_id_has_text(uint16_t id) { return has_text(id); }
 
 void format_string_codes(const char*& source, GameTextOutput& out, GameTextArgCursor& args) {
     if (!source) {

@@ -56,6 +56,9 @@ GameTextArgCursor game_text_arg_cursor(const GameTextArgs* args);
 // The id's text (never null: ids without text give "Null String Pointer"); user strings
 // and generated guest names move the argument cursor past their own arguments.
 const char* string_id_lookup(uint16_t id, GameTextArgCursor& args);
+// Whether the id has a text of its own now: false for ids that would read "Null String
+// Pointer" (no language loaded, an empty object, user or fixed slot, an id never issued).
+bool string_id_has_text(uint16_t id);
 
 // Expands `source` into `out`; all three cursors advance; a 0 is written at the final
 // output position without advancing it. Nesting through string ids stops at 8 levels.

@@ -757,7 +757,8 @@ void track_design_name_ride(Ride& ride) {
     const uint16_t saved = g_GameCommandErrorReason;
     const uint16_t id = user_string_find_slot(text, 0x84);
     g_GameCommandErrorReason = saved;
-    if (id == 0)
+    // A refused name (in use, or no slot left) keeps the one the ride has.
+    if (id == STRING_ID_NONE)
         return;
     if (ride.m_Name & 0x8000)
         user_string_free(ride.m_Name);

@@ -136,7 +136,11 @@ void default_name(int index, Ride& ride) {
 
 void choose_name(int index, Ride& ride) {
     const RideObject* object = ride_object_record(ride.m_Object);
-    if (object && (object->Flags() & RIDE_OBJECT_FLAG_OWN_DESCRIPTION)) {
+    // An own name is kept as the text it formats to now: without its texts (a content tool
+    // loads no language) that would keep "Null String Pointer" for good, where the default
+    // name reads in whichever language is loaded when it is shown.
+    if (object && (object->Flags() & RIDE_OBJECT_FLAG_OWN_DESCRIPTION) && string_id_has_text(TEXT_RIDE_NAME_DEFAULT) &&
+        string_id_has_text(object->NameString())) {
         for (int n = 1; n <= NAME_NUMBER_MAX; ++n) {
             GameTextArgs args;
             game_text_args_clear(args);
@@ -147,7 +151,7 @@ void choose_name(int index, Ride& ride) {
             const uint16_t saved = g_GameCommandErrorReason;
             const uint16_t id = user_string_find_slot(text, 4);
             g_GameCommandErrorReason = saved;
-            if (id != 0) {
+            if (id != STRING_ID_NONE) {
                 ride.m_Name = id;
                 ride.m_NameNumber = uint16_t(n);
                 return;

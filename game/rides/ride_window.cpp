@@ -217,9 +217,12 @@ void ride_window_adjust_string(int index, RideWindowData* record, int control, c
     }
     const uint16_t saved = g_GameCommandErrorReason;
     const uint16_t id = user_string_find_slot(name, 0);
+    const uint16_t reason = g_GameCommandErrorReason;
     g_GameCommandErrorReason = saved;
-    if (id == 0) {
-        record->m_Error = TEXT_NO_USER_STRING;
+    // Refused (the name in use, or no slot left): the ride keeps its name and the player
+    // reads why.
+    if (id == STRING_ID_NONE) {
+        record->m_Error = reason == TEXT_NAME_IN_USE ? TEXT_NAME_IN_USE : TEXT_NO_USER_STRING;
         return;
     }
     user_string_free(ride->m_Name);

@@ -125,7 +125,7 @@ TEST_F(HudTutorial, WithTheOptionOffNothingShowsAndTheTimersStayAtZero) {
     EXPECT_FALSE(m_Session->IsTutorialHintSeen(0));
 }
 
-TEST_F(HudTutorial, OnAFreshProfileHintZeroComesTwoSecondsIntoPlayAndHintOneTwoSecondsAfterIt) {
+TEST_F(HudTutorial, OnAFreshProfileHintZeroComesTwoSecondsIntoPlayAndTheCornerButtonsHintTwoSecondsAfterIt) {
     Wait(3.0f, STEP);  // not played yet
     EXPECT_TRUE(Hints().empty());
     PlayPark();
@@ -142,9 +142,9 @@ TEST_F(HudTutorial, OnAFreshProfileHintZeroComesTwoSecondsIntoPlayAndHintOneTwoS
     Wait(1.8f, STEP);
     EXPECT_TRUE(Hints().empty());
     Wait(0.4f, STEP);
-    EXPECT_EQ(Hints(), std::vector<int>{1});
-    // Then 2, 3 and 4 at five seconds each.
-    for (int n : {2, 3, 4}) {
+    EXPECT_EQ(Hints(), std::vector<int>{2});
+    // Then the rides button's hint, 3 and 4 at five seconds each.
+    for (int n : {1, 3, 4}) {
         DismissHints();
         Wait(4.8f, STEP);
         EXPECT_TRUE(Hints().empty()) << n;
@@ -207,6 +207,51 @@ TEST_F(HudTutorial, TheLaterRowsWaitForTheirConditionsAndTouchModeEndsTheChainAt
         }
         if (ride != nullptr)
             ride->CloseNow();
+    }
+}
+
+// The hints about the corner's build buttons wait while a build screen covers them (it came
+// while the ride list the player had opened stood there), and the rides button's hint is
+// left out once the ride list was opened.
+TEST_F(HudTutorial, TheCornerButtonsHintsWaitWhileABuildScreenIsOpen) {
+    PlayPark();
+    StubLayoutShape window;
+    window.m_Window = true;
+    for (int type : {LAYOUT_RIDE_SELECTOR, LAYOUT_PATH_CONSTRUCTION})
+        Stub(type, window);
+    // The screens' own hints (5, 20) seen, so that opening them shows none.
+    const struct {
+        std::vector<int> m_Seen;
+        int m_Screen;  // open while the chain runs; 0 for none
+        int m_Hint;    // the hint that comes
+        float m_Delay;
+        int m_Next;  // the hint that comes once the screen has closed
+    } cases[] = {
+        {{0}, 0, 2, 2.0f, -1},
+        {{0, 5}, LAYOUT_RIDE_SELECTOR, 3, 5.0f, 2},  // 2 and 1 wait, 3 goes ahead
+        {{0, 20}, LAYOUT_PATH_CONSTRUCTION, 3, 5.0f, 2},
+        {{0, 2}, 0, 1, 5.0f, -1},
+        {{0, 2, 20}, LAYOUT_PATH_CONSTRUCTION, 3, 5.0f, 1},
+        {{0, 2, 5}, 0, 3, 5.0f, -1},  // the ride list was opened: no rides button hint
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("hint " + std::to_string(c.m_Hint) + " screen " + std::to_string(c.m_Screen));
+        Profile({});
+        for (int n : c.m_Seen)
+            m_Session->MarkTutorialHintSeen(n);
+        HudLayout* open = c.m_Screen != 0 ? Layouts()->OpenLayout(c.m_Screen, false) : nullptr;
+        Wait(c.m_Delay - 0.3f, STEP);
+        EXPECT_TRUE(Hints().empty());
+        Wait(0.5f, STEP);
+        EXPECT_EQ(Hints(), std::vector<int>{c.m_Hint});
+        if (open != nullptr) {
+            // Closed, the waiting hint comes when its turn does.
+            DismissHints();
+            open->CloseNow();
+            Frames(1);
+            Wait(5.2f, STEP);
+            EXPECT_EQ(Hints(), std::vector<int>{c.m_Next});
+        }
     }
 }
 
@@ -321,18 +366,18 @@ TEST_F(HudTutorial, ASeenHintNeverShowsAgainAndAnUnopenedOneStaysUnseen) {
     DismissHints();
     Tutorial()->ShowHint(5);
     EXPECT_TRUE(Hints().empty());
-    // On a played park the chain skips a seen row.
+    // On a played park the chain skips a seen row (and, hint 5 seen, the rides button's).
     m_Session->MarkTutorialHintSeen(0);
     PlayPark();
     Wait(2.2f, STEP);
-    EXPECT_EQ(Hints(), std::vector<int>{1});
+    EXPECT_EQ(Hints(), std::vector<int>{2});
 
     // No hint screen to open: the hint is kept for later and the chain tries again.
     DismissHints();
     Registry().Stub(LAYOUT_TUTORIAL_HINT, {}, HUD_OPEN_LAYOUT);  // not with an argument
     Wait(5.2f, STEP);
     EXPECT_TRUE(Hints().empty());
-    EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
+    EXPECT_FALSE(m_Session->IsTutorialHintSeen(3));
     EXPECT_FALSE(Tutorial()->IsHintShown());
     EXPECT_LT(Tutorial()->GetChainTimer(), 1.0f);
 
@@ -340,7 +385,7 @@ TEST_F(HudTutorial, ASeenHintNeverShowsAgainAndAnUnopenedOneStaysUnseen) {
     HudLayoutRegistry::Unregister(LAYOUT_TUTORIAL_HINT);
     Logs().Clear();
     Wait(12.0f, STEP);
-    EXPECT_FALSE(m_Session->IsTutorialHintSeen(2));
+    EXPECT_FALSE(m_Session->IsTutorialHintSeen(3));
     EXPECT_EQ(Logs().Count("Unknown Layout type"), 0);
 }
 

@@ -48,7 +48,9 @@ constexpr float TAB_Y = -30.0f;
 // The strip under the item area that holds the item's texts (and the build button).
 constexpr float STRIP_HEIGHT = 26.0f;
 constexpr float ITEM_AREA_INSET = 65.0f;  // the frame's height less the item area's: the title and the strip
-constexpr float EXPANDED_MARGIN = 4.0f;   // the opened list's frame ends this far above the window's bottom
+// The opened list's frame ends this far above the window's bottom: above the bottom bars (the
+// build buttons reach 40 units up), which covered the left of its strip at 960 x 640.
+constexpr float EXPANDED_MARGIN = 42.0f;
 constexpr float ITEM_BUTTON = 36.0f;
 constexpr float BUILD_WIDTH = 96.0f;
 constexpr float POINTER_COST_WIDTH = 80.0f;
@@ -1008,6 +1010,10 @@ void LoRideSelector::PointerHover() {
         SetHeight(ExpandedHeight());
         ScrollToChosen();
         m_Expanded = true;
+        // The opened list reaches down where the tutorial hints stand: the hint (the list's own,
+        // or any other) leaves while the player chooses, and the next waits (HudTutorialManager).
+        if (g_HudLayoutManager != nullptr)
+            g_HudLayoutManager->ResetTutorialHints();
     }
 }
 

@@ -48,7 +48,7 @@ constexpr const char* CLOUD_NO = "HudFrontend_iCloud_Data_ImportDialogNo";
 constexpr const char* IMPORT_PREFIX = "FEImportConfirmation";
 constexpr const char* IMPORT_YES = "FEImportConfirmationDialogYes";
 constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
-// Below the player folder (app/DocumentImport.h).
+// Below the player folder (platform/app/DocumentImport.h).
 constexpr const char* IMPORT_FOLDER = "Inbox";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 

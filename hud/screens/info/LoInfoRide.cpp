@@ -259,6 +259,10 @@ void LoInfoRide::BuildTab() {
     case RIDE_TAB_CUSTOMERS: BuildCustomersTab(); break;
     default: engine_log("LoInfoRide Error : Unknown tab"); break;
     }
+    // A taller tab grows the window downwards from where it stands: it moves up to keep its
+    // body (the results' save button at its foot) on the screen.
+    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr)
+        g_HudTemplates->ClampDragLayoutY(m_Frame);
 }
 
 void LoInfoRide::ClearTab() {

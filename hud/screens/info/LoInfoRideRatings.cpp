@@ -47,9 +47,12 @@ constexpr int POSITIVE_G_ALARM = 500;
 constexpr int NEGATIVE_G_ALARM = -200;
 constexpr int LATERAL_G_ALARM = 280;
 
+// The values stand on the window's dark body: pale gold as the captions' pairs elsewhere (dark
+// brown read at 2.6 : 1), and past a limit a light red in the outlined font (the dark red read
+// at 1 : 1; a red light enough for the body is pale, and the rim sets it apart).
 constexpr float LINE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float ALARM_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
+constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
+constexpr float ALARM_INK[4] = {1.0f, 0.75f, 0.72f, 1.0f};
 
 // The rows by their control bit, in the order they stand.
 struct RowDef {
@@ -81,8 +84,10 @@ void set_text(GUIObject* object, const char* shown) {
 }
 
 void set_ink(GUIObject* object, const float ink[4]) {
-    if (GUIText* text = GUIText::FromObject(object))
+    if (GUIText* text = GUIText::FromObject(object)) {
         text->SetColorV(ink);
+        text->SetFont(hud_ui_item(ink == ALARM_INK ? HUD_ITEM_FONT_OUTLINED : HUD_ITEM_FONT));
+    }
 }
 
 void show(GUIObject* object, bool shown) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
+#include "game/core/game_text.h"
+#include "game/core/le_fields.h"
 #include "game/core/sprite.h"
 #include "game/map/map.h"
 #include "game/peeps/guest.h"
@@ -10,10 +15,13 @@
 #include "game/rides/ride.h"
 #include "game/rides/ride_commands.h"
 #include "game/rides/ride_construction.h"
+#include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/shop_item.h"
 #include "game/rides/track_check.h"
+#include "tests/support/LanguageFileBuilder.h"
 #include "tests/support/TestParkBuilder.h"
+#include "text_ids.h"
 
 namespace {
 
@@ -169,4 +177,62 @@ TEST_F(RideCommandPark, AStallAsksItsItemsDefaultPrice) {
     ASSERT_NE(stall, RIDE_INDEX_NONE);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[stall].m_Price, shop_item_default_price(SHOP_ITEM_DRINK));
     EXPECT_NE(shop_item_default_price(SHOP_ITEM_DRINK), 0);
+}
+
+// A ride of an object with a name of its own keeps that name as text, made when the ride
+// is: where that text cannot be made (no language, as in the content tools) or cannot be
+// kept (the name in use, every user string taken), the ride takes the default name, read
+// when it is shown; never a text of the missing string nor no name at all.
+TEST_F(RideCommandPark, AnOwnNamedRideAlwaysHasANameThatReads) {
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Objects() && builder.SetUpObjects());
+    const int slot = builder.Park().m_StallSlot;
+    auto* object = const_cast<RideObject*>(ride_object_record(slot));
+    ASSERT_NE(object, nullptr);
+    write_le32(object->m_Bytes + RIDE_OBJECT_FLAGS, object->Flags() | RIDE_OBJECT_FLAG_OWN_DESCRIPTION);
+    ASSERT_TRUE(string_id_has_text(object->NameString()));
+    std::string texts;
+    texts.push_back(char(TEXT_FORMAT_STRINGID));
+    texts += " ";
+    texts.push_back(char(TEXT_FORMAT_COMMA16));
+    const std::string language = make_language_file({{TEXT_RIDE_NAME_DEFAULT, texts}, {2 + 28, "Drinks"}});
+    struct Case {
+        const char* m_What;
+        bool m_Language;
+        bool m_StringsFull;
+        const char* m_Want;  // the user string's text; null for the default name
+    };
+    const Case cases[] = {
+        {"the texts loaded", true, false, "Test stall 1"},
+        {"no language loaded", false, false, nullptr},
+        {"every user string taken", true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        game_text_unload_language();
+        if (c.m_Language) {
+            ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
+            // A language load forgets the objects' texts until they load again.
+            game_text_set_object_string(object->NameString(), "Test stall");
+        }
+        user_strings_clear_all();
+        if (c.m_StringsFull)
+            for (auto& text : g_GameState.m_Park.m_UserStrings)
+                std::snprintf(text, sizeof text, "taken");
+        const uint8_t index = ride_create(TestParkBuilder::STALL_TYPE, uint8_t(slot));
+        ASSERT_NE(index, RIDE_INDEX_NONE);
+        const Ride& r = g_GameState.m_Park.m_Rides[index];
+        if (c.m_Want != nullptr) {
+            ASSERT_TRUE(r.m_Name >= STRING_ID_USER_FIRST && r.m_Name <= STRING_ID_USER_LAST) << r.m_Name;
+            EXPECT_STREQ(g_GameState.m_Park.m_UserStrings[r.m_Name & 0x3FF], c.m_Want);
+        } else {
+            EXPECT_EQ(r.m_Name, TEXT_RIDE_NAME_DEFAULT);
+            EXPECT_EQ(r.m_NameArg, uint16_t(r.m_Type + 2));
+        }
+        ASSERT_NE(game_command_issue(GAME_COMMAND_DEMOLISH_RIDE, 0, 0, GAME_COMMAND_FLAG_APPLY, index, 0, 0, 0, nullptr,
+                                     nullptr),
+                  GAME_COMMAND_FAILURE);
+    }
+    game_text_unload_language();
+    user_strings_clear_all();
 }

@@ -380,6 +380,14 @@ TEST_F(RideWindow, RefusedChangesSetTheirTexts) {
     EXPECT_EQ(d.m_Error, 0);
     EXPECT_NE(r.m_Name, 1234);
     EXPECT_STREQ(ride_list_cached_ride_name(RIDE), "Big One");
+
+    // A name another holds is refused, and the ride keeps its own (it lost it, to no name).
+    const uint16_t own = r.m_Name;
+    ASSERT_NE(user_string_find_slot("Taken", 0), STRING_ID_NONE);
+    ride_window_adjust_string(RIDE, &d, 0, "Taken");
+    EXPECT_EQ(d.m_Error, TEXT_NAME_IN_USE);
+    EXPECT_EQ(r.m_Name, own);
+    EXPECT_STREQ(ride_list_cached_ride_name(RIDE), "Big One");
 }
 
 TEST_F(RideWindow, TheSameMusicStyleAgainChangesNothing) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RunOptions.h"
+#include "platform/app/RunOptions.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostFrameQueue.h"

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
 #include "game/core/park_start.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
@@ -15,6 +17,7 @@
 #include "game/files/scenario_list.h"
 #include "game/map/plugin.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_info.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
@@ -22,6 +25,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
+#include "text_ids.h"
 #include "tools/scenarios/ScenarioObjects.h"
 
 namespace {
@@ -84,6 +88,39 @@ TEST_F(TitlePark, RidesRunAndACrowdWalksAfterItsWarmUp) {
     EXPECT_GE(coasters, any ? 1 : 0);
     EXPECT_GE(g_GameState.m_Park.m_GuestsInPark, 100);
     EXPECT_NE(g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_OPEN, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every ride's name reads on its entrance sign in the language loaded: the tool that builds
+// the park loads none, and a ride named there kept "Null String Pointer" for good.
+TEST_F(TitlePark, EveryRidesSignReadsItsName) {
+    game_text_unload_language();
+    load_language_file();
+    ASSERT_TRUE(game_language_loaded()) << game_language_error();
+    const char* file = game_title_park_file_name();
+    game_mode_front_end_begin();
+    ASSERT_TRUE(scenario_load_begin(file, FILER_PATH_RESOURCES)) << file;
+    int code = 0;
+    ASSERT_EQ(park_file_fixture_run(scenario_load_step, &code), 1);
+    int named = 0;
+    for (int i = 0; i < RIDE_COUNT; ++i) {
+        const Ride* r = ride_get_used(i);
+        if (r == nullptr)
+            continue;
+        GameTextArgs args;
+        game_text_args_clear(args);
+        ride_set_name_args(*r, args, 0);
+        char sign[256];
+        format_string(TEXT_SIGN_RIDE_NAME, sign, sizeof sign, &args);
+        EXPECT_EQ(std::strstr(sign, "Null String"), nullptr) << "ride " << i << " reads \"" << sign << "\"";
+        EXPECT_GT(std::strlen(sign), 2u) << "ride " << i;
+        ++named;
+    }
+    EXPECT_GE(named, 3);
+    game_text_unload_language();
 }
 
 }  // namespace

@@ -300,15 +300,22 @@ TEST_F(FootpathPointer, NoGhostStaysWhicheverWayTheToolEnds) {
                     n += tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_is_ghost(e);
         return n;
     };
-    enum How { CLOSE_BUTTON, CANCEL_KEY, SCENERY_TOOL, RIDE_TOOL };
+    enum How { CLOSE_BUTTON, CANCEL_KEY, SCENERY_TOOL, RIDE_TOOL, TERRAFORM_TOOL, ALL_TOOLS };
     struct Case {
         const char* m_Name;
         bool m_Run;
         How m_How;
     };
-    const Case cases[] = {{"the close button", false, CLOSE_BUTTON},       {"the cancel key", false, CANCEL_KEY},
-                          {"the scenery tool", false, SCENERY_TOOL},       {"the ride tool", false, RIDE_TOOL},
-                          {"a run, the close button", true, CLOSE_BUTTON}, {"a run, the cancel key", true, CANCEL_KEY}};
+    const Case cases[] = {{"the close button", false, CLOSE_BUTTON},
+                          {"the cancel key", false, CANCEL_KEY},
+                          {"the scenery tool", false, SCENERY_TOOL},
+                          {"the ride tool", false, RIDE_TOOL},
+                          {"a run, the close button", true, CLOSE_BUTTON},
+                          {"a run, the cancel key", true, CANCEL_KEY},
+                          {"the terraform tool", false, TERRAFORM_TOOL},
+                          {"a run, the terraform tool", true, TERRAFORM_TOOL},
+                          {"every tool closed (a save or the menu)", false, ALL_TOOLS},
+                          {"a run, every tool closed", true, ALL_TOOLS}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
         if (g_HudPath == nullptr)
@@ -334,6 +341,8 @@ TEST_F(FootpathPointer, NoGhostStaysWhicheverWayTheToolEnds) {
         case CANCEL_KEY: Key(8); break;
         case SCENERY_TOOL: g_HudGame->OpenSceneryTool(); break;
         case RIDE_TOOL: g_HudGame->OpenRideTool(true); break;
+        case TERRAFORM_TOOL: g_HudGame->OpenTerraformTool(); break;
+        case ALL_TOOLS: g_HudGame->CloseConstructionTools(); break;
         }
         Frames(3);
         EXPECT_EQ(g_HudPath, nullptr);
@@ -342,6 +351,7 @@ TEST_F(FootpathPointer, NoGhostStaysWhicheverWayTheToolEnds) {
         EXPECT_EQ(ghosts(), 0);
         g_HudGame->CloseSceneryTool();
         g_HudGame->CloseRideTool();
+        g_HudGame->CloseTerraformTool();
         Frames(30);
     }
 }

@@ -230,3 +230,80 @@ TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
         }
     }
 }
+
+// With a pointer, the list opened out under it stands clear of the build buttons in the bottom
+// corner (they covered the left of its strip at 960 x 640) and of the tutorial hints: the hint
+// open when the list opens (its own "choose a ride") leaves, and no other comes while it is open
+// (a hint covered the strip of the opened list at 1024 x 768).
+TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
+    Unstub(LAYOUT_MAIN02);
+    Unstub(LAYOUT_TUTORIAL_HINT);
+    PlayDesignPark();
+    PointerMode(true);
+    Hud()->GetResourceManager()->LoadResources();
+    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+        research_item_invented(research_ride_item(type, slot), false);
+    m_Session->SetTutorialHints(true);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1280, 780}, {1920, 1080}};
+    const auto box_of = [](GUIObject* w) {
+        MthVector2 lo{0, 0}, hi{0, 0};
+        w->GetClipBounds(&lo, &hi);
+        return CensusBox{lo.x, lo.y, hi.x, hi.y};
+    };
+    for (const Size size : sizes) {
+        const std::string name = "clear_" + std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height);
+        SCOPED_TRACE(name);
+        if (size.m_Width != Width() || size.m_Height != Height()) {
+            ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
+        }
+        // The timed hint 3 left unseen: it would come five seconds after a hint goes.
+        m_Session->ResetTutorialHintsSeen();
+        for (int n : {0, 1, 2, 4})
+            m_Session->MarkTutorialHintSeen(n);
+        MoveMouse(float(Width()) - 4.0f, float(Height()) / 2.0f);
+        Frames(5);
+        g_HudGame->OpenRideTool(true);
+        Frames(30);
+        auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+        ASSERT_NE(selector, nullptr);
+        auto* hint = FindLayout(LAYOUT_TUTORIAL_HINT);
+        ASSERT_NE(hint, nullptr) << "the list's own hint opens with it";
+        const MthVector2 area = Centre(selector->GetWidget(RIDESEL_ITEM_AREA));
+        MoveMouse(area.x, area.y);
+        Frames(5);
+        ASSERT_TRUE(selector->IsExpanded());
+        Wait(1.0f);
+        Gui()->RefreshAllLayouts(true);
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);  // nothing else clears where the hint stood
+        Frame(name.c_str());
+        const CensusBox frame = box_of(selector->GetFrame().m_Main);
+        // Gone, or at least going and no longer over the list.
+        if (HudLayout* open = FindLayout(LAYOUT_TUTORIAL_HINT)) {
+            GUIObject* panel = open->GetRoot();
+            EXPECT_TRUE(open->IsAnimatingOut() || panel == nullptr || !box_of(panel).Overlaps(frame, 2.0f))
+                << "a hint over the opened list " << box_of(panel).Text() << " on " << frame.Text();
+        }
+        auto* bar = FindLayout(LAYOUT_MAIN02);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->GetRoot(), nullptr);
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (!w.m_Interactive || !bar->GetRoot()->IsAncestorOf(w.m_Widget) || !w.m_Drawn)
+                continue;
+            EXPECT_FALSE(w.m_Box.Overlaps(frame, 2.0f))
+                << w.m_Name << " " << w.m_Box.Text() << " over the list " << frame.Text();
+        }
+        // No other hint comes while the list stays open.
+        Wait(7.0f, 0.1f);
+        HudLayout* later = FindLayout(LAYOUT_TUTORIAL_HINT);
+        EXPECT_TRUE(later == nullptr || later->IsAnimatingOut()) << "a hint came while the list was open";
+        MoveMouse(float(Width()) - 4.0f, float(Height()) / 2.0f);
+        Frames(5);
+        g_HudGame->CloseRideTool();
+        Frames(30);
+        Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
+        Frames(30);
+    }
+}

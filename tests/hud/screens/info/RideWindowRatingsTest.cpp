@@ -64,7 +64,8 @@ protected:
             return false;
         float ink[4];
         text->GetColor(ink);
-        return ink[0] > 0.5f;
+        // The plain values are pale gold, the alarm's a light red: more blue than gold has.
+        return ink[0] > 0.5f && ink[2] > 0.65f;
     }
     // The save button and, on the scenery page, the others: activated as a tap activates them.
     void Activate(::LoInfoRide* window, int slot) {

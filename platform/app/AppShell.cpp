@@ -1,4 +1,4 @@
-#include "app/AppShell.h"
+#include "platform/app/AppShell.h"
 
 #include <cmath>
 

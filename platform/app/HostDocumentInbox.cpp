@@ -1,4 +1,4 @@
-#include "app/HostDocumentInbox.h"
+#include "platform/app/HostDocumentInbox.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

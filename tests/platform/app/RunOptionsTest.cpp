@@ -1,4 +1,4 @@
-#include "app/RunOptions.h"
+#include "platform/app/RunOptions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

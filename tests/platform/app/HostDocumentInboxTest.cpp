@@ -1,6 +1,6 @@
 // Files reaching the game on the desktop: the command line, a drop on the window and the
 // polled Inbox, whose files go once they are parked.
-#include "app/HostDocumentInbox.h"
+#include "platform/app/HostDocumentInbox.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppShell.h"
-#include "app/DocumentImport.h"
+#include "platform/app/AppShell.h"
+#include "platform/app/DocumentImport.h"
 #include "platform/host/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentImport.h"
+#include "platform/app/DocumentImport.h"
 
 class HostDocumentInbox {
 public:

@@ -1,4 +1,4 @@
-#include "app/RunOptions.h"
+#include "platform/app/RunOptions.h"
 
 #include <climits>
 #include <cstring>

@@ -11,11 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/AppShell.h"
-#include "app/DocumentImport.h"
-#include "app/HostDocumentInbox.h"
-#include "app/ResourceCheck.h"
-#include "app/RunOptions.h"
 #include "engine/EngineLog.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
@@ -34,6 +29,11 @@
 #include "hud/HudTrace.h"
 #include "hud/HudWidgetDump.h"
 #include "platform/MediaPlayers.h"
+#include "platform/app/AppShell.h"
+#include "platform/app/DocumentImport.h"
+#include "platform/app/HostDocumentInbox.h"
+#include "platform/app/ResourceCheck.h"
+#include "platform/app/RunOptions.h"
 #include "platform/cloud/CloudManageriOS.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/FolderLock.h"

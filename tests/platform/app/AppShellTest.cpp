@@ -1,5 +1,5 @@
 // The launch before the engine, the start-up after it, and the life cycle the window passes on.
-#include "app/AppShell.h"
+#include "platform/app/AppShell.h"
 
 #include <gtest/gtest.h>
 

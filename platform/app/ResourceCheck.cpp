@@ -1,5 +1,5 @@
 // The resource folder against the build's list of it.
-#include "app/ResourceCheck.h"
+#include "platform/app/ResourceCheck.h"
 
 #include <sys/stat.h>
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppShell.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/iPhoneEAGLView.h"
+#include "platform/app/AppShell.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/LaunchScreen.h"
 #include "platform/host/PngFile.h"

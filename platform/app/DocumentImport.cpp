@@ -1,4 +1,4 @@
-#include "app/DocumentImport.h"
+#include "platform/app/DocumentImport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

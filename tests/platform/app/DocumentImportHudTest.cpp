@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/DocumentImport.h"
 #include "game/core/game_session.h"
 #include "game/files/park_file.h"
 #include "game/files/saved_games.h"
 #include "hud/HudImportFile.h"
+#include "platform/app/DocumentImport.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"

@@ -1,6 +1,6 @@
 // Files from outside parked in the documents folder: names, refusals of untrusted files and
 // clashes with files parked before.
-#include "app/DocumentImport.h"
+#include "platform/app/DocumentImport.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The start-up check of the resource folder against the build's list.
-#include "app/ResourceCheck.h"
+#include "platform/app/ResourceCheck.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
