@@ -179,7 +179,7 @@ constexpr TrackPaintRow RT11_ROWS[] = {
     track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
     track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
     track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_ANIMATED_113, LEVEL_113),

@@ -127,7 +127,7 @@ constexpr TrackPaintRow RT50_ROWS[] = {
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, SLOPE_12_PAINTERS),
     track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
     track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),

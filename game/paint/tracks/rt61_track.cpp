@@ -136,7 +136,7 @@ constexpr TrackPaintRow RT61_ROWS[] = {
     track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
     track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, BEND_50_PAINTERS),
     track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };

@@ -241,10 +241,10 @@ constexpr TrackPaintRow RT66_ROWS[] = {
     track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
     track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
     track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row(TRACK_TYPE_TURN_BACK_UP, 4, HUMP),
+    track_row(TRACK_TYPE_TURN_BACK_UP, HUMP),
     track_row_reversed(TRACK_TYPE_TURN_BACK_DOWN),
-    track_row(TRACK_TYPE_ROLL_FULL_LEFT, 6, TILES_199),
-    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, 6, TILES_200),
+    track_row(TRACK_TYPE_ROLL_FULL_LEFT, TILES_199),
+    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, TILES_200),
 };
 
 }  // namespace

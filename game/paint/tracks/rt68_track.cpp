@@ -13,7 +13,7 @@ constexpr auto DROP_123 = track_list_painters<drop, 4 * 4>();
 constexpr TrackPaintRow RT68_OWN_ROWS[] = {
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     // Its own four-tile type.
-    track_row(TRACK_TYPE_CABLE_LIFT, 4, DROP_123),
+    track_row(TRACK_TYPE_CABLE_LIFT, DROP_123),
 };
 
 constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);

@@ -105,7 +105,7 @@ constexpr TrackPaintRow RT78_ROWS[] = {
     track_row(TRACK_TYPE_STATION_BACK, STATION),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER_PAINTERS),
     track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };

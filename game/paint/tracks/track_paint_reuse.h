@@ -66,12 +66,16 @@ struct TrackPaintRow {
 // ---- Rows ------------------------------------------------------------------------------------------
 // Painters come as an array (TrackPainter[N] or std::array) with static storage.
 
-// A one-tile type with its four painters, or a type of `tiles` tiles with 4 x tiles
-// painters, direction-major (direction 0's tiles first). Null entries paint nothing.
+// A type with 4 x tiles painters, direction-major (direction 0's tiles first): four for a
+// one-tile type, so the painters give the tile count. Null entries paint nothing.
 template <typename P>
 constexpr TrackPaintRow track_row(int type, const P& painters) {
-    return {uint8_t(type), TRACK_ROW_OWN, 1, std::data(painters), uint16_t(std::size(painters)), 0xF, -1, 0, {}};
+    const size_t n = std::size(painters);
+    if (n == 0 || n % 4 != 0 || n > 4 * TRACK_PAINT_MAX_TILES)
+        throw "a row's painters are not four per tile";
+    return {uint8_t(type), TRACK_ROW_OWN, uint8_t(n / 4), std::data(painters), uint16_t(n), 0xF, -1, 0, {}};
 }
+// The same with its tile count written out (checked against the painters).
 template <typename P>
 constexpr TrackPaintRow track_row(int type, int tiles, const P& painters) {
     return {uint8_t(type),
