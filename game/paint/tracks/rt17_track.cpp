@@ -8,6 +8,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -184,40 +185,21 @@ constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
 constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
 template <int TYPE>
 constexpr auto DIAGONAL = track_list_painters<rt17::diagonal_ops<TYPE>, 16>();
-constexpr auto DIAGONAL_141 = DIAGONAL<141>;
-constexpr auto DIAGONAL_142 = DIAGONAL<142>;
-constexpr auto DIAGONAL_143 = DIAGONAL<143>;
-constexpr auto DIAGONAL_144 = DIAGONAL<144>;
-constexpr auto DIAGONAL_145 = DIAGONAL<145>;
-constexpr auto DIAGONAL_146 = DIAGONAL<146>;
-constexpr auto DIAGONAL_147 = DIAGONAL<147>;
-constexpr auto DIAGONAL_148 = DIAGONAL<148>;
-constexpr auto DIAGONAL_149 = DIAGONAL<149>;
-constexpr auto DIAGONAL_150 = DIAGONAL<150>;
-constexpr auto DIAGONAL_151 = DIAGONAL<151>;
-constexpr auto DIAGONAL_152 = DIAGONAL<152>;
-constexpr auto DIAGONAL_153 = DIAGONAL<153>;
 template <int TYPE>
 constexpr auto BANK = track_list_painters<rt17::bank_ops<TYPE>, 16>();
-constexpr auto BANK_158 = BANK<158>;
-constexpr auto BANK_159 = BANK<159>;
-constexpr auto BANK_160 = BANK<160>;
-constexpr auto BANK_161 = BANK<161>;
-constexpr auto BANK_162 = BANK<162>;
-constexpr auto BANK_163 = BANK<163>;
-constexpr auto BANK_164 = BANK<164>;
-constexpr auto BANK_165 = BANK<165>;
-constexpr auto BANK_166 = BANK<166>;
-constexpr auto BANK_167 = BANK<167>;
-constexpr auto BANK_168 = BANK<168>;
-constexpr auto BANK_169 = BANK<169>;
-constexpr auto BANK_170 = BANK<170>;
-constexpr auto BANK_171 = BANK<171>;
 constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
 constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
 constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
 constexpr auto HALF_94 = rt17::half_ring<rt17::HALF_T>(std::make_index_sequence<28>{});
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    DIAGONAL<141>, DIAGONAL<142>, DIAGONAL<143>, DIAGONAL<144>, DIAGONAL<145>, DIAGONAL<146>, DIAGONAL<147>,
+    DIAGONAL<148>, DIAGONAL<149>, DIAGONAL<150>, DIAGONAL<151>, DIAGONAL<152>, DIAGONAL<153>);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS =
+    track_painters_join(BANK<158>, BANK<159>, BANK<160>, BANK<161>, BANK<162>, BANK<163>, BANK<164>, BANK<165>,
+                        BANK<166>, BANK<167>, BANK<168>, BANK<169>, BANK<170>, BANK<171>);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -256,36 +238,9 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, BANK_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, BANK_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, BANK_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, BANK_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, BANK_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, BANK_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, BANK_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, BANK_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, BANK_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, BANK_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, BANK_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, BANK_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, BANK_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, BANK_171),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
 };
-constexpr auto RT17_TABLE_ROWS = track_rows_with_reverses<RT17_ROWS>();
+constexpr auto RT17_TABLE_ROWS = track_rows_with_reverses<RT17_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
 
 }  // namespace
 

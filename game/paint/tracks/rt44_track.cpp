@@ -17,6 +17,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -256,37 +257,10 @@ constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
 constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
 constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
 constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
-constexpr auto DIAGONAL_141_PAINTERS = track_tile_painters<DIAGONAL_141>();
-constexpr auto DIAGONAL_142_PAINTERS = track_tile_painters<DIAGONAL_142>();
-constexpr auto DIAGONAL_143_PAINTERS = track_tile_painters<DIAGONAL_143>();
-constexpr auto DIAGONAL_144_PAINTERS = track_tile_painters<DIAGONAL_144>();
-constexpr auto DIAGONAL_145_PAINTERS = track_tile_painters<DIAGONAL_145>();
-constexpr auto DIAGONAL_146_PAINTERS = track_tile_painters<DIAGONAL_146>();
-constexpr auto DIAGONAL_147_PAINTERS = track_tile_painters<DIAGONAL_147>();
-constexpr auto DIAGONAL_148_PAINTERS = track_tile_painters<DIAGONAL_148>();
-constexpr auto DIAGONAL_149_PAINTERS = track_tile_painters<DIAGONAL_149>();
-constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
-constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
-constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
-constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
 constexpr auto DIAGONAL_154_PAINTERS = track_tile_painters<DIAGONAL_154>();
 constexpr auto DIAGONAL_155_PAINTERS = track_tile_painters<DIAGONAL_155>();
 constexpr auto DIAGONAL_156_PAINTERS = track_tile_painters<DIAGONAL_156>();
 constexpr auto DIAGONAL_157_PAINTERS = track_tile_painters<DIAGONAL_157>();
-constexpr auto DIAGONAL_158_PAINTERS = track_tile_painters<DIAGONAL_158>();
-constexpr auto DIAGONAL_159_PAINTERS = track_tile_painters<DIAGONAL_159>();
-constexpr auto DIAGONAL_160_PAINTERS = track_tile_painters<DIAGONAL_160>();
-constexpr auto DIAGONAL_161_PAINTERS = track_tile_painters<DIAGONAL_161>();
-constexpr auto DIAGONAL_162_PAINTERS = track_tile_painters<DIAGONAL_162>();
-constexpr auto DIAGONAL_163_PAINTERS = track_tile_painters<DIAGONAL_163>();
-constexpr auto DIAGONAL_164_PAINTERS = track_tile_painters<DIAGONAL_164>();
-constexpr auto DIAGONAL_165_PAINTERS = track_tile_painters<DIAGONAL_165>();
-constexpr auto DIAGONAL_166_PAINTERS = track_tile_painters<DIAGONAL_166>();
-constexpr auto DIAGONAL_167_PAINTERS = track_tile_painters<DIAGONAL_167>();
-constexpr auto DIAGONAL_168_PAINTERS = track_tile_painters<DIAGONAL_168>();
-constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
-constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
-constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
 // The ten-tile elements' tiles 4 and 5 are one painter.
 template <const auto& TILES>
@@ -334,6 +308,20 @@ constexpr auto VERTICAL_131_PAINTERS = track_list_painters<forward<VERTICAL_130_
 constexpr auto TWIST_249_PAINTERS = track_list_painters<twist_249, 4>();
 constexpr auto TWIST_250_PAINTERS = track_list_painters<twist_250, 4>();
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_tile_painters<DIAGONAL_141>(), track_tile_painters<DIAGONAL_142>(), track_tile_painters<DIAGONAL_143>(),
+    track_tile_painters<DIAGONAL_144>(), track_tile_painters<DIAGONAL_145>(), track_tile_painters<DIAGONAL_146>(),
+    track_tile_painters<DIAGONAL_147>(), track_tile_painters<DIAGONAL_148>(), track_tile_painters<DIAGONAL_149>(),
+    track_tile_painters<DIAGONAL_150>(), track_tile_painters<DIAGONAL_151>(), track_tile_painters<DIAGONAL_152>(),
+    track_tile_painters<DIAGONAL_153>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    track_tile_painters<DIAGONAL_158>(), track_tile_painters<DIAGONAL_159>(), track_tile_painters<DIAGONAL_160>(),
+    track_tile_painters<DIAGONAL_161>(), track_tile_painters<DIAGONAL_162>(), track_tile_painters<DIAGONAL_163>(),
+    track_tile_painters<DIAGONAL_164>(), track_tile_painters<DIAGONAL_165>(), track_tile_painters<DIAGONAL_166>(),
+    track_tile_painters<DIAGONAL_167>(), track_tile_painters<DIAGONAL_168>(), track_tile_painters<DIAGONAL_169>(),
+    track_tile_painters<DIAGONAL_170>(), track_tile_painters<DIAGONAL_171>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -391,37 +379,10 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153_PAINTERS),
     track_row(TRACK_TYPE_DIAG_FLAT_TO_STEEP_UP, DIAGONAL_154_PAINTERS),
     track_row(TRACK_TYPE_DIAG_STEEP_UP_TO_FLAT, DIAGONAL_155_PAINTERS),
     track_row(TRACK_TYPE_DIAG_FLAT_TO_STEEP_DOWN, DIAGONAL_156_PAINTERS),
     track_row(TRACK_TYPE_DIAG_STEEP_DOWN_TO_FLAT, DIAGONAL_157_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, QUARTER_179_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, QUARTER_181_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
@@ -446,7 +407,7 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
-constexpr auto RT44_TABLE_ROWS = track_rows_with_reverses<RT44_ROWS>();
+constexpr auto RT44_TABLE_ROWS = track_rows_with_reverses<RT44_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
 
 }  // namespace
 

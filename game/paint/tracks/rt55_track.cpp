@@ -16,6 +16,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -1005,20 +1006,7 @@ constexpr FormTile diagonal_tile(int i) {
 }
 constexpr auto DIAGONAL_TWINS = track_list_painters<form_twin<diagonal_tile>, 13 * 16>();
 constexpr auto DIAGONAL_PAINTERS = track_list_painters<form_normal<diagonal_tile, DIAGONAL_TWINS>, 13 * 16>();
-constexpr auto diagonal_tiles(int type) { return painters_of<16>(DIAGONAL_PAINTERS, size_t(type - 141) * 16); }
-constexpr auto DIAGONAL_141 = diagonal_tiles(141);
-constexpr auto DIAGONAL_142 = diagonal_tiles(142);
-constexpr auto DIAGONAL_143 = diagonal_tiles(143);
-constexpr auto DIAGONAL_144 = diagonal_tiles(144);
-constexpr auto DIAGONAL_145 = diagonal_tiles(145);
-constexpr auto DIAGONAL_146 = diagonal_tiles(146);
-constexpr auto DIAGONAL_147 = diagonal_tiles(147);
-constexpr auto DIAGONAL_148 = diagonal_tiles(148);
-constexpr auto DIAGONAL_149 = diagonal_tiles(149);
-constexpr auto DIAGONAL_150 = diagonal_tiles(150);
-constexpr auto DIAGONAL_151 = diagonal_tiles(151);
-constexpr auto DIAGONAL_152 = diagonal_tiles(152);
-constexpr auto DIAGONAL_153 = diagonal_tiles(153);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
 
 // ---- Banked diagonal track and its transitions (track types 158 to 171) -----------------------------
 
@@ -1108,23 +1096,7 @@ constexpr FormTile banked_diagonal_tile(int i) {
 constexpr auto BANKED_DIAGONAL_TWINS = track_list_painters<form_twin<banked_diagonal_tile>, 14 * 16>();
 constexpr auto BANKED_DIAGONAL_PAINTERS =
     track_list_painters<form_normal<banked_diagonal_tile, BANKED_DIAGONAL_TWINS>, 14 * 16>();
-constexpr auto banked_diagonal_tiles(int type) {
-    return painters_of<16>(BANKED_DIAGONAL_PAINTERS, size_t(type - 158) * 16);
-}
-constexpr auto BANKED_DIAGONAL_158 = banked_diagonal_tiles(158);
-constexpr auto BANKED_DIAGONAL_159 = banked_diagonal_tiles(159);
-constexpr auto BANKED_DIAGONAL_160 = banked_diagonal_tiles(160);
-constexpr auto BANKED_DIAGONAL_161 = banked_diagonal_tiles(161);
-constexpr auto BANKED_DIAGONAL_162 = banked_diagonal_tiles(162);
-constexpr auto BANKED_DIAGONAL_163 = banked_diagonal_tiles(163);
-constexpr auto BANKED_DIAGONAL_164 = banked_diagonal_tiles(164);
-constexpr auto BANKED_DIAGONAL_165 = banked_diagonal_tiles(165);
-constexpr auto BANKED_DIAGONAL_166 = banked_diagonal_tiles(166);
-constexpr auto BANKED_DIAGONAL_167 = banked_diagonal_tiles(167);
-constexpr auto BANKED_DIAGONAL_168 = banked_diagonal_tiles(168);
-constexpr auto BANKED_DIAGONAL_169 = banked_diagonal_tiles(169);
-constexpr auto BANKED_DIAGONAL_170 = banked_diagonal_tiles(170);
-constexpr auto BANKED_DIAGONAL_171 = banked_diagonal_tiles(171);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 
 // ---- Vertical track and the track into and out of it (track types 126 to 131) -----------------------
 
@@ -1402,33 +1374,6 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, BANKED_DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, BANKED_DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, BANKED_DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, BANKED_DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, BANKED_DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, BANKED_DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, BANKED_DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, BANKED_DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, BANKED_DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, BANKED_DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, BANKED_DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, BANKED_DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, BANKED_DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, BANKED_DIAGONAL_171),
     track_row(TRACK_TYPE_TWIST_FALLING_LEFT, ROLL_187),
     track_row(TRACK_TYPE_TWIST_FALLING_RIGHT, ROLL_188),
     track_row(TRACK_TYPE_DIVE_96, LOOP_206),
@@ -1437,7 +1382,7 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_shared(TRACK_TYPE_DIVE_128, TRACK_TYPE_DIVE_96),
     track_row_shared(TRACK_TYPE_RISE_OVER_128_B, TRACK_TYPE_RISE_OVER_96),
 };
-constexpr auto RT55_TABLE_ROWS = track_rows_with_reverses<RT55_ROWS>();
+constexpr auto RT55_TABLE_ROWS = track_rows_with_reverses<RT55_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -146,6 +147,10 @@ constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(SQUARE_141, SQUARE_142, SQUARE_143, SQUARE_144, SQUARE_145, SQUARE_146, SQUARE_147, SQUARE_148,
+                        SQUARE_149, SQUARE_150, SQUARE_151, SQUARE_152, SQUARE_153);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -192,19 +197,6 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, BANKED_DIAGONAL_137),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, BANKED_DIAGONAL_138),
-    track_row(TRACK_TYPE_DIAG_FLAT, SQUARE_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, SQUARE_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, SQUARE_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, SQUARE_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, SQUARE_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, SQUARE_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, SQUARE_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, SQUARE_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, SQUARE_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, SQUARE_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, SQUARE_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, SQUARE_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, SQUARE_153),
     track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, BANKED_SQUARE_PAINTERS[0]),
     track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, BANKED_SQUARE_PAINTERS[1]),
     track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, BANKED_SQUARE_PAINTERS[2]),
@@ -258,7 +250,7 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT, PAIR_247),
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT, PAIR_248),
 };
-constexpr auto RT57_TABLE_ROWS = track_rows_with_reverses<RT57_ROWS>();
+constexpr auto RT57_TABLE_ROWS = track_rows_with_reverses<RT57_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -299,16 +300,14 @@ template <const Diagonal& D>
 constexpr auto diagonal_painters() {
     return track_list_painters<diagonal<D>, 16>();
 }
-constexpr auto DIAGONAL_141 = diagonal_painters<FLAT_141>();
-constexpr auto DIAGONAL_142 = diagonal_painters<SLOPE_142>();
-constexpr auto DIAGONAL_144 = diagonal_painters<SLOPE_144>();
-constexpr auto DIAGONAL_147 = diagonal_painters<SLOPE_147>();
-constexpr auto DIAGONAL_148 = diagonal_painters<SLOPE_148>();
-constexpr auto DIAGONAL_150 = diagonal_painters<SLOPE_150>();
-constexpr auto DIAGONAL_153 = diagonal_painters<SLOPE_153>();
 
 // ---- The element table -----------------------------------------------------------------------------
 
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(diagonal_painters<FLAT_141>(), diagonal_painters<SLOPE_142>(), diagonal_painters<SLOPE_144>(),
+                        diagonal_painters<SLOPE_147>(), diagonal_painters<SLOPE_148>(), diagonal_painters<SLOPE_150>(),
+                        diagonal_painters<SLOPE_153>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT6_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -325,15 +324,8 @@ constexpr TrackPaintRow RT6_ROWS[] = {
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
 };
-constexpr auto RT6_TABLE_ROWS = track_rows_with_reverses<RT6_ROWS>();
+constexpr auto RT6_TABLE_ROWS = track_rows_with_reverses<RT6_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -274,16 +275,15 @@ constexpr auto SHIFT_38_PAINTERS = track_tile_painters<SHIFT_38>();
 constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
 constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
 constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
 
 constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -298,15 +298,8 @@ constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TURN_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153_PAINTERS),
 };
-constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS>();
+constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/rt88_curves.h"
 #include "game/paint/tracks/rt88_diagonals.h"
 #include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -138,32 +139,20 @@ constexpr auto PLATE_TRACK = track_list_painters<plate_track, 4>();
 
 // ---- Pieces across the square ----------------------------------------------------------------------
 
-constexpr auto DIAGONAL_141 = diagonal_painters<0>();
-constexpr auto DIAGONAL_142 = diagonal_painters<1>();
-constexpr auto DIAGONAL_144 = diagonal_painters<2>();
-constexpr auto DIAGONAL_147 = diagonal_painters<3>();
-constexpr auto DIAGONAL_148 = diagonal_painters<4>();
-constexpr auto DIAGONAL_150 = diagonal_painters<5>();
-constexpr auto DIAGONAL_153 = diagonal_painters<6>();
-constexpr auto DIAGONAL_158 = diagonal_painters<7>();
-constexpr auto DIAGONAL_159 = diagonal_painters<8>();
-constexpr auto DIAGONAL_160 = diagonal_painters<9>();
-constexpr auto DIAGONAL_161 = diagonal_painters<10>();
-constexpr auto DIAGONAL_162 = diagonal_painters<11>();
-constexpr auto DIAGONAL_163 = diagonal_painters<12>();
-constexpr auto DIAGONAL_164 = diagonal_painters<13>();
-constexpr auto DIAGONAL_165 = diagonal_painters<14>();
-constexpr auto DIAGONAL_166 = diagonal_painters<15>();
-constexpr auto DIAGONAL_167 = diagonal_painters<16>();
-constexpr auto DIAGONAL_168 = diagonal_painters<17>();
-constexpr auto DIAGONAL_169 = diagonal_painters<18>();
-constexpr auto DIAGONAL_170 = diagonal_painters<19>();
-constexpr auto DIAGONAL_171 = diagonal_painters<20>();
-
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr uint8_t FIRST_TWO = 0b0011;
 
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(diagonal_painters<0>(), diagonal_painters<1>(), diagonal_painters<2>(), diagonal_painters<3>(),
+                        diagonal_painters<4>(), diagonal_painters<5>(), diagonal_painters<6>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    diagonal_painters<7>(), diagonal_painters<8>(), diagonal_painters<9>(), diagonal_painters<10>(),
+    diagonal_painters<11>(), diagonal_painters<12>(), diagonal_painters<13>(), diagonal_painters<14>(),
+    diagonal_painters<15>(), diagonal_painters<16>(), diagonal_painters<17>(), diagonal_painters<18>(),
+    diagonal_painters<19>(), diagonal_painters<20>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -196,29 +185,8 @@ constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171),
 };
-constexpr auto RT88_TABLE_ROWS = track_rows_with_reverses<RT88_ROWS>();
+constexpr auto RT88_TABLE_ROWS = track_rows_with_reverses<RT88_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
 
 }  // namespace
 
