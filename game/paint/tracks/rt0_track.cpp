@@ -170,19 +170,6 @@ constexpr std::array<TrackPainter, 4> slope_of() {
         ++k;
     return {SLOPE_PAINTERS[4 * k], SLOPE_PAINTERS[4 * k + 1], SLOPE_PAINTERS[4 * k + 2], SLOPE_PAINTERS[4 * k + 3]};
 }
-constexpr auto SLOPE_4 = slope_of<4>();
-constexpr auto SLOPE_5 = slope_of<5>();
-constexpr auto SLOPE_6 = slope_of<6>();
-constexpr auto SLOPE_7 = slope_of<7>();
-constexpr auto SLOPE_8 = slope_of<8>();
-constexpr auto SLOPE_9 = slope_of<9>();
-constexpr auto BANK_18 = slope_of<18>();
-constexpr auto BANK_19 = slope_of<19>();
-constexpr auto BANK_24 = slope_of<24>();
-constexpr auto BANK_25 = slope_of<25>();
-constexpr auto BANK_26 = slope_of<26>();
-constexpr auto BANK_27 = slope_of<27>();
-constexpr auto BANK_32 = slope_of<32>();
 
 // ---- Turns and bends (rt0_turns.h) -----------------------------------------------------------------
 
@@ -263,26 +250,19 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal<DIAGONAL_168>, 16>(), track_list_painters<diagonal<DIAGONAL_169>, 16>(),
     track_list_painters<diagonal<DIAGONAL_170>, 16>(), track_list_painters<diagonal<DIAGONAL_171>, 16>());
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(slope_of<4>(), slope_of<5>(), slope_of<6>(), slope_of<7>(), slope_of<8>(), slope_of<9>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(slope_of<18>(), slope_of<19>(), slope_of<24>(), slope_of<25>(),
+                                                       slope_of<26>(), slope_of<27>(), slope_of<32>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
@@ -328,7 +308,8 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, ONE_TILE_244),
 };
 // With their reverses the tables end at 248: the types past it paint nothing on these ride types.
-constexpr auto RT0_TABLE_ROWS = track_rows_with_reverses<RT0_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT0_TABLE_ROWS =
+    track_rows_with_reverses<RT0_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 // The track types of ride type 0 alone.
 constexpr bool rt0_only(int type) { return type == 209 || type == 210; }
@@ -346,7 +327,8 @@ constexpr auto RT87_ROWS = [] {
             out[n++] = row;
     return out;
 }();
-constexpr auto RT87_TABLE_ROWS = track_rows_with_reverses<RT87_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT87_TABLE_ROWS =
+    track_rows_with_reverses<RT87_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

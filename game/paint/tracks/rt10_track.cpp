@@ -56,9 +56,6 @@ constexpr List single(int d) {
 }
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single<LEVEL_0>, 4>();
 constexpr auto LEVEL_99_PAINTERS = track_list_painters<single<LEVEL_99>, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -299,14 +296,15 @@ constexpr auto DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
     track_list_painters<diagonal<DIAGONAL_153>, 16>());
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_6>, 4>(),
+                        track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT10_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
@@ -318,7 +316,7 @@ constexpr TrackPaintRow RT10_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT10_TABLE_ROWS = track_rows_with_reverses<RT10_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT10_TABLE_ROWS = track_rows_with_reverses<RT10_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

@@ -155,12 +155,6 @@ constexpr TrackPainter LEVEL_216[4] = {LEVEL_216_AXES[0], LEVEL_216_AXES[1], LEV
 constexpr auto STATION_1 = track_station_painters<17, 1>();
 constexpr auto STATION_2 = track_station_painters<17, 2>();
 constexpr auto STATION_3 = track_station_painters<17, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto STEEP_5_PAINTERS = track_list_painters<steep_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto STEEP_7_PAINTERS = track_list_painters<steep_7, 4>();
-constexpr auto STEEP_8_PAINTERS = track_list_painters<steep_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto POSTS_114 = track_list_painters<posts, 4>();
 constexpr auto TURN_17 = track_list_painters<rt17::turn_ops<rt17::LEVEL_17>, 28>();
 constexpr auto TURN_23 = track_list_painters<rt17::turn_ops<rt17::LEVEL_23>, 28>();
@@ -168,13 +162,6 @@ constexpr auto TURN_35 = track_list_painters<rt17::turn_ops<rt17::RISING_35>, 28
 constexpr auto TURN_37 = track_list_painters<rt17::turn_ops<rt17::RISING_37>, 28>();
 constexpr auto SHIFT_38 = track_list_painters<rt17::shift_ops<false>, 8>();
 constexpr auto SHIFT_39 = track_list_painters<rt17::shift_ops<true>, 8>();
-constexpr auto TALL_18 = track_list_painters<rt17::tall_level_ops<18>, 4>();
-constexpr auto TALL_19 = track_list_painters<rt17::tall_level_ops<19>, 4>();
-constexpr auto TALL_32 = track_list_painters<rt17::tall_level_ops<32>, 4>();
-constexpr auto TALL_24 = track_list_painters<rt17::tall_slope_ops<24>, 4>();
-constexpr auto TALL_25 = track_list_painters<rt17::tall_slope_ops<25>, 4>();
-constexpr auto TALL_26 = track_list_painters<rt17::tall_slope_ops<26>, 4>();
-constexpr auto TALL_27 = track_list_painters<rt17::tall_slope_ops<27>, 4>();
 constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43>, 16>();
 constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
 constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
@@ -200,26 +187,23 @@ constexpr auto BANKED_DIAGONAL_PAINTERS =
     track_painters_join(BANK<158>, BANK<159>, BANK<160>, BANK<161>, BANK<162>, BANK<163>, BANK<164>, BANK<165>,
                         BANK<166>, BANK<167>, BANK<168>, BANK<169>, BANK<170>, BANK<171>);
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<steep_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<steep_7, 4>(), track_list_painters<steep_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_list_painters<rt17::tall_level_ops<18>, 4>(), track_list_painters<rt17::tall_level_ops<19>, 4>(),
+    track_list_painters<rt17::tall_slope_ops<24>, 4>(), track_list_painters<rt17::tall_slope_ops<25>, 4>(),
+    track_list_painters<rt17::tall_slope_ops<26>, 4>(), track_list_painters<rt17::tall_slope_ops<27>, 4>(),
+    track_list_painters<rt17::tall_level_ops<32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, STEEP_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, STEEP_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, STEEP_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, TALL_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, TALL_19),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, TALL_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, TALL_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, TALL_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, TALL_27),
-    track_row(TRACK_TYPE_BANK_LEFT, TALL_32),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
@@ -240,7 +224,8 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
 };
-constexpr auto RT17_TABLE_ROWS = track_rows_with_reverses<RT17_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT17_TABLE_ROWS =
+    track_rows_with_reverses<RT17_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -568,12 +568,6 @@ constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto FLAT_99_ALL = track_list_painters<single_ops<FLAT_99>, 4>();
 constexpr auto FLAT_PAINTERS = axes<FLAT_ALL>();
 constexpr auto FLAT_99_PAINTERS = axes<FLAT_99_ALL>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single_ops<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
 constexpr auto TURN_35_PAINTERS = track_tile_painters<TURN_35>();
@@ -599,17 +593,16 @@ constexpr auto DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
     track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
+                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
+                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT2_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, TURN_34_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
@@ -625,7 +618,7 @@ constexpr TrackPaintRow RT2_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT2_TABLE_ROWS = track_rows_with_reverses<RT2_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT2_TABLE_ROWS = track_rows_with_reverses<RT2_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

@@ -255,9 +255,6 @@ constexpr std::array<TrackPainter, 4> by_axis() {
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single_ops<LEVEL_0, true>, 4>();
 constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99, false>, 2>();
 constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4, true>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6, true>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9, true>, 4>();
 constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
@@ -274,14 +271,15 @@ constexpr auto DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
     track_list_painters<diagonal<DIAGONAL_153>, 16>());
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(track_list_painters<single_ops<SLOPE_4, true>, 4>(),
+                                                        track_list_painters<single_ops<SLOPE_6, true>, 4>(),
+                                                        track_list_painters<single_ops<SLOPE_9, true>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT53_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
@@ -292,7 +290,7 @@ constexpr TrackPaintRow RT53_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
 };
-constexpr auto RT53_TABLE_ROWS = track_rows_with_reverses<RT53_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT53_TABLE_ROWS = track_rows_with_reverses<RT53_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

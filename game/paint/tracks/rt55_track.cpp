@@ -227,12 +227,6 @@ constexpr List slope(int i) {
 constexpr auto SLOPE_PAINTERS = track_list_painters<slope, 24>();
 // The four directions of one track type.
 constexpr auto slope_directions(int type) { return painters_of<4>(SLOPE_PAINTERS, size_t(type - 4) * 4); }
-constexpr auto SLOPE_4 = slope_directions(4);
-constexpr auto SLOPE_5 = slope_directions(5);
-constexpr auto SLOPE_6 = slope_directions(6);
-constexpr auto SLOPE_7 = slope_directions(7);
-constexpr auto SLOPE_8 = slope_directions(8);
-constexpr auto SLOPE_9 = slope_directions(9);
 
 // ---- Banked track and its transitions (track types 18, 19, 24 to 27, 32; the others reversed) ------
 
@@ -319,13 +313,6 @@ constexpr List bank(int i) {
 }
 constexpr auto BANK_PAINTERS = track_list_painters<bank, 28>();
 constexpr auto bank_directions(int kind) { return painters_of<4>(BANK_PAINTERS, size_t(kind) * 4); }
-constexpr auto BANK_18 = bank_directions(0);
-constexpr auto BANK_19 = bank_directions(1);
-constexpr auto BANK_24 = bank_directions(2);
-constexpr auto BANK_25 = bank_directions(3);
-constexpr auto BANK_26 = bank_directions(4);
-constexpr auto BANK_27 = bank_directions(5);
-constexpr auto BANK_32 = bank_directions(6);
 
 // ---- S-bends (track types 38 and 39): directions 2 and 3 are 0 and 1 run backwards ----------------
 
@@ -1334,26 +1321,20 @@ constexpr auto LOOP_253 =
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(slope_directions(4), slope_directions(5), slope_directions(6),
+                                                        slope_directions(7), slope_directions(8), slope_directions(9));
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(bank_directions(0), bank_directions(1), bank_directions(2), bank_directions(3),
+                        bank_directions(4), bank_directions(5), bank_directions(6));
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 2),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, SEVEN_17),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, SEVEN_23),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43),
@@ -1382,7 +1363,8 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_shared(TRACK_TYPE_DIVE_128, TRACK_TYPE_DIVE_96),
     track_row_shared(TRACK_TYPE_RISE_OVER_128_B, TRACK_TYPE_RISE_OVER_96),
 };
-constexpr auto RT55_TABLE_ROWS = track_rows_with_reverses<RT55_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT55_TABLE_ROWS =
+    track_rows_with_reverses<RT55_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -58,9 +58,6 @@ constexpr List single(int d) {
 // Directions 2 and 3 of level track are 0 and 1.
 constexpr auto LEVEL_ALL = track_list_painters<single<LEVEL>, 2>();
 constexpr std::array<TrackPainter, 4> LEVEL_PAINTERS = {LEVEL_ALL[0], LEVEL_ALL[1], LEVEL_ALL[0], LEVEL_ALL[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -308,14 +305,15 @@ constexpr auto DIAGONAL_PAINTERS =
                         diagonal_painters<SLOPE_147>(), diagonal_painters<SLOPE_148>(), diagonal_painters<SLOPE_150>(),
                         diagonal_painters<SLOPE_153>());
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_6>, 4>(),
+                        track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT6_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
@@ -325,7 +323,7 @@ constexpr TrackPaintRow RT6_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
 };
-constexpr auto RT6_TABLE_ROWS = track_rows_with_reverses<RT6_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT6_TABLE_ROWS = track_rows_with_reverses<RT6_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

@@ -944,19 +944,6 @@ constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto FLAT_99_ALL = track_list_painters<single_ops<FLAT_99>, 4>();
 constexpr auto FLAT_PAINTERS = axes<FLAT_ALL>();
 constexpr auto FLAT_99_PAINTERS = axes<FLAT_99_ALL>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single_ops<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
-constexpr auto BANK_18_PAINTERS = track_list_painters<single_ops<BANK_18>, 4>();
-constexpr auto BANK_19_PAINTERS = track_list_painters<single_ops<BANK_19>, 4>();
-constexpr auto BANK_24_PAINTERS = track_list_painters<single_ops<BANK_24>, 4>();
-constexpr auto BANK_25_PAINTERS = track_list_painters<single_ops<BANK_25>, 4>();
-constexpr auto BANK_26_PAINTERS = track_list_painters<single_ops<BANK_26>, 4>();
-constexpr auto BANK_27_PAINTERS = track_list_painters<single_ops<BANK_27>, 4>();
-constexpr auto BANK_32_PAINTERS = track_list_painters<single_ops<BANK_32>, 4>();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_7<TURN_17>, 28>();
 constexpr auto TURN_23_PAINTERS = track_list_painters<turn_7<TURN_23>, 28>();
 constexpr auto TURN_35_PAINTERS = track_list_painters<turn_7<TURN_35>, 28>();
@@ -1011,26 +998,24 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal_ops<DIAGONAL_168>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_169>, 16>(),
     track_list_painters<diagonal_ops<DIAGONAL_170>, 16>(), track_list_painters<diagonal_171, 16>());
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
+                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
+                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
+                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
+                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
+                        track_list_painters<single_ops<BANK_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
@@ -1070,7 +1055,8 @@ constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT73_TABLE_ROWS = track_rows_with_reverses<RT73_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT73_TABLE_ROWS =
+    track_rows_with_reverses<RT73_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -265,9 +265,6 @@ constexpr auto STATION_3 = track_station_painters<7, 3>();
 // Directions 2 and 3 of the flat piece are 0 and 1.
 constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr std::array<TrackPainter, 4> FLAT_PAINTERS = {FLAT_ALL[0], FLAT_ALL[1], FLAT_ALL[0], FLAT_ALL[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
 constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
@@ -284,14 +281,15 @@ constexpr auto DIAGONAL_PAINTERS = track_painters_join(
     track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
     track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
+                        track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
@@ -299,7 +297,7 @@ constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TURN_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
 };
-constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

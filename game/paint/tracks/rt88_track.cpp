@@ -85,16 +85,6 @@ constexpr auto BANKED_SLOPE_26 = single_tiles(26);
 constexpr auto BANKED_SLOPE_27 = single_tiles(27);
 constexpr auto BANKED_32 = single_tiles(32);
 constexpr auto FLAT_PAINTERS = track_tile_painters<FLAT>();
-constexpr auto SLOPE_4_PAINTERS = track_tile_painters<SLOPE_4>();
-constexpr auto SLOPE_6_PAINTERS = track_tile_painters<SLOPE_6>();
-constexpr auto SLOPE_9_PAINTERS = track_tile_painters<SLOPE_9>();
-constexpr auto BANK_18_PAINTERS = track_tile_painters<BANK_18>();
-constexpr auto BANK_19_PAINTERS = track_tile_painters<BANK_19>();
-constexpr auto BANKED_SLOPE_24_PAINTERS = track_tile_painters<BANKED_SLOPE_24>();
-constexpr auto BANKED_SLOPE_25_PAINTERS = track_tile_painters<BANKED_SLOPE_25>();
-constexpr auto BANKED_SLOPE_26_PAINTERS = track_tile_painters<BANKED_SLOPE_26>();
-constexpr auto BANKED_SLOPE_27_PAINTERS = track_tile_painters<BANKED_SLOPE_27>();
-constexpr auto BANKED_32_PAINTERS = track_tile_painters<BANKED_32>();
 
 // ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
 
@@ -153,23 +143,21 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     diagonal_painters<15>(), diagonal_painters<16>(), diagonal_painters<17>(), diagonal_painters<18>(),
     diagonal_painters<19>(), diagonal_painters<20>());
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_tile_painters<SLOPE_4>(), track_tile_painters<SLOPE_6>(), track_tile_painters<SLOPE_9>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_tile_painters<BANK_18>(), track_tile_painters<BANK_19>(), track_tile_painters<BANKED_SLOPE_24>(),
+    track_tile_painters<BANKED_SLOPE_25>(), track_tile_painters<BANKED_SLOPE_26>(),
+    track_tile_painters<BANKED_SLOPE_27>(), track_tile_painters<BANKED_32>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANKED_SLOPE_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANKED_SLOPE_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANKED_SLOPE_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANKED_SLOPE_27_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT, BANKED_32_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, FIRST_TWO, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, FIRST_TWO, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
@@ -186,7 +174,8 @@ constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
 };
-constexpr auto RT88_TABLE_ROWS = track_rows_with_reverses<RT88_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS>();
+constexpr auto RT88_TABLE_ROWS =
+    track_rows_with_reverses<RT88_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -12,8 +12,31 @@
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 
 #include "game/paint/tracks/track_paint_reuse.h"
+
+// One-tile slopes and their transitions, rising (the falling ones are their reverses); the
+// gentle ones of them.
+inline constexpr uint8_t TRACK_SLOPE_TYPES[] = {
+    TRACK_TYPE_GENTLE_UP,          TRACK_TYPE_STEEP_UP,           TRACK_TYPE_FLAT_TO_GENTLE_UP,
+    TRACK_TYPE_GENTLE_TO_STEEP_UP, TRACK_TYPE_STEEP_TO_GENTLE_UP, TRACK_TYPE_GENTLE_UP_TO_FLAT,
+};
+inline constexpr uint8_t TRACK_GENTLE_SLOPE_TYPES[] = {
+    TRACK_TYPE_GENTLE_UP,
+    TRACK_TYPE_FLAT_TO_GENTLE_UP,
+    TRACK_TYPE_GENTLE_UP_TO_FLAT,
+};
+// One-tile banks and the transitions between banked, level and gentle track.
+inline constexpr uint8_t TRACK_BANK_TYPES[] = {
+    TRACK_TYPE_FLAT_TO_BANK_LEFT,
+    TRACK_TYPE_FLAT_TO_BANK_RIGHT,
+    TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP,
+    TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP,
+    TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT,
+    TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT,
+    TRACK_TYPE_BANK_LEFT,
+};
 
 // The four-tile pieces along the diagonal of a 2 x 2 square: level and sloped (141-153),
 // banked (158-171), and both in that order.
@@ -91,9 +114,18 @@ constexpr std::array<TrackPaintRow, std::size(TYPES)> track_rows_family() {
 
 // One array of the painter arrays given, in their order (a family's painters from one array
 // per type).
+namespace track_paint_detail {
+template <typename A>
+constexpr size_t painter_count() {
+    if constexpr (std::is_array_v<A>)
+        return std::extent_v<A>;
+    else
+        return std::tuple_size_v<A>;
+}
+}  // namespace track_paint_detail
 template <typename... A>
 constexpr auto track_painters_join(const A&... arrays) {
-    std::array<TrackPainter, (std::tuple_size_v<A> + ...)> out{};
+    std::array<TrackPainter, (track_paint_detail::painter_count<A>() + ...)> out{};
     size_t n = 0;
     (
         [&] {
