@@ -117,6 +117,13 @@ void create_file_layer(const FilerFolders& folders) {
 
 const uint8_t* palette_bytes(const PaletteEntry* palette) { return &palette[0].m_Red; }
 
+// Object reloads lay the object images out anew: a picture the cache holds under an image id
+// would show whatever object now has that id.
+void reset_preview_cache() {
+    if (g_GameInterface != nullptr && g_GameInterface->GetSpritePreviewCache() != nullptr)
+        g_GameInterface->ResetSpritePreviewCache();
+}
+
 }  // namespace
 
 const GameMainViewCapture& game_main_view_capture() { return s_Capture; }
@@ -130,9 +137,11 @@ GameInterface::GameInterface() {
     m_ViewList = new GameViewList(GAME_INTERFACE_VIEW_COUNT, GAME_MAIN_VIEW_WIDTH, GAME_MAIN_VIEW_HEIGHT,
                                   GAME_VIEW_WIDTH, GAME_VIEW_HEIGHT);
     m_PreviewCache = new SpritePreviewCache;
+    plugin_set_preview_cache_reset(reset_preview_cache);
 }
 
 GameInterface::~GameInterface() {
+    plugin_set_preview_cache_reset(nullptr);
     if (g_GameViewRenderer)
         g_GameViewRenderer->DeleteTexture(m_FilePreviewTexture);
     m_FilePreviewTexture = nullptr;

@@ -691,6 +691,19 @@ int plugin_find_loaded(const ObjectHeader& header, int* type, int* slot) {
     return 0;
 }
 
+bool plugin_slot_images(int type, int slot, uint32_t* first, uint32_t* count) {
+    if (!type_ok(type) || slot < 0 || slot >= OBJECT_SLOT_COUNTS[type])
+        return false;
+    const int position = plugin_position(type, slot);
+    if (!s_Plugin.m_Data[position])
+        return false;
+    if (first)
+        *first = s_Plugin.m_ImageFirst[position];
+    if (count)
+        *count = s_Plugin.m_ImageCount[position];
+    return true;
+}
+
 int plugin_unload(const ObjectHeader& header) {
     int type = 0, slot = 0;
     if (!plugin_find_loaded(header, &type, &slot))

@@ -62,6 +62,8 @@ void plugin_unload_all();
 // the view's sprite preview cache is cleared.
 void plugin_reinit_all();
 int plugin_find_loaded(const ObjectHeader& header, int* type, int* slot);
+// The image ids the loaded slot's init took: its first and how many; false for an empty slot.
+bool plugin_slot_images(int type, int slot, uint32_t* first, uint32_t* count);
 
 // The next free image id. Tests and tools may set it.
 uint32_t plugin_image_counter();

@@ -10,6 +10,7 @@
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
 #include "game/map/park_map.h"
+#include "game/map/plugin.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/sprite_preview_cache.h"
@@ -97,6 +98,26 @@ TEST_F(GameSessionDraw, ObjectPicturesGoThroughTheCacheAndNullEntriesAreSkipped)
     m_Session->DrawObjectButtonImage(&record, 0, 0, 1.0e30f, 0, 0, 10, 10);
     EXPECT_EQ(cache.Counts().m_Draws, before + 2);
     m_Session->DrawParkMap(10, 20);  // the map has no view: nothing
+}
+
+// A reload of the objects lays their images out anew: a picture drawn before it, under an
+// image id another object may now hold, is not shown again.
+TEST_F(GameSessionDraw, AnObjectReloadEmptiesThePictureCache) {
+    SpritePreviewRecord record{};
+    record.m_FrameCount = 1;
+    record.m_ImagesPerFrame = 1;
+    record.m_Images[0][0] = OBJECT_IMAGE_FIRST + 1;
+    record.m_IdentityA = 6;
+    record.m_IdentityB = 4;
+    record.m_IdentityWord = record.m_Images[0][0];
+    GameSession::MeasureSpritePreview(record);
+    const SpritePreviewCache& cache = *m_Session->GetGameInterface()->GetSpritePreviewCache();
+    m_Session->DrawObjectButtonImage(&record, 0, 0, 0.0f, 0, 0, 10, 10);
+    ASSERT_GE(cache.Find(&record), 0);
+    const int resets = cache.Counts().m_Resets;
+    plugin_reinit_all();
+    EXPECT_EQ(cache.Counts().m_Resets, resets + 1);
+    EXPECT_LT(cache.Find(&record), 0);
 }
 
 // The packaged file is read through the file layer's descrambling handle, as the loader reads it.

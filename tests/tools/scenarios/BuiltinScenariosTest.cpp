@@ -27,7 +27,11 @@
 #include "game/map/map_query.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
+#include "game/map/ride_selector.h"
+#include "game/map/scenery_lists.h"
 #include "game/map/tile_element.h"
+#include "game/paint/image_id.h"
+#include "game/paint/sprite_data.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
@@ -77,6 +81,28 @@ std::string identifier(const ObjectHeader* h) {
     while (!s.empty() && s.back() == ' ')
         s.pop_back();
     return s;
+}
+
+// Each ride object's picture in the ride selector is drawn from that object's own images and
+// has pixels: the loaded object's preview, and every entry the selector's tabs list.
+void expect_selector_pictures_are_their_own() {
+    const auto own = [](int slot, uint32_t image, const char* where) {
+        uint32_t first = 0, count = 0;
+        const ObjectHeader* header = plugin_slot_header(OBJECT_TYPE_RIDE, slot);
+        ASSERT_TRUE(plugin_slot_images(OBJECT_TYPE_RIDE, slot, &first, &count)) << where << " slot " << slot;
+        const std::string id = identifier(header);
+        EXPECT_TRUE(image >= first && image < first + count)
+            << where << " " << id << ": image " << image << " outside its images " << first << " to " << first + count;
+        const SpriteEntry e = image < SPRITE_TABLE_COUNT ? sprite_table[image] : SpriteEntry{};
+        EXPECT_TRUE(e.m_Width > 1 && e.m_Height > 1) << where << " " << id << ": image " << image << " is empty";
+    };
+    for (int slot = 0; slot < OBJECT_SLOT_COUNTS[OBJECT_TYPE_RIDE]; ++slot)
+        if (const uint8_t* object = plugin_slot_record(OBJECT_TYPE_RIDE, slot, OBJECT_RECORD_BYTES[OBJECT_TYPE_RIDE]))
+            own(slot, ride_selector_preview_image(object), "object");
+    ride_selector_build_lists();
+    for (const RideSelectorTab& tab : ride_selector_tabs()->m_Tabs)
+        for (int i = 0; i < tab.m_EntryCount; ++i)
+            own(tab.m_Entries[i].m_VehicleSlot, image_id_index(tab.m_Entries[i].m_Preview.m_Images[0]), "entry");
 }
 
 class BuiltinScenarios : public ::testing::TestWithParam<int> {
@@ -273,6 +299,7 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
             << "ride " << ride << ", food " << food << ", drink " << drink << ", toilets " << toilets;
 
         start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
+        expect_selector_pictures_are_their_own();
         const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
         EXPECT_EQ(open, d->m_Open || d->m_ObjectiveType == 6);
         // A park that stands already has the staff to keep it going: a mechanic for every
