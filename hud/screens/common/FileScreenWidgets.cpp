@@ -16,6 +16,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
 namespace file_screen {
@@ -49,19 +50,9 @@ void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, fl
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, float shrink, const char* string, int font) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify, font);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(font));
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, shrink);
     text->SetCanCollide(false);

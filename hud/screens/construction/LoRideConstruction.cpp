@@ -1139,11 +1139,6 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
 
 // ---- Frame ------------------------------------------------------------------------------------------------
 
-bool LoRideConstruction::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideConstruction::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoRideConstruction::GetHighlightTarget() { return m_Frame.m_Main; }
-
 bool LoRideConstruction::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideConstruction::OnScreenResized() {

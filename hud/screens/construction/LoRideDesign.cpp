@@ -36,6 +36,7 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN, HUD_OPEN_WITH_TWO_ARGS, lo_ride_design_create) {
@@ -120,19 +121,9 @@ bool pad_fires(HelixEngine* e, int action) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, const char* string) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.35f);
     text->SetCanCollide(false);
@@ -143,16 +134,9 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, fl
 
 GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                    const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view = screen_view(layer, parent, horz, vert, x, y, w, h, colour);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
-    view->SetColorV(colour);
     view->SetCanCollide(false);
     view->SetObjectAnimSet(hud_anim_set());
     return view;
@@ -962,10 +946,6 @@ void LoRideDesign::OnNotify(int kind, const char* name, const char* text) {
     Rename(text);
 }
 
-bool LoRideDesign::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideDesign::GetRoot() { return m_Frame.m_Root; }
-
 GUIObject* LoRideDesign::GetHighlightTarget() { return content_of(m_List); }
 
 bool LoRideDesign::OwnsWidget(GUIObject* object) {
@@ -990,9 +970,4 @@ bool LoRideDesign::OnBack() {
         g_HudEditor->CloseRideTool();
     build_bar_windows_after_tool();
     return true;
-}
-
-void LoRideDesign::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

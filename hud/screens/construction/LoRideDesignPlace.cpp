@@ -542,10 +542,6 @@ void LoRideDesignPlace::ControllerUpdate() {
 
 // ---- Frame ----------------------------------------------------------------------------------------------
 
-bool LoRideDesignPlace::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideDesignPlace::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoRideDesignPlace::GetHighlightTarget() { return m_Frame.m_Main; }
 GUIObject* LoRideDesignPlace::GetBodyPanel() const { return m_Frame.m_Main; }
 
 bool LoRideDesignPlace::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }

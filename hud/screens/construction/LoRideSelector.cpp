@@ -32,6 +32,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -195,18 +196,9 @@ GUIMultiView* LoRideSelector::GetItemList() const { return GUIMultiView::FromObj
 
 GUIText* LoRideSelector::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                                   const float* colour, int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(justify);
     text->SetVertJustify(vert == GUI_ANCHOR_TOP      ? GUIText::JUSTIFY_TOP
                          : vert == GUI_ANCHOR_BOTTOM ? GUIText::JUSTIFY_BOTTOM
                                                      : GUIText::JUSTIFY_CENTER);
@@ -241,11 +233,7 @@ void LoRideSelector::BuildWidgets() {
                         nullptr, m_Width / 2.0f, STRIP_HEIGHT / 2.0f, m_Width, STRIP_HEIGHT);
     }
     BuildTabs();
-    UpdateTabs();
-    if (GetTab() == RESEARCH_TAB)
-        BuildResearch();
-    else
-        BuildItems();
+    ShowPage(false);
 }
 
 void LoRideSelector::BuildTabs() {
@@ -774,15 +762,7 @@ void LoRideSelector::SelectRide(int vehicleEntry, int rideType) {
         ride->SetSelectorTab(foundTab);
         ride->SetSelectorItem(foundItem);
     }
-    if (m_Pointer && m_Expanded) {
-        m_Expanded = false;
-        SetHeight(m_CollapsedHeight);
-    }
-    UpdateTabs();
-    if (GetTab() == RESEARCH_TAB)
-        BuildResearch();
-    else
-        BuildItems();
+    ShowPage(m_Pointer);
 }
 
 void LoRideSelector::SelectTab(int tab) {
@@ -797,7 +777,11 @@ void LoRideSelector::SelectTab(int tab) {
         ride->SetSelectorItem(-1);
     }
     ReleasePage();
-    if (tab == RESEARCH_TAB && m_Expanded) {
+    ShowPage(tab == RESEARCH_TAB);
+}
+
+void LoRideSelector::ShowPage(bool collapse) {
+    if (collapse && m_Expanded) {
         m_Expanded = false;
         SetHeight(m_CollapsedHeight);
     }
@@ -1019,8 +1003,6 @@ void LoRideSelector::PointerHover() {
 
 // ---- The rest -------------------------------------------------------------------------------------------
 
-bool LoRideSelector::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoRideSelector::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
@@ -1028,9 +1010,4 @@ bool LoRideSelector::OwnsWidget(GUIObject* object) {
         if (w == object)
             return true;
     return ItemOf(object) >= 0;
-}
-
-void LoRideSelector::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -21,6 +21,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
 
@@ -160,18 +161,10 @@ void label_left(GUIButtonFrame* button, const char* text) {
 }
 
 GUIText* make_cost_text(int layer, GUIObject* parent) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE, INK,
+                                GUIText::JUSTIFY_RIGHT);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-    text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-    text->SetPositionXY(-5.0f, 12.0f);
-    text->SetCharSize(TEXT_CHAR_SIZE, TEXT_CHAR_SIZE);
-    text->SetColorV(INK);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     return text;
 }

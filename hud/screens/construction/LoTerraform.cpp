@@ -459,6 +459,15 @@ void LoTerraform::ShowCost(int64_t cost, int x, int y, int z) {
         g_Hud3DView->ShowFloatingCost(VIEW, int32_t(cost), x, y, z);
 }
 
+bool LoTerraform::TakeResult(const ToolResult& head, const int32_t (&centre)[3], bool drag) {
+    const bool ok = head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
+    if (!ok)
+        ShowError(head.m_Code, head.m_MessageId, head.m_Message, drag);
+    else
+        ShowCost(head.m_Cost, centre[0], centre[1], centre[2]);
+    return ok;
+}
+
 bool LoTerraform::Raise(bool drag) { return Step(true, drag); }
 
 bool LoTerraform::Lower(bool drag) { return Step(false, drag); }
@@ -468,13 +477,9 @@ bool LoTerraform::Step(bool up, bool drag) {
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
         return false;
     const TerraformRecord& r = up ? g_GameSession->RaiseTerraform() : g_GameSession->LowerTerraform();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok) {
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);
-    } else {
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, drag);
+    if (ok)
         m_DragErrorShown = false;
-    }
     ReadToolState();
     PlaceArrows();
     return ok;
@@ -485,11 +490,7 @@ bool LoTerraform::ApplyStyle() {
     if (g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_LAND)
         return false;
     const TerraformRecord& r = g_GameSession->ApplyTerraformStyle();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok)
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
-    else
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, false);
     ReadToolState();
     return ok;
 }
@@ -499,11 +500,7 @@ bool LoTerraform::Clear() {
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_CLEAR)
         return false;
     const ClearSceneryRecord& r = g_GameSession->ApplyClearScenery();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok)
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
-    else
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, false);
     ReadToolState();
     return ok;
 }
@@ -871,11 +868,6 @@ bool LoTerraform::Update(float dt) {
 
 void LoTerraform::Refresh() { ReadToolState(); }
 
-bool LoTerraform::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoTerraform::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoTerraform::GetHighlightTarget() { return m_Frame.m_Main; }
-
 bool LoTerraform::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
@@ -989,9 +981,4 @@ bool LoTerraform::OnBack() {
             g_HudLayoutManager->RestoreInfoLayouts();
     }
     return true;
-}
-
-void LoTerraform::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_INVENTION, HUD_OPEN_LAYOUT, lo_editor_invention_create) { return new LoEditorInvention(); }
@@ -100,18 +101,9 @@ void show(GUIObject* widget, bool on) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, TEXT_SIZE, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, width);
     text->SetText(shown);
     return text;
@@ -627,10 +619,7 @@ bool LoEditorInvention::IsButton(const GUIObject* object) const {
 }
 
 void LoEditorInvention::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     int list = -1, row = -1;
     const bool isRow = RowOf(sender, &list, &row);
@@ -694,10 +683,6 @@ bool LoEditorInvention::HitTest(const MthVector2& point) {
     return drag_layout_covers(m_Frame, point) || hud_widget_covers(m_PreviewPanel, point);
 }
 
-GUIObject* LoEditorInvention::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoEditorInvention::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoEditorInvention::GetDragView() { return Content(TOP); }
 
 GUIObject* LoEditorInvention::GetDragView2() { return Content(BOTTOM); }
@@ -733,9 +718,4 @@ bool LoEditorInvention::OwnsWidget(GUIObject* object) {
             return true;
     int list = -1, row = -1;
     return RowOf(object, &list, &row);
-}
-
-void LoEditorInvention::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -80,18 +81,9 @@ enum RowPart : int { PART_VIEW, PART_CHECK, PART_LOCK };
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float width, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     if (width > 0.0f)
         text->SetMaxWidth(true, width);
     text->SetText(shown != nullptr ? shown : "");
@@ -642,12 +634,6 @@ bool LoEditorObject::Update(float dt) {
 
 // ---- Hit tests and views ----------------------------------------------------------------------------
 
-bool LoEditorObject::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoEditorObject::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoEditorObject::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoEditorObject::GetDragView() { return Content(); }
 
 bool LoEditorObject::OwnsWidget(GUIObject* object) {
@@ -668,9 +654,4 @@ bool LoEditorObject::OwnsWidget(GUIObject* object) {
 void LoEditorObject::OnClosing() {
     if (m_PreviewView != nullptr)
         m_PreviewView->SetDrawEnabled(false);
-}
-
-void LoEditorObject::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OPTIONS, HUD_OPEN_LAYOUT, lo_editor_options_create) { return new LoEditorOptions(); }
@@ -116,18 +117,10 @@ const ToggleShape* toggle_shape(int slot) {
 }
 
 GUIText* make_label(int layer, GUIObject* parent, int horz, float x, float y, float maxWidth) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER, x, y,
+                                CHAR_SIZE, LABEL_INK, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-    text->SetColorV(LABEL_INK);
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.5f);
     text->SetCanCollide(false);

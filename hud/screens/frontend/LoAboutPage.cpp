@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_ABOUT_PAGE, HUD_OPEN_LAYOUT, lo_about_page_create) { return new LoAboutPage(); }
 
@@ -54,17 +55,10 @@ void name_widget(GUIObject* widget, const char* page, const char* part) {
 
 GUIView* make_image(GUIObject* parent, int horz, int vert, float x, float y, float width, float height, int item,
                     int region) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, width, height, WHITE);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
     view->SetTexture(hud_ui_item(item), region, false, true);
-    view->SetSize(width, height);
-    view->SetPositionXY(x, y);
-    view->SetColorV(WHITE);
     view->SetCanCollide(false);
     return view;
 }

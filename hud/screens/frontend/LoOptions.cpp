@@ -24,6 +24,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, lo_options_create) { return new LoOptions(); }
 
@@ -197,18 +198,10 @@ MthVector2 screen_in_ui_units() {
 
 GUIText* make_label(GUIObject* parent, float x, float size, const float colour[4], int justify, float maxWidth,
                     const char* shown) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LoOptions::LAYER));
+    GUIText* label = screen_text(LoOptions::LAYER, parent, justify == GUIText::JUSTIFY_CENTER ? 1 : 0, 1, x, 0.0f, size,
+                                 colour, justify);
     if (label == nullptr)
         return nullptr;
-    label->SetParent(parent);
-    label->SetHorzAnchor(justify == GUIText::JUSTIFY_CENTER ? 1 : 0);
-    label->SetVertAnchor(1);
-    label->SetPositionXY(x, 0.0f);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(size, size);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.35f);
     label->SetText(shown != nullptr ? shown : "");
@@ -403,15 +396,10 @@ GUIView* LoOptions::MakeRowView(int position, bool touches, const float colour[4
     GUIContentView* content = m_List != nullptr ? m_List->GetContentView() : nullptr;
     if (content == nullptr)
         return nullptr;
-    GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* row = screen_view(LAYER, content, 1, 0, 0.0f, -(ROW_HEIGHT * float(position) + ROW_HEIGHT / 2.0f),
+                               ROW_WIDTH, ROW_HEIGHT, colour);
     if (row == nullptr)
         return nullptr;
-    row->SetParent(content);
-    row->SetHorzAnchor(1);
-    row->SetVertAnchor(0);
-    row->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    row->SetPositionXY(0.0f, -(ROW_HEIGHT * float(position) + ROW_HEIGHT / 2.0f));
-    row->SetColorV(colour);
     row->SetCanCollide(touches);
     return row;
 }

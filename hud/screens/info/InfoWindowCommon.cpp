@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -337,18 +338,9 @@ GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h
 GUIText* info_list_row_text(int layer, GUIObject* parent, const char* id, int horz, float x, int justify,
                             const float colour[4], const char* shown) {
     constexpr float size = 0.65f;
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, x, 0.0f, size, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, 0.0f);
-    text->SetCharSize(size, size);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetId(id);
     text->SetText(shown);
     return text;

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
@@ -40,23 +41,11 @@ constexpr const char* CATEGORY_KEYS[LoFinance::RESEARCH_CATEGORIES] = {
     "HELP_2080", "HELP_2081", "HELP_2082", "HELP_2083", "HELP_2084", "HELP_2085", "HUD_FINANCE_SCENERY_AND_THEMEING",
 };
 
-DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
-
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float size, const float ink[4],
                    int justify, float maxWidth, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(ink);
-    text->SetFont(font());
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.1f);
     text->SetPremultipliedAlpha(true);

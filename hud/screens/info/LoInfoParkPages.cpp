@@ -20,6 +20,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
 namespace {
@@ -55,18 +56,10 @@ float ui_scale() {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, CHAR_SIZE, ink, GUIText::JUSTIFY_LEFT);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    label->SetVertAnchor(GUI_ANCHOR_TOP);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-    label->SetColorV(ink);
-    label->SetFont(font());
-    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     label->SetVertJustify(vertJustify);
     label->SetPremultipliedAlpha(true);
     return label;

@@ -24,6 +24,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -127,18 +128,10 @@ GUISimpleMiniView* make_preview(int layer, GUIObject* parent, float x, float y, 
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int vert) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, scale, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vert);
     text->SetPremultipliedAlpha(true);
     return text;

@@ -229,24 +229,9 @@ void LoInfoRide::OnIncomeTabEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr)
         return;
     RideWindowData& d = m_Info.m_Ride;
-    const struct {
-        int m_Slot;
-        int m_Bool;
-    } switches[] = {
-        {IN_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SAME_PRICE},
-        {IN_SECOND_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SECOND_SAME_PRICE},
-    };
-    for (const auto& s : switches) {
-        if (sender != GetWidget(s.m_Slot))
-            continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
-            SendSwitch(sender, s.m_Bool);
-        }
+    if (OnSwitchEvent(sender, eventType, IN_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SAME_PRICE) ||
+        OnSwitchEvent(sender, eventType, IN_SECOND_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SECOND_SAME_PRICE))
         return;
-    }
     if (OnSpinnerEvent(sender, eventType, IN_PRICE, d.m_Price, VALUE_PRICE))
         return;
     OnSpinnerEvent(sender, eventType, IN_SECOND_PRICE, d.m_SecondaryPrice, VALUE_SECOND_PRICE);

@@ -18,6 +18,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -43,19 +44,9 @@ constexpr float BAR_BACK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float ink[4],
                    int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, scale, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     return text;
 }

@@ -15,6 +15,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -27,19 +28,10 @@ constexpr float SWITCH_SIZE = 16.0f;
 constexpr int TEXT_BYTES = 128;
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT,
+                                GUI_ANCHOR_TOP, x, y, scale, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     return text;
 }
@@ -278,14 +270,7 @@ bool LoInfoRide::OnSwitchSpinnerEvent(GUIObject* sender, int eventType, int firs
     if (sender != toggle)
         return OnSpinnerEvent(sender, eventType, firstSlot, spinner, valueId);
     // The switch has nothing to repeat: every activation sends the state it now shows.
-    if (g_HudManager == nullptr)
-        return true;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        g_HudManager->PlayReleaseSoundPanned();
-        SendSwitch(sender, boolId);
-    }
+    OnSwitchEvent(sender, eventType, firstSlot + ROW_SWITCH, boolId);
     return true;
 }
 
@@ -317,4 +302,32 @@ void LoInfoRide::SetRowSwitch(int slot, bool on, uint32_t bit) {
     button->SetCanDraw(shown);
     if (shown)
         button->SetToggleState(on);
+}
+
+bool LoInfoRide::OnSwitchEvent(GUIObject* sender, int eventType, int switchSlot, int boolId) {
+    if (sender == nullptr || sender != GetWidget(switchSlot) || g_HudManager == nullptr)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        g_HudManager->PlayReleaseSoundPanned();
+        SendSwitch(sender, boolId);
+    }
+    return true;
+}
+
+bool LoInfoRide::TakeListAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int menuId,
+                                const DropdownList& list, bool rebuild) {
+    const int answer = HandleListAnswer(sender, eventType, slot, prefixFormat, menuId, list);
+    if (answer == -1)
+        return false;
+    if (answer >= 0 && !IsFinished()) {
+        if (rebuild) {
+            ClearTab();
+            BuildTab();
+        } else {
+            UpdateTab();
+        }
+    }
+    return true;
 }

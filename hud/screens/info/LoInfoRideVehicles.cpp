@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -46,18 +47,10 @@ int entry_count(const DropdownList& list) {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, TEXT_SCALE, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(TEXT_SCALE, TEXT_SCALE);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vertJustify);
     text->SetPremultipliedAlpha(true);
     return text;
@@ -204,24 +197,10 @@ void LoInfoRide::OnVehiclesTabEvent(GUIObject* sender, int eventType) {
         HandleListButton(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, d.m_Trains) ||
         HandleListButton(sender, eventType, VH_CARS_LIST, CARS_PREFIX, d.m_Cars))
         return;
-    const int type = HandleListAnswer(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, MENU_TYPE, d.m_VehicleObjects);
-    if (type != -1) {
-        // The description and the factor rows belong to the type.
-        if (type >= 0 && !IsFinished()) {
-            ClearTab();
-            BuildTab();
-        }
-        return;
-    }
-    const int trains = HandleListAnswer(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, MENU_TRAINS, d.m_Trains);
-    if (trains != -1) {
-        if (trains >= 0 && !IsFinished())
-            UpdateTab();
-        return;
-    }
-    const int cars = HandleListAnswer(sender, eventType, VH_CARS_LIST, CARS_PREFIX, MENU_CARS, d.m_Cars);
-    if (cars >= 0 && !IsFinished())
-        UpdateTab();
+    // The description and the factor rows belong to the type.
+    if (!TakeListAnswer(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, MENU_TYPE, d.m_VehicleObjects, true) &&
+        !TakeListAnswer(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, MENU_TRAINS, d.m_Trains, false))
+        TakeListAnswer(sender, eventType, VH_CARS_LIST, CARS_PREFIX, MENU_CARS, d.m_Cars, false);
 }
 
 void LoInfoRide::OnVehiclesNotify(int, const char*, const char*) {}

@@ -107,12 +107,7 @@ LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY,
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-    }
+    PlaceOpened(true);
     if (resumeHold)
         m_View.ResumeHold();
     if (m_CurrentTab == TAB_PATROL)
@@ -271,10 +266,7 @@ void LoInfoStaff::Refresh() {
 }
 
 void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     // The sack answer names this window's subject; it is heard on every page.
     if (eventType == GUI_EVENT_RELEASE && info_is_own_name(sender->GetId(), SACK_YES, GetSubject())) {
@@ -368,16 +360,10 @@ void LoInfoStaff::OnTouchEnded(int, const MthVector2& at) {
     RefreshPatrol();
 }
 
-bool LoInfoStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoInfoStaff::MiniViewHitTest(const MthVector2& point) {
     return m_CurrentTab == TAB_PATROL &&
            m_View.MiniViewHitTest(point, {m_Widgets[PATROL_BUTTON], m_Widgets[PATROL_SACK]});
 }
-
-GUIObject* LoInfoStaff::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoStaff::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoStaff::GetMiniView() {
     return m_CurrentTab == TAB_PATROL ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;

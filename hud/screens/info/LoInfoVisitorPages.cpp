@@ -28,6 +28,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
@@ -95,8 +96,6 @@ DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
 }
 
-DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
-
 float ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
     return engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
@@ -110,18 +109,9 @@ std::string field(const char (&text)[N]) {
 
 GUIText* make_text(const VisitorPage& page, GUIObject* parent, int horz, float x, float y, float size,
                    const float ink[4], int vertJustify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, page.m_Layer));
+    GUIText* text = screen_text(page.m_Layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(ink);
-    text->SetFont(font());
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vertJustify);
     return text;
 }
@@ -315,16 +305,11 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
     text->RefreshLayout(true);
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
     text->GetBounds(&min, &max, false);
-    GUIView* marker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, page.m_Layer));
+    GUIView* marker = screen_view(page.m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER,
+                                  2.0f + (max.x - min.x) / ui_scale() + 8.0f, 0.0f, ROW_HEIGHT, ROW_HEIGHT, PICKED);
     if (marker == nullptr)
         return;
-    marker->SetParent(row);
-    marker->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    marker->SetVertAnchor(GUI_ANCHOR_CENTER);
-    marker->SetSize(ROW_HEIGHT, ROW_HEIGHT);
-    marker->SetPositionXY(2.0f + (max.x - min.x) / ui_scale() + 8.0f, 0.0f);
     marker->SetTexture(ui_sheet(), FAVOURITE_REGION, false, true);
-    marker->SetColorV(PICKED);
     marker->SetCanCollide(false);
     marker->SetId("VisitorRidesFavourite");
 }

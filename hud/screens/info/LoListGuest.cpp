@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_GUEST, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_TWO_ARGS, lo_list_guest_create) {
     return args.m_Form == HUD_OPEN_WITH_TWO_ARGS ? LoListGuest::CreateWithFilter(args.m_A, args.m_B)
@@ -71,19 +72,7 @@ int face_region(int face) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
                    const float colour[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (text == nullptr)
-        return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    return text;
+    return screen_text(layer, parent, horz, vert, x, y, size, colour, justify);
 }
 
 // A row text shortened to its room; the record's text is copied first (its own bytes may lack
@@ -143,11 +132,7 @@ LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
     BuildFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER);
     BuildTab();
     UpdateTabButtons();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoListGuest::~LoListGuest() {
@@ -534,10 +519,7 @@ void LoListGuest::Refresh() {
 void LoListGuest::OnTouchEnded(int, const MthVector2&) { m_PopupOpener = -1; }
 
 void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (OnPopupAnswer(sender, eventType))
         return;
@@ -671,17 +653,6 @@ void LoListGuest::ReleaseWidgets() {
     info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
-bool LoListGuest::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoListGuest::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoListGuest::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoListGuest::GetDragView() { return GetContent(); }
 
 bool LoListGuest::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoListGuest::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}

@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_STAFF, HUD_OPEN_LAYOUT, lo_list_staff_create) { return new LoListStaff(); }
 
@@ -75,16 +76,11 @@ constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // A square picture of the UI sheet with its left edge at x.
 GUIView* make_icon(int layer, GUIObject* parent, const char* id, int region, float x, float size, const float tint[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view =
+        screen_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, x + size / 2.0f, 0.0f, size, size, tint);
     if (view == nullptr)
         return nullptr;
-    view->SetParent(parent);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_CENTER);
-    view->SetSize(size, size);
-    view->SetPositionXY(x + size / 2.0f, 0.0f);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetColorV(tint);
     view->SetCanCollide(false);
     view->SetId(id);
     return view;
@@ -112,11 +108,7 @@ LoListStaff::LoListStaff() {
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_Tab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoListStaff::~LoListStaff() {
@@ -520,10 +512,7 @@ bool LoListStaff::OnSelectorAnswer(GUIObject* sender, int eventType) {
 // ---- Events ------------------------------------------------------------------------------------------
 
 void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (OnSelectorAnswer(sender, eventType))
         return;
@@ -619,17 +608,6 @@ void LoListStaff::Refresh() {
 
 // ---- Hit tests and views -------------------------------------------------------------------------------
 
-bool LoListStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoListStaff::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoListStaff::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoListStaff::GetDragView() { return m_Pool.GetContent(); }
 
 bool LoListStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoListStaff::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}

@@ -84,11 +84,7 @@ LoMap::LoMap() {
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoMap::~LoMap() {
@@ -354,10 +350,7 @@ void LoMap::OnTouchEnded(int index, const MthVector2& at) {
 }
 
 void LoMap::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (m_CurrentTab == 0)
         EditorEvent(sender, eventType);
@@ -395,10 +388,6 @@ bool LoMap::Update(float dt) {
 }
 
 bool LoMap::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point) || EditorHitTest(point); }
-
-GUIObject* LoMap::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoMap::GetHighlightTarget() { return m_Frame.m_Main; }
 
 bool LoMap::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 

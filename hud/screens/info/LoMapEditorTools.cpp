@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/LoMap.h"
 
@@ -288,19 +289,9 @@ GUIButtonIcon* make_icon_button(int layer, GUIObject* panel, int image, int norm
 }
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, const float ink[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, x, y, SIZE_CHAR_SIZE, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(SIZE_CHAR_SIZE, SIZE_CHAR_SIZE);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     return text;
 }

@@ -125,14 +125,7 @@ void LoInfoSignBanner::BuildFrame() {
     }
 }
 
-void LoInfoSignBanner::Place() {
-    if (g_HudTemplates == nullptr || m_Frame.m_Root == nullptr)
-        return;
-    g_HudTemplates->ClampDragLayoutX(m_Frame);
-    PlaceAtFreeSpot();
-    g_HudTemplates->ClampDragLayoutY(m_Frame);
-    g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-}
+void LoInfoSignBanner::Place() { PlaceOpened(true); }
 
 // The root is the title bar for a finger; with a pointer the title panel takes the taps.
 GUIObject* LoInfoSignBanner::TitleObject() const {
@@ -306,10 +299,7 @@ void LoInfoSignBanner::Delete() {
 }
 
 void LoInfoSignBanner::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     GUIObject* remove = m_Widgets[m_Kind.m_DeleteSlot];
     int colourSlot = -1;
@@ -418,12 +408,6 @@ void LoInfoSignBanner::Refresh() {
     m_MainColour = m_MainColourShown = main;
     m_TextColour = m_TextColourShown = text;
 }
-
-bool LoInfoSignBanner::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoInfoSignBanner::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoSignBanner::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoSignBanner::GetMiniView() { return preview_of(m_Widgets[SLOT_PREVIEW]); }
 
