@@ -39,12 +39,7 @@ constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 }  // namespace
 
 void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        widget->SetParent(parent);
-    widget->SetHorzAnchor(horz);
-    widget->SetVertAnchor(vert);
-    widget->SetSize(w, h);
-    widget->SetPositionXY(x, y);
+    screen_place(widget, parent, horz, vert, x, y, w, h);
     widget->SetObjectAnimSet(hud_anim_set());
 }
 

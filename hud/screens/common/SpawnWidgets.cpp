@@ -31,11 +31,17 @@ GUIView* screen_view(int layer, GUIObject* parent, int horz, int vert, float x, 
     if (view == nullptr)
         return nullptr;
     view->SetColorV(colour);
-    view->SetSize(w, h);
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetPositionXY(x, y);
+    screen_place(view, parent, horz, vert, x, y, w, h);
     return view;
+}
+
+void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
+    if (object == nullptr)
+        return;
+    if (parent != nullptr)
+        object->SetParent(parent);
+    object->SetHorzAnchor(horz);
+    object->SetVertAnchor(vert);
+    object->SetSize(w, h);
+    object->SetPositionXY(x, y);
 }

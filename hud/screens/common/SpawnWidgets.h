@@ -14,7 +14,10 @@ class GUIView;
 GUIText* screen_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
                      int justify, int font = HUD_ITEM_FONT);
 
+// Parent (when given), anchors, size and position in one call; nothing without an object.
+void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
+
 // A plain view on `layer` under `parent` (when given), anchored `horz` and `vert` at (x, y), `w` by
-// `h`, coloured `colour`. Null when none can be made.
+// `h`, coloured `colour` (null: the views' own white). Null when none can be made.
 GUIView* screen_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                      const float colour[4]);

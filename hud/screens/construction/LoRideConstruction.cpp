@@ -31,6 +31,7 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
@@ -292,19 +293,10 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, INK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
     text->SetSize(width, height);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
-    text->SetColorV(INK);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     m_Widgets[slot] = text;
     return text;

@@ -321,14 +321,9 @@ void LoScenerySelector::BuildItemList() {
     HudTemplates& t = *g_HudTemplates;
     const float fh = m_FrameHeight;
     if (m_Pointer) {
-        m_Marker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
+        m_Marker = screen_view(m_InfoLayer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 24.0f, fh / 2.0f - 1.0f,
+                               POINTER_ITEM_WIDTH, fh, CLEAR);
         if (m_Marker != nullptr) {
-            m_Marker->SetParent(content);
-            m_Marker->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            m_Marker->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_Marker->SetSize(POINTER_ITEM_WIDTH, fh);
-            m_Marker->SetPositionXY(24.0f, fh / 2.0f - 1.0f);
-            m_Marker->SetColorV(CLEAR);
         }
     }
     const SceneryTab* tab = CurrentTab();

@@ -374,15 +374,10 @@ void LoEditorInvention::BuildRows(int list) {
         if (row.m_Text != nullptr)
             row.m_Text->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
         if (row.m_Fixed) {
-            row.m_Lock = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+            row.m_Lock = screen_view(m_Layer, row.m_View, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -LOCK_SIZE / 2.0f, 0.0f,
+                                     LOCK_SIZE, LOCK_SIZE, LOCK_TINT);
             if (row.m_Lock != nullptr) {
-                row.m_Lock->SetParent(row.m_View);
-                row.m_Lock->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-                row.m_Lock->SetVertAnchor(GUI_ANCHOR_CENTER);
-                row.m_Lock->SetSize(LOCK_SIZE, LOCK_SIZE);
-                row.m_Lock->SetPositionXY(-LOCK_SIZE / 2.0f, 0.0f);
                 row.m_Lock->SetTexture(hud_ui_item(HUD_ITEM_UI), LOCK_REGION, false, true);
-                row.m_Lock->SetColorV(LOCK_TINT);
                 row.m_Lock->SetCanCollide(false);
             }
         }

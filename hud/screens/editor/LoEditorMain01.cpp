@@ -20,6 +20,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_MAIN01, HUD_OPEN_LAYOUT, lo_editor_main01_create) { return new LoEditorMain01(); }
@@ -115,13 +116,9 @@ void LoEditorMain01::BuildWidgets() {
     t.Reset();
     t.SetPanelFrame(15);
     t.SetPanelBorder(16.0f, 16.0f);
-    if ((m_CornerPanel = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        m_CornerPanel->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-        m_CornerPanel->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+    if ((m_CornerPanel = screen_view(LAYER, nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -16.0f, 16.0f, 24.0f, 24.0f,
+                                     PANEL_TINT)) != nullptr) {
         m_CornerPanel->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), 44, false, true);
-        m_CornerPanel->SetSize(24.0f, 24.0f);
-        m_CornerPanel->SetPositionXY(-16.0f, 16.0f);
-        m_CornerPanel->SetColorV(PANEL_TINT);
     }
 
     t.Reset();
@@ -133,26 +130,14 @@ void LoEditorMain01::BuildWidgets() {
         m_PauseButton->SetToggle(true);
 
     // Above the pause button, outside it: touched without the button being touched.
-    if ((m_SpeedTouchArea = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        if (m_PauseButton != nullptr)
-            m_SpeedTouchArea->SetParent(m_PauseButton);
-        m_SpeedTouchArea->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_SpeedTouchArea->SetVertAnchor(GUI_ANCHOR_TOP);
-        m_SpeedTouchArea->SetSize(32.0f, 25.0f);
-        m_SpeedTouchArea->SetPositionXY(0.0f, 14.0f);
-        m_SpeedTouchArea->SetColorV(CLEAR);
+    if ((m_SpeedTouchArea = screen_view(LAYER, m_PauseButton, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, 14.0f, 32.0f,
+                                        25.0f, CLEAR)) != nullptr) {
         m_SpeedTouchArea->SetCanCollide(true);
         m_SpeedTouchArea->SetCheckParentCollision(false);
     }
-    if ((m_SpeedIcon = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        if (m_PauseButton != nullptr)
-            m_SpeedIcon->SetParent(m_PauseButton);
-        m_SpeedIcon->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_SpeedIcon->SetVertAnchor(GUI_ANCHOR_TOP);
+    if ((m_SpeedIcon = screen_view(LAYER, m_PauseButton, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, 14.0f, 24.0f, 24.0f,
+                                   SPEED_TINT)) != nullptr) {
         m_SpeedIcon->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), SPEED_ICON_REGION, false, true);
-        m_SpeedIcon->SetSize(24.0f, 24.0f);
-        m_SpeedIcon->SetPositionXY(0.0f, 14.0f);
-        m_SpeedIcon->SetColorV(SPEED_TINT);
         m_SpeedIcon->SetCanCollide(true);
         m_SpeedIcon->SetCheckParentCollision(false);
     }
@@ -173,18 +158,9 @@ void LoEditorMain01::BuildWidgets() {
     m_BackButton = make_arrow(m_StagePlate, GUI_ANCHOR_LEFT, 12.0f, 111, 127, 128);
     m_NextButton = make_arrow(m_StagePlate, GUI_ANCHOR_RIGHT, -12.0f, 112, 131, 132);
 
-    if ((m_TitleText = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER))) != nullptr) {
-        if (m_StagePlate != nullptr)
-            m_TitleText->SetParent(m_StagePlate);
-        m_TitleText->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_TitleText->SetVertAnchor(GUI_ANCHOR_CENTER);
-        m_TitleText->SetPositionXY(0.0f, 0.0f);
-        m_TitleText->SetCharSize(0.8f, 0.8f);
-        m_TitleText->SetColorV(TITLE_INK);
+    if ((m_TitleText = screen_text(LAYER, m_StagePlate, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.8f,
+                                   TITLE_INK, GUIText::JUSTIFY_CENTER)) != nullptr) {
         m_TitleText->SetMaxWidth(true, 160.0f);
-        m_TitleText->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        m_TitleText->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        m_TitleText->SetVertJustify(GUIText::JUSTIFY_CENTER);
         m_TitleText->SetPremultipliedAlpha(true);
     }
     m_BackShown = m_NextShown = m_BackWasShown = m_NextWasShown = false;

@@ -194,7 +194,7 @@ void LoEditorObject::BuildList() {
     m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
     if (m_List == nullptr)
         return;
-    info_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
+    screen_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     GUIContentView* content = m_List->GetContentView();
     if (content != nullptr)
@@ -240,7 +240,7 @@ void LoEditorObject::BuildPreview() {
     m_PreviewName = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -36.0f, ROW_TEXT_SCALE, NAME_INK,
                               GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
-        info_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
+        screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
         view->SetColorV(CLEAR);
         view->SetDrawViewIndex(-1);
         view->SetContentSize(true, false, MINI_VIEW_SIZE, MINI_VIEW_SIZE, 1.0f);

@@ -280,7 +280,7 @@ void LoEditorObjective::BuildContent() {
         v.m_Box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
         if (v.m_Box != nullptr) {
             keep(v.m_Box);
-            info_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
+            screen_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
             v.m_Box->SetColorV(BOX_FILL);
             v.m_Box->SetCanCollide(false);
             v.m_Value = make_text(m_Layer, v.m_Box, GUI_ANCHOR_CENTER, 0.0f, 0.0f, LABEL_SCALE, VALUE_INK,

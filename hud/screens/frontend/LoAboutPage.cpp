@@ -114,12 +114,8 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     t.SetPanelFrame(1);
     t.SetPanelColour(1.0f, 0.75f, 0.25f, 1.0f);
 
-    if (GUIView* backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        backdrop->SetHorzAnchor(1);
-        backdrop->SetVertAnchor(1);
-        backdrop->SetSize(float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
-        backdrop->SetPositionXY(0.0f, 0.0f);
-        backdrop->SetColorV(BLACK);
+    if (GUIView* backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, float(config.m_ScreenWidth) / s,
+                                        float(config.m_ScreenHeight) / s, BLACK)) {
         backdrop->SetCanCollide(true);
         name_widget(backdrop, page, "Backdrop");
         frame.m_Backdrop = backdrop;

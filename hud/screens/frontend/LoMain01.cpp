@@ -54,16 +54,10 @@ GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, floa
 }
 
 GUIView* make_icon(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, w, h, nullptr);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
     return view;
 }
 

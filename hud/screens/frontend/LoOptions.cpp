@@ -246,13 +246,8 @@ void LoOptions::BuildFrontEnd() {
     t.Reset();
     t.SetPanelFrame(2);
 
-    m_Backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    m_Backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, screen.x, screen.y, SHADE);
     if (m_Backdrop != nullptr) {
-        m_Backdrop->SetHorzAnchor(1);
-        m_Backdrop->SetVertAnchor(1);
-        m_Backdrop->SetSize(screen.x, screen.y);
-        m_Backdrop->SetPositionXY(0.0f, 0.0f);
-        m_Backdrop->SetColorV(SHADE);
         m_Backdrop->SetCanCollide(true);
         m_Backdrop->SetId("OptionsBackdrop");
     }
@@ -467,13 +462,7 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
     t.SetButtonSize(20.0f, 20.0f);
     t.SetButtonFrames(131, 132, 132, 132, 21, 21, 21, 21);
     t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), row, 2, 1, upId, -12.0f, 0.0f);
-    if (GUIView* box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        box->SetParent(row);
-        box->SetHorzAnchor(2);
-        box->SetVertAnchor(1);
-        box->SetSize(102.0f, 18.0f);
-        box->SetPositionXY(-73.0f, 0.0f);
-        box->SetColorV(VALUE_BOX);
+    if (GUIView* box = screen_view(LAYER, row, 2, 1, -73.0f, 0.0f, 102.0f, 18.0f, VALUE_BOX)) {
         box->SetCanCollide(false);
         if (GUIText* value = make_label(box, 0.0f, 0.65f, VALUE_INK, GUIText::JUSTIFY_CENTER, 102.0f, "")) {
             value->SetMaxHeight(true, 18.0f);

@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
 
@@ -95,15 +96,11 @@ LoPause::LoPause() {
 LoPause::~LoPause() { ReleaseWidgets(); }
 
 void LoPause::BuildStrip() {
-    m_Strip = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, STRIP_LAYER));
+    m_Strip = screen_view(STRIP_LAYER, nullptr, 2, 1, -STRIP_RIGHT, 0.0f, STRIP_WIDTH,
+                          screen_height_in_ui_units() - 20.0f, STRIP_TINT);
     if (m_Strip == nullptr)
         return;
-    m_Strip->SetHorzAnchor(2);
-    m_Strip->SetVertAnchor(1);
     m_Strip->SetTexture(hud_ui_item(HUD_ITEM_UI), STRIP_REGION, false, true);
-    m_Strip->SetSize(STRIP_WIDTH, screen_height_in_ui_units() - 20.0f);
-    m_Strip->SetPositionXY(-STRIP_RIGHT, 0.0f);
-    m_Strip->SetColorV(STRIP_TINT);
 }
 
 void LoPause::BuildGame() {

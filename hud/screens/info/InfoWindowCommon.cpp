@@ -121,25 +121,9 @@ void info_follow_layer(GUIObject* root, GUIObject* object) {
         engine->MoveGUIObjectToLayer(object, layer);
 }
 
-void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (object == nullptr)
-        return;
-    if (parent != nullptr)
-        object->SetParent(parent);
-    object->SetHorzAnchor(horz);
-    object->SetVertAnchor(vert);
-    object->SetSize(w, h);
-    object->SetPositionXY(x, y);
-}
-
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    info_place(view, parent, horz, vert, x, y, w, h);
-    view->SetColorV(colour);
-    return view;
+    return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
 }
 
 int info_list_scroll_row(const GUIContentView* content, float rowHeight) {

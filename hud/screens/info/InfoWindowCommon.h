@@ -70,9 +70,7 @@ void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size
 // own) is moved to the layer of the window's `root`. Nothing without either.
 void info_follow_layer(GUIObject* root, GUIObject* object);
 
-// Parent (when given), anchors, size and position in one call.
-void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
-// A plain coloured view placed as info_place does; null when none can be made.
+// A plain coloured view placed as screen_place does; null when none can be made.
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]);
 

@@ -267,15 +267,8 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
         x -= step;
         if (x <= -(width - step / 2.0f))
             continue;
-        if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-            label->SetParent(labels);
-            label->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-            label->SetVertAnchor(GUI_ANCHOR_TOP);
-            label->SetPositionXY(x, -2.0f);
-            label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-            label->SetColorV(LABEL_INK);
-            label->SetFont(font());
-            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, CHAR_SIZE,
+                                         LABEL_INK, GUIText::JUSTIFY_CENTER)) {
             label->SetVertJustify(GUIText::JUSTIFY_TOP);
             label->SetPremultipliedAlpha(true);
             char key[32];
@@ -284,13 +277,8 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
             ++m_Page.m_GraphLabelCount;
         }
         month = previous_month(month);
-        if (GUIView* tick = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
-            tick->SetParent(labels);
-            tick->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-            tick->SetVertAnchor(GUI_ANCHOR_TOP);
-            tick->SetPositionXY(x, -13.0f);
-            tick->SetSize(1.5f, 4.0f);
-            tick->SetColorV(TICK_INK);
+        if (GUIView* tick =
+                screen_view(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f, TICK_INK)) {
         }
     }
     m_Page.m_GraphVerticalPad = height / 6.0f;

@@ -146,8 +146,8 @@ void LoInfoRide::BuildGraphsTab() {
         content->SetColorV(BLACK);
 
     if (GUIGraphView* graph = graph_of(lo_box_spawn(GUITYPE_GRAPH_VIEW, m_Layer))) {
-        info_place(graph, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_GraphContentWidth / 2.0f,
-                   -m_GraphContentHeight / 2.0f, m_GraphContentWidth, m_GraphContentHeight);
+        screen_place(graph, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_GraphContentWidth / 2.0f,
+                     -m_GraphContentHeight / 2.0f, m_GraphContentWidth, m_GraphContentHeight);
         graph->SetColorV(GRAPH_BACK);
         graph->SetCanCollide(true);
         graph->SetMeasurement(d.m_MeasurementAvailable ? d.m_Measurement : nullptr);

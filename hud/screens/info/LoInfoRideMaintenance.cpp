@@ -156,14 +156,9 @@ void LoInfoRide::BuildMaintenanceTab() {
             if (call == nullptr)
                 lo_box_destroy(object);
             Slot(MT_CALL_MECHANIC) = call;
-            if (GUIView* image = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
-                if (call != nullptr)
-                    image->SetParent(call);
-                image->SetHorzAnchor(GUI_ANCHOR_CENTER);
-                image->SetVertAnchor(GUI_ANCHOR_CENTER);
+            if (GUIView* image = screen_view(m_Layer, call, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, CALL_SIZE,
+                                             CALL_SIZE, nullptr)) {
                 image->SetTexture(hud_ui_item(HUD_ITEM_UI), CALL_IMAGE, false, true);
-                image->SetSize(CALL_SIZE, CALL_SIZE);
-                image->SetPositionXY(0.0f, 0.0f);
                 Slot(MT_MECHANIC_IMAGE) = image;
             }
         }

@@ -29,6 +29,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 // The layout table reads a registration from one line.
 // clang-format off
@@ -465,16 +466,8 @@ void LoInfoStaff::BuildPatrol() {
     if (GUIView* bar = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
                                       STRIP_HEIGHT, STRIP_INK)) {
         m_Widgets[PATROL_STATUS_BAR] = bar;
-        if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-            status->SetParent(bar);
-            status->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            status->SetVertAnchor(GUI_ANCHOR_CENTER);
-            status->SetPositionXY(0.0f, 0.0f);
-            status->SetCharSize(STATUS_SCALE, STATUS_SCALE);
-            status->SetColorV(STATUS_INK);
-            status->SetFont(hud_ui_item(HUD_ITEM_FONT));
-            status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-            status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+        if (GUIText* status = screen_text(m_Layer, bar, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, STATUS_SCALE,
+                                          STATUS_INK, GUIText::JUSTIFY_CENTER)) {
             status->SetCanCollide(true);
             m_Widgets[PATROL_STATUS] = status;
         }
@@ -709,16 +702,8 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
         icon->SetCanCollide(false);
         m_Widgets[slot + 1] = icon;
     }
-    if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-        label->SetParent(body);
-        label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        label->SetVertAnchor(GUI_ANCHOR_TOP);
-        label->SetPositionXY(34.0f, y);
-        label->SetCharSize(ORDER_LABEL_SCALE, ORDER_LABEL_SCALE);
-        label->SetColorV(ORDER_INK);
-        label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-        label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, ORDER_LABEL_SCALE,
+                                     ORDER_INK, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
         label->SetAutoScale(true, 0.3f);
         label->SetText(hud_text(key));

@@ -89,14 +89,9 @@ void set_fitted(GUIText* text, const char* source, size_t sourceBytes, float wid
 }
 
 GUIView* make_image(int layer, GUIObject* parent, int region, float x, float size) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view = screen_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, x, 0.0f, size, size, nullptr);
     if (view == nullptr)
         return nullptr;
-    view->SetParent(parent);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_CENTER);
-    view->SetSize(size, size);
-    view->SetPositionXY(x, 0.0f);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
     view->SetCanCollide(false);
     return view;

@@ -100,13 +100,8 @@ void LoMessageRecent::Build() {
         m_Frame.m_Title->SetText(hud_text("HUD_MESSAGES_RECENT_MESSAGES"));
 
     if (m_Frame.m_Body != nullptr) {
-        m_DatePanel = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        m_DatePanel = screen_view(m_Layer, m_Frame.m_Body, 2, 0, -90.0f, 10.0f, 136.0f, 16.0f, nullptr);
         if (m_DatePanel != nullptr) {
-            m_DatePanel->SetParent(m_Frame.m_Body);
-            m_DatePanel->SetHorzAnchor(2);
-            m_DatePanel->SetVertAnchor(0);
-            m_DatePanel->SetSize(136.0f, 16.0f);
-            m_DatePanel->SetPositionXY(-90.0f, 10.0f);
             m_DatePanel->SetTexture(hud_ui_item(HUD_ITEM_UI), 2, false, true);
             m_DatePanel->SetCanCollide(false);
             m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, DATE_INK, GUIText::JUSTIFY_RIGHT,

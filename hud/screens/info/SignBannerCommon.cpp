@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void LoInfoSignBanner::BuildFrame() {
 
     GUIObject* body = m_Frame.m_Body;
     if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_PreviewWidth, m_PreviewHeight);
+        screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_PreviewWidth, m_PreviewHeight);
         object->SetColorV(NO_TINT);
         object->SetCanCollide(true);
         m_Widgets[SLOT_PREVIEW] = object;
