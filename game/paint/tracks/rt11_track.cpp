@@ -172,19 +172,12 @@ constexpr TrackPaintRow RT11_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, STEEP_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, STEEP_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_ANIMATED_113, LEVEL_113),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
+constexpr auto RT11_TABLE_ROWS = track_rows_with_reverses<RT11_ROWS>();
 
 }  // namespace
 
@@ -204,5 +197,5 @@ void paint_rt11_animated_overlay(int32_t direction, int32_t height, int32_t chil
     paint_raise_general_support(uint16_t(height + 32));
 }
 
-using Rt11Table = TrackPaintExpansion<RT11_ROWS>;
+using Rt11Table = TrackPaintExpansion<RT11_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(11, Rt11Table);

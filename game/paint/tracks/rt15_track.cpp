@@ -1209,122 +1209,81 @@ constexpr auto STATION_90_1 = track_station_piece_painters<station_90, 1>();
 constexpr auto STATION_90_2 = track_station_piece_painters<station_90, 2>();
 constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
 
-#define RT15_SHARED_SLOPES                                                                                            \
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4), track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),                                \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6), track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),          \
-        track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8), track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_STEEP_DOWN),                        \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),      \
-        track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),      \
-        track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),                                                               \
-        track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),                                               \
-        track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, EDGE_18_PAINTERS),                                                    \
-        track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, EDGE_19_PAINTERS), track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT), \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),     \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_LARGE_EDGE_PAINTERS),                                   \
-        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, EDGE_24_PAINTERS),                                               \
-        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, EDGE_25_PAINTERS),                                              \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, EDGE_26_PAINTERS),                                               \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, EDGE_27_PAINTERS),                                              \
-        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),                                                      \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),                                                     \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),                                                      \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT), track_row(TRACK_TYPE_BANK_LEFT, EDGE_32_PAINTERS),  \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT), track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),                 \
-        track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_PAINTERS),                                         \
-        track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),                                                          \
-        track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_PAINTERS),                                     \
-        track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,           \
-                              track_map_reversed(4)),                                                                 \
-        track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,         \
-                              track_map_reversed(4)),                                                                 \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),                                                               \
-        track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),                                               \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),                                                        \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_SMALL_EDGE_PAINTERS),                                   \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),                                                            \
-        track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_PAINTERS),                                         \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),                                                          \
-        track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_PAINTERS),                                     \
-        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),                                                       \
-        track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_A),                                                       \
-        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),                                                     \
-        track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_B),                                                     \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),                                                      \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, DOUBLE_SMALL_UP),                                     \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),                                                    \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, DOUBLE_SMALL_DOWN),                                 \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),                                                      \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, DOUBLE_LARGE_UP),                                    \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),                                                    \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, DOUBLE_LARGE_DOWN),                                \
-        track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGER_POSTS), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT),  \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_B),                                         \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),                                                   \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_B),                                     \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),                                                     \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_B),                                         \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),                                                   \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_B),                                     \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, RAISED_158),                                                  \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, RAISED_159),                                                 \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, RAISED_160),                                                  \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, RAISED_161),                                                 \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, RAISED_162),                                             \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, RAISED_163),                                            \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, RAISED_164),                                             \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, RAISED_165),                                            \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, RAISED_166),                                           \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, RAISED_167),                                          \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, RAISED_168),                                           \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, RAISED_169),                                          \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, RAISED_170), track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, RAISED_171),    \
-        track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),                                                   \
-        track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),                                                  \
-        track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT), track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),        \
-        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137),                                            \
-        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138),                                           \
-        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),                                                     \
-        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),                                                    \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TRANSITION_110),                                                    \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TRANSITION_111),                                                   \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),  \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, TRANSITION_225),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_226),                                      \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, TRANSITION_227),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, TRANSITION_228),                                      \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),                                         \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),                                         \
-        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_233),                                       \
-        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_234),                                     \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, TRANSITION_235),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, TRANSITION_236),                                     \
-        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),                                            \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),                                            \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),                                          \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_241),                                            \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_242),                                           \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, TRANSITION_243),                                            \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, TRANSITION_244),                                           \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),                                                 \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),                                                \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),                                                 \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),                                                \
-        track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141), track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),      \
-        track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),                                                         \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),                                                \
-        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),                                               \
-        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),                                               \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),                                                \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),                                                      \
-        track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),                                                       \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),                                              \
-        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),                                             \
-        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),                                             \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153)
+#define RT15_SHARED_SLOPES                                                                                             \
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4), track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),                                 \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6), track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),           \
+        track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8), track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),           \
+        track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),                                                   \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, EDGE_18_PAINTERS),                                                     \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, EDGE_19_PAINTERS),                                                    \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_LARGE_EDGE_PAINTERS),                                       \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, EDGE_24_PAINTERS),                                                \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, EDGE_25_PAINTERS),                                               \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, EDGE_26_PAINTERS),                                                \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, EDGE_27_PAINTERS),                                               \
+        track_row(TRACK_TYPE_BANK_LEFT, EDGE_32_PAINTERS),                                                             \
+        track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_LARGE_UP_PAINTERS),                                             \
+        track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_LARGE_DOWN_PAINTERS),                                         \
+        track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,            \
+                              track_map_reversed(4)),                                                                  \
+        track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,          \
+                              track_map_reversed(4)),                                                                  \
+        track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),                                                   \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_SMALL_EDGE_PAINTERS),                                       \
+        track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_SMALL_UP_PAINTERS),                                             \
+        track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_SMALL_DOWN_PAINTERS),                                         \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_A),                                                        \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_B),                                                      \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, DOUBLE_SMALL_UP),                                      \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, DOUBLE_SMALL_DOWN),                                  \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, DOUBLE_LARGE_UP),                                     \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, DOUBLE_LARGE_DOWN),                                 \
+        track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGER_POSTS),                                                             \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, TURN_LARGE_UP_B),                                             \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, TURN_LARGE_DOWN_B),                                         \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, TURN_SMALL_UP_B),                                             \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, TURN_SMALL_DOWN_B),                                         \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, RAISED_158),                                                      \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, RAISED_159),                                                     \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, RAISED_160),                                                      \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, RAISED_161),                                                     \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, RAISED_162),                                                 \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, RAISED_163),                                                \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, RAISED_164),                                                 \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, RAISED_165),                                                \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, RAISED_166),                                               \
+        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, RAISED_167),                                              \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, RAISED_168),                                               \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, RAISED_169),                                              \
+        track_row(TRACK_TYPE_DIAG_BANK_LEFT, RAISED_170), track_row(TRACK_TYPE_DIAG_BANK_RIGHT, RAISED_171),           \
+        track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),                                                       \
+        track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),                                                      \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137),                                                \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138),                                               \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TRANSITION_110),                                                     \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TRANSITION_111),                                                    \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, TRANSITION_225),                                        \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_226),                                       \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, TRANSITION_227),                                        \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, TRANSITION_228),                                       \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_233),                                        \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_234),                                      \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, TRANSITION_235),                                        \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, TRANSITION_236),                                      \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_241),                                             \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_242),                                            \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, TRANSITION_243),                                             \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, TRANSITION_244),                                            \
+        track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141), track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),             \
+        track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143), track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144), \
+        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145),                                                   \
+        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146),                                                   \
+        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),                                                    \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148), track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149),     \
+        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),                                                  \
+        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151),                                                 \
+        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152),                                                 \
+        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
@@ -1351,33 +1310,32 @@ constexpr TrackPaintRow RT90_ROWS[] = {
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_216),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_90_40, TRACK_TYPE_LOOP_LEFT, 2, track_map_reversed(10)),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_90_41, TRACK_TYPE_LOOP_RIGHT, 2, track_map_reversed(10)),
-    track_row(TRACK_TYPE_TWIST_UP_LEFT, 3, COVERED_52_PAINTERS),
-    track_row(TRACK_TYPE_TWIST_UP_RIGHT, 3, COVERED_53_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TWIST_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_TWIST_DOWN_RIGHT),
-    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, 3, CLIMB_58_PAINTERS),
-    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, 3, CLIMB_59_PAINTERS),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_RIGHT),
+    track_row(TRACK_TYPE_TWIST_UP_LEFT, COVERED_52_PAINTERS),
+    track_row(TRACK_TYPE_TWIST_UP_RIGHT, COVERED_53_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_58_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, CLIMB_59_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, UPRIGHT_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, UPRIGHT_128_PAINTERS),
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_DOWN, UPRIGHT_129_PAINTERS),
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_UP, UPRIGHT_130_PAINTERS),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_DOWN, 2, UPRIGHT_131_PAINTERS),
-    track_row(TRACK_TYPE_RISE_OVER_128, 3, UPRIGHT_207_PAINTERS),
-    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, 4, UPRIGHT_208_PAINTERS),
+    track_row(TRACK_TYPE_RISE_OVER_128, UPRIGHT_207_PAINTERS),
+    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, UPRIGHT_208_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 2, UPRIGHT_249_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 2, UPRIGHT_250_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
 
+constexpr auto RT15_TABLE_ROWS = track_rows_with_reverses<RT15_ROWS>();
+constexpr auto RT90_TABLE_ROWS = track_rows_with_reverses<RT90_ROWS>();
+
 #undef RT15_SHARED_SLOPES
 
 }  // namespace
 
-using Rt15Table = TrackPaintExpansion<RT15_ROWS>;
-using Rt90Table = TrackPaintExpansion<RT90_ROWS>;
+using Rt15Table = TrackPaintExpansion<RT15_TABLE_ROWS>;
+using Rt90Table = TrackPaintExpansion<RT90_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(15, Rt15Table);
 TRACK_PAINT_RIDE_TYPE(90, Rt90Table);

@@ -247,19 +247,11 @@ constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_17),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_17),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_43),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_43),
     track_row(TRACK_TYPE_ALT_FLAT, FLAT_68),
     track_row(TRACK_TYPE_ALT_GENTLE_UP, SLOPE_69_PAINTERS),
     track_row(TRACK_TYPE_ALT_STEEP_UP, SLOPE_70_PAINTERS),
@@ -267,23 +259,16 @@ constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_ALT_GENTLE_TO_STEEP_UP, SLOPE_72_PAINTERS),
     track_row(TRACK_TYPE_ALT_STEEP_TO_GENTLE_UP, SLOPE_73_PAINTERS),
     track_row(TRACK_TYPE_ALT_GENTLE_UP_TO_FLAT, SLOPE_74_PAINTERS),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_ALT_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, 7, TURN_LARGE_82),
+    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, TURN_LARGE_82),
     track_row_with_source(TRACK_TYPE_ALT_S_BEND_LEFT, 4, 0x3, S_CURVE_83, TRACK_TYPE_ALT_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_ALT_S_BEND_RIGHT, 4, 0x3, S_CURVE_84, TRACK_TYPE_ALT_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_ALT_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_ALT_TURN_SMALL_RIGHT, 4, TURN_SMALL_86),
+    track_row(TRACK_TYPE_ALT_TURN_SMALL_RIGHT, TURN_SMALL_86),
 };
+constexpr auto RT16_TABLE_ROWS = track_rows_with_reverses<RT16_ROWS>();
 
 }  // namespace
 
-using Rt16Table = TrackPaintExpansion<RT16_ROWS>;
+using Rt16Table = TrackPaintExpansion<RT16_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(16, Rt16Table);

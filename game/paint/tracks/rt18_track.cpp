@@ -206,14 +206,11 @@ constexpr TrackPaintRow RT18_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPES_4),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPES_6),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPES_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT18_TABLE_ROWS = track_rows_with_reverses<RT18_ROWS>();
 
 }  // namespace
 
-using Rt18Table = TrackPaintExpansion<RT18_ROWS>;
+using Rt18Table = TrackPaintExpansion<RT18_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(18, Rt18Table);

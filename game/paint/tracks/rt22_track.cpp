@@ -157,14 +157,11 @@ constexpr TrackPaintRow RT22_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT22_TABLE_ROWS = track_rows_with_reverses<RT22_ROWS>();
 
 }  // namespace
 
-using Rt22Table = TrackPaintExpansion<RT22_ROWS>;
+using Rt22Table = TrackPaintExpansion<RT22_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(22, Rt22Table);

@@ -123,18 +123,15 @@ constexpr TrackPaintRow RT50_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, SLOPE_12_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
+constexpr auto RT50_TABLE_ROWS = track_rows_with_reverses<RT50_ROWS>();
 
 }  // namespace
 
-using Rt50Table = TrackPaintExpansion<RT50_ROWS>;
+using Rt50Table = TrackPaintExpansion<RT50_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(50, Rt50Table);

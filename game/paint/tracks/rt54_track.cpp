@@ -270,30 +270,19 @@ constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, SLOPED_TURN_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, SLOPED_TURN_49),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_TURN_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_49),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, BANKED_62_PAINTERS),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, BANKED_63_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_BOOSTER, LEVEL_100_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, BRAKE_PAINTERS),
 };
+constexpr auto RT54_TABLE_ROWS = track_rows_with_reverses<RT54_ROWS>();
 
 }  // namespace
 
-using Rt54Table = TrackPaintExpansion<RT54_ROWS>;
+using Rt54Table = TrackPaintExpansion<RT54_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(54, Rt54Table);

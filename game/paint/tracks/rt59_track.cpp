@@ -143,16 +143,12 @@ constexpr TrackPaintRow RT59_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT59_TABLE_ROWS = track_rows_with_reverses<RT59_ROWS>();
 
 }  // namespace
 
-using Rt59Table = TrackPaintExpansion<RT59_ROWS>;
+using Rt59Table = TrackPaintExpansion<RT59_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(59, Rt59Table);

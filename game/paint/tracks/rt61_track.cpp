@@ -132,16 +132,12 @@ constexpr TrackPaintRow RT61_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, BEND_50_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT61_TABLE_ROWS = track_rows_with_reverses<RT61_ROWS>();
 
 }  // namespace
 
-using Rt61Table = TrackPaintExpansion<RT61_ROWS>;
+using Rt61Table = TrackPaintExpansion<RT61_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(61, Rt61Table);

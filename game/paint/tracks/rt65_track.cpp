@@ -209,22 +209,18 @@ constexpr TrackPaintRow RT65_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
-    track_row(TRACK_TYPE_LONG_STRAIGHT_211, 6, STRAIGHT_LONG),
+    track_row(TRACK_TYPE_LONG_STRAIGHT_211, STRAIGHT_LONG),
     track_row_reuse(TRACK_TYPE_LONG_STRAIGHT_212, TRACK_TYPE_LONG_STRAIGHT_211, 2, LONG_REVERSED),
 };
+constexpr auto RT65_TABLE_ROWS = track_rows_with_reverses<RT65_ROWS>();
 
 }  // namespace
 
-using Rt65Table = TrackPaintExpansion<RT65_ROWS>;
+using Rt65Table = TrackPaintExpansion<RT65_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(65, Rt65Table);

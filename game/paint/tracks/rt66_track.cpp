@@ -235,19 +235,13 @@ constexpr TrackPaintRow RT66_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row(TRACK_TYPE_TURN_BACK_UP, 4, HUMP),
-    track_row_reversed(TRACK_TYPE_TURN_BACK_DOWN),
-    track_row(TRACK_TYPE_ROLL_FULL_LEFT, 6, TILES_199),
-    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, 6, TILES_200),
+    track_row(TRACK_TYPE_TURN_BACK_UP, HUMP),
+    track_row(TRACK_TYPE_ROLL_FULL_LEFT, TILES_199),
+    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, TILES_200),
 };
+constexpr auto RT66_TABLE_ROWS = track_rows_with_reverses<RT66_ROWS>();
 
 }  // namespace
 
-using Rt66Table = TrackPaintExpansion<RT66_ROWS>;
+using Rt66Table = TrackPaintExpansion<RT66_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(66, Rt66Table);

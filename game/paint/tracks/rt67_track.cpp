@@ -277,19 +277,16 @@ constexpr TrackPaintRow RT67_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
-    track_row(TRACK_TYPE_GOLF_HOLE_A, 2, LONG_201_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_B, 2, LONG_202_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_C, 2, LONG_203_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_D, 3, LONG_204_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_E, 3, LONG_205_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_A, LONG_201_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_B, LONG_202_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_C, LONG_203_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_D, LONG_204_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_E, LONG_205_PAINTERS),
 };
+constexpr auto RT67_TABLE_ROWS = track_rows_with_reverses<RT67_ROWS>();
 
 }  // namespace
 
-using Rt67Table = TrackPaintExpansion<RT67_ROWS>;
+using Rt67Table = TrackPaintExpansion<RT67_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(67, Rt67Table);

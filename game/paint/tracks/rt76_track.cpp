@@ -303,29 +303,18 @@ constexpr TrackPaintRow RT76_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_UP_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_DOWN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_UP_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_DOWN_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_TILE_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, SLOPE_62_PAINTERS),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, SLOPE_63_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_PLAIN),
 };
+constexpr auto RT76_TABLE_ROWS = track_rows_with_reverses<RT76_ROWS>();
 
 }  // namespace
 
-using Rt76Table = TrackPaintExpansion<RT76_ROWS>;
+using Rt76Table = TrackPaintExpansion<RT76_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(76, Rt76Table);

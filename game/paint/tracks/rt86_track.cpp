@@ -229,12 +229,6 @@ constexpr TrackPaintRow RT86_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, RISE_7_PAINTERS),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, RISE_8_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, RISE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, STEEP_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, STEEP_128_PAINTERS),
@@ -246,8 +240,9 @@ constexpr TrackPaintRow RT86_ROWS[] = {
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
+constexpr auto RT86_TABLE_ROWS = track_rows_with_reverses<RT86_ROWS>();
 
 }  // namespace
 
-using Rt86Table = TrackPaintExpansion<RT86_ROWS>;
+using Rt86Table = TrackPaintExpansion<RT86_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(86, Rt86Table);

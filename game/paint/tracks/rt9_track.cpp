@@ -284,28 +284,17 @@ constexpr TrackPaintRow RT9_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, CLIMB_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, FALL_49),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, CLIMB_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, FALL_49),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, SLOPE_62),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, SLOPE_63),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    // The table ends at 65: the types past it paint nothing on this ride type.
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
 };
+// With their reverses the table ends at 65: the types past it paint nothing on this ride type.
+constexpr auto RT9_TABLE_ROWS = track_rows_with_reverses<RT9_ROWS>();
 
 }  // namespace
 
-using Rt9Table = TrackPaintExpansion<RT9_ROWS>;
+using Rt9Table = TrackPaintExpansion<RT9_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(9, Rt9Table);

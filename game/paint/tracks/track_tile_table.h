@@ -8,7 +8,7 @@
 //
 //   constexpr TrackPieceTile TURN[16] = {...};        // direction-major, one per tile
 //   constexpr auto TURN_PAINTERS = track_tile_painters<TURN>();
-//   track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_PAINTERS),
+//   track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_PAINTERS),
 #include <cstddef>
 #include <iterator>
 
