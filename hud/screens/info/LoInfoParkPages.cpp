@@ -277,9 +277,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
             ++m_Page.m_GraphLabelCount;
         }
         month = previous_month(month);
-        if (GUIView* tick =
-                screen_view(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f, TICK_INK)) {
-        }
+        screen_view(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f, TICK_INK);
     }
     m_Page.m_GraphVerticalPad = height / 6.0f;
 }
