@@ -16,6 +16,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
@@ -67,16 +68,6 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
     view->SetColorV(colour);
     view->SetCanCollide(false);
     return view;
-}
-
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(string != nullptr ? string : "");
-}
-
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
 }
 
 // ---- Templates ---------------------------------------------------------------------------------------
@@ -205,7 +196,7 @@ GUIText* make_preview_unavailable(int layer, GUIObject* frame, float width) {
     std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
     GUIText* unavailable = make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
                                      GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-    show(unavailable, false);
+    screen_show(unavailable, false);
     return unavailable;
 }
 
@@ -216,7 +207,7 @@ void show_file_preview(GUIObject* preview, GUIObject* unavailable, const char* f
         shown = g_GameSession->LoadFilePreview(file, location, info, 0);
     if (GUIPreviewView* view = GUIPreviewView::FromObject(preview))
         view->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
-    show(unavailable, !shown);
+    screen_show(unavailable, !shown);
 }
 
 // ---- The info panel ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIView.h"
 #include "hud/HudManager.h"
+#include "hud/LoWarning.h"
 
 bool HudDragWindow::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
@@ -30,4 +31,10 @@ bool HudDragWindow::TakeEvent(GUIObject* sender, int eventType) {
         return false;
     HudLayout::OnEvent(sender, eventType);
     return sender != nullptr && g_HudManager != nullptr;
+}
+
+void HudDragWindow::ReleaseFrame() {
+    lo_box_destroy(m_Frame.m_Shadow);
+    lo_box_destroy(m_Frame.m_Root);
+    m_Frame = DragLayoutParts{};
 }

@@ -23,6 +23,8 @@ protected:
     // The start of the window's OnEvent: the base's handling when the window takes input; true
     // when the window reads the event on (it has a sender, and the HUD is there).
     bool TakeEvent(GUIObject* sender, int eventType);
+    // The frame destroyed (everything left hangs from its shadow and root) and its parts forgotten.
+    void ReleaseFrame();
 
     DragLayoutParts m_Frame;
 };

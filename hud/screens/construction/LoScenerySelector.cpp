@@ -795,9 +795,7 @@ void LoScenerySelector::OnEvent(GUIObject* sender, int eventType) {
 
 void LoScenerySelector::ReleaseWidgets() {
     DestroyItemList();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (GUIButtonBasaltDraw*& tab : m_Tabs)
         tab = nullptr;
     m_ListFrame = nullptr;

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoPathConstruction.h"
@@ -60,9 +61,6 @@ float screen_height() {
     return e != nullptr ? float(e->GetConfig().m_ScreenHeight) : 0.0f;
 }
 
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 void close_popups() {
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
@@ -70,10 +68,6 @@ void close_popups() {
 void close_menus() {
     if (g_HudManager != nullptr)
         g_HudManager->CloseMenusAndResetSpeed();
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
 }
 
 const PickResult* locate(const MthVector2& point) {
@@ -725,7 +719,7 @@ void LoTerraform::OnTouchBegan(int, const MthVector2& point) {
     if (!AcceptsInput())
         return;
     m_TouchDown = true;
-    if (over_layout(point))
+    if (screen_over_layout(point))
         return;
     HelixEngine* e = engine();
     m_TapCandidate = e != nullptr && e->GetTouchCount() == 1;
@@ -750,7 +744,7 @@ void LoTerraform::OnTouchEnded(int, const MthVector2& point) {
     }
     const bool tap = m_TapCandidate;
     m_TapCandidate = false;
-    if (tap && over_layout(point)) {
+    if (tap && screen_over_layout(point)) {
         EndDrag();
         return;
     }
@@ -770,7 +764,7 @@ void LoTerraform::PointerHover() {
     if ((m_Tab != TERRAFORM_TAB_CLEAR && m_TouchDown) || m_MouseHeld)
         return;
     const MthVector2 pointer = e->GetPointerPosition();
-    if (over_layout(pointer))
+    if (screen_over_layout(pointer))
         return;
     const PickResult* pick = locate(pointer);
     if (pick != nullptr) {
@@ -945,9 +939,7 @@ void LoTerraform::ReleasePage() {
 
 void LoTerraform::ReleaseWidgets() {
     ReleasePage();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (GUIButtonIcon*& t : m_Tabs)
         t = nullptr;
 }
@@ -967,7 +959,7 @@ void LoTerraform::CloseWithAnim(const char* animation) {
 }
 
 bool LoTerraform::OnBack() {
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     EndDrag();
     CloseNow();
     if (g_HudManager != nullptr) {

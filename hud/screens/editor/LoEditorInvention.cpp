@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -88,16 +89,6 @@ constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float LOCK_TINT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-
-float ui_scale() {
-    HelixEngine* e = HelixEngine::GetInstance();
-    return e != nullptr ? e->GetUIScale() : 1.0f;
-}
-
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
-}
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
@@ -168,9 +159,9 @@ void LoEditorInvention::BuildWidgets() {
     // Centred across, its top 125 above the middle: the root stands at the window's top centre.
     HelixEngine* e = HelixEngine::GetInstance();
     if (e != nullptr && m_Frame.m_Root != nullptr)
-        m_Frame.m_Root->SetPositionXYScaled(float(e->GetConfig().m_ScreenWidth) / 2.0f,
-                                            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * ui_scale(),
-                                            false, false);
+        m_Frame.m_Root->SetPositionXYScaled(
+            float(e->GetConfig().m_ScreenWidth) / 2.0f,
+            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * screen_ui_scale(), false, false);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_INVENTION_LIST"));
     if (m_Frame.m_Body == nullptr)
@@ -230,7 +221,7 @@ void LoEditorInvention::BuildButtons() {
         GUIButtonIcon* button = t.MakeButton(object, body, horz, GUI_ANCHOR_TOP, id, x, y);
         if (button == nullptr)
             lo_box_destroy(object);
-        show(button, false);
+        screen_show(button, false);
         return button;
     };
     m_MoveDown = arrow(DOWN_FRAME, GUI_ANCHOR_LEFT, MOVE_DOWN_ID, MOVE_X, MOVE_Y);
@@ -294,9 +285,7 @@ void LoEditorInvention::ReleaseWidgets() {
         m_Lists[list] = ListPart{};
     }
     // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_TopLabel = m_BottomLabel = nullptr;
     m_MoveDown = m_MoveUp = m_OrderUp = m_OrderDown = nullptr;
     m_Shuffle = nullptr;
@@ -502,14 +491,14 @@ void LoEditorInvention::RefreshButtons() {
         up = m_SelectedBottom > 0;
         down = m_SelectedBottom < bottom.m_RowCount - 1;
     }
-    show(m_MoveDown, topSelected && top.m_Rows[m_SelectedTop].m_Entry >= 0);
-    show(m_MoveUp, bottomSelected);
+    screen_show(m_MoveDown, topSelected && top.m_Rows[m_SelectedTop].m_Entry >= 0);
+    screen_show(m_MoveUp, bottomSelected);
     if (m_OrderUp != nullptr)
         m_OrderUp->SetPositionXY(ORDER_X, y + ORDER_OFFSET);
     if (m_OrderDown != nullptr)
         m_OrderDown->SetPositionXY(ORDER_X, y - ORDER_OFFSET);
-    show(m_OrderUp, up);
-    show(m_OrderDown, down);
+    screen_show(m_OrderUp, up);
+    screen_show(m_OrderDown, down);
 }
 
 // ---- Actions -------------------------------------------------------------------------------------

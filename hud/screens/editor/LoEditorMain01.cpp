@@ -20,6 +20,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -63,13 +64,6 @@ bool is_paused() { return g_GameSession != nullptr && g_GameSession->IsPaused();
 
 bool in_track_designer() {
     return g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_TRACK_DESIGNER;
-}
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
 }
 
 void set_shown(GUIView* view, bool shown) {
@@ -230,7 +224,7 @@ void LoEditorMain01::RefreshArrow(GUIButtonIcon* arrow, bool wanted, bool& wasSh
 void LoEditorMain01::SyncPauseToggle() {
     // A toggle's on state is its normal look: on while no pause menu is open.
     if (m_PauseButton != nullptr)
-        m_PauseButton->SetToggleState(!layout_open(LAYOUT_PAUSE));
+        m_PauseButton->SetToggleState(!screen_layout_open(LAYOUT_PAUSE));
 }
 
 void LoEditorMain01::CancelHold() {
@@ -260,7 +254,7 @@ void LoEditorMain01::RefreshSpeedIcon(float dt, int stage) {
         return;
     const int speed = g_GameSession != nullptr ? g_GameSession->GetGameSpeed() : 0;
     m_SpeedIcon->SetRegion(speed >= 1 && speed <= 3 ? SPEED_ICON_REGION + speed : SPEED_ICON_REGION, false);
-    if (stage == EDITOR_STAGE_OBJECT_SELECTION || layout_open(LAYOUT_SPEED_SELECTOR)) {
+    if (stage == EDITOR_STAGE_OBJECT_SELECTION || screen_layout_open(LAYOUT_SPEED_SELECTOR)) {
         m_BlinkTime = 0.0f;
         set_shown(m_SpeedIcon, false);
         set_shown(m_SpeedTouchArea, false);
@@ -331,7 +325,7 @@ void LoEditorMain01::OnPauseActivated() {
         return;
     g_HudManager->PlayReleaseSoundPanned();
     CancelHold();
-    if (layout_open(LAYOUT_PAUSE)) {
+    if (screen_layout_open(LAYOUT_PAUSE)) {
         // Closes the menus and runs the game again.
         g_HudManager->CloseMenus();
     } else {
@@ -354,13 +348,13 @@ void LoEditorMain01::OnSpeedAnswer(GUIObject* sender) {
         return;
     g_GameSession->SetGameSpeed(unsigned(speed));
     g_GameSession->SetPaused(false);
-    close_type(LAYOUT_OPTIONS);
-    close_type(LAYOUT_EDITOR_LOAD_LANDSCAPE);
-    close_type(LAYOUT_PAUSE);
+    screen_close_type(LAYOUT_OPTIONS);
+    screen_close_type(LAYOUT_EDITOR_LOAD_LANDSCAPE);
+    screen_close_type(LAYOUT_PAUSE);
     // In the save stage the save-landscape screen is the stage's own screen.
     const EditorStateRecord* record = g_HudEditor != nullptr ? g_HudEditor->GetStateRecord() : nullptr;
     if (record == nullptr || record->m_Stage != EDITOR_STAGE_SAVE)
-        close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+        screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
 }
 
 void LoEditorMain01::OnEvent(GUIObject* sender, int eventType) {

@@ -268,9 +268,7 @@ void LoEditorObject::ReleaseWidgets() {
         lo_box_destroy(button);
     m_Tabs.Forget();
     lo_box_destroy(m_List);
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_AdvancedToggle = nullptr;
     m_AdvancedLabel = nullptr;
     m_List = nullptr;

@@ -168,9 +168,7 @@ void LoEditorObjective::BuildFrame() {
 
 void LoEditorObjective::ReleaseWidgets() {
     DestroyContent();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
 }
 
 GUIObject* LoEditorObjective::GetBodyPanel() const { return m_Frame.m_Body; }

@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -128,11 +129,6 @@ GUIText* make_label(int layer, GUIObject* parent, int horz, float x, float y, fl
     return text;
 }
 
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(string != nullptr ? string : "");
-}
-
 int slot_of(GUIObject* const (&widgets)[LoEditorOptions::WIDGET_SLOTS], const GUIObject* object) {
     if (object == nullptr)
         return -1;
@@ -229,7 +225,7 @@ void LoEditorOptions::BeginPage(int tab) {
         g_HudTemplates->Reset();
         g_HudTemplates->UseEditorButtonStyle();
     }
-    set_text(m_Widgets[SLOT_TITLE], hud_text(TITLES[tab]));
+    screen_set_text(m_Widgets[SLOT_TITLE], hud_text(TITLES[tab]));
 }
 
 void LoEditorOptions::SetWindowHeight(float height) {
@@ -402,13 +398,13 @@ void LoEditorOptions::SetRowValue(int slot, const char* labelKey, int kind, cons
             return;
     char text[128];
     std::snprintf(text, sizeof text, "%s:", hud_text(labelKey));
-    set_text(m_Widgets[slot + ROW_LABEL], text);
+    screen_set_text(m_Widgets[slot + ROW_LABEL], text);
     switch (kind) {
     case VALUE_MONEY: format_money(text, sizeof text, row.m_Current); break;
     case VALUE_SCALE_PERCENT: std::snprintf(text, sizeof text, "%d%%", int(double(row.m_Current) / 2.55)); break;
     default: std::snprintf(text, sizeof text, "%d%%", int(row.m_Current)); break;
     }
-    set_text(m_Widgets[slot + ROW_VALUE], text);
+    screen_set_text(m_Widgets[slot + ROW_VALUE], text);
     for (int part = ROW_LABEL; part <= ROW_PLUS; ++part)
         m_Widgets[slot + part]->SetCanDraw(visible);
 }

@@ -227,15 +227,21 @@ void text_page_release(TextPageFrame& frame) {
 
 // ---- The credits page -----------------------------------------------------------------------------------
 
-LoAboutPage::LoAboutPage() {
-    text_page_hide_world();
-    Setup();
+LoTextPage::LoTextPage() { text_page_hide_world(); }
+
+LoTextPage::~LoTextPage() { text_page_show_world(); }
+
+void LoTextPage::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (text_page_on_event(m_Frame, sender, eventType))
+        CloseNow();
 }
 
-LoAboutPage::~LoAboutPage() {
-    text_page_show_world();
-    ReleaseWidgets();
-}
+LoAboutPage::LoAboutPage() { Setup(); }
+
+LoAboutPage::~LoAboutPage() { ReleaseWidgets(); }
 
 void LoAboutPage::Setup() {
     text_page_build_frame(m_Frame, "AboutPage", "HUD_FRONTEND_CREDITS_COPYRIGHT_1");
@@ -319,14 +325,4 @@ void LoAboutPage::ReleaseWidgets() {
         text = nullptr;
     for (GUIView*& image : m_Images)
         image = nullptr;
-}
-
-bool LoAboutPage::Update(float dt) { return HudLayout::Update(dt); }
-
-void LoAboutPage::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (text_page_on_event(m_Frame, sender, eventType))
-        CloseNow();
 }

@@ -24,6 +24,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, lo_options_create) { return new LoOptions(); }
@@ -210,11 +211,6 @@ GUIText* make_label(GUIObject* parent, float x, float size, const float colour[4
 
 // Any kind of button (the toggles and steppers are icon buttons), else null without a line.
 GUIButton* button_of(GUIObject* object) { return dynamic_cast<GUIButton*>(object); }
-
-void set_text(GUIObject* widget, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(shown != nullptr ? shown : "");
-}
 
 }  // namespace
 
@@ -548,10 +544,10 @@ void LoOptions::RefreshValues() {
         GUIObject* value = FindControl(valueId);
         if (label == nullptr || value == nullptr)
             continue;
-        set_text(label, hud_text(option.m_LabelKey));
+        screen_set_text(label, hud_text(option.m_LabelKey));
         // Whatever the stored value, only a key is formed from it: nothing is indexed.
         const int n = std::snprintf(valueKey, sizeof valueKey, "%s_%d", option.m_LabelKey, option.m_Get(*session) + 1);
-        set_text(value, n > 0 && size_t(n) < sizeof valueKey ? hud_text(valueKey) : "");
+        screen_set_text(value, n > 0 && size_t(n) < sizeof valueKey ? hud_text(valueKey) : "");
     }
 }
 

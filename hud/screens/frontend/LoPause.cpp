@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
@@ -66,11 +67,6 @@ void show_toggled(GUIButtonFrame* button, bool toggled) {
 HudLayout* find_open(int type) {
     HudLayout* layout = g_HudLayoutManager != nullptr ? g_HudLayoutManager->FindLayout(type) : nullptr;
     return layout != nullptr && !layout->IsFinished() ? layout : nullptr;
-}
-
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
 }
 
 bool editor_saving_landscape() {
@@ -263,7 +259,7 @@ void LoPause::CloseEditorScreensBut(int keep) {
     for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE,
                      LAYOUT_OPTIONS, LAYOUT_LOAD_GAME})
         if (type != keep)
-            close_type(type);
+            screen_close_type(type);
 }
 
 void LoPause::ToggleEditorScreen(int type, int state, bool withArg) {
@@ -314,9 +310,9 @@ bool LoPause::OnEditorClick(GUIObject* sender) {
             m_EditorSubState = EDITOR_PAUSE_OPTIONS;
         }
         for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE, LAYOUT_LOAD_GAME})
-            close_type(type);
+            screen_close_type(type);
         if (!editor_saving_landscape())
-            close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+            screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
     } else if (is_sender(sender, m_EditorLoadLandscapeButton)) {
         ToggleEditorScreen(LAYOUT_EDITOR_LOAD_LANDSCAPE, EDITOR_PAUSE_LOAD_LANDSCAPE, false);
     } else if (is_sender(sender, m_EditorSaveLandscapeButton)) {
@@ -338,9 +334,9 @@ bool LoPause::OnEditorClick(GUIObject* sender) {
             m_EditorQuitButton->SetEnabled(false);
         for (int type :
              {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE, LAYOUT_LOAD_GAME, LAYOUT_OPTIONS})
-            close_type(type);
+            screen_close_type(type);
         if (!editor_saving_landscape())
-            close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+            screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
         m_EditorSubState = EDITOR_PAUSE_NONE;
         if (g_HudManager != nullptr) {
             g_HudManager->ClosePopups();

@@ -21,11 +21,14 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -157,6 +160,24 @@ GUIView* info_list_row_view(int layer, GUIObject* content, const char* idFormat,
     std::snprintf(name, sizeof name, idFormat, index);
     view->SetId(name);
     return view;
+}
+
+bool info_destroy_located(const Locator& locator) {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return false;
+    const ToolResult result = g_GameSession->DestroyLocatedObject(locator, 0);
+    if (result.m_Code < 0) {
+        char message[512] = {};
+        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
+        g_HudManager->ShowDialog(message);
+        return false;
+    }
+    int32_t x = 0, y = 0, z = 0;
+    if (GameInterface* game = g_GameSession->GetGameInterface())
+        game->GetLastCommandPosition(&x, &y, &z);
+    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
+        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+    return true;
 }
 
 bool info_show_change_error() {

@@ -51,6 +51,10 @@ bool info_owns_widget(GUIObject* const (&widgets)[N], const GUIObject* object) {
     return false;
 }
 
+// The located object removed (demolished, sacked, deleted): its cost floats over the park where
+// the command acted, a refusal shows as a dialog. True when it went.
+bool info_destroy_located(const Locator& locator);
+
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
 

@@ -153,12 +153,7 @@ void LoFinance::ClearTab() {
 
 void LoFinance::ReleaseWidgets() {
     ClearTab();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 void LoFinance::SelectTab(int tab) {

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -68,8 +69,6 @@ void copy_field(char (&out)[N], const char (&field)[M]) {
 int entry_count(const DropdownList& list) {
     return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
 }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
 
@@ -308,7 +307,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS) {
         if (sender == level || category > 0)
             g_HudManager->PlayClickSound();
-        if (sender == level && pointer_mode()) {
+        if (sender == level && screen_pointer_mode()) {
             m_HeldWidget = RESEARCH_LEVEL;
             OpenResearchLevelPopup(true);
         }
@@ -318,7 +317,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
         return;
     if (sender == level) {
         g_HudManager->PlayReleaseSoundPanned();
-        if (!pointer_mode()) {
+        if (!screen_pointer_mode()) {
             OpenResearchLevelPopup(false);
         } else {
             if (g_HudLayoutManager != nullptr)

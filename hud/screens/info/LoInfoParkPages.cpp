@@ -20,6 +20,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
@@ -130,11 +131,6 @@ void set_money(GUIObject* object, int64_t money) {
     char shown[HUD_MONEY_TEXT_BYTES];
     format_money(shown, sizeof shown, money);
     set_text(object, shown);
-}
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
 }
 
 GUIButtonIcon* make_price_button(int layer, GUIObject* parent, float x, float y, float size, int image, int normal,
@@ -483,8 +479,8 @@ void LoInfoPark::UpdatePage() {
         else
             set_money(m_Widgets[PARK_SLOT_PRICE_VALUE], park->m_EntranceFee);
         const bool adjustable = park->m_EntranceFee != 0 || park->m_FeeMinimum != 0 || park->m_FeeMaximum != 0;
-        show(m_Widgets[PARK_SLOT_PRICE_MINUS], adjustable);
-        show(m_Widgets[PARK_SLOT_PRICE_PLUS], adjustable);
+        screen_show(m_Widgets[PARK_SLOT_PRICE_MINUS], adjustable);
+        screen_show(m_Widgets[PARK_SLOT_PRICE_PLUS], adjustable);
         set_number(row[1], park->m_TotalAdmissions, true);
         set_money(row[3], park->m_AdmissionIncome);
         break;
@@ -505,7 +501,7 @@ void LoInfoPark::UpdatePage() {
         const DataTexture* sheet = ui_sheet();
         for (int k = 0; k < PARK_AWARD_ROWS; ++k) {
             set_text(m_Widgets[PARK_SLOT_AWARD_TEXT + k], "");
-            show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
+            screen_show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
         }
         const int rows = park_award_rows(park->m_AwardCount);
         if (rows == 0) {

@@ -362,12 +362,7 @@ void LoInfoRide::ShowTab(int tab) {
 void LoInfoRide::ReleaseWidgets() {
     ClearTab();
     // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- Per frame and refresh --------------------------------------------------------------------------

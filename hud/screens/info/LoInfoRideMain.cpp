@@ -618,18 +618,8 @@ void LoInfoRide::OnDemolishConfirmed() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return;
     EndOwnConstruction();
-    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
-    if (result.m_Code < 0) {
-        char message[512] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
-        g_HudManager->ShowDialog(message);
+    if (!info_destroy_located(m_Locator))
         return;
-    }
-    int32_t x = 0, y = 0, z = 0;
-    if (GameInterface* game = g_GameSession->GetGameInterface())
-        game->GetLastCommandPosition(&x, &y, &z);
-    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
     const bool focused = g_HudManager->GetFocusKind() == LOCATOR_KIND_RIDE &&
                          g_HudManager->GetFocusId() == int(m_Info.m_Ride.m_RideIndex);
     // Nothing reads the record after this.

@@ -15,6 +15,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -67,11 +68,6 @@ GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float
 void set_text(GUIObject* object, const char* shown) {
     if (GUIText* text = GUIText::FromObject(object))
         text->SetText(shown);
-}
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
 }
 
 void rename(GUIObject* object, const char* name) {
@@ -176,7 +172,7 @@ void LoInfoRide::UpdateSpinnerRow(int firstSlot, const char* label, int format, 
         return;
     const bool shown = (m_Info.m_Ride.m_OptionMask & bit) != 0;
     for (int i = 0; i < SPINNER_ROW_SLOTS; ++i)
-        show(GetWidget(firstSlot + i), shown);
+        screen_show(GetWidget(firstSlot + i), shown);
     if (!shown)
         return;
     set_text(GetWidget(firstSlot + ROW_LABEL), label != nullptr ? label : "");
@@ -184,8 +180,8 @@ void LoInfoRide::UpdateSpinnerRow(int firstSlot, const char* label, int format, 
     FormatSpinnerValue(format, spinner.m_Current, value, sizeof value);
     set_text(GetWidget(firstSlot + ROW_VALUE), value);
     const bool adjustable = spinner.m_Flag == 0;
-    show(GetWidget(firstSlot + ROW_MINUS), adjustable);
-    show(GetWidget(firstSlot + ROW_PLUS), adjustable);
+    screen_show(GetWidget(firstSlot + ROW_MINUS), adjustable);
+    screen_show(GetWidget(firstSlot + ROW_PLUS), adjustable);
     if (name != nullptr) {
         rename(GetWidget(firstSlot + ROW_MINUS), name);
         rename(GetWidget(firstSlot + ROW_PLUS), name);
@@ -196,8 +192,8 @@ void LoInfoRide::UpdateSwitchRow(int firstSlot, const char* label, bool on, uint
     if (firstSlot < TAB_SLOT || firstSlot + SWITCH_ROW_SLOTS > WIDGET_SLOTS)
         return;
     const bool shown = (m_Info.m_Ride.m_OptionMask & bit) != 0;
-    show(GetWidget(firstSlot + SWITCH_ROW_SWITCH), shown);
-    show(GetWidget(firstSlot + SWITCH_ROW_LABEL), shown);
+    screen_show(GetWidget(firstSlot + SWITCH_ROW_SWITCH), shown);
+    screen_show(GetWidget(firstSlot + SWITCH_ROW_LABEL), shown);
     if (!shown)
         return;
     set_text(GetWidget(firstSlot + SWITCH_ROW_LABEL), label != nullptr ? label : "");

@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -68,11 +69,6 @@ GUIButtonBar* make_list_button(int layer, GUIObject* parent, const char* name, f
     if (button == nullptr)
         lo_box_destroy(object);
     return button;
-}
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
 }
 
 }  // namespace
@@ -169,19 +165,19 @@ void LoInfoRide::RefreshVehiclesTab() {
     const RideWindowData& d = m_Info.m_Ride;
     SetEntryButtonText(VH_TYPE_LIST, d.m_VehicleObjects);
     if (entry_count(d.m_VehicleObjects) > 0)
-        set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
+        screen_set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
     // A drag-select pop-up tints its owner's label; it comes back once the pop-up is gone.
     if (g_HudLayoutManager != nullptr && !g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)) {
         GUIButtonBar* type = GUIButtonBar::FromObject(GetWidget(VH_TYPE_LIST));
         if (type != nullptr && type->GetLabel() != nullptr)
             type->GetLabel()->SetColorV(LABEL_INK);
     }
-    set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
+    screen_set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
     for (int i = 0; i < 3; ++i) {
         char value[32] = "";
         if (d.m_RatingFactors[i] != 0)
             std::snprintf(value, sizeof value, "%s%d%%", "+", int(d.m_RatingFactors[i]));
-        set_text(GetWidget(VH_FACTOR_VALUE + i), value);
+        screen_set_text(GetWidget(VH_FACTOR_VALUE + i), value);
     }
     if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(GetWidget(VH_STRIP)))
         strip->SetDrawViewIndex(d.m_PreviewViewId);

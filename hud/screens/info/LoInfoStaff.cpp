@@ -29,6 +29,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 // The layout table reads a registration from one line.
@@ -69,11 +70,6 @@ bool is_person(const Locator& locator) { return locator_kind(locator) == LOCATOR
 GUIButtonIcon* button_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
                                                                            : nullptr;
-}
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
 }
 
 }  // namespace
@@ -592,18 +588,7 @@ void LoInfoStaff::Sack() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return;
     m_View.ClearLocateToggle();
-    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
-    if (result.m_Code < 0) {
-        char message[512] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
-        g_HudManager->ShowDialog(message);
-        return;
-    }
-    int32_t x = 0, y = 0, z = 0;
-    if (GameInterface* game = g_GameSession->GetGameInterface())
-        game->GetLastCommandPosition(&x, &y, &z);
-    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+    info_destroy_located(m_Locator);
 }
 
 // ---- The orders page ------------------------------------------------------------------------------
@@ -855,7 +840,7 @@ void LoInfoStaff::RefreshStatistics() {
         char money[64];
         format_money(money, sizeof money, int64_t(uint16_t(person.m_Wage)));
         std::snprintf(shown, sizeof shown, "%s %s", money, hud_text("HUD_PER_MONTH"));
-        set_text(value(STAT_WAGE), shown);
+        screen_set_text(value(STAT_WAGE), shown);
     }
     char key[48];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(person.m_HireMonth));
@@ -866,12 +851,12 @@ void LoInfoStaff::RefreshStatistics() {
         std::snprintf(shown, sizeof shown, "%s, %s", month, hud_text("HUD_RIDE_THIS_YEAR"));
     else
         std::snprintf(shown, sizeof shown, "%s, %s %d", month, hud_text("HUD_DATE_YEAR"), int(year) + 1);
-    set_text(value(STAT_EMPLOYED), shown);
+    screen_set_text(value(STAT_EMPLOYED), shown);
     auto count = [&](int row, int16_t number) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%d", int(uint16_t(number)));
         group_thousands(digits, shown, sizeof shown);
-        set_text(value(row), shown);
+        screen_set_text(value(row), shown);
     };
     for (int i = 0; i < 4; ++i)
         count(STAT_LAWNS + i, person.m_HandymanCounts[i]);

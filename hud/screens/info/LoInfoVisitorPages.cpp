@@ -28,6 +28,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -142,11 +143,6 @@ void make_pair(VisitorPage& page, int k, const char* key, float y) {
     page.SetSlot(k + 1, parts[1]);
 }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
-}
-
 std::string money(int64_t tenths) {
     char shown[64];
     format_money(shown, sizeof shown, tenths);
@@ -192,7 +188,7 @@ void refresh_statistics(VisitorPage& page, const PersonWindowRecord& r) {
         std::snprintf(shown, sizeof shown, "%d%s %d%s", h, hud_text(h == 1 ? "HUD_HOUR" : "HUD_HOURS"), m, minuteWord);
     else
         std::snprintf(shown, sizeof shown, "%d%s", m, minuteWord);
-    set_text(page.Slot(STAT_PAIRS + 1), shown);
+    screen_set_text(page.Slot(STAT_PAIRS + 1), shown);
     // Preferred intensity.
     if (r.m_IntensityMin == 0)
         std::snprintf(shown, sizeof shown, "< %d", int(r.m_IntensityMax));
@@ -201,11 +197,11 @@ void refresh_statistics(VisitorPage& page, const PersonWindowRecord& r) {
     else
         std::snprintf(shown, sizeof shown, "%d %s %d", int(r.m_IntensityMin), hud_text("HUD_GUEST_TO"),
                       int(r.m_IntensityMax));
-    set_text(page.Slot(STAT_PAIRS + 3), shown);
+    screen_set_text(page.Slot(STAT_PAIRS + 3), shown);
     // Nausea tolerance.
     static constexpr const char* TOLERANCE[] = {"HUD_NONE", "HUD_LOW", "HUD_AVERAGE", "HUD_HIGH"};
     const int tolerance = int(int8_t(r.m_NauseaTolerance));
-    set_text(page.Slot(STAT_PAIRS + 5), hud_text(TOLERANCE[tolerance >= 0 && tolerance < 3 ? tolerance : 3]));
+    screen_set_text(page.Slot(STAT_PAIRS + 5), hud_text(TOLERANCE[tolerance >= 0 && tolerance < 3 ? tolerance : 3]));
 }
 
 void step_statistics(VisitorPage& page, const PersonWindowRecord& r, float dt) {
@@ -392,12 +388,12 @@ bool event_rides(VisitorPage& page, const PersonWindowRecord&, GUIObject* sender
 // ---- Money ----------------------------------------------------------------------------------------
 
 void refresh_money(VisitorPage& page, const PersonWindowRecord& r) {
-    set_text(page.Slot(MONEY_PAIRS + 1), money(uint16_t(r.m_Cash)).c_str());
-    set_text(page.Slot(MONEY_PAIRS + 3), money(r.m_CashSpent).c_str());
+    screen_set_text(page.Slot(MONEY_PAIRS + 1), money(uint16_t(r.m_Cash)).c_str());
+    screen_set_text(page.Slot(MONEY_PAIRS + 3), money(r.m_CashSpent).c_str());
     char shown[TEXT_BYTES];
     std::snprintf(shown, sizeof shown, "%s %s", money(uint16_t(r.m_EntrySpending)).c_str(),
                   hud_text("HUD_GUEST_PAID_TO_ENTER_PARK"));
-    set_text(page.Slot(MONEY_LINES), shown);
+    screen_set_text(page.Slot(MONEY_LINES), shown);
     struct Line {
         int16_t m_Amount;
         uint8_t m_Count;
@@ -411,7 +407,7 @@ void refresh_money(VisitorPage& page, const PersonWindowRecord& r) {
     for (int i = 0; i < 4; ++i) {
         std::snprintf(shown, sizeof shown, "%s %s %d %s", money(uint16_t(lines[i].m_Amount)).c_str(),
                       hud_text("HUD_GUEST_SPENT_ON"), int(lines[i].m_Count), hud_text(lines[i].m_Word));
-        set_text(page.Slot(MONEY_LINES + 1 + i), shown);
+        screen_set_text(page.Slot(MONEY_LINES + 1 + i), shown);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_GUEST, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_TWO_ARGS, lo_list_guest_create) {
@@ -96,8 +97,6 @@ GUIView* make_image(int layer, GUIObject* parent, int region, float x, float siz
     view->SetCanCollide(false);
     return view;
 }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 HudLayout* open_guest_window(void* context) {
     return HudGame::OpenGuestInfoForObject(*static_cast<const Locator*>(context));
@@ -475,7 +474,7 @@ bool LoListGuest::Update(float dt) {
     if (IsFinished())
         return finished;
     info_follow_layer(m_Frame.m_Root, GetContent());
-    if (m_PopupOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+    if (m_PopupOpener >= 0 && screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
     if (g_GameSession == nullptr || (m_CurrentTab != TAB_LIST && m_CurrentTab != TAB_SUMMARY))
         return finished;
@@ -601,7 +600,7 @@ void LoListGuest::OnInfoTypeEvent(int eventType) {
     GUIObject* button = m_Widgets[SLOT_INFO_TYPE];
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             m_PopupOpener = SLOT_INFO_TYPE;
             OpenSummaryKindPopup(true);
         }
@@ -610,7 +609,7 @@ void LoListGuest::OnInfoTypeEvent(int eventType) {
     if (eventType != GUI_EVENT_RELEASE)
         return;
     g_HudManager->PlayReleaseSoundPanned();
-    if (!pointer_mode()) {
+    if (!screen_pointer_mode()) {
         OpenSummaryKindPopup(false);
         return;
     }

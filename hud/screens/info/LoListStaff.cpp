@@ -27,6 +27,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_STAFF, HUD_OPEN_LAYOUT, lo_list_staff_create) { return new LoListStaff(); }
@@ -91,8 +92,6 @@ HudLayout* open_staff_window(void* context) {
 }
 
 HudLayout* open_staff_window_first_tab(void* context) { return HudGame::OpenStaffInfoFirstTab(context); }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
 
@@ -468,13 +467,13 @@ bool LoListStaff::OnUniformEvent(GUIObject* sender, int eventType) {
         return false;
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             m_SelectorOpener = SLOT_UNIFORM;
             OpenUniformSelector(true);
         }
     } else if (eventType == GUI_EVENT_RELEASE) {
         g_HudManager->PlayReleaseSoundPanned();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->EndColourSelectorDrag();
         } else {
@@ -570,7 +569,7 @@ bool LoListStaff::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (IsFinished())
         return finished;
-    if (m_SelectorOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+    if (m_SelectorOpener >= 0 && screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorOpener]);
     info_follow_layer(m_Frame.m_Root, m_Pool.GetContent());
     if (!m_Pool.IsHeld() && g_GameSession != nullptr) {
@@ -585,7 +584,7 @@ bool LoListStaff::Update(float dt) {
         FillRows();
     HelixEngine* engine = HelixEngine::GetInstance();
     // The mouse where it hovers now (the HUD's own point is the last touch's).
-    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
+    if (m_PatrolMode && screen_pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
         !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;

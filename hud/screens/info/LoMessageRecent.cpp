@@ -205,9 +205,7 @@ void LoMessageRecent::ReleaseRows() {
 
 void LoMessageRecent::ReleaseWidgets() {
     ReleaseRows();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_List = nullptr;
     m_DatePanel = nullptr;
     m_DateText = nullptr;
