@@ -8,6 +8,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -198,13 +199,6 @@ constexpr std::array<Tile, 4> steep(uint32_t d0, uint32_t d1, uint32_t d1b, uint
 constexpr auto SLOPE_7_TILES = steep(27272, 27276, 27273, 27277, 27274, 27275, 0);
 constexpr auto SLOPE_8_TILES = steep(27278, 27282, 27279, 27283, 27280, 27281, 76);
 
-constexpr auto SLOPE_4_PAINTERS = track_tile_painters<SLOPE_4_TILES>();
-constexpr auto SLOPE_5_PAINTERS = track_tile_painters<SLOPE_5_TILES>();
-constexpr auto SLOPE_6_PAINTERS = track_tile_painters<SLOPE_6_TILES>();
-constexpr auto SLOPE_7_PAINTERS = track_tile_painters<SLOPE_7_TILES>();
-constexpr auto SLOPE_8_PAINTERS = track_tile_painters<SLOPE_8_TILES>();
-constexpr auto SLOPE_9_PAINTERS = track_tile_painters<SLOPE_9_TILES>();
-
 #define RT3_SLOPE(TYPE, SET, IMAGE)                                    \
     constexpr Slope SLOPE_##TYPE = with(SET, IMAGE);                   \
     constexpr auto SLOPE_##TYPE##_TILES = slope_tiles<SLOPE_##TYPE>(); \
@@ -258,13 +252,6 @@ constexpr auto ROW_25_TILES = side_row(27328, 8, ROWS_B, true, 52, ROW_RISE, 64)
 constexpr auto ROW_26_TILES = side_row(27332, 8, ROWS_A, true, 52, ROW_GENTLE, 56);
 constexpr auto ROW_27_TILES = side_row(27336, 8, ROWS_B, true, 52, ROW_GENTLE, 56);
 constexpr auto ROW_32_TILES = side_row(27340, 0, ROWS_A, false, 44, ROW_LEVEL, 48);
-constexpr auto ROW_18_PAINTERS = track_tile_painters<ROW_18_TILES>();
-constexpr auto ROW_19_PAINTERS = track_tile_painters<ROW_19_TILES>();
-constexpr auto ROW_24_PAINTERS = track_tile_painters<ROW_24_TILES>();
-constexpr auto ROW_25_PAINTERS = track_tile_painters<ROW_25_TILES>();
-constexpr auto ROW_26_PAINTERS = track_tile_painters<ROW_26_TILES>();
-constexpr auto ROW_27_PAINTERS = track_tile_painters<ROW_27_TILES>();
-constexpr auto ROW_32_PAINTERS = track_tile_painters<ROW_32_TILES>();
 
 // ---- Two-level corners (track types 95, 96; 97, 98 through them) ----------------------------------
 
@@ -913,26 +900,32 @@ RT3_DIAGONAL(168, 27654, true, false, 8, false, 48, 0, 0, EXTRA_NONE, 64);
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    DIAGONAL_141_PAINTERS, DIAGONAL_142_PAINTERS, DIAGONAL_143_PAINTERS, DIAGONAL_144_PAINTERS, DIAGONAL_145_PAINTERS,
+    DIAGONAL_146_PAINTERS, DIAGONAL_147_PAINTERS, DIAGONAL_148_PAINTERS, DIAGONAL_149_PAINTERS, DIAGONAL_150_PAINTERS,
+    DIAGONAL_151_PAINTERS, DIAGONAL_152_PAINTERS, DIAGONAL_153_PAINTERS);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    DIAGONAL_158_PAINTERS, DIAGONAL_159_PAINTERS, DIAGONAL_160_PAINTERS, DIAGONAL_161_PAINTERS, DIAGONAL_162_PAINTERS,
+    DIAGONAL_163_PAINTERS, DIAGONAL_164_PAINTERS, DIAGONAL_165_PAINTERS, DIAGONAL_166_PAINTERS, DIAGONAL_167_PAINTERS,
+    DIAGONAL_168_PAINTERS, DIAGONAL_169_PAINTERS, DIAGONAL_170_PAINTERS, DIAGONAL_171_PAINTERS);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_tile_painters<SLOPE_4_TILES>(), track_tile_painters<SLOPE_5_TILES>(), track_tile_painters<SLOPE_6_TILES>(),
+    track_tile_painters<SLOPE_7_TILES>(), track_tile_painters<SLOPE_8_TILES>(), track_tile_painters<SLOPE_9_TILES>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_tile_painters<ROW_18_TILES>(), track_tile_painters<ROW_19_TILES>(), track_tile_painters<ROW_24_TILES>(),
+    track_tile_painters<ROW_25_TILES>(), track_tile_painters<ROW_26_TILES>(), track_tile_painters<ROW_27_TILES>(),
+    track_tile_painters<ROW_32_TILES>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT3_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, ROW_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, ROW_19_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, ROW_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, ROW_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, ROW_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, ROW_27_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT, ROW_32_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
@@ -970,33 +963,6 @@ constexpr TrackPaintRow RT3_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, BEND_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, BEND_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, BEND_138_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171_PAINTERS),
     track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_LEFT, STEEP_183_PAINTERS),
     track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_RIGHT, STEEP_184_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
@@ -1018,7 +984,8 @@ constexpr TrackPaintRow RT3_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, SLOPE_244_PAINTERS),
     track_row_nothing(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT),
 };
-constexpr auto RT3_TABLE_ROWS = track_rows_with_reverses<RT3_ROWS>();
+constexpr auto RT3_TABLE_ROWS =
+    track_rows_with_reverses<RT3_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -79,7 +79,7 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
 };
 
 constexpr auto RT51_ROWS = rt68_51_rows(RT51_OWN_ROWS);
-constexpr auto RT51_TABLE_ROWS = track_rows_with_reverses<RT51_ROWS>();
+constexpr auto RT51_TABLE_ROWS = track_rows_with_reverses<RT51_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 

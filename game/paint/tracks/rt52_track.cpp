@@ -8,6 +8,7 @@
 #include "game/paint/tracks/rt52_turns7.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -266,20 +267,6 @@ constexpr auto BANKED_242 = track_list_painters<banked_242, 4>();
 constexpr auto BANKED_243 = track_list_painters<banked_243, 4>();
 constexpr auto BANKED_244 = track_list_painters<banked_244, 4>();
 
-constexpr auto SLOPE_4 = track_list_painters<gentle_4, 4>();
-constexpr auto SLOPE_5 = track_list_painters<steeper_5, 4>();
-constexpr auto SLOPE_6 = track_list_painters<gentle_6, 4>();
-constexpr auto SLOPE_7 = track_list_painters<steeper_7, 4>();
-constexpr auto SLOPE_8 = track_list_painters<steeper_8, 4>();
-constexpr auto SLOPE_9 = track_list_painters<gentle_9, 4>();
-constexpr auto BANK_18 = track_list_painters<bank_18, 4>();
-constexpr auto BANK_19 = track_list_painters<bank_19, 4>();
-constexpr auto BANK_24 = track_list_painters<bank_24, 4>();
-constexpr auto BANK_25 = track_list_painters<bank_25, 4>();
-constexpr auto BANK_26 = track_list_painters<bank_26, 4>();
-constexpr auto BANK_27 = track_list_painters<bank_27, 4>();
-constexpr auto BANK_32 = track_list_painters<bank_32, 4>();
-
 // ---- Steep quarter turns in one tile (track types 96, 98) -------------------------------------------
 
 // A turn between an edge at the tile's level and the next one 64 higher: a tall tile without
@@ -402,26 +389,22 @@ constexpr auto WATER_117 = track_list_painters<water, 10>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<gentle_4, 4>(), track_list_painters<steeper_5, 4>(), track_list_painters<gentle_6, 4>(),
+    track_list_painters<steeper_7, 4>(), track_list_painters<steeper_8, 4>(), track_list_painters<gentle_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_list_painters<bank_18, 4>(), track_list_painters<bank_19, 4>(), track_list_painters<bank_24, 4>(),
+    track_list_painters<bank_25, 4>(), track_list_painters<bank_26, 4>(), track_list_painters<bank_27, 4>(),
+    track_list_painters<bank_32, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
@@ -450,33 +433,6 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171),
     track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, TURN_179_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, TURN_181_PAINTERS),
     track_row_with_source(TRACK_TYPE_BLOCK_BRAKES, 1, 0x3, TRACK_216, TRACK_TYPE_BLOCK_BRAKES, 2),
@@ -498,7 +454,7 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, BANKED_244),
     track_row_nothing(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT),
 };
-constexpr auto RT52_TABLE_ROWS = track_rows_with_reverses<RT52_ROWS>();
+constexpr auto RT52_TABLE_ROWS = track_rows_with_reverses<RT52_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -238,12 +239,6 @@ constexpr auto STATION_1 = track_station_painters<54, 1>();
 constexpr auto STATION_2 = track_station_painters<54, 2>();
 constexpr auto STATION_3 = track_station_painters<54, 3>();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<slope_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<slope_7, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto SLOPED_TURN_47 = track_list_painters<sloped_turn<0>, 16>();
 constexpr auto SLOPED_TURN_49 = track_list_painters<sloped_turn<1>, 16>();
@@ -259,17 +254,15 @@ constexpr TrackPainter LEVEL_100_PAINTERS[4] = {LEVEL_100_AXES[0], LEVEL_100_AXE
 constexpr auto BRAKE_AXES = track_list_painters<brake, 2>();
 constexpr TrackPainter BRAKE_PAINTERS[4] = {BRAKE_AXES[0], BRAKE_AXES[1], BRAKE_AXES[0], BRAKE_AXES[1]};
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_TURN_47),
     track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_49),
@@ -280,7 +273,7 @@ constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_BOOSTER, LEVEL_100_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, BRAKE_PAINTERS),
 };
-constexpr auto RT54_TABLE_ROWS = track_rows_with_reverses<RT54_ROWS>();
+constexpr auto RT54_TABLE_ROWS = track_rows_with_reverses<RT54_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // type RT of the including file: its painters, then the rows both ride types share (every
 // type to 248 but station type 3 and 68's four-tile type 123). Each ride type's file
 // includes it inside its anonymous namespace, after rt68_51.h and `constexpr int RT`, and
-// joins its own rows to RT68_51_SHARED_ROWS.
+// joins its own rows to RT68_51_SHARED_ROWS and DIAGONAL_ROWS.
 
 using namespace rt68_51;
 
@@ -67,35 +67,8 @@ constexpr auto EIGHTH_133 = track_list_painters<eighth<RT, 133>, 4 * 5>();
 constexpr auto EIGHTH_134 = track_list_painters<eighth<RT, 134>, 4 * 5>();
 constexpr auto EIGHTH_137 = track_list_painters<eighth<RT, 137>, 4 * 5>();
 constexpr auto EIGHTH_138 = track_list_painters<eighth<RT, 138>, 4 * 5>();
-#define RT68_51_DIAGONAL(n) constexpr auto DIAGONAL_##n = track_list_painters<diagonal<RT, n>, 4 * 4>()
-RT68_51_DIAGONAL(141);
-RT68_51_DIAGONAL(142);
-RT68_51_DIAGONAL(143);
-RT68_51_DIAGONAL(144);
-RT68_51_DIAGONAL(145);
-RT68_51_DIAGONAL(146);
-RT68_51_DIAGONAL(147);
-RT68_51_DIAGONAL(148);
-RT68_51_DIAGONAL(149);
-RT68_51_DIAGONAL(150);
-RT68_51_DIAGONAL(151);
-RT68_51_DIAGONAL(152);
-RT68_51_DIAGONAL(153);
-RT68_51_DIAGONAL(158);
-RT68_51_DIAGONAL(159);
-RT68_51_DIAGONAL(160);
-RT68_51_DIAGONAL(161);
-RT68_51_DIAGONAL(162);
-RT68_51_DIAGONAL(163);
-RT68_51_DIAGONAL(164);
-RT68_51_DIAGONAL(165);
-RT68_51_DIAGONAL(166);
-RT68_51_DIAGONAL(167);
-RT68_51_DIAGONAL(168);
-RT68_51_DIAGONAL(169);
-RT68_51_DIAGONAL(170);
-RT68_51_DIAGONAL(171);
-#undef RT68_51_DIAGONAL
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal<RT>, 16 * std::size(TRACK_DIAGONAL_TYPES)>();
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -155,35 +128,8 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, EIGHTH_134),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, EIGHTH_137),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, EIGHTH_138),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141),
     // Diagonal slopes.
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153),
     // Diagonal banked track.
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171),
     // Banked turns on slopes.
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, SLOPED_TURN_218),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_220),

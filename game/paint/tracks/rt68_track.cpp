@@ -17,7 +17,7 @@ constexpr TrackPaintRow RT68_OWN_ROWS[] = {
 };
 
 constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);
-constexpr auto RT68_TABLE_ROWS = track_rows_with_reverses<RT68_ROWS>();
+constexpr auto RT68_TABLE_ROWS = track_rows_with_reverses<RT68_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -943,19 +944,6 @@ constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto FLAT_99_ALL = track_list_painters<single_ops<FLAT_99>, 4>();
 constexpr auto FLAT_PAINTERS = axes<FLAT_ALL>();
 constexpr auto FLAT_99_PAINTERS = axes<FLAT_99_ALL>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single_ops<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
-constexpr auto BANK_18_PAINTERS = track_list_painters<single_ops<BANK_18>, 4>();
-constexpr auto BANK_19_PAINTERS = track_list_painters<single_ops<BANK_19>, 4>();
-constexpr auto BANK_24_PAINTERS = track_list_painters<single_ops<BANK_24>, 4>();
-constexpr auto BANK_25_PAINTERS = track_list_painters<single_ops<BANK_25>, 4>();
-constexpr auto BANK_26_PAINTERS = track_list_painters<single_ops<BANK_26>, 4>();
-constexpr auto BANK_27_PAINTERS = track_list_painters<single_ops<BANK_27>, 4>();
-constexpr auto BANK_32_PAINTERS = track_list_painters<single_ops<BANK_32>, 4>();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_7<TURN_17>, 28>();
 constexpr auto TURN_23_PAINTERS = track_list_painters<turn_7<TURN_23>, 28>();
 constexpr auto TURN_35_PAINTERS = track_list_painters<turn_7<TURN_35>, 28>();
@@ -987,58 +975,47 @@ constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134>, 20>();
 constexpr auto CURVE_137_PAINTERS = track_list_painters<curve<CURVE_137>, 20>();
 constexpr auto CURVE_138_PAINTERS = track_list_painters<curve<CURVE_138>, 20>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_143>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_145>, 16>();
-constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_146>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_149>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_151>, 16>();
-constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_152>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
-constexpr auto DIAGONAL_158_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_158>, 16>();
-constexpr auto DIAGONAL_159_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_159>, 16>();
-constexpr auto DIAGONAL_160_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_160>, 16>();
-constexpr auto DIAGONAL_161_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_161>, 16>();
-constexpr auto DIAGONAL_162_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_162>, 16>();
-constexpr auto DIAGONAL_163_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_163>, 16>();
-constexpr auto DIAGONAL_164_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_164>, 16>();
-constexpr auto DIAGONAL_165_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_165>, 16>();
-constexpr auto DIAGONAL_166_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_166>, 16>();
-constexpr auto DIAGONAL_167_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_167>, 16>();
-constexpr auto DIAGONAL_168_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_168>, 16>();
-constexpr auto DIAGONAL_169_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_169>, 16>();
-constexpr auto DIAGONAL_170_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_170>, 16>();
-constexpr auto DIAGONAL_171_PAINTERS = track_list_painters<diagonal_171, 16>();
 
 constexpr TrackPaintMap BACKWARDS_3 = track_map_reversed(3);
 constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
 constexpr TrackPaintMap BACKWARDS_10 = track_map_reversed(10);
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_143>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_145>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_146>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_149>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_158>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_159>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_160>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_161>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_162>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_163>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_164>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_165>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_166>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_167>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_168>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_169>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_170>, 16>(), track_list_painters<diagonal_171, 16>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
+                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
+                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
+                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
+                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
+                        track_list_painters<single_ops<BANK_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
@@ -1076,36 +1053,10 @@ constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, DIAGONAL_171_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT73_TABLE_ROWS = track_rows_with_reverses<RT73_ROWS>();
+constexpr auto RT73_TABLE_ROWS =
+    track_rows_with_reverses<RT73_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

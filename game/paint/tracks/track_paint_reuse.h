@@ -176,19 +176,32 @@ constexpr size_t reverse_count(const R& rows) {
         n += takes_reverse(rows, type) ? 1 : 0;
     return n;
 }
+template <const auto&... LISTS>
+constexpr auto joined() {
+    std::array<TrackPaintRow, (std::size(LISTS) + ...)> out{};
+    size_t n = 0;
+    (
+        [&] {
+            for (const TrackPaintRow& r : LISTS)
+                out[n++] = r;
+        }(),
+        ...);
+    return out;
+}
 }  // namespace track_paint_detail
 
-// The rows of ROWS and, for every type without a row whose reverse has one, that type's
-// reversed row (track_row_reversed): a file lists the types it paints, and the pieces
+// The rows of LISTS, joined, and for every type without a row whose reverse has one, that
+// type's reversed row (track_row_reversed): a file lists the types it paints, and the pieces
 // travelled the other way follow from track_types.h.
-template <const auto& ROWS>
+template <const auto&... LISTS>
 constexpr auto track_rows_with_reverses() {
-    std::array<TrackPaintRow, std::size(ROWS) + track_paint_detail::reverse_count(ROWS)> out{};
+    constexpr auto own = track_paint_detail::joined<LISTS...>();
+    std::array<TrackPaintRow, own.size() + track_paint_detail::reverse_count(own)> out{};
     size_t n = 0;
-    for (const TrackPaintRow& r : ROWS)
+    for (const TrackPaintRow& r : own)
         out[n++] = r;
     for (int type = 0; type < TRACK_TYPE_COUNT; ++type)
-        if (track_paint_detail::takes_reverse(ROWS, type))
+        if (track_paint_detail::takes_reverse(own, type))
             out[n++] = track_row_reversed(type);
     return out;
 }
