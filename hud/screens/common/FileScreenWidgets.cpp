@@ -70,6 +70,10 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
     return view;
 }
 
+void set_text(GUIObject* widget, const char* string) { screen_set_text(widget, string); }
+
+void show(GUIObject* widget, bool on) { screen_show(widget, on); }
+
 // ---- Templates ---------------------------------------------------------------------------------------
 
 void style_tabs(HudTemplates& t, float w, float h) {
