@@ -776,6 +776,7 @@ TEST_P(RideRosterStall, SellsToGuests) {
     });
     RecordProperty("sold_ticks", sold);
     EXPECT_GT(ride->m_TotalCustomers, 0u) << "nobody served";
+    Shoot(index, "stall" + std::to_string(rt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stalls, RideRosterStall, testing::ValuesIn(types_of_kind(CONTENT_ROSTER_BUILDING)),
