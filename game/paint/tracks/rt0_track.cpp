@@ -20,6 +20,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -169,19 +170,6 @@ constexpr std::array<TrackPainter, 4> slope_of() {
         ++k;
     return {SLOPE_PAINTERS[4 * k], SLOPE_PAINTERS[4 * k + 1], SLOPE_PAINTERS[4 * k + 2], SLOPE_PAINTERS[4 * k + 3]};
 }
-constexpr auto SLOPE_4 = slope_of<4>();
-constexpr auto SLOPE_5 = slope_of<5>();
-constexpr auto SLOPE_6 = slope_of<6>();
-constexpr auto SLOPE_7 = slope_of<7>();
-constexpr auto SLOPE_8 = slope_of<8>();
-constexpr auto SLOPE_9 = slope_of<9>();
-constexpr auto BANK_18 = slope_of<18>();
-constexpr auto BANK_19 = slope_of<19>();
-constexpr auto BANK_24 = slope_of<24>();
-constexpr auto BANK_25 = slope_of<25>();
-constexpr auto BANK_26 = slope_of<26>();
-constexpr auto BANK_27 = slope_of<27>();
-constexpr auto BANK_32 = slope_of<32>();
 
 // ---- Turns and bends (rt0_turns.h) -----------------------------------------------------------------
 
@@ -241,177 +229,87 @@ constexpr auto TO_DIAGONAL_133_PAINTERS = track_tile_painters<TO_DIAGONAL_133>()
 constexpr auto TO_DIAGONAL_134_PAINTERS = track_tile_painters<TO_DIAGONAL_134>();
 constexpr auto TO_DIAGONAL_137_PAINTERS = track_tile_painters<TO_DIAGONAL_137>();
 constexpr auto TO_DIAGONAL_138_PAINTERS = track_tile_painters<TO_DIAGONAL_138>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal<DIAGONAL_143>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal<DIAGONAL_145>, 16>();
-constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal<DIAGONAL_146>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal<DIAGONAL_149>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal<DIAGONAL_151>, 16>();
-constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal<DIAGONAL_152>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
-constexpr auto DIAGONAL_158_PAINTERS = track_list_painters<diagonal<DIAGONAL_158>, 16>();
-constexpr auto DIAGONAL_159_PAINTERS = track_list_painters<diagonal<DIAGONAL_159>, 16>();
-constexpr auto DIAGONAL_160_PAINTERS = track_list_painters<diagonal<DIAGONAL_160>, 16>();
-constexpr auto DIAGONAL_161_PAINTERS = track_list_painters<diagonal<DIAGONAL_161>, 16>();
-constexpr auto DIAGONAL_162_PAINTERS = track_list_painters<diagonal<DIAGONAL_162>, 16>();
-constexpr auto DIAGONAL_163_PAINTERS = track_list_painters<diagonal<DIAGONAL_163>, 16>();
-constexpr auto DIAGONAL_164_PAINTERS = track_list_painters<diagonal<DIAGONAL_164>, 16>();
-constexpr auto DIAGONAL_165_PAINTERS = track_list_painters<diagonal<DIAGONAL_165>, 16>();
-constexpr auto DIAGONAL_166_PAINTERS = track_list_painters<diagonal<DIAGONAL_166>, 16>();
-constexpr auto DIAGONAL_167_PAINTERS = track_list_painters<diagonal<DIAGONAL_167>, 16>();
-constexpr auto DIAGONAL_168_PAINTERS = track_list_painters<diagonal<DIAGONAL_168>, 16>();
-constexpr auto DIAGONAL_169_PAINTERS = track_list_painters<diagonal<DIAGONAL_169>, 16>();
-constexpr auto DIAGONAL_170_PAINTERS = track_list_painters<diagonal<DIAGONAL_170>, 16>();
-constexpr auto DIAGONAL_171_PAINTERS = track_list_painters<diagonal<DIAGONAL_171>, 16>();
 
 // ---- The tables ------------------------------------------------------------------------------------
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_143>, 16>(), track_list_painters<diagonal<DIAGONAL_144>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_145>, 16>(), track_list_painters<diagonal<DIAGONAL_146>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_147>, 16>(), track_list_painters<diagonal<DIAGONAL_148>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_149>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_151>, 16>(), track_list_painters<diagonal<DIAGONAL_152>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal<DIAGONAL_158>, 16>(), track_list_painters<diagonal<DIAGONAL_159>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_160>, 16>(), track_list_painters<diagonal<DIAGONAL_161>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_162>, 16>(), track_list_painters<diagonal<DIAGONAL_163>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_164>, 16>(), track_list_painters<diagonal<DIAGONAL_165>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_166>, 16>(), track_list_painters<diagonal<DIAGONAL_167>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_168>, 16>(), track_list_painters<diagonal<DIAGONAL_169>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_170>, 16>(), track_list_painters<diagonal<DIAGONAL_171>, 16>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(slope_of<4>(), slope_of<5>(), slope_of<6>(), slope_of<7>(), slope_of<8>(), slope_of<9>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(slope_of<18>(), slope_of<19>(), slope_of<24>(), slope_of<25>(),
+                                                       slope_of<26>(), slope_of<27>(), slope_of<32>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN7_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN7_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN7_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN7_37_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, QUARTER_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, QUARTER_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, SLOPED_QUARTER_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, SLOPED_QUARTER_49_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_QUARTER_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, SLOPED_QUARTER_49_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_TURN_88_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_TURN_90_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_TURN_92_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_TURN_94_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, STEEP_TURN_96_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, STEEP_TURN_98_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, ONE_TILE_110),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, ONE_TILE_111),
     track_row(TRACK_TYPE_ONE_PER_RIDE, UPRIGHTS_114),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171_PAINTERS),
-    track_row(TRACK_TYPE_LIFT_TURN_LEFT, 4, CLIMBING_QUARTER_209_PAINTERS),
-    track_row(TRACK_TYPE_LIFT_TURN_RIGHT, 4, CLIMBING_QUARTER_210_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
+    track_row(TRACK_TYPE_LIFT_TURN_LEFT, CLIMBING_QUARTER_209_PAINTERS),
+    track_row(TRACK_TYPE_LIFT_TURN_RIGHT, CLIMBING_QUARTER_210_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT, 4, CLIMBING_QUARTER_217_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, CLIMBING_QUARTER_218_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT, 7, CLIMBING_TURN_221_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, CLIMBING_TURN_222_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT, CLIMBING_QUARTER_217_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, CLIMBING_QUARTER_218_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT, CLIMBING_TURN_221_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, CLIMBING_TURN_222_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, ONE_TILE_225),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, ONE_TILE_226),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, ONE_TILE_227),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, ONE_TILE_228),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),
     track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, ONE_TILE_233),
     track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, ONE_TILE_234),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, ONE_TILE_235),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, ONE_TILE_236),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, ONE_TILE_241),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, ONE_TILE_242),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, ONE_TILE_243),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, ONE_TILE_244),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),
-    // The tables end at 248: the types past it paint nothing on these ride types.
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),
 };
+// With their reverses the tables end at 248: the types past it paint nothing on these ride types.
+constexpr auto RT0_TABLE_ROWS =
+    track_rows_with_reverses<RT0_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 // The track types of ride type 0 alone.
 constexpr bool rt0_only(int type) { return type == 209 || type == 210; }
@@ -429,10 +327,12 @@ constexpr auto RT87_ROWS = [] {
             out[n++] = row;
     return out;
 }();
+constexpr auto RT87_TABLE_ROWS =
+    track_rows_with_reverses<RT87_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt0Table = TrackPaintExpansion<RT0_ROWS>;
+using Rt0Table = TrackPaintExpansion<RT0_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(0, Rt0Table);
-using Rt87Table = TrackPaintExpansion<RT87_ROWS>;
+using Rt87Table = TrackPaintExpansion<RT87_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(87, Rt87Table);

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -55,9 +56,6 @@ constexpr List single(int d) {
 }
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single<LEVEL_0>, 4>();
 constexpr auto LEVEL_99_PAINTERS = track_list_painters<single<LEVEL_99>, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -289,51 +287,38 @@ template <const Diagonal& D>
 constexpr TrackPaintOpList<8> diagonal(int i) {
     return track_tile_ops(diagonal_tile<D>(i));
 }
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
 
 // ---- The element table -----------------------------------------------------------------------------
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_144>, 16>(), track_list_painters<diagonal<DIAGONAL_147>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_6>, 4>(),
+                        track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT10_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
+constexpr auto RT10_TABLE_ROWS = track_rows_with_reverses<RT10_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt10Table = TrackPaintExpansion<RT10_ROWS>;
+using Rt10Table = TrackPaintExpansion<RT10_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(10, Rt10Table);

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -152,39 +153,24 @@ constexpr TrackPainter ANIMATED[4] = {paint_rt11_animated<0>, paint_rt11_animate
 constexpr auto STATION_1 = track_station_painters<11, 1>();
 constexpr auto STATION_2 = track_station_painters<11, 2>();
 constexpr auto STATION_3 = track_station_painters<11, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto STEEP_5_PAINTERS = track_list_painters<steep_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto STEEP_7_PAINTERS = track_list_painters<steep_7, 4>();
-constexpr auto STEEP_8_PAINTERS = track_list_painters<steep_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<steep_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<steep_7, 4>(), track_list_painters<steep_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT11_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, STEEP_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, STEEP_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, STEEP_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_ANIMATED_113, LEVEL_113),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
+constexpr auto RT11_TABLE_ROWS = track_rows_with_reverses<RT11_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
@@ -204,5 +190,5 @@ void paint_rt11_animated_overlay(int32_t direction, int32_t height, int32_t chil
     paint_raise_general_support(uint16_t(height + 32));
 }
 
-using Rt11Table = TrackPaintExpansion<RT11_ROWS>;
+using Rt11Table = TrackPaintExpansion<RT11_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(11, Rt11Table);

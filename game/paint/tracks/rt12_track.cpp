@@ -89,8 +89,8 @@ constexpr TrackPainter SECTION_TILES[8] = {paint_rt12_section,     paint_rt12_se
                                            paint_rt12_section,     paint_rt12_section_end};
 
 constexpr TrackPaintRow RT12_ROWS[] = {
-    track_row(TRACK_TYPE_TOWER_BASE, 9, BASE_TILES),
-    track_row(TRACK_TYPE_TOWER_SECTION, 2, SECTION_TILES),
+    track_row(TRACK_TYPE_TOWER_BASE, BASE_TILES),
+    track_row(TRACK_TYPE_TOWER_SECTION, SECTION_TILES),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -289,16 +290,6 @@ constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
-constexpr auto BANK_18_PAINTERS = track_list_painters<single_ops<BANK_18>, 4>();
-constexpr auto BANK_19_PAINTERS = track_list_painters<single_ops<BANK_19>, 4>();
-constexpr auto BANK_24_PAINTERS = track_list_painters<single_ops<BANK_24>, 4>();
-constexpr auto BANK_25_PAINTERS = track_list_painters<single_ops<BANK_25>, 4>();
-constexpr auto BANK_26_PAINTERS = track_list_painters<single_ops<BANK_26>, 4>();
-constexpr auto BANK_27_PAINTERS = track_list_painters<single_ops<BANK_27>, 4>();
-constexpr auto BANK_32_PAINTERS = track_list_painters<single_ops<BANK_32>, 4>();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_7<14733, true>, 28>();
 constexpr auto TURN_23_PAINTERS = track_list_painters<turn_7<14773, false>, 28>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn_4<14813>, 16>();
@@ -310,56 +301,39 @@ constexpr auto RING_90_PAINTERS = track_list_painters<ring<4, RING_90>, 16>();
 constexpr auto RING_92_PAINTERS = track_list_painters<ring<7, RING_92>, 28>();
 constexpr auto RING_94_PAINTERS = track_list_painters<ring<7, RING_94>, 28>();
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
+                        track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
+                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
+                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
+                        track_list_painters<single_ops<BANK_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT13_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, RING_88_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, RING_90_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, RING_92_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, RING_94_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
+constexpr auto RT13_TABLE_ROWS = track_rows_with_reverses<RT13_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt13Table = TrackPaintExpansion<RT13_ROWS>;
+using Rt13Table = TrackPaintExpansion<RT13_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(13, Rt13Table);

@@ -101,8 +101,8 @@ constexpr TrackPainter SECTION_TILES[8] = {paint_section, paint_section_top, pai
                                            paint_section, paint_section_top, paint_section, paint_section_top};
 
 constexpr TrackPaintRow RT14_ROWS[] = {
-    track_row(TRACK_TYPE_TOWER_BASE, 9, BASE_TILES),
-    track_row(TRACK_TYPE_TOWER_SECTION, 2, SECTION_TILES),
+    track_row(TRACK_TYPE_TOWER_BASE, BASE_TILES),
+    track_row(TRACK_TYPE_TOWER_SECTION, SECTION_TILES),
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -556,9 +557,8 @@ constexpr Diagonal DIAGONALS[13] = {
     {0x3C63, true, true, 0, 48},
 };
 
-template <int TYPE>
-constexpr List diagonal(int i) {
-    const Diagonal& g = DIAGONALS[TYPE - 141];
+constexpr List diagonal(int type, int i) {
+    const Diagonal& g = DIAGONALS[type - 141];
     const int d = i / 4, s = i % 4;
     List l;
     if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {
@@ -575,7 +575,7 @@ constexpr List diagonal(int i) {
                          : track_op_metal(segment, 0, 0, g.m_Extension));
     }
     l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
-    l.Add(track_op_general(TYPE == 150 && i == 0 ? 48 : g.m_General));
+    l.Add(track_op_general(type == 150 && i == 0 ? 48 : g.m_General));
     return l;
 }
 
@@ -838,9 +838,8 @@ constexpr Raised RAISED[14] = {
     {{0x3C99, 0x3C9A, 0x3C97, 0x3C98}, -1, 0, 0, false, 0, 32},       // 171
 };
 
-template <int TYPE>
-constexpr List raised(int i) {
-    const Raised& r = RAISED[TYPE - 158];
+constexpr List raised(int type, int i) {
+    const Raised& r = RAISED[type - 158];
     const int d = i / 4, s = i % 4;
     constexpr TrackPaintXY OFFSET = {-16, -16};
     List l;
@@ -859,8 +858,14 @@ constexpr List raised(int i) {
         l.Add(r.m_Simple ? track_op_metal_simple(segment, 0, 0, r.m_Extension) : track_op_metal(segment, 0));
     }
     l.Add(track_op_block(track_paint_diagonal_segments(d, s)));
-    l.Add(track_op_general((TYPE == 166 || TYPE == 167) && i == 0 ? 48 : r.m_General));
+    l.Add(track_op_general((type == 166 || type == 167) && i == 0 ? 48 : r.m_General));
     return l;
+}
+
+// Entry 16 k + i: tile i of the family's type k (TRACK_DIAGONAL_TYPES), plain to 153, then raised.
+constexpr List diagonal_of_family(int i) {
+    const int type = TRACK_DIAGONAL_TYPES[size_t(i / 16)];
+    return type <= 153 ? diagonal(type, i % 16) : raised(type, i % 16);
 }
 
 // ---- Ride type 90's upright track (126-131, 207, 208, 249-252): no columns -------------------------
@@ -1134,19 +1139,6 @@ constexpr auto LOOP_41_PAINTERS = loop_painters<41, LOOP_41_SPANS>();
 constexpr auto TALL_A = track_list_painters<tall_a, 4>();
 constexpr auto TALL_B = track_list_painters<tall_b, 4>();
 constexpr auto TRIGGER_POSTS = track_list_painters<trigger_posts, 4>();
-constexpr auto DIAGONAL_141 = track_list_painters<diagonal<141>, 16>();
-constexpr auto DIAGONAL_142 = track_list_painters<diagonal<142>, 16>();
-constexpr auto DIAGONAL_143 = track_list_painters<diagonal<143>, 16>();
-constexpr auto DIAGONAL_144 = track_list_painters<diagonal<144>, 16>();
-constexpr auto DIAGONAL_145 = track_list_painters<diagonal<145>, 16>();
-constexpr auto DIAGONAL_146 = track_list_painters<diagonal<146>, 16>();
-constexpr auto DIAGONAL_147 = track_list_painters<diagonal<147>, 16>();
-constexpr auto DIAGONAL_148 = track_list_painters<diagonal<148>, 16>();
-constexpr auto DIAGONAL_149 = track_list_painters<diagonal<149>, 16>();
-constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
-constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
-constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
-constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
 constexpr auto DOUBLE_SMALL_UP = track_list_painters<double_small_up, 16>();
 constexpr auto DOUBLE_SMALL_DOWN = track_list_painters<double_small_down, 16>();
 constexpr auto DOUBLE_LARGE_UP = track_list_painters<double_large_up, 28>();
@@ -1169,20 +1161,6 @@ constexpr auto TO_DIAGONAL_133 = track_list_painters<to_diagonal<133>, 20>();
 constexpr auto TO_DIAGONAL_134 = track_list_painters<to_diagonal<134>, 20>();
 constexpr auto TO_DIAGONAL_137 = track_list_painters<to_diagonal<137>, 20>();
 constexpr auto TO_DIAGONAL_138 = track_list_painters<to_diagonal<138>, 20>();
-constexpr auto RAISED_158 = track_list_painters<raised<158>, 16>();
-constexpr auto RAISED_159 = track_list_painters<raised<159>, 16>();
-constexpr auto RAISED_160 = track_list_painters<raised<160>, 16>();
-constexpr auto RAISED_161 = track_list_painters<raised<161>, 16>();
-constexpr auto RAISED_162 = track_list_painters<raised<162>, 16>();
-constexpr auto RAISED_163 = track_list_painters<raised<163>, 16>();
-constexpr auto RAISED_164 = track_list_painters<raised<164>, 16>();
-constexpr auto RAISED_165 = track_list_painters<raised<165>, 16>();
-constexpr auto RAISED_166 = track_list_painters<raised<166>, 16>();
-constexpr auto RAISED_167 = track_list_painters<raised<167>, 16>();
-constexpr auto RAISED_168 = track_list_painters<raised<168>, 16>();
-constexpr auto RAISED_169 = track_list_painters<raised<169>, 16>();
-constexpr auto RAISED_170 = track_list_painters<raised<170>, 16>();
-constexpr auto RAISED_171 = track_list_painters<raised<171>, 16>();
 constexpr auto UPRIGHT_126_PAINTERS = track_list_painters<upright_126, 4>();
 constexpr auto UPRIGHT_128_PAINTERS = track_list_painters<upright_128, 4>();
 constexpr auto UPRIGHT_129_PAINTERS = track_list_painters<upright_129, 4>();
@@ -1209,122 +1187,61 @@ constexpr auto STATION_90_1 = track_station_piece_painters<station_90, 1>();
 constexpr auto STATION_90_2 = track_station_piece_painters<station_90, 2>();
 constexpr auto STATION_90_3 = track_station_piece_painters<station_90, 3>();
 
-#define RT15_SHARED_SLOPES                                                                                            \
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4), track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),                                \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6), track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),          \
-        track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8), track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_STEEP_DOWN),                        \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),      \
-        track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),      \
-        track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),                                                               \
-        track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),                                               \
-        track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, EDGE_18_PAINTERS),                                                    \
-        track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, EDGE_19_PAINTERS), track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT), \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),     \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_LARGE_EDGE_PAINTERS),                                   \
-        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, EDGE_24_PAINTERS),                                               \
-        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, EDGE_25_PAINTERS),                                              \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, EDGE_26_PAINTERS),                                               \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, EDGE_27_PAINTERS),                                              \
-        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),                                                      \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),                                                     \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),                                                      \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT), track_row(TRACK_TYPE_BANK_LEFT, EDGE_32_PAINTERS),  \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT), track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),                 \
-        track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_PAINTERS),                                         \
-        track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),                                                          \
-        track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_PAINTERS),                                     \
-        track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,           \
-                              track_map_reversed(4)),                                                                 \
-        track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,         \
-                              track_map_reversed(4)),                                                                 \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),                                                               \
-        track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),                                               \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),                                                        \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_SMALL_EDGE_PAINTERS),                                   \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),                                                            \
-        track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_PAINTERS),                                         \
-        track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),                                                          \
-        track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_PAINTERS),                                     \
-        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),                                                       \
-        track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_A),                                                       \
-        track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),                                                     \
-        track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_B),                                                     \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),                                                      \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, DOUBLE_SMALL_UP),                                     \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),                                                    \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, DOUBLE_SMALL_DOWN),                                 \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),                                                      \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, DOUBLE_LARGE_UP),                                    \
-        track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),                                                    \
-        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, DOUBLE_LARGE_DOWN),                                \
-        track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGER_POSTS), track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT),  \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, TURN_LARGE_UP_B),                                         \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),                                                   \
-        track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, 7, TURN_LARGE_DOWN_B),                                     \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),                                                     \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, TURN_SMALL_UP_B),                                         \
-        track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),                                                   \
-        track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, TURN_SMALL_DOWN_B),                                     \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, RAISED_158),                                                  \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, RAISED_159),                                                 \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, RAISED_160),                                                  \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, RAISED_161),                                                 \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, RAISED_162),                                             \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, RAISED_163),                                            \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, RAISED_164),                                             \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, RAISED_165),                                            \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, RAISED_166),                                           \
-        track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, RAISED_167),                                          \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, RAISED_168),                                           \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, RAISED_169),                                          \
-        track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, RAISED_170), track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, RAISED_171),    \
-        track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),                                                   \
-        track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),                                                  \
-        track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT), track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),        \
-        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137),                                            \
-        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138),                                           \
-        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),                                                     \
-        track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),                                                    \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TRANSITION_110),                                                    \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TRANSITION_111),                                                   \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT), track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),  \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, TRANSITION_225),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_226),                                      \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, TRANSITION_227),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, TRANSITION_228),                                      \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),                                         \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),                                         \
-        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_233),                                       \
-        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_234),                                     \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, TRANSITION_235),                                       \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, TRANSITION_236),                                     \
-        track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),                                            \
-        track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),                                          \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),                                            \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),                                          \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_241),                                            \
-        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_242),                                           \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, TRANSITION_243),                                            \
-        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, TRANSITION_244),                                           \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),                                                 \
-        track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),                                                \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),                                                 \
-        track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),                                                \
-        track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141), track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),      \
-        track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),                                                         \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),                                                \
-        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),                                               \
-        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),                                               \
-        track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),                                                \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),                                                      \
-        track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),                                                       \
-        track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),                                              \
-        track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),                                             \
-        track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),                                             \
-        track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153)
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal_of_family, 16 * std::size(TRACK_DIAGONAL_TYPES)>();
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
+
+#define RT15_SHARED_SLOPES                                                                                    \
+    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4), track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),                        \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6), track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),  \
+        track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8), track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),  \
+        track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),                                          \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, EDGE_18_PAINTERS),                                            \
+        track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, EDGE_19_PAINTERS),                                           \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_LARGE_EDGE_PAINTERS),                              \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, EDGE_24_PAINTERS),                                       \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, EDGE_25_PAINTERS),                                      \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, EDGE_26_PAINTERS),                                       \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, EDGE_27_PAINTERS),                                      \
+        track_row(TRACK_TYPE_BANK_LEFT, EDGE_32_PAINTERS),                                                    \
+        track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_LARGE_UP_PAINTERS),                                    \
+        track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_LARGE_DOWN_PAINTERS),                                \
+        track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,   \
+                              track_map_reversed(4)),                                                         \
+        track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, \
+                              track_map_reversed(4)),                                                         \
+        track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),                                          \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_SMALL_EDGE_PAINTERS),                              \
+        track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_SMALL_UP_PAINTERS),                                    \
+        track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_SMALL_DOWN_PAINTERS),                                \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_A),                                               \
+        track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_B),                                             \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, DOUBLE_SMALL_UP),                             \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, DOUBLE_SMALL_DOWN),                         \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, DOUBLE_LARGE_UP),                            \
+        track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, DOUBLE_LARGE_DOWN),                        \
+        track_row(TRACK_TYPE_ONE_PER_RIDE, TRIGGER_POSTS),                                                    \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, TURN_LARGE_UP_B),                                    \
+        track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, TURN_LARGE_DOWN_B),                                \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, TURN_SMALL_UP_B),                                    \
+        track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, TURN_SMALL_DOWN_B),                                \
+        track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),                                              \
+        track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),                                             \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137),                                       \
+        track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138),                                      \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TRANSITION_110),                                            \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TRANSITION_111),                                           \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, TRANSITION_225),                               \
+        track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_226),                              \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, TRANSITION_227),                               \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, TRANSITION_228),                              \
+        track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_233),                               \
+        track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_234),                             \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, TRANSITION_235),                               \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, TRANSITION_236),                             \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, TRANSITION_241),                                    \
+        track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, TRANSITION_242),                                   \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, TRANSITION_243),                                    \
+        track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, TRANSITION_244)
 
 constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
@@ -1351,33 +1268,32 @@ constexpr TrackPaintRow RT90_ROWS[] = {
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_216),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_90_40, TRACK_TYPE_LOOP_LEFT, 2, track_map_reversed(10)),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_90_41, TRACK_TYPE_LOOP_RIGHT, 2, track_map_reversed(10)),
-    track_row(TRACK_TYPE_TWIST_UP_LEFT, 3, COVERED_52_PAINTERS),
-    track_row(TRACK_TYPE_TWIST_UP_RIGHT, 3, COVERED_53_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TWIST_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_TWIST_DOWN_RIGHT),
-    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, 3, CLIMB_58_PAINTERS),
-    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, 3, CLIMB_59_PAINTERS),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_RIGHT),
+    track_row(TRACK_TYPE_TWIST_UP_LEFT, COVERED_52_PAINTERS),
+    track_row(TRACK_TYPE_TWIST_UP_RIGHT, COVERED_53_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_58_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, CLIMB_59_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, UPRIGHT_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, UPRIGHT_128_PAINTERS),
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_DOWN, UPRIGHT_129_PAINTERS),
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_UP, UPRIGHT_130_PAINTERS),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_DOWN, 2, UPRIGHT_131_PAINTERS),
-    track_row(TRACK_TYPE_RISE_OVER_128, 3, UPRIGHT_207_PAINTERS),
-    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, 4, UPRIGHT_208_PAINTERS),
+    track_row(TRACK_TYPE_RISE_OVER_128, UPRIGHT_207_PAINTERS),
+    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, UPRIGHT_208_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 2, UPRIGHT_249_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 2, UPRIGHT_250_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
 
+constexpr auto RT15_TABLE_ROWS = track_rows_with_reverses<RT15_ROWS, DIAGONAL_ROWS>();
+constexpr auto RT90_TABLE_ROWS = track_rows_with_reverses<RT90_ROWS, DIAGONAL_ROWS>();
+
 #undef RT15_SHARED_SLOPES
 
 }  // namespace
 
-using Rt15Table = TrackPaintExpansion<RT15_ROWS>;
-using Rt90Table = TrackPaintExpansion<RT90_ROWS>;
+using Rt15Table = TrackPaintExpansion<RT15_TABLE_ROWS>;
+using Rt90Table = TrackPaintExpansion<RT90_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(15, Rt15Table);
 TRACK_PAINT_RIDE_TYPE(90, Rt90Table);

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -215,12 +216,6 @@ constexpr TrackPainter FLAT_68[4] = {FLAT_68_AXES[0], FLAT_68_AXES[1], FLAT_68_A
 constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
 constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
 constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<slope_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<slope_7, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto SLOPE_69_PAINTERS = track_list_painters<slope_69, 4>();
 constexpr auto SLOPE_70_PAINTERS = track_list_painters<slope_70, 4>();
 constexpr auto SLOPE_71_PAINTERS = track_list_painters<slope_71, 4>();
@@ -236,30 +231,20 @@ constexpr auto S_CURVE_84 = track_list_painters<s_curve_84, 8>();
 constexpr auto TURN_SMALL_43 = track_list_painters<turn_small_43, 16>();
 constexpr auto TURN_SMALL_86 = track_list_painters<turn_small_86, 16>();
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_17),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_17),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_43),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_43),
     track_row(TRACK_TYPE_ALT_FLAT, FLAT_68),
     track_row(TRACK_TYPE_ALT_GENTLE_UP, SLOPE_69_PAINTERS),
     track_row(TRACK_TYPE_ALT_STEEP_UP, SLOPE_70_PAINTERS),
@@ -267,23 +252,16 @@ constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_ALT_GENTLE_TO_STEEP_UP, SLOPE_72_PAINTERS),
     track_row(TRACK_TYPE_ALT_STEEP_TO_GENTLE_UP, SLOPE_73_PAINTERS),
     track_row(TRACK_TYPE_ALT_GENTLE_UP_TO_FLAT, SLOPE_74_PAINTERS),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_ALT_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_ALT_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, 7, TURN_LARGE_82),
+    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, TURN_LARGE_82),
     track_row_with_source(TRACK_TYPE_ALT_S_BEND_LEFT, 4, 0x3, S_CURVE_83, TRACK_TYPE_ALT_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_ALT_S_BEND_RIGHT, 4, 0x3, S_CURVE_84, TRACK_TYPE_ALT_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_ALT_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_ALT_TURN_SMALL_RIGHT, 4, TURN_SMALL_86),
+    track_row(TRACK_TYPE_ALT_TURN_SMALL_RIGHT, TURN_SMALL_86),
 };
+constexpr auto RT16_TABLE_ROWS = track_rows_with_reverses<RT16_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt16Table = TrackPaintExpansion<RT16_ROWS>;
+using Rt16Table = TrackPaintExpansion<RT16_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(16, Rt16Table);

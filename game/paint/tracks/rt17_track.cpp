@@ -8,6 +8,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -154,12 +155,6 @@ constexpr TrackPainter LEVEL_216[4] = {LEVEL_216_AXES[0], LEVEL_216_AXES[1], LEV
 constexpr auto STATION_1 = track_station_painters<17, 1>();
 constexpr auto STATION_2 = track_station_painters<17, 2>();
 constexpr auto STATION_3 = track_station_painters<17, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto STEEP_5_PAINTERS = track_list_painters<steep_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto STEEP_7_PAINTERS = track_list_painters<steep_7, 4>();
-constexpr auto STEEP_8_PAINTERS = track_list_painters<steep_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto POSTS_114 = track_list_painters<posts, 4>();
 constexpr auto TURN_17 = track_list_painters<rt17::turn_ops<rt17::LEVEL_17>, 28>();
 constexpr auto TURN_23 = track_list_painters<rt17::turn_ops<rt17::LEVEL_23>, 28>();
@@ -167,13 +162,6 @@ constexpr auto TURN_35 = track_list_painters<rt17::turn_ops<rt17::RISING_35>, 28
 constexpr auto TURN_37 = track_list_painters<rt17::turn_ops<rt17::RISING_37>, 28>();
 constexpr auto SHIFT_38 = track_list_painters<rt17::shift_ops<false>, 8>();
 constexpr auto SHIFT_39 = track_list_painters<rt17::shift_ops<true>, 8>();
-constexpr auto TALL_18 = track_list_painters<rt17::tall_level_ops<18>, 4>();
-constexpr auto TALL_19 = track_list_painters<rt17::tall_level_ops<19>, 4>();
-constexpr auto TALL_32 = track_list_painters<rt17::tall_level_ops<32>, 4>();
-constexpr auto TALL_24 = track_list_painters<rt17::tall_slope_ops<24>, 4>();
-constexpr auto TALL_25 = track_list_painters<rt17::tall_slope_ops<25>, 4>();
-constexpr auto TALL_26 = track_list_painters<rt17::tall_slope_ops<26>, 4>();
-constexpr auto TALL_27 = track_list_painters<rt17::tall_slope_ops<27>, 4>();
 constexpr auto QUARTER_43 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_43>, 16>();
 constexpr auto QUARTER_45 = track_list_painters<rt17::quarter_ops<rt17::LEVEL_45>, 16>();
 constexpr auto QUARTER_47 = track_list_painters<rt17::quarter_ops<rt17::CLIMB_47>, 16>();
@@ -184,138 +172,62 @@ constexpr auto CURVE_137 = track_list_painters<rt17::curve_ops<137>, 20>();
 constexpr auto CURVE_138 = track_list_painters<rt17::curve_ops<138>, 20>();
 template <int TYPE>
 constexpr auto DIAGONAL = track_list_painters<rt17::diagonal_ops<TYPE>, 16>();
-constexpr auto DIAGONAL_141 = DIAGONAL<141>;
-constexpr auto DIAGONAL_142 = DIAGONAL<142>;
-constexpr auto DIAGONAL_143 = DIAGONAL<143>;
-constexpr auto DIAGONAL_144 = DIAGONAL<144>;
-constexpr auto DIAGONAL_145 = DIAGONAL<145>;
-constexpr auto DIAGONAL_146 = DIAGONAL<146>;
-constexpr auto DIAGONAL_147 = DIAGONAL<147>;
-constexpr auto DIAGONAL_148 = DIAGONAL<148>;
-constexpr auto DIAGONAL_149 = DIAGONAL<149>;
-constexpr auto DIAGONAL_150 = DIAGONAL<150>;
-constexpr auto DIAGONAL_151 = DIAGONAL<151>;
-constexpr auto DIAGONAL_152 = DIAGONAL<152>;
-constexpr auto DIAGONAL_153 = DIAGONAL<153>;
 template <int TYPE>
 constexpr auto BANK = track_list_painters<rt17::bank_ops<TYPE>, 16>();
-constexpr auto BANK_158 = BANK<158>;
-constexpr auto BANK_159 = BANK<159>;
-constexpr auto BANK_160 = BANK<160>;
-constexpr auto BANK_161 = BANK<161>;
-constexpr auto BANK_162 = BANK<162>;
-constexpr auto BANK_163 = BANK<163>;
-constexpr auto BANK_164 = BANK<164>;
-constexpr auto BANK_165 = BANK<165>;
-constexpr auto BANK_166 = BANK<166>;
-constexpr auto BANK_167 = BANK<167>;
-constexpr auto BANK_168 = BANK<168>;
-constexpr auto BANK_169 = BANK<169>;
-constexpr auto BANK_170 = BANK<170>;
-constexpr auto BANK_171 = BANK<171>;
 constexpr auto HALF_88 = rt17::half_ring<rt17::HALF_Q>(std::make_index_sequence<16>{});
 constexpr auto HALF_90 = rt17::half_ring<rt17::HALF_R>(std::make_index_sequence<16>{});
 constexpr auto HALF_92 = rt17::half_ring<rt17::HALF_S>(std::make_index_sequence<28>{});
 constexpr auto HALF_94 = rt17::half_ring<rt17::HALF_T>(std::make_index_sequence<28>{});
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    DIAGONAL<141>, DIAGONAL<142>, DIAGONAL<143>, DIAGONAL<144>, DIAGONAL<145>, DIAGONAL<146>, DIAGONAL<147>,
+    DIAGONAL<148>, DIAGONAL<149>, DIAGONAL<150>, DIAGONAL<151>, DIAGONAL<152>, DIAGONAL<153>);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS =
+    track_painters_join(BANK<158>, BANK<159>, BANK<160>, BANK<161>, BANK<162>, BANK<163>, BANK<164>, BANK<165>,
+                        BANK<166>, BANK<167>, BANK<168>, BANK<169>, BANK<170>, BANK<171>);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<steep_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<steep_7, 4>(), track_list_painters<steep_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_list_painters<rt17::tall_level_ops<18>, 4>(), track_list_painters<rt17::tall_level_ops<19>, 4>(),
+    track_list_painters<rt17::tall_slope_ops<24>, 4>(), track_list_painters<rt17::tall_slope_ops<25>, 4>(),
+    track_list_painters<rt17::tall_slope_ops<26>, 4>(), track_list_painters<rt17::tall_slope_ops<27>, 4>(),
+    track_list_painters<rt17::tall_level_ops<32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, STEEP_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, STEEP_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, STEEP_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, TALL_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, TALL_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, TALL_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, TALL_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, TALL_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, TALL_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, TALL_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_35),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_37),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, QUARTER_43),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, QUARTER_45),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, QUARTER_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, QUARTER_49),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, QUARTER_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, QUARTER_49),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_90),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_94),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99),
     track_row(TRACK_TYPE_ONE_PER_RIDE, POSTS_114),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, CURVE_137),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, CURVE_138),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, BANK_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, BANK_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, BANK_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, BANK_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, BANK_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, BANK_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, BANK_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, BANK_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, BANK_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, BANK_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, BANK_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, BANK_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, BANK_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, BANK_171),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
 };
+constexpr auto RT17_TABLE_ROWS =
+    track_rows_with_reverses<RT17_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt17Table = TrackPaintExpansion<RT17_ROWS>;
+using Rt17Table = TrackPaintExpansion<RT17_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(17, Rt17Table);

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/rides/ride_table.h"
 
 namespace {
@@ -198,22 +199,18 @@ constexpr TrackPainter SLOPES_9[4] = {paint_slope<SLOPE_9, 0>, paint_slope<SLOPE
                                       paint_slope<SLOPE_9, 3>};
 constexpr TrackPainter CORNER[4] = {paint_corner<0>, paint_corner<1>, paint_corner<2>, paint_corner<3>};
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(SLOPES_4, SLOPES_6, SLOPES_9);
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT18_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPES_4),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPES_6),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPES_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT18_TABLE_ROWS = track_rows_with_reverses<RT18_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt18Table = TrackPaintExpansion<RT18_ROWS>;
+using Rt18Table = TrackPaintExpansion<RT18_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(18, Rt18Table);

@@ -4,6 +4,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -144,27 +145,22 @@ constexpr TrackPainter STATION_PLAIN[4] = {station<1, 0>, station<1, 1>, station
 
 constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
 constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope<SLOPE_9>, 4>();
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<slope<SLOPE_4>, 4>(), track_list_painters<slope<SLOPE_6>, 4>(),
+                        track_list_painters<slope<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT22_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_POSTS),
     track_row(TRACK_TYPE_STATION_BACK, STATION_PLAIN),
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 0),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT22_TABLE_ROWS = track_rows_with_reverses<RT22_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt22Table = TrackPaintExpansion<RT22_ROWS>;
+using Rt22Table = TrackPaintExpansion<RT22_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(22, Rt22Table);

@@ -64,7 +64,7 @@ constexpr auto TILES = [] {
 }();
 
 constexpr TrackPaintRow RT25_ROWS[] = {
-    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, 16, TILES),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TILES),
     track_row_nothing(TRACK_TYPE_CABLE_LIFT),
 };
 

@@ -7,6 +7,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -567,12 +568,6 @@ constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto FLAT_99_ALL = track_list_painters<single_ops<FLAT_99>, 4>();
 constexpr auto FLAT_PAINTERS = axes<FLAT_ALL>();
 constexpr auto FLAT_99_PAINTERS = axes<FLAT_99_ALL>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single_ops<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
 constexpr auto TURN_35_PAINTERS = track_tile_painters<TURN_35>();
@@ -586,79 +581,46 @@ constexpr auto BAND_107_PAINTERS = track_tile_painters<BAND_107>();
 constexpr auto BAND_109_PAINTERS = track_tile_painters<BAND_109>();
 constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
 constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_143>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_145>, 16>();
-constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_146>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_149>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_151>, 16>();
-constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_152>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
 
 constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_143>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_145>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_146>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_149>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
+                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
+                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT2_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, 7, TURN_34_PAINTERS),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, TURN_34_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_49_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_49_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_99_PAINTERS),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_UP_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_UP_RIGHT, 7, BAND_107_PAINTERS),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_DOWN_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_DOWN_RIGHT, 7, BAND_109_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TURN_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TURN_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_QUARTER_HELIX_UP_RIGHT, BAND_107_PAINTERS),
+    track_row(TRACK_TYPE_QUARTER_HELIX_DOWN_RIGHT, BAND_109_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TURN_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
+constexpr auto RT2_TABLE_ROWS = track_rows_with_reverses<RT2_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt2Table = TrackPaintExpansion<RT2_ROWS>;
+using Rt2Table = TrackPaintExpansion<RT2_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(2, Rt2Table);

@@ -127,7 +127,7 @@ constexpr auto TILE_PAINTERS = [] {
 }();
 
 constexpr TrackPaintRow RT37_ROWS[] = {
-    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_DOWN, 4, TILE_PAINTERS),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_DOWN, TILE_PAINTERS),
 };
 
 }  // namespace

@@ -115,7 +115,7 @@ constexpr TrackPainter TILES[16] = {
 };
 
 constexpr TrackPaintRow RT38_ROWS[] = {
-    track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, 4, TILES),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, TILES),
 };
 
 }  // namespace

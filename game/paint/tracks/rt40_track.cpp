@@ -113,7 +113,7 @@ constexpr TrackPainter PLACE_PAINTERS[9] = {paint_tile<0>, paint_tile<1>, paint_
 constexpr auto TILE_PAINTERS = track_paint_square_painters(PLACE_PAINTERS, TRACK_PAINT_FOOTPRINT_3X3);
 
 constexpr TrackPaintRow RT40_ROWS[] = {
-    track_row(TRACK_TYPE_CABLE_LIFT, 9, TILE_PAINTERS),
+    track_row(TRACK_TYPE_CABLE_LIFT, TILE_PAINTERS),
 };
 
 }  // namespace

@@ -71,8 +71,8 @@ constexpr TrackPainter SECTION_TILES[8] = {paint_section, paint_nothing, paint_s
                                            paint_section, paint_nothing, paint_section, paint_nothing};
 
 constexpr TrackPaintRow RT43_ROWS[] = {
-    track_row(TRACK_TYPE_TOWER_BASE, 9, BASE_TILES),
-    track_row(TRACK_TYPE_TOWER_SECTION, 2, SECTION_TILES),
+    track_row(TRACK_TYPE_TOWER_BASE, BASE_TILES),
+    track_row(TRACK_TYPE_TOWER_SECTION, SECTION_TILES),
 };
 
 }  // namespace

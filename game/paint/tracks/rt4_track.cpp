@@ -8,6 +8,7 @@
 #include "game/paint/tracks/rt4_turns.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -167,16 +168,6 @@ constexpr auto FLAT_PAINTERS = by_axis<FLAT_AXES>();
 constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
 constexpr auto LEVEL_100_PAINTERS = by_axis<LEVEL_100_AXES>();
 constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<straight<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<straight<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<straight<SLOPE_9>, 4>();
-constexpr auto LEVEL_18_PAINTERS = track_list_painters<two_part_tile<LEVEL_18>, 4>();
-constexpr auto LEVEL_19_PAINTERS = track_list_painters<two_part_tile<LEVEL_19>, 4>();
-constexpr auto LEVEL_32_PAINTERS = track_list_painters<two_part_tile<LEVEL_32>, 4>();
-constexpr auto SLOPE_24_PAINTERS = track_list_painters<two_part_tile<SLOPE_24>, 4>();
-constexpr auto SLOPE_25_PAINTERS = track_list_painters<two_part_tile<SLOPE_25>, 4>();
-constexpr auto SLOPE_26_PAINTERS = track_list_painters<two_part_tile<SLOPE_26>, 4>();
-constexpr auto SLOPE_27_PAINTERS = track_list_painters<two_part_tile<SLOPE_27>, 4>();
 constexpr auto STATION_1 = station_painters<1>();
 constexpr auto STATION_2 = station_painters<2>();
 constexpr auto STATION_3 = station_painters<3>();
@@ -224,94 +215,58 @@ RT4_DIAGONAL(170);
 RT4_DIAGONAL(171);
 #undef RT4_DIAGONAL
 
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(DIAGONAL_141_PAINTERS, DIAGONAL_142_PAINTERS, DIAGONAL_144_PAINTERS, DIAGONAL_147_PAINTERS,
+                        DIAGONAL_148_PAINTERS, DIAGONAL_150_PAINTERS, DIAGONAL_153_PAINTERS);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    DIAGONAL_158_PAINTERS, DIAGONAL_159_PAINTERS, DIAGONAL_160_PAINTERS, DIAGONAL_161_PAINTERS, DIAGONAL_162_PAINTERS,
+    DIAGONAL_163_PAINTERS, DIAGONAL_164_PAINTERS, DIAGONAL_165_PAINTERS, DIAGONAL_166_PAINTERS, DIAGONAL_167_PAINTERS,
+    DIAGONAL_168_PAINTERS, DIAGONAL_169_PAINTERS, DIAGONAL_170_PAINTERS, DIAGONAL_171_PAINTERS);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<straight<SLOPE_4>, 4>(), track_list_painters<straight<SLOPE_6>, 4>(),
+                        track_list_painters<straight<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_list_painters<two_part_tile<LEVEL_18>, 4>(), track_list_painters<two_part_tile<LEVEL_19>, 4>(),
+    track_list_painters<two_part_tile<SLOPE_24>, 4>(), track_list_painters<two_part_tile<SLOPE_25>, 4>(),
+    track_list_painters<two_part_tile<SLOPE_26>, 4>(), track_list_painters<two_part_tile<SLOPE_27>, 4>(),
+    track_list_painters<two_part_tile<LEVEL_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT4_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_7_FLAT_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, LEVEL_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, LEVEL_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_7_ALT_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, SLOPE_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, SLOPE_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, SLOPE_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, SLOPE_27_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, LEVEL_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_7_UP_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_7_DOWN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_7_FLAT_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_7_ALT_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_7_UP_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_7_DOWN_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_FLAT_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_4_ALT_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_4_UP_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_4_DOWN_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_FLAT_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_4_ALT_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_4_UP_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_4_DOWN_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_90_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_94_RING),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_BOOSTER, LEVEL_100_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, CURVE_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, CURVE_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
+constexpr auto RT4_TABLE_ROWS =
+    track_rows_with_reverses<RT4_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt4Table = TrackPaintExpansion<RT4_ROWS>;
+using Rt4Table = TrackPaintExpansion<RT4_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(4, Rt4Table);

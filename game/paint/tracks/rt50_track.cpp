@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -108,33 +109,27 @@ constexpr auto STATION_2 = track_station_painters<50, 2>();
 constexpr auto STATION_3 = track_station_painters<50, 3>();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
 constexpr auto LEVEL_99_PAINTERS = track_list_painters<level_99, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto SLOPE_12_PAINTERS = track_list_painters<slope_12, 4>();
 constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT50_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, SLOPE_12_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
+constexpr auto RT50_TABLE_ROWS = track_rows_with_reverses<RT50_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt50Table = TrackPaintExpansion<RT50_ROWS>;
+using Rt50Table = TrackPaintExpansion<RT50_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(50, Rt50Table);

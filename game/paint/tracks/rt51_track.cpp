@@ -48,17 +48,12 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     // Vertical loops and half loops.
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40, TRACK_TYPE_LOOP_LEFT, 2, REVERSED_10),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41, TRACK_TYPE_LOOP_RIGHT, 2, REVERSED_10),
-    track_row(TRACK_TYPE_HALF_LOOP_UP, 4, HALF_LOOP_56),
-    track_row_reversed(TRACK_TYPE_HALF_LOOP_DOWN),
+    track_row(TRACK_TYPE_HALF_LOOP_UP, HALF_LOOP_56),
     // Rising and falling quarter turns.
-    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, 3, CLIMB_TURN_58),
-    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, 3, CLIMB_TURN_59),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, 4, SQUARE_TURN_179),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, 4, SQUARE_TURN_181),
+    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_TURN_58),
+    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, CLIMB_TURN_59),
+    track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, SQUARE_TURN_179),
+    track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, SQUARE_TURN_181),
     // Vertical track: the two-tile ones draw on their first tile.
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, UPRIGHT_126),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
@@ -77,17 +72,16 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     track_row_with_source(TRACK_TYPE_ROLL_DOWN_LEFT, 3, 0x3, TWO_LAYER_176, TRACK_TYPE_ROLL_UP_LEFT, 2, REVERSED_3),
     track_row_with_source(TRACK_TYPE_ROLL_DOWN_RIGHT, 3, 0x3, TWO_LAYER_177, TRACK_TYPE_ROLL_UP_RIGHT, 2, REVERSED_3),
     // Large half loops and quarter loops; 208's last tile draws nothing.
-    track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_LEFT, 7, LARGE_LOOP_183),
-    track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_RIGHT, 7, LARGE_LOOP_184),
-    track_row_reversed(TRACK_TYPE_HALF_LOOP_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_HALF_LOOP_LARGE_DOWN_RIGHT),
-    track_row(TRACK_TYPE_RISE_OVER_128, 3, QUARTER_LOOP_207),
-    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, 4, QUARTER_LOOP_208),
+    track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_LEFT, LARGE_LOOP_183),
+    track_row(TRACK_TYPE_HALF_LOOP_LARGE_UP_RIGHT, LARGE_LOOP_184),
+    track_row(TRACK_TYPE_RISE_OVER_128, QUARTER_LOOP_207),
+    track_row(TRACK_TYPE_DIVE_128_FROM_INVERTED, QUARTER_LOOP_208),
 };
 
 constexpr auto RT51_ROWS = rt68_51_rows(RT51_OWN_ROWS);
+constexpr auto RT51_TABLE_ROWS = track_rows_with_reverses<RT51_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 
-using Rt51Table = TrackPaintExpansion<RT51_ROWS>;
+using Rt51Table = TrackPaintExpansion<RT51_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(51, Rt51Table);

@@ -3,6 +3,7 @@
 // four-tile diagonal pieces (141 to 171), where one tile in each direction draws the track and
 // the two side tiles carry corner columns.
 #include "game/paint/tracks/rt52_turns.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace rt52 {
 
@@ -169,38 +170,9 @@ constexpr Diagonal DIAGONALS[] = {
     diag(24114, false, 27, false, false, 32),    // 170
     diag(24114, true, 27, false, false, 32),     // 171
 };
-constexpr int diagonal_index(int type) { return type <= 153 ? type - 141 : type - 158 + 13; }
-
-template <int TYPE>
-constexpr List diagonal(int i) {
-    return diagonal_ops(DIAGONALS[diagonal_index(TYPE)], i);
-}
-constexpr auto DIAGONAL_141 = track_list_painters<diagonal<141>, 16>();
-constexpr auto DIAGONAL_142 = track_list_painters<diagonal<142>, 16>();
-constexpr auto DIAGONAL_143 = track_list_painters<diagonal<143>, 16>();
-constexpr auto DIAGONAL_144 = track_list_painters<diagonal<144>, 16>();
-constexpr auto DIAGONAL_145 = track_list_painters<diagonal<145>, 16>();
-constexpr auto DIAGONAL_146 = track_list_painters<diagonal<146>, 16>();
-constexpr auto DIAGONAL_147 = track_list_painters<diagonal<147>, 16>();
-constexpr auto DIAGONAL_148 = track_list_painters<diagonal<148>, 16>();
-constexpr auto DIAGONAL_149 = track_list_painters<diagonal<149>, 16>();
-constexpr auto DIAGONAL_150 = track_list_painters<diagonal<150>, 16>();
-constexpr auto DIAGONAL_151 = track_list_painters<diagonal<151>, 16>();
-constexpr auto DIAGONAL_152 = track_list_painters<diagonal<152>, 16>();
-constexpr auto DIAGONAL_153 = track_list_painters<diagonal<153>, 16>();
-constexpr auto DIAGONAL_158 = track_list_painters<diagonal<158>, 16>();
-constexpr auto DIAGONAL_159 = track_list_painters<diagonal<159>, 16>();
-constexpr auto DIAGONAL_160 = track_list_painters<diagonal<160>, 16>();
-constexpr auto DIAGONAL_161 = track_list_painters<diagonal<161>, 16>();
-constexpr auto DIAGONAL_162 = track_list_painters<diagonal<162>, 16>();
-constexpr auto DIAGONAL_163 = track_list_painters<diagonal<163>, 16>();
-constexpr auto DIAGONAL_164 = track_list_painters<diagonal<164>, 16>();
-constexpr auto DIAGONAL_165 = track_list_painters<diagonal<165>, 16>();
-constexpr auto DIAGONAL_166 = track_list_painters<diagonal<166>, 16>();
-constexpr auto DIAGONAL_167 = track_list_painters<diagonal<167>, 16>();
-constexpr auto DIAGONAL_168 = track_list_painters<diagonal<168>, 16>();
-constexpr auto DIAGONAL_169 = track_list_painters<diagonal<169>, 16>();
-constexpr auto DIAGONAL_170 = track_list_painters<diagonal<170>, 16>();
-constexpr auto DIAGONAL_171 = track_list_painters<diagonal<171>, 16>();
+// Entry 16 k + i: tile i of the family's type k (TRACK_DIAGONAL_TYPES).
+constexpr List diagonal(int i) { return diagonal_ops(DIAGONALS[size_t(i / 16)], i % 16); }
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal, 16 * std::size(DIAGONALS)>();
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
 
 }  // namespace rt52

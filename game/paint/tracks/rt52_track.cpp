@@ -8,6 +8,7 @@
 #include "game/paint/tracks/rt52_turns7.h"
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -266,20 +267,6 @@ constexpr auto BANKED_242 = track_list_painters<banked_242, 4>();
 constexpr auto BANKED_243 = track_list_painters<banked_243, 4>();
 constexpr auto BANKED_244 = track_list_painters<banked_244, 4>();
 
-constexpr auto SLOPE_4 = track_list_painters<gentle_4, 4>();
-constexpr auto SLOPE_5 = track_list_painters<steeper_5, 4>();
-constexpr auto SLOPE_6 = track_list_painters<gentle_6, 4>();
-constexpr auto SLOPE_7 = track_list_painters<steeper_7, 4>();
-constexpr auto SLOPE_8 = track_list_painters<steeper_8, 4>();
-constexpr auto SLOPE_9 = track_list_painters<gentle_9, 4>();
-constexpr auto BANK_18 = track_list_painters<bank_18, 4>();
-constexpr auto BANK_19 = track_list_painters<bank_19, 4>();
-constexpr auto BANK_24 = track_list_painters<bank_24, 4>();
-constexpr auto BANK_25 = track_list_painters<bank_25, 4>();
-constexpr auto BANK_26 = track_list_painters<bank_26, 4>();
-constexpr auto BANK_27 = track_list_painters<bank_27, 4>();
-constexpr auto BANK_32 = track_list_painters<bank_32, 4>();
-
 // ---- Steep quarter turns in one tile (track types 96, 98) -------------------------------------------
 
 // A turn between an edge at the tile's level and the next one 64 higher: a tall tile without
@@ -402,155 +389,74 @@ constexpr auto WATER_117 = track_list_painters<water, 10>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<gentle_4, 4>(), track_list_painters<steeper_5, 4>(), track_list_painters<gentle_6, 4>(),
+    track_list_painters<steeper_7, 4>(), track_list_painters<steeper_8, 4>(), track_list_painters<gentle_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_list_painters<bank_18, 4>(), track_list_painters<bank_19, 4>(), track_list_painters<bank_24, 4>(),
+    track_list_painters<bank_25, 4>(), track_list_painters<bank_26, 4>(), track_list_painters<bank_27, 4>(),
+    track_list_painters<bank_32, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN7_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN7_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN7_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN7_37_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
                           track_map_reversed(10)),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
                           track_map_reversed(10)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_49_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_49_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_90_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_94_RING),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, STEEP_TURN_96),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, STEEP_TURN_98),
     track_row_with_source(TRACK_TYPE_BRAKES, 1, 0x3, TRACK_99, TRACK_TYPE_BRAKES, 2),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, GENTLE_110),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, GENTLE_111),
     track_row(TRACK_TYPE_ONE_PER_RIDE, POSTS_114),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),
     track_row_with_source(TRACK_TYPE_WATER_SPLASH, 5, 0x3, WATER_117, TRACK_TYPE_WATER_SPLASH, 2,
                           track_map_reversed(5)),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, 4, TURN_179_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, 4, TURN_181_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_BANK_TO_GENTLE_UP_RIGHT, TURN_179_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_GENTLE_DOWN_TO_BANK_RIGHT, TURN_181_PAINTERS),
     track_row_with_source(TRACK_TYPE_BLOCK_BRAKES, 1, 0x3, TRACK_216, TRACK_TYPE_BLOCK_BRAKES, 2),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, TURN_218_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, TURN_220_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, TURN7_222_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, 7, TURN7_224_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, TURN_218_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, TURN_220_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, TURN7_222_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, TURN7_224_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, BANKED_225),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, BANKED_226),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, BANKED_227),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, BANKED_228),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),
     track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, BANKED_233),
     track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, BANKED_234),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, BANKED_235),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, BANKED_236),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, BANKED_241),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, BANKED_242),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, BANKED_243),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, BANKED_244),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),
     track_row_nothing(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT),
 };
+constexpr auto RT52_TABLE_ROWS = track_rows_with_reverses<RT52_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt52Table = TrackPaintExpansion<RT52_ROWS>;
+using Rt52Table = TrackPaintExpansion<RT52_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(52, Rt52Table);

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -254,9 +255,6 @@ constexpr std::array<TrackPainter, 4> by_axis() {
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single_ops<LEVEL_0, true>, 4>();
 constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99, false>, 2>();
 constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4, true>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6, true>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9, true>, 4>();
 constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
@@ -266,48 +264,35 @@ constexpr auto S_BEND_38_PAINTERS = track_list_painters<s_bend<rt60_79::S_BEND_3
 constexpr auto S_BEND_39_PAINTERS = track_list_painters<s_bend<rt60_79::S_BEND_39>, 8>();
 constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133, 21829>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134, 21797>, 20>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_144>, 16>(), track_list_painters<diagonal<DIAGONAL_147>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(track_list_painters<single_ops<SLOPE_4, true>, 4>(),
+                                                        track_list_painters<single_ops<SLOPE_6, true>, 4>(),
+                                                        track_list_painters<single_ops<SLOPE_9, true>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT53_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
 };
+constexpr auto RT53_TABLE_ROWS = track_rows_with_reverses<RT53_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt53Table = TrackPaintExpansion<RT53_ROWS>;
+using Rt53Table = TrackPaintExpansion<RT53_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(53, Rt53Table);

@@ -5,6 +5,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -238,12 +239,6 @@ constexpr auto STATION_1 = track_station_painters<54, 1>();
 constexpr auto STATION_2 = track_station_painters<54, 2>();
 constexpr auto STATION_3 = track_station_painters<54, 3>();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<slope_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<slope_7, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto SLOPED_TURN_47 = track_list_painters<sloped_turn<0>, 16>();
 constexpr auto SLOPED_TURN_49 = track_list_painters<sloped_turn<1>, 16>();
@@ -259,41 +254,28 @@ constexpr TrackPainter LEVEL_100_PAINTERS[4] = {LEVEL_100_AXES[0], LEVEL_100_AXE
 constexpr auto BRAKE_AXES = track_list_painters<brake, 2>();
 constexpr TrackPainter BRAKE_PAINTERS[4] = {BRAKE_AXES[0], BRAKE_AXES[1], BRAKE_AXES[0], BRAKE_AXES[1]};
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, SLOPED_TURN_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, SLOPED_TURN_49),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_TURN_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_49),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, BANKED_62_PAINTERS),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, BANKED_63_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_BOOSTER, LEVEL_100_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, BRAKE_PAINTERS),
 };
+constexpr auto RT54_TABLE_ROWS = track_rows_with_reverses<RT54_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt54Table = TrackPaintExpansion<RT54_ROWS>;
+using Rt54Table = TrackPaintExpansion<RT54_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(54, Rt54Table);

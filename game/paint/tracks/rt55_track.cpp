@@ -16,6 +16,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -226,12 +227,6 @@ constexpr List slope(int i) {
 constexpr auto SLOPE_PAINTERS = track_list_painters<slope, 24>();
 // The four directions of one track type.
 constexpr auto slope_directions(int type) { return painters_of<4>(SLOPE_PAINTERS, size_t(type - 4) * 4); }
-constexpr auto SLOPE_4 = slope_directions(4);
-constexpr auto SLOPE_5 = slope_directions(5);
-constexpr auto SLOPE_6 = slope_directions(6);
-constexpr auto SLOPE_7 = slope_directions(7);
-constexpr auto SLOPE_8 = slope_directions(8);
-constexpr auto SLOPE_9 = slope_directions(9);
 
 // ---- Banked track and its transitions (track types 18, 19, 24 to 27, 32; the others reversed) ------
 
@@ -318,13 +313,6 @@ constexpr List bank(int i) {
 }
 constexpr auto BANK_PAINTERS = track_list_painters<bank, 28>();
 constexpr auto bank_directions(int kind) { return painters_of<4>(BANK_PAINTERS, size_t(kind) * 4); }
-constexpr auto BANK_18 = bank_directions(0);
-constexpr auto BANK_19 = bank_directions(1);
-constexpr auto BANK_24 = bank_directions(2);
-constexpr auto BANK_25 = bank_directions(3);
-constexpr auto BANK_26 = bank_directions(4);
-constexpr auto BANK_27 = bank_directions(5);
-constexpr auto BANK_32 = bank_directions(6);
 
 // ---- S-bends (track types 38 and 39): directions 2 and 3 are 0 and 1 run backwards ----------------
 
@@ -1005,20 +993,7 @@ constexpr FormTile diagonal_tile(int i) {
 }
 constexpr auto DIAGONAL_TWINS = track_list_painters<form_twin<diagonal_tile>, 13 * 16>();
 constexpr auto DIAGONAL_PAINTERS = track_list_painters<form_normal<diagonal_tile, DIAGONAL_TWINS>, 13 * 16>();
-constexpr auto diagonal_tiles(int type) { return painters_of<16>(DIAGONAL_PAINTERS, size_t(type - 141) * 16); }
-constexpr auto DIAGONAL_141 = diagonal_tiles(141);
-constexpr auto DIAGONAL_142 = diagonal_tiles(142);
-constexpr auto DIAGONAL_143 = diagonal_tiles(143);
-constexpr auto DIAGONAL_144 = diagonal_tiles(144);
-constexpr auto DIAGONAL_145 = diagonal_tiles(145);
-constexpr auto DIAGONAL_146 = diagonal_tiles(146);
-constexpr auto DIAGONAL_147 = diagonal_tiles(147);
-constexpr auto DIAGONAL_148 = diagonal_tiles(148);
-constexpr auto DIAGONAL_149 = diagonal_tiles(149);
-constexpr auto DIAGONAL_150 = diagonal_tiles(150);
-constexpr auto DIAGONAL_151 = diagonal_tiles(151);
-constexpr auto DIAGONAL_152 = diagonal_tiles(152);
-constexpr auto DIAGONAL_153 = diagonal_tiles(153);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
 
 // ---- Banked diagonal track and its transitions (track types 158 to 171) -----------------------------
 
@@ -1108,23 +1083,7 @@ constexpr FormTile banked_diagonal_tile(int i) {
 constexpr auto BANKED_DIAGONAL_TWINS = track_list_painters<form_twin<banked_diagonal_tile>, 14 * 16>();
 constexpr auto BANKED_DIAGONAL_PAINTERS =
     track_list_painters<form_normal<banked_diagonal_tile, BANKED_DIAGONAL_TWINS>, 14 * 16>();
-constexpr auto banked_diagonal_tiles(int type) {
-    return painters_of<16>(BANKED_DIAGONAL_PAINTERS, size_t(type - 158) * 16);
-}
-constexpr auto BANKED_DIAGONAL_158 = banked_diagonal_tiles(158);
-constexpr auto BANKED_DIAGONAL_159 = banked_diagonal_tiles(159);
-constexpr auto BANKED_DIAGONAL_160 = banked_diagonal_tiles(160);
-constexpr auto BANKED_DIAGONAL_161 = banked_diagonal_tiles(161);
-constexpr auto BANKED_DIAGONAL_162 = banked_diagonal_tiles(162);
-constexpr auto BANKED_DIAGONAL_163 = banked_diagonal_tiles(163);
-constexpr auto BANKED_DIAGONAL_164 = banked_diagonal_tiles(164);
-constexpr auto BANKED_DIAGONAL_165 = banked_diagonal_tiles(165);
-constexpr auto BANKED_DIAGONAL_166 = banked_diagonal_tiles(166);
-constexpr auto BANKED_DIAGONAL_167 = banked_diagonal_tiles(167);
-constexpr auto BANKED_DIAGONAL_168 = banked_diagonal_tiles(168);
-constexpr auto BANKED_DIAGONAL_169 = banked_diagonal_tiles(169);
-constexpr auto BANKED_DIAGONAL_170 = banked_diagonal_tiles(170);
-constexpr auto BANKED_DIAGONAL_171 = banked_diagonal_tiles(171);
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 
 // ---- Vertical track and the track into and out of it (track types 126 to 131) -----------------------
 
@@ -1362,55 +1321,28 @@ constexpr auto LOOP_253 =
 
 // ---- The table -------------------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(slope_directions(4), slope_directions(5), slope_directions(6),
+                                                        slope_directions(7), slope_directions(8), slope_directions(9));
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(bank_directions(0), bank_directions(1), bank_directions(2), bank_directions(3),
+                        bank_directions(4), bank_directions(5), bank_directions(6));
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 2),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, SEVEN_17),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, SEVEN_23),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, SEVEN_17),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, SEVEN_23),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45),
-    track_row(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT, 8, HALF_87),
-    track_row(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT),
-    track_row(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT, 14, HALF_91),
-    track_row(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45),
+    track_row(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT, HALF_87),
+    track_row(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, HALF_88),
+    track_row(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT, HALF_91),
+    track_row(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, HALF_92),
     track_row(TRACK_TYPE_BRAKES, SPECIAL_99),
     track_row(TRACK_TYPE_ONE_PER_RIDE, POSTS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_UP, TRACK_TYPE_VERTICAL_DOWN, 2),
@@ -1419,54 +1351,23 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_DOWN, VERTICAL_129),
     track_row(TRACK_TYPE_VERTICAL_TO_STEEP_UP, VERTICAL_130),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_DOWN, 2, VERTICAL_131),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, BANKED_DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, BANKED_DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, BANKED_DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, BANKED_DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, BANKED_DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, BANKED_DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, BANKED_DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, BANKED_DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, BANKED_DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, BANKED_DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, BANKED_DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, BANKED_DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, BANKED_DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, BANKED_DIAGONAL_171),
-    track_row(TRACK_TYPE_TWIST_FALLING_LEFT, 3, ROLL_187),
-    track_row(TRACK_TYPE_TWIST_FALLING_RIGHT, 3, ROLL_188),
-    track_row_reversed(TRACK_TYPE_TWIST_RISING_LEFT),
-    track_row_reversed(TRACK_TYPE_TWIST_RISING_RIGHT),
-    track_row(TRACK_TYPE_DIVE_96, 4, LOOP_206),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138),
+    track_row(TRACK_TYPE_TWIST_FALLING_LEFT, ROLL_187),
+    track_row(TRACK_TYPE_TWIST_FALLING_RIGHT, ROLL_188),
+    track_row(TRACK_TYPE_DIVE_96, LOOP_206),
     track_row(TRACK_TYPE_BLOCK_BRAKES, SPECIAL_216),
-    track_row(TRACK_TYPE_RISE_OVER_96, 3, LOOP_253),
+    track_row(TRACK_TYPE_RISE_OVER_96, LOOP_253),
     track_row_shared(TRACK_TYPE_DIVE_128, TRACK_TYPE_DIVE_96),
     track_row_shared(TRACK_TYPE_RISE_OVER_128_B, TRACK_TYPE_RISE_OVER_96),
 };
+constexpr auto RT55_TABLE_ROWS =
+    track_rows_with_reverses<RT55_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt55Table = TrackPaintExpansion<RT55_ROWS>;
+using Rt55Table = TrackPaintExpansion<RT55_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(55, Rt55Table);
 TRACK_PAINT_RIDE_TYPE(56, Rt55Table);

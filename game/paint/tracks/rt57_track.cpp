@@ -18,6 +18,7 @@
 #include "game/paint/tracks/rt57_turns.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -95,20 +96,6 @@ constexpr auto STATION_3 = STATION<3>;
 
 // ---- Slopes and banks -----------------------------------------------------------------------------
 
-constexpr auto SLOPE_4 = tile_painters<slope_tile_of<0>, 4>();
-constexpr auto SLOPE_5 = tile_painters<slope_tile_of<1>, 4>();
-constexpr auto SLOPE_6 = tile_painters<slope_tile_of<2>, 4>();
-constexpr auto SLOPE_7 = tile_painters<slope_tile_of<3>, 4>();
-constexpr auto SLOPE_8 = tile_painters<slope_tile_of<4>, 4>();
-constexpr auto SLOPE_9 = tile_painters<slope_tile_of<5>, 4>();
-constexpr auto BANK_18 = tile_painters<bank_tile_of<0>, 4>();
-constexpr auto BANK_19 = tile_painters<bank_tile_of<1>, 4>();
-constexpr auto BANK_24 = tile_painters<bank_tile_of<2>, 4>();
-constexpr auto BANK_25 = tile_painters<bank_tile_of<3>, 4>();
-constexpr auto BANK_26 = tile_painters<bank_tile_of<4>, 4>();
-constexpr auto BANK_27 = tile_painters<bank_tile_of<5>, 4>();
-constexpr auto BANK_32 = tile_painters<bank_tile_of<6>, 4>();
-
 // ---- Pairs of one-tile slopes ------------------------------------------------------------------
 
 constexpr auto ONLY_225 = track_list_painters<pair_only_of<0>, 4>();
@@ -146,112 +133,66 @@ constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(SQUARE_141, SQUARE_142, SQUARE_143, SQUARE_144, SQUARE_145, SQUARE_146, SQUARE_147, SQUARE_148,
+                        SQUARE_149, SQUARE_150, SQUARE_151, SQUARE_152, SQUARE_153);
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    tile_painters<slope_tile_of<0>, 4>(), tile_painters<slope_tile_of<1>, 4>(), tile_painters<slope_tile_of<2>, 4>(),
+    tile_painters<slope_tile_of<3>, 4>(), tile_painters<slope_tile_of<4>, 4>(), tile_painters<slope_tile_of<5>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    tile_painters<bank_tile_of<0>, 4>(), tile_painters<bank_tile_of<1>, 4>(), tile_painters<bank_tile_of<2>, 4>(),
+    tile_painters<bank_tile_of<3>, 4>(), tile_painters<bank_tile_of<4>, 4>(), tile_painters<bank_tile_of<5>, 4>(),
+    tile_painters<bank_tile_of<6>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, CURVE_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, CURVE_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, 7, SLOPED_CURVE_34_PAINTERS),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, SLOPED_CURVE_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, CURVE_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, CURVE_23_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, SLOPED_CURVE_34_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, SLOPED_CURVE_35_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, REVERSED_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, REVERSED_4),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, QUARTER_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, QUARTER_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, QUARTER_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, QUARTER_49_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, QUARTER_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, QUARTER_49_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, GROUPS_88),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, GROUPS_90),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, GROUPS_92),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, GROUPS_94),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_96_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_98_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_RIGHT, 7, RAISED_103),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_RIGHT, 7, RAISED_105),
+    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_RIGHT, RAISED_103),
+    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_RIGHT, RAISED_105),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, ONLY_110),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, ONLY_111),
     track_row(TRACK_TYPE_ONE_PER_RIDE, POSTS_114_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT, PAIR_115),
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT, PAIR_116),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, BANKED_DIAGONAL_137),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, BANKED_DIAGONAL_138),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, SQUARE_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, SQUARE_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, SQUARE_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, SQUARE_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, SQUARE_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, SQUARE_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, SQUARE_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, SQUARE_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, SQUARE_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, SQUARE_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, SQUARE_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, SQUARE_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, SQUARE_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, BANKED_SQUARE_PAINTERS[0]),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, BANKED_SQUARE_PAINTERS[1]),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, BANKED_SQUARE_PAINTERS[2]),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, BANKED_SQUARE_PAINTERS[3]),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, BANKED_SQUARE_PAINTERS[4]),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, BANKED_SQUARE_PAINTERS[5]),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, BANKED_SQUARE_PAINTERS[6]),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, BANKED_SQUARE_PAINTERS[7]),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, BANKED_SQUARE_PAINTERS[8]),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, BANKED_SQUARE_PAINTERS[9]),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, BANKED_SQUARE_PAINTERS[10]),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, BANKED_SQUARE_PAINTERS[11]),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, BANKED_SQUARE_PAINTERS[12]),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, BANKED_SQUARE_PAINTERS[13]),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, BANKED_DIAGONAL_137),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, BANKED_DIAGONAL_138),
+    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, BANKED_SQUARE_PAINTERS[0]),
+    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, BANKED_SQUARE_PAINTERS[1]),
+    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, BANKED_SQUARE_PAINTERS[2]),
+    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, BANKED_SQUARE_PAINTERS[3]),
+    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, BANKED_SQUARE_PAINTERS[4]),
+    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, BANKED_SQUARE_PAINTERS[5]),
+    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, BANKED_SQUARE_PAINTERS[6]),
+    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, BANKED_SQUARE_PAINTERS[7]),
+    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, BANKED_SQUARE_PAINTERS[8]),
+    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, BANKED_SQUARE_PAINTERS[9]),
+    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, BANKED_SQUARE_PAINTERS[10]),
+    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, BANKED_SQUARE_PAINTERS[11]),
+    track_row(TRACK_TYPE_DIAG_BANK_LEFT, BANKED_SQUARE_PAINTERS[12]),
+    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, BANKED_SQUARE_PAINTERS[13]),
     track_row_with_source(TRACK_TYPE_TWIST_FALLING_LEFT, 3, 0x3, RAISED_187, TRACK_TYPE_TWIST_RISING_LEFT, 2,
                           REVERSED_3),
     track_row_with_source(TRACK_TYPE_TWIST_FALLING_RIGHT, 3, 0x3, RAISED_188, TRACK_TYPE_TWIST_RISING_RIGHT, 2,
@@ -260,17 +201,12 @@ constexpr TrackPaintRow RT57_ROWS[] = {
                           REVERSED_3),
     track_row_with_source(TRACK_TYPE_TWIST_RISING_RIGHT, 3, 0x3, RAISED_190, TRACK_TYPE_TWIST_FALLING_RIGHT, 2,
                           REVERSED_3),
-    track_row(TRACK_TYPE_HALF_LOOP_TO_INVERTED_UP, 4, TALL_191_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_LOOP_INVERTED_DOWN),
+    track_row(TRACK_TYPE_HALF_LOOP_TO_INVERTED_UP, TALL_191_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, RISING_218_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, RISING_220_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT, 7, RISING_221_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, RISING_222_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, RISING_218_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, RISING_220_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT, RISING_221_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, RISING_222_PAINTERS),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, ONLY_225),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, ONLY_226),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, ONLY_227),
@@ -296,9 +232,10 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT, PAIR_247),
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT, PAIR_248),
 };
+constexpr auto RT57_TABLE_ROWS = track_rows_with_reverses<RT57_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt57Table = TrackPaintExpansion<RT57_ROWS>;
+using Rt57Table = TrackPaintExpansion<RT57_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(57, Rt57Table);
 TRACK_PAINT_RIDE_TYPE(58, Rt57Table);

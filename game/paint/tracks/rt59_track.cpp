@@ -7,6 +7,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -126,33 +127,27 @@ constexpr List turn(int i) {
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<straight<LEVEL_0>, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<straight<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<straight<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<straight<SLOPE_9>, 4>();
 constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn<TURN_43, 4>, 16>();
 constexpr auto TURN_50_PAINTERS = track_list_painters<turn<TURN_50, 1>, 4>();
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<straight<SLOPE_4>, 4>(), track_list_painters<straight<SLOPE_6>, 4>(),
+                        track_list_painters<straight<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT59_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT59_TABLE_ROWS = track_rows_with_reverses<RT59_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt59Table = TrackPaintExpansion<RT59_ROWS>;
+using Rt59Table = TrackPaintExpansion<RT59_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(59, Rt59Table);

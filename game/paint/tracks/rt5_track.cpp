@@ -6,6 +6,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -404,9 +405,6 @@ constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT
 constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
 constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
 constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
 constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
@@ -432,46 +430,33 @@ constexpr std::array<TrackPainter, 20> from_diagonal(const std::array<TrackPaint
 constexpr auto FROM_DIAGONAL_135 = from_diagonal(FROM_DIAGONAL_ENTRY_135, TO_DIAGONAL_134, 2);
 constexpr auto FROM_DIAGONAL_136 = from_diagonal(FROM_DIAGONAL_ENTRY_136, TO_DIAGONAL_133, 3);
 
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_141, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_142, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_144, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_147, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_148, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_150, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_153, 16>();
-
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(track_list_painters<diagonal_141, 16>(), track_list_painters<diagonal_142, 16>(),
+                        track_list_painters<diagonal_144, 16>(), track_list_painters<diagonal_147, 16>(),
+                        track_list_painters<diagonal_148, 16>(), track_list_painters<diagonal_150, 16>(),
+                        track_list_painters<diagonal_153, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT5_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134),
-    track_row(TRACK_TYPE_FROM_DIAGONAL_LEFT, 5, FROM_DIAGONAL_135),
-    track_row(TRACK_TYPE_FROM_DIAGONAL_RIGHT, 5, FROM_DIAGONAL_136),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
+    track_row(TRACK_TYPE_FROM_DIAGONAL_LEFT, FROM_DIAGONAL_135),
+    track_row(TRACK_TYPE_FROM_DIAGONAL_RIGHT, FROM_DIAGONAL_136),
 };
+constexpr auto RT5_TABLE_ROWS = track_rows_with_reverses<RT5_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt5Table = TrackPaintExpansion<RT5_ROWS>;
+using Rt5Table = TrackPaintExpansion<RT5_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(5, Rt5Table);

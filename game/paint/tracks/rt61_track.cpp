@@ -4,6 +4,7 @@
 // segments are taken, on the segment as the land left it.
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -118,30 +119,24 @@ constexpr auto STATION_2 = track_station_painters<61, 2>();
 constexpr auto STATION_3 = track_station_painters<61, 3>();
 
 constexpr auto FLAT_PAINTERS = track_list_painters<single_ops<FLAT>, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
 constexpr auto BEND_50_PAINTERS = track_tile_painters<BEND_50>();
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
+                        track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT61_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, BEND_50_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT61_TABLE_ROWS = track_rows_with_reverses<RT61_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt61Table = TrackPaintExpansion<RT61_ROWS>;
+using Rt61Table = TrackPaintExpansion<RT61_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(61, Rt61Table);

@@ -4,6 +4,7 @@
 // centred on its corner, tile 3 carries the column at its corner segment, and every tile takes the four segments around
 // the corner at the footprint's centre.
 #include "game/paint/tracks/rt62_tiles.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace rt62 {
 
@@ -65,7 +66,7 @@ constexpr Diagonal banked_diagonal(uint32_t first, uint32_t alternate, bool part
     p.m_DeckK = int8_t(deck_k);
     return p;
 }
-// Track types 141-153 (index type - 141) and 158-171 (index type - 145).
+// Track types 141-153 and 158-171, in the order of TRACK_DIAGONAL_TYPES.
 constexpr Diagonal DIAGONALS[27] = {
     {16669, 26828, false, 32, 32, {0, 0}, -2, COLUMN_PLAIN, COLUMN_PLAIN, 33, true, 62, 0, -1, -1, 0, COLUMN_PLAIN},
     diagonal(16681, 26840, false, 56, 8, 16, COLUMN_PLAIN, 45, true),
@@ -95,7 +96,6 @@ constexpr Diagonal DIAGONALS[27] = {
     level_diagonal(16697, 26916, false, -1, 0, 1),          // 170
     level_diagonal(16697, 26916, true, -1, 0, 3),           // 171
 };
-constexpr int diagonal_index(int type) { return type <= 153 ? type - 141 : type - 145; }
 // The alternate column's extra corner by set and direction (-1: none).
 constexpr int8_t DIAGONAL_EXTRA[4][4] = {{-1, -1, -1, -1}, {3, 1, 0, 2}, {0, 2, 3, 1}, {0, 2, 3, -1}};
 
@@ -187,22 +187,18 @@ constexpr DiagonalList diagonal_alternate(const Diagonal& p, int i) {
     l.Add(track_op_general(t.m_Top));
     return l;
 }
-template <int TYPE>
-constexpr DiagonalList diagonal_alternate_of(int i) {
-    return diagonal_alternate(DIAGONALS[diagonal_index(TYPE)], i);
-}
-template <int TYPE>
-constexpr auto DIAGONAL_ALTERNATES = track_list_painters<diagonal_alternate_of<TYPE>, 16>();
-template <int TYPE>
+constexpr DiagonalList diagonal_alternate_of(int i) { return diagonal_alternate(DIAGONALS[size_t(i / 16)], i % 16); }
+constexpr auto DIAGONAL_ALTERNATES = track_list_painters<diagonal_alternate_of, 16 * std::size(DIAGONALS)>();
+// Entry 16 k + i: tile i of the family's type k (TRACK_DIAGONAL_TYPES).
 constexpr DiagonalList diagonal_upright(int i) {
-    const Diagonal& p = DIAGONALS[diagonal_index(TYPE)];
-    const Tile t = diagonal_tile(p, i);
+    const Diagonal& p = DIAGONALS[size_t(i / 16)];
+    const Tile t = diagonal_tile(p, i % 16);
     DiagonalList l;
     if (!t.m_Track) {
         tile_add_trackless(l, t);
         return l;
     }
-    l.Add(track_op_hand_over(DIAGONAL_ALTERNATES<TYPE>[size_t(i)]));
+    l.Add(track_op_hand_over(DIAGONAL_ALTERNATES[size_t(i)]));
     tile_add_sprite(l, t.m_Upright[0], 0);
     tile_add_sprite(l, t.m_Upright[1], 0);
     if (t.m_Column)
@@ -213,32 +209,7 @@ constexpr DiagonalList diagonal_upright(int i) {
     l.Add(track_op_general(t.m_Top));
     return l;
 }
-constexpr auto DIAGONAL_141 = track_list_painters<diagonal_upright<141>, 16>();
-constexpr auto DIAGONAL_142 = track_list_painters<diagonal_upright<142>, 16>();
-constexpr auto DIAGONAL_143 = track_list_painters<diagonal_upright<143>, 16>();
-constexpr auto DIAGONAL_144 = track_list_painters<diagonal_upright<144>, 16>();
-constexpr auto DIAGONAL_145 = track_list_painters<diagonal_upright<145>, 16>();
-constexpr auto DIAGONAL_146 = track_list_painters<diagonal_upright<146>, 16>();
-constexpr auto DIAGONAL_147 = track_list_painters<diagonal_upright<147>, 16>();
-constexpr auto DIAGONAL_148 = track_list_painters<diagonal_upright<148>, 16>();
-constexpr auto DIAGONAL_149 = track_list_painters<diagonal_upright<149>, 16>();
-constexpr auto DIAGONAL_158 = track_list_painters<diagonal_upright<158>, 16>();
-constexpr auto DIAGONAL_159 = track_list_painters<diagonal_upright<159>, 16>();
-constexpr auto DIAGONAL_160 = track_list_painters<diagonal_upright<160>, 16>();
-constexpr auto DIAGONAL_161 = track_list_painters<diagonal_upright<161>, 16>();
-constexpr auto DIAGONAL_162 = track_list_painters<diagonal_upright<162>, 16>();
-constexpr auto DIAGONAL_163 = track_list_painters<diagonal_upright<163>, 16>();
-constexpr auto DIAGONAL_164 = track_list_painters<diagonal_upright<164>, 16>();
-constexpr auto DIAGONAL_165 = track_list_painters<diagonal_upright<165>, 16>();
-constexpr auto DIAGONAL_166 = track_list_painters<diagonal_upright<166>, 16>();
-constexpr auto DIAGONAL_167 = track_list_painters<diagonal_upright<167>, 16>();
-constexpr auto DIAGONAL_168 = track_list_painters<diagonal_upright<168>, 16>();
-constexpr auto DIAGONAL_169 = track_list_painters<diagonal_upright<169>, 16>();
-constexpr auto DIAGONAL_170 = track_list_painters<diagonal_upright<170>, 16>();
-constexpr auto DIAGONAL_171 = track_list_painters<diagonal_upright<171>, 16>();
-constexpr auto DIAGONAL_150 = track_list_painters<diagonal_upright<150>, 16>();
-constexpr auto DIAGONAL_151 = track_list_painters<diagonal_upright<151>, 16>();
-constexpr auto DIAGONAL_152 = track_list_painters<diagonal_upright<152>, 16>();
-constexpr auto DIAGONAL_153 = track_list_painters<diagonal_upright<153>, 16>();
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal_upright, 16 * std::size(DIAGONALS)>();
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
 
 }  // namespace rt62

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -249,56 +250,39 @@ constexpr auto STATION_3 = track_station_painters<63, 3>();
 // Directions 0 and 2 share one painter, 1 and 3 another.
 constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
 constexpr TrackPainter FLAT_PAINTERS[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_7_PAINTERS = track_list_painters<turn_7, 28>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto SHIFT_38_PAINTERS = track_list_painters<shift<SHIFT_38>, 8>();
 constexpr auto SHIFT_39_PAINTERS = track_list_painters<shift<SHIFT_39>, 8>();
 constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134>, 20>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal<DIAGONAL_153>, 16>();
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_144>, 16>(), track_list_painters<diagonal<DIAGONAL_147>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT63_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_7_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_7_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_4_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
 };
+constexpr auto RT63_TABLE_ROWS = track_rows_with_reverses<RT63_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt63Table = TrackPaintExpansion<RT63_ROWS>;
+using Rt63Table = TrackPaintExpansion<RT63_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(63, Rt63Table);

@@ -5,6 +5,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -191,9 +192,6 @@ constexpr TrackPainter FLAT_PLAIN[4] = {FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1], 
 constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
 constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
 constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
 constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
@@ -201,30 +199,26 @@ constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 constexpr auto STRAIGHT_LONG = track_list_painters<straight_long, 24>();
 constexpr TrackPaintMap LONG_REVERSED = {6, {5, 3, 2, 1, 4, 0}};
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT65_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_LARGE_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
-    track_row(TRACK_TYPE_LONG_STRAIGHT_211, 6, STRAIGHT_LONG),
+    track_row(TRACK_TYPE_LONG_STRAIGHT_211, STRAIGHT_LONG),
     track_row_reuse(TRACK_TYPE_LONG_STRAIGHT_212, TRACK_TYPE_LONG_STRAIGHT_211, 2, LONG_REVERSED),
 };
+constexpr auto RT65_TABLE_ROWS = track_rows_with_reverses<RT65_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt65Table = TrackPaintExpansion<RT65_ROWS>;
+using Rt65Table = TrackPaintExpansion<RT65_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(65, Rt65Table);

@@ -3,6 +3,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -217,37 +218,20 @@ constexpr auto STATION_1 = track_station_painters<66, 1>();
 constexpr auto STATION_2 = track_station_painters<66, 2>();
 constexpr auto STATION_3 = track_station_painters<66, 3>();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<slope_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<slope_7, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT66_ROWS[] = {
-    track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row(TRACK_TYPE_TURN_BACK_UP, 4, HUMP),
-    track_row_reversed(TRACK_TYPE_TURN_BACK_DOWN),
-    track_row(TRACK_TYPE_ROLL_FULL_LEFT, 6, TILES_199),
-    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, 6, TILES_200),
+    track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),        track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+    track_row(TRACK_TYPE_STATION_BACK, STATION_2),    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
+    track_row(TRACK_TYPE_TURN_BACK_UP, HUMP),         track_row(TRACK_TYPE_ROLL_FULL_LEFT, TILES_199),
+    track_row(TRACK_TYPE_ROLL_FULL_RIGHT, TILES_200),
 };
+constexpr auto RT66_TABLE_ROWS = track_rows_with_reverses<RT66_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt66Table = TrackPaintExpansion<RT66_ROWS>;
+using Rt66Table = TrackPaintExpansion<RT66_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(66, Rt66Table);

@@ -8,6 +8,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/view_render.h"
 
 namespace {
@@ -112,9 +113,6 @@ constexpr List slope(int d) {
     l.Add(track_op_general(S.m_Top));
     return l;
 }
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope<SLOPE_9>, 4>();
 
 // ---- One-tile turn (50; 51 through it) -------------------------------------------------------------
 
@@ -269,27 +267,25 @@ constexpr auto LONG_205_PAINTERS = track_list_painters<long_205, 12>();
 
 // ---- The element table -----------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<slope<SLOPE_4>, 4>(), track_list_painters<slope<SLOPE_6>, 4>(),
+                        track_list_painters<slope<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT67_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION),
     track_row(TRACK_TYPE_STATION_BACK, STATION),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
-    track_row(TRACK_TYPE_GOLF_HOLE_A, 2, LONG_201_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_B, 2, LONG_202_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_C, 2, LONG_203_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_D, 3, LONG_204_PAINTERS),
-    track_row(TRACK_TYPE_GOLF_HOLE_E, 3, LONG_205_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_A, LONG_201_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_B, LONG_202_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_C, LONG_203_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_D, LONG_204_PAINTERS),
+    track_row(TRACK_TYPE_GOLF_HOLE_E, LONG_205_PAINTERS),
 };
+constexpr auto RT67_TABLE_ROWS = track_rows_with_reverses<RT67_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt67Table = TrackPaintExpansion<RT67_ROWS>;
+using Rt67Table = TrackPaintExpansion<RT67_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(67, Rt67Table);

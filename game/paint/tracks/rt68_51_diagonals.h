@@ -243,11 +243,12 @@ constexpr Diagonal diagonal_shape(int rt, int type, int d) {
     return type <= 153 ? diagonal_slope(rt, type, d) : diagonal_bank(type, d);
 }
 
-template <int RT, int TYPE>
+// Entry 16 k + 4 d + s: tile s in direction d of the family's type k (TRACK_DIAGONAL_TYPES).
+template <int RT>
 constexpr List diagonal(int i) {
-    const int d = i / 4;
+    const int d = i % 16 / 4;
     const int s = i % 4;
-    const Diagonal g = diagonal_shape(RT, TYPE, d);
+    const Diagonal g = diagonal_shape(RT, TRACK_DIAGONAL_TYPES[size_t(i / 16)], d);
     const TrackPaintVariant v = g.m_Lift != 0 ? track_lift(g.m_Lift) : TrackPaintVariant{};
     List l;
     if (s == TRACK_PAINT_DIAGONAL_SPRITE_TILE[d]) {

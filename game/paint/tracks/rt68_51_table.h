@@ -3,7 +3,7 @@
 // type RT of the including file: its painters, then the rows both ride types share (every
 // type to 248 but station type 3 and 68's four-tile type 123). Each ride type's file
 // includes it inside its anonymous namespace, after rt68_51.h and `constexpr int RT`, and
-// joins its own rows to RT68_51_SHARED_ROWS.
+// joins its own rows to RT68_51_SHARED_ROWS and DIAGONAL_ROWS.
 
 using namespace rt68_51;
 
@@ -67,35 +67,8 @@ constexpr auto EIGHTH_133 = track_list_painters<eighth<RT, 133>, 4 * 5>();
 constexpr auto EIGHTH_134 = track_list_painters<eighth<RT, 134>, 4 * 5>();
 constexpr auto EIGHTH_137 = track_list_painters<eighth<RT, 137>, 4 * 5>();
 constexpr auto EIGHTH_138 = track_list_painters<eighth<RT, 138>, 4 * 5>();
-#define RT68_51_DIAGONAL(n) constexpr auto DIAGONAL_##n = track_list_painters<diagonal<RT, n>, 4 * 4>()
-RT68_51_DIAGONAL(141);
-RT68_51_DIAGONAL(142);
-RT68_51_DIAGONAL(143);
-RT68_51_DIAGONAL(144);
-RT68_51_DIAGONAL(145);
-RT68_51_DIAGONAL(146);
-RT68_51_DIAGONAL(147);
-RT68_51_DIAGONAL(148);
-RT68_51_DIAGONAL(149);
-RT68_51_DIAGONAL(150);
-RT68_51_DIAGONAL(151);
-RT68_51_DIAGONAL(152);
-RT68_51_DIAGONAL(153);
-RT68_51_DIAGONAL(158);
-RT68_51_DIAGONAL(159);
-RT68_51_DIAGONAL(160);
-RT68_51_DIAGONAL(161);
-RT68_51_DIAGONAL(162);
-RT68_51_DIAGONAL(163);
-RT68_51_DIAGONAL(164);
-RT68_51_DIAGONAL(165);
-RT68_51_DIAGONAL(166);
-RT68_51_DIAGONAL(167);
-RT68_51_DIAGONAL(168);
-RT68_51_DIAGONAL(169);
-RT68_51_DIAGONAL(170);
-RT68_51_DIAGONAL(171);
-#undef RT68_51_DIAGONAL
+constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal<RT>, 16 * std::size(TRACK_DIAGONAL_TYPES)>();
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
 
 constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
@@ -115,145 +88,67 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
     track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
     track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     // Five-tile quarter turns, flat, banked and sloped; left turns are right turns turned.
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN5_17),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN5_23),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN5_35),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN5_37),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN5_17),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN5_23),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN5_35),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN5_37),
     // Bank transitions and banked straight track.
     track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18),
     track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
     track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24),
     track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25),
     track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26),
     track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
     track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
     // S-bends.
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, REVERSED_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, REVERSED_4),
     // Three-tile quarter turns.
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN3_43),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN3_45),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN3_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN3_49),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN3_43),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN3_45),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN3_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN3_49),
     // Helixes: the second quarter is the first's painters a direction on.
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HELIX_88),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HELIX_90),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HELIX_92),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HELIX_94),
     // Steep one-tile turns.
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, STEEP_TURN_96),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, STEEP_TURN_98),
     // Single-tile banked slopes.
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, BANKED_SLOPE_110),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, BANKED_SLOPE_111),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT),
     // Long-base steep transitions.
-    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, 4, LONG_118),
-    track_row(TRACK_TYPE_LONG_STEEP_UP_TO_FLAT, 4, LONG_119),
-    track_row_reversed(TRACK_TYPE_LONG_STEEP_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_LONG_FLAT_TO_STEEP_DOWN),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_STEEP_UP, LONG_118),
+    track_row(TRACK_TYPE_LONG_STEEP_UP_TO_FLAT, LONG_119),
     // Eighth turns and the flat diagonal.
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, EIGHTH_133),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, EIGHTH_134),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, EIGHTH_137),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, EIGHTH_138),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, EIGHTH_133),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, EIGHTH_134),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, EIGHTH_137),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, EIGHTH_138),
     // Diagonal slopes.
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
     // Diagonal banked track.
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171),
     // Banked turns on slopes.
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, 4, SLOPED_TURN_218),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, 4, SLOPED_TURN_220),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, 7, SLOPED_TURN_222),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, 7, SLOPED_TURN_224),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_UP_RIGHT, SLOPED_TURN_218),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_220),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_UP_RIGHT, SLOPED_TURN_222),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_DOWN_RIGHT, SLOPED_TURN_224),
     // Banked slope transitions: 229 to 232, 237 to 240 and 245 to 248 are the four before
     // them the other way, in reverse order.
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_LEFT, BANKED_SLOPE_225),
     track_row(TRACK_TYPE_GENTLE_UP_TO_GENTLE_UP_BANK_RIGHT, BANKED_SLOPE_226),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_GENTLE_UP, BANKED_SLOPE_227),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_GENTLE_UP, BANKED_SLOPE_228),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_GENTLE_DOWN),
     track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP_BANK_LEFT, BANKED_SLOPE_233),
     track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP_BANK_RIGHT, BANKED_SLOPE_234),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_BANK_LEFT, BANKED_SLOPE_235),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_BANK_RIGHT, BANKED_SLOPE_236),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_BANK_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_LEFT, BANKED_SLOPE_241),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP_BANK_RIGHT, BANKED_SLOPE_242),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT_TO_FLAT, BANKED_SLOPE_243),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, BANKED_SLOPE_244),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT),
 };
 
 // A ride type's rows: the shared ones and its own.

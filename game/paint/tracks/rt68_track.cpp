@@ -13,12 +13,13 @@ constexpr auto DROP_123 = track_list_painters<drop, 4 * 4>();
 constexpr TrackPaintRow RT68_OWN_ROWS[] = {
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     // Its own four-tile type.
-    track_row(TRACK_TYPE_CABLE_LIFT, 4, DROP_123),
+    track_row(TRACK_TYPE_CABLE_LIFT, DROP_123),
 };
 
 constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);
+constexpr auto RT68_TABLE_ROWS = track_rows_with_reverses<RT68_ROWS, DIAGONAL_ROWS>();
 
 }  // namespace
 
-using Rt68Table = TrackPaintExpansion<RT68_ROWS>;
+using Rt68Table = TrackPaintExpansion<RT68_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(68, Rt68Table);

@@ -8,6 +8,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -57,9 +58,6 @@ constexpr List single(int d) {
 // Directions 2 and 3 of level track are 0 and 1.
 constexpr auto LEVEL_ALL = track_list_painters<single<LEVEL>, 2>();
 constexpr std::array<TrackPainter, 4> LEVEL_PAINTERS = {LEVEL_ALL[0], LEVEL_ALL[1], LEVEL_ALL[0], LEVEL_ALL[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -299,49 +297,35 @@ template <const Diagonal& D>
 constexpr auto diagonal_painters() {
     return track_list_painters<diagonal<D>, 16>();
 }
-constexpr auto DIAGONAL_141 = diagonal_painters<FLAT_141>();
-constexpr auto DIAGONAL_142 = diagonal_painters<SLOPE_142>();
-constexpr auto DIAGONAL_144 = diagonal_painters<SLOPE_144>();
-constexpr auto DIAGONAL_147 = diagonal_painters<SLOPE_147>();
-constexpr auto DIAGONAL_148 = diagonal_painters<SLOPE_148>();
-constexpr auto DIAGONAL_150 = diagonal_painters<SLOPE_150>();
-constexpr auto DIAGONAL_153 = diagonal_painters<SLOPE_153>();
 
 // ---- The element table -----------------------------------------------------------------------------
 
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(diagonal_painters<FLAT_141>(), diagonal_painters<SLOPE_142>(), diagonal_painters<SLOPE_144>(),
+                        diagonal_painters<SLOPE_147>(), diagonal_painters<SLOPE_148>(), diagonal_painters<SLOPE_150>(),
+                        diagonal_painters<SLOPE_153>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_6>, 4>(),
+                        track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT6_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
 };
+constexpr auto RT6_TABLE_ROWS = track_rows_with_reverses<RT6_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt6Table = TrackPaintExpansion<RT6_ROWS>;
+using Rt6Table = TrackPaintExpansion<RT6_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(6, Rt6Table);

@@ -56,7 +56,7 @@ constexpr auto TILE_PAINTERS = [] {
 }();
 
 constexpr TrackPaintRow RT70_ROWS[] = {
-    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, 16, TILE_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TILE_PAINTERS),
     track_row_nothing(TRACK_TYPE_CABLE_LIFT),
 };
 

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -943,19 +944,6 @@ constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto FLAT_99_ALL = track_list_painters<single_ops<FLAT_99>, 4>();
 constexpr auto FLAT_PAINTERS = axes<FLAT_ALL>();
 constexpr auto FLAT_99_PAINTERS = axes<FLAT_99_ALL>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single_ops<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single_ops<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single_ops<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
-constexpr auto BANK_18_PAINTERS = track_list_painters<single_ops<BANK_18>, 4>();
-constexpr auto BANK_19_PAINTERS = track_list_painters<single_ops<BANK_19>, 4>();
-constexpr auto BANK_24_PAINTERS = track_list_painters<single_ops<BANK_24>, 4>();
-constexpr auto BANK_25_PAINTERS = track_list_painters<single_ops<BANK_25>, 4>();
-constexpr auto BANK_26_PAINTERS = track_list_painters<single_ops<BANK_26>, 4>();
-constexpr auto BANK_27_PAINTERS = track_list_painters<single_ops<BANK_27>, 4>();
-constexpr auto BANK_32_PAINTERS = track_list_painters<single_ops<BANK_32>, 4>();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_7<TURN_17>, 28>();
 constexpr auto TURN_23_PAINTERS = track_list_painters<turn_7<TURN_23>, 28>();
 constexpr auto TURN_35_PAINTERS = track_list_painters<turn_7<TURN_35>, 28>();
@@ -987,89 +975,57 @@ constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134>, 20>();
 constexpr auto CURVE_137_PAINTERS = track_list_painters<curve<CURVE_137>, 20>();
 constexpr auto CURVE_138_PAINTERS = track_list_painters<curve<CURVE_138>, 20>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_143_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_143>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_145_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_145>, 16>();
-constexpr auto DIAGONAL_146_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_146>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_149_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_149>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_151_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_151>, 16>();
-constexpr auto DIAGONAL_152_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_152>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
-constexpr auto DIAGONAL_158_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_158>, 16>();
-constexpr auto DIAGONAL_159_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_159>, 16>();
-constexpr auto DIAGONAL_160_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_160>, 16>();
-constexpr auto DIAGONAL_161_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_161>, 16>();
-constexpr auto DIAGONAL_162_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_162>, 16>();
-constexpr auto DIAGONAL_163_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_163>, 16>();
-constexpr auto DIAGONAL_164_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_164>, 16>();
-constexpr auto DIAGONAL_165_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_165>, 16>();
-constexpr auto DIAGONAL_166_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_166>, 16>();
-constexpr auto DIAGONAL_167_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_167>, 16>();
-constexpr auto DIAGONAL_168_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_168>, 16>();
-constexpr auto DIAGONAL_169_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_169>, 16>();
-constexpr auto DIAGONAL_170_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_170>, 16>();
-constexpr auto DIAGONAL_171_PAINTERS = track_list_painters<diagonal_171, 16>();
 
 constexpr TrackPaintMap BACKWARDS_3 = track_map_reversed(3);
 constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
 constexpr TrackPaintMap BACKWARDS_10 = track_map_reversed(10);
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_143>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_145>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_146>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_149>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_158>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_159>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_160>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_161>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_162>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_163>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_164>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_165>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_166>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_167>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_168>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_169>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_170>, 16>(), track_list_painters<diagonal_171, 16>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
+                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
+                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
+                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
+                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
+                        track_list_painters<single_ops<BANK_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_37_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2, BACKWARDS_10),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2, BACKWARDS_10),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_49_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_49_PAINTERS),
     track_row_with_source(TRACK_TYPE_TWIST_UP_LEFT, 3, 0x3, STEP_52_PAINTERS, TRACK_TYPE_TWIST_DOWN_LEFT, 2,
                           BACKWARDS_3),
     track_row_with_source(TRACK_TYPE_TWIST_UP_RIGHT, 3, 0x3, STEP_53_PAINTERS, TRACK_TYPE_TWIST_DOWN_RIGHT, 2,
@@ -1078,21 +1034,14 @@ constexpr TrackPaintRow RT73_ROWS[] = {
                           BACKWARDS_3),
     track_row_with_source(TRACK_TYPE_TWIST_DOWN_RIGHT, 3, 0x3, STEP_55_PAINTERS, TRACK_TYPE_TWIST_UP_RIGHT, 2,
                           BACKWARDS_3),
-    track_row(TRACK_TYPE_HALF_LOOP_UP, 4, HALF_LOOP_56_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_LOOP_DOWN),
-    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, 3, CLIMB_58_PAINTERS),
-    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, 3, CLIMB_59_PAINTERS),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_LEFT),
-    track_row_reversed(TRACK_TYPE_CORKSCREW_DOWN_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT),
+    track_row(TRACK_TYPE_HALF_LOOP_UP, HALF_LOOP_56_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_58_PAINTERS),
+    track_row(TRACK_TYPE_CORKSCREW_UP_RIGHT, CLIMB_59_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_RIGHT, TALL_96_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_STEEP_DOWN_LEFT),
     track_row(TRACK_TYPE_TURN_TINY_STEEP_DOWN_RIGHT, TALL_98_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_99_PAINTERS),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_RIGHT, 7, BAND_103_PAINTERS),
-    track_row_reversed(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_LEFT),
-    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_RIGHT, 7, BAND_105_PAINTERS),
+    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_UP_RIGHT, BAND_103_PAINTERS),
+    track_row(TRACK_TYPE_QUARTER_HELIX_BANKED_DOWN_RIGHT, BAND_105_PAINTERS),
     track_row(TRACK_TYPE_ONE_PER_RIDE, BRAKE_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, STEEP_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
@@ -1100,45 +1049,16 @@ constexpr TrackPaintRow RT73_ROWS[] = {
     track_row_direct(TRACK_TYPE_VERTICAL_TO_STEEP_DOWN, 1, STEEP_129_PAINTERS),
     track_row_direct(TRACK_TYPE_VERTICAL_TO_STEEP_UP, 1, STEEP_130_PAINTERS),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_DOWN, 2, STEEP_131_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, CURVE_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, CURVE_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
+constexpr auto RT73_TABLE_ROWS =
+    track_rows_with_reverses<RT73_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt73Table = TrackPaintExpansion<RT73_ROWS>;
+using Rt73Table = TrackPaintExpansion<RT73_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(73, Rt73Table);

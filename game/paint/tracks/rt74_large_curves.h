@@ -78,27 +78,9 @@ constexpr TrackPieceTile HALF_C[28] = {
     tile(box(28211, 32, 20, 2, 0, 6), segs(3, 4, 6, 7, 8), col(1, 7)),
 };
 
-// The falling sets: the same tiles with their own images, the high end at the other side
-// (the two column extensions and the two tunnel offsets swap).
-template <size_t N>
-constexpr std::array<TrackPieceTile, N> falling(const TrackPieceTile (&rising)[N], uint32_t images, int low, int high) {
-    std::array<TrackPieceTile, N> out{};
-    for (size_t i = 0; i < N; ++i) {
-        TrackPieceTile t = rising[i];
-        for (TrackTileSprite& s : t.m_Sprites)
-            if (s.m_Call != TRACK_TILE_NONE)
-                s.m_Image += images;
-        if (t.m_Support.m_Segment >= 0)
-            t.m_Support.m_Extension = int16_t(t.m_Support.m_Extension == low ? high : low);
-        for (TrackPaintTunnel& tunnel : t.m_Tunnels)
-            if (tunnel.m_Side >= 0)
-                tunnel.m_Offset = int8_t(tunnel.m_Offset == 0 ? 8 : 0);
-        out[i] = t;
-    }
-    return out;
-}
-constexpr auto HALF_B = falling(HALF_A, 14, 2, 6);
-constexpr auto HALF_D = falling(HALF_C, 22, 1, 7);
+// The falling sets: the rising sets with their own images, the high end at the other side.
+constexpr auto HALF_B = track_tiles_falling(HALF_A, 14, 2, 6);
+constexpr auto HALF_D = track_tiles_falling(HALF_C, 22, 1, 7);
 
 // ---- Submerged quarter turns -----------------------------------------------------------------------
 // Each drawn tile: the base 3 high, a layer 1 high at its top (20 images on), a wooden

@@ -14,6 +14,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -238,19 +239,6 @@ constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto STATION_1 = Station::painters<1>();
 constexpr auto STATION_2 = Station::painters<2>();
 constexpr auto STATION_3 = Station::painters<3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single<SLOPE_4>, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<single<SLOPE_5>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single<SLOPE_6>, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<single<SLOPE_7>, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<single<SLOPE_8>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single<SLOPE_9>, 4>();
-constexpr auto BANK_18_PAINTERS = track_list_painters<single<BANK_18>, 4>();
-constexpr auto BANK_19_PAINTERS = track_list_painters<single<BANK_19>, 4>();
-constexpr auto BANK_24_PAINTERS = track_list_painters<single<BANK_24>, 4>();
-constexpr auto BANK_25_PAINTERS = track_list_painters<single<BANK_25>, 4>();
-constexpr auto BANK_26_PAINTERS = track_list_painters<single<BANK_26>, 4>();
-constexpr auto BANK_27_PAINTERS = track_list_painters<single<BANK_27>, 4>();
-constexpr auto BANK_32_PAINTERS = track_list_painters<single<BANK_32>, 4>();
 constexpr auto SUBMERGED_68_PAINTERS = track_list_painters<single<SUBMERGED_68>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
@@ -275,136 +263,67 @@ constexpr auto CURVE_133_PAINTERS = track_tile_painters<CURVE_133>();
 constexpr auto CURVE_134_PAINTERS = track_tile_painters<CURVE_134>();
 constexpr auto CURVE_137_PAINTERS = track_tile_painters<CURVE_137>();
 constexpr auto CURVE_138_PAINTERS = track_tile_painters<CURVE_138>();
-constexpr auto DIAGONAL_141_PAINTERS = track_tile_painters<DIAGONAL_141>();
-constexpr auto DIAGONAL_142_PAINTERS = track_tile_painters<DIAGONAL_142>();
-constexpr auto DIAGONAL_143_PAINTERS = track_tile_painters<DIAGONAL_143>();
-constexpr auto DIAGONAL_144_PAINTERS = track_tile_painters<DIAGONAL_144>();
-constexpr auto DIAGONAL_145_PAINTERS = track_tile_painters<DIAGONAL_145>();
-constexpr auto DIAGONAL_146_PAINTERS = track_tile_painters<DIAGONAL_146>();
-constexpr auto DIAGONAL_147_PAINTERS = track_tile_painters<DIAGONAL_147>();
-constexpr auto DIAGONAL_148_PAINTERS = track_tile_painters<DIAGONAL_148>();
-constexpr auto DIAGONAL_149_PAINTERS = track_tile_painters<DIAGONAL_149>();
-constexpr auto DIAGONAL_150_PAINTERS = track_tile_painters<DIAGONAL_150>();
-constexpr auto DIAGONAL_151_PAINTERS = track_tile_painters<DIAGONAL_151>();
-constexpr auto DIAGONAL_152_PAINTERS = track_tile_painters<DIAGONAL_152>();
-constexpr auto DIAGONAL_153_PAINTERS = track_tile_painters<DIAGONAL_153>();
-constexpr auto DIAGONAL_158_PAINTERS = track_tile_painters<DIAGONAL_158>();
-constexpr auto DIAGONAL_159_PAINTERS = track_tile_painters<DIAGONAL_159>();
-constexpr auto DIAGONAL_160_PAINTERS = track_tile_painters<DIAGONAL_160>();
-constexpr auto DIAGONAL_161_PAINTERS = track_tile_painters<DIAGONAL_161>();
-constexpr auto DIAGONAL_162_PAINTERS = track_tile_painters<DIAGONAL_162>();
-constexpr auto DIAGONAL_163_PAINTERS = track_tile_painters<DIAGONAL_163>();
-constexpr auto DIAGONAL_164_PAINTERS = track_tile_painters<DIAGONAL_164>();
-constexpr auto DIAGONAL_165_PAINTERS = track_tile_painters<DIAGONAL_165>();
-constexpr auto DIAGONAL_166_PAINTERS = track_tile_painters<DIAGONAL_166>();
-constexpr auto DIAGONAL_167_PAINTERS = track_tile_painters<DIAGONAL_167>();
-constexpr auto DIAGONAL_168_PAINTERS = track_tile_painters<DIAGONAL_168>();
-constexpr auto DIAGONAL_169_PAINTERS = track_tile_painters<DIAGONAL_169>();
-constexpr auto DIAGONAL_170_PAINTERS = track_tile_painters<DIAGONAL_170>();
-constexpr auto DIAGONAL_171_PAINTERS = track_tile_painters<DIAGONAL_171>();
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_tile_painters<DIAGONAL_141>(), track_tile_painters<DIAGONAL_142>(), track_tile_painters<DIAGONAL_143>(),
+    track_tile_painters<DIAGONAL_144>(), track_tile_painters<DIAGONAL_145>(), track_tile_painters<DIAGONAL_146>(),
+    track_tile_painters<DIAGONAL_147>(), track_tile_painters<DIAGONAL_148>(), track_tile_painters<DIAGONAL_149>(),
+    track_tile_painters<DIAGONAL_150>(), track_tile_painters<DIAGONAL_151>(), track_tile_painters<DIAGONAL_152>(),
+    track_tile_painters<DIAGONAL_153>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    track_tile_painters<DIAGONAL_158>(), track_tile_painters<DIAGONAL_159>(), track_tile_painters<DIAGONAL_160>(),
+    track_tile_painters<DIAGONAL_161>(), track_tile_painters<DIAGONAL_162>(), track_tile_painters<DIAGONAL_163>(),
+    track_tile_painters<DIAGONAL_164>(), track_tile_painters<DIAGONAL_165>(), track_tile_painters<DIAGONAL_166>(),
+    track_tile_painters<DIAGONAL_167>(), track_tile_painters<DIAGONAL_168>(), track_tile_painters<DIAGONAL_169>(),
+    track_tile_painters<DIAGONAL_170>(), track_tile_painters<DIAGONAL_171>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_5>, 4>(),
+                        track_list_painters<single<SLOPE_6>, 4>(), track_list_painters<single<SLOPE_7>, 4>(),
+                        track_list_painters<single<SLOPE_8>, 4>(), track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS =
+    track_painters_join(track_list_painters<single<BANK_18>, 4>(), track_list_painters<single<BANK_19>, 4>(),
+                        track_list_painters<single<BANK_24>, 4>(), track_list_painters<single<BANK_25>, 4>(),
+                        track_list_painters<single<BANK_26>, 4>(), track_list_painters<single<BANK_27>, 4>(),
+                        track_list_painters<single<BANK_32>, 4>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANK_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANK_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANK_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, 7, TURN_35_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, 7, TURN_37_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_47_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_49_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_49_PAINTERS),
     track_row(TRACK_TYPE_ALT_FLAT, SUBMERGED_68_PAINTERS),
-    track_row(TRACK_TYPE_ALT_TURN_LARGE_LEFT, 7, SUBMERGED_81_PAINTERS),
-    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, 7, SUBMERGED_82_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_ALT_TURN_LARGE_LEFT, SUBMERGED_81_PAINTERS),
+    track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, SUBMERGED_82_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_90_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92_RING),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_94_RING),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, CURVE_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, CURVE_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, CURVE_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, CURVE_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_UP, 4, DIAGONAL_143_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_UP, 4, DIAGONAL_145_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_UP, 4, DIAGONAL_146_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_DOWN, 4, DIAGONAL_149_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_TO_STEEP_DOWN, 4, DIAGONAL_151_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_STEEP_TO_GENTLE_DOWN, 4, DIAGONAL_152_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, CURVE_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
+constexpr auto RT74_TABLE_ROWS =
+    track_rows_with_reverses<RT74_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt74Table = TrackPaintExpansion<RT74_ROWS>;
+using Rt74Table = TrackPaintExpansion<RT74_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(74, Rt74Table);

@@ -306,26 +306,20 @@ constexpr TrackPaintRow RT75_ROWS[] = {
     track_row(TRACK_TYPE_STATION_FRONT, STATION),
     track_row(TRACK_TYPE_STATION_BACK, STATION),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_BANK_LEFT, BANK_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99),
-    track_row(TRACK_TYPE_LONG_FLAT_TO_VERTICAL_UP, 7, CLIMB_PAINTERS),
-    track_row(TRACK_TYPE_VERTICAL_UP_LONG, 2, TOWER_PAINTERS),
+    track_row(TRACK_TYPE_LONG_FLAT_TO_VERTICAL_UP, CLIMB_PAINTERS),
+    track_row(TRACK_TYPE_VERTICAL_UP_LONG, TOWER_PAINTERS),
     track_row_with_source(TRACK_TYPE_VERTICAL_OVER_THE_TOP, 4, 0x3, TOP_PAINTERS, TRACK_TYPE_VERTICAL_OVER_THE_TOP, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_VERTICAL_DOWN_LONG),
-    track_row_reversed(TRACK_TYPE_LONG_VERTICAL_DOWN_TO_FLAT),
 };
+constexpr auto RT75_TABLE_ROWS = track_rows_with_reverses<RT75_ROWS>();
 
 }  // namespace
 
-using Rt75Table = TrackPaintExpansion<RT75_ROWS>;
+using Rt75Table = TrackPaintExpansion<RT75_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(75, Rt75Table);

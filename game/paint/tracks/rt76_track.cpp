@@ -6,6 +6,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -279,12 +280,6 @@ constexpr TrackPainter FLAT_PLAIN[4] = {FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1], 
 constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
 constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
 constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_5_PAINTERS = track_list_painters<slope_5, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_7_PAINTERS = track_list_painters<slope_7, 4>();
-constexpr auto SLOPE_8_PAINTERS = track_list_painters<slope_8, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
 constexpr auto SLOPE_62_PAINTERS = track_list_painters<slope_62, 4>();
 constexpr auto SLOPE_63_PAINTERS = track_list_painters<slope_63, 4>();
 constexpr auto TURN_TILE_PAINTERS = track_list_painters<turn_tile, 4>();
@@ -292,40 +287,27 @@ constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 constexpr auto TURN_UP_PAINTERS = track_list_painters<turn_up, 16>();
 constexpr auto TURN_DOWN_PAINTERS = track_list_painters<turn_down, 16>();
 
+constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
+    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
+    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT76_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_SMALL_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, TURN_UP_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, TURN_DOWN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_UP_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_DOWN_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_TILE_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, SLOPE_62_PAINTERS),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, SLOPE_63_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_PLAIN),
 };
+constexpr auto RT76_TABLE_ROWS = track_rows_with_reverses<RT76_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt76Table = TrackPaintExpansion<RT76_ROWS>;
+using Rt76Table = TrackPaintExpansion<RT76_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(76, Rt76Table);

@@ -96,7 +96,7 @@ constexpr auto TILE_PAINTERS = [] {
 }();
 
 constexpr TrackPaintRow RT77_ROWS[] = {
-    track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT, 4, TILE_PAINTERS),
+    track_row(TRACK_TYPE_TURN_TINY_STEEP_UP_LEFT, TILE_PAINTERS),
 };
 
 }  // namespace

@@ -104,13 +104,12 @@ constexpr TrackPaintRow RT78_ROWS[] = {
     track_row(TRACK_TYPE_STATION_FRONT, STATION),
     track_row(TRACK_TYPE_STATION_BACK, STATION),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT78_TABLE_ROWS = track_rows_with_reverses<RT78_ROWS>();
 
 }  // namespace
 
-using Rt78Table = TrackPaintExpansion<RT78_ROWS>;
+using Rt78Table = TrackPaintExpansion<RT78_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(78, Rt78Table);

@@ -7,6 +7,7 @@
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_row_families.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -264,9 +265,6 @@ constexpr auto STATION_3 = track_station_painters<7, 3>();
 // Directions 2 and 3 of the flat piece are 0 and 1.
 constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
 constexpr std::array<TrackPainter, 4> FLAT_PAINTERS = {FLAT_ALL[0], FLAT_ALL[1], FLAT_ALL[0], FLAT_ALL[1]};
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<single_ops<SLOPE_4>, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<single_ops<SLOPE_6>, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<single_ops<SLOPE_9>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
 constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
@@ -274,47 +272,34 @@ constexpr auto SHIFT_38_PAINTERS = track_tile_painters<SHIFT_38>();
 constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
 constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
 constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
-constexpr auto DIAGONAL_141_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_141>, 16>();
-constexpr auto DIAGONAL_142_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_142>, 16>();
-constexpr auto DIAGONAL_144_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_144>, 16>();
-constexpr auto DIAGONAL_147_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_147>, 16>();
-constexpr auto DIAGONAL_148_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_148>, 16>();
-constexpr auto DIAGONAL_150_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_150>, 16>();
-constexpr auto DIAGONAL_153_PAINTERS = track_list_painters<diagonal_ops<DIAGONAL_153>, 16>();
 
 constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
 
+constexpr auto DIAGONAL_PAINTERS = track_painters_join(
+    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
+    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
+                        track_list_painters<single_ops<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TURN_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TURN_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150_PAINTERS),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TURN_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
 };
+constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt7Table = TrackPaintExpansion<RT7_ROWS>;
+using Rt7Table = TrackPaintExpansion<RT7_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(7, Rt7Table);

@@ -105,7 +105,7 @@ constexpr TrackPainter PLACE_PAINTERS[16] = {paint_tile<0>,  paint_tile<1>,  pai
 constexpr auto TILE_PAINTERS = track_paint_square_painters(PLACE_PAINTERS, TRACK_PAINT_FOOTPRINT_4X4);
 
 constexpr TrackPaintRow RT81_ROWS[] = {
-    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, 16, TILE_PAINTERS),
+    track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, TILE_PAINTERS),
 };
 
 }  // namespace

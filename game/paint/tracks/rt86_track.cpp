@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -204,12 +205,6 @@ constexpr auto STATION_3 = Station::painters<3>();
 constexpr auto LEVEL_AXES = track_list_painters<rising<LEVEL>, 2>();
 // One painter for directions 0 and 2, another for 1 and 3.
 constexpr TrackPainter LEVEL_PAINTERS[4] = {LEVEL_AXES[0], LEVEL_AXES[1], LEVEL_AXES[0], LEVEL_AXES[1]};
-constexpr auto RISE_4_PAINTERS = track_list_painters<rising<RISE_4>, 4>();
-constexpr auto RISE_5_PAINTERS = track_list_painters<rising<RISE_5>, 4>();
-constexpr auto RISE_6_PAINTERS = track_list_painters<rising<RISE_6>, 4>();
-constexpr auto RISE_7_PAINTERS = track_list_painters<rising<RISE_7, 19719>, 4>();
-constexpr auto RISE_8_PAINTERS = track_list_painters<rising<RISE_8, 19725>, 4>();
-constexpr auto RISE_9_PAINTERS = track_list_painters<rising<RISE_9>, 4>();
 constexpr auto STEEP_126_PAINTERS = track_list_painters<steep<STEEP_126, true>, 4>();
 constexpr auto STEEP_128_PAINTERS = track_list_painters<steep<STEEP_128, true>, 4>();
 constexpr auto STEEP_129_PAINTERS = track_list_painters<steep<STEEP_128, false, 2>, 4>();
@@ -218,23 +213,16 @@ constexpr auto STEEP_131_PAINTERS = track_list_painters<steep<STEEP_130, true, 2
 constexpr auto STEEP_249_PAINTERS = track_list_painters<steep<STEEP_249, true>, 4>();
 constexpr auto STEEP_250_PAINTERS = track_list_painters<steep<STEEP_250, true>, 4>();
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_list_painters<rising<RISE_4>, 4>(), track_list_painters<rising<RISE_5>, 4>(),
+                        track_list_painters<rising<RISE_6>, 4>(), track_list_painters<rising<RISE_7, 19719>, 4>(),
+                        track_list_painters<rising<RISE_8, 19725>, 4>(), track_list_painters<rising<RISE_9>, 4>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT86_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, RISE_4_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_UP, RISE_5_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, RISE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, RISE_7_PAINTERS),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, RISE_8_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, RISE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, STEEP_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, STEEP_128_PAINTERS),
@@ -246,8 +234,9 @@ constexpr TrackPaintRow RT86_ROWS[] = {
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
+constexpr auto RT86_TABLE_ROWS = track_rows_with_reverses<RT86_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt86Table = TrackPaintExpansion<RT86_ROWS>;
+using Rt86Table = TrackPaintExpansion<RT86_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(86, Rt86Table);

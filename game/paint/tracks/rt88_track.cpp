@@ -9,6 +9,7 @@
 #include "game/paint/tracks/rt88_curves.h"
 #include "game/paint/tracks/rt88_diagonals.h"
 #include "game/paint/tracks/station_track.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -84,16 +85,6 @@ constexpr auto BANKED_SLOPE_26 = single_tiles(26);
 constexpr auto BANKED_SLOPE_27 = single_tiles(27);
 constexpr auto BANKED_32 = single_tiles(32);
 constexpr auto FLAT_PAINTERS = track_tile_painters<FLAT>();
-constexpr auto SLOPE_4_PAINTERS = track_tile_painters<SLOPE_4>();
-constexpr auto SLOPE_6_PAINTERS = track_tile_painters<SLOPE_6>();
-constexpr auto SLOPE_9_PAINTERS = track_tile_painters<SLOPE_9>();
-constexpr auto BANK_18_PAINTERS = track_tile_painters<BANK_18>();
-constexpr auto BANK_19_PAINTERS = track_tile_painters<BANK_19>();
-constexpr auto BANKED_SLOPE_24_PAINTERS = track_tile_painters<BANKED_SLOPE_24>();
-constexpr auto BANKED_SLOPE_25_PAINTERS = track_tile_painters<BANKED_SLOPE_25>();
-constexpr auto BANKED_SLOPE_26_PAINTERS = track_tile_painters<BANKED_SLOPE_26>();
-constexpr auto BANKED_SLOPE_27_PAINTERS = track_tile_painters<BANKED_SLOPE_27>();
-constexpr auto BANKED_32_PAINTERS = track_tile_painters<BANKED_32>();
 
 // ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
 
@@ -138,110 +129,55 @@ constexpr auto PLATE_TRACK = track_list_painters<plate_track, 4>();
 
 // ---- Pieces across the square ----------------------------------------------------------------------
 
-constexpr auto DIAGONAL_141 = diagonal_painters<0>();
-constexpr auto DIAGONAL_142 = diagonal_painters<1>();
-constexpr auto DIAGONAL_144 = diagonal_painters<2>();
-constexpr auto DIAGONAL_147 = diagonal_painters<3>();
-constexpr auto DIAGONAL_148 = diagonal_painters<4>();
-constexpr auto DIAGONAL_150 = diagonal_painters<5>();
-constexpr auto DIAGONAL_153 = diagonal_painters<6>();
-constexpr auto DIAGONAL_158 = diagonal_painters<7>();
-constexpr auto DIAGONAL_159 = diagonal_painters<8>();
-constexpr auto DIAGONAL_160 = diagonal_painters<9>();
-constexpr auto DIAGONAL_161 = diagonal_painters<10>();
-constexpr auto DIAGONAL_162 = diagonal_painters<11>();
-constexpr auto DIAGONAL_163 = diagonal_painters<12>();
-constexpr auto DIAGONAL_164 = diagonal_painters<13>();
-constexpr auto DIAGONAL_165 = diagonal_painters<14>();
-constexpr auto DIAGONAL_166 = diagonal_painters<15>();
-constexpr auto DIAGONAL_167 = diagonal_painters<16>();
-constexpr auto DIAGONAL_168 = diagonal_painters<17>();
-constexpr auto DIAGONAL_169 = diagonal_painters<18>();
-constexpr auto DIAGONAL_170 = diagonal_painters<19>();
-constexpr auto DIAGONAL_171 = diagonal_painters<20>();
-
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr uint8_t FIRST_TWO = 0b0011;
 
+constexpr auto DIAGONAL_PAINTERS =
+    track_painters_join(diagonal_painters<0>(), diagonal_painters<1>(), diagonal_painters<2>(), diagonal_painters<3>(),
+                        diagonal_painters<4>(), diagonal_painters<5>(), diagonal_painters<6>());
+constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
+constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
+    diagonal_painters<7>(), diagonal_painters<8>(), diagonal_painters<9>(), diagonal_painters<10>(),
+    diagonal_painters<11>(), diagonal_painters<12>(), diagonal_painters<13>(), diagonal_painters<14>(),
+    diagonal_painters<15>(), diagonal_painters<16>(), diagonal_painters<17>(), diagonal_painters<18>(),
+    diagonal_painters<19>(), diagonal_painters<20>());
+constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_tile_painters<SLOPE_4>(), track_tile_painters<SLOPE_6>(), track_tile_painters<SLOPE_9>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto BANK_SET_PAINTERS = track_painters_join(
+    track_tile_painters<BANK_18>(), track_tile_painters<BANK_19>(), track_tile_painters<BANKED_SLOPE_24>(),
+    track_tile_painters<BANKED_SLOPE_25>(), track_tile_painters<BANKED_SLOPE_26>(),
+    track_tile_painters<BANKED_SLOPE_27>(), track_tile_painters<BANKED_32>());
+constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9_PAINTERS),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, 7, TURN_17_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
-    track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_LARGE_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, 7, TURN_23_PAINTERS),
-    track_row(TRACK_TYPE_BANK_LEFT_TO_GENTLE_UP, BANKED_SLOPE_24_PAINTERS),
-    track_row(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_UP, BANKED_SLOPE_25_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_LEFT, BANKED_SLOPE_26_PAINTERS),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANKED_SLOPE_27_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_LEFT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_LEFT),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_BANK_RIGHT),
-    track_row(TRACK_TYPE_BANK_LEFT, BANKED_32_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANK_RIGHT),
+    track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, FIRST_TWO, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
                           track_map_reversed(4)),
     track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, FIRST_TWO, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
                           track_map_reversed(4)),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, 4, TURN_45_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, HALF_88_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_DOWN_RIGHT, 8, HALF_90_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_UP_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_UP_RIGHT, 14, HALF_92_PAINTERS),
-    track_row_reversed(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_LEFT),
     track_row_ring(TRACK_TYPE_HALF_HELIX_LARGE_DOWN_RIGHT, 14, HALF_94_PAINTERS),
     track_row(TRACK_TYPE_ONE_PER_RIDE, PLATE_TRACK),
-    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_133_PAINTERS),
-    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_134_PAINTERS),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, 5, TO_DIAGONAL_137_PAINTERS),
-    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, 5, TO_DIAGONAL_138_PAINTERS),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_LEFT),
-    track_row_reversed(TRACK_TYPE_BANKED_FROM_DIAGONAL_RIGHT),
-    track_row(TRACK_TYPE_DIAG_FLAT, 4, DIAGONAL_141),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP, 4, DIAGONAL_142),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_UP, 4, DIAGONAL_144),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_FLAT, 4, DIAGONAL_147),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN, 4, DIAGONAL_148),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_GENTLE_DOWN, 4, DIAGONAL_150),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_FLAT, 4, DIAGONAL_153),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_LEFT, 4, DIAGONAL_158),
-    track_row(TRACK_TYPE_DIAG_FLAT_TO_BANK_RIGHT, 4, DIAGONAL_159),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_FLAT, 4, DIAGONAL_160),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_FLAT, 4, DIAGONAL_161),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_UP, 4, DIAGONAL_162),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_UP, 4, DIAGONAL_163),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_LEFT, 4, DIAGONAL_164),
-    track_row(TRACK_TYPE_DIAG_GENTLE_UP_TO_BANK_RIGHT, 4, DIAGONAL_165),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT_TO_GENTLE_DOWN, 4, DIAGONAL_166),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT_TO_GENTLE_DOWN, 4, DIAGONAL_167),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_LEFT, 4, DIAGONAL_168),
-    track_row(TRACK_TYPE_DIAG_GENTLE_DOWN_TO_BANK_RIGHT, 4, DIAGONAL_169),
-    track_row(TRACK_TYPE_DIAG_BANK_LEFT, 4, DIAGONAL_170),
-    track_row(TRACK_TYPE_DIAG_BANK_RIGHT, 4, DIAGONAL_171),
+    track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
+    track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
+    track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
 };
+constexpr auto RT88_TABLE_ROWS =
+    track_rows_with_reverses<RT88_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt88Table = TrackPaintExpansion<RT88_ROWS>;
+using Rt88Table = TrackPaintExpansion<RT88_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(88, Rt88Table);

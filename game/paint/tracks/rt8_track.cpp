@@ -82,10 +82,10 @@ constexpr TrackPaintRow RT8_ROWS[] = {
     track_row(TRACK_TYPE_STATION_BACK, STATION),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
 };
+constexpr auto RT8_TABLE_ROWS = track_rows_with_reverses<RT8_ROWS>();
 
 }  // namespace
 
-using Rt8Table = TrackPaintExpansion<RT8_ROWS>;
+using Rt8Table = TrackPaintExpansion<RT8_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(8, Rt8Table);

@@ -11,6 +11,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -146,12 +147,6 @@ constexpr std::array<TrackPainter, 4> slope_of() {
         ++k;
     return {SLOPE_PAINTERS[4 * k], SLOPE_PAINTERS[4 * k + 1], SLOPE_PAINTERS[4 * k + 2], SLOPE_PAINTERS[4 * k + 3]};
 }
-constexpr auto SLOPE_4 = slope_of<4>();
-constexpr auto SLOPE_5 = slope_of<5>();
-constexpr auto SLOPE_6 = slope_of<6>();
-constexpr auto SLOPE_7 = slope_of<7>();
-constexpr auto SLOPE_8 = slope_of<8>();
-constexpr auto SLOPE_9 = slope_of<9>();
 constexpr auto SLOPE_62 = slope_of<62>();
 constexpr auto SLOPE_63 = slope_of<63>();
 
@@ -273,39 +268,25 @@ constexpr auto TURN_50 = track_list_painters<turn_50, 4>();
 
 // ---- The table ------------------------------------------------------------------------------------
 
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(slope_of<4>(), slope_of<5>(), slope_of<6>(), slope_of<7>(), slope_of<8>(), slope_of<9>());
+constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT9_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
     track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
     track_row(TRACK_TYPE_STATION_BACK, STATION_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
-    track_row(TRACK_TYPE_GENTLE_UP, SLOPE_4),
-    track_row(TRACK_TYPE_STEEP_UP, SLOPE_5),
-    track_row(TRACK_TYPE_FLAT_TO_GENTLE_UP, SLOPE_6),
-    track_row(TRACK_TYPE_GENTLE_TO_STEEP_UP, SLOPE_7),
-    track_row(TRACK_TYPE_STEEP_TO_GENTLE_UP, SLOPE_8),
-    track_row(TRACK_TYPE_GENTLE_UP_TO_FLAT, SLOPE_9),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_TO_STEEP_DOWN),
-    track_row_reversed(TRACK_TYPE_STEEP_TO_GENTLE_DOWN),
-    track_row_reversed(TRACK_TYPE_GENTLE_DOWN_TO_FLAT),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_43_PAINTERS),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_UP_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, 4, CLIMB_47),
-    track_row_reversed(TRACK_TYPE_TURN_SMALL_DOWN_LEFT),
-    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, 4, FALL_49),
+    track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
+    track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, CLIMB_47),
+    track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, FALL_49),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
-    track_row_reversed(TRACK_TYPE_TURN_TINY_RIGHT),
     track_row(TRACK_TYPE_FLAT_TO_STEEP_UP, SLOPE_62),
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, SLOPE_63),
-    track_row_reversed(TRACK_TYPE_FLAT_TO_STEEP_DOWN),
-    // The table ends at 65: the types past it paint nothing on this ride type.
-    track_row_reversed(TRACK_TYPE_STEEP_DOWN_TO_FLAT),
 };
+// With their reverses the table ends at 65: the types past it paint nothing on this ride type.
+constexpr auto RT9_TABLE_ROWS = track_rows_with_reverses<RT9_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt9Table = TrackPaintExpansion<RT9_ROWS>;
+using Rt9Table = TrackPaintExpansion<RT9_TABLE_ROWS>;
 TRACK_PAINT_RIDE_TYPE(9, Rt9Table);

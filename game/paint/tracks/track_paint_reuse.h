@@ -7,12 +7,12 @@
 //
 //   constexpr TrackPaintRow ROWS[] = {
 //       track_row(0, FLAT),                       // one tile: four painters by direction
-//       track_row(16, 7, TURN),                   // seven tiles: 4 x 7 painters, direction-major
-//       track_row_reversed(10),                   // type 10 as its reverse, type 4 (track_types.h)
+//       track_row(16, TURN),                      // seven tiles: 4 x 7 painters, direction-major
+//       track_row(4, SLOPE),                      // type 10, its reverse, comes with it (below)
 //       track_row_reuse(3, 2, 0),                 // type 3 in direction d is type 2 in d + 0
-//       track_row_reversed(22), // ... tile s by tile m7[s] of the source
 //   };
-//   using Expansion = TrackPaintExpansion<ROWS>;
+//   constexpr auto TABLE_ROWS = track_rows_with_reverses<ROWS>();  // + track_row_reversed(10), ...
+//   using Expansion = TrackPaintExpansion<TABLE_ROWS>;
 //   TRACK_PAINT_RIDE_TYPE(11, Expansion);          // this file paints ride type 11
 #include <array>
 #include <cstddef>
@@ -66,12 +66,16 @@ struct TrackPaintRow {
 // ---- Rows ------------------------------------------------------------------------------------------
 // Painters come as an array (TrackPainter[N] or std::array) with static storage.
 
-// A one-tile type with its four painters, or a type of `tiles` tiles with 4 x tiles
-// painters, direction-major (direction 0's tiles first). Null entries paint nothing.
+// A type with 4 x tiles painters, direction-major (direction 0's tiles first): four for a
+// one-tile type, so the painters give the tile count. Null entries paint nothing.
 template <typename P>
 constexpr TrackPaintRow track_row(int type, const P& painters) {
-    return {uint8_t(type), TRACK_ROW_OWN, 1, std::data(painters), uint16_t(std::size(painters)), 0xF, -1, 0, {}};
+    const size_t n = std::size(painters);
+    if (n == 0 || n % 4 != 0 || n > 4 * TRACK_PAINT_MAX_TILES)
+        throw "a row's painters are not four per tile";
+    return {uint8_t(type), TRACK_ROW_OWN, uint8_t(n / 4), std::data(painters), uint16_t(n), 0xF, -1, 0, {}};
 }
+// The same with its tile count written out (checked against the painters).
 template <typename P>
 constexpr TrackPaintRow track_row(int type, int tiles, const P& painters) {
     return {uint8_t(type),
@@ -150,6 +154,56 @@ constexpr TrackPaintRow track_row_shared(int type, int source) {
 }
 constexpr TrackPaintRow track_row_nothing(int type) {
     return {uint8_t(type), TRACK_ROW_NOTHING, 1, nullptr, 0, 0, -1, 0, {}};
+}
+
+namespace track_paint_detail {
+template <typename R>
+constexpr bool has_row(const R& rows, int type) {
+    for (const TrackPaintRow& r : rows)
+        if (r.m_Type == type)
+            return true;
+    return false;
+}
+template <typename R>
+constexpr bool takes_reverse(const R& rows, int type) {
+    const int reverse = TRACK_TYPE_FACTS[type].m_Reverse;
+    return reverse >= 0 && !has_row(rows, type) && has_row(rows, reverse);
+}
+template <typename R>
+constexpr size_t reverse_count(const R& rows) {
+    size_t n = 0;
+    for (int type = 0; type < TRACK_TYPE_COUNT; ++type)
+        n += takes_reverse(rows, type) ? 1 : 0;
+    return n;
+}
+template <const auto&... LISTS>
+constexpr auto joined() {
+    std::array<TrackPaintRow, (std::size(LISTS) + ...)> out{};
+    size_t n = 0;
+    (
+        [&] {
+            for (const TrackPaintRow& r : LISTS)
+                out[n++] = r;
+        }(),
+        ...);
+    return out;
+}
+}  // namespace track_paint_detail
+
+// The rows of LISTS, joined, and for every type without a row whose reverse has one, that
+// type's reversed row (track_row_reversed): a file lists the types it paints, and the pieces
+// travelled the other way follow from track_types.h.
+template <const auto&... LISTS>
+constexpr auto track_rows_with_reverses() {
+    constexpr auto own = track_paint_detail::joined<LISTS...>();
+    std::array<TrackPaintRow, own.size() + track_paint_detail::reverse_count(own)> out{};
+    size_t n = 0;
+    for (const TrackPaintRow& r : own)
+        out[n++] = r;
+    for (int type = 0; type < TRACK_TYPE_COUNT; ++type)
+        if (track_paint_detail::takes_reverse(own, type))
+            out[n++] = track_row_reversed(type);
+    return out;
 }
 
 // ---- Expansion -------------------------------------------------------------------------------------

@@ -8,7 +8,8 @@
 //
 //   constexpr TrackPieceTile TURN[16] = {...};        // direction-major, one per tile
 //   constexpr auto TURN_PAINTERS = track_tile_painters<TURN>();
-//   track_row(TRACK_TYPE_TURN_SMALL_RIGHT, 4, TURN_PAINTERS),
+//   track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_PAINTERS),
+#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -94,4 +95,26 @@ constexpr TrackPaintOpList<8> track_tile_list(int i) {
 template <const auto& TILES>
 constexpr auto track_tile_painters() {
     return track_list_painters<track_tile_list<TILES>, std::size(TILES)>();
+}
+
+// A falling set of tiles from its rising set: the same tiles with images `images` on and the
+// high end at the other side (a column reaches `high` where the rising set's reaches `low`,
+// every other column `low`; tunnel offsets 0 and 8 swap).
+template <size_t N>
+constexpr std::array<TrackPieceTile, N> track_tiles_falling(const TrackPieceTile (&rising)[N], uint32_t images, int low,
+                                                            int high) {
+    std::array<TrackPieceTile, N> out{};
+    for (size_t i = 0; i < N; ++i) {
+        TrackPieceTile t = rising[i];
+        for (TrackTileSprite& s : t.m_Sprites)
+            if (s.m_Call != TRACK_TILE_NONE)
+                s.m_Image += images;
+        if (t.m_Support.m_Segment >= 0)
+            t.m_Support.m_Extension = int16_t(t.m_Support.m_Extension == low ? high : low);
+        for (TrackPaintTunnel& tunnel : t.m_Tunnels)
+            if (tunnel.m_Side >= 0)
+                tunnel.m_Offset = int8_t(tunnel.m_Offset == 0 ? 8 : 0);
+        out[i] = t;
+    }
+    return out;
 }

@@ -23,8 +23,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
-#include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 
@@ -35,6 +35,7 @@ namespace {
 constexpr const char* POPUP_PREFIX = "SaveTrackPopUp";
 constexpr const char* REPLACE_PREFIX = "SaveTrack";
 constexpr const char* DELETE_PREFIX = "DeleteTrack";
+constexpr SaveScreenPrompts PROMPTS = {REPLACE_PREFIX, DELETE_PREFIX, POPUP_PREFIX};
 constexpr const char* CHANGE_NAME_REQUESTER = "TrackChangeName";
 constexpr const char* RENAME_REQUESTER = "TrackRenameName";
 constexpr const char* ROW_ID = "SaveTrackView%d";
@@ -51,11 +52,6 @@ constexpr size_t TEXT_BYTES = 512;
 void safe_name(char (&out)[LoSaveTrack::NAME_BYTES], const char* text) {
     const char* safe = g_GameSession != nullptr ? g_GameSession->SanitiseFileName(text != nullptr ? text : "") : "";
     std::snprintf(out, sizeof out, "%.*s", LoSaveTrack::NAME_CHARS, safe != nullptr ? safe : "");
-}
-
-bool same_id(GUIObject* sender, const char* id) {
-    const char* own = sender != nullptr ? sender->GetId() : nullptr;
-    return own != nullptr && std::strcmp(own, id) == 0;
 }
 
 }  // namespace
@@ -264,55 +260,36 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (sender == nullptr || g_HudManager == nullptr)
         return;
-    HudManager& hud = *g_HudManager;
+    if (eventType == GUI_EVENT_RELEASE && sender == m_Widgets[BLOCKER]) {
+        CloseNow();
+        return;
+    }
     const int row = RowOf(sender);
-    if (eventType == GUI_EVENT_PRESS) {
-        if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
-            sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
-            hud.PlayClickSound();
-        } else if (m_Hold.Press(row, GetRow(row))) {
-            ShowRowsSelected(row);
-        }
-        return;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return;
-    if (same_id(sender, "SaveTrackDialogYes")) {
+    const SaveScreenAction action = save_screen_event(&m_Widgets[PANEL], true, m_Widgets[LIST_BLOCKER], PROMPTS, m_Hold,
+                                                      row, GetRow(row), sender, eventType);
+    if (action == SaveScreenAction::RowPressed)
+        ShowRowsSelected(row);
+    else if (action == SaveScreenAction::ReplaceYes)
         ReplaceConfirmed();
-        return;
-    }
-    if (same_id(sender, "DeleteTrackDialogYes")) {
+    else if (action == SaveScreenAction::DeleteYes)
         DeleteConfirmed();
-        return;
-    }
-    switch (delete_rename_popup_answer(sender, POPUP_PREFIX)) {
-    case DELETE_RENAME_DELETE: AskDelete(); return;
-    case DELETE_RENAME_RENAME:
-        if (m_HeldDesign >= 0)
-            hud.OpenNameKeyboard(RENAME_REQUESTER, m_HeldName);
-        return;
-    case DELETE_RENAME_DISMISSED: return;
-    case DELETE_RENAME_NONE: break;
-    }
-    if (sender == m_Widgets[NAME_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+    else if (action == SaveScreenAction::Delete)
+        AskDelete();
+    else if (action == SaveScreenAction::Rename && m_HeldDesign >= 0)
+        g_HudManager->OpenNameKeyboard(RENAME_REQUESTER, m_HeldName);
+    else if (action == SaveScreenAction::ShowPicker)
         BuildList();
-    } else if (sender == m_Widgets[KEYBOARD_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
-        hud.OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
-    } else if (sender == m_Widgets[SAVE_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+    else if (action == SaveScreenAction::Keyboard)
+        g_HudManager->OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
+    else if (action == SaveScreenAction::Save)
         Save();
-    } else if (sender == m_Widgets[CANCEL_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+    else if (action == SaveScreenAction::Cancel)
         CloseNow();
-    } else if (sender == m_Widgets[BLOCKER]) {
-        CloseNow();
-    } else if (sender == m_Widgets[LIST_BLOCKER]) {
-        DestroyList();
-        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
-    } else if (m_Hold.TakesRow(row)) {
+    else if (action == SaveScreenAction::TakeRow)
         ChooseRow(row);
+    if (action == SaveScreenAction::ClosePicker) {
+        DestroyList();
+        g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);
     }
 }
 
@@ -328,7 +305,6 @@ void LoSaveTrack::OnNotify(int kind, const char* name, const char* text) {
 void LoSaveTrack::ChooseRow(int row) {
     if (g_HudManager == nullptr || g_GameSession == nullptr)
         return;
-    g_HudManager->PlayReleaseSound();
     ShowRowsSelected(row);
     m_SelectedRow = row;
     m_SelectedDesign = m_RowTable[row];

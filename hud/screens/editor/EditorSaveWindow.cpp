@@ -21,8 +21,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
-#include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/editor/EditorFileRows.h"
@@ -35,14 +35,6 @@ constexpr size_t ID_BYTES = 64;
 
 void copy_text(char* out, size_t capacity, const char* text) {
     utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
-bool has_id(GUIObject* sender, const char* prefix, const char* suffix) {
-    const char* own = sender != nullptr ? sender->GetId() : nullptr;
-    if (own == nullptr)
-        return false;
-    const size_t n = std::strlen(prefix);
-    return std::strncmp(own, prefix, n) == 0 && std::strcmp(own + n, suffix) == 0;
 }
 
 void centre(GUIObject* widget) {
@@ -244,75 +236,42 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (sender == nullptr || g_HudManager == nullptr)
         return;
-    HudManager& hud = *g_HudManager;
+    const SaveScreenPrompts prompts = {m_Names.m_ReplacePrefix, m_Names.m_DeletePrefix, m_Names.m_PopupPrefix};
     const int row = RowOf(sender);
-    if (eventType == GUI_EVENT_PRESS) {
-        if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[EDIT_BUTTON] || sender == m_Widgets[SAVE_BUTTON]) {
-            hud.PlayClickSound();
-        } else if (m_Hold.Press(row, GetRow(row))) {
-            HighlightRow(row);
-        }
-        return;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return;
-    if (has_id(sender, m_Names.m_ReplacePrefix, "DialogYes")) {
+    const SaveScreenAction action = save_screen_event(&m_Widgets[PANEL], false, m_Widgets[PICKER_BACKDROP], prompts,
+                                                      m_Hold, row, GetRow(row), sender, eventType);
+    if (action == SaveScreenAction::RowPressed) {
+        HighlightRow(row);
+    } else if (action == SaveScreenAction::ReplaceYes) {
         // Nothing is deleted first: the save replaces the old file only once the new one is whole.
         SaveNow(m_SaveName);
-        return;
-    }
-    if (has_id(sender, m_Names.m_DeletePrefix, "DialogYes")) {
+    } else if (action == SaveScreenAction::DeleteYes) {
         if (m_ActionReady && g_GameSession != nullptr)
             DeleteFile(m_ActionFile);
         m_ActionReady = false;
         if (IsPickerOpen())
             FillPicker();
-        return;
-    }
-    if (sender == m_Widgets[NAME_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+    } else if (action == SaveScreenAction::ShowPicker) {
         ClosePicker();
         OpenPicker();
-        return;
-    }
-    if (sender == m_Widgets[EDIT_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
-        hud.OpenNameKeyboard(m_Names.m_ChangeNameField, m_SaveName);
-        return;
-    }
-    if (sender == m_Widgets[SAVE_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
-        if (save_screen_is_blank(m_SaveName) || g_GameSession == nullptr)
-            return;
+    } else if (action == SaveScreenAction::Keyboard) {
+        g_HudManager->OpenNameKeyboard(m_Names.m_ChangeNameField, m_SaveName);
+    } else if (action == SaveScreenAction::Save && !save_screen_is_blank(m_SaveName) && g_GameSession != nullptr) {
         if (FileExists(m_SaveName))
             save_screen_ask_replace(m_SaveName, m_Names.m_ReplacePrefix, REPLACE_DIALOG_KIND);
         else
             SaveNow(RefusalSubject());
-        return;
-    }
-    if (sender == m_Widgets[PICKER_BACKDROP]) {
+    } else if (action == SaveScreenAction::Delete && m_ActionReady) {
+        save_screen_ask_delete(m_ActionName, nullptr, m_Names.m_DeletePrefix, DELETE_DIALOG_KIND);
+    } else if (action == SaveScreenAction::Rename && m_ActionReady) {
+        g_HudManager->OpenNameKeyboard(m_Names.m_RenameField, m_ActionName);
+    } else if (action == SaveScreenAction::TakeRow || action == SaveScreenAction::ClosePicker) {
+        if (action == SaveScreenAction::TakeRow) {
+            HighlightRow(row);
+            TakeRow(row);
+        }
         ClosePicker();
-        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
-        return;
-    }
-    switch (delete_rename_popup_answer(sender, m_Names.m_PopupPrefix)) {
-    case DELETE_RENAME_DELETE:
-        if (m_ActionReady)
-            save_screen_ask_delete(m_ActionName, nullptr, m_Names.m_DeletePrefix, DELETE_DIALOG_KIND);
-        return;
-    case DELETE_RENAME_RENAME:
-        if (m_ActionReady)
-            hud.OpenNameKeyboard(m_Names.m_RenameField, m_ActionName);
-        return;
-    case DELETE_RENAME_DISMISSED: return;
-    case DELETE_RENAME_NONE: break;
-    }
-    if (m_Hold.TakesRow(row)) {
-        hud.PlayReleaseSound();
-        HighlightRow(row);
-        TakeRow(row);
-        ClosePicker();
-        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
+        g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);
     }
 }
 

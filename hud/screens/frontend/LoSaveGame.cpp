@@ -25,8 +25,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
-#include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/common/SavedGameRows.h"
@@ -39,6 +39,7 @@ namespace {
 constexpr const char* POPUP_PREFIX = "SaveGamePopUp";
 constexpr const char* REPLACE_PREFIX = "SaveGame";
 constexpr const char* DELETE_PREFIX = "DeleteGame";
+constexpr SaveScreenPrompts PROMPTS = {REPLACE_PREFIX, DELETE_PREFIX, POPUP_PREFIX};
 constexpr const char* CHANGE_NAME_REQUESTER = "SaveChangeName";
 constexpr const char* RENAME_REQUESTER = "SaveRenameName";
 constexpr const char* ROW_ID = "SaveGameView%d";
@@ -50,11 +51,6 @@ constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 // A text copied whole into a field, or cut on a character when it does not fit.
 void copy_text(char* out, size_t capacity, const char* text) {
     utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
-bool same_id(GUIObject* sender, const char* id) {
-    const char* own = sender != nullptr ? sender->GetId() : nullptr;
-    return own != nullptr && std::strcmp(own, id) == 0;
 }
 
 }  // namespace
@@ -251,73 +247,42 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (sender == nullptr || g_HudManager == nullptr)
         return;
-    HudManager& hud = *g_HudManager;
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
+    if (eventType == GUI_EVENT_PRESS && list != nullptr && sender == static_cast<GUIObject*>(list->GetContentView())) {
+        if (g_HudLayoutManager != nullptr)
+            g_HudLayoutManager->UnhighlightAll();
+        return;
+    }
     const int row = RowOf(sender);
-    if (eventType == GUI_EVENT_PRESS) {
-        GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
-        if (list != nullptr && sender == static_cast<GUIObject*>(list->GetContentView())) {
-            if (g_HudLayoutManager != nullptr)
-                g_HudLayoutManager->UnhighlightAll();
-        } else if (sender == m_Widgets[NAME_BUTTON] || sender == m_Widgets[KEYBOARD_BUTTON] ||
-                   sender == m_Widgets[SAVE_BUTTON] || sender == m_Widgets[CANCEL_BUTTON]) {
-            hud.PlayClickSound();
-        } else if (m_Hold.Press(row, GetRow(row))) {
-            HighlightRow(row);
-        }
-        return;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return;
-    if (same_id(sender, "SaveGameDialogYes")) {
-        ReplaceConfirmed();
-        return;
-    }
-    if (same_id(sender, "DeleteGameDialogYes")) {
-        DeleteConfirmed();
-        return;
-    }
-    if (sender == m_Widgets[NAME_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+    switch (save_screen_event(&m_Widgets[PANEL], true, m_Widgets[PICKER_BACKDROP], PROMPTS, m_Hold, row, GetRow(row),
+                              sender, eventType)) {
+    case SaveScreenAction::RowPressed: HighlightRow(row); break;
+    case SaveScreenAction::ReplaceYes: ReplaceConfirmed(); break;
+    case SaveScreenAction::DeleteYes: DeleteConfirmed(); break;
+    case SaveScreenAction::ShowPicker:
         ClosePicker();
         OpenSavePicker();
-        return;
-    }
-    if (sender == m_Widgets[KEYBOARD_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
-        hud.OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
-        return;
-    }
-    if (sender == m_Widgets[CANCEL_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
+        break;
+    case SaveScreenAction::Keyboard: g_HudManager->OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName); break;
+    case SaveScreenAction::Save: Save(); break;
+    case SaveScreenAction::Cancel:
         if (g_HudPause != nullptr)
             g_HudPause->CloseSaveScreen();
-        return;
-    }
-    if (sender == m_Widgets[SAVE_BUTTON]) {
-        hud.PlayReleaseSoundPanned();
-        Save();
-        return;
-    }
-    if (sender == m_Widgets[PICKER_BACKDROP]) {
-        ClosePicker();
-        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
-        return;
-    }
-    switch (delete_rename_popup_answer(sender, POPUP_PREFIX)) {
-    case DELETE_RENAME_RENAME:
+        break;
+    case SaveScreenAction::Rename:
         if (m_ActionIndex >= 0 && !m_ActionIsAutosave)
-            hud.OpenNameKeyboard(RENAME_REQUESTER, m_ActionName);
-        return;
-    case DELETE_RENAME_DELETE: AskDelete(); return;
-    case DELETE_RENAME_DISMISSED: return;
-    case DELETE_RENAME_NONE: break;
-    }
-    if (m_Hold.TakesRow(row)) {
-        hud.PlayReleaseSound();
+            g_HudManager->OpenNameKeyboard(RENAME_REQUESTER, m_ActionName);
+        break;
+    case SaveScreenAction::Delete: AskDelete(); break;
+    case SaveScreenAction::TakeRow:
         HighlightRow(row);
         TakeRowName(row);
+        [[fallthrough]];
+    case SaveScreenAction::ClosePicker:
         ClosePicker();
-        hud.ButtonSetOff(m_Widgets[NAME_BUTTON]);
+        g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);
+        break;
+    case SaveScreenAction::None: break;
     }
 }
 

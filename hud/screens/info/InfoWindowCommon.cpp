@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
+#include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -108,6 +109,15 @@ void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size
         record.m_Kind = uint8_t(i);
         info_tab_pictures(&record, 1, static_cast<uint8_t*>(pictures) + size_t(i) * stride, stride);
     }
+}
+
+void info_follow_layer(GUIObject* root, GUIObject* object) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || root == nullptr || object == nullptr)
+        return;
+    const int layer = engine->GetGUIObjectLayer(root);
+    if (layer >= 0 && engine->GetGUIObjectLayer(object) != layer)
+        engine->MoveGUIObjectToLayer(object, layer);
 }
 
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {

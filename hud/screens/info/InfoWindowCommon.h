@@ -66,6 +66,10 @@ void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pict
 // OBJECT_PREVIEW_ category): the park, finance and map windows and the ride selector.
 void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size_t stride);
 
+// A window changes layers as it is raised: `object` (a list's content, drawn on a layer of its
+// own) is moved to the layer of the window's `root`. Nothing without either.
+void info_follow_layer(GUIObject* root, GUIObject* object);
+
 // Parent (when given), anchors, size and position in one call.
 void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
 // A plain coloured view placed as info_place does; null when none can be made.

@@ -59,13 +59,7 @@ constexpr float INFO_BUTTON_WIDTH = 80.0f;
 constexpr float INFO_BUTTON_HEIGHT = 20.0f;
 
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float COUNT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};  // light on the window's dark body
-constexpr float SELECTED_ROW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 
 int clamp_count(int32_t count, int most) { return count < 0 ? 0 : (count > most ? most : int(count)); }
 
@@ -189,20 +183,16 @@ void LoListGuest::SetWindowHeight(float height) {
         g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
 }
 
-GUIMultiView* LoListGuest::GetList() const { return GUIMultiView::FromObject(m_Widgets[SLOT_LIST]); }
+GUIMultiView* LoListGuest::GetList() const { return m_Pool.GetList(); }
 
-GUIContentView* LoListGuest::GetContent() const {
-    GUIMultiView* list = m_Widgets[SLOT_LIST] != nullptr ? GetList() : nullptr;
-    return list != nullptr ? list->GetContentView() : nullptr;
-}
+GUIContentView* LoListGuest::GetContent() const { return m_Pool.GetContent(); }
 
 // ---- Tabs -------------------------------------------------------------------------------------------
 
 void LoListGuest::BuildTab() {
     m_PopupOpener = -1;
-    m_Busy = false;
-    m_Selected = -1;
-    m_SelectedItem = -1;
+    m_Pool.EndHold();
+    m_Pool.ClearSelection();
     switch (m_CurrentTab) {
     case TAB_LIST: BuildListTab(); break;
     case TAB_SUMMARY: BuildSummaryTab(); break;
@@ -211,7 +201,8 @@ void LoListGuest::BuildTab() {
 }
 
 void LoListGuest::ClearTab() {
-    ReleaseRows();
+    m_Pool.Release();
+    m_Widgets[SLOT_LIST] = nullptr;
     for (int slot = SLOT_INFO_TYPE; slot < WIDGET_SLOTS; ++slot) {
         lo_box_destroy(m_Widgets[slot]);
         m_Widgets[slot] = nullptr;
@@ -221,10 +212,6 @@ void LoListGuest::ClearTab() {
 void LoListGuest::BuildListTab() {
     if (g_GameSession != nullptr)
         m_Model = g_GameSession->SetGuestListViewMode(0);
-    m_RowHeight = LIST_ROW_HEIGHT;
-    m_ScrollRow = 0;
-    m_PoolSize = LIST_POOL;
-    m_LastCount = 0;
     if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
     m_Width = BASE_WIDTH;
@@ -240,7 +227,8 @@ void LoListGuest::BuildListTab() {
     }
     ShowTitle(title);
     BuildInfoTypeButton();
-    BuildListView(LIST_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - COUNT_ROOM, LIST_ARROW_SIZE, nullptr, nullptr);
+    BuildListView(LIST_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - COUNT_ROOM, LIST_ARROW_SIZE, LIST_ROW_HEIGHT, LIST_POOL,
+                  nullptr, nullptr);
     FillRows();
 
     if (m_Frame.m_Body != nullptr) {
@@ -256,18 +244,14 @@ void LoListGuest::BuildListTab() {
 void LoListGuest::BuildSummaryTab() {
     if (g_GameSession != nullptr)
         m_Model = g_GameSession->SetGuestListViewMode(1);
-    m_RowHeight = SUMMARY_ROW_HEIGHT;
-    m_ScrollRow = 0;
-    m_PoolSize = SUMMARY_POOL;
-    m_LastCount = 0;
     if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
     m_Width = BASE_WIDTH;
     SetWindowHeight(SUMMARY_HEIGHT);
     ShowTitle(hud_text("HUD_GUEST_ALL_GUESTS_SUMMARIZED"));
     BuildInfoTypeButton();
-    BuildListView(SUMMARY_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - SUMMARY_FOOT, SUMMARY_ARROW_SIZE, "GuestAllMultiView",
-                  "GuestAllContentView");
+    BuildListView(SUMMARY_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - SUMMARY_FOOT, SUMMARY_ARROW_SIZE, SUMMARY_ROW_HEIGHT,
+                  SUMMARY_POOL, "GuestAllMultiView", "GuestAllContentView");
     FillRows();
 }
 
@@ -297,11 +281,11 @@ void LoListGuest::LabelInfoTypeButton() {
                                        hud_text(thoughts ? "HUD_GUEST_THOUGHTS" : "HUD_GUEST_ACTIONS"));
 }
 
-void LoListGuest::BuildListView(float height, float arrowSize, const char* name, const char* contentName) {
-    if (m_Frame.m_Body == nullptr)
-        return;
-    GUIMultiView* list = info_list_make_view(m_Layer, m_Frame.m_Body, m_Width - 4.0f, height,
-                                             -(LIST_TOP - HEADER_HEIGHT) - height / 2.0f, arrowSize, m_RowHeight);
+void LoListGuest::BuildListView(float height, float arrowSize, float rowHeight, int poolSize, const char* name,
+                                const char* contentName) {
+    GUIMultiView* list =
+        m_Pool.Make(m_Layer, m_Frame.m_Body, m_Width - 4.0f, height, -(LIST_TOP - HEADER_HEIGHT) - height / 2.0f,
+                    arrowSize, rowHeight, poolSize, false);
     if (list == nullptr)
         return;
     m_Widgets[SLOT_LIST] = list;
@@ -369,116 +353,53 @@ void LoListGuest::SwitchTab(int tab) {
 
 // ---- Rows -------------------------------------------------------------------------------------------
 
-int LoListGuest::ScrollRowOfContent() const { return info_list_scroll_row(GetContent(), m_RowHeight); }
-
-bool LoListGuest::ContentIsBusy() const {
-    GUIContentView* content = GetContent();
-    return content != nullptr && (content->IsMoving() || content->IsTouchHeld());
-}
-
-int LoListGuest::PageStart(int total, int n, bool* pulled) const {
-    return info_list_first_row(m_ScrollRow, n, total, pulled);
-}
-
-void LoListGuest::ReleaseRowChildren(Row& row) {
-    for (GUIObject* child : {static_cast<GUIObject*>(row.m_Desc), static_cast<GUIObject*>(row.m_Tracking),
-                             static_cast<GUIObject*>(row.m_Face), static_cast<GUIObject*>(row.m_Faces),
-                             static_cast<GUIObject*>(row.m_Value)})
+void LoListGuest::Row::ReleaseChildren() {
+    InfoPoolRow::ReleaseChildren();
+    for (GUIObject* child :
+         {static_cast<GUIObject*>(m_Tracking), static_cast<GUIObject*>(m_Face), static_cast<GUIObject*>(m_Faces)})
         lo_box_destroy(child);
-    GUIView* view = row.m_View;
-    row = Row{};
-    row.m_View = view;
-}
-
-void LoListGuest::ReleaseRows() {
-    // Each row takes its children with it.
-    for (Row& row : m_Pool) {
-        lo_box_destroy(row.m_View);
-        row = Row{};
-    }
-    m_RowCount = 0;
-    m_Selected = -1;
 }
 
 LoListGuest::Row* LoListGuest::PrepareRow(int index, int position, const char* nameFormat) {
-    GUIContentView* content = GetContent();
-    if (index < 0 || index >= POOL_MAX || content == nullptr)
-        return nullptr;
-    Row& row = m_Pool[index];
-    if (row.m_View == nullptr) {
-        row.m_View = info_list_row_view(m_Layer, content, nameFormat, index);
-        if (row.m_View == nullptr)
-            return nullptr;
-    } else {
-        char name[ID_BYTES];
-        std::snprintf(name, sizeof name, nameFormat, index);
-        row.m_View->SetId(name);
-    }
-    row.m_View->SetSize(m_Width - 8.0f, m_RowHeight);
-    row.m_View->SetPositionXY(0.0f, -float(position) * m_RowHeight - m_RowHeight / 2.0f);
-    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
-    row.m_Position = position;
-    return &row;
+    return m_Pool.PrepareRow(index, position, nameFormat, m_Width - 8.0f) != nullptr ? &m_Pool[index] : nullptr;
 }
 
 void LoListGuest::FillRows() {
-    for (Row& row : m_Pool)
-        if (row.m_View != nullptr)
-            ReleaseRowChildren(row);
-    m_RowCount = 0;
     if (g_GameSession != nullptr && GetContent() != nullptr)
         m_Model = g_GameSession->GetGuestListData();
-    const bool shown = g_GameSession != nullptr && GetContent() != nullptr && m_Model != nullptr;
-    if (shown && m_CurrentTab == TAB_LIST)
-        FillListRows();
-    else if (shown && m_CurrentTab == TAB_SUMMARY)
-        FillSummaryRows();
-    // Pooled views past the page go.
-    for (int i = m_RowCount; i < POOL_MAX; ++i) {
-        lo_box_destroy(m_Pool[i].m_View);
-        m_Pool[i] = Row{};
-    }
-    if (m_Selected >= m_RowCount)
-        m_Selected = -1;
-    if (!shown)
+    if (g_GameSession == nullptr || GetContent() == nullptr || m_Model == nullptr) {
+        m_Pool.DestroyRowsFrom(0);
         return;
+    }
+    const int built = m_CurrentTab == TAB_LIST ? FillListRows() : m_CurrentTab == TAB_SUMMARY ? FillSummaryRows() : 0;
     m_Model = g_GameSession->ClearGuestListChanges();
-    if (m_SnapRequested && m_RowCount > 0)
-        SnapToLastRow();
-    m_SnapRequested = false;
+    m_Pool.EndFill(built);
 }
 
-void LoListGuest::FillListRows() {
+int LoListGuest::FillListRows() {
     const int total = clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX);
-    if (total == m_LastCount)
-        m_SnapRequested = false;
-    m_LastCount = total;
-    if (GUIMultiView* list = GetList())
-        list->SetContentSize(m_Width - 4.0f, m_RowHeight * float(total));
-    const int n = m_PoolSize < total ? m_PoolSize : total;
-    bool pulled = false;
-    const int first = PageStart(total, n, &pulled);
-    m_Model = g_GameSession->FillGuestListRows(first, n);
+    const InfoRowPage page = m_Pool.BeginFill(total);
+    m_Model = g_GameSession->FillGuestListRows(page.m_First, page.m_Count);
     const int filled = clamp_count(m_Model->m_RowCount, GUEST_LIST_ROWS);
-    const int rows = filled < n ? filled : n;
+    const int rows = filled < page.m_Count ? filled : page.m_Count;
 
     const float w = m_Width - 8.0f;
-    const float h = m_RowHeight;
+    const float h = m_Pool.GetRowHeight();
     const float split = w * NAME_SHARE;
-    m_RowCount = 0;
+    int built = 0;
     for (int i = 0; i < rows; ++i) {
-        Row* row = PrepareRow(i, first + i, LIST_ROW_NAME);
+        Row* row = PrepareRow(i, page.m_First + i, LIST_ROW_NAME);
         if (row == nullptr)
             break;
-        m_RowCount = i + 1;
+        built = i + 1;
         const GuestListRow& entry = m_Model->m_Rows[i];
         row->m_Item = entry.m_Sprite;
         GUIView* view = row->m_View;
         const bool tracked = entry.m_Tracked != 0;
         // The name keeps clear of the face (and the tracking mark) at the end of its share.
         const float nameRoom = split - h * (tracked ? 2.0f : 1.0f) - 2.0f;
-        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, CHAR_SIZE, NAME_INK,
-                                GUIText::JUSTIFY_LEFT);
+        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, CHAR_SIZE,
+                                info_row_name_ink(), GUIText::JUSTIFY_LEFT);
         if (row->m_Desc != nullptr) {
             row->m_Desc->SetId("ListDesc");
             set_fitted(row->m_Desc, entry.m_Name, sizeof entry.m_Name, nameRoom);
@@ -492,37 +413,34 @@ void LoListGuest::FillListRows() {
         if (row->m_Face != nullptr)
             row->m_Face->SetId("ListFace");
         row->m_Value = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, split + 2.0f, 0.0f, CHAR_SIZE,
-                                 VALUE_INK, GUIText::JUSTIFY_LEFT);
+                                 info_row_value_ink(false), GUIText::JUSTIFY_LEFT);
         if (row->m_Value != nullptr) {
             row->m_Value->SetId("ListVal");
             set_fitted(row->m_Value, entry.m_Text, sizeof entry.m_Text, w - split - 4.0f);
         }
     }
+    return built;
 }
 
-void LoListGuest::FillSummaryRows() {
+int LoListGuest::FillSummaryRows() {
     const int total = clamp_count(m_Model->m_GroupCount, GUEST_LIST_GROUPS);
-    const bool shrank = total < m_LastCount;
-    m_LastCount = total;
-    if (GUIMultiView* list = GetList())
-        list->SetContentSize(m_Width - 4.0f, m_RowHeight * float(total));
-    const int n = m_PoolSize < total ? m_PoolSize : total;
-    bool pulled = false;
-    const int first = PageStart(total, n, &pulled);
+    // A shrinking summary follows its end only when the page had to move back.
+    const bool shrank = total < m_Pool.GetLastCount();
+    const InfoRowPage page = m_Pool.BeginFill(total);
     if (!shrank)
-        m_SnapRequested = false;
-    else if (pulled)
-        m_SnapRequested = true;
+        m_Pool.SetFollowEnd(false);
+    else if (page.m_Pulled)
+        m_Pool.SetFollowEnd(true);
 
     const float w = m_Width - 8.0f;
-    const float h = m_RowHeight;
-    m_RowCount = 0;
-    for (int i = 0; i < n; ++i) {
-        const int position = first + i;
+    const float h = m_Pool.GetRowHeight();
+    int built = 0;
+    for (int i = 0; i < page.m_Count; ++i) {
+        const int position = page.m_First + i;
         Row* row = PrepareRow(i, position, SUMMARY_ROW_NAME);
         if (row == nullptr)
             break;
-        m_RowCount = i + 1;
+        built = i + 1;
         row->m_Item = position;
         // The order names groups the model made; anything else shows an empty row.
         const int group = m_Model->m_GroupOrder[position];
@@ -530,8 +448,8 @@ void LoListGuest::FillSummaryRows() {
             continue;
         const GuestListGroup& entry = m_Model->m_Groups[group];
         GUIView* view = row->m_View;
-        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, h / 4.0f, CHAR_SIZE, NAME_INK,
-                                GUIText::JUSTIFY_LEFT);
+        row->m_Desc = make_text(m_Layer, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, h / 4.0f, CHAR_SIZE,
+                                info_row_name_ink(), GUIText::JUSTIFY_LEFT);
         if (row->m_Desc != nullptr) {
             row->m_Desc->SetId("ListDesc");
             set_fitted(row->m_Desc, entry.m_Name, sizeof entry.m_Name, w * GROUP_NAME_SHARE - 4.0f);
@@ -559,62 +477,16 @@ void LoListGuest::FillSummaryRows() {
         }
         char count[24];
         std::snprintf(count, sizeof count, "(%d)", int(entry.m_GuestCount));
-        row->m_Value = make_text(m_Layer, view, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -2.0f, 0.0f, CHAR_SIZE, VALUE_INK,
-                                 GUIText::JUSTIFY_RIGHT);
+        row->m_Value = make_text(m_Layer, view, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -2.0f, 0.0f, CHAR_SIZE,
+                                 info_row_value_ink(false), GUIText::JUSTIFY_RIGHT);
         if (row->m_Value != nullptr) {
             row->m_Value->SetId("ListVal");
             row->m_Value->SetText(count);
             row->m_Value->SetMaxWidth(true, w * (1.0f - GROUP_NAME_SHARE));
         }
     }
+    return built;
 }
-
-void LoListGuest::SnapToLastRow() {
-    GUIContentView* content = GetContent();
-    if (content != nullptr && m_RowCount > 0 && m_Pool[m_RowCount - 1].m_View != nullptr)
-        content->SnapToChild(m_Pool[m_RowCount - 1].m_View, false);
-}
-
-// ---- Selection ----------------------------------------------------------------------------------------
-
-void LoListGuest::ApplyRowLook(const Row& row, bool selected) const {
-    if (row.m_View == nullptr)
-        return;
-    row.m_View->SetColorV(selected ? SELECTED_ROW : (row.m_Position % 2 == 0 ? ROW_EVEN : ROW_ODD));
-    if (row.m_Desc != nullptr)
-        row.m_Desc->SetColorV(selected ? SELECTED_INK : NAME_INK);
-    if (row.m_Value != nullptr)
-        row.m_Value->SetColorV(selected ? SELECTED_INK : VALUE_INK);
-}
-
-void LoListGuest::Select(int index) {
-    if (index < 0 || index >= m_RowCount)
-        return;
-    m_Selected = index;
-    m_SelectedItem = m_Pool[index].m_Item;
-    for (int i = 0; i < m_RowCount; ++i)
-        ApplyRowLook(m_Pool[i], i == index);
-}
-
-void LoListGuest::ClearSelection() {
-    m_Selected = -1;
-    m_SelectedItem = -1;
-    for (int i = 0; i < m_RowCount; ++i)
-        ApplyRowLook(m_Pool[i], false);
-}
-
-void LoListGuest::RefindSelection() {
-    if (m_SelectedItem < 0)
-        return;
-    for (int i = 0; i < m_RowCount; ++i)
-        if (m_Pool[i].m_Item == m_SelectedItem) {
-            Select(i);
-            return;
-        }
-    ClearSelection();
-}
-
-int LoListGuest::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
 
 // ---- Per frame and refresh ------------------------------------------------------------------------------
 
@@ -622,19 +494,12 @@ bool LoListGuest::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (IsFinished())
         return finished;
-    HelixEngine* engine = HelixEngine::GetInstance();
-    GUIContentView* content = GetContent();
-    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
-        // The window changes layers as it is raised; the list's content goes with it.
-        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
-        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
-            engine->MoveGUIObjectToLayer(content, layer);
-    }
+    info_follow_layer(m_Frame.m_Root, GetContent());
     if (m_PopupOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
         g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
     if (g_GameSession == nullptr || (m_CurrentTab != TAB_LIST && m_CurrentTab != TAB_SUMMARY))
         return finished;
-    if (!m_Busy && !ContentIsBusy()) {
+    if (!m_Pool.IsHeld() && !m_Pool.IsScrolling()) {
         m_Model = g_GameSession->GetGuestListData();
         const bool changed =
             m_Model != nullptr && (m_Model->m_ListChanged != 0 ||
@@ -644,31 +509,24 @@ bool LoListGuest::Update(float dt) {
             m_Model = g_GameSession->ClearGuestListChanges();
         }
     }
-    const int scroll = ScrollRowOfContent();
-    if (scroll != m_ScrollRow) {
-        m_ScrollRow = scroll;
+    if (m_Pool.TakeScrollChange()) {
         if (m_CurrentTab == TAB_SUMMARY)
-            ClearSelection();
+            m_Pool.ClearSelection();
         FillRows();
-        RefindSelection();
     }
     return finished;
 }
 
 void LoListGuest::Refresh() {
-    if (IsFinished() || m_Busy || g_GameSession == nullptr)
+    if (IsFinished() || m_Pool.IsHeld() || g_GameSession == nullptr)
         return;
-    GUIContentView* content = GetContent();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
-        m_SnapRequested = true;
+    m_Pool.FollowEndIfShown(END_MARGIN);
     m_Model = g_GameSession->GetGuestListData();
     LabelInfoTypeButton();
     if (m_CurrentTab == TAB_LIST)
         ShowCount();
-    if (m_CurrentTab == TAB_LIST || m_CurrentTab == TAB_SUMMARY) {
+    if (m_CurrentTab == TAB_LIST || m_CurrentTab == TAB_SUMMARY)
         FillRows();
-        RefindSelection();
-    }
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -687,16 +545,16 @@ void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
         OnInfoTypeEvent(eventType);
         return;
     }
-    const int row = RowOfView(sender);
+    const int row = m_Pool.RowOf(sender);
     if (row >= 0) {
-        // Only a press makes a row busy: a pointer resting over the list enters its rows too.
-        switch (eventType) {
-        case GUI_EVENT_TOUCH_LEAVE:
-        case GUI_EVENT_RELEASE_OUTSIDE: m_Busy = false; break;
-        case GUI_EVENT_PRESS: OnRowPress(row); break;
-        case GUI_EVENT_RELEASE: OnRowRelease(row); break;
-        default: break;
-        }
+        // Only a press holds the list: a pointer resting over the list enters its rows too.
+        const InfoRowTouch touch = m_Pool.OnRowEvent(row, eventType);
+        if (touch == InfoRowTouch::Pressed)
+            BringToFront();
+        else if (touch == InfoRowTouch::Released && m_CurrentTab == TAB_LIST)
+            OpenGuestWindow(m_Pool[row].m_Item);
+        else if (touch == InfoRowTouch::Released && m_CurrentTab == TAB_SUMMARY)
+            OpenGroup(m_Pool[row].m_Item);
         return;
     }
     int tab = -1;
@@ -711,24 +569,6 @@ void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
     case InfoFrameAction::Rename:
     case InfoFrameAction::None: return;
     }
-}
-
-void LoListGuest::OnRowPress(int index) {
-    Select(index);
-    m_Busy = true;
-    BringToFront();
-}
-
-void LoListGuest::OnRowRelease(int index) {
-    // A release ends the hold that the press began.
-    m_Busy = false;
-    g_HudManager->PlayReleaseSoundPanned();
-    Select(index);
-    const int item = m_Pool[index].m_Item;
-    if (m_CurrentTab == TAB_LIST)
-        OpenGuestWindow(item);
-    else if (m_CurrentTab == TAB_SUMMARY)
-        OpenGroup(item);
 }
 
 void LoListGuest::OpenGuestWindow(int sprite) {
@@ -816,7 +656,7 @@ bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
     if (n >= 0) {
         if (g_GameSession != nullptr)
             m_Model = g_GameSession->SetGuestListGroupMode(n);
-        ClearSelection();
+        m_Pool.ClearSelection();
         LabelInfoTypeButton();
         FillRows();
     }
@@ -827,7 +667,7 @@ bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
 // ---- Hit tests and views ----------------------------------------------------------------------------
 
 void LoListGuest::ReleaseWidgets() {
-    ReleaseRows();
+    m_Pool.Release();
     info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 

@@ -18,6 +18,7 @@
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIContentView;
@@ -57,17 +58,14 @@ public:
     static constexpr int PREFIX_BYTES = 128;
     static constexpr int TITLE_BYTES = 2 * GUEST_LIST_TITLE_BYTES + 8;
 
-    // A pooled row: its view, the children it shows, and what it stands for (a guest's sprite
-    // index on tab 0, a group-order position on tab 1) at which list position.
-    struct Row {
-        GUIView* m_View = nullptr;
-        GUIText* m_Desc = nullptr;
+    // A pooled row: what it stands for (a guest's sprite index on tab 0, a group-order position
+    // on tab 1) with the tracking mark and the face, or the group's faces.
+    struct Row : InfoPoolRow {
         GUIView* m_Tracking = nullptr;
         GUIView* m_Face = nullptr;
         GUIFaceListView* m_Faces = nullptr;
-        GUIText* m_Value = nullptr;
-        int m_Item = -1;
-        int m_Position = -1;
+
+        void ReleaseChildren();
     };
 
     // No filter, or a ride filter (types 3, 4 and 5 with a ride index; both read as bytes).
@@ -104,16 +102,16 @@ public:
     GUIMultiView* GetList() const;
     GUIContentView* GetContent() const;
     // The rows built by the last fill (pool indices 0 to count - 1).
-    int GetRowCount() const { return m_RowCount; }
-    const Row* GetRow(int index) const { return index >= 0 && index < m_RowCount ? &m_Pool[index] : nullptr; }
-    int GetScrollRow() const { return m_ScrollRow; }
-    int GetPoolSize() const { return m_PoolSize; }
-    float GetRowHeight() const { return m_RowHeight; }
+    int GetRowCount() const { return m_Pool.GetRowCount(); }
+    const Row* GetRow(int index) const { return m_Pool.GetRow(index); }
+    int GetScrollRow() const { return m_Pool.GetScrollRow(); }
+    int GetPoolSize() const { return m_Pool.GetPoolSize(); }
+    float GetRowHeight() const { return m_Pool.GetRowHeight(); }
     float GetWindowHeight() const { return m_Height; }
-    int GetSelected() const { return m_Selected; }
+    int GetSelected() const { return m_Pool.GetSelected(); }
     const char* GetPrefix() const { return m_Prefix; }
     // A row is held or dragged: the pool is left as it is.
-    bool IsRowBusy() const { return m_Busy; }
+    bool IsRowBusy() const { return m_Pool.IsHeld(); }
 
 private:
     void BuildFrame(int placement);
@@ -123,8 +121,9 @@ private:
     void ClearTab();
     void BuildListTab();
     void BuildSummaryTab();
-    // The list view and its content on the body, below the tab row.
-    void BuildListView(float bodyHeight, float arrowSize, const char* name, const char* contentName);
+    // The list view and its content on the body, below the tab row, with its pool of rows.
+    void BuildListView(float bodyHeight, float arrowSize, float rowHeight, int poolSize, const char* name,
+                       const char* contentName);
     void BuildInfoTypeButton();
     void LabelInfoTypeButton();
     void ShowTitle(const char* text);
@@ -135,27 +134,10 @@ private:
 
     // The pool follows the scroll row: tab 0 pages the model, tab 1 reads its groups.
     void FillRows();
-    void FillListRows();
-    void FillSummaryRows();
-    // The first list position of a page of `n` rows of `total` around the scroll row; `pulled`
-    // says whether the page had to move back to end at the last row.
-    int PageStart(int total, int n, bool* pulled) const;
+    // Each answers the rows it built.
+    int FillListRows();
+    int FillSummaryRows();
     Row* PrepareRow(int index, int position, const char* nameFormat);
-    void ReleaseRowChildren(Row& row);
-    void ReleaseRows();
-    void SnapToLastRow();
-    int ScrollRowOfContent() const;
-    bool ContentIsBusy() const;
-
-    // Selection: one pooled row in the selected look; re-found by its item after a refill.
-    void Select(int index);
-    void ClearSelection();
-    void RefindSelection();
-    void ApplyRowLook(const Row& row, bool selected) const;
-    int RowOfView(const GUIObject* object) const;
-
-    void OnRowPress(int index);
-    void OnRowRelease(int index);
     void OpenGuestWindow(int sprite);
     void OpenGroup(int position);
     // A tab button released: tab 0 clears any filter.
@@ -175,19 +157,10 @@ private:
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
     DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
-    Row m_Pool[POOL_MAX];
-    int m_RowCount = 0;
+    InfoRowPool<Row, POOL_MAX> m_Pool;
     int m_Layer = -1;
     int m_CurrentTab = TAB_LIST;
     char m_Prefix[PREFIX_BYTES] = {};
-    float m_RowHeight = LIST_ROW_HEIGHT;
-    int m_PoolSize = LIST_POOL;
-    int m_ScrollRow = 0;  // the one the pool was last filled for
-    int m_Selected = -1;
-    int m_SelectedItem = -1;
-    bool m_Busy = false;
-    bool m_SnapRequested = false;
-    int m_LastCount = 0;
     int m_PopupOpener = -1;
     bool m_PopupAnswered = false;
     char m_PopupName[64] = {};

@@ -56,15 +56,6 @@ constexpr float END_MARGIN = 8.0f;
 constexpr float TEXT_SIZE = 0.65f;
 constexpr float ARROW_SIZE = 12.0f;
 
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float SELECTED_ALERT_INK[4] = {0.2f, 0.0f, 0.0f, 1.0f};
-
 }  // namespace
 
 LoListRide::LoListRide() {
@@ -189,16 +180,9 @@ void LoListRide::BuildTab() {
         if (model != nullptr && model->m_InfoColumn > RIDE_LIST_SATISFACTION)
             m_Model = g_GameSession->SetRideListInfoType(RIDE_LIST_SATISFACTION);
     }
-    m_ScrollRow = m_LastScrollRow = 0;
     const float listHeight = m_Height - 5.0f;
-    const int pool = int(listHeight / ROW_HEIGHT) + 5;
-    m_PoolSize = pool < POOL_MAX ? pool : POOL_MAX;
-
-    if (m_Frame.m_Body != nullptr) {
-        m_List = info_list_make_view(m_Layer, m_Frame.m_Body, m_Width - 4.0f, listHeight, -listHeight / 2.0f - 3.0f,
-                                     ARROW_SIZE, ROW_HEIGHT);
-        m_Widgets[SLOT_LIST] = m_List;
-    }
+    m_Widgets[SLOT_LIST] = m_Pool.Make(m_Layer, m_Frame.m_Body, m_Width - 4.0f, listHeight, -listHeight / 2.0f - 3.0f,
+                                       ARROW_SIZE, ROW_HEIGHT, int(listHeight / ROW_HEIGHT) + 5, true);
     FillRows();
     LabelInfoButton();
     info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
@@ -207,13 +191,8 @@ void LoListRide::BuildTab() {
 }
 
 void LoListRide::ReleaseTab() {
-    for (int i = 0; i < POOL_MAX; ++i)
-        DestroyRow(i);
-    m_RowCount = 0;
-    lo_box_destroy(m_List);
-    m_List = nullptr;
+    m_Pool.Release();
     m_Widgets[SLOT_LIST] = nullptr;
-    m_LastCount = -1;
 }
 
 void LoListRide::ReleaseWidgets() {
@@ -223,127 +202,50 @@ void LoListRide::ReleaseWidgets() {
 
 // ---- Rows ------------------------------------------------------------------------------------------
 
-GUIContentView* LoListRide::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
-
-int LoListRide::ScrollRow() const { return info_list_scroll_row(Content(), ROW_HEIGHT); }
-
-void LoListRide::DestroyRow(int i) {
-    PoolRow& row = m_Pool[i];
-    // The texts go with the view.
-    lo_box_destroy(row.m_View);
-    row = PoolRow{};
-}
-
 void LoListRide::FillRows() {
-    if (m_List == nullptr || g_GameSession == nullptr)
+    if (m_Pool.GetList() == nullptr || g_GameSession == nullptr)
         return;
     m_Model = g_GameSession->GetRideListModel();
     int total = m_Model != nullptr ? m_Model->m_Count : 0;
     total = total < 0 ? 0 : total > RIDE_COUNT ? RIDE_COUNT : total;
-    // Only a changed count follows the end.
-    if (total == m_LastCount)
-        m_SnapRequest = false;
-    m_LastCount = total;
-    m_List->SetContentSize(m_Width - 4.0f, ROW_HEIGHT * float(total));
-
-    const int n = m_PoolSize < total ? m_PoolSize : total;
-    const int first = info_list_first_row(m_ScrollRow, n, total);
-    m_Model = g_GameSession->FillRideListRows(first, n);
+    const InfoRowPage page = m_Pool.BeginFill(total);
+    m_Model = g_GameSession->FillRideListRows(page.m_First, page.m_Count);
     int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
-    built = built < 0 ? 0 : built > n ? n : built;
+    built = built < 0 ? 0 : built > page.m_Count ? page.m_Count : built;
     built = built > RIDE_LIST_ROWS ? RIDE_LIST_ROWS : built;
     for (int i = 0; i < built; ++i)
-        BuildRow(i, first + i, m_Model->m_Rows[i]);
-    for (int i = built; i < POOL_MAX; ++i)
-        DestroyRow(i);
-    m_RowCount = built;
-    m_FirstRow = first;
+        BuildRow(i, page.m_First + i, m_Model->m_Rows[i]);
     g_GameSession->ClearRideListChanges();
-
-    if (m_SnapRequest && total > 0 && built > 0)
-        if (GUIContentView* content = Content())
-            content->SnapToChild(m_Pool[built - 1].m_View, false);
-    m_SnapRequest = false;
-    FindSelection();
+    m_Pool.EndFill(built);
 }
 
 void LoListRide::BuildRow(int i, int position, const RideListRow& source) {
-    PoolRow& row = m_Pool[i];
-    GUIContentView* content = Content();
-    if (content == nullptr)
-        return;
-    if (row.m_View == nullptr) {
-        row.m_View = info_list_row_view(m_Layer, content, ROW_NAME, i);
-        if (row.m_View == nullptr)
-            return;
-    } else {
-        lo_box_destroy(row.m_Name);
-        lo_box_destroy(row.m_Value);
-    }
-    row.m_Name = row.m_Value = nullptr;
     const float width = m_Width - 8.0f;
+    InfoPoolRow* prepared = m_Pool.PrepareRow(i, position, ROW_NAME, width);
+    if (prepared == nullptr)
+        return;
+    InfoPoolRow& row = *prepared;
     const float half = width / 2.0f;
-    row.m_View->SetSize(width, ROW_HEIGHT);
-    row.m_View->SetPositionXY(0.0f, -float(position) * ROW_HEIGHT - ROW_HEIGHT / 2.0f);
-    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
-    row.m_Ride = source.m_Ride;
+    row.m_Item = source.m_Ride;
     // Red only where the status is shown.
     row.m_Alert = m_Model != nullptr && m_Model->m_InfoColumn == RIDE_LIST_STATUS &&
                   (source.m_Crashed != 0 || source.m_BrokenDown != 0);
 
     char name[RIDE_LIST_NAME_BYTES];
     utf8_copy_bounded(name, sizeof name, source.m_Name != nullptr ? source.m_Name : "");
-    row.m_Name = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
-                                    NAME_INK, name);
-    if (row.m_Name != nullptr)
-        fit_text_to_width(name, sizeof name, row.m_Name, half, TEXT_SIZE, TEXT_SIZE);
+    row.m_Desc = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
+                                    info_row_name_ink(), name);
+    if (row.m_Desc != nullptr)
+        fit_text_to_width(name, sizeof name, row.m_Desc, half, TEXT_SIZE, TEXT_SIZE);
 
     char value[RIDE_LIST_VALUE_BYTES];
     utf8_copy_bounded(value, sizeof value, source.m_Value);
     row.m_Value = info_list_row_text(m_Layer, row.m_View, "ListVal", GUI_ANCHOR_RIGHT, -2.0f, GUIText::JUSTIFY_RIGHT,
-                                     row.m_Alert ? ALERT_INK : VALUE_INK, value);
+                                     info_row_value_ink(row.m_Alert), value);
     if (row.m_Value != nullptr) {
         row.m_Value->SetMaxWidth(true, half - 4.0f);
         row.m_Value->SetAutoScale(true, 0.1f);
     }
-}
-
-int LoListRide::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
-
-void LoListRide::ShowSelection() {
-    for (int i = 0; i < m_RowCount; ++i) {
-        PoolRow& row = m_Pool[i];
-        if (row.m_View == nullptr)
-            continue;
-        const bool selected = i == m_Selected;
-        const int position = m_FirstRow + i;
-        row.m_View->SetColorV(selected ? ROW_SELECTED : position % 2 == 0 ? ROW_EVEN : ROW_ODD);
-        if (row.m_Name != nullptr)
-            row.m_Name->SetColorV(selected ? SELECTED_INK : NAME_INK);
-        if (row.m_Value != nullptr) {
-            const float* ink =
-                selected ? (row.m_Alert ? SELECTED_ALERT_INK : SELECTED_INK) : (row.m_Alert ? ALERT_INK : VALUE_INK);
-            row.m_Value->SetColorV(ink);
-        }
-    }
-}
-
-void LoListRide::FindSelection() {
-    m_Selected = -1;
-    for (int i = 0; i < m_RowCount && m_SelectedRide >= 0; ++i)
-        if (m_Pool[i].m_Ride == m_SelectedRide) {
-            m_Selected = i;
-            break;
-        }
-    if (m_Selected < 0)
-        m_SelectedRide = -1;
-    ShowSelection();
-}
-
-void LoListRide::ClearSelection() {
-    m_Selected = -1;
-    m_SelectedRide = -1;
-    ShowSelection();
 }
 
 // ---- Pop-ups -----------------------------------------------------------------------------------------
@@ -501,30 +403,10 @@ void LoListRide::OnEvent(GUIObject* sender, int eventType) {
         }
         return;
     }
-    const int row = RowOfView(sender);
-    if (row < 0)
-        return;
-    switch (eventType) {
-    case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
-    case GUI_EVENT_TOUCH_LEAVE: m_Busy = false; break;
-    case GUI_EVENT_PRESS:
-        m_Selected = row;
-        m_SelectedRide = m_Pool[row].m_Ride;
-        m_Busy = true;
-        ShowSelection();
-        BringToFront();
-        break;
-    case GUI_EVENT_RELEASE: {
-        g_HudManager->PlayReleaseSoundPanned();
-        m_Selected = row;
-        m_SelectedRide = m_Pool[row].m_Ride;
-        // A tap ends with no leave: the release ends the drag too.
-        m_Busy = false;
-        ShowSelection();
-        OpenRideWindow(m_SelectedRide);
-        break;
-    }
-    default: break;
+    switch (m_Pool.OnRowEvent(m_Pool.RowOf(sender), eventType)) {
+    case InfoRowTouch::Pressed: BringToFront(); break;
+    case InfoRowTouch::Released: OpenRideWindow(m_Pool.GetSelectedItem()); break;
+    case InfoRowTouch::None: break;
     }
 }
 
@@ -536,16 +418,8 @@ bool LoListRide::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (IsFinished())
         return finished;
-    GUIContentView* content = Content();
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
-        // The window changes layers as it is raised; the list's content goes with it.
-        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
-        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
-            engine->MoveGUIObjectToLayer(content, layer);
-    }
-    const bool scrolling = content != nullptr && (content->IsMoving() || content->IsTouchHeld());
-    if (!m_Busy && !scrolling && g_GameSession != nullptr) {
+    info_follow_layer(m_Frame.m_Root, m_Pool.GetContent());
+    if (!m_Pool.IsHeld() && !m_Pool.IsScrolling() && g_GameSession != nullptr) {
         const RideListModel* model = g_GameSession->GetRideListModel();
         if (model != nullptr && (model->m_ListChanged != 0 || model->m_RowsChanged != 0)) {
             Refresh();
@@ -554,20 +428,15 @@ bool LoListRide::Update(float dt) {
     }
     if (m_PopupOpener >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
         g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
-    m_ScrollRow = ScrollRow();
-    if (m_ScrollRow != m_LastScrollRow) {
-        m_LastScrollRow = m_ScrollRow;
+    if (m_Pool.TakeScrollChange())
         FillRows();
-    }
     return finished;
 }
 
 void LoListRide::Refresh() {
-    if (IsFinished() || m_Busy)
+    if (IsFinished() || m_Pool.IsHeld())
         return;
-    GUIContentView* content = Content();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
-        m_SnapRequest = true;
+    m_Pool.FollowEndIfShown(END_MARGIN);
     FillRows();
 }
 
@@ -579,7 +448,7 @@ GUIObject* LoListRide::GetRoot() { return m_Frame.m_Root; }
 
 GUIObject* LoListRide::GetHighlightTarget() { return m_Frame.m_Main; }
 
-GUIObject* LoListRide::GetDragView() { return Content(); }
+GUIObject* LoListRide::GetDragView() { return m_Pool.GetContent(); }
 
 bool LoListRide::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 

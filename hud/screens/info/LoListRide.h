@@ -16,6 +16,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIContentView;
@@ -73,18 +74,18 @@ public:
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
-    GUIMultiView* GetList() const { return m_List; }
-    int GetPoolSize() const { return m_PoolSize; }
+    GUIMultiView* GetList() const { return m_Pool.GetList(); }
+    int GetPoolSize() const { return m_Pool.GetPoolSize(); }
     // The rows built by the last fill, their list positions from GetFirstRow on.
-    int GetRowCount() const { return m_RowCount; }
-    int GetFirstRow() const { return m_FirstRow; }
-    GUIView* GetRow(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_View : nullptr; }
-    int GetRowRide(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Ride : -1; }
-    bool IsRowAlert(int i) const { return i >= 0 && i < m_RowCount && m_Pool[i].m_Alert; }
-    GUIText* GetRowName(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Name : nullptr; }
-    GUIText* GetRowValue(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Value : nullptr; }
-    int GetSelectedRide() const { return m_SelectedRide; }
-    int GetSelectedRow() const { return m_Selected; }
+    int GetRowCount() const { return m_Pool.GetRowCount(); }
+    int GetFirstRow() const { return m_Pool.GetFirstRow(); }
+    GUIView* GetRow(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_View : nullptr; }
+    int GetRowRide(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Item : -1; }
+    bool IsRowAlert(int i) const { return m_Pool.GetRow(i) != nullptr && m_Pool.GetRow(i)->m_Alert; }
+    GUIText* GetRowName(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Desc : nullptr; }
+    GUIText* GetRowValue(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Value : nullptr; }
+    int GetSelectedRide() const { return m_Pool.GetSelectedItem(); }
+    int GetSelectedRow() const { return m_Pool.GetSelected(); }
     // The picture record tab button i draws.
     const SpritePreviewRecord* GetTabPicture(int i) const {
         return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
@@ -93,14 +94,6 @@ public:
     int GetOfferedCount() const { return m_OfferedCount; }
 
 private:
-    struct PoolRow {
-        GUIView* m_View = nullptr;
-        GUIText* m_Name = nullptr;
-        GUIText* m_Value = nullptr;
-        int m_Ride = -1;
-        bool m_Alert = false;
-    };
-
     bool NoMoney() const;
     void BuildFrame();
     void BuildControls();
@@ -109,14 +102,8 @@ private:
     void ReleaseTab();
     void FillRows();
     void BuildRow(int i, int position, const RideListRow& row);
-    void DestroyRow(int i);
-    void ShowSelection();
-    void FindSelection();
-    void ClearSelection();
+    void ClearSelection() { m_Pool.ClearSelection(); }
     void LabelInfoButton();
-    int ScrollRow() const;
-    GUIContentView* Content() const;
-    int RowOfView(const GUIObject* object) const;
     void OpenInfoTypePopup(bool dragSelect);
     void OpenOpenClosePopup(bool dragSelect);
     // A list button's press and release (pointer: the press opens with drag-select and the
@@ -132,22 +119,11 @@ private:
     // The tab buttons read whole picture records: the model's tab records are object records of
     // another (smaller) shape and are never handed to them.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
-    GUIMultiView* m_List = nullptr;
     RideListModel* m_Model = nullptr;
-    PoolRow m_Pool[POOL_MAX];
+    InfoRowPool<InfoPoolRow, POOL_MAX> m_Pool;
     int m_Layer = -1;
     int m_Tab = 0;
-    int m_PoolSize = 0;
-    int m_RowCount = 0;
-    int m_FirstRow = 0;
-    int m_ScrollRow = 0;
-    int m_LastScrollRow = 0;
-    int m_LastCount = -1;
-    int m_Selected = -1;
-    int m_SelectedRide = -1;
     int m_PopupOpener = -1;
-    bool m_Busy = false;
-    bool m_SnapRequest = false;
     float m_Width = BASE_WIDTH;
     float m_Height = BODY_HEIGHT;
     uint8_t m_Offered[RIDE_LIST_COLUMN_COUNT] = {};

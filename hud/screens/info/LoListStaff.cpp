@@ -53,6 +53,7 @@ constexpr float LABEL_SIZE = 0.65f;
 constexpr float UNIFORM_X = -12.0f;
 constexpr float LIST_Y = -50.0f;
 constexpr float END_MARGIN = 8.0f;
+constexpr int POOL_ROWS = 12;
 constexpr float TEXT_SIZE = 0.65f;
 constexpr float ARROW_SIZE = 12.0f;
 constexpr int SWATCH_REGION = 204;
@@ -69,12 +70,6 @@ constexpr int PATROL_CURSOR = 10;
 constexpr uint32_t NEAREST_PICK_MASK = 0x81001;
 constexpr float WARNING_SECONDS = 2.0f;
 
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float PATROL_TINT[4] = {0.25f, 0.5f, 1.0f, 1.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -246,18 +241,15 @@ void LoListStaff::BuildTab() {
     }
     if (g_GameSession != nullptr)
         m_Model = g_GameSession->BuildStaffList(m_Tab);
-    m_ScrollRow = m_LastScrollRow = 0;
     m_Width = BASE_WIDTH;
     m_Height = BODY_HEIGHT;
-    m_PoolSize = 12;
     LabelHire();
     BuildUniformButton();
 
     if (m_Frame.m_Body != nullptr) {
         const float listHeight = m_Height - 5.0f;
-        m_List = info_list_make_view(m_Layer, m_Frame.m_Main, m_Width - 4.0f, listHeight, LIST_Y - listHeight / 2.0f,
-                                     ARROW_SIZE, ROW_HEIGHT);
-        m_Widgets[SLOT_LIST] = m_List;
+        m_Widgets[SLOT_LIST] = m_Pool.Make(m_Layer, m_Frame.m_Main, m_Width - 4.0f, listHeight,
+                                           LIST_Y - listHeight / 2.0f, ARROW_SIZE, ROW_HEIGHT, POOL_ROWS, true);
     }
     FillRows();
     info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
@@ -268,18 +260,11 @@ void LoListStaff::BuildTab() {
 void LoListStaff::ReleaseTab() {
     if (m_PatrolMode)
         StopPatrolMode();
-    for (int i = 0; i < POOL_MAX; ++i)
-        DestroyRow(i);
-    m_RowCount = 0;
-    lo_box_destroy(m_List);
-    m_List = nullptr;
+    m_Pool.Release();
     m_Widgets[SLOT_LIST] = nullptr;
     lo_box_destroy(m_Widgets[SLOT_UNIFORM]);
     m_Widgets[SLOT_UNIFORM] = nullptr;
     m_SelectorOpener = -1;
-    m_LastCount = -1;
-    m_Selected = -1;
-    m_SelectedSprite = -1;
 }
 
 void LoListStaff::ReleaseWidgets() {
@@ -289,86 +274,50 @@ void LoListStaff::ReleaseWidgets() {
 
 // ---- Rows ------------------------------------------------------------------------------------------
 
-GUIContentView* LoListStaff::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
-
-int LoListStaff::ScrollRow() const { return info_list_scroll_row(Content(), ROW_HEIGHT); }
-
-void LoListStaff::DestroyRow(int i) {
-    PoolRow& row = m_Pool[i];
-    lo_box_destroy(row.m_View);
-    row = PoolRow{};
+void LoListStaff::PoolRow::ReleaseChildren() {
+    InfoPoolRow::ReleaseChildren();
+    lo_box_destroy(m_Patrol);
+    for (GUIView* work : m_Work)
+        lo_box_destroy(work);
 }
 
 void LoListStaff::FillRows() {
-    if (m_List == nullptr || g_GameSession == nullptr)
+    if (m_Pool.GetList() == nullptr || g_GameSession == nullptr)
         return;
     m_Model = g_GameSession->GetStaffListData();
     int total = m_Model != nullptr ? m_Model->m_Count : 0;
     total = total < 0 ? 0 : total > STAFF_LIST_MAX ? STAFF_LIST_MAX : total;
-    if (total == m_LastCount)
-        m_SnapRequest = false;
-    m_LastCount = total;
-    m_List->SetContentSize(m_Width - 4.0f, ROW_HEIGHT * float(total));
-
-    const int n = m_PoolSize < total ? m_PoolSize : total;
-    const int first = info_list_first_row(m_ScrollRow, n, total);
-    m_Model = g_GameSession->FillStaffListRows(first, n);
+    const InfoRowPage page = m_Pool.BeginFill(total);
+    m_Model = g_GameSession->FillStaffListRows(page.m_First, page.m_Count);
     int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
-    built = built < 0 ? 0 : built > n ? n : built;
+    built = built < 0 ? 0 : built > page.m_Count ? page.m_Count : built;
     built = built > STAFF_LIST_ROWS ? STAFF_LIST_ROWS : built;
     for (int i = 0; i < built; ++i)
-        BuildRow(i, first + i, m_Model->m_Rows[i]);
-    for (int i = built; i < POOL_MAX; ++i)
-        DestroyRow(i);
-    m_RowCount = built;
-    m_FirstRow = first;
+        BuildRow(i, page.m_First + i, m_Model->m_Rows[i]);
     g_GameSession->ClearStaffListChanges();
-
-    if (m_SnapRequest && total > 0 && built > 0)
-        if (GUIContentView* content = Content())
-            content->SnapToChild(m_Pool[built - 1].m_View, false);
-    m_SnapRequest = false;
-    FindSelection();
+    m_Pool.EndFill(built);
 }
 
 void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
-    PoolRow& row = m_Pool[i];
-    GUIContentView* content = Content();
-    if (content == nullptr)
-        return;
-    if (row.m_View == nullptr) {
-        row.m_View = info_list_row_view(m_Layer, content, ROW_NAME, i);
-        if (row.m_View == nullptr)
-            return;
-    } else {
-        lo_box_destroy(row.m_Name);
-        lo_box_destroy(row.m_Value);
-        lo_box_destroy(row.m_Patrol);
-        for (GUIView*& work : row.m_Work)
-            lo_box_destroy(work);
-    }
-    const GUIView* kept = row.m_View;
-    row = PoolRow{};
-    row.m_View = const_cast<GUIView*>(kept);
     const float r = ROW_HEIGHT;
     const float w = m_Width - 4.0f;
+    if (m_Pool.PrepareRow(i, position, ROW_NAME, w) == nullptr)
+        return;
+    PoolRow& row = m_Pool[i];
     const float f = 0.75f * r;
     // Room for the type's icons after the name: none, two orders, the patrol only, a costume.
     static constexpr float ICON_SLOTS[TAB_COUNT] = {0.0f, 2.0f, 4.0f, 3.0f};
     static constexpr int VALUE_SLOTS[TAB_COUNT] = {5, 3, 1, 2};
     const int type = m_Tab >= 0 && m_Tab < TAB_COUNT ? m_Tab : 0;
     const float e = 0.3f * w + 16.0f + ICON_SLOTS[type] * f;
-    row.m_View->SetSize(w, r);
-    row.m_View->SetPositionXY(0.0f, -float(position) * r - r / 2.0f);
-    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
-    row.m_Sprite = source.m_Sprite;
+    row.m_Item = source.m_Sprite;
 
     char name[STAFF_LIST_TEXT_BYTES];
     utf8_copy_bounded(name, sizeof name, source.m_Name);
-    row.m_Name = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
-                                    NAME_INK, name);
-    if (row.m_Name != nullptr)
-        fit_text_to_width(name, sizeof name, row.m_Name, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
+    row.m_Desc = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
+                                    info_row_name_ink(), name);
+    if (row.m_Desc != nullptr)
+        fit_text_to_width(name, sizeof name, row.m_Desc, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
 
     if ((source.m_Flags & STAFF_ROW_PATROL) != 0)
         row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", PATROL_REGION, e, f, PATROL_TINT);
@@ -391,40 +340,11 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     utf8_copy_bounded(action, sizeof action, source.m_Action);
     const float valueX = e + f * float(VALUE_SLOTS[type]) - 2.0f;
     row.m_Value = info_list_row_text(m_Layer, row.m_View, "ListVal", GUI_ANCHOR_LEFT, valueX, GUIText::JUSTIFY_LEFT,
-                                     VALUE_INK, action);
+                                     info_row_value_ink(false), action);
     if (row.m_Value != nullptr) {
         row.m_Value->SetMaxWidth(true, w - valueX - 4.0f);
         row.m_Value->SetAutoScale(true, 0.1f);
     }
-}
-
-int LoListStaff::RowOfView(const GUIObject* object) const { return info_list_row_of(m_Pool, m_RowCount, object); }
-
-void LoListStaff::ShowSelection() {
-    for (int i = 0; i < m_RowCount; ++i) {
-        PoolRow& row = m_Pool[i];
-        if (row.m_View == nullptr)
-            continue;
-        const bool selected = i == m_Selected;
-        const int position = m_FirstRow + i;
-        row.m_View->SetColorV(selected ? ROW_SELECTED : position % 2 == 0 ? ROW_EVEN : ROW_ODD);
-        if (row.m_Name != nullptr)
-            row.m_Name->SetColorV(selected ? SELECTED_INK : NAME_INK);
-        if (row.m_Value != nullptr)
-            row.m_Value->SetColorV(selected ? SELECTED_INK : VALUE_INK);
-    }
-}
-
-void LoListStaff::FindSelection() {
-    m_Selected = -1;
-    for (int i = 0; i < m_RowCount && m_SelectedSprite >= 0; ++i)
-        if (m_Pool[i].m_Sprite == m_SelectedSprite) {
-            m_Selected = i;
-            break;
-        }
-    if (m_Selected < 0)
-        m_SelectedSprite = -1;
-    ShowSelection();
 }
 
 // ---- Hiring and members' windows -------------------------------------------------------------------
@@ -633,29 +553,10 @@ void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
         }
         return;
     }
-    const int row = RowOfView(sender);
-    if (row < 0)
-        return;
-    switch (eventType) {
-    case GUI_EVENT_TOUCH_ENTER: m_Busy = true; break;
-    case GUI_EVENT_TOUCH_LEAVE: m_Busy = false; break;
-    case GUI_EVENT_PRESS:
-        m_Selected = row;
-        m_SelectedSprite = m_Pool[row].m_Sprite;
-        m_Busy = true;
-        ShowSelection();
-        BringToFront();
-        break;
-    case GUI_EVENT_RELEASE:
-        g_HudManager->PlayReleaseSoundPanned();
-        m_Selected = row;
-        m_SelectedSprite = m_Pool[row].m_Sprite;
-        // A tap ends with no leave: the release ends the drag too.
-        m_Busy = false;
-        ShowSelection();
-        OpenMemberWindow(m_SelectedSprite);
-        break;
-    default: break;
+    switch (m_Pool.OnRowEvent(m_Pool.RowOf(sender), eventType)) {
+    case InfoRowTouch::Pressed: BringToFront(); break;
+    case InfoRowTouch::Released: OpenMemberWindow(m_Pool.GetSelectedItem()); break;
+    case InfoRowTouch::None: break;
     }
 }
 
@@ -682,15 +583,8 @@ bool LoListStaff::Update(float dt) {
         return finished;
     if (m_SelectorOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorOpener]);
-    GUIContentView* content = Content();
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine != nullptr && content != nullptr && m_Frame.m_Root != nullptr) {
-        // The window changes layers as it is raised; the list's content goes with it.
-        const int layer = engine->GetGUIObjectLayer(m_Frame.m_Root);
-        if (layer >= 0 && engine->GetGUIObjectLayer(content) != layer)
-            engine->MoveGUIObjectToLayer(content, layer);
-    }
-    if (!m_Busy && g_GameSession != nullptr) {
+    info_follow_layer(m_Frame.m_Root, m_Pool.GetContent());
+    if (!m_Pool.IsHeld() && g_GameSession != nullptr) {
         const StaffListModel* model = g_GameSession->GetStaffListData();
         if (model != nullptr && (model->m_ListChanged != 0 || model->m_RowsChanged != 0 || model->m_Hired != 0 ||
                                  model->m_HireFailed != 0)) {
@@ -698,11 +592,9 @@ bool LoListStaff::Update(float dt) {
             g_GameSession->ClearStaffListChanges();
         }
     }
-    m_ScrollRow = ScrollRow();
-    if (m_ScrollRow != m_LastScrollRow) {
-        m_LastScrollRow = m_ScrollRow;
+    if (m_Pool.TakeScrollChange())
         FillRows();
-    }
+    HelixEngine* engine = HelixEngine::GetInstance();
     // The mouse where it hovers now (the HUD's own point is the last touch's).
     if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
         !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
@@ -717,13 +609,11 @@ void LoListStaff::ShowTabPictures() {
 }
 
 void LoListStaff::Refresh() {
-    if (IsFinished() || m_Busy)
+    if (IsFinished() || m_Pool.IsHeld())
         return;
     // A uniform colour set elsewhere comes with a refresh of every window.
     ShowTabPictures();
-    GUIContentView* content = Content();
-    if (content != nullptr && !content->IsPastMaxY(END_MARGIN, false))
-        m_SnapRequest = true;
+    m_Pool.FollowEndIfShown(END_MARGIN);
     FillRows();
 }
 
@@ -735,7 +625,7 @@ GUIObject* LoListStaff::GetRoot() { return m_Frame.m_Root; }
 
 GUIObject* LoListStaff::GetHighlightTarget() { return m_Frame.m_Main; }
 
-GUIObject* LoListStaff::GetDragView() { return Content(); }
+GUIObject* LoListStaff::GetDragView() { return m_Pool.GetContent(); }
 
 bool LoListStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 

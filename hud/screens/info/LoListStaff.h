@@ -16,6 +16,7 @@
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIContentView;
@@ -72,26 +73,25 @@ public:
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
     const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
-    int GetRowCount() const { return m_RowCount; }
-    int GetFirstRow() const { return m_FirstRow; }
+    int GetRowCount() const { return m_Pool.GetRowCount(); }
+    int GetFirstRow() const { return m_Pool.GetFirstRow(); }
     bool IsPatrolMode() const { return m_PatrolMode; }
-    GUIView* GetRow(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_View : nullptr; }
-    int GetRowSprite(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Sprite : -1; }
-    GUIText* GetRowName(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Name : nullptr; }
-    GUIText* GetRowValue(int i) const { return i >= 0 && i < m_RowCount ? m_Pool[i].m_Value : nullptr; }
+    GUIView* GetRow(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_View : nullptr; }
+    int GetRowSprite(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Item : -1; }
+    GUIText* GetRowName(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Desc : nullptr; }
+    GUIText* GetRowValue(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Value : nullptr; }
     // The picture record tab button i draws.
     const SpritePreviewRecord* GetTabPicture(int i) const {
         return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
     }
 
 private:
-    struct PoolRow {
-        GUIView* m_View = nullptr;
-        GUIText* m_Name = nullptr;
-        GUIText* m_Value = nullptr;
+    // A member's row (its item the member's sprite) with the patrol mark and the work icons.
+    struct PoolRow : InfoPoolRow {
         GUIView* m_Patrol = nullptr;
         GUIView* m_Work[WORK_ICONS] = {};
-        int m_Sprite = -1;
+
+        void ReleaseChildren();
     };
 
     bool NoMoney() const;
@@ -103,12 +103,6 @@ private:
     void PaintUniform(int colour);
     void FillRows();
     void BuildRow(int i, int position, const StaffListRow& row);
-    void DestroyRow(int i);
-    void ShowSelection();
-    void FindSelection();
-    int ScrollRow() const;
-    GUIContentView* Content() const;
-    int RowOfView(const GUIObject* object) const;
     void Hire();
     void OpenMemberWindow(int sprite);
     bool OnPatrolEvent(GUIObject* sender, int eventType);
@@ -126,22 +120,11 @@ private:
     // The tab buttons read whole picture records: the model's tab records are object records of
     // another (smaller) shape, made into pictures here and never handed to them.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
-    GUIMultiView* m_List = nullptr;
     StaffListModel* m_Model = nullptr;
-    PoolRow m_Pool[POOL_MAX];
+    InfoRowPool<PoolRow, POOL_MAX> m_Pool;
     int m_Layer = -1;
     int m_Tab = 0;
-    int m_PoolSize = 12;
-    int m_RowCount = 0;
-    int m_FirstRow = 0;
-    int m_ScrollRow = 0;
-    int m_LastScrollRow = 0;
-    int m_LastCount = -1;
-    int m_Selected = -1;
-    int m_SelectedSprite = -1;
     int m_SelectorOpener = -1;
-    bool m_Busy = false;
-    bool m_SnapRequest = false;
     bool m_PatrolMode = false;
     bool m_TapPending = false;
     float m_Width = BASE_WIDTH;

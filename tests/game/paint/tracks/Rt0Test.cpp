@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt0 : public TrackElementFixture {
-protected:
-    Rt0() : TrackElementFixture(0) {}
-};
+using Rt0 = TrackRideTypeFixture<0>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt10 : public TrackElementFixture {
-protected:
-    Rt10() : TrackElementFixture(10) {}
-};
+using Rt10 = TrackRideTypeFixture<10>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt11 : public TrackElementFixture {
-protected:
-    Rt11() : TrackElementFixture(11) {}
-};
+using Rt11 = TrackRideTypeFixture<11>;
 
 }  // namespace
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt13 : public TrackElementFixture {
-protected:
-    Rt13() : TrackElementFixture(13) {}
-};
+using Rt13 = TrackRideTypeFixture<13>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt15 : public TrackElementFixture {
-protected:
-    Rt15() : TrackElementFixture(15) {}
-};
+using Rt15 = TrackRideTypeFixture<15>;
 
 }  // namespace
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt16 : public TrackElementFixture {
-protected:
-    Rt16() : TrackElementFixture(16) {}
-};
+using Rt16 = TrackRideTypeFixture<16>;
 
 }  // namespace
 

@@ -12,10 +12,7 @@
 
 namespace {
 
-class Rt17 : public TrackElementFixture {
-protected:
-    Rt17() : TrackElementFixture(17) {}
-};
+using Rt17 = TrackRideTypeFixture<17>;
 
 // Refuses the session's first add from now on, by closing the pool for that one.
 struct RefuseFirstAdd {

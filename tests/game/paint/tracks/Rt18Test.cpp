@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt18 : public TrackElementFixture {
-protected:
-    Rt18() : TrackElementFixture(18) {}
-};
+using Rt18 = TrackRideTypeFixture<18>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt22 : public TrackElementFixture {
-protected:
-    Rt22() : TrackElementFixture(22) {}
-};
+using Rt22 = TrackRideTypeFixture<22>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 

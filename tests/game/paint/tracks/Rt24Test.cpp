@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt24 : public TrackElementFixture {
-protected:
-    Rt24() : TrackElementFixture(24) {}
-};
+using Rt24 = TrackRideTypeFixture<24>;
 
 }  // namespace
 

@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt25 : public TrackElementFixture {
-protected:
-    Rt25() : TrackElementFixture(25) {}
-};
+using Rt25 = TrackRideTypeFixture<25>;
 
 std::string S(uint32_t index) { return track_image("S", index); }
 std::string T(uint32_t index) { return track_image("T", index); }

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt42 : public TrackElementFixture {
-protected:
-    Rt42() : TrackElementFixture(42) {}
-};
+using Rt42 = TrackRideTypeFixture<42>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt44 : public TrackElementFixture {
-protected:
-    Rt44() : TrackElementFixture(44) {}
-};
+using Rt44 = TrackRideTypeFixture<44>;
 
 std::string image(const char* colour, uint32_t index) {
     char buf[32];

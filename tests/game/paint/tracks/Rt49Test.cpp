@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt49 : public TrackElementFixture {
-protected:
-    Rt49() : TrackElementFixture(49) {}
-};
+using Rt49 = TrackRideTypeFixture<49>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string P(uint32_t index) { return track_image("3", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt4 : public TrackElementFixture {
-protected:
-    Rt4() : TrackElementFixture(4) {}
-};
+using Rt4 = TrackRideTypeFixture<4>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt50 : public TrackElementFixture {
-protected:
-    Rt50() : TrackElementFixture(50) {}
-};
+using Rt50 = TrackRideTypeFixture<50>;
 
 }  // namespace
 

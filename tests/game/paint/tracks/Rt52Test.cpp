@@ -12,10 +12,7 @@
 
 namespace {
 
-class Rt52 : public TrackElementFixture {
-protected:
-    Rt52() : TrackElementFixture(52) {}
-};
+using Rt52 = TrackRideTypeFixture<52>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt53 : public TrackElementFixture {
-protected:
-    Rt53() : TrackElementFixture(53) {}
-};
+using Rt53 = TrackRideTypeFixture<53>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt54 : public TrackElementFixture {
-protected:
-    Rt54() : TrackElementFixture(54) {}
-};
+using Rt54 = TrackRideTypeFixture<54>;
 
 }  // namespace
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt59 : public TrackElementFixture {
-protected:
-    Rt59() : TrackElementFixture(59) {}
-};
+using Rt59 = TrackRideTypeFixture<59>;
 
 std::string image(const char* colour, uint32_t index) {
     char buf[32];

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt5 : public TrackElementFixture {
-protected:
-    Rt5() : TrackElementFixture(5) {}
-};
+using Rt5 = TrackRideTypeFixture<5>;
 
 // The diagonal pieces' entry tiles leave the general support as it was.
 const TrackPaintSweepOptions RT5_SWEEP = {

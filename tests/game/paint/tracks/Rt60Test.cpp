@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt60 : public TrackElementFixture {
-protected:
-    Rt60() : TrackElementFixture(60) {}
-};
+using Rt60 = TrackRideTypeFixture<60>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -11,10 +11,7 @@
 
 namespace {
 
-class Rt61 : public TrackElementFixture {
-protected:
-    Rt61() : TrackElementFixture(61) {}
-};
+using Rt61 = TrackRideTypeFixture<61>;
 
 }  // namespace
 

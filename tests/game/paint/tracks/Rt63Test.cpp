@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt63 : public TrackElementFixture {
-protected:
-    Rt63() : TrackElementFixture(63) {}
-};
+using Rt63 = TrackRideTypeFixture<63>;
 
 struct Shape {
     int m_Type, m_Tiles;

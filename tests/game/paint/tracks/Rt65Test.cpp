@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt65 : public TrackElementFixture {
-protected:
-    Rt65() : TrackElementFixture(65) {}
-};
+using Rt65 = TrackRideTypeFixture<65>;
 
 }  // namespace
 

@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt66 : public TrackElementFixture {
-protected:
-    Rt66() : TrackElementFixture(66) {}
-};
+using Rt66 = TrackRideTypeFixture<66>;
 
 // Refuses the session's n-th add from now on (1-based), by closing the pool for that one.
 struct RefuseAdd {

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt67 : public TrackElementFixture {
-protected:
-    Rt67() : TrackElementFixture(67) {}
-};
+using Rt67 = TrackRideTypeFixture<67>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 

@@ -11,10 +11,7 @@
 
 namespace {
 
-class Rt69 : public TrackElementFixture {
-protected:
-    Rt69() : TrackElementFixture(69) {}
-};
+using Rt69 = TrackRideTypeFixture<69>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 

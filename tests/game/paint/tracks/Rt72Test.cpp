@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt72 : public TrackElementFixture {
-protected:
-    Rt72() : TrackElementFixture(72) {}
-};
+using Rt72 = TrackRideTypeFixture<72>;
 
 }  // namespace
 

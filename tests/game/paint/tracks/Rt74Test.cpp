@@ -11,10 +11,7 @@
 
 namespace {
 
-class Rt74 : public TrackElementFixture {
-protected:
-    Rt74() : TrackElementFixture(74) {}
-};
+using Rt74 = TrackRideTypeFixture<74>;
 
 std::string image(const char* colour, uint32_t index) {
     char buf[32];

@@ -10,10 +10,7 @@
 
 namespace {
 
-class Rt75 : public TrackElementFixture {
-protected:
-    Rt75() : TrackElementFixture(75) {}
-};
+using Rt75 = TrackRideTypeFixture<75>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt76 : public TrackElementFixture {
-protected:
-    Rt76() : TrackElementFixture(76) {}
-};
+using Rt76 = TrackRideTypeFixture<76>;
 
 }  // namespace
 

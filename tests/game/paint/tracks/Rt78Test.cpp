@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt78 : public TrackElementFixture {
-protected:
-    Rt78() : TrackElementFixture(78) {}
-};
+using Rt78 = TrackRideTypeFixture<78>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt79 : public TrackElementFixture {
-protected:
-    Rt79() : TrackElementFixture(79) {}
-};
+using Rt79 = TrackRideTypeFixture<79>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt86 : public TrackElementFixture {
-protected:
-    Rt86() : TrackElementFixture(86) {}
-};
+using Rt86 = TrackRideTypeFixture<86>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt87 : public TrackElementFixture {
-protected:
-    Rt87() : TrackElementFixture(87) {}
-};
+using Rt87 = TrackRideTypeFixture<87>;
 
 }  // namespace
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-class Rt8 : public TrackElementFixture {
-protected:
-    Rt8() : TrackElementFixture(8) {}
-};
+using Rt8 = TrackRideTypeFixture<8>;
 
 std::string T(uint32_t index) { return track_image("T", index); }
 std::string S(uint32_t index) { return track_image("S", index); }

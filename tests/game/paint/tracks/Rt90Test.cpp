@@ -8,10 +8,7 @@
 
 namespace {
 
-class Rt90 : public TrackElementFixture {
-protected:
-    Rt90() : TrackElementFixture(90) {}
-};
+using Rt90 = TrackRideTypeFixture<90>;
 
 }  // namespace
 

@@ -97,3 +97,10 @@ protected:
 
     int m_RideType;
 };
+
+// The fixture of one ride type's tests: `using Rt13 = TrackRideTypeFixture<13>;`.
+template <int RIDE_TYPE>
+class TrackRideTypeFixture : public TrackElementFixture {
+protected:
+    TrackRideTypeFixture() : TrackElementFixture(RIDE_TYPE) {}
+};

@@ -219,3 +219,29 @@ TEST_F(TrackPaintReuse, ASharedRowIsItsSourcesQuad) {
         EXPECT_EQ(Mark(3, d, 4), 0);
     }
 }
+
+namespace {
+
+// Gentle up (4) and the large right turn (17) with their own painters, the gentle down (10) with
+// a row of its own: with their reverses the turn's left hand (16) comes as the turn turned, and
+// 10 keeps its row.
+constexpr TrackPaintRow OWN_ROWS[] = {track_row(4, ONE), track_row(17, SEVEN), track_row(10, DIRECT)};
+constexpr auto WITH_REVERSES = track_rows_with_reverses<OWN_ROWS>();
+using ReversesExpansion = TrackPaintExpansion<WITH_REVERSES>;
+
+}  // namespace
+
+TEST_F(TrackPaintReuse, RowsTakeTheirTilesFromThePaintersAndTheirReversesFromTheTypes) {
+    static_assert(OWN_ROWS[1].m_Tiles == 7 && OWN_ROWS[0].m_Tiles == 1);
+    ASSERT_EQ(WITH_REVERSES.size(), 4u);
+    const TrackPaintRow& added = WITH_REVERSES[3];
+    EXPECT_EQ(added.m_Type, 16);
+    EXPECT_EQ(added.m_Source, 17);
+    EXPECT_EQ(added.m_Shift, TRACK_TYPE_FACTS[16].m_ReverseShift);
+    RideTypePaintRowGuard guard(85, &ReversesExpansion::DECLARATION);
+    SetRideType(85);
+    EXPECT_EQ(Mark(10, 1, 0), 601);
+    // Tile s of 16 in direction d is tile m7[s] of 17 in direction d + 1.
+    EXPECT_EQ(Mark(16, 0, 0), 300 + 7 * 1 + TRACK_MAP_M7.m_Tiles[0]);
+    EXPECT_EQ(Mark(16, 3, 6), 300 + 7 * 0 + TRACK_MAP_M7.m_Tiles[6]);
+}

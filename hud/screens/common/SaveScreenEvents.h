@@ -1,0 +1,44 @@
+#pragma once
+// How the save screens (a park, a ride design, the editor's files) read an event: the panel's
+// buttons click on a press and sound on their release, a press on a picker row begins the
+// long-press hold, a release answers the replace and delete questions, the delete/rename
+// pop-up, the picker's backdrop and a tap on a row the list takes. The screen acts on the
+// answer: the files, names and lists are its own.
+
+class GUIObject;
+class GUIView;
+struct SaveScreenHold;
+
+// The prefixes a screen's replace and delete questions and its delete/rename pop-up answer
+// under.
+struct SaveScreenPrompts {
+    const char* m_Replace;
+    const char* m_Delete;
+    const char* m_Popup;
+};
+
+// What the screen does: the hold began on a row (show it chosen), a question's yes, the panel's
+// name button (the picker, again), keyboard, Save or Cancel, the backdrop (the picker closes and
+// the name button goes off), the pop-up's entries, a tap on a row (its name taken, the picker
+// closed).
+enum class SaveScreenAction {
+    None,
+    RowPressed,
+    ReplaceYes,
+    DeleteYes,
+    ShowPicker,
+    Keyboard,
+    Save,
+    Cancel,
+    ClosePicker,
+    Delete,
+    Rename,
+    TakeRow,
+};
+
+// `panel` is the screen's panel slots as save_screen_store_panel stored them (Cancel only
+// `withCancel`), `backdrop` the picker's backdrop (null when closed), `row` the sender's picker
+// row (-1: none) and `rowView` its view. The sounds are played here.
+SaveScreenAction save_screen_event(GUIObject* const* panel, bool withCancel, GUIObject* backdrop,
+                                   const SaveScreenPrompts& prompts, SaveScreenHold& hold, int row, GUIView* rowView,
+                                   GUIObject* sender, int eventType);
