@@ -6,13 +6,16 @@
 // paths, food and drink stalls and toilets, staff, the gate open with a fee and guests
 // arriving at both spawn points, 5,000 guests who queue, ride, buy and leave; it refuses to
 // run when the last window of its warm-up finds the park not busy (measure_busy). Each is
-// run to a steady state first. The counters give the mean, median and 99th percentile tick
-// and the floor in microseconds, the mean's ratio to the floor, the real-time factor (a tick
-// is 25 ms of play) and each tick slot's share of the tick in percent; the active park adds
+// run to a steady state first. The counters give the mean, least, median, 99th percentile and
+// greatest tick and the floor in microseconds, the mean's ratio to the floor, the real-time
+// factor (a tick is 25 ms of play) and each tick slot's share of the tick in percent; the active park adds
 // its guests by state, its queues, its trains by status, and its riders and purchases and
 // arrivals per 1,000 ticks.
 // With PW_TICK_HASH=N in the environment the active park runs N more ticks after warming up
 // and prints a hash of its whole state: a change meant to save time only prints the same line.
+// With PW_EVERY_TICK=1 the guests' thought and previous-ride timers count every tick (the
+// reference form) instead of being owed and worked out when due; counters_owed_% gives the
+// guests that owe counts at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +44,7 @@
 #include "game/peeps/guest.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_tick_bits.h"
 #include "game/rides/ride.h"
@@ -168,7 +172,9 @@ void time_ticks(benchmark::State& state, void (*between)()) {
     const double tick_us = total_us / n;
     const double floor_us = std::chrono::duration<double, std::micro>(floor).count() / n;
     state.counters["tick_us"] = tick_us;
+    state.counters["min_us"] = ticks_us.front();
     state.counters["median_us"] = ticks_us[ticks_us.size() / 2];
+    state.counters["max_us"] = ticks_us.back();
     state.counters["p99_us"] = ticks_us[std::min(ticks_us.size() - 1, ticks_us.size() * 99 / 100)];
     state.counters["floor_us"] = floor_us;
     state.counters["ratio"] = floor_us > 0 ? tick_us / floor_us : 0;
@@ -371,6 +377,8 @@ bool build_active_park() {
 }
 
 void BM_ActiveParkTick(benchmark::State& state) {
+    // PW_EVERY_TICK=1 runs the guests' counters in the every-tick form, the reference.
+    peep_counters_set_lazy(std::getenv("PW_EVERY_TICK") == nullptr);
     if (!build_active_park())
         return state.SkipWithError("the busy park could not be built");
     if (!s_Busy.m_NotBusy.empty())
@@ -412,6 +420,11 @@ void BM_ActiveParkTick(benchmark::State& state) {
         }
     });
     state.counters["thoughts_to_age_%"] = guests ? 100.0 * thinking / guests : 0.0;
+    // Guests whose counters the lazy form owes now (0 in the every-tick form).
+    int owing = 0;
+    for (const PeepCounterEntry& e : g_PeepCounters.m_Entries)
+        owing += e.m_Owed != 0 ? 1 : 0;
+    state.counters["counters_owed_%"] = guests ? 100.0 * owing / guests : 0.0;
     state.counters["idle_guests_%"] = guests ? 100.0 * idle / guests : 0.0;
 }
 BENCHMARK(BM_ActiveParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -56,8 +56,10 @@ struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
     double m_HudDraws = 0, m_HudPixels = 0;        // the HUD's draw calls and their pixels on screen
     double m_OpaqueDraws = 0, m_OpaquePixels = 0;  // of those, drawn with blending off
+    double m_OneColourPixels = 0;                  // of those, textured draws of one colour drawn plain
     double m_Covered = 0, m_Cut = 0;               // widgets' draws left out as covered, and cut
     double m_Parts = 0;                            // frames drawn without their covered parts
+    double m_Holes = 0;                            // frame parts drawn around a hole
     double m_Palettes = 0, m_PalettesKept = 0;     // palettes written, and found kept, in the frame
     double m_Bitmaps = 0;                          // park bitmaps written to a texture in the frame
     int m_Frames = 0;
@@ -102,10 +104,12 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     s.m_HudPixels += double(stats.m_Pixels);
     s.m_OpaqueDraws += double(stats.m_OpaqueDraws);
     s.m_OpaquePixels += double(stats.m_OpaquePixels);
+    s.m_OneColourPixels += double(stats.m_OneColourPixels);
     if (const GUIManager* gui = engine->GetGUIManager()) {
         s.m_Covered += gui->GetCoveredDraws();
         s.m_Cut += gui->GetCutDraws();
         s.m_Parts += gui->GetCoveredParts();
+        s.m_Holes += gui->GetHoleCuts();
     }
     view->FinishDraw();
     glFinish();
@@ -371,7 +375,8 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
             s.m_OpaqueDraws += t.m_OpaqueDraws, s.m_OpaquePixels += t.m_OpaquePixels;
-            s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts;
+            s.m_OneColourPixels += t.m_OneColourPixels;
+            s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts, s.m_Holes += t.m_Holes;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
         }
         sum.m_Open = r.m_Open;
@@ -392,9 +397,11 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "hud_screens"] = s.m_HudPixels / n / (double(width) * height);
         state.counters[p + "opaque_draws"] = s.m_OpaqueDraws / n;
         state.counters[p + "opaque_screens"] = s.m_OpaquePixels / n / (double(width) * height);
+        state.counters[p + "one_colour_screens"] = s.m_OneColourPixels / n / (double(width) * height);
         state.counters[p + "covered"] = s.m_Covered / n;
         state.counters[p + "cut"] = s.m_Cut / n;
         state.counters[p + "part_cut"] = s.m_Parts / n;
+        state.counters[p + "hole_cut"] = s.m_Holes / n;
         state.counters[p + "palettes"] = s.m_Palettes / n;
         state.counters[p + "palettes_kept"] = s.m_PalettesKept / n;
         state.counters[p + "bitmaps"] = s.m_Bitmaps / n;

@@ -168,7 +168,8 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
 
 void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, int height) {
     m_OpaqueBlocks.clear();
-    const int bytes = format == TEXTURE_FORMAT_RGBA8888 ? 4 : 0;
+    m_OneColourBlocks.clear();
+    const int bytes = format == TEXTURE_FORMAT_RGBA8888 ? 4 : format == TEXTURE_FORMAT_RGB888 ? 3 : 0;
     const bool solid = format == TEXTURE_FORMAT_RGB565 || format == TEXTURE_FORMAT_RGB888;
     if (pixels == nullptr || (bytes == 0 && !solid))
         return;
@@ -176,33 +177,48 @@ void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, i
     const size_t count = size_t(columns) * size_t(rows);
     m_OpaqueBlocks.assign((count + 7) / 8, solid ? 0xFF : 0x00);
     m_OpaqueColumns = columns, m_OpaqueRows = rows, m_OpaqueWidth = width, m_OpaqueHeight = height;
-    if (solid)
+    if (bytes == 0)
         return;
-    // A block row at a time: a column stays set while every alpha seen in it is 255.
+    // A block row at a time: a column stays set while every alpha seen in it is 255, and
+    // stays one colour while every texel equals its first.
     const auto* p = static_cast<const uint8_t*>(pixels);
-    std::vector<uint8_t> blockOpaque(static_cast<size_t>(columns));
+    const auto texel = [&](int x, int y) {
+        const uint8_t* t = p + (size_t(y) * size_t(width) + size_t(x)) * size_t(bytes);
+        return uint32_t(t[0]) | uint32_t(t[1]) << 8 | uint32_t(t[2]) << 16 | uint32_t(bytes == 4 ? t[3] : 255) << 24;
+    };
+    std::vector<uint8_t> blockOpaque(static_cast<size_t>(columns)), blockOne(static_cast<size_t>(columns));
+    std::vector<uint32_t> blockColour(static_cast<size_t>(columns));
     for (int by = 0; by < rows; ++by) {
         std::fill(blockOpaque.begin(), blockOpaque.end(), uint8_t(1));
-        const int y1 = std::min(height, (by + 1) * OPAQUE_BLOCK);
-        for (int y = by * OPAQUE_BLOCK; y < y1; ++y) {
-            const uint8_t* row = p + size_t(y) * size_t(width) * 4;
+        std::fill(blockOne.begin(), blockOne.end(), uint8_t(1));
+        const int y0 = by * OPAQUE_BLOCK, y1 = std::min(height, y0 + OPAQUE_BLOCK);
+        for (int bx = 0; bx < columns; ++bx)
+            blockColour[size_t(bx)] = texel(bx * OPAQUE_BLOCK, y0);
+        for (int y = y0; y < y1; ++y) {
             for (int bx = 0; bx < columns; ++bx) {
                 const int x0 = bx * OPAQUE_BLOCK, x1 = std::min(width, x0 + OPAQUE_BLOCK);
-                uint8_t all = 1;
-                for (int x = x0; x < x1; ++x)
-                    all &= uint8_t(row[size_t(x) * 4 + 3] == 255);
+                const uint32_t first = blockColour[size_t(bx)];
+                uint8_t all = 1, one = 1;
+                for (int x = x0; x < x1; ++x) {
+                    const uint32_t t = texel(x, y);
+                    all &= uint8_t(t >> 24 == 255);
+                    one &= uint8_t(t == first);
+                }
                 blockOpaque[size_t(bx)] &= all;
+                blockOne[size_t(bx)] &= one;
             }
         }
         for (int bx = 0; bx < columns; ++bx)
             if (blockOpaque[size_t(bx)]) {
                 const size_t bit = size_t(by) * size_t(columns) + size_t(bx);
                 m_OpaqueBlocks[bit / 8] |= uint8_t(1u << (bit % 8));
+                if (blockOne[size_t(bx)])
+                    m_OneColourBlocks.push_back(OneColourBlock{uint32_t(bit), blockColour[size_t(bx)]});
             }
     }
 }
 
-bool DataTexture::IsAreaOpaque(float u0, float v0, float u1, float v1) const {
+bool DataTexture::BlocksRead(float u0, float v0, float u1, float v1, int (&blocks)[4]) const {
     if (m_OpaqueBlocks.empty())
         return false;
     const float w = float(m_OpaqueWidth), h = float(m_OpaqueHeight);
@@ -212,14 +228,47 @@ bool DataTexture::IsAreaOpaque(float u0, float v0, float u1, float v1) const {
     const float fy0 = std::floor(std::min(v0, v1) * h) - 1.0f, fy1 = std::ceil(std::max(v0, v1) * h) + 1.0f;
     if (!(fx0 >= 0.0f) || !(fy0 >= 0.0f) || !(fx1 < w) || !(fy1 < h))
         return false;
-    const int bx0 = int(fx0) / OPAQUE_BLOCK, bx1 = int(fx1) / OPAQUE_BLOCK;
-    const int by0 = int(fy0) / OPAQUE_BLOCK, by1 = int(fy1) / OPAQUE_BLOCK;
-    for (int by = by0; by <= by1; ++by)
-        for (int bx = bx0; bx <= bx1; ++bx) {
+    blocks[0] = int(fx0) / OPAQUE_BLOCK, blocks[2] = int(fx1) / OPAQUE_BLOCK;
+    blocks[1] = int(fy0) / OPAQUE_BLOCK, blocks[3] = int(fy1) / OPAQUE_BLOCK;
+    return true;
+}
+
+bool DataTexture::IsAreaOpaque(float u0, float v0, float u1, float v1) const {
+    int b[4];
+    if (!BlocksRead(u0, v0, u1, v1, b))
+        return false;
+    for (int by = b[1]; by <= b[3]; ++by)
+        for (int bx = b[0]; bx <= b[2]; ++bx) {
             const size_t bit = size_t(by) * size_t(m_OpaqueColumns) + size_t(bx);
             if (!(m_OpaqueBlocks[bit / 8] & (1u << (bit % 8))))
                 return false;
         }
+    return true;
+}
+
+bool DataTexture::IsAreaOneColour(float u0, float v0, float u1, float v1, uint8_t (&rgba)[4]) const {
+    int b[4];
+    if (m_OneColourBlocks.empty() || !BlocksRead(u0, v0, u1, v1, b) ||
+        int64_t(b[2] - b[0] + 1) * int64_t(b[3] - b[1] + 1) > 4096)
+        return false;
+    uint32_t colour = 0;
+    for (int by = b[1]; by <= b[3]; ++by) {
+        // The row's blocks lie one after another in the sorted list.
+        const uint32_t first = uint32_t(by) * uint32_t(m_OpaqueColumns) + uint32_t(b[0]);
+        auto it = std::lower_bound(m_OneColourBlocks.begin(), m_OneColourBlocks.end(), first,
+                                   [](const OneColourBlock& block, uint32_t at) { return block.m_Block < at; });
+        for (int bx = b[0]; bx <= b[2]; ++bx, ++it) {
+            const uint32_t at = uint32_t(by) * uint32_t(m_OpaqueColumns) + uint32_t(bx);
+            if (it == m_OneColourBlocks.end() || it->m_Block != at)
+                return false;
+            if (by == b[1] && bx == b[0])
+                colour = it->m_Colour;
+            else if (it->m_Colour != colour)
+                return false;
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        rgba[c] = uint8_t(colour >> (8 * c));
     return true;
 }
 

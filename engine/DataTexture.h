@@ -95,8 +95,15 @@ public:
     // uploaded whole from RGBA or RGB pixels and not since changed or mipmapped; false
     // otherwise. The HUD leaves out what such pixels cover.
     bool IsAreaOpaque(float u0, float v0, float u1, float v1) const;
+    // Whether every texel a linear sample inside the rectangle can read is one and the same
+    // opaque colour, and which (red, green, blue, alpha bytes). Known as IsAreaOpaque is, for
+    // areas of up to 4096 blocks.
+    bool IsAreaOneColour(float u0, float v0, float u1, float v1, uint8_t (&rgba)[4]) const;
     // Pixels written by other means than CreateGLTexture: nothing is known to be opaque.
-    void ForgetOpacity() { m_OpaqueBlocks.clear(); }
+    void ForgetOpacity() {
+        m_OpaqueBlocks.clear();
+        m_OneColourBlocks.clear();
+    }
 
     int GetRegionCount() const { return m_RegionCount; }
     uint32_t GetGLName() const { return m_GLName; }
@@ -146,6 +153,15 @@ private:
     static constexpr int OPAQUE_BLOCK = 4;
     void BuildOpacity(const void* pixels, uint32_t format, int width, int height);
     std::vector<uint8_t> m_OpaqueBlocks;
+    // The opaque blocks whose texels are all one colour, by block index (row by row), with
+    // that colour (bytes in memory order); few in a sheet of pictures, so kept sparse.
+    struct OneColourBlock {
+        uint32_t m_Block;
+        uint32_t m_Colour;
+    };
+    std::vector<OneColourBlock> m_OneColourBlocks;
+    // The blocks a linear sample inside the rectangle can read; false when not known.
+    bool BlocksRead(float u0, float v0, float u1, float v1, int (&blocks)[4]) const;
     int m_OpaqueColumns = 0, m_OpaqueRows = 0, m_OpaqueWidth = 0, m_OpaqueHeight = 0;
     bool m_DeferredExtents = false;
 };

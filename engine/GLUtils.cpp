@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -224,33 +225,63 @@ void batch_draw_held() {
     b.m_Vertices = 0;
 }
 
+// An opaque draw of texels all of one colour, as the one colour it comes out in (texel times
+// the draw's colour): drawn plain, it fills the same pixels without reading the texture. Only
+// where every channel of the product lies well away from half-way between two byte values: the
+// texel the rasteriser reads is not exactly the byte over 255, and a product half-way (a white
+// texel times 0.5) may round either way.
+bool draw_one_colour(int count, const HXShader* shader, const DataTexture* texture, float (&colour)[4]) {
+    const float* uv = shader->m_pTexCoords;
+    float u0 = uv[0], v0 = uv[1], u1 = u0, v1 = v0;
+    for (int i = 1; i < count; ++i) {
+        u0 = std::min(u0, uv[i * 2]), u1 = std::max(u1, uv[i * 2]);
+        v0 = std::min(v0, uv[i * 2 + 1]), v1 = std::max(v1, uv[i * 2 + 1]);
+    }
+    uint8_t texel[4];
+    if (!texture->IsAreaOneColour(u0, v0, u1, v1, texel) || texel[3] != 255)
+        return false;
+    for (int c = 0; c < 4; ++c) {
+        colour[c] = float(texel[c]) / 255.0f * shader->m_pColor[c];
+        const float bytes = colour[c] * 255.0f;
+        if (std::fabs(bytes - std::floor(bytes) - 0.5f) < 0.02f)
+            return false;
+    }
+    return true;
+}
+
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
-bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut) {
+bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
     DrawBatch& b = s_Batch;
     if (!b.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
         shader->m_pMVP == nullptr || shader->m_pColor == nullptr || s_Blend < 0)
         return false;
-    const bool textured = shader->m_Kind == KIND_TEX_COLOR;
+    bool textured = shader->m_Kind == KIND_TEX_COLOR;
     if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
                  : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
         return false;
     if (!(primitive == 0 && count == 4) && !(primitive == 1 && count % 3 == 0))
         return false;
+    const bool opaque = draw_is_opaque(primitive, count, shader, texture);
+    float plain[4];
+    const bool oneColour = textured && opaque && draw_one_colour(count, shader, texture, plain);
+    if (oneColour)
+        textured = false;
+    const int kind = textured ? KIND_TEX_COLOR : KIND_UNI_COLOR;
     const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
     if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
         return false;
     const uint32_t name = textured ? texture->GetGLName() : 0;
-    const bool opaque = draw_is_opaque(primitive, count, shader, texture);
-    if (b.m_Vertices > 0 && (b.m_Kind != shader->m_Kind || b.m_Texture != name || b.m_Blend != s_Blend ||
-                             b.m_Opaque != opaque || std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
+    if (b.m_Vertices > 0 && (b.m_Kind != kind || b.m_Texture != name || b.m_Blend != s_Blend || b.m_Opaque != opaque ||
+                             std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
         batch_draw_held();
     if (b.m_Vertices == 0) {
-        b.m_Kind = shader->m_Kind;
+        b.m_Kind = kind;
         b.m_Texture = name;
         b.m_Blend = s_Blend;
         b.m_Opaque = opaque;
         std::memcpy(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP);
     }
+    const float* colour = oneColour ? plain : shader->m_pColor;
     // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
     static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
     const int n = primitive == 0 ? 6 : count;
@@ -263,10 +294,11 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             b.m_TexCoords.push_back(shader->m_pTexCoords[v * 2 + 1]);
         }
         for (int c = 0; c < 4; ++c)
-            b.m_Colors.push_back(shader->m_pColor[c]);
+            b.m_Colors.push_back(colour[c]);
     }
     b.m_Vertices += n;
     *opaqueOut = opaque;
+    *plainOut = oneColour;
     return true;
 }
 
@@ -296,12 +328,13 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         engine_log("GLUtilsDrawWithShader: %d vertices asked for, the shader holds %d", count, shader->m_NumVerts);
         count = shader->m_NumVerts;
     }
-    bool opaque = false;
-    if (s_Batch.m_On && batch_take(primitive, count, shader, texture, &opaque)) {
+    bool opaque = false, plain = false;
+    if (s_Batch.m_On && batch_take(primitive, count, shader, texture, &opaque, &plain)) {
         if (s_DrawStats != nullptr) {
             const uint64_t pixels = draw_pixels(shader, primitive, count);
             s_DrawStats->m_Pixels += pixels;
             s_DrawStats->m_OpaquePixels += opaque ? pixels : 0;
+            s_DrawStats->m_OneColourPixels += plain ? pixels : 0;
         }
         return;
     }

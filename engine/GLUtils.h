@@ -35,15 +35,17 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
 struct GLDrawStats {
     uint64_t m_Draws = 0;
     uint64_t m_Pixels = 0;
-    uint64_t m_OpaqueDraws = 0;   // of m_Draws, those drawn with blending off
-    uint64_t m_OpaquePixels = 0;  // of m_Pixels, those drawn with blending off
+    uint64_t m_OpaqueDraws = 0;      // of m_Draws, those drawn with blending off
+    uint64_t m_OpaquePixels = 0;     // of m_Pixels, those drawn with blending off
+    uint64_t m_OneColourPixels = 0;  // of m_OpaquePixels, textured draws of one colour drawn plain
 };
 void gl_utils_set_draw_stats(GLDrawStats* stats);
 
 // Opaque draws, in the widgets' pass: a draw of those kinds whose every pixel comes out at
 // alpha 1 (one colour at alpha 1, alone or times texels all opaque where its samples read, with
 // the alpha or premultiplied blend) is drawn with blending off: the same pixels, without
-// reading what lies under them.
+// reading what lies under them. One whose texels are all one colour (the centre of a panel) is
+// drawn as that colour times its own, without the texture: the same pixels, no texel read.
 //
 // Batching, for the widgets' pass: while joining is on, draws of the plain texture-colour and
 // plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) that

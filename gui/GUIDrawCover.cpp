@@ -215,6 +215,62 @@ GUIScreenRect cut_by(GUIScreenRect r, const std::vector<GUIScreenRect>& covers) 
     return r;
 }
 
+// The pixels `r` reaches, outwards, and those wholly inside it, inwards (x0, y0, x1, y1).
+void pixels_around(const GUIScreenRect& r, int32_t (&out)[4]) {
+    const float limit = float(1 << 29);
+    out[0] = int32_t(std::clamp(std::floor(r.m_X0), -limit, limit));
+    out[1] = int32_t(std::clamp(std::floor(r.m_Y0), -limit, limit));
+    out[2] = int32_t(std::clamp(std::ceil(r.m_X1), -limit, limit));
+    out[3] = int32_t(std::clamp(std::ceil(r.m_Y1), -limit, limit));
+}
+void pixels_inside(const GUIScreenRect& r, int32_t (&out)[4]) {
+    const float limit = float(1 << 29);
+    out[0] = int32_t(std::clamp(std::ceil(r.m_X0), -limit, limit));
+    out[1] = int32_t(std::clamp(std::ceil(r.m_Y0), -limit, limit));
+    out[2] = int32_t(std::clamp(std::floor(r.m_X1), -limit, limit));
+    out[3] = int32_t(std::clamp(std::floor(r.m_Y1), -limit, limit));
+}
+
+// `r` (already cut by the covers that span it) less the hole the largest cover over its middle
+// makes, as up to four scissors that do not overlap: above, below, left and right of the
+// pixels wholly inside the cover, which it fills opaque later. Worth the draws it adds when
+// the hole is a quarter of the rectangle or more and at least 128 x 128 pixels; the count of
+// scissors, or 0.
+int pieces_around_a_hole(const GUIScreenRect& r, const std::vector<GUIScreenRect>& covers, int32_t (&out)[4][4]) {
+    int32_t outer[4];
+    pixels_around(r, outer);
+    const int64_t area = int64_t(outer[2] - outer[0]) * int64_t(outer[3] - outer[1]);
+    int32_t best[4] = {};
+    int64_t bestArea = 0;
+    for (const GUIScreenRect& c : covers) {
+        const GUIScreenRect in = intersect(c, r);
+        if (in.Empty())
+            continue;
+        int32_t hole[4];
+        pixels_inside(in, hole);
+        const int64_t a = int64_t(std::max(0, hole[2] - hole[0])) * int64_t(std::max(0, hole[3] - hole[1]));
+        if (a > bestArea) {
+            bestArea = a;
+            std::copy(hole, hole + 4, best);
+        }
+    }
+    if (bestArea * 4 < area || bestArea < 128 * 128)
+        return 0;
+    const int32_t bands[4][4] = {
+        {outer[0], outer[1], outer[2], best[1]},  // above the hole, the whole width
+        {outer[0], best[3], outer[2], outer[3]},  // below it
+        {outer[0], best[1], best[0], best[3]},    // left of it
+        {best[2], best[1], outer[2], best[3]},    // right of it
+    };
+    int count = 0;
+    for (const auto& b : bands)
+        if (b[2] > b[0] && b[3] > b[1]) {
+            out[count][0] = b[0], out[count][1] = b[1], out[count][2] = b[2] - b[0], out[count][3] = b[3] - b[1];
+            ++count;
+        }
+    return count;
+}
+
 bool same(const GUIScreenRect& a, const GUIScreenRect& b) {
     return a.m_X0 == b.m_X0 && a.m_Y0 == b.m_Y0 && a.m_X1 == b.m_X1 && a.m_Y1 == b.m_Y1;
 }
@@ -329,6 +385,7 @@ void GUIManager::FindCoveredWidgets() {
     m_CoveredDraws = 0;
     m_CutDraws = 0;
     m_CoveredParts = 0;
+    m_HoleCuts = 0;
     if (++m_LastDrawPass == 0)
         m_LastDrawPass = 1;
     m_DrawPass = m_LastDrawPass;
@@ -369,12 +426,17 @@ void GUIManager::FindCoveredWidgets() {
             // may be drawn apart from the others, under a scissor of its own.
             const uint16_t bit = uint16_t(1u << it->m_Part);
             const GUIScreenRect left = drawn.Empty() || under_a_cover(drawn) ? GUIScreenRect{} : cut_by(drawn, covers);
+            auto* frame = static_cast<GUIFrameView*>(widget);
             if (left.Empty()) {
                 widget->m_CoverParts = uint16_t(widget->m_CoverParts | bit);
-            } else if (!same(left, drawn)) {
-                auto* frame = static_cast<GUIFrameView*>(widget);
+            } else if (const int pieces = pieces_around_a_hole(left, covers, frame->m_coverPartScissor[it->m_Part])) {
                 frame->m_coverCutParts = uint16_t(frame->m_coverCutParts | bit);
-                scissor_around(left, frame->m_coverPartScissor[it->m_Part]);
+                frame->m_coverPartPieces[it->m_Part] = uint8_t(pieces);
+                ++m_HoleCuts;
+            } else if (!same(left, drawn)) {
+                frame->m_coverCutParts = uint16_t(frame->m_coverCutParts | bit);
+                frame->m_coverPartPieces[it->m_Part] = 1;
+                scissor_around(left, frame->m_coverPartScissor[it->m_Part][0]);
             }
         } else if (it->m_Part == -2) {
             // The frame's parts are all behind it here.

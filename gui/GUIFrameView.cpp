@@ -205,7 +205,8 @@ uint16_t GUIFrameView::OpaqueParts() const {
 
 void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut, uint16_t opaque) {
     // Parts do not overlap, so the whole ones go in one draw (the opaque ones in another) and
-    // each cut one in its own, under its scissor; the triangles are those of the whole frame.
+    // each cut one in its own, once under each of its scissors (which do not overlap either);
+    // the triangles are those of the whole frame.
     float verts[GUIXML::NINE_SLICE_FLOATS], uvs[GUIXML::NINE_SLICE_FLOATS];
     const float* ownVerts = m_frameShader->m_pVertices;
     const float* ownUVs = m_frameShader->m_pTexCoords;
@@ -231,11 +232,13 @@ void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut
     for (int part = 0; part < PART_COUNT; ++part) {
         if (!(cut & (1u << part)) || (covered & (1u << part)) || m_pManager == nullptr)
             continue;
-        const int32_t* s = m_coverPartScissor[part];
-        m_pManager->PushScissor();
-        m_pManager->SetScissorRect(s[0], s[1], s[2], s[3]);
-        draw(uint16_t(1u << part));
-        m_pManager->PopScissor();
+        for (int piece = 0; piece < m_coverPartPieces[part] && piece < COVER_PIECES; ++piece) {
+            const int32_t* s = m_coverPartScissor[part][piece];
+            m_pManager->PushScissor();
+            m_pManager->SetScissorRect(s[0], s[1], s[2], s[3]);
+            draw(uint16_t(1u << part));
+            m_pManager->PopScissor();
+        }
     }
     m_frameShader->m_pVertices = ownVerts;
     m_frameShader->m_pTexCoords = ownUVs;

@@ -117,9 +117,12 @@ protected:
     // How deep the bottom, left, right and top edge parts are opaque (a share of each one's
     // thickness, from the centre), for the texture and UVs they were found for.
     float m_coverDepth[4] = {};
-    // Of this draw pass: the parts drawn alone, each cut to its scissor (x, y, width, height).
+    // Of this draw pass: the parts drawn alone, each cut to up to four scissors that do not
+    // overlap (x, y, width, height): what is left of it around a cover over its middle.
+    static constexpr int COVER_PIECES = 4;
     uint16_t m_coverCutParts = 0;
-    int32_t m_coverPartScissor[PART_COUNT][4] = {};
+    uint8_t m_coverPartPieces[PART_COUNT] = {};
+    int32_t m_coverPartScissor[PART_COUNT][COVER_PIECES][4] = {};
     const DataTexture* m_coverDepthTexture = nullptr;
     bool m_coverDepthKnown = false;
     float m_frameDrawColor[4] = {};    // colour of the last frame draw

@@ -74,6 +74,8 @@ public:
     int32_t GetCutDraws() const { return m_CutDraws; }
     // Frames drawn without some of their parts.
     int32_t GetCoveredParts() const { return m_CoveredParts; }
+    // Frame parts drawn around the hole a cover over their middle makes.
+    int32_t GetHoleCuts() const { return m_HoleCuts; }
     // A live top-level widget in draw bounds with CanDraw: its scissor, itself, its children.
     virtual void DrawObject(int32_t slot, int32_t layer);
     // Records of touch slots 0..7 (other indices are not recorded): the flag bit, the position
@@ -329,5 +331,5 @@ private:
     uint32_t m_DrawPass = 0;                                  // nonzero while drawing
     uint32_t m_LastDrawPass = 0;                              // counts passes
     bool m_LeaveOutCovered = true;
-    int32_t m_CoveredDraws = 0, m_CutDraws = 0, m_CoveredParts = 0;
+    int32_t m_CoveredDraws = 0, m_CutDraws = 0, m_CoveredParts = 0, m_HoleCuts = 0;
 };

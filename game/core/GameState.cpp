@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_tick_bits.h"
 
@@ -38,4 +39,5 @@ void game_state_clear() {
     std::memset(&g_GameState, 0, sizeof(g_GameState));
     peep_name_order_reset();
     peep_tick_bits_drop();
+    peep_counters_reset();
 }

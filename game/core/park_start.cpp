@@ -31,6 +31,7 @@
 #include "game/paint/palette.h"
 #include "game/paint/view_renderer.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_tick_bits.h"
@@ -101,6 +102,7 @@ bool restore_front_end(bool copy) {
         std::memcpy(&g_GameState, s_Snapshot.m_Block, sizeof(GameState));
     peep_name_order_reset();
     peep_tick_bits_drop();
+    peep_counters_reset();
     game_mode_set_editor_flags(EDITOR_MODE_TITLE_PARK);
     map_rebuild_tile_pointers();
     sprite_rebuild_spatial_hash();
@@ -261,6 +263,7 @@ bool game_front_end_snapshot() {
     // The restore rebuilds the tile index from the store's order, so the store must be in
     // tile order first: a park built by commands keeps its later elements at the end.
     map_defragment_elements();
+    peep_counters_settle_all();
     std::memcpy(block, &g_GameState, sizeof(GameState));
     s_Snapshot.m_Block = block;
     s_Snapshot.m_Generation = g_GameMemory->Generation();

@@ -8,6 +8,7 @@
 #include "game/core/game_text.h"
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_tick_bits.h"
 
@@ -270,6 +271,7 @@ SpriteRecord* sprite_allocate(uint32_t flags) {
     }
 
     SpriteRecord& sprite = slots()[head];
+    peep_counters_forget(head);
     // Nothing of the slot's last use stays: what a new sprite holds must not depend on
     // whether a save has cleared the free slots since.
     const SpriteRecord links = sprite;
@@ -345,8 +347,12 @@ void sprite_remove(SpriteRecord* sprite) {
     int index = checked_slot(sprite);
     if (index < 0)
         return;
-    if (sprite->m_Kind == SPRITE_KIND_PERSON)
+    if (sprite->m_Kind == SPRITE_KIND_PERSON) {
+        // The freed slot keeps the record's last bytes, counted up to now.
+        peep_counters_settle(*sprite);
         guest_trail_clear(sprite);
+    }
+    peep_counters_forget(size_t(index));
     sprite_move_to_list(sprite, SPRITE_LIST_FREE);
     user_string_free(sprite->m_NameId);
     sprite->m_Kind = SPRITE_KIND_FREE;
@@ -365,6 +371,7 @@ int sprite_spare_count() {
 void sprite_pool_reset() {
     peep_name_order_reset();
     peep_tick_bits_drop();
+    peep_counters_reset();
     g_GameState.m_Park.m_Head.m_Flags &= ~PARK_FLAG_EXTENDED_SPRITES;
     std::memset(slots(), 0, sizeof(SpriteRecord) * SPRITE_SLOT_COUNT);
     SpritePoolState& state = pool();
@@ -555,6 +562,7 @@ void sprite_pool_repair() {
 bool sprite_pool_after_load() {
     peep_name_order_reset();
     peep_tick_bits_drop();
+    peep_counters_reset();
     bool sound = sprite_pool_check();
     if (!sound) {
         engine_log("Sprite pool from the file is inconsistent");

@@ -27,6 +27,7 @@
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_types.h"
 #include "game/rides/ride.h"
@@ -241,6 +242,7 @@ bool read_map() {
 bool read_state_block(uint32_t park_bytes) {
     const bool large = (park_file_session().m_Header.m_Flags & PARK_FILE_FLAG_LARGE_SPRITES) != 0;
     const uint32_t slots = large ? SPRITE_SLOT_COUNT : SPRITE_BASE_SLOT_COUNT;
+    peep_counters_reset();  // the records read over owe nothing
     if (!read_exact(&g_GameState.m_StateWord, 4 + slots * 256 + park_bytes))
         return false;
     if (!large)
@@ -456,6 +458,7 @@ bool qds_block_step(int* percent, int* error, int* result) {
     case Step::Date: *result = date_step(percent, error); return true;
     case Step::Map: *result = map_step(percent, error); return true;
     case Step::State:
+        peep_counters_reset();  // the records read over owe nothing
         *result = read_exact(&g_GameState.m_StateWord, PARK_FILE_STATE_BYTES)
                       ? advance(Step::Trails, percent, error)
                       : fail_load(error, FILE_ERROR_BAD_FILE, "the sprite and state block is damaged");

@@ -32,6 +32,7 @@
 #include "game/map/plugin_selection.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"
@@ -127,6 +128,7 @@ void stamp_format_word() {
 
 // Step 0 of both savers, after the saver's own work.
 void prepare_state() {
+    peep_counters_settle_all();
     peep_pickup_cancel_for_save();
     map_defragment_elements();
     sprite_rebuild_spatial_hash();
@@ -455,6 +457,7 @@ int game_save_step(int* percent, int* error) {
         return park_file_provider().m_GameSaveStep(percent, error);
     if (step_without_file(ParkFileJob::GameSave, percent, error))
         return 0;
+    peep_counters_settle_all();  // the steps write the live records
     ParkFileSession& s = park_file_session();
     switch (s.m_Step) {
     case 0:
@@ -511,6 +514,7 @@ int scenario_save_step(int* percent, int* error) {
         return park_file_provider().m_ScenarioSaveStep(percent, error);
     if (step_without_file(ParkFileJob::ScenarioSave, percent, error))
         return 0;
+    peep_counters_settle_all();  // the steps write the live records
     ParkFileSession& s = park_file_session();
     ParkState& park = g_GameState.m_Park;
     switch (s.m_Step) {

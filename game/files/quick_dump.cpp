@@ -24,6 +24,7 @@
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/peeps/guest_trail.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_pickup.h"
 
 namespace {
@@ -386,6 +387,7 @@ void store_view() {
 // What a save does to the state before writing it; with a snapshot block the sprite
 // slots are copied into it in the same pass.
 void prepare_state(uint8_t* copy) {
+    peep_counters_settle_all();
     map_defragment_elements();
     if (copy) {
         sprite_save_upkeep_into(reinterpret_cast<SpriteRecord*>(copy + offsetof(GameState, m_Sprites)));

@@ -20,6 +20,7 @@
 #include "game/paint/drawing_target.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_tick_bits.h"
 #include "game/rides/ride_table.h"
@@ -206,6 +207,7 @@ int track_design_measure() {
     // Neither copy nor the scratch store needs clearing first: each is written whole, or
     // read only where written.
     std::unique_ptr<GameState> state(new GameState);
+    peep_counters_settle_all();
     std::memcpy(state.get(), &g_GameState, sizeof(GameState));
     auto grid = std::make_unique<TileGrid>(g_TileGrid);
     constexpr size_t count = s_ScratchStoreBytes / sizeof(TileElement);
@@ -232,6 +234,7 @@ int track_design_measure() {
     std::memcpy(&g_GameState, state.get(), sizeof(GameState));
     peep_name_order_reset();
     peep_tick_bits_drop();
+    peep_counters_reset();
     g_TileGrid = *grid;
     return ok;
 }

@@ -17,6 +17,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_buy.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_lost.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_ride_visit.h"
@@ -382,6 +383,7 @@ void count_visit(Ride& ride, bool sale) {
 }
 
 void refuse_stall(Peep& p, Ride& ride, int index) {
+    peep_counters_settle(p);
     p.m_PreviousRide = uint8_t(index);
     p.m_PreviousRideTimer = 0;
     peep_tick_bits_note(p);

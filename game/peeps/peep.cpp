@@ -22,6 +22,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_choice.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_pathfind.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int SOUND_EXPLOSION = 14;
 constexpr uint32_t HUD_PERSON_CODE = 8;
-constexpr int PREVIOUS_RIDE_FORGET_TICKS = 720;
 constexpr uint8_t GAME_MODE_EDITORS = 0x0E;
 constexpr uint8_t RIDE_TYPE_MUSIC_A = 33;
 constexpr uint8_t RIDE_TYPE_MUSIC_B = 25;
@@ -600,20 +600,9 @@ void guest_update_tick(Peep& peep) {
     // The side bits say which of the colder lines (thoughts, previous ride, flags) this
     // person needs; a clear bit means its field is empty.
     const uint8_t bits = peep_tick_bits(*peep_sprite(peep));
-    if (peep.m_PeepType == PEEP_TYPE_GUEST) {
-        if (bits & PEEP_TICK_PREVIOUS_RIDE) {
-            if (peep.m_PreviousRide != RIDE_INDEX_NONE) {
-                if (peep.m_PreviousRideTimer < 0xFFFF)
-                    ++peep.m_PreviousRideTimer;
-                if (peep.m_PreviousRideTimer >= PREVIOUS_RIDE_FORGET_TICKS)
-                    peep.m_PreviousRide = RIDE_INDEX_NONE;
-            }
-            if (peep.m_PreviousRide == RIDE_INDEX_NONE)
-                peep_tick_bits_clear(*peep_sprite(peep), PEEP_TICK_PREVIOUS_RIDE);
-        }
-        if (bits & PEEP_TICK_THOUGHTS)
-            peep_thoughts_age(peep);
-    }
+    // The thought and previous-ride timers: counted now, or only owed in the lazy form.
+    if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS)))
+        peep_counters_visit(peep, *peep_sprite(peep));
     const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
     int gain = peep.m_Energy;
     if (peep.m_Energy <= 94 && queuing)

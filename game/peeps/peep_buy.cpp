@@ -14,6 +14,7 @@
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_thought.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/peep_walk.h"
@@ -249,6 +250,7 @@ void peep_forget_need_thoughts(Peep& guest, int ride_type) {
         need = 20;
     if (need < 0)
         return;
+    peep_counters_settle(guest);
     for (int i = 0; i < PEEP_THOUGHT_SLOTS && guest.m_Thoughts[i].m_Type != PEEP_THOUGHT_NONE;) {
         if (guest.m_Thoughts[i].m_Type != need) {
             ++i;

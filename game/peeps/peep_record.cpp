@@ -5,6 +5,7 @@
 #include "game/core/GameState.h"
 #include "game/core/le_fields.h"
 #include "game/core/sprite.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_tick_bits.h"
 
 static_assert(sizeof(Peep) == sizeof(SpriteRecord));
@@ -27,24 +28,46 @@ namespace {
 
 bool in_record(int offset, int width) { return offset >= 0 && offset + width <= int(sizeof(SpriteRecord)); }
 
+// The previous ride and the thoughts, whose timers the lazy form may owe.
+constexpr int COUNTED_FIRST = int(offsetof(Peep, m_PreviousRide));
+constexpr int COUNTED_END = int(offsetof(Peep, m_Thoughts) + sizeof(Peep::m_Thoughts));
+
+// Before a field there is read or written, the record gets what it owes.
+void settle_for(const SpriteRecord& peep, int offset, int width) {
+    if (offset < COUNTED_END && offset + width > COUNTED_FIRST)
+        peep_counters_settle(peep);
+}
+
 const uint8_t* bytes(const SpriteRecord& peep) { return reinterpret_cast<const uint8_t*>(&peep); }
 uint8_t* bytes(SpriteRecord& peep) { return reinterpret_cast<uint8_t*>(&peep); }
 
 }  // namespace
 
-uint8_t peep_field_u8(const SpriteRecord& peep, int offset) { return in_record(offset, 1) ? bytes(peep)[offset] : 0; }
+uint8_t peep_field_u8(const SpriteRecord& peep, int offset) {
+    if (!in_record(offset, 1))
+        return 0;
+    settle_for(peep, offset, 1);
+    return bytes(peep)[offset];
+}
 
 uint16_t peep_field_u16(const SpriteRecord& peep, int offset) {
-    return in_record(offset, 2) ? read_le16(bytes(peep) + offset) : 0;
+    if (!in_record(offset, 2))
+        return 0;
+    settle_for(peep, offset, 2);
+    return read_le16(bytes(peep) + offset);
 }
 
 uint32_t peep_field_u32(const SpriteRecord& peep, int offset) {
-    return in_record(offset, 4) ? read_le32(bytes(peep) + offset) : 0;
+    if (!in_record(offset, 4))
+        return 0;
+    settle_for(peep, offset, 4);
+    return read_le32(bytes(peep) + offset);
 }
 
 void peep_set_field_u8(SpriteRecord& peep, int offset, uint8_t value) {
     if (!in_record(offset, 1))
         return;
+    settle_for(peep, offset, 1);
     bytes(peep)[offset] = value;
     peep_tick_bits_note(peep);
 }
@@ -52,6 +75,7 @@ void peep_set_field_u8(SpriteRecord& peep, int offset, uint8_t value) {
 void peep_set_field_u16(SpriteRecord& peep, int offset, uint16_t value) {
     if (!in_record(offset, 2))
         return;
+    settle_for(peep, offset, 2);
     write_le16(bytes(peep) + offset, value);
     peep_tick_bits_note(peep);
 }
@@ -59,6 +83,7 @@ void peep_set_field_u16(SpriteRecord& peep, int offset, uint16_t value) {
 void peep_set_field_u32(SpriteRecord& peep, int offset, uint32_t value) {
     if (!in_record(offset, 4))
         return;
+    settle_for(peep, offset, 4);
     write_le32(bytes(peep) + offset, value);
     peep_tick_bits_note(peep);
 }

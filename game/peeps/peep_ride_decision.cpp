@@ -1,5 +1,6 @@
 // A guest's decision at a ride, a stall or a facility, and the books of a ride visit.
 #include "game/peeps/peep_ride_decision.h"
+#include "game/peeps/peep_counters.h"
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ struct Decision {
     }
     int RefuseAndRemember() {
         if (!m_Thinking) {
+            peep_counters_settle(m_Guest);
             m_Guest.m_PreviousRide = uint8_t(m_Index);
             m_Guest.m_PreviousRideTimer = 0;
             peep_tick_bits_note(m_Guest);

@@ -1,4 +1,5 @@
 #include "game/peeps/peep_thought.h"
+#include "game/peeps/peep_counters.h"
 
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
@@ -35,6 +36,7 @@ uint8_t peep_thought_action(int type) {
 }
 
 void peep_insert_thought(Peep& guest, uint8_t type, uint8_t argument) {
+    peep_counters_settle(guest);
     if (type != PEEP_THOUGHT_RANDOM)
         guest_trail_add_event(guest, TRAIL_THOUGHT_EVENT + type, argument);
     const uint8_t action = peep_thought_action(type);

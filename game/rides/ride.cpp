@@ -33,6 +33,13 @@ int tile_world_y(uint16_t tile) { return (tile >> 8) * MAP_TILE_SIZE; }
 
 bool is_stall_or_facility(const Ride& ride) { return ride_type_is_stall_or_facility(ride.m_Type); }
 
+// A tower's one station at its foot is both ends of its back-and-forth run: the cabin climbs to
+// the top of the tower and comes back down to it (the tower's sections hold no station).
+bool shuttles_within_a_tower(const Ride& ride) {
+    const RideTypeLayoutEntry* layout = ride_type_layout(ride.m_Type);
+    return layout != nullptr && layout->m_Kind == RIDE_LAYOUT_TOWER;
+}
+
 bool one_station_only(const Ride& ride) {
     return ride.m_Mode == MODE_SINGLE_RUN || ride.m_Mode == MODE_LAUNCH || ride.m_Mode == MODE_SINGLE_STATION_RUN ||
            ride.m_Mode == MODE_POWERED_LAUNCH || ride.m_Type == TYPE_RACING_CIRCUIT || ride.m_Type == TYPE_MINI_GOLF;
@@ -142,7 +149,7 @@ int ride_check_station_count(int ride) {
         stations += start != RIDE_TILE_NONE ? 1 : 0;
     if (one_station_only(*r) && stations > 1)
         return fail(TEXT_ONE_STATION_ONLY);
-    if (r->m_Mode == MODE_BACK_AND_FORTH && stations < 2)
+    if (r->m_Mode == MODE_BACK_AND_FORTH && stations < 2 && !(stations == 1 && shuttles_within_a_tower(*r)))
         return fail(TEXT_NEEDS_TWO_STATIONS);
     return 1;
 }

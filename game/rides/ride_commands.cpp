@@ -1,5 +1,6 @@
 // Ride commands.
 #include "game/rides/ride_commands.h"
+#include "game/peeps/peep_counters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -451,6 +452,7 @@ void guests_forget_ride(int ride) {
             p.m_TargetRide = RIDE_INDEX_NONE;
         if (p.m_FavouriteRide == ride)
             p.m_FavouriteRide = RIDE_INDEX_NONE;
+        peep_counters_settle(p);
         for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i) {
             if (p.m_Thoughts[i].m_Type == PEEP_THOUGHT_NONE)
                 break;

@@ -70,6 +70,11 @@ SpriteRecord* sp(Vehicle* v) { return reinterpret_cast<SpriteRecord*>(v); }
 
 bool flat_mode(int m) { return m == 13 || m == 14 || (m >= 16 && m <= 22) || (m >= 24 && m <= 30) || m == 32; }
 bool tower_mode(int m) { return m == 6 || m == 7 || m == 31 || m == 33; }
+// A ride on a tower layout: its car runs up the tower from the one station at its foot.
+bool tower_ride(const Ride& r) {
+    const RideTypeLayoutEntry* layout = ride_type_layout(r.m_Type);
+    return layout != nullptr && layout->m_Kind == RIDE_LAYOUT_TOWER;
+}
 bool launch_mode(int m) { return m == 3 || m == 6 || m == 23 || m == 35 || m == 36; }
 bool block_mode(int m) { return m == 34 || m == 36; }
 bool seat_pair_mode(int m) { return m == 17 || m == 18; }
@@ -194,7 +199,8 @@ void update_moving_to_end(Ride& r, Vehicle* head) {
         head->m_SubState = 0;
         return;
     }
-    if (tower_mode(r.m_Mode)) {
+    // A tower's car (the lift's cabin too, which runs back and forth) settles at the tower's foot.
+    if (tower_mode(r.m_Mode) || tower_ride(r)) {
         if (head->m_Velocity < -CREEP) {
             head->m_Velocity += std::abs(head->m_Velocity) / 16;
             head->m_Acceleration = 0;
@@ -736,6 +742,10 @@ void update_arriving(Ride& r, Vehicle* head) {
         return;
     }
     head->m_UpdateFlags &= ~VEHICLE_UPDATE_LAST_LAP;
+    // Back and forth on a tower, the one station at its foot is both ends of the run: the car,
+    // back down, leaves it upwards again (backwards it would only meet the tower's foot).
+    if (r.m_Mode == 4 && tower_ride(r))
+        head->m_UpdateFlags &= ~VEHICLE_UPDATE_BACKWARDS;
     head->m_Velocity = 0;
     vehicle_set_status(head, VEHICLE_STATUS_UNLOADING);
     head->m_SubState = 0;

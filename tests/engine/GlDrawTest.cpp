@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/DataTexture.h"
 #include "engine/GLUtils.h"
 #include "engine/HXShader.h"
+#include "engine/HXShaderTexColor.h"
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
 #include "engine/iPhoneEAGLView.h"
@@ -235,5 +237,81 @@ TEST(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
         EXPECT_EQ(stats.m_OpaquePixels > 0, c.opaque);
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
         EXPECT_TRUE(rgba_near(gl.PixelAt(10, 10), c.r, c.g, c.b, c.a));
+    }
+}
+
+// While joining, an opaque draw whose texels are all one colour is drawn as that colour times
+// its own, without the texture, where the bytes cannot round otherwise: every pixel is the one
+// drawn textured (joining off), tints whose product falls half-way between two bytes included.
+TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
+    HeadlessEngine gl;
+    // Left half one colour, right half a gradient; one column of white and one of black.
+    uint8_t pixels[32 * 32 * 4];
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            uint8_t* p = pixels + (y * 32 + x) * 4;
+            const uint8_t left[4] = {200, 100, 50, 255}, right[4] = {uint8_t(x * 7), uint8_t(y * 5), 90, 255};
+            std::memcpy(p, x < 16 ? left : right, 4);
+        }
+    DataTexture texture, white, black;
+    ASSERT_TRUE(texture.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    uint8_t rgba[4];
+    EXPECT_TRUE(texture.IsAreaOneColour(0.1f, 0.1f, 0.4f, 0.9f, rgba));
+    EXPECT_EQ(rgba[0], 200);
+    EXPECT_FALSE(texture.IsAreaOneColour(0.1f, 0.1f, 0.5f, 0.9f, rgba));  // reads the gradient
+    EXPECT_FALSE(texture.IsAreaOneColour(0.6f, 0.1f, 0.9f, 0.9f, rgba));
+    std::memset(pixels, 255, sizeof pixels);
+    ASSERT_TRUE(white.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    for (int i = 0; i < 32 * 32; ++i)
+        pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = 0;
+    ASSERT_TRUE(black.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    const float v[8] = {3.3f, 4.6f, 47.5f, 4.6f, 3.3f, 40.2f, 47.5f, 40.2f};  // off the pixel grid
+    const float leftUV[8] = {0.1f, 0.1f, 0.4f, 0.1f, 0.1f, 0.9f, 0.4f, 0.9f};
+    const float rightUV[8] = {0.6f, 0.1f, 0.9f, 0.1f, 0.6f, 0.9f, 0.9f, 0.9f};
+    float mvp[16];
+    MthMatrix_ToMatrix44(screen_projection(), mvp);
+    struct Case {
+        const char* what;
+        DataTexture* texture;
+        const float* uv;
+        float colour[4];
+        bool plain;
+    };
+    const Case cases[] = {
+        {"one colour, untinted", &texture, leftUV, {1, 1, 1, 1}, true},
+        {"one colour, tinted", &texture, leftUV, {0.75f, 0.7f, 0.655f, 1}, true},
+        {"a product half-way between bytes", &texture, leftUV, {0.3025f, 1, 1, 1}, false},
+        {"white texels, tinted", &white, leftUV, {0.6f, 0.45f, 0.36f, 1}, true},
+        {"white texels, a tint half-way", &white, leftUV, {0.5f, 0.45f, 0.36f, 1}, false},
+        {"black texels", &black, leftUV, {0.5f, 0.3f, 0.36f, 1}, true},
+        {"a gradient", &texture, rightUV, {0.75f, 0.7f, 0.65f, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t plainPixels[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            gl.Fill(1, 0, 1, 1);
+            HXShaderTexColor shader;
+            shader.m_pVertices = v;
+            shader.m_NumComponents = 2;
+            shader.m_NumVerts = 4;
+            shader.m_pTexCoords = c.uv;
+            shader.m_pColor = c.colour;
+            shader.m_pMVP = mvp;
+            GLDrawStats stats;
+            gl_utils_set_draw_stats(&stats);
+            gl_utils_batch_join(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, c.texture);
+            gl.Engine()->DrawWithShader(0, 4, &shader, c.texture);
+            gl_utils_batch_join(false);
+            gl_utils_batch_flush();
+            gl_utils_set_draw_stats(nullptr);
+            plainPixels[join] = stats.m_OneColourPixels;
+            ASSERT_TRUE(gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(plainPixels[0], 0u);
+        EXPECT_EQ(plainPixels[1] > 0, c.plain);
+        EXPECT_TRUE(frames[0] == frames[1]) << "the plain draw changed pixels";
     }
 }

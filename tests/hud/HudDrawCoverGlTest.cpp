@@ -71,6 +71,7 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     EXPECT_EQ(Gui()->GetCoveredDraws() + Gui()->GetCutDraws() + Gui()->GetCoveredParts(), 0);
     const std::vector<uint8_t> light = Frame(true, "covered_left_out", &covered);
     const int left = Gui()->GetCoveredDraws(), cut = Gui()->GetCutDraws(), parts = Gui()->GetCoveredParts();
+    const int holes = Gui()->GetHoleCuts();
     const std::vector<uint8_t> again = Frame(false, "all_again", &after);
     ASSERT_FALSE(all.empty());
     const int width = Engine()->GetConfig().m_ScreenWidth;
@@ -85,5 +86,9 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     EXPECT_EQ(before.m_OpaqueDraws, 0u);
     EXPECT_GT(covered.m_OpaqueDraws, 0u);
     EXPECT_GT(covered.m_OpaquePixels, covered.m_Pixels / 4);
+    // Panel centres of one colour drawn plain, and window bodies drawn around the panels over them.
+    EXPECT_EQ(before.m_OneColourPixels, 0u);
+    EXPECT_GT(covered.m_OneColourPixels, covered.m_OpaquePixels / 4);
+    EXPECT_GT(holes, 0);
     EXPECT_EQ(Differences(all, light, width), "");
 }

@@ -40,6 +40,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ListArrows.h"
 #include "hud/screens/construction/HudRide.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
@@ -159,6 +160,37 @@ double sheet_ink(const DataTexture* texture, int index) {
             inked += png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8 ? 1 : 0;
         }
     return total > 0 ? double(inked) / total : 0.0;
+}
+
+// The part of a sheet's region that has ink, as shares of the region across (u) and down (v).
+bool sheet_ink_box(const DataTexture* texture, int index, float box[4]) {
+    const PngReadBack* png = s_Sheets.Get(texture);
+    if (png == nullptr || index < 0 || index >= texture->GetRegionCount())
+        return false;
+    const DataTextureRegion* r = texture->GetRegion(index);
+    const int pw = int(png->m_Width), ph = int(png->m_Height);
+    const int x0 = int(r->m_Corners[0] * float(pw) + 0.5f), x1 = int(r->m_Corners[2] * float(pw) + 0.5f);
+    const int ya = int(r->m_Corners[5] * float(ph) + 0.5f), yb = int(r->m_Corners[1] * float(ph) + 0.5f);
+    const int left = std::min(x0, x1), right = std::max(x0, x1), top = std::min(ya, yb), bottom = std::max(ya, yb);
+    if (right <= left || bottom <= top)
+        return false;
+    int u0 = right, u1 = left - 1, v0 = bottom, v1 = top - 1;
+    for (int y = std::max(top, 0); y < std::min(bottom, ph); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, pw); ++x)
+            if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8) {
+                u0 = std::min(u0, x);
+                u1 = std::max(u1, x);
+                v0 = std::min(v0, y);
+                v1 = std::max(v1, y);
+            }
+    if (u1 < u0)
+        return false;
+    const float w = float(right - left), h = float(bottom - top);
+    box[0] = float(u0 - left) / w;
+    box[1] = float(v0 - top) / h;
+    box[2] = float(u1 + 1 - left) / w;
+    box[3] = float(v1 + 1 - top) / h;
+    return true;
 }
 
 // Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
@@ -364,6 +396,7 @@ protected:
         CensusOptions options;
         options.m_CapShare = CapShare();
         options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+        options.m_InkBox = &sheet_ink_box;
         return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
     }
 
@@ -704,3 +737,106 @@ TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);
+
+namespace {
+
+// A list's scroll arrows drawn over a plain backdrop: each points away from the list, towards
+// the content it hides (they pointed inwards once, the way the list had already shown).
+class HudScrollArrows : public HudHarness {
+protected:
+    HudScrollArrows() {
+        m_Options.m_Gl = true;
+        m_Options.m_ScreenWidth = 640;
+        m_Options.m_ScreenHeight = 480;
+    }
+    // Arrow-coloured pixels of the arrow's box on each half across its pointing axis: the
+    // mark's point is on the side with fewer.
+    struct Halves {
+        int m_Out = 0, m_In = 0;
+    };
+    Halves Count(const std::vector<uint8_t>& frame, GUIObject* arrow, bool vertical, bool outIsHigh) {
+        MthVector2 min{0, 0}, max{0, 0};
+        arrow->GetClipBounds(&min, &max);
+        Halves h;
+        const float mid = vertical ? (min.y + max.y) / 2.0f : (min.x + max.x) / 2.0f;
+        for (int y = int(min.y); y < int(max.y); ++y)
+            for (int x = int(min.x); x < int(max.x); ++x) {
+                const uint8_t* p = FramePixel(frame, x, y);
+                if (p == nullptr || std::abs(p[0] - 51) > 16 || std::abs(p[1] - 38) > 16 || std::abs(p[2] - 26) > 16)
+                    continue;
+                const bool high = (vertical ? float(y) : float(x)) >= mid;
+                (high == outIsHigh ? h.m_Out : h.m_In) += 1;
+            }
+        return h;
+    }
+};
+
+}  // namespace
+
+TEST_F(HudScrollArrows, EachPointsAwayFromItsList) {
+    Hud()->GetResourceManager()->LoadResources();
+    static constexpr float INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+    struct Case {
+        const char* m_What;
+        bool m_Vertical;
+        bool m_Beside;  // the arrows beside the list (the scenario picker's and the options'), not in it
+    };
+    const Case cases[] = {{"a list's own, up and down", true, false},
+                          {"a list's own, left and right", false, false},
+                          {"beside a list, up and down", true, true},
+                          {"beside a list, left and right", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        GUIView* backdrop = GUIView::FromObject(Gui()->SpawnObject(GUITYPE_VIEW, 0));
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->SetSizeScaled(false, false, 640.0f, 480.0f);
+        backdrop->SetPositionXYScaled(320.0f, 240.0f, false, false);
+        backdrop->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+        GUIMultiView* list = GUIMultiView::FromObject(Gui()->SpawnObject(GUITYPE_MULTI_VIEW, 0));
+        ASSERT_NE(list, nullptr);
+        list->SetParent(backdrop);
+        list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        list->SetVertAnchor(GUI_ANCHOR_CENTER);
+        list->SetSize(200.0f, 150.0f);
+        list->SetPositionXY(0.0f, 0.0f);
+        list->SetOrderType(GUIMultiView::ORDER_TOP);
+        list->SetContentSizeScaled(true, true, c.m_Vertical ? 200.0f : 800.0f, c.m_Vertical ? 600.0f : 150.0f);
+        // Scrolled to the middle, so both ends hide content.
+        GUIContentView* content = list->GetContentView();
+        ASSERT_NE(content, nullptr);
+        Frames(1);
+        float limits[4];
+        content->GetLimits(limits);
+        content->SetPositionXYScaled((limits[0] + limits[2]) / 2.0f, (limits[1] + limits[3]) / 2.0f, false, false);
+        ListArrows beside;
+        if (c.m_Beside)
+            beside.Make(0, backdrop, !c.m_Vertical, 24.0f, c.m_Vertical ? 200.0f : 150.0f, 0.0f, 0.0f,
+                        ((c.m_Vertical ? 150.0f : 200.0f) + 24.0f) / 2.0f, hud_ui_item(HUD_ITEM_UI), 84, INK);
+        else if (c.m_Vertical)
+            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), 84, INK, 24.0f, 0.0f, -1.0f);
+        else
+            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), 84, INK, 24.0f, 0.0f, -1.0f);
+        for (int i = 0; i < 30; ++i) {
+            beside.Update(list, FRAME);
+            Frames(1);
+        }
+        const std::vector<uint8_t> frame =
+            ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/HudScrollArrows_" + (c.m_Beside ? "beside_" : "own_") +
+                      (c.m_Vertical ? "vertical" : "horizontal") + ".png");
+        // First the left or top arrow (its outside is low x, high y), then the other.
+        GUIObject* first = c.m_Beside ? beside.Get(0) : (c.m_Vertical ? list->GetArrowTop() : list->GetArrowLeft());
+        GUIObject* second =
+            c.m_Beside ? beside.Get(1) : (c.m_Vertical ? list->GetArrowBottom() : list->GetArrowRight());
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const Halves a = Count(frame, first, c.m_Vertical, c.m_Vertical);
+        const Halves b = Count(frame, second, c.m_Vertical, !c.m_Vertical);
+        EXPECT_GT(a.m_In + a.m_Out, 20) << "the first arrow shows";
+        EXPECT_GT(b.m_In + b.m_Out, 20) << "the second arrow shows";
+        EXPECT_LT(a.m_Out, a.m_In) << "the first arrow points away from the list";
+        EXPECT_LT(b.m_Out, b.m_In) << "the second arrow points away from the list";
+        beside.Destroy();
+        Gui()->DestroyObject(backdrop);
+        Frames(2);
+    }
+}

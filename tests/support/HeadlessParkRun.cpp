@@ -12,6 +12,7 @@
 #include "game/map/tile_element.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_counters.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff_types.h"
 #include "game/rides/ride_table.h"
@@ -103,6 +104,7 @@ void headless_park_tick() {
 }
 
 std::vector<uint8_t> headless_park_state_bytes() {
+    peep_counters_settle_all();
     std::vector<uint8_t> bytes(sizeof(GameState) + GUEST_TRAIL_STORE_BYTES);
     std::memcpy(bytes.data(), &g_GameState, sizeof(GameState));
     std::memcpy(bytes.data() + sizeof(GameState), guest_trail_store(), GUEST_TRAIL_STORE_BYTES);

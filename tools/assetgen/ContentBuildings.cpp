@@ -558,29 +558,32 @@ void draw_lemonade(Model& m, const Look& look) {
 }
 
 // Balloons: a cart on two wheels with a bunch of balloons tied above it, in both remap
-// colours and three of their own.
+// colours and three of their own. Drawn for a quarter of its size too: the counter in the
+// second remap colour (a pale counter vanished on the path zoomed out, leaving its rim as loose
+// dots), a stout pole joining it to the bunch, and few balloons, large and apart enough that
+// each keeps a few pixels of its own colour, tied in a bunch over the pole's top.
 void draw_balloon_cart(Model& m, const Look& look) {
     const float H = look.m_Height;
     m.Box(7, 9, 5, 25, 23, 15, remap(1));
-    m.Box(6, 8, 15, 26, 24, 16.5f, look.m_Trim);
-    m.Box(7, 8.6f, 8, 25, 9, 12, remap(2));
+    m.Box(6, 8, 15, 26, 24, 17, remap(2));
+    m.Box(7, 8.6f, 8, 25, 9, 12, look.m_Trim);
     m.Wheel(5.4f, 7, 16, 5, 5, ramp(RAMP_GREY, -4));
     m.Wheel(25, 26.6f, 16, 5, 5, ramp(RAMP_GREY, -4));
-    m.Box(15, 20, 16.5f, 17, 22, H * 0.5f, ramp(RAMP_GREY, 2));
+    const float s = (H - 2) / 40.0f, knot = 16 + 12 * s;
+    m.Box(15.2f, 19.2f, 17, 16.8f, 20.8f, knot, ramp(RAMP_GREY, -2));
     struct Balloon {
-        float x, y, z;
+        float x, y, z, r;
         ContentMaterial m;
     };
-    const float s = (H - 2) / 40.0f;
     const Balloon bunch[] = {
-        {16, 20, 27, remap(1, 1)},        {11, 17, 29, ramp(RAMP_YELLOW, 2)}, {21, 18, 30, remap(2, 1)},
-        {14, 22, 34, ramp(RAMP_BLUE, 2)}, {19, 15, 34, ramp(RAMP_RED, 2)},
+        {10.5f, 22, 27, 5.6f, ramp(RAMP_YELLOW, 2)},
+        {22, 17.5f, 28, 5.6f, remap(2, 1)},
+        {17, 24.5f, 32, 5.4f, ramp(RAMP_BLUE, 2)},
+        {13, 15, 33, 5.4f, ramp(RAMP_PINK, 2)},
+        {18, 19, 37, 5.8f, remap(1, 1)},
     };
     for (const Balloon& b : bunch) {
-        const float z = 16 + (b.z - 16) * s;
-        m.Box(std::min(b.x, 16.0f) - 0.3f, 20.7f, H * 0.5f, std::max(b.x, 16.0f) + 0.3f, 21.3f, H * 0.5f + 0.6f,
-              ramp(RAMP_GREY, 3));
-        m.Ball(b.x, b.y, z, 4.8f, 5.2f, b.m);
+        m.Ball(b.x, b.y, 16 + (b.z - 16) * s, b.r, b.r * 1.15f, b.m);
     }
 }
 

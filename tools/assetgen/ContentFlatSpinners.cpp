@@ -63,12 +63,14 @@ void simulator_pose(int k, int, int view, std::vector<ContentFlatPose>* out) {
 // A picture a direction for each of 88 places of the rings' turn, then the rider's for the
 // same (the painter reaches the riders' for places to 255; play shows none past 87). Each of
 // the four cars is a yoke holding an outer ring that turns head over heels, an inner ring
-// turning twice as fast across it and the rider strapped upright in the middle.
+// turning twice as fast across it and the rider strapped upright in the middle. The cars stand
+// 32 units apart round the middle of the ride's floor, so each is as wide as that leaves it
+// (its yoke's posts meet its neighbours'): together they fill the floor's middle.
 
 constexpr int GYRO_TURN = 88;
 constexpr uint32_t GYRO_RIDERS = 4 * GYRO_TURN;
 constexpr uint32_t GYRO_FRAMES = GYRO_RIDERS + 4 * 256;
-constexpr float GYRO_AXIS = 13.0f, GYRO_OUTER = 10.5f, GYRO_INNER = 8.5f;
+constexpr float GYRO_AXIS = 15.0f, GYRO_OUTER = 12.0f, GYRO_INNER = 9.8f, GYRO_YOKE = 13.8f;
 
 bool gyro_frame(uint32_t frame, ContentFlatFrame* out) {
     if (frame >= GYRO_FRAMES)
@@ -99,17 +101,19 @@ Gyro gyro_at(const ContentUse& use, const ContentFlatFrame& f) {
 
 void draw_gyro_structure(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
     const Gyro g = gyro_at(use, f);
-    content_solid_box(canvas, g.m_Yoke, -8, 8, -8, 8, 0, 1.5f, content_ramp(CONTENT_RAMP_GREY, 2));
+    content_solid_box(canvas, g.m_Yoke, -10, 10, -8.5f, 8.5f, 0, 1.5f, content_ramp(CONTENT_RAMP_GREY, 2));
     for (const float s : {-1.0f, 1.0f}) {
-        content_solid_box(canvas, g.m_Yoke, s * 12.5f - 1, s * 12.5f + 1, -1.2f, 1.2f, 0, GYRO_AXIS + 1.5f, metal(3));
-        content_solid_wheel(canvas, g.m_Yoke.Yawed(90.0f), 0, GYRO_AXIS, 1.6f, s * 11.0f - 1.2f, s * 11.0f + 1.2f, 8,
-                            metal(5));
+        content_solid_box(canvas, g.m_Yoke, s * GYRO_YOKE - 1.2f, s * GYRO_YOKE + 1.2f, -1.5f, 1.5f, 0,
+                          GYRO_AXIS + 1.8f, metal(3));
+        content_solid_wheel(canvas, g.m_Yoke.Yawed(90.0f), 0, GYRO_AXIS, 1.9f, s * (GYRO_OUTER + 0.3f) - 1.2f,
+                            s * (GYRO_OUTER + 0.3f) + 1.2f, 8, metal(5));
     }
-    ring(canvas, g.m_Outer, GYRO_OUTER, 1.6f, 20, main_colour(), main_colour(-3));
-    ring(canvas, g.m_Inner, GYRO_INNER, 1.3f, 18, trim_colour(), trim_colour(-3));
-    // The rider's seat back and footplate on the inner ring.
-    content_solid_box(canvas, g.m_Inner, -3, -2, -2.5f, 2.5f, -6, 4, metal(1));
-    content_solid_box(canvas, g.m_Inner, -2, 2, -2.5f, 2.5f, -7, -6, metal(1));
+    ring(canvas, g.m_Outer, GYRO_OUTER, 1.6f, 24, main_colour(), main_colour(-3));
+    ring(canvas, g.m_Inner, GYRO_INNER, 1.3f, 22, trim_colour(), trim_colour(-3));
+    // The rider's seat back (to the shoulders: the raised arms show over it) and footplate on
+    // the inner ring.
+    content_solid_box(canvas, g.m_Inner, -3, -2, -2.5f, 2.5f, -8.0f, 1.5f, metal(1));
+    content_solid_box(canvas, g.m_Inner, -2, 2, -2.5f, 2.5f, -8.0f, -7.0f, metal(1));
 }
 
 void draw_gyro(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
@@ -122,7 +126,7 @@ void draw_gyro(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
         canvas, [&](ContentCanvas& c) { draw_gyro_structure(use, f, c); },
         [&](ContentCanvas& c, const ContentMaterial* marker) {
             // Strapped upright against the seat back, feet on the plate, facing out.
-            content_flat_standing_rider(c, g.m_Inner.Moved(-1.0f, 0, -6.0f), 1, 2, true, marker);
+            content_flat_standing_rider(c, g.m_Inner.Moved(-1.0f, 0, -7.0f), 1, 2, true, marker);
         });
 }
 

@@ -863,8 +863,8 @@ bool draw_tower(uint32_t index, const ContentTrackUse& use, ContentCanvas& canva
         const float ca = (b.m_A0 + b.m_A1) * 0.5f, cb = (b.m_B0 + b.m_B1) * 0.5f;
         const ContentFrame f{{ca, cb, 0}};
         if (index == LAUNCH_TOWER_CAP) {
-            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 7.0f, b.m_Z1 - 3.0f, 2.6f, 2.6f, 12, brace);
-            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 3.0f, b.m_Z1, 2.6f, 1.0f, 12, post);
+            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 7.0f, b.m_Z1 - 3.0f, 3.0f, 3.0f, 16, brace);
+            content_solid_drum(canvas, f, 0, 0, b.m_Z1 - 3.0f, b.m_Z1, 3.0f, 1.0f, 16, post);
             content_solid_bar(canvas, f, {0, 0, b.m_Z1}, {0, 0, b.m_Z1 + 0.9f}, 0.5f, grey(-4));
             return true;
         }
@@ -876,10 +876,12 @@ bool draw_tower(uint32_t index, const ContentTrackUse& use, ContentCanvas& canva
             return true;
         }
         if (launch) {
-            content_solid_drum(canvas, f, 0, 0, b.m_Z0, b.m_Z1, 1.8f, 1.8f, 12, post);
-            for (float z = b.m_Z0 + 3.0f; z + 1.0f <= b.m_Z1; z += 8.0f)
-                content_solid_drum(canvas, f, 0, 0, z, z + 1.0f, 2.2f, 2.2f, 12, brace);
-            canvas.Box(ca + 1.6f, cb - 0.5f, b.m_Z0, ca + 2.4f, cb + 0.5f, b.m_Z1, steel);
+            // As stout as its box lets it be: it carries the ring of seats and reads as the
+            // tower at a quarter of its size.
+            content_solid_drum(canvas, f, 0, 0, b.m_Z0, b.m_Z1, 2.6f, 2.6f, 16, post);
+            for (float z = b.m_Z0 + 3.0f; z + 1.5f <= b.m_Z1; z += 8.0f)
+                content_solid_drum(canvas, f, 0, 0, z, z + 1.5f, 3.0f, 3.0f, 16, brace);
+            canvas.Box(ca + 2.3f, cb - 0.6f, b.m_Z0, ca + 3.1f, cb + 0.6f, b.m_Z1, steel);
             return true;
         }
         const float r = std::max(1.5f, std::min(5.0f, w * 0.5f - 0.5f));

@@ -116,6 +116,7 @@ void HudFrontend::OpenMainMenu() {
         return;
     m_MainMenu->PlayAnim("AlphaInAnim");
     m_MenuShown = 1;
+    m_WakePress = 0;
     m_IdleTimer = 0.0f;
     HelixEngine* engine = HelixEngine::GetInstance();
     if (!CloudImportAsked() && g_GameSession != nullptr && g_GameSession->GetCloudSave() && engine != nullptr &&
@@ -181,10 +182,22 @@ void HudFrontend::AlphaIn() {
         menu->PlayAnim("AlphaInAnim");
 }
 
+void HudFrontend::OnPress() {
+    // A click arrives as a touch and as a button press in the same frame: both are the one
+    // press. A later press on the shown menu is the player's next choice.
+    if (m_MenuShown == 0) {
+        m_WakePress = 1;
+        m_WakeUpdate = m_Updates;
+    } else if (m_WakePress != 0 && m_WakeUpdate != m_Updates) {
+        m_WakePress = 0;
+    }
+    AlphaIn();
+}
+
 void HudFrontend::OnTouchBegan(int index, const MthVector2& position) {
     (void)index;
     (void)position;
-    AlphaIn();
+    OnPress();
 }
 
 void HudFrontend::OnInputPressed(int keyCode, int modifiers) {
@@ -201,7 +214,7 @@ void HudFrontend::OnMouseWheel(float dx, float dy) {
 
 void HudFrontend::OnMouseButtonDown(int button) {
     (void)button;
-    AlphaIn();
+    OnPress();
 }
 
 // ---- Requests -----------------------------------------------------------------------------------------
@@ -244,6 +257,16 @@ void HudFrontend::Queue(int action, const char* fileName, int location) {
 // ---- Update -------------------------------------------------------------------------------------------
 
 bool HudFrontend::Update(float dt) {
+    ++m_Updates;
+    // The waking press is over once its release has reached the widgets: a frame after no
+    // touch is down.
+    if (m_WakePress != 0) {
+        HelixEngine* e = HelixEngine::GetInstance();
+        if (e != nullptr && e->GetTouchCount() > 0)
+            m_WakeUpdate = m_Updates;
+        else if (m_Updates - m_WakeUpdate > 2)
+            m_WakePress = 0;
+    }
     if (m_FirstFrameDone == 0 && title_park_running()) {
         m_FirstFrameDone = 1;
         g_GameSession->ReportScenarioGroupCompletion();

@@ -62,6 +62,9 @@ public:
     void ScreenRefused(int type);
     // The menu's fade-in and a fresh idle time.
     void AlphaIn();
+    // While the menu is faded, and for the touch or click that brings it back, its buttons take
+    // nothing: the player cannot see what they would press.
+    bool SwallowsMenuInput() const { return m_MenuShown == 0 || m_WakePress != 0; }
 
     // ---- Requests: the first one is kept, any later one ignored ------------------------------
     void RequestStartScenario(const char* fileName, int location);
@@ -103,6 +106,9 @@ protected:
     uint8_t m_FollowPhase = 0;
     float m_FollowTimeLeft = 0.0f;
     uint8_t m_FirstFrameDone = 0;
+    uint8_t m_WakePress = 0;    // the press that woke the faded menu is still the current one
+    uint32_t m_Updates = 0;     // updates so far
+    uint32_t m_WakeUpdate = 0;  // the update the waking press came before, or its touch was last down
     HudLayout* m_MainMenu = nullptr;
 
 private:
@@ -112,5 +118,7 @@ private:
     void ShowFixedShot();
     void FollowRandomRide(int zoom);
     void AskCloudImport();
+    // A touch or button press: wakes the menu; one on the faded menu is only that.
+    void OnPress();
     static void OnTitleTrackStarted(void* context) { static_cast<HudFrontend*>(context)->ResetTitleSequence(); }
 };

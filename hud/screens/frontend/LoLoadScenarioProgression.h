@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/ListArrows.h"
 
 class GUIButton;
 class GUICircularBar;
@@ -116,7 +117,8 @@ private:
     void BuildGroupTitle(GUIObject* column, int group, int titleNumber, float width);
     void AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index, float width);
     void BuildCategoryRows();
-    // The list view of the mode, empty; null without one.
+    // The list view of the mode, empty; null without one. Its scroll arrows stand in the frame
+    // beside it, clear of its rows.
     GUIMultiView* MakeList(bool horizontal);
     void ClearList();
     void ClearDetails();
@@ -150,4 +152,5 @@ private:
     GUICircularBar* m_Rings[GROUPS] = {};
     GUIView* m_Ticks[GROUPS] = {};
     GUIView* m_Locks[GROUPS] = {};
+    ListArrows m_ListArrows;
 };

@@ -421,6 +421,12 @@ void LoMainMenu::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     HudManager* hud = g_HudManager;
     HudFrontend* frontend = HudFrontend::Instance();
+    // A faded menu's buttons are not there for the player: the press that brings it back is
+    // no choice (the dialogs' answers come from their own screens and still count).
+    GUIObject* root = m_Widgets[ROOT];
+    if (frontend != nullptr && frontend->SwallowsMenuInput() && root != nullptr &&
+        (sender == root || root->IsAncestorOf(sender)))
+        return;
     if (eventType == GUI_EVENT_PRESS) {
         for (int slot : {START_BUTTON, LOAD_BUTTON, TOOLS_SWITCH, SET1_BUTTON, SET2_BUTTON, DESIGNER_BUTTON,
                          EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON, ABOUT_BUTTON, OPTIONS_BUTTON})

@@ -268,3 +268,17 @@ TEST_F(FootpathToolSession, RefusalsReachThePanelAndOddButtonsLog) {
     EXPECT_TRUE(log.Contains("HandlePathConstructionBoxButton - unhandled button 17"));
     EXPECT_EQ(footpath_tool_state(), state);
 }
+
+// Pointing at land the park does not own previews nothing there, and a ghost never outlives
+// the tool (one stayed on the land in the game once the tool had closed).
+TEST_F(FootpathToolSession, NoGhostOutlivesTheToolOnLandTheParkDoesNotOwn) {
+    surface_element_set_ownership(land_test_surface(COL, ROW), 0);
+    point(COL, ROW);
+    const int onUnowned = ghosts_on_map();
+    point(COL + 1, ROW);
+    EXPECT_EQ(ghost_path(COL, ROW, LAND), nullptr) << "the ghost on the park's edge stayed (" << onUnowned << ")";
+    EXPECT_LE(ghosts_on_map(), 1);
+    point(COL, ROW);
+    footpath_tool_close();
+    EXPECT_EQ(ghosts_on_map(), 0);
+}

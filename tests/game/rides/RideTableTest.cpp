@@ -180,6 +180,8 @@ constexpr uint16_t NEEDS_EXIT = 1147;
 
 const CheckCase CHECK_CASES[] = {
     {"mode 4, one station", TYPE_RIDE, 4, {S | E | X, 0, 0, 0}, 0, NEEDS_TWO, 1, NONE, 1, NONE},
+    {"lift, one station at its foot", 43, 4, {S | E | X, 0, 0, 0}, 1, NONE, 1, NONE, 1, NONE},
+    {"lift, no station", 43, 4, {0, 0, 0, 0}, 0, NEEDS_TWO, 0, NEEDS_ENTRANCE, 1, NONE},
     {"mode 4, two stations", TYPE_RIDE, 4, {S | E | X, S | E | X, 0, 0}, 1, NONE, 1, NONE, 1, NONE},
     {"type 22, two stations", 22, 12, {S | E | X, S | E | X, 0, 0}, 0, ONE_ONLY, 1, NONE, 1, NONE},
     {"mode 2, two stations", TYPE_RIDE, 2, {S | E | X, 0, 0, S | E | X}, 0, ONE_ONLY, 1, NONE, 1, NONE},

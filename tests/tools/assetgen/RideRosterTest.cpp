@@ -654,12 +654,12 @@ INSTANTIATE_TEST_SUITE_P(Flat, RideRosterFlat, testing::ValuesIn(footprint_types
 
 // ---- Towers ----
 
-// The towers of one station at their foot; the lift (43), which runs between stations at the
-// foot and the top, is left for a later change.
+// The towers, each of one station at its foot (the lift's cabin runs back and forth between its
+// foot and its top).
 std::vector<int> tower_types() {
     std::vector<int> types;
     for (int t = 0; t < RIDE_TYPE_COUNT; ++t)
-        if (content_roster_type_painted(t) && ride_type_layout(t)->m_Kind == RIDE_LAYOUT_TOWER && t != 43)
+        if (content_roster_type_painted(t) && ride_type_layout(t)->m_Kind == RIDE_LAYOUT_TOWER)
             types.push_back(t);
     return types;
 }
@@ -776,6 +776,7 @@ TEST_P(RideRosterStall, SellsToGuests) {
     });
     RecordProperty("sold_ticks", sold);
     EXPECT_GT(ride->m_TotalCustomers, 0u) << "nobody served";
+    Shoot(index, "stall" + std::to_string(rt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stalls, RideRosterStall, testing::ValuesIn(types_of_kind(CONTENT_ROSTER_BUILDING)),

@@ -355,3 +355,64 @@ TEST_F(FootpathPointer, NoGhostStaysWhicheverWayTheToolEnds) {
         Frames(30);
     }
 }
+
+namespace {
+
+// The build bar itself, not a stand-in: its buttons are pressed as a player presses them.
+class FootpathPointerBuildBar : public FootpathPointer {
+public:
+    FootpathPointerBuildBar() {
+        HudLayoutRegistry::Unregister(LAYOUT_MAIN02);
+        for (int i = 0; i < g_HudLayoutTableCount; ++i)
+            if (g_HudLayoutTable[i].m_Type == LAYOUT_MAIN02)
+                HudLayoutRegistry::Register(LAYOUT_MAIN02, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
+                                            g_HudLayoutTable[i].m_Name);
+    }
+    static int GhostsOnMap() {
+        int n = 0;
+        for (int ty = 0; ty < MAP_TILE_COLUMNS; ++ty)
+            for (int tx = 0; tx < MAP_TILE_COLUMNS; ++tx)
+                for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr; e = map_next_element(e))
+                    n += tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_is_ghost(e);
+        return n;
+    }
+};
+
+}  // namespace
+
+// The player's way from the hover preview to another tool: the pointer leaves the park for the
+// build bar's scenery or ride button and clicks it, at once or after a frame there. The footpath
+// tool ends and no ghost path of its hover stays anywhere on the park.
+TEST_F(FootpathPointerBuildBar, ABuildBarButtonClickedAfterAHoverLeavesNoGhostPath) {
+    if (FindLayout(LAYOUT_MAIN02) == nullptr) {
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
+    }
+    Frames(2);
+    struct Case {
+        const char* m_Button;
+        bool m_Pause;  // a frame with the pointer over the button before the click
+    };
+    for (const Case& c : {Case{"Main02Scenery", false}, Case{"Main02Scenery", true}, Case{"Main02Rides", false}}) {
+        SCOPED_TRACE(std::string(c.m_Button) + (c.m_Pause ? " after a frame" : " at once"));
+        if (g_HudPath == nullptr) {
+            g_HudGame->CloseConstructionTools();
+            Frames(30);
+            ASSERT_TRUE(Click("Main02Path"));
+            Frames(30);
+        }
+        ASSERT_NE(g_HudPath, nullptr);
+        Hover(FREE_X, FREE_Y);
+        ASSERT_EQ(GhostsOnMap(), 1);
+        if (c.m_Pause) {
+            const MthVector2 at = Centre(Widget(c.m_Button));
+            MoveMouse(at.x, at.y);
+            Frames(1);
+        }
+        ASSERT_TRUE(Click(c.m_Button));
+        Frames(3);
+        EXPECT_EQ(g_HudPath, nullptr);
+        EXPECT_EQ(GhostsOnMap(), 0);
+        Frames(30);
+        EXPECT_EQ(GhostsOnMap(), 0);
+    }
+}

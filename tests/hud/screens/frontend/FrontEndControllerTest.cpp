@@ -371,6 +371,42 @@ TEST_F(FrontEndController, ThePointerAKeyOrTheWheelKeepsTheMenuShown) {
     }
 }
 
+// The player cannot see what a faded menu's buttons are: the touch or click that brings it back
+// presses nothing, however long it is held and while the fade is still under way too; the next
+// one is a choice again.
+TEST_F(FrontEndController, TheTouchThatBringsAFadedMenuBackPressesNothing) {
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    struct Way {
+        const char* m_What;
+        bool m_Pointer;
+        float m_Hold;       // seconds the touch stays down
+        float m_AfterIdle;  // seconds past the idle time when it comes
+    };
+    const Way ways[] = {
+        {"tap", false, 0.0f, HudHarnessResources::ANIM_SECONDS + 0.2f},
+        {"held touch", false, 1.0f, HudHarnessResources::ANIM_SECONDS + 0.2f},
+        {"tap while fading", false, 0.0f, 0.1f},
+        {"click", true, 0.0f, HudHarnessResources::ANIM_SECONDS + 0.2f},
+    };
+    for (const Way& w : ways) {
+        PointerMode(w.m_Pointer);
+        Frames(2);
+        Wait(HudFrontend::IDLE_SECONDS + w.m_AfterIdle, 0.05f);
+        ASSERT_FALSE(Front()->IsMenuShown()) << w.m_What;
+        ASSERT_TRUE(w.m_Pointer ? Click("MainMenuStart") : Hold("MainMenuStart", w.m_Hold)) << w.m_What;
+        Frames(3);
+        EXPECT_EQ(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION), nullptr) << w.m_What;
+        EXPECT_TRUE(Front()->IsMenuShown()) << w.m_What;
+        ASSERT_NE(Menu(), nullptr) << w.m_What;
+        EXPECT_TRUE(Menu()->AcceptsInput()) << w.m_What;
+    }
+    // Shown again, the menu's next touch is the player's choice.
+    Wait(HudHarnessResources::ANIM_SECONDS + 0.1f);
+    ASSERT_TRUE(Click("MainMenuStart"));
+    EXPECT_NE(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION), nullptr);
+}
+
 TEST_F(FrontEndController, OpeningTheOpenMenuAgainKeepsIt) {
     StartFrontEnd();
     HudLayout* first = Menu();
