@@ -496,7 +496,7 @@ FinanceWindowRecord* finance_window_button(int id) {
     const int32_t current = money().m_Loan;
     // The last step of a repay asks for what is left, not for less than no loan. With nothing
     // owed the whole step is asked for, and the command refuses it as a loan above the maximum
-    // (text 2365), which the player is shown.
+    // (TEXT_LOAN_ABOVE_MAXIMUM), which the player is shown.
     const int64_t repay = current <= 0 ? LOAN_STEP : current < LOAN_STEP ? current : LOAN_STEP;
     const int64_t step = id == FINANCE_BUTTON_BORROW ? LOAN_STEP : -repay;
     const int64_t loan = int64_t(current) + step;

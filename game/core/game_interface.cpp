@@ -227,10 +227,6 @@ void GameInterface::FinishLoad() {
     m_RequestedMode = m_AfterLoadMode;
 }
 
-uint8_t GameInterface::FindLatestQuickSave() { return qds_find_latest(); }
-
-void GameInterface::OpenQuickSave(const char* name, int location) { qds_mark_resumed(name, location); }
-
 // ---- Update ------------------------------------------------------------------------------------
 
 void GameInterface::Update(GameStatusRecord& status, float dt) {
@@ -876,13 +872,6 @@ void GameInterface::SetPaused(bool paused) {
 
 bool GameInterface::IsPaused() const { return (g_GameState.m_Park.m_Mode.m_PauseFlags & 0x01) != 0; }
 
-int GameInterface::SetGameSpeed(unsigned speed) {
-    game_tick_set_speed(speed);
-    return game_tick_speed();
-}
-
-int GameInterface::GetGameSpeed() const { return game_tick_speed(); }
-
 uint8_t GameInterface::GetMainViewZoomLevel() const { return s_Capture.m_ZoomLevel; }
 uint8_t GameInterface::GetMainViewZoomStep() const { return s_Capture.m_ZoomStep; }
 uint8_t GameInterface::GetMainViewDetailLevel() const { return s_Capture.m_DetailLevel; }
@@ -892,13 +881,9 @@ void GameInterface::MarkAllViewsDirty() {
         view_mark_dirty(i);
 }
 
-void GameInterface::SetLanguage(int languageIndex) { set_game_language(languageIndex); }
-
 bool GameInterface::IsHighResolutionRenderer() const {
     return g_GameViewRenderer && g_GameViewRenderer->IsHighResolution();
 }
-
-void GameInterface::ClearViewOptionFlags() { game_clear_view_option_flags(); }
 
 // ---- The tick's view state ---------------------------------------------------------------------
 

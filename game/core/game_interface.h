@@ -177,10 +177,6 @@ public:
     // After a load or save: logs the memory report and requests the after-load mode.
     void FinishLoad();
 
-    // The newest dump that may be resumed (QDS_NONE for none), and its resume stamp.
-    uint8_t FindLatestQuickSave();
-    void OpenQuickSave(const char* name, int location);
-
     void OnBecomeActive();
     // In park play and the editors, after more than 200 ticks, the background dump.
     void OnWillResignActive();
@@ -190,18 +186,13 @@ public:
     // Sets or clears the paused bit, then lets the sounds follow.
     void SetPaused(bool paused);
     bool IsPaused() const;
-    // Taken as unsigned, at most 3; returns the speed in force.
-    int SetGameSpeed(unsigned speed);
-    int GetGameSpeed() const;
     uint8_t GetMainViewZoomLevel() const;
     uint8_t GetMainViewZoomStep() const;
     uint8_t GetMainViewDetailLevel() const;
     void MarkAllViewsDirty();
 
     // Operations the session and the frame pass use.
-    void SetLanguage(int languageIndex);
     bool IsHighResolutionRenderer() const;
-    void ClearViewOptionFlags();
     void SetInteractionMode(uint16_t mode) { m_InteractionMode = mode; }
     void SetViewOptionMask(uint16_t mask) { m_ViewOptionSuppressMask = mask; }
     // A world point as a screen point of the view; false (0, 0) when the view is not in use.
@@ -209,22 +200,13 @@ public:
 
     // ---- Views (an index not in use: nothing, 0, -1, 1.0 or null) ----
     int CreateView(int zoomKind);
-    void ReleaseView(int view);
-    void ResetViewRegions(int view);
     void SetViewRegion(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
-    void ResizeView(int view, int region);
     // The screen took a new size: the renderer's device and buffer sizes and view 0 follow it
     // (its top-left corner stays on the same place of the park).
     void ResizeMainView(int32_t width, int32_t height);
     void SetViewBackgroundColour(int view, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    void SetViewFlags(int view, uint8_t flags);
-    void SetViewLinkedView(int view, int other);
-    void ClearViewBitmap(int view, uint8_t value);
-    const DrawingTarget* GetViewState(int view);
     void SetSoundListenerView(int view);
 
-    int GetViewZoomLevel(int view) const;
-    int GetViewZoomStep(int view) const;
     void GetViewZoom(int view, int* level, int* step) const;
     float GetViewZoomScale(int view) const;
     void SetViewZoomScale(int view, float scale);
@@ -235,7 +217,6 @@ public:
     void StepViewZoom(int view, int n);
     void ResetViewZoom(int view);
 
-    int GetViewRotation(int view) const;
     void SetViewRotation(int view, int rotation);
     // Turns about the point at the view's centre (the followed object stays centred).
     int RotateView(int view, int turns);
@@ -243,10 +224,7 @@ public:
     void CentreViewOnScreenPoint(int view, int32_t sx, int32_t sy, int32_t smoothing);
     void ZoomViewToObject(int view, const Locator& locator, uint32_t secondary, int32_t smoothing);
     void GetViewCentre(int view, int32_t* x, int32_t* y, int32_t* z) const;
-    void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
     void SwapViewTargets(int view);
-    void ClearViewAlternateTarget(int view, int64_t value);
-    void StopViewsFollowing(int64_t uniqueId);
     void GetViewSubjectInfo(int view, int nameFlag, GameViewSubjectInfo* record);
     void SetViewScrollPosition(int view, int32_t x, int32_t y, int32_t z);
 
@@ -274,10 +252,6 @@ public:
     // Gives the whole track piece under the point colour scheme `scheme` (0..3) when the piece
     // belongs to `ride`; true when a piece was painted. No command, no cost.
     bool PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme);
-    void LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result);
-    int64_t GetLocatorUniqueId(const Locator& locator);
-    // With a ride's secondary index (512 + train: its first car); -1 when it names nothing.
-    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
 
     GameViewScroll BeginViewScroll(int view);
     GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);
@@ -288,11 +262,6 @@ public:
     GameViewScroll EndViewScroll(int view);
 
     // ---- General and files (game_interface_ops.cpp) ----
-    const char* GetVersionString() const;
-    int GetScreenshotScale(int sizeCode) const;
-    bool HasInvalidParkData() const;
-    void ClearInvalidParkData();
-    bool IsGameInitialised() const;
     void OnCloudDocumentLoaded(const void* document);
     int IsCloudDocumentReady() const { return 1; }
     int CanSaveOverExisting() const { return 1; }
@@ -305,125 +274,23 @@ public:
     const char* MakeSafeFileName(const char* text);
     // The same copy in a buffer of its own, so that the two may be held at once.
     const char* SanitiseFileName(const char* text);
-    // The name of the park file in hand, the current park's name and the editor file's name.
-    const char* GetFileDisplayName() const;
-    const char* GetScenarioFileName() const;
-    const char* GetParkFileName() const;
     // The saved-park list read again from the documents folder.
     void RefreshSavedGames();
-    // The cloud copy's hand-over points: a received file (the cloud thread) and the end
-    // of an upload.
-    void ReceiveCloudFile(const char* path);
-    void OnCloudWriteDone(bool success);
-    void ReportScenarioGroupCompletion();
-    // Saved parks, scenarios and workspaces of the documents folder by name without the
-    // extension; renames refuse an existing or unsafe new name (0).
-    bool SavedParkExists(const char* name) const;
-    void DeleteSavedPark(const char* name);
-    bool HasFreeSavedGameEntry() const;
-    int RenameSavedPark(const char* from, const char* to);
-    bool ScenarioFileExists(const char* name) const;
-    bool DeleteScenarioFile(const char* name);
-    int RenameScenarioFile(const char* from, const char* to);
-    bool LandscapeFileExists(const char* name) const;
-    bool DeleteWorkspaceFile(const char* name);
-    int RenameWorkspaceFile(const char* from, const char* to);
-    // Reserved characters of the text become "_", in place.
-    void ReplaceReservedFileCharacters(char* text);
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
-    void SetCurrency(int currency);
-    int GetCurrency() const;
-    void SetMusicOn(bool on);
-    bool GetMusicOption() const;
-    bool IsMusicPlaying() const;
-    void SetSoundOn(bool on);
-    bool GetSoundOption() const;
-    void SetMessageSoundOn(bool on);
-    bool GetMessageSoundOption() const;
-    bool IsMessageSoundOn() const;
-    void SetButtonSoundOn(bool on);
-    bool GetButtonSoundOption() const;
-    bool AreButtonSoundsOn() const;
     void SetMeasurementUnits(int units);
-    int GetMeasurementUnits() const;
-    void SetTemperatureUnits(int units);
-    int GetTemperatureUnits() const;
     void SetHeightMarkers(int on);
-    bool GetHeightMarkers() const;
     void SetSmoothing(bool on);
-    bool GetSmoothing() const;
     void SetExportPlugIns(bool on);
-    bool GetExportPlugIns() const;
     void SetGridlines(int mode);
-    int GetGridlines() const;
     void SetConstructionMarkers(int on);
-    int GetConstructionMarkers() const;
-    void SetRealNames(bool on);
-    bool GetRealNames() const;
     // Empties the scrolling-text slots: their texts are drawn in the old case.
     void SetUppercaseBanners(bool on);
-    bool GetUppercaseBanners() const;
     void SetViewOptionFlags(uint16_t flags);
-    uint16_t GetViewOptionFlags() const;
-    bool SetLoadingTips(bool on);
-    bool GetLoadingTips() const;
-    bool SetLoadingFacts(bool on);
-    bool GetLoadingFacts() const;
-    int SetLoadingTipIndex(int index);
-    int GetLoadingTipIndex() const;
-    bool SetCloudSave(bool on);
-    bool GetCloudSave() const;
     bool SetTutorialHints(bool on);
-    bool GetTutorialHints() const;
-    void ResetTutorialHintsSeen();
     bool MarkTutorialHintSeen(int hint);
-    bool IsTutorialHintSeen(int hint) const;
-    bool SetGuestIncome(bool on);
-    bool GetGuestIncome() const;
-    bool SetReverseRightMouse(bool on);
-    bool GetReverseRightMouse() const;
-    bool SetTouchScreenUI(bool on);
-    bool GetTouchScreenUI() const;
-    uint32_t SetViewScrollSpeed(uint32_t step);
-    uint32_t GetViewScrollSpeed() const;
-    uint32_t SetTooltipDelay(uint32_t step);
-    uint32_t GetTooltipDelay() const;
-
-    // ---- Editor ----
-    void SyncGameFlagsToHud();
-    int ValidateObjectSelection();
-    int EditorPreviousStage();
-    int EditorNextStage();
-    int ToggleObjectSelection(int entry);
-    void ShowObjectPreview(int entry);
-    int EditorAdjustValue(int id, int32_t value);
-    int EditorAdjustBool(int id, bool on);
-    int EditorAdjustString(int id, const char* text);
-    int EditorAdjustMenuOption(int id, int entry);
-    void BeginLandOwnershipTool();
-    void EndLandOwnershipTool();
-    void ApplyLandOwnership();
-    void SetLandOwnershipToolArea(int x, int y, int size);
-    void SetLandOwnershipType(int type);
-    void BeginGuestSpawnTool();
-    void EndGuestSpawnTool();
-    void PlaceGuestSpawn();
-    void SetGuestSpawnToolPosition(int x, int y, int z, int direction);
-    void BeginParkEntranceTool();
-    void EndParkEntranceTool();
-    void UpdateParkEntranceTool(const Locator& locator);
-    void RotateParkEntranceTool(int direction);
-    void PlaceParkEntrance();
-    void RemoveParkEntranceWithTool();
-    void ChangeMapSize(int step);
-    void ShuffleInventions();
-    void MoveInvention(int entry, int target);
-    void ShowInventionPreview(int entry);
 
     // ---- Selection and errors ----
-    void SetPickHighlight(bool on);
-    void ClearMarkedElements();
     void ClearSelectionRect();
     void ClearSelectionList();
     // Marker kinds are given as seen on screen and turned into map directions by the
@@ -434,49 +301,12 @@ public:
     // map flag the id says whether there is text to show.
     void GetLastError(int32_t* id, char* text, int length, int mapFlag) const;
     void GetLastCommandPosition(int32_t* x, int32_t* y, int32_t* z) const;
-    void GetSelectionCentreLand(bool water, int* x, int* y, int* height) const;
-    void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
-    // The busiest ride's first station tile (most riders and queuing guests); false without rides.
-    bool GetBusiestRideStation(int* tileX, int* tileY) const;
 
     // ---- Terraform, scenery and news ----
-    void BuildLandSurfaceList(LandSurfaceList* record);
-    void GetLandToolCosts(int32_t* raiseCost, int32_t* lowerCost);
-    void ApplyLandTool(int raise, int32_t* cost);
-    void GetWaterToolCosts(int32_t* raiseCost, int32_t* lowerCost);
-    void ApplyWaterTool(int raise, int32_t* cost);
     // -1 leaves a style as it is; `test` only asks the cost.
     void SetSurfaceStyle(int surface, int edge, int test, int32_t* cost, uint8_t* result);
-    void GetLandHeightForUi(int32_t x, int32_t y, int* low, int* high);
-    void ApplyClearScenery(bool test, int32_t* cost);
-    void BeginSceneryTool();
-    void CancelSceneryTool();
-    void RemoveSceneryGhosts();
-    // Places with the pause check lifted: the cost or the no-result value.
-    int32_t PlaceScenery(int x, int y, int z, int flags, int quadrant, int kind, int slot, int rotation, int colours,
-                         int* heightUp, int* heightDown, int* windowKind);
-    void BuyLandOrRights(int32_t x, int32_t y, int land, LandOwnershipResult* record);
-
-    // ---- Footpath tool ----
-    void BeginPathTool(FootpathPanelRecord* record);
-    void EndPathTool();
-    void SelectPathType(int index);
-    void HandlePathConstructionBoxButton(int button);
-
-    // ---- Located objects ----
     // `test` set: only the cost is asked.
     void DestroyLocatedObject(const Locator& locator, int test, int32_t* cost);
-
-    // ---- Guests and staff ----
-    // The staff member's sprite index, 0xFFFF for nobody.
-    uint16_t FindNearestStaff(int type, int32_t x, int32_t y);
-    // The pick-up of a person: the locator's index is the sprite index.
-    void PickUpGuest(const Locator& locator);
-    // `flag` 0 takes the drop height from the ground at (x, y), else `z`.
-    void TestGuestDrop(int flag, int32_t x, int32_t y, int32_t z);
-    void DropPickedGuest(PeepPickupDropResult* record);
-    // Puts the person back only when it is the one held.
-    void ReleasePickedGuest(const Locator& locator);
 
     // ---- Window changes of located objects: only for their own locator kind ----
     // Ride and person changes act on the window's own record (its selected colour scheme
@@ -499,30 +329,15 @@ public:
     GameWindowChange* ParkWindowAdjustValue(const Locator& locator, GameWindowChange* record, int id, int32_t value);
     GameWindowChange* ParkWindowAdjustBool(const Locator& locator, GameWindowChange* record, int id, bool on);
 
-    // ---- Forwards of the files, previews, news, rides, locators, people, lists, finance and
-    // park map families (game_interface_forwards.cpp) ----
-    int GetFileListPeakCount() const;
-    ScenarioListEntry* GetScenarioGroup(int n) const;
-    ScenarioListEntry* GetLandscapeList() const;
-    ScenarioListEntry* GetWorkspaceList() const;
-    ScenarioListEntry* GetScenarioFileList() const;
-    SavedGameEntry* GetSavedGameList() const;
-    ScenarioRecord* GetScenarioRecord(int n) const;
-    void SetScenarioWinnerName(const char* name);
-    int GetDebugOptionCount() const;
-    const char* GetDebugOptionName(int n) const;
-    bool IsDebugOptionOn(int n) const;
-    bool IsDebugOptionHeader(int n) const;
-    void PressDebugOption(int n);
-    void SetGameAudioSuppressed(bool on);
-    void PickRandomViewTarget(int kind, ViewTargetRecord* record);
-    void ResetSpritePreviewCache();
+    // ---- Pass-through calls: each hands one call to the game code (or to the views or the
+    // preview cache) and answers what that answers. Declared once, a line each, in the list,
+    // which game_interface_forwards.cpp defines ----
+#define INTERFACE_CALL(R, NAME, PARAMS, QUAL, ...) R NAME PARAMS QUAL;
+#define INTERFACE_CALL_THEN(R, NAME, PARAMS, QUAL, CALL, ...) R NAME PARAMS QUAL;
+#include "game/core/game_interface_forwards.inc"
 
-    void SetPreviewBackgroundColour(uint32_t rgba);
-    void SetPreviewAlpha(uint8_t alpha);
-    void SetSpritePreviewMode(uint32_t mode);
-    // Colours 0 to 31, remapped in the next previews.
-    void SetSpritePreviewColours(int colour0, int colour1, int colour2);
+    // ---- Previews, scenery groups, news, rides, located objects, people and lists that do more
+    // than pass on (game_interface_calls.cpp) ----
     // Kind 0 the person, 1 what it carries; bit 0 of the flags draws inset by half a texel.
     void DrawGuestSpritePreview(int guest, int frame, int kind, float x, float y, float width, float height, int flags);
     void DrawItemPreview(int item, int variant, float x, float y, float width, float height, int flags);
@@ -530,33 +345,12 @@ public:
     uint8_t GetHandymanColour() const;
     uint8_t GetMechanicColour() const;
 
-    void BeginSceneryRemoval(SceneryToolRecord* record);
-    // The locator's element, its hit kind and its tile.
-    void SelectSceneryForRemoval(const Locator& locator);
-    void ClearScenerySelection();
-    int32_t RemoveSelectedScenery();
-    void BeginSceneryPick(SceneryToolRecord* record);
-    void SelectSceneryPick(const Locator& locator);
-    void ClearSceneryPick();
-    int32_t ApplySceneryPick();
     // Rebuilds the selector groups; the cached previews of the old groups are dropped.
     ScenerySelectorTabs* RebuildSceneryGroups();
     // Display records of the archive into `records`; `count` gets the archived items.
     void GetNewsArchive(NewsDisplayRecord* records, int capacity, int* count);
-    void ArchiveFrontNewsItem();
 
-    // The new ride's index or 255.
-    uint8_t CreateRide(int type, int variant);
-    // Ride construction on the caller's record; the requests that change the construction
-    // refresh the record after the call and return it.
-    void CreateRideConstructionPreview(RideConstructionState* record);
-    void StartNewRideConstruction(int ride, int32_t a, int32_t b, RideConstructionState* record);
-    void StartRideConstructionEdit(int ride, RideConstructionState* record);
     void StartRideConstructionAtLocator(const Locator& locator, RideConstructionState* record);
-    // The ride of a picked entrance, exit or closed ride's piece; 255 for anything else.
-    int GetLocatorRideIndex(const Locator& locator);
-    void EndRideConstruction();
-    int GetConstructionRide();
     // False (the locator untouched) when no ride with a reference tile is being built.
     bool GetConstructionRideLocator(Locator* locator);
     // The station of the track under the point, then the entrance cursor on the tile under
@@ -565,64 +359,20 @@ public:
     // The construction ghost moved to the tile under the screen point.
     RideConstructionState* UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
     RideConstructionState* UpdateRideConstructionAtTile(int32_t x, int32_t y, int32_t height, int32_t sx, int32_t sy);
-    void GetRideConstructionTitle(RideConstructionTitle* record);
+    // These change the construction: the record is refreshed after the call and returned.
     RideConstructionState* RideConstructionButton(int button);
     RideConstructionState* SelectSpecialTrackPiece(int piece);
-    void BeginTrackDesignScenerySelect();
-    void EndTrackDesignScenerySelect();
-    // Ride designs: the source ride and its scenery, the file operations, the lists and
-    // previews, and the placement tool (hover at a tile, place where it hovered).
-    void SetTrackDesignSourceRide(int ride);
-    const char* GetTrackDesignRideName();
-    void ToggleTrackDesignScenery(uint8_t* result, const TrackDesignScenerySelectPick& pick);
-    void SelectNearbyTrackDesignScenery();
-    void ClearTrackDesignScenery();
-    int GetTrackDesignSceneryCount();
-    int TrackDesignFileExists(const char* name);
-    int DeleteTrackDesignFile(const char* name);
-    void SaveTrackDesign(uint8_t* result, int with_scenery, const char* name);
-    int RenameTrackDesign(int index, const char* name);
-    int DeleteTrackDesign(int index);
-    void CreateTrackDesignPreviewViews(int width, int height);
-    void ReleaseTrackDesignPreviewViews();
-    int BuildTrackDesignList(int slot, int ride_type, int export_list);
-    const char* GetTrackDesignName(int index);
     // On failure the record is marked not loaded and named "FAILTOLOAD".
     int LoadTrackDesignPreview(TrackDesignPreview* preview, int index, int rotation, int with_scenery);
-    void InitTrackDesignPreview(TrackDesignPreview* preview, int rotation);
-    int UpdateTrackDesignPreview(TrackDesignPreview* preview, int with_scenery);
     void BeginTrackDesignTool(int rotation, TrackDesignPlaceStatus* status);
-    void PlaceTrackDesignAt(int x, int y);
-    void RefreshTrackDesignTool();
-    void RotateTrackDesignLeft();
-    void RotateTrackDesignRight();
-    void MirrorTrackDesign();
-    void EndTrackDesignTool();
-    // The staff patrol tool: a whole staff type's areas shown, or one member's to edit.
-    void BeginStaffTypePatrolTool(int type);
-    void BeginStaffPatrolTool(const Locator& locator);
-    void EndStaffPatrolTool();
-    void ToggleStaffPatrolTile(int32_t x, int32_t y);
-    // Whether the scenario file (or the saved park) may be played.
+    // Whether the scenario file (or the saved park) may be played (game_interface_staff.cpp).
     bool CheckScenarioFile(const char* name, int location);
-    RideSelectorTabs* GetRideSelectorGroups();
-    void PlacePathAt(int x, int y, int z, int direction, bool entrance);
-    void UpdatePathArrows();
 
     void GetWorldInfo(const Locator& locator, WorldInfoRecord* record);
     void GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page);
     void GetCursorInfo(const Locator& locator, CursorInfoRecord* record);
-    int GetLocatorTrainHead(const Locator& locator);
     void GetLocatorTrainCars(const Locator& locator, TrainCarList* list);
     void GetLocatorCarRiders(const Locator& locator, CarRiderList* list);
-    int GetLocatorStationEntrance(const Locator& locator);
-    uint16_t SetBannerText(const Locator& locator, const char* text);
-    void SetBannerNoEntry(const Locator& locator, bool on);
-    void SetBannerColour(const Locator& locator, int colour);
-    void SetBannerTextColour(const Locator& locator, int colour);
-    uint16_t SetSignText(const Locator& locator, const char* text);
-    void SetSignColour(const Locator& locator, int colour);
-    void SetSignTextColour(const Locator& locator, int colour);
     // Rides only; for any other kind the record's first field is cleared.
     void GetRideMechanicLocator(const Locator& locator, RideMechanicResult* record);
     // Draws the ride record's preview of the kind (1 vehicles, 4 colours) into its own view.
@@ -630,68 +380,12 @@ public:
     // The record stops being refreshed; a ride record's preview view is released.
     void CloseWorldInfo(WorldInfoRecord* record);
 
-    void CancelGuestPickUp();
-    // The person the guest window follows; the clear selects nobody.
-    void SelectPerson(uint16_t sprite);
-    void ClearPersonSelection();
     // The trail window's record of the person, and the text of one of its events (UTF-8,
     // cut to `length` bytes).
     void GetGuestTrail(int sprite, GuestTrailDisplay* record);
     void GetTrailEventText(int sprite, int type, int parameter, char* buffer, size_t length);
 
-    // List windows: each answers the list's model.
-    void MarkListWindowOpen(int list);
-    StaffListModel* OpenStaffList();
-    StaffListModel* CloseStaffList();
-    StaffListModel* ClearStaffListChanges();
-    StaffListModel* BuildStaffList(int type);
     StaffListModel* SetStaffListUniformColour(int type, int colour);
-    StaffListModel* HireStaff(int type);
-    StaffListModel* FillStaffListRows(int first, int count);
-    StaffListModel* GetStaffListData();
-    GuestListModel* OpenGuestList();
-    GuestListModel* CloseGuestList();
-    GuestListModel* ClearGuestListChanges();
-    GuestListModel* SetGuestListViewMode(int mode);
-    GuestListModel* SetGuestListGroupMode(int kind);
-    GuestListModel* SetGuestListRideFilter(int filter, int ride);
-    GuestListModel* SetGuestListThoughtFilter(int thought);
-    GuestListModel* FilterGuestListByGroup(int row);
-    GuestListModel* FillGuestListRows(int first, int count);
-    GuestListModel* GetGuestListData();
-    RideListModel* OpenRideList();
-    RideListModel* CloseRideList();
-    RideListModel* RefreshRideListNames();
-    RideListModel* ClearRideListChanges();
-    RideListModel* SelectRideListClass(int listClass);
-    RideListModel* SetRideListInfoType(int infoType);
-    RideListModel* SortRideList(int key);
-    RideListModel* OpenOrCloseAllRides(int open);
-    RideListModel* FillRideListRows(int first, int count);
-    RideListModel* GetRideListModel();
-    // The ride's 64-byte cached name.
-    const char* GetCachedRideName(int ride);
-
-    FinanceWindowRecord* OpenFinanceWindow();
-    FinanceWindowRecord* GetFinanceWindowData();
-    FinanceWindowRecord* FinanceButton(int button);
-    FinanceWindowRecord* FinanceToggle(int button, bool on);
-    FinanceWindowRecord* FinanceMenuChoice(int menu, int choice);
-    FinanceWindowRecord* CloseFinanceWindow();
-    MarketingWindowRecord* OpenMarketingWindow(int campaign);
-    MarketingWindowRecord* RefreshMarketingWindow();
-    MarketingWindowRecord* SetCampaignValue(int id, int weeks);
-    MarketingWindowRecord* SetCampaignMenuChoice(int id, int entry);
-    MarketingWindowRecord* StartMarketingCampaign();
-    MarketingWindowRecord* CloseMarketingWindow();
-
-    const ParkMapRecord* OpenParkMap(int width, int height, float scale);
-    const ParkMapRecord* SetParkMapView(int width, int height, float scale);
-    const ParkMapRecord* SetMapWindowScale(float scale);
-    const ParkMapRecord* SetParkMapMode(int mode);
-    const ParkMapRecord* ScrollParkMap(float dx, float dy);
-    void CloseParkMap();
-    int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
 
     // ---- File exchange (game_interface_exchange.cpp) ----
     // Export of a documents file as an attachment: BeginExport, ExportFile, then the

@@ -110,9 +110,6 @@ int GameInterface::CreateView(int zoomKind) {
     return view;
 }
 
-void GameInterface::ReleaseView(int view) { m_ViewList->ReleaseView(view); }
-void GameInterface::ResetViewRegions(int view) { m_ViewList->ResetRegions(view); }
-
 void GameInterface::SetViewRegion(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height) {
     const GameViewBitmapInfo* info = m_ViewList->GetBitmapInfo(view);
     if (!info || !info->m_Bitmap || x < 0 || y < 0)
@@ -122,8 +119,6 @@ void GameInterface::SetViewRegion(int view, int region, int32_t x, int32_t y, in
         return;
     m_ViewList->SetRegion(view, region, int32_t(offset), width, height);
 }
-
-void GameInterface::ResizeView(int view, int region) { m_ViewList->SelectRegion(view, region); }
 
 void GameInterface::ResizeMainView(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0)
@@ -143,11 +138,6 @@ void GameInterface::SetViewBackgroundColour(int view, uint8_t r, uint8_t g, uint
     view_mark_dirty(view);
 }
 
-void GameInterface::SetViewFlags(int view, uint8_t flags) { m_ViewList->SetViewFlags(view, flags); }
-void GameInterface::SetViewLinkedView(int view, int other) { m_ViewList->SetLinkedView(view, other); }
-void GameInterface::ClearViewBitmap(int view, uint8_t value) { m_ViewList->ClearBitmap(view, value); }
-const DrawingTarget* GameInterface::GetViewState(int view) { return m_ViewList->GetDrawingTarget(view); }
-
 void GameInterface::SetSoundListenerView(int view) {
     DrawingTarget t{};
     if (!m_ViewList->GetDrawingTarget(view, &t))
@@ -157,9 +147,6 @@ void GameInterface::SetSoundListenerView(int view) {
 }
 
 // ---- Zoom ---------------------------------------------------------------------------------------
-
-int GameInterface::GetViewZoomLevel(int view) const { return m_ViewList->GetZoomLevel(view); }
-int GameInterface::GetViewZoomStep(int view) const { return m_ViewList->GetZoomStep(view); }
 
 void GameInterface::GetViewZoom(int view, int* level, int* step) const {
     if (level)
@@ -212,8 +199,6 @@ void GameInterface::StepViewZoom(int view, int n) {
 void GameInterface::ResetViewZoom(int view) { SetViewZoomLevel(view, 0, IsHighResolutionRenderer() ? 1 : 0); }
 
 // ---- Rotation, centre and following -------------------------------------------------------------
-
-int GameInterface::GetViewRotation(int view) const { return m_ViewList->GetRotation(view); }
 
 void GameInterface::SetViewRotation(int view, int rotation) {
     if (!in_use(m_ViewList, view))
@@ -299,10 +284,6 @@ void GameInterface::GetViewCentre(int view, int32_t* x, int32_t* y, int32_t* z) 
         *z = 0;
 }
 
-void GameInterface::SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind) {
-    m_ViewList->SetFollowTarget(view, uniqueId, kind);
-}
-
 void GameInterface::SwapViewTargets(int view) {
     if (!in_use(m_ViewList, view))
         return;
@@ -311,9 +292,6 @@ void GameInterface::SwapViewTargets(int view) {
     m_ViewList->SetAlternateTarget(view, current);
     m_ViewList->SetFollowTarget(view, alternate, FOLLOW_KIND_SWAPPED);
 }
-
-void GameInterface::ClearViewAlternateTarget(int view, int64_t value) { m_ViewList->SetAlternateTarget(view, value); }
-void GameInterface::StopViewsFollowing(int64_t uniqueId) { m_ViewList->StopFollowing(uniqueId); }
 
 void GameInterface::GetViewSubjectInfo(int view, int nameFlag, GameViewSubjectInfo* record) {
     if (!record)
@@ -572,15 +550,6 @@ bool GameInterface::PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy
     return track_piece_get_origin(pick.m_TileX & ~31, pick.m_TileY & ~31, tile_element_get_base(element) * 8,
                                   track_element_get_type(element), track_element_get_direction(element),
                                   TRACK_ORIGIN_SET_COLOUR_SCHEME, scheme, nullptr);
-}
-
-void GameInterface::LocatorFromTypeAndIndex(int type, uint32_t index, PickResult* result) {
-    locator_from_type_and_index(type, index, result);
-}
-
-int64_t GameInterface::GetLocatorUniqueId(const Locator& locator) { return locator_unique_id(locator, 0); }
-int64_t GameInterface::GetLocatorUniqueId(const Locator& locator, uint32_t secondary) {
-    return locator_unique_id(locator, secondary);
 }
 
 // ---- Touch scrolling ----------------------------------------------------------------------------

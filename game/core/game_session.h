@@ -143,57 +143,24 @@ public:
     void SetToolFlags(const ToolFlags& flags);
 
     // File exchange (game_session_exchange.cpp): the records stay here for the screens.
-    void BeginExport();
-    void ClearExportStatus();
-    int32_t ExportFile(const char* name, int location);
     const FileExportRecord& GetExportStatus() const { return m_Export; }
-    // Scans the documents folder for received files; the import status record, its total the
-    // number of files waiting.
-    const ImportStatusRecord& ScanImportFiles();
-    void ResetImportStatus();
-    int32_t CountImportFiles();
     // Normalises the names, lets the design index follow, and counts the received files.
     int32_t PrepareImport();
-    uint8_t SetImportFileName(const char* text);
-    void ImportFile();
-    void SkipImportFile();
     const ImportStatusRecord& GetImportStatus() const { return m_Import; }
-    void BeginImportRefresh();
-    void ClearImportRefresh();
-    void StepImportRefresh();
     const ImportRefreshRecord& GetImportRefresh() const { return m_ImportRefresh; }
 
     // ---- Editor (game_session_editor.cpp): each refills the editor record after and
     // returns it; the HUD's copy of the game flags follows too ----
-    const EditorStateRecord* EditorPreviousStage();
-    const EditorStateRecord* EditorNextStage();
-    int ValidateObjectSelection();
-    const EditorStateRecord* ToggleObjectSelection(int entry);
-    const EditorStateRecord* ShowObjectPreview(int entry);
-    const EditorStateRecord* EditorAdjustValue(int id, int32_t value);
-    const EditorStateRecord* EditorAdjustBool(int id, bool on);
-    const EditorStateRecord* EditorAdjustString(int id, const char* text);
-    const EditorStateRecord* EditorAdjustMenuOption(int id, int entry);
+    // The HUD's copy of the game flags, then the editor record, refilled.
+    const EditorStateRecord* SyncGameFlagsToHud();
     const EditorStateRecord* BeginLandOwnershipTool();
     const EditorStateRecord* EndLandOwnershipTool();
-    const EditorStateRecord* ApplyLandOwnership();
-    const EditorStateRecord* SetLandOwnershipToolArea(int x, int y, int size);
-    const EditorStateRecord* SetLandOwnershipType(int type);
     const EditorStateRecord* BeginGuestSpawnTool();
     const EditorStateRecord* EndGuestSpawnTool();
-    const EditorStateRecord* PlaceGuestSpawn();
-    const EditorStateRecord* SetGuestSpawnToolPosition(int x, int y, int z, int direction);
     const EditorStateRecord* BeginParkEntranceTool();
     const EditorStateRecord* EndParkEntranceTool();
     // Moves the entrance ghost to what lies under the main view's point.
     const EditorStateRecord* UpdateParkEntranceToolAtScreenPoint(int32_t sx, int32_t sy);
-    const EditorStateRecord* RotateParkEntranceTool(int direction);
-    const EditorStateRecord* PlaceParkEntrance();
-    const EditorStateRecord* RemoveParkEntranceWithTool();
-    const EditorStateRecord* ChangeMapSize(int step);
-    const EditorStateRecord* ShuffleInventions();
-    const EditorStateRecord* MoveInvention(int entry, int target);
-    const EditorStateRecord* ShowInventionPreview(int entry);
     // The record as last refilled.
     const EditorStateRecord& GetEditorRecord() const { return m_EditorRecord; }
 
@@ -247,8 +214,6 @@ public:
     void BeginBuyRightsTool();
     void EndBuyLandTool();
     void EndBuyRightsTool();
-    const BuyToolRecord& BuyLandAt(int32_t x, int32_t y);
-    const BuyToolRecord& BuyRightsAt(int32_t x, int32_t y);
     const BuyToolRecord& GetBuyRecord() const { return m_Buy; }
 
     // Ride construction: the state record stays here for the construction screens. Construction
@@ -261,18 +226,6 @@ public:
     const RideConstructionState& BeginRideConstructionFromLocator(const Locator& locator);
     void EndRideConstruction();
     const RideConstructionState& GetRideConstructionStatus() const { return m_Construction; }
-    const RideConstructionState& SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy);
-    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy);
-    // The construction moved to a tile (world units) and height the caller picked (first-piece
-    // positioning, the maze cursor); the screen point goes with it.
-    const RideConstructionState& UpdateRideConstructionAtScreenPoint(int32_t x, int32_t y, int32_t height, int32_t sx,
-                                                                     int32_t sy);
-    const RideConstructionTitle& GetRideConstructionTitle();
-    const RideConstructionState& RideConstructionButton(int button);
-    const RideConstructionState& SelectSpecialTrackPiece(int piece);
-    const RideConstructionState& CreateRideConstructionPreview();
-    int GetLocatorRideIndex(const Locator& locator);
-    int GetConstructionRide();
     // Cleared when no ride with a reference tile is being built.
     const Locator& GetConstructionRideLocator();
 
@@ -281,221 +234,47 @@ public:
     // Null when nobody of the type is found (the kept locator is then unchanged).
     const Locator* FindNearestStaff(int type, int32_t x, int32_t y);
 
-    // ---- Forwards (game_session_forwards.cpp): the game interface's answer unchanged, or
-    // the session's own record filled by it ----
-    // The HUD's copy of the game flags, then the editor record, refilled.
-    const EditorStateRecord* SyncGameFlagsToHud();
-    int GetFileListPeakCount() const;
-    bool HasInvalidParkData() const;
-    void ClearInvalidParkData();
-    int CountCompletedInGroup(int group) const;
-    int CountUnlockedInGroup(int group) const;
-    ScenarioListEntry* GetScenarioGroupHead(int group) const;
-    ScenarioListEntry* GetScenarioGroup(int n) const;
-    ScenarioListEntry* GetLandscapeList() const;
-    ScenarioListEntry* GetWorkspaceList() const;
-    ScenarioListEntry* GetScenarioFileList() const;
-    SavedGameEntry* GetSavedGameList() const;
-    void OnCloudDocumentLoaded(const void* document);
-    int IsCloudDocumentReady() const;
-    int CanSaveOverExisting() const;
+    // ---- Pass-through calls: the game interface's answer unchanged, or the session's own
+    // record filled by it. Declared once, a line each, in the list, which
+    // game_session_forwards.cpp defines ----
+#define SESSION_FORWARD(R, NAME, PARAMS, QUAL, ARGS) R NAME PARAMS QUAL;
+#define SESSION_CALL(R, NAME, PARAMS, QUAL, ...) R NAME PARAMS QUAL;
+#define SESSION_CALL_THEN(R, NAME, PARAMS, QUAL, CALL, ...) R NAME PARAMS QUAL;
+#define SESSION_STATIC(R, NAME, PARAMS, ...) static R NAME PARAMS;
+#include "game/core/game_session_forwards.inc"
+
+    // ---- General, options and views that do more than pass on (game_session_calls.cpp) ----
     // A copy of the record kept here, null when there is none.
     const ScenarioRecord* GetScenarioRecord(int n);
-    void SetScenarioWinnerName(const char* name);
-    const char* MakeSafeFileName(const char* text);
-    const char* SanitiseFileName(const char* text);
-    const char* GetFileDisplayName() const;
-    const char* GetScenarioFileName() const;
-    const char* GetParkFileName() const;
-    void RefreshSavedGames();
-    void ReceiveCloudFile(const char* path);
-    void OnCloudWriteDone(bool success);
-    void ReportScenarioGroupCompletion();
-    bool SavedParkExists(const char* name) const;
-    void DeleteSavedPark(const char* name);
-    bool HasFreeSavedGameEntry() const;
-    int RenameSavedPark(const char* from, const char* to);
-    bool ScenarioFileExists(const char* name) const;
-    bool DeleteScenarioFile(const char* name);
-    int RenameScenarioFile(const char* from, const char* to);
-    bool LandscapeFileExists(const char* name) const;
-    // A workspace (".rd6") of that name, without its extension, in the documents folder.
-    bool WorkspaceFileExists(const char* name) const;
-    bool DeleteWorkspaceFile(const char* name);
-    int RenameWorkspaceFile(const char* from, const char* to);
-    void ReplaceReservedFileCharacters(char* text);
-    int GetDebugOptionCount() const;
-    const char* GetDebugOptionName(int n) const;
-    bool IsDebugOptionOn(int n) const;
-    bool IsDebugOptionHeader(int n) const;
     // Every view is redrawn after: options change what they show.
     void PressDebugOption(int n);
-    int GetScreenshotScale(int sizeCode) const;
-    bool IsGameInitialised() const;
-    const char* GetVersionString() const;
-    void SetGameAudioSuppressed(bool on);
     int HasStorageSpace(uint64_t bytes) const;
     // Only logged: the snapshot's record says the rest.
     void OnSnapshotComplete(int reason);
 
-    // Options: each setter answers the value in force.
-    int SetCurrency(int currency);
-    int GetCurrency() const;
-    bool SetMusicOn(bool on);
-    bool GetMusicOption() const;
-    bool IsMusicPlaying() const;
-    bool SetSoundOn(bool on);
-    bool GetSoundOption() const;
-    bool SetMessageSoundOn(bool on);
-    bool GetMessageSoundOption() const;
-    bool IsMessageSoundOn() const;
-    bool SetButtonSoundOn(bool on);
-    bool GetButtonSoundOption() const;
-    bool AreButtonSoundsOn() const;
-    int SetMeasurementUnits(int units);
-    int GetMeasurementUnits() const;
-    int SetTemperatureUnits(int units);
-    int GetTemperatureUnits() const;
-    bool SetHeightMarkers(int on);
-    bool GetHeightMarkers() const;
-    bool SetSmoothing(bool on);
-    bool GetSmoothing() const;
-    bool SetExportPlugIns(bool on);
-    bool GetExportPlugIns() const;
-    int SetGridlines(int mode);
-    int GetGridlines() const;
-    int SetConstructionMarkers(int on);
-    int GetConstructionMarkers() const;
-    bool SetRealNames(bool on);
-    bool GetRealNames() const;
-    bool SetUppercaseBanners(bool on);
-    bool GetUppercaseBanners() const;
     // One bit of the view option flags word.
     void SetViewOption(int bit, bool on);
     bool GetViewOption(int bit) const;
-    bool SetLoadingTips(bool on);
-    bool GetLoadingTips() const;
-    bool SetLoadingFacts(bool on);
-    bool GetLoadingFacts() const;
-    int SetLoadingTipIndex(int index);
-    int GetLoadingTipIndex() const;
-    bool SetCloudSave(bool on);
-    bool GetCloudSave() const;
-    bool SetTutorialHints(bool on);
-    bool GetTutorialHints() const;
-    void ResetTutorialHintsSeen();
-    bool MarkTutorialHintSeen(int hint);
-    bool IsTutorialHintSeen(int hint) const;
-    bool SetGuestIncome(bool on);
-    bool GetGuestIncome() const;
-    bool SetReverseRightMouse(bool on);
-    bool GetReverseRightMouse() const;
-    bool SetTouchScreenUI(bool on);
-    bool GetTouchScreenUI() const;
-    uint32_t SetViewScrollSpeed(uint32_t step);
-    uint32_t GetViewScrollSpeed() const;
-    uint32_t SetTooltipDelay(uint32_t step);
-    uint32_t GetTooltipDelay() const;
 
-    // Views: the picks fill the session's pick result.
-    int CreateView(int zoomKind);
-    void ReleaseView(int view);
-    void SetViewLinkedView(int view, int other);
-    void SetSoundListenerView(int view);
-    void GetViewZoom(int view, int* level, int* step) const;
-    float GetViewZoomScale(int view) const;
-    void SetViewZoomScale(int view, float scale);
-    void ZoomViewIn(int view);
-    // The window took a new size (pixels): the park view fills it.
-    void ResizeMainView(int32_t width, int32_t height);
-    void ZoomViewOut(int view);
-    void ResetViewZoom(int view);
-    int GetViewRotation(int view) const;
-    void SetViewRotation(int view, int rotation);
-    int RotateView(int view, int turns);
-    float GetViewPixelScale(int view) const;
-    bool WorldToViewPoint(int view, int32_t x, int32_t y, int32_t z, int32_t* sx, int32_t* sy);
-    int32_t DisplayToViewDistance(int32_t d) const;
-    int64_t GetLocatorUniqueId(const Locator& locator);
-    int64_t GetLocatorUniqueId(const Locator& locator, uint32_t secondary);
-    void SetViewFollowTarget(int view, int64_t uniqueId, int32_t kind);
-    void SwapViewTargets(int view);
-    void ClearViewAlternateTarget(int view, int64_t value);
-    void StopViewsFollowing(int64_t uniqueId);
-    void DrawView(int view, int32_t x, int32_t y, int32_t width, int32_t height);
-    void DrawViewAt(int view, int32_t x, int32_t y, int32_t width, int32_t height);
-    int DrawViewWithShader(int view, float x, float y, float width, float height);
-    int DrawViewResized(int view, int region, int32_t x, int32_t y, int32_t width, int32_t height);
-    GameViewScroll BeginViewScroll(int view);
-    GameViewScroll ScrollView(int view, int32_t dx, int32_t dy, int32_t flag);
-    GameViewScroll ApplyViewScroll(int view);
-    void ScrollViewByZoomSteps(int view, int32_t a, int32_t b);
-    int UpdateViewScroll(int view, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t height,
-                         float scale);
-    GameViewScroll EndViewScroll(int view);
     // The moves below first stop the view following (the smoothing is the kind).
     int SetViewCentre(int view, int32_t x, int32_t y, int32_t z, int32_t smoothing);
     void CentreViewOnScreenPoint(int view, int32_t sx, int32_t sy, int32_t smoothing);
     void ZoomMainViewToObject(const Locator& locator, uint32_t secondary, int32_t smoothing);
     void ZoomViewToObject(int view, const Locator& locator, uint32_t secondary, int32_t smoothing);
-    void SetViewScrollOrigin(int view, int32_t x, int32_t y);
-    const GameViewSubjectInfo& GetViewSubjectInfo(int view, int nameFlag);
     const ViewTargetRecord& PickRandomViewTarget(int kind);
-    const PickResult& LocateAtScreenPoint(int view, int32_t sx, int32_t sy, uint32_t mask);
-    const PickResult& LocateLandAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t height);
-    int PickTileEdgeAtScreenPoint(int view, int32_t sx, int32_t sy, int32_t* x, int32_t* y, int32_t* height,
-                                  uint8_t* edge, int* kind, int flags);
-    const PickResult& LocateRideEntranceAtScreenPoint(int view, int32_t sx, int32_t sy, int station, int side);
-    const PickResult& RepaintAtScreenPoint(int view, int32_t sx, int32_t sy, int colour1, int colour2, int colour3);
-    // The ride window's paint mode: the track piece under the point takes the colour scheme
-    // when it is the ride's own.
-    bool PaintRideTrackAtScreenPoint(int view, int32_t sx, int32_t sy, int ride, int scheme);
     const PickResult& LocatorFromTypeAndIndex(int type, uint32_t index);
     // The low byte is the type, the next 16 bits the index.
     const PickResult& LocatorFromUniqueId(int64_t uniqueId);
     const PickResult& GetPickResult() const { return m_Pick; }
-    void GetLandInfoAt(int tileX, int tileY, int* x, int* y, int* height) const;
-    bool GetBusiestRideStation(int* tileX, int* tileY) const;
 
-    // Sprite previews.
-    void SetPreviewBackgroundColour(uint32_t rgba);
-    void SetPreviewAlpha(uint8_t alpha);
-    void SetSpritePreviewMode(uint32_t mode);
-    void SetSpritePreviewColours(int colour0, int colour1, int colour2);
-    void DrawGuestPreview(int guest, int frame, float x, float y, float width, float height, int flags);
-    void DrawCarriedItemPreview(int guest, int frame, float x, float y, float width, float height, int flags);
-    void DrawItemPreview(int item, int variant, float x, float y, float width, float height, int flags);
-    void DrawFixedPreview(float x, float y, float width, float height, int flags);
-    uint8_t GetHandymanColour() const;
-    uint8_t GetMechanicColour() const;
-
-    void ClearMarkedElements();
-    ScenerySelectorTabs* RebuildSceneryGroups();
-    void GetNewsArchive(NewsDisplayRecord* records, int capacity, int* count);
-    void ArchiveFrontNewsItem();
-    RideSelectorTabs* GetRideSelectorGroups();
-
-    // Research status (the ride selector's research page): the session's record refilled from
-    // the park's research state at each call.
-    const ResearchStatusTexts& GetResearchStatus();
+    // The research status record, refilled by GetResearchStatus.
     ResearchStatusTexts m_ResearchStatus{};
-
-    void SelectPathType(int index);
-    void HandlePathConstructionBoxButton(int button);
-    void PlacePathAt(int x, int y, int z, int direction, bool entrance);
-    void UpdatePathArrows();
 
     // Scenery removal and pick (game_session_tools.cpp): the selections take the
     // locator's element and tile.
     void BeginSceneryRemoval();
-    const SceneryToolRecord& SelectSceneryForRemoval(const Locator& locator);
-    void ClearScenerySelection();
-    int32_t RemoveSelectedScenery();
     void BeginSceneryPickTool();
     void EndSceneryPickTool();
-    const SceneryToolRecord& SelectSceneryPick(const Locator& locator);
-    void ClearSceneryPick();
-    int32_t ApplySceneryPick();
     const SceneryToolRecord& GetSceneryRemovalRecord() const { return m_SceneryRemoval; }
     const SceneryToolRecord& GetSceneryPickRecord() const { return m_SceneryPick; }
 
@@ -507,60 +286,23 @@ public:
     void BeginStaffTypePatrolTool(int type);
     void BeginStaffPatrolTool(const Locator& locator);
     void EndStaffPatrolTool();
-    void ToggleStaffPatrolTile(int32_t x, int32_t y);
-    bool CheckScenarioFile(const char* name, int location);
 
     // Ride designs: the placement tool (each step answers the placement record), the preview,
     // the lists and the save.
     const TrackDesignPlaceStatus& BeginTrackDesignTool(int rotation);
-    const TrackDesignPlaceStatus& PlaceTrackDesignAt(int x, int y);
-    const TrackDesignPlaceStatus& RefreshTrackDesignTool();
-    const TrackDesignPlaceStatus& RotateTrackDesignLeft();
-    const TrackDesignPlaceStatus& RotateTrackDesignRight();
-    const TrackDesignPlaceStatus& MirrorTrackDesign();
     void EndTrackDesignTool();
     const TrackDesignPlaceStatus& GetTrackDesignPlaceStatus() const { return m_DesignPlace; }
-    void CreateTrackDesignPreviewViews(int width, int height);
-    void CreateTrackDesignPreviewViews2(int width, int height);
-    int BuildTrackDesignList(int ride_type, int variant);
-    int BuildTrackDesignExportList();
-    const TrackDesignPreview& LoadTrackDesignPreview(int index, int rotation, int with_scenery);
     // The design of the source ride under `name`, with the selected scenery when asked; the
     // result byte (1 saved) and its message. The write replaces an older file only once the
     // new one is complete.
     const uint8_t* SaveTrackDesign(int withScenery, const char* name);
 
-    // The design screens' calls on the current list, the preview held and the user designs'
-    // files (game_session_designs.cpp). Names are without ".td6".
-    // "<<NO TRACK DESIGN AT THIS INDEX" past the end of the list.
-    const char* GetTrackDesignName(int index);
-    // The source ride's name in safe form, "NoRideName" without one.
-    const char* GetTrackDesignRideName();
-    // The preview held, turned to `rotation` (mod 4) and its view; not measured again.
-    const TrackDesignPreview& InitTrackDesignPreview(int rotation);
-    // The preview held, measured again with or without the design's scenery.
-    const TrackDesignPreview& UpdateTrackDesignPreview(int withScenery);
-    void ReleaseTrackDesignPreviewViews();
-    // -3 empty or unsafe name, -2 not a user design, -1 the name is taken (or the rename
-    // failed), 0 renamed. Never replaces a file.
-    int RenameTrackDesign(int index, const char* name);
-    // -1 not a user design, 0 deleted.
-    int DeleteTrackDesign(int index);
-    // Deletes the user design of that name; 1 when a file went.
-    int DeleteTrackDesignFile(const char* name);
-    // 1 a shipped design of the name exists, else 2 a user design, else 0.
-    int TrackDesignFileExists(const char* name);
-
     // The design save's source ride and the scenery saved with it (game_session_designs.cpp).
-    void SetTrackDesignSourceRide(int ride);
     // The selection for the ride's design: the source ride set, then the selection input mode.
     void BeginTrackDesignScenerySelect(int ride);
-    void SelectNearbyTrackDesignScenery();
-    void ClearTrackDesignScenery();
     // Adds or removes the picked scenery item (a locator of a map element; anything else does
     // nothing). Byte 0 is 1 when done, 0 when refused with the text after it.
     const uint8_t* ToggleTrackDesignScenery(const Locator& locator);
-    int GetTrackDesignSceneryCount();
 
     // The placement tool's build: the design built for real at the tile the ghost was last
     // placed on (up to seven heights); the placement record with the charge and the new ride.
@@ -573,11 +315,6 @@ public:
     // person's fill reads.
     WorldInfoRecord* GetWorldInfo(const Locator& locator, WorldInfoRecord* record, int32_t page);
     const CursorInfoRecord& GetCursorInfo(const Locator& locator);
-    int GetLocatorTrainHead(const Locator& locator);
-    const TrainCarList& GetLocatorTrainCars(const Locator& locator);
-    // The guests riding in the picked car (none for any other pick).
-    const CarRiderList& GetLocatorCarRiders(const Locator& locator);
-    int GetLocatorStationEntrance(const Locator& locator);
     const WorldInfoRecord& SetBannerText(const Locator& locator, const char* text);
     const WorldInfoRecord& SetBannerNoEntry(const Locator& locator, bool on);
     const WorldInfoRecord& SetBannerColour(const Locator& locator, int colour);
@@ -602,78 +339,18 @@ public:
     WorldInfoRecord* ParkWindowAdjustBool(const Locator& locator, WorldInfoRecord* record, int id, bool on);
     WorldInfoRecord* ParkWindowAdjustString(const Locator& locator, WorldInfoRecord* record, int id, const char* text);
     const GameWindowChange& GetWindowChange() const { return m_WindowChange; }
-    const RideMechanicResult& GetRideMechanicLocator(const Locator& locator);
-    void RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds);
-    void CloseWorldInfo(WorldInfoRecord* record);
 
     // Guests and staff: a cancelled pick-up clears the drop marker too.
     void CancelGuestPickUp();
-    void PickUpGuest(const Locator& locator);
     // Tests a drop where the main view's point meets a footpath (or the land too, while the
     // underground view is off); nothing when the point meets neither.
     void MovePickedGuest(int32_t sx, int32_t sy);
-    const PeepPickupDropResult& DropPickedGuest();
-    void ReleasePickedGuest(const Locator& locator);
     const PeepPickupDropResult& GetGuestDropResult() const { return m_GuestDrop; }
-    void ClearPersonSelection();
     // The session's trail record: a new person's trail, or the stored person's again.
     const GuestTrailDisplay& SelectGuestTrail(uint16_t person);
     // The sprite slot holds a person (the trail overlay lets go of anyone who left).
     bool IsPersonPresent(uint16_t sprite) const;
     const GuestTrailDisplay& RefreshGuestTrail();
-    // One event's text in the session's 256-byte buffer.
-    const char* GetTrailEventText(int person, int type, int parameter);
-
-    // List windows, finance, marketing and the park map.
-    void MarkListWindowOpen(int list);
-    StaffListModel* OpenStaffList();
-    StaffListModel* CloseStaffList();
-    StaffListModel* ClearStaffListChanges();
-    StaffListModel* BuildStaffList(int type);
-    StaffListModel* SetStaffListUniformColour(int type, int colour);
-    StaffListModel* HireStaff(int type);
-    StaffListModel* FillStaffListRows(int first, int count);
-    StaffListModel* GetStaffListData();
-    GuestListModel* OpenGuestList();
-    GuestListModel* CloseGuestList();
-    GuestListModel* ClearGuestListChanges();
-    GuestListModel* SetGuestListViewMode(int mode);
-    GuestListModel* SetGuestListGroupMode(int kind);
-    GuestListModel* SetGuestListRideFilter(int filter, int ride);
-    GuestListModel* SetGuestListThoughtFilter(int thought);
-    GuestListModel* FilterGuestListByGroup(int row);
-    GuestListModel* FillGuestListRows(int first, int count);
-    GuestListModel* GetGuestListData();
-    RideListModel* OpenRideList();
-    RideListModel* CloseRideList();
-    RideListModel* RefreshRideListNames();
-    RideListModel* ClearRideListChanges();
-    RideListModel* SelectRideListClass(int listClass);
-    RideListModel* SetRideListInfoType(int infoType);
-    RideListModel* SortRideList(int key);
-    RideListModel* OpenOrCloseAllRides(int open);
-    RideListModel* FillRideListRows(int first, int count);
-    RideListModel* GetRideListModel();
-    const char* GetCachedRideName(int ride);
-    FinanceWindowRecord* OpenFinanceWindow();
-    FinanceWindowRecord* GetFinanceWindowData();
-    FinanceWindowRecord* FinanceButton(int button);
-    FinanceWindowRecord* FinanceToggle(int button, bool on);
-    FinanceWindowRecord* FinanceMenuChoice(int menu, int choice);
-    FinanceWindowRecord* CloseFinanceWindow();
-    MarketingWindowRecord* OpenMarketingWindow(int campaign);
-    MarketingWindowRecord* RefreshMarketingWindow();
-    MarketingWindowRecord* SetCampaignValue(int id, int weeks);
-    MarketingWindowRecord* SetCampaignMenuChoice(int id, int entry);
-    MarketingWindowRecord* StartMarketingCampaign();
-    MarketingWindowRecord* CloseMarketingWindow();
-    const ParkMapRecord* OpenParkMap(int width, int height, float scale);
-    const ParkMapRecord* SetParkMapView(int width, int height, float scale);
-    const ParkMapRecord* SetMapWindowScale(float scale);
-    const ParkMapRecord* SetParkMapMode(int mode);
-    const ParkMapRecord* ScrollParkMap(float dx, float dy);
-    void CloseParkMap();
-    int ParkMapScreenToTile(int sx, int sy, int* tileX, int* tileY, int* height);
 
 private:
     // The trail record before anybody is shown.
@@ -775,37 +452,12 @@ public:
     // frame is the time x 32 as a byte.
     void DrawObjectButtonImage(const struct SpritePreviewRecord* entry, int animate, int flags, float time, float x,
                                float y, float width, float height);
-    // A picture a screen filled itself: each frame's size over its images and where each
-    // image's top-left lies inside it.
-    static void MeasureSpritePreview(SpritePreviewRecord& record);
-    // A group's first images as a one-frame picture; the identity bytes are its cache key's
-    // upper half.
-    static void SpritePreviewFromGroup(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
-                                       SpritePreviewRecord* out);
-    // The image group on a game object's button, animated from `time` when asked.
-    static void FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time);
     // "Screen snapshot - size %d"; the picture of the main view's area at the size code. The
     // saved name, or null when no picture was made.
     const char* TakeScreenSnapshot(int sizeCode);
     // What a size code asks of the screenshot pop-up: 1 (ask first, then the documents folder)
     // for the whole park (0), 2 (the photo library at once) for the view sizes 1 to 3, 0 else.
     static int GetScreenshotAction(int sizeCode);
-    // The flags of the last measured track design (TRACK_DESIGN_MEASURE_*).
-    static uint8_t GetTrackDesignMeasureFlags();
-
-    // ---- Game queries outside the park's records (game_session_forwards.cpp) ----
-    // A game text in its display (UTF-8) form; the buffer is reused by the next call.
-    static const char* GetGameText(uint16_t id);
-    // The map's size in tiles per side.
-    static int GetMapSize();
-    // True while the scenario editor or the track designer runs.
-    static bool IsEditorActive();
-    // The folder of a file layer search path (FILER_PATH_*); null or empty when not set.
-    static const char* GetSearchPathFolder(int path);
-    // The cloud container's documents folder, whose files may be named by absolute path.
-    static void SetCloudFolder(const char* directory);
-    // Builds the park shown at start-up; false (the reason logged) when it could not be built.
-    static bool BuildDefaultPark();
     // A preview block as a park file holds it; anything but a whole 512 x 512 block is
     // refused with a line and leaves no preview. The grey factor greys the palette at draw.
     bool LoadFilePreview(const uint8_t* block, size_t size, int greyFactor);

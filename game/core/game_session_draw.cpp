@@ -89,19 +89,6 @@ const char* GameSession::TakeScreenSnapshot(int sizeCode) {
     return m_SnapshotName;
 }
 
-void GameSession::MeasureSpritePreview(SpritePreviewRecord& record) { sprite_group_compute_bounds(record, 0); }
-
-void GameSession::SpritePreviewFromGroup(const SpriteGroup& group, uint8_t identityA, uint8_t identityB,
-                                         SpritePreviewRecord* out) {
-    sprite_preview_from_group(group, identityA, identityB, out);
-}
-
-void GameSession::FillObjectButtonImage(ObjectPreviewRecord* record, int animate, uint32_t time) {
-    object_button_image(record, animate, time);
-}
-
-uint8_t GameSession::GetTrackDesignMeasureFlags() { return track_design_measure_flags(); }
-
 int GameSession::GetScreenshotAction(int sizeCode) {
     if (sizeCode == SCREENSHOT_SIZE_WHOLE_PARK)
         return 1;

@@ -15,39 +15,7 @@ const EditorStateRecord* GameSession::RefillEditorRecord() {
     return &m_EditorRecord;
 }
 
-const EditorStateRecord* GameSession::EditorPreviousStage() {
-    g_GameInterface->EditorPreviousStage();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::EditorNextStage() {
-    g_GameInterface->EditorNextStage();
-    return RefillEditorRecord();
-}
-int GameSession::ValidateObjectSelection() { return g_GameInterface->ValidateObjectSelection(); }
-const EditorStateRecord* GameSession::ToggleObjectSelection(int entry) {
-    g_GameInterface->ToggleObjectSelection(entry);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::ShowObjectPreview(int entry) {
-    g_GameInterface->ShowObjectPreview(entry);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::EditorAdjustValue(int id, int32_t value) {
-    g_GameInterface->EditorAdjustValue(id, value);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::EditorAdjustBool(int id, bool on) {
-    g_GameInterface->EditorAdjustBool(id, on);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::EditorAdjustString(int id, const char* text) {
-    g_GameInterface->EditorAdjustString(id, text);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::EditorAdjustMenuOption(int id, int entry) {
-    g_GameInterface->EditorAdjustMenuOption(id, entry);
-    return RefillEditorRecord();
-}
+const EditorStateRecord* GameSession::SyncGameFlagsToHud() { return RefillEditorRecord(); }
 
 const EditorStateRecord* GameSession::BeginLandOwnershipTool() {
     m_LandOwnershipActive = 1;
@@ -61,18 +29,6 @@ const EditorStateRecord* GameSession::EndLandOwnershipTool() {
     g_GameInterface->EndLandOwnershipTool();
     return RefillEditorRecord();
 }
-const EditorStateRecord* GameSession::ApplyLandOwnership() {
-    g_GameInterface->ApplyLandOwnership();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::SetLandOwnershipToolArea(int x, int y, int size) {
-    g_GameInterface->SetLandOwnershipToolArea(x, y, size);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::SetLandOwnershipType(int type) {
-    g_GameInterface->SetLandOwnershipType(type);
-    return RefillEditorRecord();
-}
 
 const EditorStateRecord* GameSession::BeginGuestSpawnTool() {
     m_GuestSpawnActive = 1;
@@ -84,14 +40,6 @@ const EditorStateRecord* GameSession::EndGuestSpawnTool() {
     m_GuestSpawnActive = 0;
     RefreshInputMode(0);
     g_GameInterface->EndGuestSpawnTool();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::PlaceGuestSpawn() {
-    g_GameInterface->PlaceGuestSpawn();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::SetGuestSpawnToolPosition(int x, int y, int z, int direction) {
-    g_GameInterface->SetGuestSpawnToolPosition(x, y, z, direction);
     return RefillEditorRecord();
 }
 
@@ -111,34 +59,5 @@ const EditorStateRecord* GameSession::UpdateParkEntranceToolAtScreenPoint(int32_
     constexpr uint32_t ENTRANCE_PICK_MASK = 32769;
     g_GameInterface->LocateAtScreenPoint(0, sx, sy, ENTRANCE_PICK_MASK, &m_Pick);
     g_GameInterface->UpdateParkEntranceTool(m_Pick.m_Locator);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::RotateParkEntranceTool(int direction) {
-    g_GameInterface->RotateParkEntranceTool(direction);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::PlaceParkEntrance() {
-    g_GameInterface->PlaceParkEntrance();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::RemoveParkEntranceWithTool() {
-    g_GameInterface->RemoveParkEntranceWithTool();
-    return RefillEditorRecord();
-}
-
-const EditorStateRecord* GameSession::ChangeMapSize(int step) {
-    g_GameInterface->ChangeMapSize(step);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::ShuffleInventions() {
-    g_GameInterface->ShuffleInventions();
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::MoveInvention(int entry, int target) {
-    g_GameInterface->MoveInvention(entry, target);
-    return RefillEditorRecord();
-}
-const EditorStateRecord* GameSession::ShowInventionPreview(int entry) {
-    g_GameInterface->ShowInventionPreview(entry);
     return RefillEditorRecord();
 }

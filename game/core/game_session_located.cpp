@@ -36,20 +36,6 @@ const CursorInfoRecord& GameSession::GetCursorInfo(const Locator& locator) {
     return m_CursorInfo;
 }
 
-int GameSession::GetLocatorTrainHead(const Locator& locator) { return game().GetLocatorTrainHead(locator); }
-
-const TrainCarList& GameSession::GetLocatorTrainCars(const Locator& locator) {
-    game().GetLocatorTrainCars(locator, &m_TrainCars);
-    return m_TrainCars;
-}
-
-const CarRiderList& GameSession::GetLocatorCarRiders(const Locator& locator) {
-    game().GetLocatorCarRiders(locator, &m_CarRiders);
-    return m_CarRiders;
-}
-
-int GameSession::GetLocatorStationEntrance(const Locator& locator) { return game().GetLocatorStationEntrance(locator); }
-
 const WorldInfoRecord& GameSession::SetBannerText(const Locator& locator, const char* text) {
     m_WindowChange.m_Result = game().SetBannerText(locator, text);
     return GetWorldInfo(locator);
@@ -112,31 +98,12 @@ SESSION_WINDOW_CHANGE(ParkWindowAdjustString, const char*)
 
 #undef SESSION_WINDOW_CHANGE
 
-const RideMechanicResult& GameSession::GetRideMechanicLocator(const Locator& locator) {
-    game().GetRideMechanicLocator(locator, &m_Mechanic);
-    return m_Mechanic;
-}
-
-void GameSession::RenderRideVehiclePreview(WorldInfoRecord* record, int kind, float seconds) {
-    game().RenderRideVehiclePreview(record, kind, seconds);
-}
-
-void GameSession::CloseWorldInfo(WorldInfoRecord* record) { game().CloseWorldInfo(record); }
-
 // ---- Scenery removal and pick ----
 
 void GameSession::BeginSceneryRemoval() {
     game().BeginSceneryRemoval(&m_SceneryRemoval);
     game().ClearMarkedElements();
 }
-
-const SceneryToolRecord& GameSession::SelectSceneryForRemoval(const Locator& locator) {
-    game().SelectSceneryForRemoval(locator);
-    return m_SceneryRemoval;
-}
-
-void GameSession::ClearScenerySelection() { game().ClearScenerySelection(); }
-int32_t GameSession::RemoveSelectedScenery() { return game().RemoveSelectedScenery(); }
 
 void GameSession::BeginSceneryPickTool() {
     game().BeginSceneryPick(&m_SceneryPick);
@@ -148,14 +115,6 @@ void GameSession::EndSceneryPickTool() {
     game().ClearMarkedElements();
     game().SetPickHighlight(false);
 }
-
-const SceneryToolRecord& GameSession::SelectSceneryPick(const Locator& locator) {
-    game().SelectSceneryPick(locator);
-    return m_SceneryPick;
-}
-
-void GameSession::ClearSceneryPick() { game().ClearSceneryPick(); }
-int32_t GameSession::ApplySceneryPick() { return game().ApplySceneryPick(); }
 
 // ---- Design-scenery selection ----
 
@@ -178,10 +137,6 @@ void GameSession::CancelGuestPickUp() {
     game().ClearSelectionRect();
 }
 
-void GameSession::PickUpGuest(const Locator& locator) { game().PickUpGuest(locator); }
-
-void GameSession::ClearPersonSelection() { game().ClearPersonSelection(); }
-
 bool GameSession::IsPersonPresent(uint16_t sprite) const {
     return sprite < SPRITE_SLOT_COUNT && sprite_get(sprite)->m_Kind == SPRITE_KIND_PERSON;
 }
@@ -202,11 +157,6 @@ const GuestTrailDisplay& GameSession::RefreshGuestTrail() {
     return m_Trail;
 }
 
-const char* GameSession::GetTrailEventText(int person, int type, int parameter) {
-    game().GetTrailEventText(person, type, parameter, m_TrailText, sizeof(m_TrailText));
-    return m_TrailText;
-}
-
 void GameSession::MovePickedGuest(int32_t sx, int32_t sy) {
     constexpr uint32_t DROP_PICK_PATH = 0x20;
     constexpr uint32_t DROP_PICK_LAND = 0x01;
@@ -221,10 +171,3 @@ void GameSession::MovePickedGuest(int32_t sx, int32_t sy) {
     }
     game().TestGuestDrop(int(m_Pick.m_Entity), m_Pick.m_TileX, m_Pick.m_TileY, int32_t(m_Pick.m_TileZ));
 }
-
-const PeepPickupDropResult& GameSession::DropPickedGuest() {
-    game().DropPickedGuest(&m_GuestDrop);
-    return m_GuestDrop;
-}
-
-void GameSession::ReleasePickedGuest(const Locator& locator) { game().ReleasePickedGuest(locator); }

@@ -449,16 +449,6 @@ void GameSession::EndBuyRightsTool() {
     RefreshInputMode(0);
 }
 
-const BuyToolRecord& GameSession::BuyLandAt(int32_t x, int32_t y) {
-    g_GameInterface->BuyLandOrRights(x, y, 1, &m_Buy.m_Result);
-    return m_Buy;
-}
-
-const BuyToolRecord& GameSession::BuyRightsAt(int32_t x, int32_t y) {
-    g_GameInterface->BuyLandOrRights(x, y, 0, &m_Buy.m_Result);
-    return m_Buy;
-}
-
 // ---- Located objects and staff ----
 
 const ToolResult& GameSession::DestroyLocatedObject(const Locator& locator, int a) {
@@ -536,45 +526,6 @@ void GameSession::EndRideConstruction() {
     g_GameInterface->RefreshRideListNames();
     hud_bridge_refresh_all_layouts(hud_bridge_get());
 }
-
-const RideConstructionState& GameSession::SelectConstructionPositionAtScreenPoint(int view, int32_t sx, int32_t sy) {
-    g_GameInterface->SelectConstructionPositionAtScreenPoint(view, sx, sy);
-    return m_Construction;
-}
-
-const RideConstructionState& GameSession::UpdateRideConstructionAtScreenPoint(int view, int32_t sx, int32_t sy) {
-    g_GameInterface->UpdateRideConstructionAtScreenPoint(view, sx, sy);
-    return m_Construction;
-}
-
-const RideConstructionState& GameSession::UpdateRideConstructionAtScreenPoint(int32_t x, int32_t y, int32_t height,
-                                                                              int32_t sx, int32_t sy) {
-    g_GameInterface->UpdateRideConstructionAtTile(x, y, height, sx, sy);
-    return m_Construction;
-}
-
-const RideConstructionTitle& GameSession::GetRideConstructionTitle() {
-    g_GameInterface->GetRideConstructionTitle(&m_ConstructionTitle);
-    return m_ConstructionTitle;
-}
-
-const RideConstructionState& GameSession::RideConstructionButton(int button) {
-    g_GameInterface->RideConstructionButton(button);
-    return m_Construction;
-}
-
-const RideConstructionState& GameSession::SelectSpecialTrackPiece(int piece) {
-    g_GameInterface->SelectSpecialTrackPiece(piece);
-    return m_Construction;
-}
-
-const RideConstructionState& GameSession::CreateRideConstructionPreview() {
-    g_GameInterface->CreateRideConstructionPreview(&m_Construction);
-    return m_Construction;
-}
-
-int GameSession::GetLocatorRideIndex(const Locator& locator) { return g_GameInterface->GetLocatorRideIndex(locator); }
-int GameSession::GetConstructionRide() { return g_GameInterface->GetConstructionRide(); }
 
 const Locator& GameSession::GetConstructionRideLocator() {
     if (!g_GameInterface->GetConstructionRideLocator(&m_ConstructionRideLocator))

@@ -22,7 +22,7 @@ void list_models_reset_and_name_rides();
 // Once per unpaused tick: the guest regrouping and the ride windows' refresh requests.
 void list_models_tick();
 
-// Empties the list; the title becomes the text of string 2414.
+// Empties the list; the title becomes TEXT_LIST_TITLE_DEFAULT.
 void dropdown_list_reset(DropdownList& list);
 // A full list is left as it is.
 void dropdown_list_add_text(DropdownList& list, const char* text, int32_t value);

@@ -18,7 +18,7 @@ constexpr int LOCATOR_BANNER_TEXT_CHARACTERS = 30;
 // Colour 255 keeps a colour.
 void locator_repaint(const Locator& locator, int colour1, int colour2, int colour3);
 // The command's cost, or GAME_COMMAND_FAILURE (also in *cost when given) with the title
-// 1158 and the command's reason.
+// TEXT_CANT_REMOVE and the command's reason.
 int32_t locator_destroy(const Locator& locator, bool testOnly, int32_t* cost);
 // Null text: the current text again with the banner's text colour. The previous string
 // id, or 0xFFFF when refused (old text kept).
@@ -26,7 +26,7 @@ uint16_t locator_set_banner_text(const Locator& locator, const char* utf8);
 void locator_set_banner_no_entry(const Locator& locator, bool on);
 void locator_set_banner_colour(const Locator& locator, int colour);
 void locator_set_banner_text_colour(const Locator& locator, int colour);
-// 0, or 3359 when refused (old text kept).
+// 0, or TEXT_NAME_NOT_ALLOWED when refused (old text kept).
 uint16_t locator_set_sign_text(const Locator& locator, const char* utf8);
 void locator_set_sign_colour(const Locator& locator, int colour);
 void locator_set_sign_text_colour(const Locator& locator, int colour);

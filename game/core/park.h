@@ -27,7 +27,7 @@ constexpr uint8_t NEW_GUEST_HAPPINESS_AFTER_FAILURE = 50;
 
 // Name id 0, the four entrance slots free, both spawn points none.
 void park_reset_spawns_and_flags();
-// New-park values (name 777, flags 16, fee 100, objective 1 for 4 years and 1000
+// New-park values (name TEXT_PARK_NAME_NEW, flags 16, fee 100, objective 1 for 4 years and 1000
 // guests, finance defaults, histories and awards cleared, ...).
 void park_reset_defaults();
 // The five histories "none" and the four award slots free.
@@ -96,7 +96,7 @@ void scenario_set_winner_name(const char* name);
 ParkWindowRecord* park_window_open();
 ParkWindowRecord* park_window_fill();
 void park_window_close();
-// Each returns 0 when applied, else the text id the interface shows (1716, 3359).
+// Each returns 0 when applied, else the text id shown (TEXT_PARK_NAME_EMPTY, TEXT_NAME_NOT_ALLOWED).
 // String 1: the park name (UTF-8 as typed).
 uint16_t park_window_adjust_string(int id, const char* text);
 // Value 3: the entrance fee; 0: kept in the record only.

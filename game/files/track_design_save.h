@@ -16,7 +16,7 @@ const char* track_design_current_ride_name();
 // 1, or 0 with the error reason 3352.
 int track_design_capture(int ride);
 // Capture and write under "<name>.td6" in the documents folder; result byte 0 = 1 saved,
-// else 0 and the message (texts 3351 and the reason) in bytes 1-256.
+// else 0 and the message (TEXT_CANT_SAVE_DESIGN and the reason) in bytes 1-256.
 void track_design_save(uint8_t* result, int with_scenery, const char* name);
 // The capture start: the first track element of the ride in column order, or the first
 // station piece met whose type is neither 1 nor 3.

@@ -14,7 +14,7 @@ struct TileElement;
 // Marks all 250 slots free.
 void banner_reset_all();
 // The first free slot, or BANNER_INDEX_NONE (with a log line) when none is free. With
-// BANNER_ALLOCATE_INITIALISE the slot is taken: object 0, flags 0, text 778, colours 2
+// BANNER_ALLOCATE_INITIALISE the slot is taken: object 0, flags 0, text TEXT_BANNER_TEXT_DEFAULT, colours 2
 // and 2; without it the slot stays free (a command's test pass asks only whether one is).
 uint8_t banner_allocate(uint8_t flags);
 bool banner_can_allocate();

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int LOWEST_HEIGHT = 1;     // refused at or below (877)
-constexpr int HIGHEST_HEIGHT = 249;  // refused at or above (878)
+constexpr int LOWEST_HEIGHT = 1;     // refused at or below (TEXT_TOO_LOW)
+constexpr int HIGHEST_HEIGHT = 249;  // refused at or above (TEXT_TOO_HIGH)
 constexpr int DESIGN_HIGHEST_HEIGHT = 248;
 constexpr int FLAT_HEIGHT = 4;
 constexpr int SLOPED_HEIGHT = 6;

@@ -18,8 +18,8 @@ int area_centre(int32_t a0, int32_t a1);
 // Sets the command's error reason.
 void land_refuse(uint16_t reason);
 
-// Refuses with 2214 while the game is paused and, outside the editors, with 2853 when
-// the park forbids changes to the landscape. True when the land may change.
+// Refuses with TEXT_GAME_PAUSED while the game is paused and, outside the editors, with TEXT_LANDSCAPING_FORBIDDEN
+// when the park forbids changes to the landscape. True when the land may change.
 bool land_may_change_landscape();
 
 // The command position (x, y, z) worked out in 64 bits (arguments may be any 32-bit value).

@@ -35,10 +35,10 @@ void game_command_set_land_ownership(int32_t x, int32_t y, uint32_t flags, int32
 void game_command_set_land_ownership_area(int32_t x0, int32_t y0, uint32_t flags, int32_t x1, int32_t y1, int32_t value,
                                           int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
 
-// 1 when the tile of (x, y) is on the map and owned; else the error reason 1729 and 0.
+// 1 when the tile of (x, y) is on the map and owned; else the error reason TEXT_LAND_NOT_OWNED and 0.
 int land_is_owned(int x, int y);
 // 1 when the tile is on the map and owned, or has construction rights and z / 8 (z in
-// world units) lies below its base or more than 2 above it; else 1729 and 0.
+// world units) lies below its base or more than 2 above it; else TEXT_LAND_NOT_OWNED and 0.
 int land_has_construction_rights(int x, int y, int z);
 // Recomputes the fence bits of one tile: an unowned tile without a park entrance gets a
 // fence towards each owned neighbour.

@@ -58,7 +58,7 @@ int clearance_allow_scenery_or_surface(TileElement** scan);
 // Sets the error reason (and format arguments) for an element in the way.
 void map_clearance_error_for_element(const TileElement* element);
 
-// The surface of the tile at (x, y) for a command: null, with the error reason 1028,
+// The surface of the tile at (x, y) for a command: null, with the error reason TEXT_OFF_EDGE_OF_MAP,
 // when either coordinate lies outside 0-8191 (negative ones included) or the tile has
 // none. Commands find their tile only through this.
 TileElement* map_command_get_surface(int32_t x, int32_t y);

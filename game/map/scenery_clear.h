@@ -14,7 +14,7 @@ constexpr int SCENERY_CLEAR_SOUND = 63;
 void game_command_clear_scenery_area(int32_t x0, int32_t y0, uint32_t flags, int32_t x1, int32_t y1, int32_t v3,
                                      int32_t v4, int32_t* cost, int32_t* res1, int32_t* res2);
 
-// The clear-scenery tool over the map selection's rectangle (error title 3443): a preview
+// The clear-scenery tool over the map selection's rectangle (error title TEXT_CANT_CLEAR_LAND): a preview
 // marks what would go and gives the test cost; applying clears (free in the editors) and
 // refreshes the construction screens. *cost starts as failed.
 void scenery_clear_tool_apply(bool preview, int32_t* cost);

@@ -80,7 +80,7 @@ int32_t scenery_tool_place_unpaused(int x, int y, int z, int flags, int quadrant
 // Places item (kind, slot) at world (x, y, z): a ghost, a height search (the first heights
 // that fit above and below z, each at least 16) or for real; colours primary in bits 0-7,
 // secondary 8-15, a wall's third 16-23. The cost (a scatter's sum) or GAME_COMMAND_FAILURE;
-// a refusal leaves title 1161 and the reason's text in scenery_tool_message.
+// a refusal leaves title TEXT_CANT_PLACE_ENTRANCE_EXIT and the reason's text in scenery_tool_message.
 int32_t scenery_tool_place(int x, int y, int z, int flags, int quadrant, int kind, int slot, int rotation, int colours,
                            int* height_up, int* height_down, int* window_kind);
 // One ghost of the kind at tile (x, y), height in world units (0 on the land), recorded in

@@ -21,7 +21,7 @@ void game_command_raise_water(int32_t x0, int32_t y0, uint32_t flags, int32_t x1
 void game_command_lower_water(int32_t x0, int32_t y0, uint32_t flags, int32_t x1, int32_t y1, int32_t v3, int32_t v4,
                               int32_t* cost, int32_t* res1, int32_t* res2);
 
-// The water tool over the map selection (titles 1166 lower, 1167 raise).
+// The water tool over the map selection (titles TEXT_CANT_LOWER_WATER, TEXT_CANT_RAISE_WATER).
 int32_t water_lower_selection(uint32_t flags);
 int32_t water_raise_selection(uint32_t flags);
 // Applies (free in the editors) with the sound muted as asked; refreshes the

@@ -21,7 +21,7 @@ SpriteRecord* guest_create(int x, int y, int z);
 // name) and asks for a full window refresh.
 void peep_sort_into_list(Peep& peep);
 // Renames a person (text in the game character set). 1 done; 0 with the reason in the
-// game error: 1455 empty, 825 the name cannot be stored.
+// game error: TEXT_NAME_EMPTY_GUEST empty, TEXT_NAME_IN_USE the name cannot be stored.
 int peep_rename(uint16_t sprite_index, const char* text);
 // 1 when the typed text is special name `entry`.
 int peep_name_matches_special(const char* text, int entry);

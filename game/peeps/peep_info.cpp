@@ -64,8 +64,8 @@ Face face_of(const Peep& p) {
 
 enum : uint8_t {
     THOUGHT_ARG_RIDE = 1,
-    THOUGHT_ARG_ITEM_NAME = 2,     // texts 1988 / 2090 + item
-    THOUGHT_ARG_ITEM_CARRIED = 4,  // texts 2044 / 2134 + item
+    THOUGHT_ARG_ITEM_NAME = 2,     // TEXT_ITEM_NAME + item, TEXT_ITEM_NAME_HIGH + item - 32
+    THOUGHT_ARG_ITEM_CARRIED = 4,  // TEXT_ITEM_CARRIED + item, TEXT_ITEM_CARRIED_HIGH + item - 32
 };
 // The thought types whose texts name their argument; the rest take none.
 constexpr struct {
@@ -205,7 +205,8 @@ uint16_t peep_get_thought_text(int type, int argument, GameTextArgs& args, int o
     } else if ((kind & (THOUGHT_ARG_ITEM_NAME | THOUGHT_ARG_ITEM_CARRIED)) && argument >= 0 &&
                argument < PEEP_ITEM_COUNT) {
         const bool named = kind & THOUGHT_ARG_ITEM_NAME;
-        const int base = argument < 32 ? (named ? 1988 : 2044) : (named ? 2090 : 2134);
+        const int base = argument < 32 ? (named ? TEXT_ITEM_NAME : TEXT_ITEM_CARRIED)
+                                       : (named ? TEXT_ITEM_NAME_HIGH : TEXT_ITEM_CARRIED_HIGH) - 32;
         game_text_args_set_u16(args, offset, uint16_t(base + argument));
     }
     return uint16_t(THOUGHT_TEXT_FIRST + type);

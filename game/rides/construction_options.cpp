@@ -31,7 +31,7 @@ constexpr uint32_t RIDE_TYPE_FLAG_NO_STEPPING = 0x100;  // forward and backward 
 constexpr uint32_t RIDE_TYPE_FLAG_TOWER_SPECIAL = 0x20000000;
 constexpr uint32_t RIDE_TYPE_FLAG_DIAGONAL = 0x40000000;
 constexpr uint8_t RIDE_DEFAULTS_C_LAUNCH = 0x04;
-constexpr uint16_t TEXT_BRAKES_NAME = TEXT_TRACK_SPECIAL_A;  // 1763; 1764 for ride type 11
+constexpr uint16_t TEXT_BRAKES_NAME = TEXT_TRACK_SPECIAL_A;  // TEXT_BRAKES_NAME_11 for ride type 11
 constexpr uint16_t TEXT_BRAKES_NAME_11 = TEXT_TRACK_SPECIAL_A_ALT;
 
 bool a(uint32_t mask, int b) { return (mask >> b) & 1u; }

@@ -44,14 +44,14 @@ uint8_t ride_find_nearest(int x, int y, int z);
 // ---- Checks ---------------------------------------------------------------------------------------
 // Each returns 1 when the ride passes, else 0 with the text in g_GameCommandErrorReason.
 
-// One station only in modes 2, 3, 19, 35 and for types 22 and 67 (1015); mode 4 needs
-// two (1016).
+// One station only in modes 2, 3, 19, 35 and for types 22 and 67 (TEXT_ONE_STATION_ONLY);
+// mode 4 needs two (TEXT_NEEDS_TWO_STATIONS).
 int ride_check_station_count(int ride);
 // Stalls and facilities pass. Otherwise, over the stations that exist: no station or no
-// entrance anywhere 1146, no exit anywhere 1147, a station with neither 1146.
+// entrance anywhere TEXT_NEEDS_ENTRANCE, no exit anywhere TEXT_NEEDS_EXIT, a station with neither TEXT_NEEDS_ENTRANCE.
 int ride_check_entrances_exits(int ride);
 // Stalls and facilities pass. Otherwise the first station, in order, with no entrance
-// 1146 or with an entrance but no exit 1147.
+// TEXT_NEEDS_ENTRANCE or with an entrance but no exit TEXT_NEEDS_EXIT.
 int ride_check_entrances_exits_strict(int ride);
 
 // ---- After a load ---------------------------------------------------------------------------------

@@ -22,7 +22,7 @@ void game_command_set_ride_appearance(int32_t x, int32_t y, uint32_t flags, int3
 void game_command_set_ride_price(int32_t x, int32_t y, uint32_t flags, int32_t v1, int32_t v2, int32_t v3, int32_t v4,
                                  int32_t* cost, int32_t* res1, int32_t* res2);
 
-// Runs command 6 with the error title 988; the new ride's index, 255 when it failed.
+// Runs command 6 with the error title TEXT_CANT_CREATE_RIDE; the new ride's index, 255 when it failed.
 uint8_t ride_create(int ride_type, int ride_object);
 // Track colours of a new ride: a preset of its type no other ride of the type uses.
 void ride_choose_track_colour_preset(Ride& ride, int ride_type);

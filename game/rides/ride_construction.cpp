@@ -38,10 +38,10 @@ namespace {
 
 constexpr int SOUND_PLACE = 6;
 constexpr int SOUND_REMOVE = 63;
-constexpr uint16_t TITLE_PLACE = TEXT_CANT_BUILD_ENTRANCE_EXIT;   // 927, every placement
-constexpr uint16_t TITLE_REMOVE = TEXT_CANT_REMOVE_TRACK;         // 926
-constexpr uint16_t TITLE_TAP = TEXT_CANT_CREATE_RIDE;             // 988
-constexpr uint16_t TITLE_EDIT = TEXT_CANT_CHANGE_OPERATING_MODE;  // 1005
+constexpr uint16_t TITLE_PLACE = TEXT_CANT_BUILD_ENTRANCE_EXIT;  // every placement
+constexpr uint16_t TITLE_REMOVE = TEXT_CANT_REMOVE_TRACK;
+constexpr uint16_t TITLE_TAP = TEXT_CANT_CREATE_RIDE;
+constexpr uint16_t TITLE_EDIT = TEXT_CANT_CHANGE_OPERATING_MODE;
 constexpr uint32_t GHOST_FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE | GAME_COMMAND_FLAG_GHOST;  // 0x61
 constexpr uint32_t GHOST_REMOVE_FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_NO_ERROR_TEXT |
                                         GAME_COMMAND_FLAG_FREE | GAME_COMMAND_FLAG_GHOST;  // 0x69

@@ -11,12 +11,12 @@ struct Vehicle;
 // What ride_get_measurement answers: the record index when found, else the window's text.
 struct RideMeasurementLookup {
     bool m_Found = false;
-    uint16_t m_Value = 0;  // record index, or text 1412 / 1413
+    uint16_t m_Value = 0;  // record index, or TEXT_NO_TEST_RESULTS / TEXT_WAITING_FOR_TEST_RUN
 };
 
 // Finds or allocates the ride's record (stamped with the game tick counter). Not found
-// until a train is being measured: text 1413 with the type's first and third noun ids in
-// the common argument block; text 1412 when the type keeps no measurements.
+// until a train is being measured: TEXT_WAITING_FOR_TEST_RUN with the type's first and third noun ids in
+// the common argument block; TEXT_NO_TEST_RESULTS when the type keeps no measurements.
 RideMeasurementLookup ride_get_measurement(int ride);
 // Drops the ride's measurement, test results and ratings; its train heads stop testing.
 void ride_clear_measurement(int ride);

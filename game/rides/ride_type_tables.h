@@ -155,7 +155,7 @@ constexpr uint32_t RIDE_TRACK_FEATURE_PHOTO = 1u << 26;
 struct RideTypeNounsEntry {
     uint16_t m_TrainBase;    // seven texts naming the trains
     uint16_t m_StationBase;  // the station texts
-    uint16_t m_ThirdBase;    // 1257, or 1250 for the boat types
+    uint16_t m_ThirdBase;    // TEXT_NOUN_TRACK, or TEXT_NOUN_DOCK for the boat types
     uint16_t m_Unused;
 };
 

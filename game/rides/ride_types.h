@@ -57,8 +57,8 @@ enum RideLifecycleFlags : uint32_t {
     RIDE_LIFECYCLE_CRASHED = 1u << 10,
     RIDE_LIFECYCLE_OPENED_ONCE = 1u << 12,
     RIDE_LIFECYCLE_MUSIC_ON = 1u << 13,
-    RIDE_LIFECYCLE_NO_DEMOLISH = 1u << 14,  // demolishing gives 3049
-    RIDE_LIFECYCLE_TRACK_FIXED = 1u << 15,  // demolishing gives 3093, station track 3094
+    RIDE_LIFECYCLE_NO_DEMOLISH = 1u << 14,  // demolishing gives TEXT_RIDE_CANT_BE_DEMOLISHED
+    RIDE_LIFECYCLE_TRACK_FIXED = 1u << 15,  // demolish: TEXT_RIDE_TRACK_FIXED; new station: TEXT_RIDE_STATIONS_FIXED
     RIDE_LIFECYCLE_CABLE_LIFT_HILL = 1u << 16,
     RIDE_LIFECYCLE_CABLE_LIFT_BUILT = 1u << 17,
     RIDE_LIFECYCLE_FROM_DESIGN = 1u << 18,       // track placed from a stored design
@@ -66,7 +66,7 @@ enum RideLifecycleFlags : uint32_t {
 };
 
 // The bit number in the breakdown masks. Kinds 1 to 4 hit one car, 5 the first car of
-// the first train, 0, 6 and 7 stop the ride at once. Display text: 1800 + kind.
+// the first train, 0, 6 and 7 stop the ride at once. Display text: TEXT_BREAKDOWN + kind.
 enum BreakdownKind : uint8_t {
     BREAKDOWN_SAFETY_STOP = 0,
     BREAKDOWN_RESTRAINTS_STUCK_SHUT = 1,

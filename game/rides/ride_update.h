@@ -6,9 +6,9 @@
 
 struct TileElement;
 
-// News 1927 about the ride.
+// News TEXT_NEWS_RIDE_BROKEN_DOWN about the ride.
 void ride_post_breakdown_message(int ride);
-// Opens the ride's window on the train and posts news 1928 about the ride.
+// Opens the ride's window on the train and posts news TEXT_NEWS_RIDE_CRASHED about the ride.
 void ride_crash_notify(int ride, int train);
 
 // The station signals of one ride for this tick; in modes 12 (races) and 13 (dodgem

@@ -5,8 +5,8 @@
 
 // Used rides in index order: a ride whose countdown is (or just became) 0 and that is
 // open must have a footpath at its stall, entrances and exits; the first ride without
-// one gets news 2854 (entrance or stall) or 2855 (exit), waits three quarter months
-// before it can be reported again, and ends the check until the next quarter month.
+// one gets news TEXT_NEWS_ENTRANCE_NO_PATH (entrance or stall) or TEXT_NEWS_EXIT_NO_PATH (exit), waits three quarter
+// months before it can be reported again, and ends the check until the next quarter month.
 void rides_check_entrance_exit_paths();
 // 1 when the entrance or exit on `tile` (x | y << 8, in tiles) at the station's height has
 // a fitting footpath in front of it, or when there is no such element; 0 otherwise.

@@ -49,7 +49,7 @@ void no_handler(RideWindowData* record, const char* what, int control) {
     record->m_Error = TEXT_NO_HANDLER;
 }
 
-// Null for a free slot, with 1741 in the record.
+// Null for a free slot, with TEXT_FREE_SLOT in the record.
 Ride* used_ride(int ride, RideWindowData* record) {
     Ride* r = ride_get_used(ride);
     if (r == nullptr)
@@ -168,7 +168,7 @@ void choose_view_target(int index, const Ride& ride, RideWindowData* record, int
     list.m_Selected = uint8_t(entry);
 }
 
-// The value of entry e of the list; false (with 3359) for an entry the list lacks.
+// The value of entry e of the list; false (with TEXT_NO_HANDLER) for an entry the list lacks.
 bool entry_value(RideWindowData* record, const DropdownList& list, int control, int32_t e, int32_t* value) {
     if (e < 0 || e >= list.m_Count || e >= DROPDOWN_LIST_MAX) {
         no_handler(record, "MENUOPTION", control);

@@ -18,8 +18,8 @@ struct TrackPosition {
 // True when the walk comes back round; false when a piece does not join its predecessor
 // in slope and bank, or has no successor. `pos` is left at the last piece reached.
 bool track_circuit_find_break(TrackPosition* pos);
-// False with 3234 (after a station's front end, or an open end), 3235 (two in a row) or
-// 3236 (after a lift piece other than the lift turns) in the error reason.
+// False with TEXT_BLOCK_BRAKE_PLACEMENT (after a station's front or an open end), TEXT_BLOCK_BRAKE_AFTER_BLOCK_BRAKE
+// (two in a row) or TEXT_BLOCK_BRAKE_AFTER_LIFT (after a lift piece that is not a lift turn) in the error reason.
 bool track_check_block_brakes(const TrackPosition& pos);
 // False when a piece other than the start has the inversion flag, respectively the banked
 // flag (no error id; the caller sets its own).
@@ -35,7 +35,7 @@ bool track_find_open_ends(const TrackPosition& pos);
 int32_t ride_track_length(int ride);
 // Sets the cable-lift bit on the cable-lift piece and the plain pieces between the station
 // and it, clears it elsewhere (only when applying; otherwise only checks). False with
-// 3142 in the error reason.
+// TEXT_CABLE_LIFT_INVALID in the error reason.
 bool track_mark_cable_lift_run(bool apply, int ride);
 
 // How many pieces (block-0 elements) of the ride lie on the map.

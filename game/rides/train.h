@@ -12,8 +12,8 @@ constexpr uint8_t RIDE_CAR_LAYOUT_END = 255;
 
 // Takes every car of the ride off the map (lifecycle bit 0 cleared).
 void ride_remove_trains(int ride);
-// Builds the ride's trains on the station element (x, y: its tile): false with 1007 in
-// the error reason when the sprite pool lacks room; without `apply` only the check.
+// Builds the ride's trains on the station element (x, y: its tile): false with
+// TEXT_TOO_MANY_VEHICLES in the error reason when the sprite pool lacks room; without `apply` only the check.
 // No object: success without trains.
 bool ride_create_trains(int ride, int x, int y, TileElement* station, bool apply);
 // The most trains and cars the ride's stations take, the counts clamped to them.

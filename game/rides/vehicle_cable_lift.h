@@ -26,8 +26,8 @@ enum CableLiftMotion : uint32_t {
 constexpr int CABLE_LIFT_CAR_COUNT = 5;
 constexpr int CABLE_LIFT_RELEASE_POINT = 160;
 
-// Checks the ride can have a cable lift (3141 outside modes 1 and 34, 3143 with more
-// than one circuit, 1007 without room, the run-up check's 3142) and, applying, builds it
+// Checks the ride can have a cable lift (TEXT_CABLE_LIFT_WRONG_MODE outside modes 1 and 34, TEXT_ONE_CIRCUIT_ONLY for
+// several circuits, TEXT_TOO_MANY_VEHICLES without room, the run-up's TEXT_CABLE_LIFT_INVALID) and, applying, builds it
 // at the ride's cable-lift position. False with the reason in the command error.
 bool ride_create_cable_lift(int ride, bool apply);
 // Removes the ride's cable lift cars, if it has any.

@@ -51,9 +51,9 @@ int edges_at(int col, int row, int base = LAND) {
 
 TEST_F(FootpathCommands, Refusals) {
     path_test_addition_object(0, 0x0000, 10);                             // a bench
-    path_test_addition_object(1, PATH_ADDITION_FLAG_NOT_ON_SLOPE, 10);    // 1175
-    path_test_addition_object(2, PATH_ADDITION_FLAG_NOT_ON_QUEUE, 10);    // 1697
-    path_test_addition_object(3, PATH_ADDITION_FLAG_QUEUE_ONLY, 10);      // 1698
+    path_test_addition_object(1, PATH_ADDITION_FLAG_NOT_ON_SLOPE, 10);    // TEXT_ADDITION_NOT_ON_SLOPE
+    path_test_addition_object(2, PATH_ADDITION_FLAG_NOT_ON_QUEUE, 10);    // TEXT_ADDITION_NOT_ON_QUEUE
+    path_test_addition_object(3, PATH_ADDITION_FLAG_QUEUE_ONLY, 10);      // TEXT_ADDITION_QUEUE_ONLY
     path_test_addition_object(4, PATH_ADDITION_FLAG_FOUNTAIN_A, 10);      // a fountain
     path_test_add_path(COL, ROW, LAND);                                   // flat, no edges
     path_test_add_path(COL + 1, ROW, LAND, 0, false, 2);                  // sloped

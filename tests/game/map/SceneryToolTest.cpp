@@ -127,7 +127,7 @@ TEST_F(SceneryTools, ANonRotatableItemKeepsItsRotationOnOneTile) {
         seen.insert(scenery_tool_random_rotation());
     }
     EXPECT_GT(seen.size(), 1u);
-    // A refusal leaves title 1161 with the command's reason.
+    // A refusal leaves title TEXT_CANT_PLACE_ENTRANCE_EXIT with the command's reason.
     surface_element_set_ownership(land_test_surface(COL, ROW + 2), 0);
     EXPECT_EQ(place(X, Y + 64, LAND * 8, 0, SCENERY_TOOL_KIND_SMALL), GAME_COMMAND_FAILURE);
     char expected[SCENERY_TOOL_MESSAGE_BYTES];

@@ -124,7 +124,7 @@ TEST_F(Maze, UnderTheSurfaceCommand38SaysTooHighAnd49Underground) {
     g_GameCommandErrorReason = 0xFFFF;
     EXPECT_EQ(Tile(X, Y, 0xFFF7, GAME_COMMAND_FLAG_APPLY, low), GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, TEXT_UNDERGROUND);
-    // Off the 16-unit grid: 954 from 38, silent from 49.
+    // Off the 16-unit grid: TEXT_OFF_HEIGHT_GRID from 38, silent from 49.
     g_GameCommandErrorReason = 0xFFFF;
     EXPECT_EQ(Step(X, Y, MAZE_DIRECTION_NONE, MAZE_MODE_BUILD, GAME_COMMAND_FLAG_APPLY, Z + 8), GAME_COMMAND_FAILURE);
     EXPECT_EQ(g_GameCommandErrorReason, TEXT_OFF_HEIGHT_GRID);

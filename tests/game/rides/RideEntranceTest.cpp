@@ -132,7 +132,7 @@ struct RideEntrancePark : TestParkTest {
 }  // namespace
 
 TEST_F(RideEntrancePark, AHeightTestKeepsTheTrainsARefusedPlacementTakesThemOff) {
-    // The height test on water: 1031, and the ride as it was.
+    // The height test on water: TEXT_NOT_IN_WATER, and the ride as it was.
     const int tx = 30;
     surface_element_set_water_level(map_get_surface_element_at(tx * 32, tx * 32), 9);
     g_GameCommandErrorReason = 0xFFFF;

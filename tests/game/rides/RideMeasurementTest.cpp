@@ -83,7 +83,7 @@ TEST_F(RideMeasure, NinthRideTakesTheOldestRecordTiesToTheHigherIndex) {
     EXPECT_EQ(ride_get_measurement(8).m_Value, 1413);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[8].m_Measurement, 6);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[6].m_Measurement, RIDE_MEASUREMENT_NONE);
-    // The old owner asks again: 1413, and now record 2 is the oldest.
+    // The old owner asks again: TEXT_WAITING_FOR_TEST_RUN, and now record 2 is the oldest.
     g_GameState.m_Date.m_TickCounter = 101;
     EXPECT_EQ(ride_get_measurement(6).m_Value, 1413);
     EXPECT_EQ(g_GameState.m_Park.m_Rides[6].m_Measurement, 2);
