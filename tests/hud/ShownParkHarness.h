@@ -75,6 +75,15 @@ struct ShownParkHarness : ParkDrawnUnder<HudHarness> {
         DrawPark();
     }
 
+    // The shown park with the test park laid anew over it: its map and ride table are the
+    // fixture's own (its ride of type 72 in the ride table's first slot), not what the park
+    // shown at start-up left.
+    void ShowTestPark() {
+        ShowPark();
+        ASSERT_TRUE(BuildTestPark());
+        Frames(2);
+    }
+
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
     // A widget's drawn box on screen, cut to the screen.

@@ -7,6 +7,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
+#include "game/core/map_selection.h"
 #include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_query.h"
@@ -27,6 +28,9 @@ int32_t at(int tile) { return tile * TILE; }
 
 int step_x(int d) { return DIRECTION_STEP[d & 3].m_X / TILE; }
 int step_y(int d) { return DIRECTION_STEP[d & 3].m_Y / TILE; }
+
+// Tiles levelled either side of a branch: room for a flat ride and its entrance.
+constexpr int LEVEL_SIDE = 4;
 
 // Small circuits a tracked ride is tried on, the first three pieces its station: round a
 // rectangle by three-tile turns, by one-tile turns, and (for a coaster, its climb on a lift)
@@ -144,6 +148,90 @@ bool ScenarioAttractions::FreeFlat(int x, int y) const {
         if (kind != TILE_ELEMENT_KIND_SURFACE && kind != TILE_ELEMENT_KIND_SMALL_SCENERY)
             return false;
     }
+    return true;
+}
+
+bool ScenarioAttractions::Levellable(int x, int y, int reach) const {
+    const int n = map_get_size();
+    if (x < 1 || y < 1 || x > n - 2 || y > n - 2 || m_O.m_Reserved.count({x, y}) || m_Used.count({x, y}) ||
+        IsPath(x, y))
+        return false;
+    const TileElement* s = map_get_surface_element_at(at(x), at(y));
+    if (s == nullptr || (surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0 ||
+        surface_element_get_water_level(s) != 0 || std::abs(tile_element_get_base(s) - m_O.m_Ground) > reach)
+        return false;
+    for (TileElement* e = map_get_first_element_at(at(x), at(y)); e != nullptr; e = map_next_element(e)) {
+        const int kind = tile_element_get_kind(e);
+        if (kind != TILE_ELEMENT_KIND_SURFACE && kind != TILE_ELEMENT_KIND_SMALL_SCENERY)
+            return false;
+    }
+    return true;
+}
+
+bool ScenarioAttractions::Level(int length, int reach) {
+    const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
+    // The longest run of land that can be levelled straight on from a path, at least four
+    // tiles; more of its sides levellable the better.
+    int best = 0, best_x = 0, best_y = 0, best_d = 0, best_run = 0;
+    for (auto it = m_Paths.rbegin(); it != m_Paths.rend(); ++it) {
+        const auto [px, py] = *it;
+        for (int d = 0; d < 4; ++d) {
+            if (m_O.m_GateX >= 0 && to_gate(px + step_x(d), py + step_y(d)) < to_gate(px, py))
+                continue;
+            int run = 0, sides = 0, work = 0;
+            std::vector<std::pair<int, int>> strip;
+            while (run < length) {
+                const int x = px + step_x(d) * (run + 1), y = py + step_y(d) * (run + 1);
+                if (!Levellable(x, y, reach) || Squares(x, y, strip))
+                    break;
+                strip.push_back({x, y});
+                ++run;
+                work += !FreeFlat(x, y);
+                for (int side = 1; side <= LEVEL_SIDE; ++side)
+                    for (int turn : {1, 3})
+                        sides += Levellable(x + step_x(d + turn) * side, y + step_y(d + turn) * side, reach);
+            }
+            // A strip flat already is for Branch, not for levelling.
+            const int score = run * 5 + sides;
+            if (run >= 4 && work > 0 && score > best) {
+                best = score;
+                best_x = px, best_y = py, best_d = d, best_run = run;
+            }
+        }
+    }
+    if (best == 0) {
+        m_Why = "no land beside the paths to level";
+        return false;
+    }
+    for (int k = 1; k <= best_run; ++k)
+        for (int side = -LEVEL_SIDE; side <= LEVEL_SIDE; ++side) {
+            const int x = best_x + step_x(best_d) * k + step_x(best_d + 1) * side;
+            const int y = best_y + step_y(best_d) * k + step_y(best_d + 1) * side;
+            if (!Levellable(x, y, reach))
+                continue;
+            bool trees = false;
+            for (TileElement* e = map_get_first_element_at(at(x), at(y)); e != nullptr; e = map_next_element(e))
+                trees = trees || tile_element_get_kind(e) == TILE_ELEMENT_KIND_SMALL_SCENERY;
+            if (trees && !Issue("clearing the land", GAME_COMMAND_CLEAR_SCENERY_AREA, at(x), at(y), at(x), at(y)) &&
+                side == 0)
+                return false;
+            // A step at a time towards the ground: down while any corner stands above it, else up.
+            for (int step = 0; step < 16 && !FreeFlat(x, y); ++step) {
+                const TileElement* s = map_get_surface_element_at(at(x), at(y));
+                const bool above = tile_element_get_base(s) > m_O.m_Ground ||
+                                   (tile_element_get_base(s) == m_O.m_Ground && surface_element_get_slope(s) != 0);
+                if (!Issue("levelling the land", above ? GAME_COMMAND_LOWER_LAND_AREA : GAME_COMMAND_RAISE_LAND_AREA,
+                           at(x), at(y), at(x), at(y), MAP_SELECTION_WHOLE_TILES)) {
+                    if (side == 0)
+                        return false;
+                    break;
+                }
+            }
+            if (side == 0 && !FreeFlat(x, y)) {
+                m_Why = "the land would not level";
+                return false;
+            }
+        }
     return true;
 }
 

@@ -51,6 +51,13 @@ public:
     // guests on their way home into it, and they stay lost there); false when there is
     // nowhere to go.
     bool Branch(int length);
+    // Levels land for a branch where the paths have no flat land left beside them, as a
+    // player does: from the path tile farthest out with owned, dry land ahead that nothing
+    // stands on (trees aside, which are cleared), a strip of up to `length` tiles straight
+    // on and four either side of it is cleared and brought to the ground height (land within
+    // `reach` height units of it), tile by tile; never towards the gate. False when there is
+    // nowhere to level or a command is refused (the money ran out).
+    bool Level(int length, int reach = 4);
     // Opens the ride (its status to open); false when the ride's checks refuse it.
     bool Open(uint8_t ride);
 
@@ -76,6 +83,8 @@ private:
                   std::vector<std::pair<int, int>>& route) const;
     bool PlaceEnds(uint8_t ride, const std::vector<End>& ends);
     bool FreeFlat(int x, int y) const;  // owned, flat at the ground, dry, nothing on it
+    // Owned, dry, nothing on it, within `reach` height units of the ground.
+    bool Levellable(int x, int y, int reach) const;
     bool IsPath(int x, int y) const;
     // Whether a path on (x, y) would close a square of four path tiles (with `also`, tiles
     // about to be laid): in a square every step is a junction, a guest's search for the way

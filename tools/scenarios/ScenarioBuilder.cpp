@@ -1045,6 +1045,13 @@ bool ParkBuild::Objective() {
         return Fail("objective 11 needs stalls; the park can have none");
     if ((t == 7 || t == 1 || t == 6) && ride_objects == 0)
         return Fail("objective %d needs rides; the park can have none", t);
+    // Guests come at most 175 a month (at the best rating) and go home again when tired: a
+    // park that opens empty, building the while, gathers some 400 in its first year and 500
+    // more in each after it.
+    const int gathered = 500 * m_D.m_ObjectiveYears - 100;
+    if (t == 1 && m_D.m_WarmUp == 0 && m_D.m_ObjectiveGuests > gathered)
+        return Fail("objective 1: %d guests in %d year%s is more than a park gathers (%d)", m_D.m_ObjectiveGuests,
+                    m_D.m_ObjectiveYears, m_D.m_ObjectiveYears == 1 ? "" : "s", gathered);
 
     editor_fill_objective_lists();
     const DropdownList& list = editor_objective_list();

@@ -16,6 +16,8 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
 namespace file_screen {
@@ -38,30 +40,15 @@ constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 }  // namespace
 
 void place(GUIObject* widget, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        widget->SetParent(parent);
-    widget->SetHorzAnchor(horz);
-    widget->SetVertAnchor(vert);
-    widget->SetSize(w, h);
-    widget->SetPositionXY(x, y);
+    screen_place(widget, parent, horz, vert, x, y, w, h);
     widget->SetObjectAnimSet(hud_anim_set());
 }
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, float shrink, const char* string, int font) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify, font);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(font));
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, shrink);
     text->SetCanCollide(false);
@@ -83,15 +70,9 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
     return view;
 }
 
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(string != nullptr ? string : "");
-}
+void set_text(GUIObject* widget, const char* string) { screen_set_text(widget, string); }
 
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
-}
+void show(GUIObject* widget, bool on) { screen_show(widget, on); }
 
 // ---- Templates ---------------------------------------------------------------------------------------
 
@@ -219,7 +200,7 @@ GUIText* make_preview_unavailable(int layer, GUIObject* frame, float width) {
     std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
     GUIText* unavailable = make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
                                      GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
-    show(unavailable, false);
+    screen_show(unavailable, false);
     return unavailable;
 }
 
@@ -230,7 +211,7 @@ void show_file_preview(GUIObject* preview, GUIObject* unavailable, const char* f
         shown = g_GameSession->LoadFilePreview(file, location, info, 0);
     if (GUIPreviewView* view = GUIPreviewView::FromObject(preview))
         view->SetPreview(shown, shown ? info.m_PreviewWidth : 0, shown ? info.m_PreviewHeight : 0);
-    show(unavailable, !shown);
+    screen_show(unavailable, !shown);
 }
 
 // ---- The info panel ----------------------------------------------------------------------------------

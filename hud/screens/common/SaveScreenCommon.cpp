@@ -16,6 +16,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
+// A touchable panel "<prefix>Panel", `w` by `h`, its centre `right` from the screen's right edge.
+GUIFrameView* side_panel(int layer, const char* prefix, float right, float w, float h) {
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), nullptr, GUI_ANCHOR_RIGHT,
+                                      GUI_ANCHOR_CENTER, id_of(prefix, "Panel").c_str(), -right, 0.0f, w, h);
+    if (panel != nullptr)
+        panel->SetCanCollide(true);
+    return panel;
+}
+
 }  // namespace
 
 MthVector2 save_screen_in_ui_units() {
@@ -47,19 +59,10 @@ MthVector2 save_screen_in_ui_units() {
 
 GUIText* save_screen_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float colour[4],
                           int justify, float maxWidth, const char* string) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label = screen_text(layer, parent, horz, horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER, x,
+                                 y, scale, colour, justify);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.35f);
     label->SetObjectAnimSet(hud_anim_set());
@@ -74,14 +77,10 @@ SaveScreenPanel save_screen_build_panel(int layer, const char* prefix, float rig
     if (g_HudTemplates == nullptr)
         return out;
     HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
-                    id_of(prefix, "Panel").c_str(), -right, 0.0f, PANEL_WIDTH, PANEL_HEIGHT);
+    GUIFrameView* panel = side_panel(layer, prefix, right, PANEL_WIDTH, PANEL_HEIGHT);
     out.m_Panel = panel;
     if (panel == nullptr)
         return out;
-    panel->SetCanCollide(true);
     out.m_Title = save_screen_text(layer, panel, GUI_ANCHOR_LEFT, 6.0f, -9.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,
                                    PANEL_WIDTH - 12.0f, title);
     char text[512];
@@ -145,14 +144,10 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     if (g_HudTemplates == nullptr)
         return out;
     HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, layer), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER,
-                    id_of(prefix, "Panel").c_str(), -right, 0.0f, PICKER_SIZE, PICKER_SIZE);
+    GUIFrameView* panel = side_panel(layer, prefix, right, PICKER_SIZE, PICKER_SIZE);
     out.m_Panel = panel;
     if (panel == nullptr)
         return out;
-    panel->SetCanCollide(true);
     char title[512];
     std::snprintf(title, sizeof title, "%s %s", hud_text("HUD_LOADSAVE_SELECT_AN_EXISTING"), what);
     out.m_Title = save_screen_text(layer, panel, GUI_ANCHOR_LEFT, 6.0f, -10.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT,

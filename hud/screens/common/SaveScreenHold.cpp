@@ -12,12 +12,9 @@
 #include "hud/HudTemplates.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
 
-namespace {
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool SaveScreenHold::Press(int row, GUIView* view) {
     if (!TakesRow(row))
@@ -38,8 +35,9 @@ void SaveScreenHold::Cancel() {
 
 bool SaveScreenHold::Step(float dt, GUIObject* list, int* row, GUIView** view) {
     if (GUIMultiView* multi = GUIMultiView::FromObject(list)) {
-        const bool selectorOpen = layout_open(LAYOUT_TEXT_SELECTOR);
-        m_ListTakesTouches = !selectorOpen && !layout_open(LAYOUT_DIALOG_YES_NO) && !layout_open(LAYOUT_DIALOG);
+        const bool selectorOpen = screen_layout_open(LAYOUT_TEXT_SELECTOR);
+        m_ListTakesTouches =
+            !selectorOpen && !screen_layout_open(LAYOUT_DIALOG_YES_NO) && !screen_layout_open(LAYOUT_DIALOG);
         if (GUIContentView* content = multi->GetContentView())
             content->SetDraggable(!selectorOpen);
     }

@@ -15,6 +15,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -145,16 +146,8 @@ int SavedGameRows::Build(GUIObject* content, float rowWidth) {
         row->SetCanCollide(true);
         row->SetId(id);
         row->SetObjectAnimSet(hud_anim_set());
-        if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-            label->SetParent(row);
-            label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            label->SetVertAnchor(GUI_ANCHOR_CENTER);
-            label->SetPositionXY(4.0f, 0.0f);
-            label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-            label->SetCharSize(0.65f, 0.65f);
-            label->SetColorV(ROW_INK);
-            label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-            label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+        if (GUIText* label = screen_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, ROW_INK,
+                                         GUIText::JUSTIFY_LEFT)) {
             label->SetMaxWidth(true, rowWidth - 8.0f);
             label->SetAutoScale(true, 0.35f);
             label->SetCanCollide(false);

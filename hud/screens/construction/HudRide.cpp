@@ -17,6 +17,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/screens/common/ScreenCalls.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ constexpr int VIEW_SMOOTHING = 2;
 constexpr const char* HELIX_SMALL[] = {"helix", "small"};
 constexpr const char* HELIX_LARGE[] = {"helix", "large"};
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& point) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
-}
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
 int touch_count() {
     HelixEngine* e = HelixEngine::GetInstance();
     return e != nullptr ? e->GetTouchCount() : 0;
@@ -107,12 +99,12 @@ HudRide::~HudRide() {
                 room = g_HudLayoutManager->CloseOldestInfoLayout();
             if (room) {
                 // The click that ends the construction must not raise another window.
-                if (pointer_mode() && g_HudManager != nullptr)
+                if (screen_pointer_mode() && g_HudManager != nullptr)
                     g_HudManager->SetSkipNextWindowRaise(true);
                 HudGame::OpenRideInfoForObject(locator);
                 const bool none =
                     g_HudManager == nullptr || g_HudManager->GetConstructionMode() == HUD_CONSTRUCTION_NONE;
-                if (none && !layout_open(LAYOUT_RIDE_CONSTRUCTION))
+                if (none && !screen_layout_open(LAYOUT_RIDE_CONSTRUCTION))
                     g_HudLayoutManager->RestoreInfoLayouts();
             }
         }
@@ -124,7 +116,7 @@ HudRide::~HudRide() {
         g_HudRide = nullptr;
     for (int type : {LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_RIDE_CONSTRUCTION,
                      LAYOUT_COLOUR_SELECTOR})
-        close_type(type);
+        screen_close_type(type);
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
 }
@@ -194,13 +186,13 @@ HudLayout* HudRide::OpenRideConstruction(const RideConstructionState& state, boo
     return g_HudLayoutManager->OpenRideConstruction(LAYOUT_RIDE_CONSTRUCTION, state, true);
 }
 
-void HudRide::CloseRideConstruction() { close_type(LAYOUT_RIDE_CONSTRUCTION); }
+void HudRide::CloseRideConstruction() { screen_close_type(LAYOUT_RIDE_CONSTRUCTION); }
 
 void HudRide::OpenRideSelector() {
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->OpenLayout(LAYOUT_RIDE_SELECTOR, true);
 }
-void HudRide::CloseRideSelector() { close_type(LAYOUT_RIDE_SELECTOR); }
+void HudRide::CloseRideSelector() { screen_close_type(LAYOUT_RIDE_SELECTOR); }
 
 void HudRide::OpenRideDesignList(int vehicleEntry, int rideType) {
     m_DesignListEntry = vehicleEntry;
@@ -208,7 +200,7 @@ void HudRide::OpenRideDesignList(int vehicleEntry, int rideType) {
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->OpenLayoutWithTwoArgs(LAYOUT_RIDE_DESIGN, vehicleEntry, rideType, true);
 }
-void HudRide::CloseRideDesignList() { close_type(LAYOUT_RIDE_DESIGN); }
+void HudRide::CloseRideDesignList() { screen_close_type(LAYOUT_RIDE_DESIGN); }
 
 void HudRide::OpenRideDesignPlace(const char* designName) {
     m_Placed = false;
@@ -216,7 +208,7 @@ void HudRide::OpenRideDesignPlace(const char* designName) {
         g_HudLayoutManager->OpenLayoutWithString(LAYOUT_RIDE_DESIGN_PLACE, designName != nullptr ? designName : "",
                                                  true);
 }
-void HudRide::CloseRideDesignPlace() { close_type(LAYOUT_RIDE_DESIGN_PLACE); }
+void HudRide::CloseRideDesignPlace() { screen_close_type(LAYOUT_RIDE_DESIGN_PLACE); }
 
 void HudRide::EndConstruction() {
     if (m_ConstructionOwned && g_GameSession != nullptr)
@@ -234,11 +226,11 @@ void HudRide::ResetSelection() {
 }
 
 bool HudRide::IsPositioning() const {
-    return layout_open(LAYOUT_RIDE_CONSTRUCTION) && (m_PositioningFirst || m_PlacingEntrance || m_PlacingExit);
+    return screen_layout_open(LAYOUT_RIDE_CONSTRUCTION) && (m_PositioningFirst || m_PlacingEntrance || m_PlacingExit);
 }
 
 bool HudRide::IsBuilding() const {
-    return layout_open(LAYOUT_RIDE_CONSTRUCTION) && !m_PositioningFirst && !m_PlacingEntrance && !m_PlacingExit;
+    return screen_layout_open(LAYOUT_RIDE_CONSTRUCTION) && !m_PositioningFirst && !m_PlacingEntrance && !m_PlacingExit;
 }
 
 bool HudRide::HasAnyCurveAvailable() const {
@@ -277,7 +269,7 @@ bool HudRide::UpdateAtScreenPoint(const MthVector2& point, uint32_t mask) {
     CopyState(*state);
     if (state->m_Result >= 0)
         return true;
-    if (!pointer_mode())
+    if (!screen_pointer_mode())
         ShowError(*state);
     return false;
 }
@@ -301,7 +293,7 @@ bool HudRide::UpdateAtLandPoint(const MthVector2& point, int32_t height) {
     CopyState(*state);
     if (state->m_Result >= 0)
         return true;
-    if (!pointer_mode())
+    if (!screen_pointer_mode())
         ShowError(*state);
     return false;
 }
@@ -323,7 +315,7 @@ bool HudRide::PlaceDesignAtScreenPoint(const MthVector2& point, uint32_t mask) {
         return true;
     }
     m_DesignCost = 0;
-    if (!pointer_mode() && g_HudManager != nullptr) {
+    if (!screen_pointer_mode() && g_HudManager != nullptr) {
         char text[sizeof status.m_Message + 1];
         session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
         g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
@@ -377,15 +369,15 @@ bool HudRide::IsLargeHelixSelected() const { return SelectedSpecialMatches(HELIX
 // ---- Touches ----------------------------------------------------------------------------------------------
 
 void HudRide::OnTouchBegan(int, const MthVector2& point) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     // A second finger leaves an earlier candidate as it is; only a drag clears it.
-    if (touch_count() == 1 && !over_layout(point))
+    if (touch_count() == 1 && !screen_over_layout(point))
         m_TapCandidate = true;
 }
 
 void HudRide::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     // Per step: a slow drag of short steps is still a tap.
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
@@ -393,10 +385,10 @@ void HudRide::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
 }
 
 void HudRide::OnTouchEnded(int, const MthVector2& point) {
-    if (pointer_mode() || over_layout(point) || !m_TapCandidate)
+    if (screen_pointer_mode() || screen_over_layout(point) || !m_TapCandidate)
         return;
     m_Placed = false;
-    if (layout_open(LAYOUT_RIDE_DESIGN_PLACE))
+    if (screen_layout_open(LAYOUT_RIDE_DESIGN_PLACE))
         m_Placed = PlaceDesignAtScreenPoint(point, HUD_RIDE_PICK_TAP);
     else if (m_SelectorItem != -1 && IsPositioning())
         m_Placed = UpdateAtScreenPoint(point, HUD_RIDE_PICK_TAP);

@@ -17,6 +17,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/LoScenerySelector.h"
 
 namespace {
@@ -38,10 +39,6 @@ constexpr int DIRECTION_NONE = 2;
 constexpr uint8_t PICK_NONE = 255;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& point) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
-}
 int touch_count() {
     HelixEngine* e = engine();
     return e != nullptr ? e->GetTouchCount() : 0;
@@ -70,10 +67,6 @@ bool height_lock_held() {
 }
 
 // A fresh press: down, and its input not yet marked as handled.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 void pad_mark_handled(HelixEngine* e, int action) {
     const GamepadActionState state = e->GamepadGetActionState(action);
     if (state.m_Input != nullptr)
@@ -183,14 +176,14 @@ int HudScenery::Colours() const { return m_Colour1 | m_Colour2 << 8 | m_Colour3 
 
 void HudScenery::RotateGhostNext() {
     m_Rotation = (m_Rotation + 1) & 3;
-    if (pointer_mode())
+    if (screen_pointer_mode())
         m_SuppressNextMessage = true;
     PlaceGhost(false);
 }
 
 void HudScenery::RotateGhostPrev() {
     m_Rotation = (m_Rotation + 3) & 3;
-    if (pointer_mode())
+    if (screen_pointer_mode())
         m_SuppressNextMessage = true;
     PlaceGhost(false);
 }
@@ -311,7 +304,7 @@ bool HudScenery::IsObjectAt(const MthVector2& point, uint32_t mask) const {
 int HudScenery::PlacementFlags(int flags) const {
     if (m_GroundMode)
         return flags | HUD_SCENERY_PLACE_MANY_STEPS;
-    if (pointer_mode() ? shift_held() : m_HeightSet)
+    if (screen_pointer_mode() ? shift_held() : m_HeightSet)
         return flags | HUD_SCENERY_PLACE_MANY_STEPS;
     return flags;
 }
@@ -425,7 +418,7 @@ bool HudScenery::LocateTarget(const MthVector2& point, uint32_t mask, bool keepO
             d = 0;
         }
     }
-    const int at = pointer_mode() && height_lock_held() ? m_LockedHeight : m_BaseHeight + d;
+    const int at = screen_pointer_mode() && height_lock_held() ? m_LockedHeight : m_BaseHeight + d;
     const SceneryPlacementRecord& r = Place(at, flags);
     if (r.m_Head.m_Code >= 0 || keepOnFailure) {
         m_Cost = int32_t(r.m_Head.m_Code >= 0 ? r.m_Head.m_Cost : 0);
@@ -722,11 +715,11 @@ void HudScenery::EndHeightDrag() {
 // ---- Touches ------------------------------------------------------------------------------------
 
 void HudScenery::OnTouchBegan(int, const MthVector2& point) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
     // as it was. A second finger on the park makes the gesture a pinch, no tap.
-    if (over_layout(point))
+    if (screen_over_layout(point))
         return;
     m_TapPending = false;
     if (touch_count() > 1)
@@ -738,7 +731,7 @@ void HudScenery::OnTouchBegan(int, const MthVector2& point) {
 }
 
 void HudScenery::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     if (m_HeightDragActive)
         DragHeightTo(to.y);
@@ -750,10 +743,10 @@ void HudScenery::OnTouchMoved(int, const MthVector2& from, const MthVector2& to)
 }
 
 void HudScenery::OnTouchEnded(int, const MthVector2& point) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     EndHeightDrag();
-    if (over_layout(point) || !m_TapPending)
+    if (screen_over_layout(point) || !m_TapPending)
         return;
     m_TapPending = false;
     if (m_PaintMode) {
@@ -803,7 +796,7 @@ bool HudScenery::UpdateQuickRemove() {
     if (e == nullptr || !e->HasGamepadBindings())
         return false;
     if (!m_RemoveMode && g_GameSession != nullptr && g_GameSession->GetViewZoomScale(VIEW) > QUICK_REMOVE_ZOOM &&
-        pad_fires(e, ACTION_QUICK_REMOVE)) {
+        screen_pad_fires(e, ACTION_QUICK_REMOVE)) {
         GUIManager* gui = e->GetGUIManager();
         const MthVector2 pointer = g_HudManager != nullptr ? g_HudManager->GetPointerPosition() : MthVector2{-1, -1};
         if (gui == nullptr || gui->FindObjectAt(pointer) == nullptr) {
@@ -815,8 +808,8 @@ bool HudScenery::UpdateQuickRemove() {
     if (!g_HudSceneryQuickRemove)
         return false;
     // Remove mode left some other way (the panel's Delete): quick remove ends with it.
-    const bool leave = pad_fires(e, ACTION_LEAVE_REMOVE);
-    const bool remove = !leave && pad_fires(e, ACTION_REMOVE);
+    const bool leave = screen_pad_fires(e, ACTION_LEAVE_REMOVE);
+    const bool remove = !leave && screen_pad_fires(e, ACTION_REMOVE);
     if (!m_RemoveMode || leave || remove) {
         if (remove)
             RemoveTarget();

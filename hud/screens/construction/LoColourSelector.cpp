@@ -11,6 +11,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_COLOUR_SELECTOR, HUD_OPEN_SELECTOR, lo_colour_selector_create) {
     return new LoColourSelector(args.m_Prefix, args.m_A, args.m_B);
@@ -97,16 +98,10 @@ void LoColourSelector::Build(int current) {
         m_Entries[n] = entry;
         if (n != current)
             continue;
-        GUIView* marker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+        GUIView* marker = screen_view(LAYER, m_Panel, 0, 0, x, y, MARKER_SIZE, MARKER_SIZE, MARKER_TINT);
         if (marker == nullptr)
             continue;
-        marker->SetParent(m_Panel);
-        marker->SetHorzAnchor(0);
-        marker->SetVertAnchor(0);
-        marker->SetSize(MARKER_SIZE, MARKER_SIZE);
-        marker->SetPositionXY(x, y);
         marker->SetTexture(ui_sheet(), MARKER_REGION, false, true);
-        marker->SetColorV(MARKER_TINT);
         marker->SetCanCollide(false);
         m_Marker = marker;
     }

@@ -31,6 +31,8 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
@@ -142,22 +144,8 @@ constexpr float DIRECTION_Y = -34.0f;
 constexpr float SLOPE_Y = -78.0f;
 constexpr float CHAIN_X = 60.0f;
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
 DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-bool drawn(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
 }
 bool enabled(GUIObject* w) {
     GUIButton* b = dynamic_cast<GUIButton*>(w);
@@ -292,19 +280,10 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, INK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
     text->SetSize(width, height);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
-    text->SetColorV(INK);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     m_Widgets[slot] = text;
     return text;
@@ -526,9 +505,7 @@ void LoRideConstruction::ReleaseWidgets() {
             lo_box_destroy(m_Widgets[slot]);
             m_Widgets[slot] = nullptr;
         }
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = nullptr;
 }
@@ -609,13 +586,13 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
     ride->CopyState(state);
     RefreshButtons();
     if (ride->IsPositioningFirstPiece() || ride->IsPlacingEntrance() || ride->IsPlacingExit())
-        close_type(LAYOUT_TERRAFORM);
+        screen_close_type(LAYOUT_TERRAFORM);
     if (state.m_Result >= 0) {
         if (state.m_EffectCost != 0 && g_Hud3DView != nullptr)
             g_Hud3DView->ShowFloatingCost(0, int32_t(state.m_EffectCost), state.m_EffectX, state.m_EffectY,
                                           state.m_EffectZ);
         if (state.m_Complete != 0) {
-            close_type(LAYOUT_TERRAFORM);
+            screen_close_type(LAYOUT_TERRAFORM);
             CloseTool();
             build_bar_windows_after_tool();
         }
@@ -657,17 +634,17 @@ void LoRideConstruction::OnNotify(int kind, const char*, const char*) {
 }
 
 bool LoRideConstruction::OnBack() {
-    close_type(LAYOUT_TERRAFORM);
+    screen_close_type(LAYOUT_TERRAFORM);
     if (tool() != nullptr)
         tool()->ClearPlaced();
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     CloseTool();
     build_bar_windows_after_tool();
     return true;
 }
 
 void LoRideConstruction::PressBack() {
-    close_type(LAYOUT_TERRAFORM);
+    screen_close_type(LAYOUT_TERRAFORM);
     HudRide* ride = tool();
     if (ride == nullptr)
         return;
@@ -705,8 +682,8 @@ void LoRideConstruction::RefreshButtons() {
     bool placeOn = available(RIDE_CODE_PLACE);
     if (placingEnd && !ride->IsPlaced())
         placeOn = false;
-    enable(place, placeOn);
-    show(place, shown_code(RIDE_CODE_PLACE) && !ride->IsPlaceButtonHidden());
+    screen_enable(place, placeOn);
+    screen_show(place, shown_code(RIDE_CODE_PLACE) && !ride->IsPlaceButtonHidden());
     bool leftLabel = false;
     if (placeOn) {
         if (ride->IsPlacingEntrance()) {
@@ -735,15 +712,15 @@ void LoRideConstruction::RefreshButtons() {
     }
 
     // 2. and 3. Rotate and the height buttons.
-    show(w(RIDECONS_ROTATE), usable(RIDE_CODE_ROTATE_RIGHT));
+    screen_show(w(RIDECONS_ROTATE), usable(RIDE_CODE_ROTATE_RIGHT));
     look(RIDECONS_ROTATE);
-    const bool heights = type == 0 || drawn(w(RIDECONS_ROTATE));
-    show(w(RIDECONS_HEIGHT_UP), heights && available(RIDE_CODE_HEIGHT_UP));
-    show(w(RIDECONS_HEIGHT_DOWN), heights && available(RIDE_CODE_HEIGHT_DOWN));
+    const bool heights = type == 0 || screen_drawn(w(RIDECONS_ROTATE));
+    screen_show(w(RIDECONS_HEIGHT_UP), heights && available(RIDE_CODE_HEIGHT_UP));
+    screen_show(w(RIDECONS_HEIGHT_DOWN), heights && available(RIDE_CODE_HEIGHT_DOWN));
 
     // 4. Entrance and exit.
     for (int slot : {RIDECONS_ENTRANCE, RIDECONS_EXIT}) {
-        show(w(slot), usable_slot(slot));
+        screen_show(w(slot), usable_slot(slot));
         look(slot);
     }
     if (type == 2 && g_HudTutorialManager != nullptr && selected_code(RIDE_CODE_ENTRANCE))
@@ -751,51 +728,51 @@ void LoRideConstruction::RefreshButtons() {
 
     // 5. Stepping and delete.
     for (int slot : {RIDECONS_BACKWARD, RIDECONS_DELETE, RIDECONS_FORWARD})
-        show(w(slot), usable_slot(slot));
+        screen_show(w(slot), usable_slot(slot));
 
     // 6. The direction row, packed outwards from straight.
     for (const RowButton& d : DIRECTIONS) {
-        show(w(d.m_Slot), usable_slot(d.m_Slot));
+        screen_show(w(d.m_Slot), usable_slot(d.m_Slot));
         look(d.m_Slot);
     }
     PlaceAt(RIDECONS_DIR_ST, 0.0f, DIRECTION_Y);
     m_LayoutX = 0.0f;
     for (int slot : LEFT_TURNS)
-        if (drawn(w(slot))) {
+        if (screen_drawn(w(slot))) {
             m_LayoutX -= ICON;
             PlaceAt(slot, m_LayoutX, DIRECTION_Y);
         }
     m_LayoutX = 0.0f;
     for (int slot : RIGHT_TURNS)
-        if (drawn(w(slot))) {
+        if (screen_drawn(w(slot))) {
             m_LayoutX += ICON;
             PlaceAt(slot, m_LayoutX, DIRECTION_Y);
         }
 
     // 7. The slope row; the chain keeps its place and the row makes room for it.
     for (const RowButton& s : SLOPES) {
-        show(w(s.m_Slot), usable_slot(s.m_Slot));
+        screen_show(w(s.m_Slot), usable_slot(s.m_Slot));
         look(s.m_Slot);
     }
     float shift = 0.0f;
     {
         float right = 0.0f;
         for (int slot : UP_SLOPES)
-            if (drawn(w(slot)))
+            if (screen_drawn(w(slot)))
                 right += ICON;
-        if (drawn(w(RIDECONS_CHAIN)) && right + ICON >= 80.0f)
+        if (screen_drawn(w(RIDECONS_CHAIN)) && right + ICON >= 80.0f)
             shift = -ICON;
     }
     PlaceAt(RIDECONS_SLOPE_FL, shift, SLOPE_Y);
     m_LayoutX = 0.0f;
     for (int slot : DOWN_SLOPES)
-        if (drawn(w(slot))) {
+        if (screen_drawn(w(slot))) {
             m_LayoutX -= ICON;
             PlaceAt(slot, m_LayoutX + shift, SLOPE_Y);
         }
     m_LayoutX = 0.0f;
     for (int slot : UP_SLOPES)
-        if (drawn(w(slot))) {
+        if (screen_drawn(w(slot))) {
             m_LayoutX += ICON;
             PlaceAt(slot, m_LayoutX + shift, SLOPE_Y);
         }
@@ -804,29 +781,29 @@ void LoRideConstruction::RefreshButtons() {
     // 8. The roll row and the seat buttons.
     const float roll = type == 4 ? -78.0f : -100.0f;
     for (int slot : {RIDECONS_ROLL_L1, RIDECONS_ROLL_ST, RIDECONS_ROLL_R1, RIDECONS_SEAT_UP, RIDECONS_SEAT_DOWN}) {
-        show(w(slot), usable_slot(slot));
+        screen_show(w(slot), usable_slot(slot));
         look(slot);
     }
-    const float centre = drawn(w(RIDECONS_SEAT_UP)) ? -40.0f : 0.0f;
+    const float centre = screen_drawn(w(RIDECONS_SEAT_UP)) ? -40.0f : 0.0f;
     PlaceAt(RIDECONS_ROLL_L1, centre - ICON, roll);
     PlaceAt(RIDECONS_ROLL_ST, centre, roll);
     PlaceAt(RIDECONS_ROLL_R1, centre + ICON, roll);
 
     // 9. and 10. The track forms and the maze controls.
     for (int slot : {RIDECONS_FORM_NORMAL, RIDECONS_FORM_ALT}) {
-        show(w(slot), usable_slot(slot));
+        screen_show(w(slot), usable_slot(slot));
         look(slot);
     }
     const bool anyMaze =
         available(RIDE_CODE_MAZE_BUILD) || available(RIDE_CODE_MAZE_FILL) || available(RIDE_CODE_MAZE_MOVE);
     for (int slot : {RIDECONS_MAZE_BUILD, RIDECONS_MAZE_MOVE, RIDECONS_MAZE_FILL}) {
-        show(w(slot), anyMaze ? shown_code(CodeOfSlot(slot)) : usable_slot(slot));
-        enable(w(slot), available(CodeOfSlot(slot)));
+        screen_show(w(slot), anyMaze ? shown_code(CodeOfSlot(slot)) : usable_slot(slot));
+        screen_enable(w(slot), available(CodeOfSlot(slot)));
         look(slot);
     }
     for (int slot :
          {RIDECONS_MAZE_UPPER_RIGHT, RIDECONS_MAZE_UPPER_LEFT, RIDECONS_MAZE_LOWER_RIGHT, RIDECONS_MAZE_LOWER_LEFT})
-        show(w(slot), usable_slot(slot));
+        screen_show(w(slot), usable_slot(slot));
 
     // 11. The special-piece drop-down.
     if (GUIObject* special = w(RIDECONS_SPECIAL)) {
@@ -834,7 +811,7 @@ void LoRideConstruction::RefreshButtons() {
         if (g_HudTemplates != nullptr)
             g_HudTemplates->SetListButtonLabel(special,
                                                chosen != nullptr ? chosen->m_Text : hud_text("HUD_RIDE_SPECIAL"));
-        show(special, ride->GetSpecialCount() > 0);
+        screen_show(special, ride->GetSpecialCount() > 0);
         if (GUIButtonBar* bar = GUIButtonBar::FromObject(special)) {
             const int frame = selected_code(RIDE_CODE_SPECIAL_CHOSEN) ? 269 : 65;
             bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SPECIAL_INK, nullptr, ui_sheet(),
@@ -853,7 +830,7 @@ void LoRideConstruction::RefreshButtons() {
             label[0] = '\0';
         }
         seat->SetText(label);
-        show(seat, on);
+        screen_show(seat, on);
     }
 
     // 13. The speed pair of a brake or booster piece replaces the roll and seat controls.
@@ -868,18 +845,18 @@ void LoRideConstruction::RefreshButtons() {
                                                        : "RideConsBoostSpeed";
         for (int slot : {RIDECONS_SPEED_UP, RIDECONS_SPEED_DOWN}) {
             SetName(slot, name);
-            show(w(slot), true);
+            screen_show(w(slot), true);
         }
-        show(speed, true);
+        screen_show(speed, true);
         for (int slot : {RIDECONS_SEAT_UP, RIDECONS_SEAT_DOWN, RIDECONS_SEAT_TEXT, RIDECONS_ROLL_L1, RIDECONS_ROLL_ST,
                          RIDECONS_ROLL_R1})
-            show(w(slot), false);
+            screen_show(w(slot), false);
     } else {
         if (speed != nullptr)
             speed->SetText("");
-        show(speed, false);
-        show(w(RIDECONS_SPEED_UP), false);
-        show(w(RIDECONS_SPEED_DOWN), false);
+        screen_show(speed, false);
+        screen_show(w(RIDECONS_SPEED_UP), false);
+        screen_show(w(RIDECONS_SPEED_DOWN), false);
     }
 
     // 14. The bottom row while stepping through existing track with nothing to build.
@@ -887,7 +864,7 @@ void LoRideConstruction::RefreshButtons() {
     bool placeHidden = false;
     if (track) {
         if (available(RIDE_CODE_FORWARD) && available(RIDE_CODE_BACKWARD) && !available(RIDE_CODE_PLACE)) {
-            show(place, false);
+            screen_show(place, false);
             placeHidden = true;
             height -= m_PlaceHeight - 20.0f;
             PlaceAt(RIDECONS_DELETE, 0.0f, 12.0f);
@@ -915,38 +892,38 @@ void LoRideConstruction::RefreshButtons() {
     // 16. The window's height.
     if ((type == 0 || track) && placingEnd) {
         for (const RowButton& d : DIRECTIONS)
-            show(w(d.m_Slot), false);
+            screen_show(w(d.m_Slot), false);
         for (const RowButton& s : SLOPES)
-            show(w(s.m_Slot), false);
+            screen_show(w(s.m_Slot), false);
         for (int slot :
              {RIDECONS_SPECIAL, RIDECONS_ROLL_L1, RIDECONS_ROLL_ST, RIDECONS_ROLL_R1, RIDECONS_SPEED_UP,
               RIDECONS_SPEED_DOWN, RIDECONS_SPEED_TEXT, RIDECONS_SEAT_UP, RIDECONS_SEAT_DOWN, RIDECONS_SEAT_TEXT,
               RIDECONS_MAZE_BUILD, RIDECONS_MAZE_MOVE, RIDECONS_MAZE_FILL, RIDECONS_MAZE_UPPER_RIGHT,
               RIDECONS_MAZE_UPPER_LEFT, RIDECONS_MAZE_LOWER_RIGHT, RIDECONS_MAZE_LOWER_LEFT})
-            show(w(slot), false);
+            screen_show(w(slot), false);
         const float less[6] = {64.0f, 0.0f, 0.0f, 22.0f, 62.0f, 110.0f};
         height = m_BaseHeight - less[type];
     } else if (type == 4 || type == 5) {
         if (!shown_code(RIDE_CODE_BANK_LEFT) && !shown_code(RIDE_CODE_NO_BANK) && !shown_code(RIDE_CODE_BANK_RIGHT))
             height -= 20.0f;
-        if (type == 5 &&
-            (!ride->HasAlternativeTrack() || (!drawn(w(RIDECONS_FORM_NORMAL)) && !drawn(w(RIDECONS_FORM_ALT)))))
+        if (type == 5 && (!ride->HasAlternativeTrack() ||
+                          (!screen_drawn(w(RIDECONS_FORM_NORMAL)) && !screen_drawn(w(RIDECONS_FORM_ALT)))))
             height -= 20.0f;
     } else if (type == 0) {
         bool maze = false;
         for (int code = RIDE_CODE_MAZE_BUILD; code <= RIDE_CODE_MAZE_DIRECTION_3; ++code)
             maze = maze || available(code);
         if (maze) {
-            show(place, false);
+            screen_show(place, false);
             height = m_BaseHeight - 20.0f;
         } else {
-            const bool heightButton = drawn(w(RIDECONS_HEIGHT_UP)) || drawn(w(RIDECONS_HEIGHT_DOWN));
+            const bool heightButton = screen_drawn(w(RIDECONS_HEIGHT_UP)) || screen_drawn(w(RIDECONS_HEIGHT_DOWN));
             height = m_BaseHeight - (heightButton ? 66.0f : 86.0f);
         }
     } else if (type == 2) {
-        if (!enabled(place) && !ride->IsPositioningFirstPiece() && !placingEnd && drawn(w(RIDECONS_ENTRANCE)) &&
-            drawn(w(RIDECONS_EXIT))) {
-            show(place, false);
+        if (!enabled(place) && !ride->IsPositioningFirstPiece() && !placingEnd && screen_drawn(w(RIDECONS_ENTRANCE)) &&
+            screen_drawn(w(RIDECONS_EXIT))) {
+            screen_show(place, false);
             height = m_BaseHeight - 86.0f;
         }
     }
@@ -954,8 +931,8 @@ void LoRideConstruction::RefreshButtons() {
 
     // 17. The preview.
     const bool preview = shown_code(RIDE_CODE_PLACE) && (available(RIDE_CODE_PLACE) || placingEnd);
-    show(w(RIDECONS_PREVIEW_PANEL), preview);
-    show(w(RIDECONS_PREVIEW), preview);
+    screen_show(w(RIDECONS_PREVIEW_PANEL), preview);
+    screen_show(w(RIDECONS_PREVIEW), preview);
 
     // 18. and 19. The turn icons and the helix buttons.
     SetIconImage(RIDECONS_DIR_L1, ride->HasLargeTurnIcons() ? 94 : 95);
@@ -968,7 +945,8 @@ void LoRideConstruction::RefreshButtons() {
 
     // 20. The maze window's place button beside a height button.
     if (type == 0 && place != nullptr) {
-        const bool narrow = drawn(w(RIDECONS_HEIGHT_UP)) || drawn(w(RIDECONS_HEIGHT_DOWN)) || enabled(place);
+        const bool narrow =
+            screen_drawn(w(RIDECONS_HEIGHT_UP)) || screen_drawn(w(RIDECONS_HEIGHT_DOWN)) || enabled(place);
         m_PlaceWidth = narrow ? 100.0f : 120.0f;
         place->SetSize(m_PlaceWidth, 20.0f);
         if (GUIButtonFrame* frame = GUIButtonFrame::FromObject(place))
@@ -984,7 +962,7 @@ void LoRideConstruction::RefreshButtons() {
     }
 
     // 21. The hint for the first build of a track ride.
-    if ((type == 4 || type == 5) && g_HudTutorialManager != nullptr && drawn(place) && enabled(place))
+    if ((type == 4 || type == 5) && g_HudTutorialManager != nullptr && screen_drawn(place) && enabled(place))
         g_HudTutorialManager->ShowHint18();
 
     // 22. The cost.
@@ -995,7 +973,7 @@ void LoRideConstruction::RefreshButtons() {
         if (on)
             format_money_whole(text, sizeof text, ride->GetPieceCost());
         cost->SetText(text);
-        show(cost, on);
+        screen_show(cost, on);
     }
 }
 
@@ -1006,7 +984,7 @@ void LoRideConstruction::OpenSpecialPieces(bool dragSelect) {
     GUIObject* button = GetWidget(RIDECONS_SPECIAL);
     if (ride == nullptr || button == nullptr || g_HudLayoutManager == nullptr)
         return;
-    close_type(LAYOUT_TEXT_SELECTOR);
+    screen_close_type(LAYOUT_TEXT_SELECTOR);
     TextSelectorEntryList list{};
     const int count = std::min(ride->GetSpecialCount(), int(TextSelectorEntryList::MAX_ENTRIES));
     list.m_Count = uint8_t(count);
@@ -1068,7 +1046,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         return;
     case RIDECONS_SPECIAL:
         release();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->EndTextSelectorDrag();
         } else {
@@ -1101,7 +1079,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         return;
     }
     if (code >= RIDE_CODE_GENTLE_UP && code <= RIDE_CODE_LIFT && m_WindowType == 5 && g_HudTutorialManager != nullptr &&
-        drawn(GetWidget(RIDECONS_CHAIN)))
+        screen_drawn(GetWidget(RIDECONS_CHAIN)))
         g_HudTutorialManager->ShowHint19();
     SendCode(code);
 }
@@ -1119,7 +1097,7 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
             if (slot == RIDECONS_CLOSE_HIT)
                 g_HudManager->PressButton(m_Frame.m_Close);
         }
-        if (slot == RIDECONS_SPECIAL && pointer_mode())
+        if (slot == RIDECONS_SPECIAL && screen_pointer_mode())
             OpenSpecialPieces(true);
         return;
     }
@@ -1138,11 +1116,6 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
 }
 
 // ---- Frame ------------------------------------------------------------------------------------------------
-
-bool LoRideConstruction::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideConstruction::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoRideConstruction::GetHighlightTarget() { return m_Frame.m_Main; }
 
 bool LoRideConstruction::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 

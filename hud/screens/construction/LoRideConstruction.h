@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIObject;
 class GUISimpleMiniView;
@@ -87,7 +87,7 @@ enum RideConsSlot : int {
     RIDECONS_SLOTS = 98,
 };
 
-class LoRideConstruction : public HudLayout {
+class LoRideConstruction : public HudDragWindow {
 public:
     static constexpr int WINDOW_TYPES = 6;
     static constexpr float PLACE_HEIGHT = 108.0f;
@@ -116,9 +116,6 @@ public:
     void ReleaseWidgets() override;
     // After a game window update: code 35, executed with sound.
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     // Kind 9: the game recomputed the state; it is copied and the controls refreshed.
     void OnNotify(int kind, const char* name, const char* text) override;
@@ -158,7 +155,6 @@ public:
     int GetPreviewView() const { return m_PreviewView; }
     GUIObject* GetTitleBar() const { return m_Widgets[RIDECONS_TITLE_BAR]; }
     GUIObject* GetBodyPanel() const { return m_Widgets[RIDECONS_MAIN]; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     bool IsTapCandidate() const { return m_TapCandidate; }
     bool IsTouchHeightDrag() const { return m_TouchHeightDrag; }
     int GetDragHeight() const { return m_DragHeight; }
@@ -196,7 +192,6 @@ private:
     bool ContinueFromTrackAt(const MthVector2& point, bool withRefresh);
 
     GUIObject* m_Widgets[RIDECONS_SLOTS] = {};
-    DragLayoutParts m_Frame;
     int32_t m_Layer = 0;
     int32_t m_PreviewView = -1;
     float m_FrameWidth = -1.0f;

@@ -14,6 +14,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoRideConstruction.h"
 
@@ -70,23 +71,14 @@ constexpr int STRAIGHT_INDEX = 4;
 constexpr int FLAT_INDEX = 3;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 int32_t whole(float v) { return int32_t(v); }
 HudRide* tool() { return g_HudRide; }
 bool chosen_and_positioning(const HudRide* ride) { return ride != nullptr && ride->GetSelectorItem() != -1; }
 bool positioning(const HudRide* ride) {
     return ride != nullptr && (ride->IsPositioningFirstPiece() || ride->IsPlacingEntrance() || ride->IsPlacingExit());
 }
-bool drawn(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
 
 // A fresh press: down, and not held over from an earlier frame.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 
 int code_of(int slot) { return LoRideConstruction::CodeOfSlot(slot); }
 bool slot_available(int slot) { return tool() != nullptr && tool()->IsPieceAvailable(code_of(slot)); }
@@ -106,15 +98,15 @@ int selected_index(const int (&list)[N]) {
 
 void LoRideConstruction::OnTouchBegan(int, const MthVector2& point) {
     HudRide* ride = tool();
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         // A click in the park builds at the ghost.
-        if (ride != nullptr && AcceptsInput() && positioning(ride) && !over_layout(point) &&
+        if (ride != nullptr && AcceptsInput() && positioning(ride) && !screen_over_layout(point) &&
             GetWidget(RIDECONS_PLACE) != nullptr)
             PressControl(RIDECONS_PLACE);
         return;
     }
     HelixEngine* e = engine();
-    if (e != nullptr && e->GetTouchCount() == 1 && !over_layout(point))
+    if (e != nullptr && e->GetTouchCount() == 1 && !screen_over_layout(point))
         m_TapCandidate = true;
     if (!chosen_and_positioning(ride) || !ride->IsPositioningFirstPiece() || g_GameSession == nullptr)
         return;
@@ -134,7 +126,7 @@ void LoRideConstruction::OnTouchBegan(int, const MthVector2& point) {
 }
 
 void LoRideConstruction::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
         m_TapCandidate = false;
@@ -152,7 +144,7 @@ void LoRideConstruction::HeightDragTo(float y, const MthVector2& point) {
         return;
     // Only the way a drawn height button would go.
     const int slot = height < m_DragHeight ? RIDECONS_HEIGHT_DOWN : RIDECONS_HEIGHT_UP;
-    if (!drawn(GetWidget(slot)))
+    if (!screen_drawn(GetWidget(slot)))
         return;
     const int32_t x = ride->GetCursorX(), ty = ride->GetCursorY();
     const RideConstructionState* state =
@@ -197,7 +189,7 @@ bool LoRideConstruction::ContinueFromTrackAt(const MthVector2& point, bool withR
 
 void LoRideConstruction::OnTouchEnded(int, const MthVector2& point) {
     m_DragSelectWidget = -1;
-    if (pointer_mode())
+    if (screen_pointer_mode())
         return;
     // A height drag ends with its touch, wherever the finger is lifted: over the window too.
     if (m_TouchHeightDrag)
@@ -207,7 +199,8 @@ void LoRideConstruction::OnTouchEnded(int, const MthVector2& point) {
     RefreshButtons();
     EndTouchHeightDrag();
     HudRide* ride = tool();
-    if (over_layout(point) || ride == nullptr || !m_TapCandidate || ride->IsPlacingEntrance() || ride->IsPlacingExit())
+    if (screen_over_layout(point) || ride == nullptr || !m_TapCandidate || ride->IsPlacingEntrance() ||
+        ride->IsPlacingExit())
         return;
     ContinueFromTrackAt(point, true);
 }
@@ -218,12 +211,12 @@ void LoRideConstruction::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || g_HudManager == nullptr)
         return;
     HudRide* ride = tool();
-    if (pointer_mode() && ride != nullptr) {
+    if (screen_pointer_mode() && ride != nullptr) {
         HelixEngine* e = engine();
         const MthVector2 p = e != nullptr ? e->GetPointerPosition() : MthVector2{-1.0f, -1.0f};
         if (keyCode == KEY_CONTROL) {
             m_ControlHeld = true;
-            if (!over_layout(p) && ride->IsPositioningFirstPiece() && g_GameSession != nullptr) {
+            if (!screen_over_layout(p) && ride->IsPositioningFirstPiece() && g_GameSession != nullptr) {
                 const PickResult& pick = g_GameSession->LocateAtScreenPoint(0, whole(p.x), whole(p.y), PICK_LAND_LOCK);
                 if (pick.m_HitType >= 0) {
                     m_LandLock = true;
@@ -233,7 +226,7 @@ void LoRideConstruction::OnInputPressed(int keyCode, int) {
         } else if (keyCode == KEY_SHIFT) {
             m_ShiftHeld = true;
             m_PointerHeightDrag = false;
-            if (!over_layout(p) && ride->IsPositioningFirstPiece()) {
+            if (!screen_over_layout(p) && ride->IsPositioningFirstPiece()) {
                 m_PointerHeightDrag = true;
                 m_DragStartY = p.y;
                 m_DragStartHeight = m_LandLock ? m_LandLockHeight : m_HoverZ;
@@ -279,7 +272,7 @@ void LoRideConstruction::OnMouseButtonUp() {
         return;
     RefreshButtons();
     const bool dragged = g_HudManager != nullptr && g_HudManager->IsViewDragging();
-    if (over_layout(p) || tool() == nullptr || !m_ClickCandidate || dragged)
+    if (screen_over_layout(p) || tool() == nullptr || !m_ClickCandidate || dragged)
         return;
     ContinueFromTrackAt(p, true);
 }
@@ -292,7 +285,7 @@ bool LoRideConstruction::Update(float dt) {
         // The drop-down opened by press-and-drag keeps its button looking pressed.
         if (m_DragSelectWidget >= 0 && g_HudManager != nullptr)
             g_HudManager->ButtonSetOn(GetWidget(m_DragSelectWidget));
-        if (pointer_mode())
+        if (screen_pointer_mode())
             PointerUpdate();
         if (tool() != nullptr)
             ControllerUpdate();
@@ -313,7 +306,7 @@ void LoRideConstruction::PointerUpdate() {
     if (m_ClickCandidate && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(m_PointerPosition, p))
         m_ClickCandidate = false;
     m_PointerPosition = p;
-    const bool over = over_layout(p);
+    const bool over = screen_over_layout(p);
     if (m_PointerHeightDrag) {
         HeightDragTo(p.y, p);
     } else if (m_LandLock) {
@@ -348,15 +341,15 @@ void LoRideConstruction::ControllerUpdate() {
     HelixEngine* e = engine();
     if (e == nullptr || !e->HasGamepadBindings() || g_GameSession == nullptr)
         return;
-    if (pad_fires(e, PAD_RESUME))
+    if (screen_pad_fires(e, PAD_RESUME))
         m_GamepadCommandDone = false;
-    if (g_GameSession->IsPaused() || over_layout(e->GetPointerPosition()) ||
+    if (g_GameSession->IsPaused() || screen_over_layout(e->GetPointerPosition()) ||
         (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM)))
         return;
     HudRide* ride = tool();
     if (ride == nullptr)
         return;
-    auto fires = [e](int action) { return pad_fires(e, action); };
+    auto fires = [e](int action) { return screen_pad_fires(e, action); };
     auto press = [this](int slot) {
         if (GetWidget(slot) != nullptr)
             PressControl(slot);
@@ -373,7 +366,7 @@ void LoRideConstruction::ControllerUpdate() {
         if (fires(PAD_LOCK_OFF))
             OnInputReleased(KEY_CONTROL, 0);
         const RideConstructionState* state = nullptr;
-        if (drawn(GetWidget(RIDECONS_ROTATE))) {
+        if (screen_drawn(GetWidget(RIDECONS_ROTATE))) {
             if (fires(PAD_ROTATE_LEFT)) {
                 // A quarter turn anticlockwise: three clockwise.
                 for (int i = 0; i < 3; ++i)
@@ -382,9 +375,9 @@ void LoRideConstruction::ControllerUpdate() {
                 state = &g_GameSession->RideConstructionButton(RIDE_CODE_ROTATE_RIGHT);
             }
         }
-        if (fires(PAD_HEIGHT_UP) && drawn(GetWidget(RIDECONS_HEIGHT_UP)))
+        if (fires(PAD_HEIGHT_UP) && screen_drawn(GetWidget(RIDECONS_HEIGHT_UP)))
             state = &g_GameSession->RideConstructionButton(RIDE_CODE_HEIGHT_UP);
-        else if (fires(PAD_HEIGHT_DOWN) && drawn(GetWidget(RIDECONS_HEIGHT_DOWN)))
+        else if (fires(PAD_HEIGHT_DOWN) && screen_drawn(GetWidget(RIDECONS_HEIGHT_DOWN)))
             state = &g_GameSession->RideConstructionButton(RIDE_CODE_HEIGHT_DOWN);
         if (state != nullptr) {
             Execute(*state, true);

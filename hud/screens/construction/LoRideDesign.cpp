@@ -36,6 +36,8 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN, HUD_OPEN_WITH_TWO_ARGS, lo_ride_design_create) {
@@ -88,15 +90,6 @@ constexpr int LATERAL_G_LIMIT = 280;
 // The list whose preview views the session holds now.
 const LoRideDesign* s_PreviewViewsOwner = nullptr;
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
-void click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
-}
 void release() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayReleaseSound();
@@ -113,26 +106,12 @@ float ui_scale() {
     return e != nullptr && e->GetUIScale() != 0.0f ? e->GetUIScale() : 1.0f;
 }
 // A fresh press: down, and not held over from an earlier frame.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, const char* string) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.35f);
     text->SetCanCollide(false);
@@ -143,16 +122,9 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, fl
 
 GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                    const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view = screen_view(layer, parent, horz, vert, x, y, w, h, colour);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
-    view->SetColorV(colour);
     view->SetCanCollide(false);
     view->SetObjectAnimSet(hud_anim_set());
     return view;
@@ -195,9 +167,7 @@ void LoRideDesign::ReleaseWidgets() {
     }
     m_ShownRows = 0;
     // Everything else hangs from the frame's shadow and root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_Custom = m_ListPanel = m_List = nullptr;
 }
 
@@ -467,7 +437,7 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
                           KEY_FRAMES[2], KEY_FRAMES[3]);
         m_Detail[DETAIL_ROTATE] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT,
                                                GUI_ANCHOR_TOP, "RotateRight90", -(MARGIN + 12.0f), -(MARGIN + 12.0f));
-        if (!pointer_mode()) {
+        if (!screen_pointer_mode()) {
             char label[NAME_BYTES];
             if (costShown)
                 std::snprintf(label, sizeof label, "%s:", hud_text("HUD_SCENERY_BUILD"));
@@ -538,7 +508,7 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
         char money[HUD_MONEY_TEXT_BYTES];
         format_money_whole(money, sizeof money, preview.m_Cost);
         char cost[NAME_BYTES];
-        if (!pointer_mode()) {
+        if (!screen_pointer_mode()) {
             std::snprintf(cost, sizeof cost, "%s+", money);
         } else {
             const bool noMoney = g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0;
@@ -840,16 +810,16 @@ bool LoRideDesign::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     const bool selected = SelectionValid();
     for (int slot : {DETAIL_BUILD, DETAIL_RENAME, DETAIL_DELETE})
-        enable(m_Detail[slot], selected);
+        screen_enable(m_Detail[slot], selected);
     const int visible = FirstVisibleRow();
     if (visible != m_LastFirstVisible)
         RebuildRows();
     HelixEngine* e = HelixEngine::GetInstance();
     if (!m_Manage && AcceptsInput() && e != nullptr && e->HasGamepadBindings() &&
         (g_HudLayoutManager == nullptr || !g_HudLayoutManager->IsPointOverLayout(e->GetPointerPosition()))) {
-        if (pad_fires(e, PAD_TURN_ON))
+        if (screen_pad_fires(e, PAD_TURN_ON))
             Rotate(1);
-        else if (pad_fires(e, PAD_TURN_BACK))
+        else if (screen_pad_fires(e, PAD_TURN_BACK))
             Rotate(-1);
     }
     return finished;
@@ -884,7 +854,7 @@ void LoRideDesign::OnEvent(GUIObject* sender, int eventType) {
     const int detail = DetailOf(sender);
     const int row = RowOf(sender);
     if (eventType == GUI_EVENT_TOUCH_ENTER) {
-        if (row >= 0 && pointer_mode() && row != m_SelectedRow)
+        if (row >= 0 && screen_pointer_mode() && row != m_SelectedRow)
             SelectRow(row);
         return;
     }
@@ -899,10 +869,10 @@ void LoRideDesign::OnEvent(GUIObject* sender, int eventType) {
                             detail == DETAIL_ROTATE || detail == DETAIL_SCENERY || detail == DETAIL_RENAME ||
                             detail == DETAIL_DELETE;
         if (button)
-            click();
+            screen_click();
         if (sender == m_Frame.m_CloseHit && m_Frame.m_CloseHit != nullptr && g_HudManager != nullptr)
             g_HudManager->PressButton(m_Frame.m_Close);
-        if (row >= 0 && pointer_mode()) {
+        if (row >= 0 && screen_pointer_mode()) {
             m_PressedRow = row;
             HighlightRow(row, true);
         }
@@ -951,7 +921,7 @@ void LoRideDesign::OnEvent(GUIObject* sender, int eventType) {
         m_PressedRow = -1;
         if (g_HudManager != nullptr)
             g_HudManager->PlayReleaseSound();
-        if (SelectRow(row) && pointer_mode() && !m_Manage)
+        if (SelectRow(row) && screen_pointer_mode() && !m_Manage)
             PlaceDesign();
     }
 }
@@ -961,10 +931,6 @@ void LoRideDesign::OnNotify(int kind, const char* name, const char* text) {
         return;
     Rename(text);
 }
-
-bool LoRideDesign::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideDesign::GetRoot() { return m_Frame.m_Root; }
 
 GUIObject* LoRideDesign::GetHighlightTarget() { return content_of(m_List); }
 
@@ -983,16 +949,11 @@ bool LoRideDesign::OwnsWidget(GUIObject* object) {
 void LoRideDesign::OnClosing() { StopPreview(); }
 
 bool LoRideDesign::OnBack() {
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     if (g_HudGame != nullptr)
         g_HudGame->CloseRideTool();
     else if (g_HudEditor != nullptr)
         g_HudEditor->CloseRideTool();
     build_bar_windows_after_tool();
     return true;
-}
-
-void LoRideDesign::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

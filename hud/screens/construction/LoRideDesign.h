@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIObject;
 class GUIText;
@@ -20,7 +20,7 @@ class GUIView;
 struct RideSelectorTabs;
 struct TrackDesignPreview;
 
-class LoRideDesign : public HudLayout {
+class LoRideDesign : public HudDragWindow {
 public:
     static constexpr int ROW_SLOTS = 64;
     static constexpr int ROW_LIMIT = 48;
@@ -78,14 +78,11 @@ public:
     void OnMouseWheel(float x, float y) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnNotify(int kind, const char* name, const char* text) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     void OnClosing() override;
     // The close request: the ride tool ends, and the construction screens with it.
     bool OnBack() override;
-    void OnScreenResized() override;
 
     // Row i selected and its design shown; false for a row not built or a position past the list.
     bool SelectRow(int row);
@@ -159,7 +156,6 @@ private:
     int m_RowTable[ROW_SLOTS] = {};
     GUIView* m_Rows[ROW_SLOTS] = {};
     GUIText* m_RowTexts[ROW_SLOTS] = {};
-    DragLayoutParts m_Frame;
     GUIObject* m_Custom = nullptr;
     GUIObject* m_ListPanel = nullptr;
     GUIObject* m_List = nullptr;

@@ -32,6 +32,7 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
@@ -66,22 +67,10 @@ enum : int {
 
 HudRide* tool() { return g_HudRide; }
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 bool no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
 int32_t whole(float v) { return int32_t(v); }
 DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
-void click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
 }
 void release_sound() {
     if (g_HudManager != nullptr)
@@ -99,10 +88,6 @@ void warn(const TrackDesignPlaceStatus& status) {
         g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
 }
 // A fresh press: down, and not held over from an earlier frame.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 
 }  // namespace
 
@@ -192,7 +177,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
     if (m_CanMirror)
         MakeIcon(RDPLACE_MIRROR, "MirrorImage", IMAGE_MIRROR, right, top - MIRROR_DROP);
 
-    if (!pointer_mode()) {
+    if (!screen_pointer_mode()) {
         t.Reset();
         t.UseToolButtonStyle();
         t.SetTextButtonSize(PLACE_WIDTH, PLACE_HEIGHT);
@@ -245,9 +230,7 @@ void LoRideDesignPlace::ReleaseWidgets() {
             lo_box_destroy(m_Widgets[slot]);
             m_Widgets[slot] = nullptr;
         }
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = nullptr;
 }
@@ -323,7 +306,7 @@ void LoRideDesignPlace::Build() {
     const Locator locator = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, index).m_Locator;
     if (status.m_PlacedEntrance != 0) {
         // The click that built must not raise the new window's neighbour.
-        if (pointer_mode() && g_HudManager != nullptr)
+        if (screen_pointer_mode() && g_HudManager != nullptr)
             g_HudManager->SetSkipNextWindowRaise(true);
         CloseTool();
         if (locator_kind(locator) == LOCATOR_KIND_RIDE)
@@ -372,7 +355,7 @@ void LoRideDesignPlace::CloseTool() {
 }
 
 bool LoRideDesignPlace::OnBack() {
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     CloseTool();
     build_bar_windows_after_tool();
     return true;
@@ -381,7 +364,7 @@ bool LoRideDesignPlace::OnBack() {
 // ---- Input --------------------------------------------------------------------------------------------
 
 void LoRideDesignPlace::OnTouchBegan(int, const MthVector2& point) {
-    if (pointer_mode() && tool() != nullptr && AcceptsInput() && !over_layout(point))
+    if (screen_pointer_mode() && tool() != nullptr && AcceptsInput() && !screen_over_layout(point))
         Build();
 }
 
@@ -417,7 +400,7 @@ void LoRideDesignPlace::OnEvent(GUIObject* sender, int eventType) {
     if (!control)
         return;
     if (eventType == GUI_EVENT_PRESS) {
-        click();
+        screen_click();
         if (slot == RDPLACE_CLOSE_HIT && g_HudManager != nullptr)
             g_HudManager->PressButton(m_Frame.m_Close);
         return;
@@ -445,7 +428,7 @@ bool LoRideDesignPlace::Update(float dt) {
     ControllerUpdate();
     if (tool() != nullptr) {
         RefreshTexts();
-        if (pointer_mode())
+        if (screen_pointer_mode())
             PointerHover();
     }
     return IsFinished();
@@ -461,7 +444,7 @@ void LoRideDesignPlace::RefreshTexts() {
     char money[64];
     format_money_whole(money, sizeof money, ride->GetDesignCost());
     char label[LABEL_BYTES];
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         if (!placed)
             std::snprintf(label, sizeof label, "(%s)", hud_text("HUD_SCENERY_SELECT_POSITION"));
         else if (!prices)
@@ -475,7 +458,7 @@ void LoRideDesignPlace::RefreshTexts() {
         return;
     }
     GUIButtonFrame* place = GUIButtonFrame::FromObject(GetWidget(RDPLACE_PLACE));
-    enable(place, placed);
+    screen_enable(place, placed);
     GUIText* text = place != nullptr ? place->GetLabel() : nullptr;
     bool left = false;
     if (!placed) {
@@ -503,7 +486,7 @@ void LoRideDesignPlace::PointerHover() {
     if (ride == nullptr || e == nullptr || g_GameSession == nullptr || !AcceptsInput())
         return;
     const MthVector2 p = e->GetPointerPosition();
-    if (over_layout(p))
+    if (screen_over_layout(p))
         return;
     if (g_HudManager != nullptr)
         g_HudManager->SetCursor(CURSOR_BUILD);
@@ -525,14 +508,14 @@ void LoRideDesignPlace::PointerHover() {
 
 void LoRideDesignPlace::ControllerUpdate() {
     HelixEngine* e = engine();
-    if (e == nullptr || !e->HasGamepadBindings() || tool() == nullptr || over_layout(e->GetPointerPosition()))
+    if (e == nullptr || !e->HasGamepadBindings() || tool() == nullptr || screen_over_layout(e->GetPointerPosition()))
         return;
     bool acted = true;
-    if (pad_fires(e, PAD_ROTATE_LEFT))
+    if (screen_pad_fires(e, PAD_ROTATE_LEFT))
         RotateLeft();
-    else if (pad_fires(e, PAD_ROTATE_RIGHT))
+    else if (screen_pad_fires(e, PAD_ROTATE_RIGHT))
         RotateRight();
-    else if (pad_fires(e, PAD_MIRROR) && m_CanMirror)
+    else if (screen_pad_fires(e, PAD_MIRROR) && m_CanMirror)
         Mirror();
     else
         acted = false;
@@ -542,10 +525,6 @@ void LoRideDesignPlace::ControllerUpdate() {
 
 // ---- Frame ----------------------------------------------------------------------------------------------
 
-bool LoRideDesignPlace::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoRideDesignPlace::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoRideDesignPlace::GetHighlightTarget() { return m_Frame.m_Main; }
 GUIObject* LoRideDesignPlace::GetBodyPanel() const { return m_Frame.m_Main; }
 
 bool LoRideDesignPlace::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }

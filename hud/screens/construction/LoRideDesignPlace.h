@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIObject;
 
@@ -36,7 +36,7 @@ enum RideDesignPlaceSlot : int {
     RDPLACE_SLOTS = 16,
 };
 
-class LoRideDesignPlace : public HudLayout {
+class LoRideDesignPlace : public HudDragWindow {
 public:
     static constexpr float WIDTH = 199.0f;
     static constexpr float HEIGHT = 92.0f;
@@ -66,9 +66,6 @@ public:
     void ReleaseWidgets() override;
     // The controller, the texts, and in pointer mode the ghost following the pointer.
     bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     // The close request: the ride tool closes (and with it this window).
     bool OnBack() override;
@@ -100,7 +97,6 @@ public:
     int32_t GetHoverZ() const { return m_HoverZ; }
     bool IsMouseButtonHeld() const { return m_MouseButtonHeld; }
     GUIObject* GetBodyPanel() const;
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
 
 private:
     void BuildWidgets(const char* title);
@@ -113,7 +109,6 @@ private:
     void CloseTool();
 
     GUIObject* m_Widgets[RDPLACE_SLOTS] = {};
-    DragLayoutParts m_Frame;
     int32_t m_Layer = 0;
     int32_t m_PreviewView = -1;
     bool m_ToolActive = false;

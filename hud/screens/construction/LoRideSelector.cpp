@@ -32,6 +32,8 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -81,20 +83,6 @@ constexpr size_t NAME_BYTES = 48;
 constexpr size_t MONEY_BYTES = 64;
 
 HudRide* tool() { return g_HudRide; }
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
-void set_text(GUIObject* w, const char* text) {
-    if (GUIText* t = GUIText::FromObject(w))
-        t->SetText(text != nullptr ? text : "");
-}
 void destroy(GUIObject*& w) {
     lo_box_destroy(w);
     w = nullptr;
@@ -195,18 +183,9 @@ GUIMultiView* LoRideSelector::GetItemList() const { return GUIMultiView::FromObj
 
 GUIText* LoRideSelector::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                                   const float* colour, int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(justify);
     text->SetVertJustify(vert == GUI_ANCHOR_TOP      ? GUIText::JUSTIFY_TOP
                          : vert == GUI_ANCHOR_BOTTOM ? GUIText::JUSTIFY_BOTTOM
                                                      : GUIText::JUSTIFY_CENTER);
@@ -220,7 +199,7 @@ void LoRideSelector::BuildWidgets() {
     if (g_GameSession != nullptr)
         m_Groups = g_GameSession->GetRideSelectorGroups();
     m_Layer = AcquireInfoLayer();
-    m_Pointer = pointer_mode();
+    m_Pointer = screen_pointer_mode();
     m_Width = m_Pointer ? WIDTH_POINTER : WIDTH_TOUCH;
     m_Height = m_CollapsedHeight = HEIGHT;
     m_Expanded = false;
@@ -241,11 +220,7 @@ void LoRideSelector::BuildWidgets() {
                         nullptr, m_Width / 2.0f, STRIP_HEIGHT / 2.0f, m_Width, STRIP_HEIGHT);
     }
     BuildTabs();
-    UpdateTabs();
-    if (GetTab() == RESEARCH_TAB)
-        BuildResearch();
-    else
-        BuildItems();
+    ShowPage(false);
 }
 
 void LoRideSelector::BuildTabs() {
@@ -302,7 +277,7 @@ void LoRideSelector::BuildItems() {
     if (g_HudTemplates == nullptr || body == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    show(m_Widgets[RIDESEL_BODY_PANEL], true);
+    screen_show(m_Widgets[RIDESEL_BODY_PANEL], true);
     GUIObject* panel = m_Widgets[RIDESEL_BODY_PANEL] != nullptr ? m_Widgets[RIDESEL_BODY_PANEL] : body;
     // The name and the design text on the strip's top line, the description under them, left of
     // the build button (or of the pointer mode's cost).
@@ -404,7 +379,7 @@ void LoRideSelector::BuildItems() {
             m_Widgets[RIDESEL_MARKER] =
                 t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
                             nullptr, -ITEM_SIZE, -ITEM_SIZE / 2.0f, ITEM_SIZE + 4.0f, ITEM_SIZE + 4.0f);
-        show(m_Widgets[RIDESEL_MARKER], false);
+        screen_show(m_Widgets[RIDESEL_MARKER], false);
         // On the dark strip, in the light of the texts beside it (black read at 2.4 : 1).
         MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, ROW_LIGHT,
                  GUIText::JUSTIFY_RIGHT);
@@ -431,7 +406,7 @@ void LoRideSelector::BuildResearch() {
     GUIObject* body = m_Frame.m_Body;
     if (body == nullptr)
         return;
-    show(m_Widgets[RIDESEL_BODY_PANEL], false);
+    screen_show(m_Widgets[RIDESEL_BODY_PANEL], false);
     const ResearchStatusTexts* r = g_GameSession != nullptr ? &g_GameSession->GetResearchStatus() : nullptr;
     static const ResearchStatusTexts none{};
     if (r == nullptr)
@@ -465,7 +440,7 @@ void LoRideSelector::BuildResearch() {
         m_Widgets[p.m_Slot] = parts[0];
         m_Widgets[p.m_Slot + 1] = parts[1];
         copy(text, sizeof text, p.m_Value);
-        set_text(parts[1], text);
+        screen_set_text(parts[1], text);
     }
     if (!NoMoney() && g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
@@ -544,9 +519,7 @@ void LoRideSelector::ReleaseWidgets() {
     ReleasePage();
     for (int slot = RIDESEL_SLOTS - 1; slot >= 10; --slot)
         destroy(m_Widgets[slot]);
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (int i = 0; i < 10; ++i)
         m_Widgets[i] = nullptr;
 }
@@ -635,7 +608,7 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
             f->SetFrameColor(i != item ? ITEM_PLAIN : pressed ? ITEM_PRESSED : ITEM_CHOSEN);
     if (GUIObject* marker = m_Widgets[RIDESEL_MARKER]) {
         GUIObject* under = item >= 0 ? m_Items[size_t(item)].m_Frame : nullptr;
-        show(marker, under != nullptr);
+        screen_show(marker, under != nullptr);
         if (under != nullptr) {
             MthVector2 at{0.0f, 0.0f};
             under->GetPosition(&at);
@@ -645,10 +618,10 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
     if (ride != nullptr)
         ride->SetSelectorItem(item);
     if (item < 0) {
-        set_text(m_Widgets[RIDESEL_NAME], "");
-        set_text(m_Widgets[RIDESEL_DESCRIPTION], "");
-        set_text(m_Widgets[RIDESEL_DESIGNS], "");
-        set_text(m_Widgets[RIDESEL_COST], "");
+        screen_set_text(m_Widgets[RIDESEL_NAME], "");
+        screen_set_text(m_Widgets[RIDESEL_DESCRIPTION], "");
+        screen_set_text(m_Widgets[RIDESEL_DESIGNS], "");
+        screen_set_text(m_Widgets[RIDESEL_COST], "");
         if (ride != nullptr)
             ride->ClearPositioning();
         return;
@@ -656,9 +629,9 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
     const RideSelectorEntry& e = entries[item];
     char text[TEXT_BYTES];
     std::snprintf(text, sizeof text, "%.*s", RIDE_SELECTOR_NAME_BYTES - 1, e.m_Name);
-    set_text(m_Widgets[RIDESEL_NAME], text);
+    screen_set_text(m_Widgets[RIDESEL_NAME], text);
     std::snprintf(text, sizeof text, "%.*s", RIDE_SELECTOR_DESCRIPTION_BYTES - 1, e.m_Description);
-    set_text(m_Widgets[RIDESEL_DESCRIPTION], text);
+    screen_set_text(m_Widgets[RIDESEL_DESCRIPTION], text);
     char price[MONEY_BYTES] = "";
     if (e.m_EstimatedPrice != 0) {
         char money[MONEY_BYTES - 1];
@@ -668,12 +641,12 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
     if (ride != nullptr)
         ride->SetChosen(e.m_RideType, e.m_VehicleSlot, 0, 0);
     if (!m_Pointer)
-        set_text(m_Widgets[RIDESEL_COST], price);
+        screen_set_text(m_Widgets[RIDESEL_COST], price);
     else if (NoMoney())
-        set_text(m_Widgets[RIDESEL_COST], "");
+        screen_set_text(m_Widgets[RIDESEL_COST], "");
     else {
         std::snprintf(text, sizeof text, "%s: %s", hud_text("HUD_COST"), price);
-        set_text(m_Widgets[RIDESEL_COST], text);
+        screen_set_text(m_Widgets[RIDESEL_COST], text);
     }
     if (e.m_DesignCount > 0)
         std::snprintf(text, sizeof text, "%d %s", e.m_DesignCount,
@@ -682,7 +655,7 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
         std::snprintf(text, sizeof text, "%s", hud_text("HUD_RIDE_CUSTOM_DESIGNED_LAYOUT"));
     else
         text[0] = '\0';
-    set_text(m_Widgets[RIDESEL_DESIGNS], text);
+    screen_set_text(m_Widgets[RIDESEL_DESIGNS], text);
 }
 
 void LoRideSelector::RefreshBuildButton() {
@@ -742,13 +715,13 @@ void LoRideSelector::Choose() {
             return;
         }
         ride->CopyState(state);
-        if (!layout_open(LAYOUT_RIDE_CONSTRUCTION)) {
+        if (!screen_layout_open(LAYOUT_RIDE_CONSTRUCTION)) {
             ride->CloseRideSelector();
             ride->OpenRideConstruction(state, false, 0);
         }
         return;
     }
-    if (!layout_open(LAYOUT_RIDE_DESIGN)) {
+    if (!screen_layout_open(LAYOUT_RIDE_DESIGN)) {
         ride->CloseRideSelector();
         ride->OpenRideDesignList(vehicle, type);
     }
@@ -774,15 +747,7 @@ void LoRideSelector::SelectRide(int vehicleEntry, int rideType) {
         ride->SetSelectorTab(foundTab);
         ride->SetSelectorItem(foundItem);
     }
-    if (m_Pointer && m_Expanded) {
-        m_Expanded = false;
-        SetHeight(m_CollapsedHeight);
-    }
-    UpdateTabs();
-    if (GetTab() == RESEARCH_TAB)
-        BuildResearch();
-    else
-        BuildItems();
+    ShowPage(m_Pointer);
 }
 
 void LoRideSelector::SelectTab(int tab) {
@@ -797,7 +762,11 @@ void LoRideSelector::SelectTab(int tab) {
         ride->SetSelectorItem(-1);
     }
     ReleasePage();
-    if (tab == RESEARCH_TAB && m_Expanded) {
+    ShowPage(tab == RESEARCH_TAB);
+}
+
+void LoRideSelector::ShowPage(bool collapse) {
+    if (collapse && m_Expanded) {
         m_Expanded = false;
         SetHeight(m_CollapsedHeight);
     }
@@ -824,7 +793,7 @@ void LoRideSelector::Refresh() {
 }
 
 bool LoRideSelector::OnBack() {
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     CloseTool();
     build_bar_windows_after_tool();
     return true;
@@ -1019,8 +988,6 @@ void LoRideSelector::PointerHover() {
 
 // ---- The rest -------------------------------------------------------------------------------------------
 
-bool LoRideSelector::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoRideSelector::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
@@ -1028,9 +995,4 @@ bool LoRideSelector::OwnsWidget(GUIObject* object) {
         if (w == object)
             return true;
     return ItemOf(object) >= 0;
-}
-
-void LoRideSelector::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -19,8 +19,8 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIMultiView;
 struct RideSelectorEntry;
@@ -55,7 +55,7 @@ enum RideSelectorSlot : int {
     RIDESEL_SLOTS = 39,
 };
 
-class LoRideSelector : public HudLayout {
+class LoRideSelector : public HudDragWindow {
 public:
     static constexpr int TABS = 7;
     static constexpr int RESEARCH_TAB = 6;
@@ -80,7 +80,6 @@ public:
     void ReleaseWidgets() override;
     // After a game window update: the research page is rebuilt.
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override { return m_Frame.m_Root; }
     GUIObject* GetHighlightTarget() override { return m_Frame.m_Main; }
     bool OwnsWidget(GUIObject* object) override;
@@ -88,7 +87,6 @@ public:
     void SelectTab(int tab) override;
     // The close button and the cancel key: the ride tool closes.
     bool OnBack() override;
-    void OnScreenResized() override;
 
     // The first item whose vehicle and ride type both match, else the first of that ride type,
     // becomes the tool's choice; nothing is chosen when no tab lists the type.
@@ -98,7 +96,6 @@ public:
 
     // ---- Reading back -----------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < RIDESEL_SLOTS ? m_Widgets[slot] : nullptr; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIMultiView* GetItemList() const;
     int GetItemCount() const { return int(m_Items.size()); }
     GUIObject* GetItemFrame(int i) const { return i >= 0 && i < GetItemCount() ? m_Items[size_t(i)].m_Frame : nullptr; }
@@ -123,6 +120,9 @@ private:
     void UpdateTabs();
     void BuildItems();
     void BuildResearch();
+    // The tab row's looks and the current tab's page (`collapse`: an expanded body first back
+    // to its collapsed height).
+    void ShowPage(bool collapse);
     // The research page's pictures stand lower than a short body's edge: the body grows to
     // hold them while the page shows, and gets its height back when the page goes.
     void FitBodyToResearch();
@@ -149,7 +149,6 @@ private:
     bool NoMoney() const;
 
     GUIObject* m_Widgets[RIDESEL_SLOTS] = {};
-    DragLayoutParts m_Frame;
     std::vector<Item> m_Items;
     std::vector<SpritePreviewRecord> m_Pictures;
     SpritePreviewRecord m_TabPictures[TABS] = {};

@@ -26,6 +26,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -225,18 +226,10 @@ void LoScenerySelector::BuildTabButton(int tab) {
 }
 
 GUIText* LoScenerySelector::MakeLine() {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_InfoLayer));
+    GUIText* text = screen_text(m_InfoLayer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, m_LineBoxCentre,
+                                m_LineBaseline, LINE_SCALE, LINE_INK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(m_Frame.m_Body);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-    text->SetPositionXY(m_LineBoxCentre, m_LineBaseline);
-    text->SetCharSize(LINE_SCALE, LINE_SCALE);
-    text->SetColorV(LINE_INK);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     text->SetText("");
     return text;
@@ -328,14 +321,9 @@ void LoScenerySelector::BuildItemList() {
     HudTemplates& t = *g_HudTemplates;
     const float fh = m_FrameHeight;
     if (m_Pointer) {
-        m_Marker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
+        m_Marker = screen_view(m_InfoLayer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 24.0f, fh / 2.0f - 1.0f,
+                               POINTER_ITEM_WIDTH, fh, CLEAR);
         if (m_Marker != nullptr) {
-            m_Marker->SetParent(content);
-            m_Marker->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            m_Marker->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_Marker->SetSize(POINTER_ITEM_WIDTH, fh);
-            m_Marker->SetPositionXY(24.0f, fh / 2.0f - 1.0f);
-            m_Marker->SetColorV(CLEAR);
         }
     }
     const SceneryTab* tab = CurrentTab();
@@ -807,9 +795,7 @@ void LoScenerySelector::OnEvent(GUIObject* sender, int eventType) {
 
 void LoScenerySelector::ReleaseWidgets() {
     DestroyItemList();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (GUIButtonBasaltDraw*& tab : m_Tabs)
         tab = nullptr;
     m_ListFrame = nullptr;
@@ -844,10 +830,6 @@ void LoScenerySelector::Refresh() {
             }
     RefreshTabLooks();
 }
-
-bool LoScenerySelector::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoScenerySelector::GetRoot() { return m_Frame.m_Root; }
 
 GUIObject* LoScenerySelector::GetHighlightTarget() {
     if (m_List != nullptr && m_List->GetContentView() != nullptr)
@@ -935,9 +917,4 @@ void LoScenerySelector::RequestClose() {
 bool LoScenerySelector::OnBack() {
     RequestClose();
     return true;
-}
-
-void LoScenerySelector::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -20,8 +20,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/construction/SceneryTabList.h"
 
 class GUIButtonBasaltDraw;
@@ -39,7 +39,7 @@ class LoScenerySelector;
 // The open scenery selector, or null.
 LoScenerySelector* lo_scenery_selector();
 
-class LoScenerySelector : public HudLayout {
+class LoScenerySelector : public HudDragWindow {
 public:
     static constexpr int TAB_SLOTS = SCENERY_TABS_MAX;
     static constexpr int ITEM_SLOTS = SCENERY_TAB_ITEMS_MAX;
@@ -88,8 +88,6 @@ public:
     // The game's scenery window update: the tab list read again and its tab buttons laid out
     // (new groups get a button); the item list and the width stay.
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     // The list's content view (lit with the window when it comes to the front).
     GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
@@ -101,7 +99,6 @@ public:
     void SetMode(int mode) override;
     // The close request; true.
     bool OnBack() override;
-    void OnScreenResized() override;
 
     // ---- Called by the placement tool ------------------------------------------------------------
     // 0: the rotation changed (the previews turn); 1: the height changed by a drag (Ground
@@ -157,7 +154,6 @@ public:
     bool IsItemPressArmed() const { return m_ItemPressArmed; }
     int GetColourTarget() const { return m_ColourTarget; }
     int GetHeldColourButton() const { return m_HeldColourButton; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIButtonBasaltDraw* GetTabButton(int tab) const;
     // Found by name in the list; null past the slots built.
     GUIFrameView* GetItemFrame(int item) const;
@@ -292,7 +288,6 @@ private:
 
     bool m_Pointer = false;
     int m_InfoLayer = 0;
-    DragLayoutParts m_Frame;
     GUIButtonBasaltDraw* m_Tabs[TAB_SLOTS] = {};
     GUIFrameView* m_ListFrame = nullptr;
     GUIMultiViewBasalt* m_Preview = nullptr;

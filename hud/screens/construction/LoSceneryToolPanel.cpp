@@ -21,6 +21,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
 
@@ -105,19 +107,8 @@ const ButtonLook BUTTON_LOOKS[LoScenerySelector::PANEL_BUTTONS] = {
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
 bool pointer_input() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 bool money_shown() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney == 0; }
 bool shown(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-void enable(GUIObject* w, bool on) {
-    if (auto* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
 // A toggle button's toggled (active) look is its switched-off state.
 bool looks_active(const GUIObject* w) {
     const auto* b = dynamic_cast<const GUIButton*>(w);
@@ -128,10 +119,6 @@ void look_active(GUIObject* w, bool active) {
         b->SetToggleState(!active);
 }
 // A fresh press: down, and its input not marked as handled.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 int whole(float v) { return int(v); }
 
 // A text button's label: with a target the word (followed by ":" when money is shown, the
@@ -160,18 +147,10 @@ void label_left(GUIButtonFrame* button, const char* text) {
 }
 
 GUIText* make_cost_text(int layer, GUIObject* parent) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE, INK,
+                                GUIText::JUSTIFY_RIGHT);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-    text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-    text->SetPositionXY(-5.0f, 12.0f);
-    text->SetCharSize(TEXT_CHAR_SIZE, TEXT_CHAR_SIZE);
-    text->SetColorV(INK);
-    text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
-    text->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     return text;
 }
@@ -616,11 +595,11 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
     const bool paint = tool->IsPaintMode();
     // 4. Build.
     if (GUIButtonFrame* build = m_TextButtons[PANEL_BUILD]) {
-        enable(build, tool->IsItemPlaced());
+        screen_enable(build, tool->IsItemPlaced());
         if (ghost) {
             label_action(build, "HUD_SCENERY_BUILD", true);
         } else {
-            enable(build, false);
+            screen_enable(build, false);
             if (paint)
                 label_left(build, hud_text("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"));
             else
@@ -630,38 +609,38 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
     // 5. The item cost.
     if (tool->IsRemoveMode()) {
         if (!m_Pointer || money)
-            show(m_Costs[0], false);
+            screen_show(m_Costs[0], false);
     } else if (tool->IsRepairMode() && !m_Pointer) {
-        show(m_Costs[0], false);
+        screen_show(m_Costs[0], false);
     } else {
-        show(m_Costs[0], m_Pointer || ghost);
+        screen_show(m_Costs[0], m_Pointer || ghost);
     }
     // 6. What the item can do.
-    show(m_Buttons[PANEL_ROTATE], tool->CanRotate());
-    show(m_Buttons[PANEL_REPAIR], tool->CanRepair());
-    show(m_Buttons[PANEL_CLUSTER], tool->CanCluster());
+    screen_show(m_Buttons[PANEL_ROTATE], tool->CanRotate());
+    screen_show(m_Buttons[PANEL_REPAIR], tool->CanRepair());
+    screen_show(m_Buttons[PANEL_CLUSTER], tool->CanCluster());
     // 7. The colours it takes.
     for (int n = 0; n < 3; ++n)
-        show(m_Buttons[PANEL_COLOUR1 + n], paint || (tool->GetColourMask() >> n & 1) != 0);
+        screen_show(m_Buttons[PANEL_COLOUR1 + n], paint || (tool->GetColourMask() >> n & 1) != 0);
     // 8. Building, removing or repairing.
     const bool removing = tool->IsRemoveMode();
     const bool repairing = tool->IsRepairMode() && !removing;
     const bool building = !removing && !repairing;
-    show(m_TextButtons[PANEL_BUILD], building);
+    screen_show(m_TextButtons[PANEL_BUILD], building);
     if (GUIButtonFrame* remove = m_TextButtons[PANEL_REMOVE]) {
-        show(remove, removing);
-        enable(remove, tool->IsRemoveTargetValid());
+        screen_show(remove, removing);
+        screen_enable(remove, tool->IsRemoveTargetValid());
         label_action(remove, tool->IsRemoveTargetValid() ? "HUD_SCENERY_REMOVE" : "HUD_SCENERY_TAP_SCENERY",
                      tool->IsRemoveTargetValid());
     }
     if (GUIButtonFrame* fix = m_TextButtons[PANEL_FIX]) {
-        show(fix, repairing);
-        enable(fix, tool->IsRepairTargetValid());
+        screen_show(fix, repairing);
+        screen_enable(fix, tool->IsRepairTargetValid());
         label_action(fix, tool->IsRepairTargetValid() ? "HUD_SCENERY_FIX" : "HUD_SCENERY_SELECT_ITEM_TO_REPAIR",
                      tool->IsRepairTargetValid());
     }
     // 9. The item line.
-    show(m_ItemLine, building && !paint);
+    screen_show(m_ItemLine, building && !paint);
     // 10. The cost of the ghost as it stands (the pointer arrangement's hover preview shows
     // another item's price while the pointer is on the window). The touch arrangement follows
     // the ghost too: a tap moves it without telling the window.
@@ -670,17 +649,17 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
     // 11.
     ComputeItemLineBox();
     // 12. The targets' names.
-    show(m_RemovalLine, removing);
+    screen_show(m_RemovalLine, removing);
     if (removing)
         FitLine(m_RemovalLine, tool->IsRemoveTargetValid() ? tool->GetRemoveName() : "");
-    show(m_RepairLine, repairing);
+    screen_show(m_RepairLine, repairing);
     if (repairing)
         FitLine(m_RepairLine, tool->IsRepairTargetValid() ? tool->GetRepairName() : "");
     // 13. Their costs.
     char money_text[HUD_MONEY_TEXT_BYTES];
     char line[256];
     if (GUIText* cost = m_Costs[1]) {
-        show(cost, removing);
+        screen_show(cost, removing);
         if (tool->IsRemoveTargetValid()) {
             format_money_whole(money_text, sizeof money_text, tool->GetRemoveValue());
             if (m_Pointer)
@@ -693,7 +672,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         cost->SetText(line);
     }
     if (GUIText* cost = m_Costs[2]) {
-        show(cost, repairing);
+        screen_show(cost, repairing);
         money_text[0] = '\0';
         if (tool->IsRepairTargetValid())
             format_money_whole(money_text, sizeof money_text, tool->GetRepairValue());
@@ -706,38 +685,38 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
     GUIObject* match = m_Buttons[PANEL_MATCH];
     if (tool->IsFixedHeight()) {
         for (GUIObject* w : {raise, lower, ground, match})
-            show(w, false);
+            screen_show(w, false);
     } else {
-        show(ground, !tool->IsHeightSet());
-        show(match, tool->IsHeightSet());
+        screen_show(ground, !tool->IsHeightSet());
+        screen_show(match, tool->IsHeightSet());
         if (tool->IsHeightSet())
             look_active(match, tool->IsMatchPending());
         if (ghost) {
-            show(raise, tool->HasFreeHeightAbove());
-            show(lower, tool->HasFreeHeightBelow());
+            screen_show(raise, tool->HasFreeHeightAbove());
+            screen_show(lower, tool->HasFreeHeightBelow());
         } else {
-            show(raise, false);
-            show(lower, false);
-            show(match, false);
+            screen_show(raise, false);
+            screen_show(lower, false);
+            screen_show(match, false);
         }
     }
     // 15. Match-height mode: only the hint (Delete, Repair and the height buttons stay).
     if (tool->IsMatchPending()) {
         for (int b : {PANEL_REPAINT, PANEL_COLOUR1, PANEL_COLOUR2, PANEL_COLOUR3, PANEL_ROTATE, PANEL_CLUSTER})
-            show(m_Buttons[b], false);
+            screen_show(m_Buttons[b], false);
         for (GUIButtonFrame* b : m_TextButtons)
-            show(b, false);
+            screen_show(b, false);
         for (GUIText* w : {m_ItemLine, m_RemovalLine, m_RepairLine, m_Costs[0], m_Costs[1], m_Costs[2]})
-            show(w, false);
-        show(m_Hint, true);
+            screen_show(w, false);
+        screen_show(m_Hint, true);
     } else {
-        show(m_Buttons[PANEL_REPAINT], true);
-        show(m_Hint, false);
+        screen_show(m_Buttons[PANEL_REPAINT], true);
+        screen_show(m_Hint, false);
     }
     // 16.
     if (paint || tool->IsRemoveMode())
         for (GUIObject* w : {raise, lower, ground, match})
-            show(w, false);
+            screen_show(w, false);
     // 17. The world under the pointer, the gamepad, expand and collapse.
     if (pointer_input()) {
         UpdateGamepad();
@@ -748,7 +727,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         PackPointerColours();
     // 18. The cursor over the park.
     tool = g_HudScenery;
-    if (tool != nullptr && pointer_input() && e != nullptr && !over_layout(e->GetPointerPosition()))
+    if (tool != nullptr && pointer_input() && e != nullptr && !screen_over_layout(e->GetPointerPosition()))
         g_HudManager->SetCursor(CursorForKind(tool->GetCursorKind(), tool->IsPaintMode()));
 }
 
@@ -762,7 +741,7 @@ void LoScenerySelector::OnInputReleased(int keyCode, int) { PointerKeyUp(keyCode
 
 void LoScenerySelector::PointerTouchBegan(const MthVector2& point) {
     HudScenery* tool = g_HudScenery;
-    if (!pointer_input() || tool == nullptr || over_layout(point) || tool->IsMatchPending())
+    if (!pointer_input() || tool == nullptr || screen_over_layout(point) || tool->IsMatchPending())
         return;
     if (tool->IsPaintMode()) {
         tool->RepaintAtScreenPoint(point);
@@ -801,7 +780,7 @@ void LoScenerySelector::UpdateHoverPlacement() {
     if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld)
         return;
     const MthVector2 p = e->GetPointerPosition();
-    if (over_layout(p))
+    if (screen_over_layout(p))
         return;
     // Over the world: the delay after a choice only holds while the pointer stays on the window.
     m_ExpandDelay = 0.0f;
@@ -932,14 +911,14 @@ void LoScenerySelector::UpdateGamepad() {
     if (tool == nullptr || e == nullptr || g_GameSession == nullptr || g_GameSession->IsPaused() ||
         !e->HasGamepadBindings())
         return;
-    const bool over = over_layout(e->GetPointerPosition());
+    const bool over = screen_over_layout(e->GetPointerPosition());
     // 1. Match height as keys 17 down and up.
     if (!tool->IsFixedHeight()) {
-        if (pad_fires(e, PAD_MATCH_DOWN)) {
+        if (screen_pad_fires(e, PAD_MATCH_DOWN)) {
             m_GamepadKey17 = true;
             PointerKeyDown(KEY_CONTROL);
         }
-        if (pad_fires(e, PAD_MATCH_UP)) {
+        if (screen_pad_fires(e, PAD_MATCH_UP)) {
             m_GamepadKey17 = false;
             PointerKeyUp(KEY_CONTROL);
         }
@@ -951,10 +930,10 @@ void LoScenerySelector::UpdateGamepad() {
         return;
     // 2. Quarter turns.
     if (!over && shown(m_Buttons[PANEL_ROTATE])) {
-        if (pad_fires(e, PAD_ROTATE_BACK)) {
+        if (screen_pad_fires(e, PAD_ROTATE_BACK)) {
             tool->RotateGhostPrev();
             ApplyRotation();
-        } else if (pad_fires(e, PAD_ROTATE_ON)) {
+        } else if (screen_pad_fires(e, PAD_ROTATE_ON)) {
             tool->RotateGhostNext();
             ApplyRotation();
         }
@@ -970,10 +949,10 @@ void LoScenerySelector::UpdateGamepad() {
     }
     if (tool->IsFixedHeight() || over)
         return;
-    bool toggle = pad_fires(e, PAD_HEIGHT_MODE_A) || pad_fires(e, PAD_HEIGHT_MODE_B);
+    bool toggle = screen_pad_fires(e, PAD_HEIGHT_MODE_A) || screen_pad_fires(e, PAD_HEIGHT_MODE_B);
     if (m_GamepadHeightMode)
         for (int action : PAD_HEIGHT_MODE_ENDS)
-            toggle = toggle || pad_fires(e, action);
+            toggle = toggle || screen_pad_fires(e, action);
     if (!toggle)
         return;
     m_GamepadHeightMode = !m_GamepadHeightMode;

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoPathConstruction.h"
@@ -60,9 +61,6 @@ float screen_height() {
     return e != nullptr ? float(e->GetConfig().m_ScreenHeight) : 0.0f;
 }
 
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 void close_popups() {
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
@@ -70,10 +68,6 @@ void close_popups() {
 void close_menus() {
     if (g_HudManager != nullptr)
         g_HudManager->CloseMenusAndResetSpeed();
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
 }
 
 const PickResult* locate(const MthVector2& point) {
@@ -459,6 +453,15 @@ void LoTerraform::ShowCost(int64_t cost, int x, int y, int z) {
         g_Hud3DView->ShowFloatingCost(VIEW, int32_t(cost), x, y, z);
 }
 
+bool LoTerraform::TakeResult(const ToolResult& head, const int32_t (&centre)[3], bool drag) {
+    const bool ok = head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
+    if (!ok)
+        ShowError(head.m_Code, head.m_MessageId, head.m_Message, drag);
+    else
+        ShowCost(head.m_Cost, centre[0], centre[1], centre[2]);
+    return ok;
+}
+
 bool LoTerraform::Raise(bool drag) { return Step(true, drag); }
 
 bool LoTerraform::Lower(bool drag) { return Step(false, drag); }
@@ -468,13 +471,9 @@ bool LoTerraform::Step(bool up, bool drag) {
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
         return false;
     const TerraformRecord& r = up ? g_GameSession->RaiseTerraform() : g_GameSession->LowerTerraform();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok) {
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, drag);
-    } else {
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, drag);
+    if (ok)
         m_DragErrorShown = false;
-    }
     ReadToolState();
     PlaceArrows();
     return ok;
@@ -485,11 +484,7 @@ bool LoTerraform::ApplyStyle() {
     if (g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_LAND)
         return false;
     const TerraformRecord& r = g_GameSession->ApplyTerraformStyle();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok)
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
-    else
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, false);
     ReadToolState();
     return ok;
 }
@@ -499,11 +494,7 @@ bool LoTerraform::Clear() {
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_CLEAR)
         return false;
     const ClearSceneryRecord& r = g_GameSession->ApplyClearScenery();
-    const bool ok = r.m_Head.m_Code != TOOL_ERROR_TERRAFORM_FAILED;
-    if (!ok)
-        ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
-    else
-        ShowCost(r.m_Head.m_Cost, r.m_CentreLand[0], r.m_CentreLand[1], r.m_CentreLand[2]);
+    const bool ok = TakeResult(r.m_Head, r.m_CentreLand, false);
     ReadToolState();
     return ok;
 }
@@ -728,7 +719,7 @@ void LoTerraform::OnTouchBegan(int, const MthVector2& point) {
     if (!AcceptsInput())
         return;
     m_TouchDown = true;
-    if (over_layout(point))
+    if (screen_over_layout(point))
         return;
     HelixEngine* e = engine();
     m_TapCandidate = e != nullptr && e->GetTouchCount() == 1;
@@ -753,7 +744,7 @@ void LoTerraform::OnTouchEnded(int, const MthVector2& point) {
     }
     const bool tap = m_TapCandidate;
     m_TapCandidate = false;
-    if (tap && over_layout(point)) {
+    if (tap && screen_over_layout(point)) {
         EndDrag();
         return;
     }
@@ -773,7 +764,7 @@ void LoTerraform::PointerHover() {
     if ((m_Tab != TERRAFORM_TAB_CLEAR && m_TouchDown) || m_MouseHeld)
         return;
     const MthVector2 pointer = e->GetPointerPosition();
-    if (over_layout(pointer))
+    if (screen_over_layout(pointer))
         return;
     const PickResult* pick = locate(pointer);
     if (pick != nullptr) {
@@ -871,11 +862,6 @@ bool LoTerraform::Update(float dt) {
 
 void LoTerraform::Refresh() { ReadToolState(); }
 
-bool LoTerraform::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoTerraform::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoTerraform::GetHighlightTarget() { return m_Frame.m_Main; }
-
 bool LoTerraform::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
@@ -953,9 +939,7 @@ void LoTerraform::ReleasePage() {
 
 void LoTerraform::ReleaseWidgets() {
     ReleasePage();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (GUIButtonIcon*& t : m_Tabs)
         t = nullptr;
 }
@@ -975,7 +959,7 @@ void LoTerraform::CloseWithAnim(const char* animation) {
 }
 
 bool LoTerraform::OnBack() {
-    enable(m_Frame.m_Close, false);
+    screen_enable(m_Frame.m_Close, false);
     EndDrag();
     CloseNow();
     if (g_HudManager != nullptr) {
@@ -989,9 +973,4 @@ bool LoTerraform::OnBack() {
             g_HudLayoutManager->RestoreInfoLayouts();
     }
     return true;
-}
-
-void LoTerraform::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

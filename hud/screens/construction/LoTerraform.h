@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GameObjectSprite;
 class GUIButtonBasaltDraw;
@@ -23,6 +23,7 @@ class GUIButtonIcon;
 class GUIObject;
 class GUIText;
 class GUIView;
+struct ToolResult;
 
 enum : uint32_t {
     TERRAFORM_TAB_LAND = 0,
@@ -38,7 +39,7 @@ enum : int {
     TERRAFORM_STYLE_EDGE = 32,
 };
 
-class LoTerraform : public HudLayout {
+class LoTerraform : public HudDragWindow {
 public:
     static constexpr float WIDTH = 120.0f;
     static constexpr float HEIGHT = 126.0f;
@@ -67,14 +68,10 @@ public:
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     void SelectTab(int tab) override;
     void CloseWithAnim(const char* animation) override;
     bool OnBack() override;
-    void OnScreenResized() override;
     int GetCurrentTab() override { return int(m_Tab); }
 
     // ---- The window's steps (LoTerraform.cpp) --------------------------------------------------------
@@ -133,7 +130,6 @@ public:
     GUIView* GetSizeIndicator() const { return m_Indicator; }
     GameObjectSprite* GetArrow(int i) const { return i == 0 || i == 1 ? m_Arrows[i] : nullptr; }
     MthVector2 GetArrowPoint() const { return m_ArrowPoint; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIButtonIcon* GetTabButton(int tab) const { return tab >= 0 && tab < 3 ? m_Tabs[tab] : nullptr; }
     GUIButtonIcon* GetLargerButton() const { return m_Larger; }
     GUIButtonIcon* GetSmallerButton() const { return m_Smaller; }
@@ -166,6 +162,9 @@ private:
     void PointerHover();
     void ShowError(int32_t code, int32_t messageId, const char* message, bool drag);
     void ShowCost(int64_t cost, int x, int y, int z);
+    // A tool's answer: its refusal shown (once per error in a drag), else its cost at the
+    // selection's centre. True when the tool did its work.
+    bool TakeResult(const ToolResult& head, const int32_t (&centre)[3], bool drag);
     // One raise or lower of the selection, its cost or error shown.
     bool Step(bool up, bool drag);
     void RestoreViewInput();
@@ -195,7 +194,6 @@ private:
     bool SameTileTap(const MthVector2& point);
 
     int m_InfoLayer = 0;
-    DragLayoutParts m_Frame;
     GUIButtonIcon* m_Tabs[3] = {};
     // Page widgets.
     GUIButtonIcon* m_Larger = nullptr;

@@ -19,6 +19,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/LoTerraform.h"
 
 namespace {
@@ -48,30 +49,13 @@ constexpr int PAD_SMALLER = 43;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
 bool no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
-bool drawn(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
 void play_click() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayClickSound();
 }
 
 // A fresh press of a controller action.
-bool pad_fires(HelixEngine* e, int action) {
-    const GamepadActionState state = e->GamepadGetActionState(action);
-    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
-}
 
 // A button label: centred, or left-aligned 4 units in.
 void set_label(GUIButtonFrame* button, const char* text, bool left, float width) {
@@ -118,7 +102,7 @@ GUIButtonFrame* LoTerraform::MakeTextButton(int style, const char* name, float w
         t.UseToolButtonStyleC();
     else
         t.UseToolButtonStyleB();
-    if (pointer_mode())
+    if (screen_pointer_mode())
         t.UseLightTextButtonTints();
     t.SetTextButtonSize(width, ROW);
     GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
@@ -180,7 +164,7 @@ void LoTerraform::BuildCommon(const char* titleKey, float width, float height, c
     const float buttonWidth = width - 4.0f;
     m_Hint = MakeTextButton(0, "", buttonWidth, 12.0f, nullptr);
     set_label(m_Hint, hint, false, buttonWidth);
-    enable(m_Hint, false);
+    screen_enable(m_Hint, false);
     t.SetDragLayoutWidth(m_Frame, width);
     t.SetDragLayoutHeight(m_Frame, height);
 }
@@ -283,17 +267,17 @@ void LoTerraform::UpdatePage() {
     if (e == nullptr || g_HudManager == nullptr)
         return;
     const MthVector2 pointer = e->GetPointerPosition();
-    if (pointer_mode() && !over_layout(pointer)) {
+    if (screen_pointer_mode() && !screen_over_layout(pointer)) {
         if (m_Tab == TERRAFORM_TAB_CLEAR)
             g_HudManager->SetCursor(CURSOR_CLEAR);
         else
             g_HudManager->SetCursor(m_TouchDown ? CURSOR_DRAGGING
                                                 : (m_Tab == TERRAFORM_TAB_LAND ? CURSOR_LAND : CURSOR_WATER));
     }
-    if (e->HasGamepadBindings() && !over_layout(pointer)) {
-        if (pad_fires(e, PAD_LARGER) && m_LargerEnabled)
+    if (e->HasGamepadBindings() && !screen_over_layout(pointer)) {
+        if (screen_pad_fires(e, PAD_LARGER) && m_LargerEnabled)
             PageEvent(m_Larger, GUI_EVENT_RELEASE);
-        else if (pad_fires(e, PAD_SMALLER) && m_SmallerEnabled)
+        else if (screen_pad_fires(e, PAD_SMALLER) && m_SmallerEnabled)
             PageEvent(m_Smaller, GUI_EVENT_RELEASE);
     }
 }
@@ -324,27 +308,27 @@ void LoTerraform::RefreshAction(GUIButtonFrame* button, GUIText* costText, const
 void LoTerraform::RefreshLand() {
     UpdateSizeRules();
     for (int c = 0; c < CORNERS; ++c)
-        enable(m_CornerButtons[c], !(m_CornerMode && c == m_Corner));
+        screen_enable(m_CornerButtons[c], !(m_CornerMode && c == m_Corner));
     const bool indicator = m_Size > 1 || m_Smoothing;
     if (indicator)
         BuildSizeIndicator();
     else
         ReleaseSizeIndicator();
     for (GUIButtonIcon* c : m_CornerButtons)
-        show(c, !indicator);
-    show(m_Centre, !indicator);
-    show(m_Hint, !m_SelectionValid);
-    show(m_Raise, m_SelectionValid);
-    show(m_Lower, m_SelectionValid);
+        screen_show(c, !indicator);
+    screen_show(m_Centre, !indicator);
+    screen_show(m_Hint, !m_SelectionValid);
+    screen_show(m_Raise, m_SelectionValid);
+    screen_show(m_Lower, m_SelectionValid);
     const bool painting = m_SurfacePainting || m_EdgePainting;
-    show(m_Change, m_SelectionValid && m_StylePossible && painting);
+    screen_show(m_Change, m_SelectionValid && m_StylePossible && painting);
     if (m_SelectionValid) {
         RefreshAction(m_Raise, m_RaiseText, "HUD_TERRAFORM_RAISE", m_RaisePossible, m_RaiseCost + m_StyleCost, 116.0f);
         RefreshAction(m_Lower, m_LowerText, "HUD_TERRAFORM_LOWER", m_LowerPossible, m_LowerCost + m_StyleCost, 116.0f);
         RefreshAction(m_Change, m_ChangeText, "HUD_TERRAFORM_CHANGE", m_StylePossible, m_StyleCost, 116.0f);
     }
-    enable(m_Larger, m_LargerEnabled);
-    enable(m_Smaller, m_SmallerEnabled);
+    screen_enable(m_Larger, m_LargerEnabled);
+    screen_enable(m_Smaller, m_SmallerEnabled);
     const bool on[2] = {m_SurfacePainting, m_EdgePainting};
     for (int k = 0; k < 2; ++k) {
         if (m_StyleFrames[k] == nullptr)
@@ -356,25 +340,25 @@ void LoTerraform::RefreshLand() {
 
 void LoTerraform::RefreshWater() {
     UpdateSizeRules();
-    show(m_Hint, !m_SelectionValid);
-    show(m_Raise, m_SelectionValid);
-    show(m_Lower, m_SelectionValid);
+    screen_show(m_Hint, !m_SelectionValid);
+    screen_show(m_Raise, m_SelectionValid);
+    screen_show(m_Lower, m_SelectionValid);
     if (m_SelectionValid) {
         RefreshAction(m_Raise, m_RaiseText, "HUD_TERRAFORM_RAISE", m_RaisePossible, m_RaiseCost, 84.0f);
         RefreshAction(m_Lower, m_LowerText, "HUD_TERRAFORM_LOWER", m_LowerPossible, m_LowerCost, 84.0f);
     }
-    enable(m_Larger, m_LargerEnabled);
-    enable(m_Smaller, m_SmallerEnabled);
+    screen_enable(m_Larger, m_LargerEnabled);
+    screen_enable(m_Smaller, m_SmallerEnabled);
     BuildSizeIndicator();
 }
 
 void LoTerraform::RefreshClear() {
     UpdateSizeRules();
-    enable(m_Larger, m_LargerEnabled);
-    enable(m_Smaller, m_SmallerEnabled);
+    screen_enable(m_Larger, m_LargerEnabled);
+    screen_enable(m_Smaller, m_SmallerEnabled);
     if (m_SelectionValid) {
-        show(m_Hint, !m_ClearPossible);
-        show(m_Clear, m_ClearPossible);
+        screen_show(m_Hint, !m_ClearPossible);
+        screen_show(m_Clear, m_ClearPossible);
         if (m_Clear != nullptr) {
             char label[LABEL_BYTES];
             const bool priced = !no_money();
@@ -386,8 +370,8 @@ void LoTerraform::RefreshClear() {
             set_cost(m_ClearText, m_ClearCost, priced);
         }
     } else {
-        show(m_Hint, true);
-        show(m_Clear, false);
+        screen_show(m_Hint, true);
+        screen_show(m_Clear, false);
     }
     BuildSizeIndicator();
 }
@@ -460,7 +444,7 @@ void LoTerraform::StyleReply(GUIObject* sender) {
 void LoTerraform::PageEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr)
         return;
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     const bool larger = sender == m_Larger;
     const bool smaller = sender == m_Smaller;
     int corner = -1;
@@ -537,15 +521,15 @@ void LoTerraform::PageEvent(GUIObject* sender, int eventType) {
 // ---- Touches -----------------------------------------------------------------------------------------------
 
 void LoTerraform::PageTouchBegan(const MthVector2& point) {
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         if (m_Tab == TERRAFORM_TAB_CLEAR) {
-            if (drawn(m_Clear)) {
+            if (screen_drawn(m_Clear)) {
                 Clear();
                 RefreshPage();
             }
             return;
         }
-        if (over_layout(point))
+        if (screen_over_layout(point))
             return;
         const PickResult& pick = g_GameSession != nullptr ? g_GameSession->LocateAtScreenPoint(
                                                                 VIEW, int32_t(point.x), int32_t(point.y), LOCATE_MASK)
@@ -586,7 +570,7 @@ void LoTerraform::PageTouchBegan(const MthVector2& point) {
 
 void LoTerraform::PageTouchMoved(const MthVector2&, const MthVector2& to) {
     if (m_Tab == TERRAFORM_TAB_CLEAR) {
-        if (pointer_mode() && !over_layout(to) && drawn(m_Clear)) {
+        if (screen_pointer_mode() && !screen_over_layout(to) && screen_drawn(m_Clear)) {
             Clear();
             RefreshPage();
         }
@@ -611,17 +595,17 @@ bool LoTerraform::SameTileTap(const MthVector2& point) {
 }
 
 void LoTerraform::PageTouchEnded(const MthVector2& point) {
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     if (m_Tab == TERRAFORM_TAB_LAND) {
         if (pointer) {
             EndDrag();
-            if (drawn(m_Change)) {
+            if (screen_drawn(m_Change)) {
                 ApplyStyle();
                 RefreshPage();
             }
             return;
         }
-        if (SameTileTap(point) && drawn(m_Change)) {
+        if (SameTileTap(point) && screen_drawn(m_Change)) {
             ApplyStyle();
             RefreshPage();
         }
@@ -630,7 +614,7 @@ void LoTerraform::PageTouchEnded(const MthVector2& point) {
         if (pointer)
             EndDrag();
     } else if (m_Tab == TERRAFORM_TAB_CLEAR && !pointer) {
-        if (SameTileTap(point) && drawn(m_Clear)) {
+        if (SameTileTap(point) && screen_drawn(m_Clear)) {
             Clear();
             RefreshPage();
         }

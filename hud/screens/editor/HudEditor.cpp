@@ -21,6 +21,7 @@
 #include "hud/HudRide.h"
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 // The windows' settings are the game's editor settings: each one is checked against it.
@@ -76,8 +77,6 @@ HelixEngine* engine() { return HelixEngine::GetInstance(); }
 
 int status_kind() { return g_GameSession != nullptr ? g_GameSession->GetStatus().m_Kind : 0; }
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-
 int construction_mode() { return g_HudManager != nullptr ? g_HudManager->GetConstructionMode() : 0; }
 
 void set_construction_mode(int mode) {
@@ -86,11 +85,6 @@ void set_construction_mode(int mode) {
 }
 
 bool is_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
 
 // Argument 0, through the opener the screen takes (an argument form when it has one).
 HudLayout* open_plain(int type) {
@@ -173,10 +167,10 @@ HudEditor::HudEditor() {
 HudEditor::~HudEditor() {
     if (g_HudEditor == this)
         g_HudEditor = nullptr;
-    close_type(LAYOUT_EXPORT_FILE);
+    screen_close_type(LAYOUT_EXPORT_FILE);
     delete_owned(m_ViewInput);
     set_construction_mode(HUD_CONSTRUCTION_NONE);
-    close_type(LAYOUT_TERRAFORM);
+    screen_close_type(LAYOUT_TERRAFORM);
     delete_owned(m_SceneryTool);
     delete_owned(m_PathTool);
     delete_owned(m_RideTool);
@@ -211,7 +205,7 @@ bool HudEditor::Update(float dt) {
     if (RunPendingAction())
         return false;
 
-    if (pointer_mode())
+    if (screen_pointer_mode())
         UpdatePointer(dt);
     return m_Finished != 0;
 }
@@ -343,20 +337,20 @@ void HudEditor::OpenStageLayout() {
 void HudEditor::CloseStageLayouts() {
     CloseAllTools();
     for (int type : STAGE_CLOSES)
-        close_type(type);
+        screen_close_type(type);
 }
 
 // ---- Tools ------------------------------------------------------------------------------------------
 
 void HudEditor::CloseAllTools() {
     set_construction_mode(HUD_CONSTRUCTION_NONE);
-    close_type(LAYOUT_TERRAFORM);
+    screen_close_type(LAYOUT_TERRAFORM);
     CloseSceneryTool();
     ClosePathTool();
     CloseRideTool();
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
-    close_type(LAYOUT_SPEED_SELECTOR);
+    screen_close_type(LAYOUT_SPEED_SELECTOR);
 }
 
 void HudEditor::OpenTerraform() {
@@ -459,9 +453,9 @@ void HudEditor::RequestLoad(int32_t action, const char* name, int32_t location) 
 
 void HudEditor::TearDownForRequest(bool designerBar) {
     CloseStageLayouts();
-    close_type(LAYOUT_EDITOR_MAIN01);
+    screen_close_type(LAYOUT_EDITOR_MAIN01);
     if (designerBar)
-        close_type(LAYOUT_EDITOR_TRACK_DESIGNER);
+        screen_close_type(LAYOUT_EDITOR_TRACK_DESIGNER);
     delete_owned(m_ViewInput);
     CloseAllTools();
 }
@@ -470,7 +464,7 @@ void HudEditor::QuitEditor() {
     if (m_PendingAction != EDITOR_PENDING_NONE)
         return;
     m_PendingAction = EDITOR_PENDING_QUIT;
-    close_type(LAYOUT_EDITOR_MAIN01);
+    screen_close_type(LAYOUT_EDITOR_MAIN01);
     CloseAllTools();
     CloseStageLayouts();
     if (g_HudHelp != nullptr)
@@ -589,7 +583,7 @@ void HudEditor::PointerConstructionClick(const MthVector2& point, bool selector)
 // ---- The engine's calls -----------------------------------------------------------------------------
 
 bool HudEditor::DraggingWithPointer() const {
-    return pointer_mode() && g_HudManager != nullptr && g_HudManager->IsViewDragging();
+    return screen_pointer_mode() && g_HudManager != nullptr && g_HudManager->IsViewDragging();
 }
 
 void HudEditor::OnTouchBegan(int index, const MthVector2& position) {
@@ -665,7 +659,7 @@ void HudEditor::OnMouseButtonDown(int button) {
 }
 
 void HudEditor::OnMouseButtonUp() {
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         m_ClickPending = 1;
         UpdatePointer(0.0f);
     }

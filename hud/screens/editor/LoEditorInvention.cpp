@@ -21,6 +21,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_INVENTION, HUD_OPEN_LAYOUT, lo_editor_invention_create) { return new LoEditorInvention(); }
@@ -88,30 +90,11 @@ constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float LOCK_TINT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 
-float ui_scale() {
-    HelixEngine* e = HelixEngine::GetInstance();
-    return e != nullptr ? e->GetUIScale() : 1.0f;
-}
-
-void show(GUIObject* widget, bool on) {
-    if (widget != nullptr)
-        widget->SetCanDraw(on);
-}
-
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, TEXT_SIZE, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, width);
     text->SetText(shown);
     return text;
@@ -176,9 +159,9 @@ void LoEditorInvention::BuildWidgets() {
     // Centred across, its top 125 above the middle: the root stands at the window's top centre.
     HelixEngine* e = HelixEngine::GetInstance();
     if (e != nullptr && m_Frame.m_Root != nullptr)
-        m_Frame.m_Root->SetPositionXYScaled(float(e->GetConfig().m_ScreenWidth) / 2.0f,
-                                            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * ui_scale(),
-                                            false, false);
+        m_Frame.m_Root->SetPositionXYScaled(
+            float(e->GetConfig().m_ScreenWidth) / 2.0f,
+            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * screen_ui_scale(), false, false);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_INVENTION_LIST"));
     if (m_Frame.m_Body == nullptr)
@@ -238,7 +221,7 @@ void LoEditorInvention::BuildButtons() {
         GUIButtonIcon* button = t.MakeButton(object, body, horz, GUI_ANCHOR_TOP, id, x, y);
         if (button == nullptr)
             lo_box_destroy(object);
-        show(button, false);
+        screen_show(button, false);
         return button;
     };
     m_MoveDown = arrow(DOWN_FRAME, GUI_ANCHOR_LEFT, MOVE_DOWN_ID, MOVE_X, MOVE_Y);
@@ -302,9 +285,7 @@ void LoEditorInvention::ReleaseWidgets() {
         m_Lists[list] = ListPart{};
     }
     // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_TopLabel = m_BottomLabel = nullptr;
     m_MoveDown = m_MoveUp = m_OrderUp = m_OrderDown = nullptr;
     m_Shuffle = nullptr;
@@ -382,15 +363,10 @@ void LoEditorInvention::BuildRows(int list) {
         if (row.m_Text != nullptr)
             row.m_Text->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
         if (row.m_Fixed) {
-            row.m_Lock = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+            row.m_Lock = screen_view(m_Layer, row.m_View, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -LOCK_SIZE / 2.0f, 0.0f,
+                                     LOCK_SIZE, LOCK_SIZE, LOCK_TINT);
             if (row.m_Lock != nullptr) {
-                row.m_Lock->SetParent(row.m_View);
-                row.m_Lock->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-                row.m_Lock->SetVertAnchor(GUI_ANCHOR_CENTER);
-                row.m_Lock->SetSize(LOCK_SIZE, LOCK_SIZE);
-                row.m_Lock->SetPositionXY(-LOCK_SIZE / 2.0f, 0.0f);
                 row.m_Lock->SetTexture(hud_ui_item(HUD_ITEM_UI), LOCK_REGION, false, true);
-                row.m_Lock->SetColorV(LOCK_TINT);
                 row.m_Lock->SetCanCollide(false);
             }
         }
@@ -515,14 +491,14 @@ void LoEditorInvention::RefreshButtons() {
         up = m_SelectedBottom > 0;
         down = m_SelectedBottom < bottom.m_RowCount - 1;
     }
-    show(m_MoveDown, topSelected && top.m_Rows[m_SelectedTop].m_Entry >= 0);
-    show(m_MoveUp, bottomSelected);
+    screen_show(m_MoveDown, topSelected && top.m_Rows[m_SelectedTop].m_Entry >= 0);
+    screen_show(m_MoveUp, bottomSelected);
     if (m_OrderUp != nullptr)
         m_OrderUp->SetPositionXY(ORDER_X, y + ORDER_OFFSET);
     if (m_OrderDown != nullptr)
         m_OrderDown->SetPositionXY(ORDER_X, y - ORDER_OFFSET);
-    show(m_OrderUp, up);
-    show(m_OrderDown, down);
+    screen_show(m_OrderUp, up);
+    screen_show(m_OrderDown, down);
 }
 
 // ---- Actions -------------------------------------------------------------------------------------
@@ -627,10 +603,7 @@ bool LoEditorInvention::IsButton(const GUIObject* object) const {
 }
 
 void LoEditorInvention::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     int list = -1, row = -1;
     const bool isRow = RowOf(sender, &list, &row);
@@ -694,10 +667,6 @@ bool LoEditorInvention::HitTest(const MthVector2& point) {
     return drag_layout_covers(m_Frame, point) || hud_widget_covers(m_PreviewPanel, point);
 }
 
-GUIObject* LoEditorInvention::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoEditorInvention::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoEditorInvention::GetDragView() { return Content(TOP); }
 
 GUIObject* LoEditorInvention::GetDragView2() { return Content(BOTTOM); }
@@ -733,9 +702,4 @@ bool LoEditorInvention::OwnsWidget(GUIObject* object) {
             return true;
     int list = -1, row = -1;
     return RowOf(object, &list, &row);
-}
-
-void LoEditorInvention::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

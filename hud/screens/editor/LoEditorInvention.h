@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
@@ -23,7 +23,7 @@ class GUIText;
 class GUIView;
 struct EditorStateRecord;
 
-class LoEditorInvention : public HudLayout {
+class LoEditorInvention : public HudDragWindow {
 public:
     static constexpr int MAX_ROWS = 128;
     static constexpr float WIDTH = 240.0f;
@@ -44,18 +44,14 @@ public:
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     // The two lists' content views.
     GUIObject* GetDragView() override;
     GUIObject* GetDragView2() override;
     bool OwnsWidget(GUIObject* object) override;
-    void OnScreenResized() override;
     // The preview and the buttons from the record and the selection.
     void Refresh() override;
 
     // ---- Read back ------------------------------------------------------------------------------
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIMultiView* GetList(int list) const { return list == TOP || list == BOTTOM ? m_Lists[list].m_View : nullptr; }
     int GetRowCount(int list) const { return list == TOP || list == BOTTOM ? m_Lists[list].m_RowCount : 0; }
     // The entry position a row moves (-1 for a fixed top row) and the one it shows.
@@ -122,7 +118,6 @@ private:
     void Shuffle();
     void TapRow(int list, int row);
 
-    DragLayoutParts m_Frame;
     GUIText* m_TopLabel = nullptr;
     GUIText* m_BottomLabel = nullptr;
     ListPart m_Lists[2];

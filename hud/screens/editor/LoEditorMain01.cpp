@@ -20,6 +20,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_MAIN01, HUD_OPEN_LAYOUT, lo_editor_main01_create) { return new LoEditorMain01(); }
@@ -62,13 +64,6 @@ bool is_paused() { return g_GameSession != nullptr && g_GameSession->IsPaused();
 
 bool in_track_designer() {
     return g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_TRACK_DESIGNER;
-}
-
-bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
 }
 
 void set_shown(GUIView* view, bool shown) {
@@ -115,13 +110,9 @@ void LoEditorMain01::BuildWidgets() {
     t.Reset();
     t.SetPanelFrame(15);
     t.SetPanelBorder(16.0f, 16.0f);
-    if ((m_CornerPanel = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        m_CornerPanel->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-        m_CornerPanel->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+    if ((m_CornerPanel = screen_view(LAYER, nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -16.0f, 16.0f, 24.0f, 24.0f,
+                                     PANEL_TINT)) != nullptr) {
         m_CornerPanel->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), 44, false, true);
-        m_CornerPanel->SetSize(24.0f, 24.0f);
-        m_CornerPanel->SetPositionXY(-16.0f, 16.0f);
-        m_CornerPanel->SetColorV(PANEL_TINT);
     }
 
     t.Reset();
@@ -133,26 +124,14 @@ void LoEditorMain01::BuildWidgets() {
         m_PauseButton->SetToggle(true);
 
     // Above the pause button, outside it: touched without the button being touched.
-    if ((m_SpeedTouchArea = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        if (m_PauseButton != nullptr)
-            m_SpeedTouchArea->SetParent(m_PauseButton);
-        m_SpeedTouchArea->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_SpeedTouchArea->SetVertAnchor(GUI_ANCHOR_TOP);
-        m_SpeedTouchArea->SetSize(32.0f, 25.0f);
-        m_SpeedTouchArea->SetPositionXY(0.0f, 14.0f);
-        m_SpeedTouchArea->SetColorV(CLEAR);
+    if ((m_SpeedTouchArea = screen_view(LAYER, m_PauseButton, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, 14.0f, 32.0f,
+                                        25.0f, CLEAR)) != nullptr) {
         m_SpeedTouchArea->SetCanCollide(true);
         m_SpeedTouchArea->SetCheckParentCollision(false);
     }
-    if ((m_SpeedIcon = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) != nullptr) {
-        if (m_PauseButton != nullptr)
-            m_SpeedIcon->SetParent(m_PauseButton);
-        m_SpeedIcon->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_SpeedIcon->SetVertAnchor(GUI_ANCHOR_TOP);
+    if ((m_SpeedIcon = screen_view(LAYER, m_PauseButton, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, 14.0f, 24.0f, 24.0f,
+                                   SPEED_TINT)) != nullptr) {
         m_SpeedIcon->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), SPEED_ICON_REGION, false, true);
-        m_SpeedIcon->SetSize(24.0f, 24.0f);
-        m_SpeedIcon->SetPositionXY(0.0f, 14.0f);
-        m_SpeedIcon->SetColorV(SPEED_TINT);
         m_SpeedIcon->SetCanCollide(true);
         m_SpeedIcon->SetCheckParentCollision(false);
     }
@@ -173,18 +152,9 @@ void LoEditorMain01::BuildWidgets() {
     m_BackButton = make_arrow(m_StagePlate, GUI_ANCHOR_LEFT, 12.0f, 111, 127, 128);
     m_NextButton = make_arrow(m_StagePlate, GUI_ANCHOR_RIGHT, -12.0f, 112, 131, 132);
 
-    if ((m_TitleText = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER))) != nullptr) {
-        if (m_StagePlate != nullptr)
-            m_TitleText->SetParent(m_StagePlate);
-        m_TitleText->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_TitleText->SetVertAnchor(GUI_ANCHOR_CENTER);
-        m_TitleText->SetPositionXY(0.0f, 0.0f);
-        m_TitleText->SetCharSize(0.8f, 0.8f);
-        m_TitleText->SetColorV(TITLE_INK);
+    if ((m_TitleText = screen_text(LAYER, m_StagePlate, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.8f,
+                                   TITLE_INK, GUIText::JUSTIFY_CENTER)) != nullptr) {
         m_TitleText->SetMaxWidth(true, 160.0f);
-        m_TitleText->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        m_TitleText->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        m_TitleText->SetVertJustify(GUIText::JUSTIFY_CENTER);
         m_TitleText->SetPremultipliedAlpha(true);
     }
     m_BackShown = m_NextShown = m_BackWasShown = m_NextWasShown = false;
@@ -254,7 +224,7 @@ void LoEditorMain01::RefreshArrow(GUIButtonIcon* arrow, bool wanted, bool& wasSh
 void LoEditorMain01::SyncPauseToggle() {
     // A toggle's on state is its normal look: on while no pause menu is open.
     if (m_PauseButton != nullptr)
-        m_PauseButton->SetToggleState(!layout_open(LAYOUT_PAUSE));
+        m_PauseButton->SetToggleState(!screen_layout_open(LAYOUT_PAUSE));
 }
 
 void LoEditorMain01::CancelHold() {
@@ -284,7 +254,7 @@ void LoEditorMain01::RefreshSpeedIcon(float dt, int stage) {
         return;
     const int speed = g_GameSession != nullptr ? g_GameSession->GetGameSpeed() : 0;
     m_SpeedIcon->SetRegion(speed >= 1 && speed <= 3 ? SPEED_ICON_REGION + speed : SPEED_ICON_REGION, false);
-    if (stage == EDITOR_STAGE_OBJECT_SELECTION || layout_open(LAYOUT_SPEED_SELECTOR)) {
+    if (stage == EDITOR_STAGE_OBJECT_SELECTION || screen_layout_open(LAYOUT_SPEED_SELECTOR)) {
         m_BlinkTime = 0.0f;
         set_shown(m_SpeedIcon, false);
         set_shown(m_SpeedTouchArea, false);
@@ -355,7 +325,7 @@ void LoEditorMain01::OnPauseActivated() {
         return;
     g_HudManager->PlayReleaseSoundPanned();
     CancelHold();
-    if (layout_open(LAYOUT_PAUSE)) {
+    if (screen_layout_open(LAYOUT_PAUSE)) {
         // Closes the menus and runs the game again.
         g_HudManager->CloseMenus();
     } else {
@@ -378,13 +348,13 @@ void LoEditorMain01::OnSpeedAnswer(GUIObject* sender) {
         return;
     g_GameSession->SetGameSpeed(unsigned(speed));
     g_GameSession->SetPaused(false);
-    close_type(LAYOUT_OPTIONS);
-    close_type(LAYOUT_EDITOR_LOAD_LANDSCAPE);
-    close_type(LAYOUT_PAUSE);
+    screen_close_type(LAYOUT_OPTIONS);
+    screen_close_type(LAYOUT_EDITOR_LOAD_LANDSCAPE);
+    screen_close_type(LAYOUT_PAUSE);
     // In the save stage the save-landscape screen is the stage's own screen.
     const EditorStateRecord* record = g_HudEditor != nullptr ? g_HudEditor->GetStateRecord() : nullptr;
     if (record == nullptr || record->m_Stage != EDITOR_STAGE_SAVE)
-        close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+        screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
 }
 
 void LoEditorMain01::OnEvent(GUIObject* sender, int eventType) {

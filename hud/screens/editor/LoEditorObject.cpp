@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -80,18 +81,9 @@ enum RowPart : int { PART_VIEW, PART_CHECK, PART_LOCK };
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float width, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, scale, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     if (width > 0.0f)
         text->SetMaxWidth(true, width);
     text->SetText(shown != nullptr ? shown : "");
@@ -202,7 +194,7 @@ void LoEditorObject::BuildList() {
     m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
     if (m_List == nullptr)
         return;
-    info_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
+    screen_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     GUIContentView* content = m_List->GetContentView();
     if (content != nullptr)
@@ -248,7 +240,7 @@ void LoEditorObject::BuildPreview() {
     m_PreviewName = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -36.0f, ROW_TEXT_SCALE, NAME_INK,
                               GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
-        info_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
+        screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
         view->SetColorV(CLEAR);
         view->SetDrawViewIndex(-1);
         view->SetContentSize(true, false, MINI_VIEW_SIZE, MINI_VIEW_SIZE, 1.0f);
@@ -276,9 +268,7 @@ void LoEditorObject::ReleaseWidgets() {
         lo_box_destroy(button);
     m_Tabs.Forget();
     lo_box_destroy(m_List);
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_AdvancedToggle = nullptr;
     m_AdvancedLabel = nullptr;
     m_List = nullptr;
@@ -642,12 +632,6 @@ bool LoEditorObject::Update(float dt) {
 
 // ---- Hit tests and views ----------------------------------------------------------------------------
 
-bool LoEditorObject::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoEditorObject::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoEditorObject::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoEditorObject::GetDragView() { return Content(); }
 
 bool LoEditorObject::OwnsWidget(GUIObject* object) {
@@ -668,9 +652,4 @@ bool LoEditorObject::OwnsWidget(GUIObject* object) {
 void LoEditorObject::OnClosing() {
     if (m_PreviewView != nullptr)
         m_PreviewView->SetDrawEnabled(false);
-}
-
-void LoEditorObject::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

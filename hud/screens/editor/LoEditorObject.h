@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIButtonIcon;
@@ -23,7 +23,7 @@ class GUIText;
 class GUIView;
 struct EditorStateRecord;
 
-class LoEditorObject : public HudLayout {
+class LoEditorObject : public HudDragWindow {
 public:
     static constexpr int ROW_POOL = 13;
     static constexpr int TYPE_COUNT = 11;
@@ -41,13 +41,9 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnMouseWheel(float dx, float dy) override;
     bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     void OnClosing() override;
-    void OnScreenResized() override;
 
     // Whether a type gets a tab: in the basic set (or any with the advanced toggle on), at
     // least two entries and a maximum above 0.
@@ -58,7 +54,6 @@ public:
     bool IsAdvanced() const { return m_Advanced; }
     GUIButtonIcon* GetAdvancedToggle() const { return m_AdvancedToggle; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIMultiView* GetList() const { return m_List; }
     // Row widgets made so far (never more than the pool).
     int GetRowsMade() const;
@@ -115,7 +110,6 @@ private:
     void OnRowTapped(int row);
     void OnCheckTapped(int row);
 
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     SpritePreviewRecord m_TabPictures[TAB_TYPES] = {};
     GUIButtonIcon* m_AdvancedToggle = nullptr;

@@ -20,6 +20,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OBJECTIVE, HUD_OPEN_LAYOUT, lo_editor_objective_create) { return new LoEditorObjective(); }
@@ -95,19 +96,9 @@ void format_row(const EditorStateRecord& record, LoEditorObjective::Row row, cha
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float ink[4],
                    int justify, float maxWidth, const char* text) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, scale, ink, justify);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(GUI_ANCHOR_TOP);
-    label->SetPositionXY(x, y);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(scale, scale);
-    label->SetColorV(ink);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.5f);
     label->SetPremultipliedAlpha(true);
@@ -177,12 +168,9 @@ void LoEditorObjective::BuildFrame() {
 
 void LoEditorObjective::ReleaseWidgets() {
     DestroyContent();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
 }
 
-GUIObject* LoEditorObjective::GetRoot() { return m_Frame.m_Root; }
 GUIObject* LoEditorObjective::GetBodyPanel() const { return m_Frame.m_Body; }
 
 bool LoEditorObjective::HitTest(const MthVector2& point) {
@@ -196,11 +184,6 @@ bool LoEditorObjective::OwnsWidget(GUIObject* object) {
         if (m_Content[i] == object)
             return true;
     return object == m_Frame.m_Root || object == m_Frame.m_Main || object == m_Frame.m_Body;
-}
-
-void LoEditorObjective::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }
 
 // ---- Content ----------------------------------------------------------------------------------------
@@ -295,7 +278,7 @@ void LoEditorObjective::BuildContent() {
         v.m_Box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
         if (v.m_Box != nullptr) {
             keep(v.m_Box);
-            info_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
+            screen_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
             v.m_Box->SetColorV(BOX_FILL);
             v.m_Box->SetCanCollide(false);
             v.m_Value = make_text(m_Layer, v.m_Box, GUI_ANCHOR_CENTER, 0.0f, 0.0f, LABEL_SCALE, VALUE_INK,

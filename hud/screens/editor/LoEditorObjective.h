@@ -18,9 +18,9 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIButtonBar;
@@ -29,7 +29,7 @@ class GUIText;
 struct DropdownList;
 struct EditorStateRecord;
 
-class LoEditorObjective : public HudLayout {
+class LoEditorObjective : public HudDragWindow {
 public:
     static constexpr float WIDTH = 320.0f;
     static constexpr float ROW_HEIGHT = 20.0f;
@@ -51,11 +51,11 @@ public:
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     bool OwnsWidget(GUIObject* object) override;
+    // Never highlighted: the stage's screen stands alone.
+    GUIObject* GetHighlightTarget() override { return nullptr; }
     // The keyboard's text for the names and the description.
     void OnNotify(int kind, const char* name, const char* text) override;
-    void OnScreenResized() override;
     // The record shown again: list labels, values, names, description and the height.
     void Refresh() override;
 
@@ -103,7 +103,6 @@ private:
     bool HandleSelectorAnswer(GUIObject* sender);
     void SetHeight(float bodyHeight);
 
-    DragLayoutParts m_Frame;
     int m_Layer = NO_INFO_LAYER;
     // The content, rebuilt with the objective.
     GUIObject* m_Content[64] = {};

@@ -21,6 +21,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OPTIONS, HUD_OPEN_LAYOUT, lo_editor_options_create) { return new LoEditorOptions(); }
@@ -116,28 +118,15 @@ const ToggleShape* toggle_shape(int slot) {
 }
 
 GUIText* make_label(int layer, GUIObject* parent, int horz, float x, float y, float maxWidth) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER, x, y,
+                                CHAR_SIZE, LABEL_INK, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, y);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-    text->SetColorV(LABEL_INK);
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.5f);
     text->SetCanCollide(false);
     text->SetObjectAnimSet(hud_anim_set());
     return text;
-}
-
-void set_text(GUIObject* widget, const char* string) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(string != nullptr ? string : "");
 }
 
 int slot_of(GUIObject* const (&widgets)[LoEditorOptions::WIDGET_SLOTS], const GUIObject* object) {
@@ -236,7 +225,7 @@ void LoEditorOptions::BeginPage(int tab) {
         g_HudTemplates->Reset();
         g_HudTemplates->UseEditorButtonStyle();
     }
-    set_text(m_Widgets[SLOT_TITLE], hud_text(TITLES[tab]));
+    screen_set_text(m_Widgets[SLOT_TITLE], hud_text(TITLES[tab]));
 }
 
 void LoEditorOptions::SetWindowHeight(float height) {
@@ -409,13 +398,13 @@ void LoEditorOptions::SetRowValue(int slot, const char* labelKey, int kind, cons
             return;
     char text[128];
     std::snprintf(text, sizeof text, "%s:", hud_text(labelKey));
-    set_text(m_Widgets[slot + ROW_LABEL], text);
+    screen_set_text(m_Widgets[slot + ROW_LABEL], text);
     switch (kind) {
     case VALUE_MONEY: format_money(text, sizeof text, row.m_Current); break;
     case VALUE_SCALE_PERCENT: std::snprintf(text, sizeof text, "%d%%", int(double(row.m_Current) / 2.55)); break;
     default: std::snprintf(text, sizeof text, "%d%%", int(row.m_Current)); break;
     }
-    set_text(m_Widgets[slot + ROW_VALUE], text);
+    screen_set_text(m_Widgets[slot + ROW_VALUE], text);
     for (int part = ROW_LABEL; part <= ROW_PLUS; ++part)
         m_Widgets[slot + part]->SetCanDraw(visible);
 }

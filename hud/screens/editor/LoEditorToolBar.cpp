@@ -12,6 +12,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -25,16 +26,9 @@ constexpr int MAP_SCREENS[] = {LAYOUT_MAP};
 
 // An invisible touch area that enlarges a button; it takes touches outside any parent.
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    GUIView* area = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, CLEAR);
     if (area == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        area->SetParent(parent);
-    area->SetHorzAnchor(horz);
-    area->SetVertAnchor(vert);
-    area->SetSize(w, h);
-    area->SetPositionXY(x, y);
-    area->SetColorV(CLEAR);
     area->SetCanCollide(true);
     area->SetCheckParentCollision(false);
     return area;

@@ -42,16 +42,16 @@ bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayout
 // looks at the station of the park's busiest ride instead (most riders and guests queuing),
 // where rides and crowds are, or at the map's centre in a park without rides (logged once),
 // so a small title park still fills the view. The choice is made on a shot's first frame
-// (`fresh`), so the view does not jump while it lasts.
-void clamp_shot_tile(int* x, int* y, bool fresh) {
+// (`fresh`), so the view does not jump while it lasts. True when the shot was moved.
+bool clamp_shot_tile(int* x, int* y, bool fresh) {
     const int n = GameSession::GetMapSize();
     if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
-        return;
+        return false;
     static int s_X = -1, s_Y = -1;
     if (!fresh && s_X >= 0 && s_Y >= 0 && s_X < n && s_Y < n) {
         *x = s_X;
         *y = s_Y;
-        return;
+        return true;
     }
     int cx = n / 2, cy = n / 2;
     if (g_GameSession != nullptr)
@@ -66,6 +66,7 @@ void clamp_shot_tile(int* x, int* y, bool fresh) {
     }
     *x = cx;
     *y = cy;
+    return true;
 }
 
 }  // namespace
@@ -321,7 +322,6 @@ void HudFrontend::UpdateTitleCamera(float dt) {
     if (!title_park_running())
         return;
     if (m_FollowPhase == 0) {
-        g_GameSession->SetGameAudioSuppressed(true);
         const ShotTimes times = shot_times();
         m_FollowTimeLeft = times.m_Total;
         m_SequenceTimer += dt;
@@ -333,7 +333,11 @@ void HudFrontend::UpdateTitleCamera(float dt) {
         }
         const bool fresh =
             m_SequenceTimer <= dt || (m_SequenceTimer > times.m_Cut && m_SequenceTimer - dt <= times.m_Cut);
-        clamp_shot_tile(&tx, &ty, fresh);
+        // The park's sounds fall silent over the shots, and with them the painters leave the
+        // rides and the crowd out: the shots are of the land. A shot moved to the busiest
+        // ride's station is of the rides, and shows them.
+        const bool onRides = clamp_shot_tile(&tx, &ty, fresh);
+        g_GameSession->SetGameAudioSuppressed(!onRides);
         int x = 0, y = 0, z = 0;
         g_GameSession->GetLandInfoAt(tx, ty, &x, &y, &z);
         g_GameSession->SetViewCentre(0, x, y, z, 0);

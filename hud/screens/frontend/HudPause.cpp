@@ -11,13 +11,9 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ScreenCalls.h"
 
 namespace {
-
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
 
 bool is_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
 
@@ -38,11 +34,11 @@ HudPause::~HudPause() {
         g_HudPause = nullptr;
     for (int type : {LAYOUT_PAUSE, LAYOUT_OPTIONS, LAYOUT_SCREENSHOT, LAYOUT_LOAD_SCENARIO_PROGRESSION,
                      LAYOUT_LOAD_GAME, LAYOUT_SAVE_GAME})
-        close_type(type);
+        screen_close_type(type);
     m_SubState = HUD_PAUSE_MENU;
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
-    close_type(LAYOUT_SPEED_SELECTOR);
+    screen_close_type(LAYOUT_SPEED_SELECTOR);
 }
 
 bool HudPause::Update(float dt) {
@@ -69,7 +65,7 @@ void HudPause::OpenOptionsScreen() {
 }
 
 void HudPause::CloseOptionsScreen() {
-    close_type(LAYOUT_OPTIONS);
+    screen_close_type(LAYOUT_OPTIONS);
     m_SubState = HUD_PAUSE_MENU;
 }
 
@@ -80,12 +76,12 @@ void HudPause::OpenScreenshotScreen() {
 }
 
 void HudPause::CloseScreenshotScreen() {
-    close_type(LAYOUT_SCREENSHOT);
+    screen_close_type(LAYOUT_SCREENSHOT);
     m_SubState = HUD_PAUSE_MENU;
 }
 
 void HudPause::CloseScenarioPicker() {
-    close_type(LAYOUT_LOAD_SCENARIO_PROGRESSION);
+    screen_close_type(LAYOUT_LOAD_SCENARIO_PROGRESSION);
     m_SubState = HUD_PAUSE_MENU;
 }
 
@@ -96,7 +92,7 @@ void HudPause::OpenLoadScreen() {
 }
 
 void HudPause::CloseLoadScreen() {
-    close_type(LAYOUT_LOAD_GAME);
+    screen_close_type(LAYOUT_LOAD_GAME);
     m_SubState = HUD_PAUSE_MENU;
 }
 
@@ -107,7 +103,7 @@ void HudPause::OpenSaveScreen() {
 }
 
 void HudPause::CloseSaveScreen() {
-    close_type(LAYOUT_SAVE_GAME);
+    screen_close_type(LAYOUT_SAVE_GAME);
     m_SubState = HUD_PAUSE_MENU;
 }
 

@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_ABOUT_PAGE, HUD_OPEN_LAYOUT, lo_about_page_create) { return new LoAboutPage(); }
 
@@ -54,17 +55,10 @@ void name_widget(GUIObject* widget, const char* page, const char* part) {
 
 GUIView* make_image(GUIObject* parent, int horz, int vert, float x, float y, float width, float height, int item,
                     int region) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, width, height, WHITE);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
     view->SetTexture(hud_ui_item(item), region, false, true);
-    view->SetSize(width, height);
-    view->SetPositionXY(x, y);
-    view->SetColorV(WHITE);
     view->SetCanCollide(false);
     return view;
 }
@@ -120,12 +114,8 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     t.SetPanelFrame(1);
     t.SetPanelColour(1.0f, 0.75f, 0.25f, 1.0f);
 
-    if (GUIView* backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        backdrop->SetHorzAnchor(1);
-        backdrop->SetVertAnchor(1);
-        backdrop->SetSize(float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
-        backdrop->SetPositionXY(0.0f, 0.0f);
-        backdrop->SetColorV(BLACK);
+    if (GUIView* backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, float(config.m_ScreenWidth) / s,
+                                        float(config.m_ScreenHeight) / s, BLACK)) {
         backdrop->SetCanCollide(true);
         name_widget(backdrop, page, "Backdrop");
         frame.m_Backdrop = backdrop;
@@ -237,15 +227,21 @@ void text_page_release(TextPageFrame& frame) {
 
 // ---- The credits page -----------------------------------------------------------------------------------
 
-LoAboutPage::LoAboutPage() {
-    text_page_hide_world();
-    Setup();
+LoTextPage::LoTextPage() { text_page_hide_world(); }
+
+LoTextPage::~LoTextPage() { text_page_show_world(); }
+
+void LoTextPage::OnEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return;
+    HudLayout::OnEvent(sender, eventType);
+    if (text_page_on_event(m_Frame, sender, eventType))
+        CloseNow();
 }
 
-LoAboutPage::~LoAboutPage() {
-    text_page_show_world();
-    ReleaseWidgets();
-}
+LoAboutPage::LoAboutPage() { Setup(); }
+
+LoAboutPage::~LoAboutPage() { ReleaseWidgets(); }
 
 void LoAboutPage::Setup() {
     text_page_build_frame(m_Frame, "AboutPage", "HUD_FRONTEND_CREDITS_COPYRIGHT_1");
@@ -329,14 +325,4 @@ void LoAboutPage::ReleaseWidgets() {
         text = nullptr;
     for (GUIView*& image : m_Images)
         image = nullptr;
-}
-
-bool LoAboutPage::Update(float dt) { return HudLayout::Update(dt); }
-
-void LoAboutPage::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (text_page_on_event(m_Frame, sender, eventType))
-        CloseNow();
 }

@@ -62,7 +62,25 @@ bool text_page_on_event(const TextPageFrame& frame, GUIObject* sender, int event
 // Destroys every frame widget (and so what hangs from them) and clears the pointers.
 void text_page_release(TextPageFrame& frame);
 
-class LoAboutPage : public HudLayout {
+// A full-screen text page of the front end on the frame above (the credits, the privacy notice):
+// the park is not drawn while it exists, and the close button or a tap on the backdrop closes it
+// and brings the main menu back.
+class LoTextPage : public HudLayout {
+public:
+    bool HitTest(const MthVector2& point) override { return text_page_covers(m_Frame, point); }
+    bool IsModal() override { return true; }
+    void OnEvent(GUIObject* sender, int eventType) override;
+
+    const TextPageFrame& GetFrame() const { return m_Frame; }
+
+protected:
+    LoTextPage();
+    ~LoTextPage() override;
+
+    TextPageFrame m_Frame;
+};
+
+class LoAboutPage : public LoTextPage {
 public:
     static constexpr int CREDIT_LINES = 21;  // 0 to 20
     static constexpr int MUSIC_LINES = 45;   // 1 to 45
@@ -78,12 +96,7 @@ public:
 
     void Setup() override;
     void ReleaseWidgets() override;
-    bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override { return text_page_covers(m_Frame, point); }
-    bool IsModal() override { return true; }
-    void OnEvent(GUIObject* sender, int eventType) override;
 
-    const TextPageFrame& GetFrame() const { return m_Frame; }
     GUIText* GetVersionText() const { return m_Version; }
     GUIText* GetCreditLine(int n) const { return n >= 0 && n < CREDIT_LINES ? m_Credits[n] : nullptr; }
     GUIText* GetMusicHeading() const { return m_MusicHeading; }
@@ -95,7 +108,6 @@ public:
 private:
     void BuildCredits();
 
-    TextPageFrame m_Frame;
     GUIText* m_Version = nullptr;
     GUIText* m_Credits[CREDIT_LINES] = {};
     GUIText* m_MusicHeading = nullptr;

@@ -14,6 +14,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOADING_HINT, HUD_OPEN_LAYOUT, lo_loading_hint_create) { return new LoLoadingHint(); }
 
@@ -35,18 +36,9 @@ float ui_scale(HelixEngine* engine) {
 
 GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, const float colour[4], int justify,
                    float maxWidth, const char* text) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LoLoadingHint::LAYER));
+    GUIText* label = screen_text(LoLoadingHint::LAYER, parent, horz, vert, x, y, 0.75f, colour, justify);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(0.75f, 0.75f);
-    label->SetColorV(colour);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetHorzJustify(justify);
     label->SetVertJustify(vert == 0 ? GUIText::JUSTIFY_TOP : GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetCanCollide(false);
@@ -91,16 +83,10 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
 GUIView* lo_hint_icon(GUIFrameView* panel, float y) {
     if (panel == nullptr)
         return nullptr;
-    GUIView* icon = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LoLoadingHint::LAYER));
+    GUIView* icon = screen_view(LoLoadingHint::LAYER, panel, 0, 1, 24.0f, y, 32.0f, 32.0f, WHITE);
     if (icon == nullptr)
         return nullptr;
-    icon->SetParent(panel);
-    icon->SetHorzAnchor(0);
-    icon->SetVertAnchor(1);
     icon->SetTexture(hud_ui_item(HUD_ITEM_UI), HINT_REGION, false, true);
-    icon->SetSize(32.0f, 32.0f);
-    icon->SetPositionXY(24.0f, y);
-    icon->SetColorV(WHITE);
     icon->SetCanCollide(false);
     return icon;
 }

@@ -24,6 +24,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain01(); }
 
@@ -45,49 +46,26 @@ constexpr float RIDES_X = 187.0f;
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    GUIView* area = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, CLEAR);
     if (area == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        area->SetParent(parent);
-    area->SetHorzAnchor(horz);
-    area->SetVertAnchor(vert);
-    area->SetSize(w, h);
-    area->SetPositionXY(x, y);
-    area->SetColorV(CLEAR);
     area->SetCanCollide(true);
     return area;
 }
 
 GUIView* make_icon(GUIObject* parent, int horz, int vert, float x, float y, float w, float h, int region) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, w, h, nullptr);
     if (view == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
     return view;
 }
 
 GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, float size, const float colour[4],
                    int justify, float maxWidth) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+    GUIText* label = screen_text(LAYER, parent, horz, vert, x, y, size, colour, justify);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(size, size);
-    label->SetColorV(colour);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     return label;
 }

@@ -6,6 +6,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN03_INVISIBLE, HUD_OPEN_LAYOUT, lo_main03_invisible_create) { return new LoMain03Invisible(); }
 
@@ -38,15 +39,9 @@ void LoMain03Invisible::BuildWidgets() {
     m_FullView->SetMasterAlpha(0.0f);
     m_FullView->SetCanCollide(true);
     m_FullView->SetCheckParentCollision(false);
-    m_CornerButton = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    m_CornerButton = screen_view(LAYER, m_FullView, 2, 2, -22.0f, 36.0f, 40.0f, 40.0f, CORNER_COLOUR);
     if (m_CornerButton == nullptr)
         return;
-    m_CornerButton->SetParent(m_FullView);
-    m_CornerButton->SetHorzAnchor(2);
-    m_CornerButton->SetVertAnchor(2);
-    m_CornerButton->SetSize(40.0f, 40.0f);
-    m_CornerButton->SetPositionXY(-22.0f, 36.0f);
-    m_CornerButton->SetColorV(CORNER_COLOUR);
     m_CornerButton->SetCanCollide(true);
     m_CornerButton->SetCheckParentCollision(false);
 }

@@ -24,6 +24,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, lo_options_create) { return new LoOptions(); }
 
@@ -198,18 +200,10 @@ MthVector2 screen_in_ui_units() {
 
 GUIText* make_label(GUIObject* parent, float x, float size, const float colour[4], int justify, float maxWidth,
                     const char* shown) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LoOptions::LAYER));
+    GUIText* label = screen_text(LoOptions::LAYER, parent, justify == GUIText::JUSTIFY_CENTER ? 1 : 0, 1, x, 0.0f, size,
+                                 colour, justify);
     if (label == nullptr)
         return nullptr;
-    label->SetParent(parent);
-    label->SetHorzAnchor(justify == GUIText::JUSTIFY_CENTER ? 1 : 0);
-    label->SetVertAnchor(1);
-    label->SetPositionXY(x, 0.0f);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetCharSize(size, size);
-    label->SetColorV(colour);
-    label->SetHorzJustify(justify);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.35f);
     label->SetText(shown != nullptr ? shown : "");
@@ -218,11 +212,6 @@ GUIText* make_label(GUIObject* parent, float x, float size, const float colour[4
 
 // Any kind of button (the toggles and steppers are icon buttons), else null without a line.
 GUIButton* button_of(GUIObject* object) { return dynamic_cast<GUIButton*>(object); }
-
-void set_text(GUIObject* widget, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(widget))
-        text->SetText(shown != nullptr ? shown : "");
-}
 
 }  // namespace
 
@@ -254,13 +243,8 @@ void LoOptions::BuildFrontEnd() {
     t.Reset();
     t.SetPanelFrame(2);
 
-    m_Backdrop = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    m_Backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, screen.x, screen.y, SHADE);
     if (m_Backdrop != nullptr) {
-        m_Backdrop->SetHorzAnchor(1);
-        m_Backdrop->SetVertAnchor(1);
-        m_Backdrop->SetSize(screen.x, screen.y);
-        m_Backdrop->SetPositionXY(0.0f, 0.0f);
-        m_Backdrop->SetColorV(SHADE);
         m_Backdrop->SetCanCollide(true);
         m_Backdrop->SetId("OptionsBackdrop");
     }
@@ -408,15 +392,10 @@ GUIView* LoOptions::MakeRowView(int position, bool touches, const float colour[4
     GUIContentView* content = m_List != nullptr ? m_List->GetContentView() : nullptr;
     if (content == nullptr)
         return nullptr;
-    GUIView* row = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
+    GUIView* row = screen_view(LAYER, content, 1, 0, 0.0f, -(ROW_HEIGHT * float(position) + ROW_HEIGHT / 2.0f),
+                               ROW_WIDTH, ROW_HEIGHT, colour);
     if (row == nullptr)
         return nullptr;
-    row->SetParent(content);
-    row->SetHorzAnchor(1);
-    row->SetVertAnchor(0);
-    row->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    row->SetPositionXY(0.0f, -(ROW_HEIGHT * float(position) + ROW_HEIGHT / 2.0f));
-    row->SetColorV(colour);
     row->SetCanCollide(touches);
     return row;
 }
@@ -484,13 +463,7 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
     t.SetButtonSize(20.0f, 20.0f);
     t.SetButtonFrames(131, 132, 132, 132, 21, 21, 21, 21);
     t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), row, 2, 1, upId, -12.0f, 0.0f);
-    if (GUIView* box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        box->SetParent(row);
-        box->SetHorzAnchor(2);
-        box->SetVertAnchor(1);
-        box->SetSize(102.0f, 18.0f);
-        box->SetPositionXY(-73.0f, 0.0f);
-        box->SetColorV(VALUE_BOX);
+    if (GUIView* box = screen_view(LAYER, row, 2, 1, -73.0f, 0.0f, 102.0f, 18.0f, VALUE_BOX)) {
         box->SetCanCollide(false);
         if (GUIText* value = make_label(box, 0.0f, 0.65f, VALUE_INK, GUIText::JUSTIFY_CENTER, 102.0f, "")) {
             value->SetMaxHeight(true, 18.0f);
@@ -577,10 +550,10 @@ void LoOptions::RefreshValues() {
         GUIObject* value = FindControl(valueId);
         if (label == nullptr || value == nullptr)
             continue;
-        set_text(label, hud_text(option.m_LabelKey));
+        screen_set_text(label, hud_text(option.m_LabelKey));
         // Whatever the stored value, only a key is formed from it: nothing is indexed.
         const int n = std::snprintf(valueKey, sizeof valueKey, "%s_%d", option.m_LabelKey, option.m_Get(*session) + 1);
-        set_text(value, n > 0 && size_t(n) < sizeof valueKey ? hud_text(valueKey) : "");
+        screen_set_text(value, n > 0 && size_t(n) < sizeof valueKey ? hud_text(valueKey) : "");
     }
 }
 

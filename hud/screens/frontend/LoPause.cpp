@@ -17,6 +17,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
 
@@ -67,11 +69,6 @@ HudLayout* find_open(int type) {
     return layout != nullptr && !layout->IsFinished() ? layout : nullptr;
 }
 
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
-
 bool editor_saving_landscape() {
     return g_HudEditor != nullptr && g_HudEditor->GetStage() == HudEditor::STAGE_SAVE_LANDSCAPE;
 }
@@ -95,15 +92,11 @@ LoPause::LoPause() {
 LoPause::~LoPause() { ReleaseWidgets(); }
 
 void LoPause::BuildStrip() {
-    m_Strip = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, STRIP_LAYER));
+    m_Strip = screen_view(STRIP_LAYER, nullptr, 2, 1, -STRIP_RIGHT, 0.0f, STRIP_WIDTH,
+                          screen_height_in_ui_units() - 20.0f, STRIP_TINT);
     if (m_Strip == nullptr)
         return;
-    m_Strip->SetHorzAnchor(2);
-    m_Strip->SetVertAnchor(1);
     m_Strip->SetTexture(hud_ui_item(HUD_ITEM_UI), STRIP_REGION, false, true);
-    m_Strip->SetSize(STRIP_WIDTH, screen_height_in_ui_units() - 20.0f);
-    m_Strip->SetPositionXY(-STRIP_RIGHT, 0.0f);
-    m_Strip->SetColorV(STRIP_TINT);
 }
 
 void LoPause::BuildGame() {
@@ -266,7 +259,7 @@ void LoPause::CloseEditorScreensBut(int keep) {
     for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE,
                      LAYOUT_OPTIONS, LAYOUT_LOAD_GAME})
         if (type != keep)
-            close_type(type);
+            screen_close_type(type);
 }
 
 void LoPause::ToggleEditorScreen(int type, int state, bool withArg) {
@@ -317,9 +310,9 @@ bool LoPause::OnEditorClick(GUIObject* sender) {
             m_EditorSubState = EDITOR_PAUSE_OPTIONS;
         }
         for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE, LAYOUT_LOAD_GAME})
-            close_type(type);
+            screen_close_type(type);
         if (!editor_saving_landscape())
-            close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+            screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
     } else if (is_sender(sender, m_EditorLoadLandscapeButton)) {
         ToggleEditorScreen(LAYOUT_EDITOR_LOAD_LANDSCAPE, EDITOR_PAUSE_LOAD_LANDSCAPE, false);
     } else if (is_sender(sender, m_EditorSaveLandscapeButton)) {
@@ -341,9 +334,9 @@ bool LoPause::OnEditorClick(GUIObject* sender) {
             m_EditorQuitButton->SetEnabled(false);
         for (int type :
              {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_LOAD, LAYOUT_EDITOR_SAVE, LAYOUT_LOAD_GAME, LAYOUT_OPTIONS})
-            close_type(type);
+            screen_close_type(type);
         if (!editor_saving_landscape())
-            close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
+            screen_close_type(LAYOUT_EDITOR_SAVE_LANDSCAPE);
         m_EditorSubState = EDITOR_PAUSE_NONE;
         if (g_HudManager != nullptr) {
             g_HudManager->ClosePopups();

@@ -35,15 +35,9 @@ std::string lo_privacy_policy_body(const char* text) {
     return std::string(text + begin, end - 1 - begin);
 }
 
-LoPrivacyPolicy::LoPrivacyPolicy() {
-    text_page_hide_world();
-    Setup();
-}
+LoPrivacyPolicy::LoPrivacyPolicy() { Setup(); }
 
-LoPrivacyPolicy::~LoPrivacyPolicy() {
-    text_page_show_world();
-    ReleaseWidgets();
-}
+LoPrivacyPolicy::~LoPrivacyPolicy() { ReleaseWidgets(); }
 
 void LoPrivacyPolicy::Setup() {
     text_page_build_frame(m_Frame, "PrivacyPolicy", "HUD_FRONTEND_PRIVACY_POLICY");
@@ -64,14 +58,4 @@ void LoPrivacyPolicy::ReleaseWidgets() {
     text_page_release(m_Frame);
     m_Image = nullptr;
     m_Body = nullptr;
-}
-
-bool LoPrivacyPolicy::Update(float dt) { return HudLayout::Update(dt); }
-
-void LoPrivacyPolicy::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (text_page_on_event(m_Frame, sender, eventType))
-        CloseNow();
 }

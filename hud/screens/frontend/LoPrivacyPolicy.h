@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "hud/HudLayout.h"
 #include "hud/screens/frontend/LoAboutPage.h"
 
 // The notice as shown: the table's text without its first and last character (the text is kept
@@ -16,7 +15,7 @@
 // UTF-8 sequences, so a multi-byte last character goes whole.
 std::string lo_privacy_policy_body(const char* text);
 
-class LoPrivacyPolicy : public HudLayout {
+class LoPrivacyPolicy : public LoTextPage {
 public:
     // The park's drawing off, then the page.
     LoPrivacyPolicy();
@@ -25,17 +24,11 @@ public:
 
     void Setup() override;
     void ReleaseWidgets() override;
-    bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override { return text_page_covers(m_Frame, point); }
-    bool IsModal() override { return true; }
-    void OnEvent(GUIObject* sender, int eventType) override;
 
-    const TextPageFrame& GetFrame() const { return m_Frame; }
     GUIView* GetImage() const { return m_Image; }
     GUIText* GetBody() const { return m_Body; }
 
 private:
-    TextPageFrame m_Frame;
     GUIView* m_Image = nullptr;
     GUIText* m_Body = nullptr;
 };

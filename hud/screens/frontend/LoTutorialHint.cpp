@@ -15,6 +15,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadingHint.h"
 
 HUD_LAYOUT(LAYOUT_TUTORIAL_HINT, HUD_OPEN_WITH_ARG, lo_tutorial_hint_create) { return new LoTutorialHint(args.m_A); }
@@ -57,15 +58,7 @@ void LoTutorialHint::Setup() {
     if (m_HelpToggle == nullptr)
         return;
     m_HelpToggle->SetToggleState(hints_on());
-    if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER))) {
-        label->SetParent(m_HelpToggle);
-        label->SetHorzAnchor(2);
-        label->SetVertAnchor(1);
-        label->SetPositionXY(2.0f, 0.0f);
-        label->SetCharSize(0.75f, 0.75f);
-        label->SetColorV(BLACK);
-        label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
+    if (GUIText* label = screen_text(LAYER, m_HelpToggle, 2, 1, 2.0f, 0.0f, 0.75f, BLACK, GUIText::JUSTIFY_LEFT)) {
         label->SetCanCollide(false);
         label->SetText(hud_text("HUD_TUTORIALHINTS_SHOW_HELP"));
         m_HelpLabel = label;

@@ -21,12 +21,16 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/Hud3DView.h"
+#include "hud/HudGame.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -120,25 +124,9 @@ void info_follow_layer(GUIObject* root, GUIObject* object) {
         engine->MoveGUIObjectToLayer(object, layer);
 }
 
-void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (object == nullptr)
-        return;
-    if (parent != nullptr)
-        object->SetParent(parent);
-    object->SetHorzAnchor(horz);
-    object->SetVertAnchor(vert);
-    object->SetSize(w, h);
-    object->SetPositionXY(x, y);
-}
-
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    info_place(view, parent, horz, vert, x, y, w, h);
-    view->SetColorV(colour);
-    return view;
+    return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
 }
 
 int info_list_scroll_row(const GUIContentView* content, float rowHeight) {
@@ -172,6 +160,24 @@ GUIView* info_list_row_view(int layer, GUIObject* content, const char* idFormat,
     std::snprintf(name, sizeof name, idFormat, index);
     view->SetId(name);
     return view;
+}
+
+bool info_destroy_located(const Locator& locator) {
+    if (g_GameSession == nullptr || g_HudManager == nullptr)
+        return false;
+    const ToolResult result = g_GameSession->DestroyLocatedObject(locator, 0);
+    if (result.m_Code < 0) {
+        char message[512] = {};
+        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
+        g_HudManager->ShowDialog(message);
+        return false;
+    }
+    int32_t x = 0, y = 0, z = 0;
+    if (GameInterface* game = g_GameSession->GetGameInterface())
+        game->GetLastCommandPosition(&x, &y, &z);
+    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
+        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+    return true;
 }
 
 bool info_show_change_error() {
@@ -337,18 +343,9 @@ GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h
 GUIText* info_list_row_text(int layer, GUIObject* parent, const char* id, int horz, float x, int justify,
                             const float colour[4], const char* shown) {
     constexpr float size = 0.65f;
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, x, 0.0f, size, colour, justify);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, 0.0f);
-    text->SetCharSize(size, size);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetId(id);
     text->SetText(shown);
     return text;

@@ -51,6 +51,10 @@ bool info_owns_widget(GUIObject* const (&widgets)[N], const GUIObject* object) {
     return false;
 }
 
+// The located object removed (demolished, sacked, deleted): its cost floats over the park where
+// the command acted, a refusal shows as a dialog. True when it went.
+bool info_destroy_located(const Locator& locator);
+
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
 
@@ -70,9 +74,7 @@ void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size
 // own) is moved to the layer of the window's `root`. Nothing without either.
 void info_follow_layer(GUIObject* root, GUIObject* object);
 
-// Parent (when given), anchors, size and position in one call.
-void info_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
-// A plain coloured view placed as info_place does; null when none can be made.
+// A plain coloured view placed as screen_place does; null when none can be made.
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]);
 

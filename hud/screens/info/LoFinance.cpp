@@ -20,6 +20,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_FINANCE, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_finance_create) {
     LoFinance* window = new LoFinance();
@@ -54,11 +55,7 @@ LoFinance::LoFinance() {
     BuildFrame();
     BuildTab();
     ApplyTabs();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoFinance::~LoFinance() {
@@ -156,12 +153,7 @@ void LoFinance::ClearTab() {
 
 void LoFinance::ReleaseWidgets() {
     ClearTab();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 void LoFinance::SelectTab(int tab) {
@@ -214,10 +206,7 @@ void LoFinance::Refresh() {
 void LoFinance::OnTouchEnded(int, const MthVector2&) { m_HeldWidget = -1; }
 
 void LoFinance::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     OnTabEvent(sender, eventType);
     int tab = -1;
@@ -239,12 +228,6 @@ void LoFinance::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-bool LoFinance::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoFinance::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoFinance::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoFinance::GetDragView() {
     GUIMultiView* table = m_CurrentTab == TAB_SUMMARY ? Table() : nullptr;
     return table != nullptr ? table->GetContentView() : nullptr;
@@ -252,29 +235,15 @@ GUIObject* LoFinance::GetDragView() {
 
 bool LoFinance::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
-void LoFinance::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}
-
 GUIMultiView* LoFinance::Table() const {
     return m_CurrentTab == TAB_SUMMARY ? GUIMultiView::FromObject(m_Widgets[SUMMARY_TABLE]) : nullptr;
 }
 
 GUIText* LoFinance::MakeText(GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
                              int justifyH, int justifyV, const char* shown) const {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer));
+    GUIText* label = screen_text(m_Layer, parent, horz, vert, x, y, size, ink, justifyH);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(size, size);
-    label->SetColorV(ink);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetHorzJustify(justifyH);
     label->SetVertJustify(justifyV);
     label->SetPremultipliedAlpha(true);
     if (shown != nullptr)

@@ -10,8 +10,8 @@
 
 #include "game/core/finance_window_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIObject;
@@ -24,7 +24,7 @@ class GUIGraphViewFinance;
 // gain with a "+" before it.
 void finance_cell_text(char* out, size_t capacity, int32_t value);
 
-class LoFinance : public HudLayout {
+class LoFinance : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 98;
     static constexpr int TAB_SLOT = 10;
@@ -112,18 +112,13 @@ public:
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     // The summary table's scrolling content (raised and made draggable with the window).
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     void SelectTab(int tab) override;
     int GetCurrentTab() override { return m_CurrentTab; }
-    void OnScreenResized() override;
 
     const FinanceWindowRecord* GetData() const { return m_Data; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     float GetHeight() const { return m_Height; }
@@ -195,7 +190,6 @@ private:
     // ---- end of tabs 4 and 5 -----------------------------------------------------------------------
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons' pictures: the record's entries are plain numbers, not pictures a button
     // can read, so the buttons read these (blank) ones of the window's own.

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_FINANCE_CAMPAIGN, HUD_OPEN_WITH_ARG, lo_finance_campaign_create) {
@@ -51,19 +52,10 @@ const LoFinanceCampaign* s_RecordOwner = nullptr;
 DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
 
 GUIText* make_label(int layer, GUIObject* parent, float x, float y, float size, const char* shown, float maxWidth) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, size, HEADING_INK, GUIText::JUSTIFY_LEFT);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    label->SetVertAnchor(GUI_ANCHOR_TOP);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(size, size);
-    label->SetColorV(HEADING_INK);
-    label->SetFont(font());
-    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-    label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetMaxWidth(true, maxWidth);
     label->SetAutoScale(true, 0.3f);
     label->SetPremultipliedAlpha(true);
@@ -129,11 +121,7 @@ LoFinanceCampaign::LoFinanceCampaign(int type) {
             s_RecordOwner = this;
     }
     BuildWidgets();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoFinanceCampaign::~LoFinanceCampaign() {
@@ -342,10 +330,7 @@ void LoFinanceCampaign::Start() {
 }
 
 void LoFinanceCampaign::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     GUIObject* close = m_Frame.m_Close;
     GUIObject* closeHit = m_Frame.m_CloseHit;
@@ -429,18 +414,7 @@ void LoFinanceCampaign::Refresh() {
     ShowValues();
 }
 
-GUIObject* LoFinanceCampaign::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoFinanceCampaign::GetHighlightTarget() { return m_Frame.m_Main; }
-
-bool LoFinanceCampaign::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoFinanceCampaign::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoFinanceCampaign::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}
 
 void LoFinanceCampaign::ReleaseWidgets() {
     // The page hangs from the body; the rest from the shadow and the root.

@@ -8,13 +8,13 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 
 class GUIObject;
 struct MarketingWindowRecord;
 
-class LoFinanceCampaign : public HudLayout {
+class LoFinanceCampaign : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 21;
     static constexpr int TYPE_COUNT = 6;
@@ -47,14 +47,9 @@ public:
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
-    void OnScreenResized() override;
 
     int GetCampaignType() const { return m_Type; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     float GetPageHeight() const { return m_Height; }
     const MarketingWindowRecord* GetData() const { return m_Data; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
@@ -72,7 +67,6 @@ private:
     bool OwnsRecord() const;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     int m_Layer = -1;
     int m_Type = 0;
     float m_BaseWidth = WIDTH;

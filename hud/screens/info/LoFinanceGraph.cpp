@@ -13,6 +13,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoFinance.h"
 
 namespace {
@@ -55,15 +56,9 @@ float ui_scale() {
 }
 
 GUIView* make_tick(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    GUIView* tick = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* tick = screen_view(layer, parent, horz, vert, x, y, w, h, TICK_INK);
     if (tick == nullptr)
         return nullptr;
-    tick->SetParent(parent);
-    tick->SetHorzAnchor(horz);
-    tick->SetVertAnchor(vert);
-    tick->SetPositionXY(x, y);
-    tick->SetSize(w, h);
-    tick->SetColorV(TICK_INK);
     tick->SetCanCollide(false);
     return tick;
 }

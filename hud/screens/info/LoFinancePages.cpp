@@ -22,6 +22,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
@@ -40,23 +42,11 @@ constexpr const char* CATEGORY_KEYS[LoFinance::RESEARCH_CATEGORIES] = {
     "HELP_2080", "HELP_2081", "HELP_2082", "HELP_2083", "HELP_2084", "HELP_2085", "HUD_FINANCE_SCENERY_AND_THEMEING",
 };
 
-DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
-
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float size, const float ink[4],
                    int justify, float maxWidth, const char* shown) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(ink);
-    text->SetFont(font());
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.1f);
     text->SetPremultipliedAlpha(true);
@@ -79,8 +69,6 @@ void copy_field(char (&out)[N], const char (&field)[M]) {
 int entry_count(const DropdownList& list) {
     return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
 }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
 
@@ -319,7 +307,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS) {
         if (sender == level || category > 0)
             g_HudManager->PlayClickSound();
-        if (sender == level && pointer_mode()) {
+        if (sender == level && screen_pointer_mode()) {
             m_HeldWidget = RESEARCH_LEVEL;
             OpenResearchLevelPopup(true);
         }
@@ -329,7 +317,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
         return;
     if (sender == level) {
         g_HudManager->PlayReleaseSoundPanned();
-        if (!pointer_mode()) {
+        if (!screen_pointer_mode()) {
             OpenResearchLevelPopup(false);
         } else {
             if (g_HudLayoutManager != nullptr)

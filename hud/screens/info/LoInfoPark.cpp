@@ -55,12 +55,7 @@ LoInfoPark::LoInfoPark(const Locator& locator, bool placeTop) {
     BuildFrame(placeTop);
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-    }
+    PlaceOpened(true);
 }
 
 LoInfoPark::~LoInfoPark() { ReleaseWidgets(); }
@@ -193,10 +188,7 @@ void LoInfoPark::Refresh() {
 }
 
 void LoInfoPark::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     OnTabEvent(sender, eventType);
     int tab = -1;
@@ -265,10 +257,6 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     ShowTitle();
 }
 
-bool LoInfoPark::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoInfoPark::GetRoot() { return m_Frame.m_Root; }
-
 bool LoInfoPark::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoInfoPark::OnScreenResized() {
@@ -277,5 +265,3 @@ void LoInfoPark::OnScreenResized() {
     if (m_CurrentTab == 0)
         RelayStatusPage();
 }
-
-GUIObject* LoInfoPark::GetHighlightTarget() { return m_Frame.m_Main; }

@@ -8,14 +8,14 @@
 
 #include "game/core/locator_types.h"
 #include "game/core/park_window_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoParkPages.h"
 
 class GUIObject;
 
-class LoInfoPark : public HudLayout {
+class LoInfoPark : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 72;
     static constexpr int FIRST_PAGE_SLOT = 17;
@@ -47,13 +47,10 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     bool OwnsWidget(GUIObject* object) override;
     void SelectTab(int tab) override;
     int GetCurrentTab() override { return m_CurrentTab; }
     void OnScreenResized() override;
-    GUIObject* GetHighlightTarget() override;
     // The status page's preview, and whether a point is on it rather than on its buttons.
     GUIObject* GetMiniView() override;
     bool MiniViewHitTest(const MthVector2& point) override;
@@ -67,7 +64,6 @@ public:
     void ReleaseMiniView() override;
 
     const char* GetName() const { return m_NameBuffer; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     const ParkPageState& GetPageState() const { return m_Page; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
@@ -117,7 +113,6 @@ private:
     bool NoMoney() const;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
     // The game's tab pictures copied to where their pointers are aligned: the park record

@@ -20,6 +20,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
 namespace {
@@ -55,18 +57,10 @@ float ui_scale() {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, CHAR_SIZE, ink, GUIText::JUSTIFY_LEFT);
     if (label == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        label->SetParent(parent);
-    label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    label->SetVertAnchor(GUI_ANCHOR_TOP);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-    label->SetColorV(ink);
-    label->SetFont(font());
-    label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     label->SetVertJustify(vertJustify);
     label->SetPremultipliedAlpha(true);
     return label;
@@ -137,11 +131,6 @@ void set_money(GUIObject* object, int64_t money) {
     char shown[HUD_MONEY_TEXT_BYTES];
     format_money(shown, sizeof shown, money);
     set_text(object, shown);
-}
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
 }
 
 GUIButtonIcon* make_price_button(int layer, GUIObject* parent, float x, float y, float size, int image, int normal,
@@ -274,15 +263,8 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
         x -= step;
         if (x <= -(width - step / 2.0f))
             continue;
-        if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-            label->SetParent(labels);
-            label->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-            label->SetVertAnchor(GUI_ANCHOR_TOP);
-            label->SetPositionXY(x, -2.0f);
-            label->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-            label->SetColorV(LABEL_INK);
-            label->SetFont(font());
-            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, CHAR_SIZE,
+                                         LABEL_INK, GUIText::JUSTIFY_CENTER)) {
             label->SetVertJustify(GUIText::JUSTIFY_TOP);
             label->SetPremultipliedAlpha(true);
             char key[32];
@@ -291,14 +273,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
             ++m_Page.m_GraphLabelCount;
         }
         month = previous_month(month);
-        if (GUIView* tick = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
-            tick->SetParent(labels);
-            tick->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-            tick->SetVertAnchor(GUI_ANCHOR_TOP);
-            tick->SetPositionXY(x, -13.0f);
-            tick->SetSize(1.5f, 4.0f);
-            tick->SetColorV(TICK_INK);
-        }
+        screen_view(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f, TICK_INK);
     }
     m_Page.m_GraphVerticalPad = height / 6.0f;
 }
@@ -504,8 +479,8 @@ void LoInfoPark::UpdatePage() {
         else
             set_money(m_Widgets[PARK_SLOT_PRICE_VALUE], park->m_EntranceFee);
         const bool adjustable = park->m_EntranceFee != 0 || park->m_FeeMinimum != 0 || park->m_FeeMaximum != 0;
-        show(m_Widgets[PARK_SLOT_PRICE_MINUS], adjustable);
-        show(m_Widgets[PARK_SLOT_PRICE_PLUS], adjustable);
+        screen_show(m_Widgets[PARK_SLOT_PRICE_MINUS], adjustable);
+        screen_show(m_Widgets[PARK_SLOT_PRICE_PLUS], adjustable);
         set_number(row[1], park->m_TotalAdmissions, true);
         set_money(row[3], park->m_AdmissionIncome);
         break;
@@ -526,7 +501,7 @@ void LoInfoPark::UpdatePage() {
         const DataTexture* sheet = ui_sheet();
         for (int k = 0; k < PARK_AWARD_ROWS; ++k) {
             set_text(m_Widgets[PARK_SLOT_AWARD_TEXT + k], "");
-            show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
+            screen_show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
         }
         const int rows = park_award_rows(park->m_AwardCount);
         if (rows == 0) {

@@ -18,6 +18,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
 namespace {
@@ -105,7 +106,7 @@ void LoInfoPark::BuildStatusPage() {
     const float w = m_Width - 4.0f;
 
     if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
+        screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
         object->SetColorV(NO_TINT);
         object->SetCanCollide(true);
         m_Widgets[SLOT_PREVIEW] = object;
@@ -139,17 +140,8 @@ void LoInfoPark::BuildStatusPage() {
 
     m_Widgets[SLOT_STRIP] =
         info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
-    if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-        if (body != nullptr)
-            status->SetParent(body);
-        status->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        status->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-        status->SetPositionXY(-10.0f, 14.0f);
-        status->SetCharSize(0.6f, 0.6f);
-        status->SetColorV(TEXT_INK);
-        status->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 14.0f, 0.6f,
+                                      TEXT_INK, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 26.0f);
         status->SetCanCollide(true);
         m_Widgets[SLOT_TEXT] = status;

@@ -114,16 +114,11 @@ LoInfoRide::LoInfoRide(const Locator& locator, bool picked) {
     BuildFrame(picked ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_LEFT);
     BuildTab();
     UpdateTabButtons();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        if (picked) {
-            g_HudTemplates->ClampDragLayoutX(m_Frame);
-            PlaceAtFreeSpot();
-            g_HudTemplates->ClampDragLayoutY(m_Frame);
-            g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-        } else {
-            g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
-            PlaceAtFreeSpot();
-        }
+    if (picked) {
+        PlaceOpened(true);
+    } else if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
+        g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
+        PlaceAtFreeSpot();
     }
 }
 
@@ -367,12 +362,7 @@ void LoInfoRide::ShowTab(int tab) {
 void LoInfoRide::ReleaseWidgets() {
     ClearTab();
     // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;
-    m_Frame = DragLayoutParts{};
-    m_Tabs.Forget();
+    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- Per frame and refresh --------------------------------------------------------------------------
@@ -406,10 +396,7 @@ void LoInfoRide::Refresh() {
 // ---- Events -------------------------------------------------------------------------------------------
 
 void LoInfoRide::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     OnTabEvent(sender, eventType);
     // A tab handler may have closed the window (demolition): the record is not read again.
@@ -585,8 +572,6 @@ void LoInfoRide::OpenRiderWindow(const Locator& pick) {
 
 // ---- Hit tests and views ------------------------------------------------------------------------
 
-bool LoInfoRide::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoInfoRide::MiniViewHitTest(const MthVector2& point) {
     if (m_CurrentTab != RIDE_TAB_MAIN || m_Widgets[MAIN_VIEW] == nullptr ||
         !hud_widget_covers(m_Widgets[MAIN_VIEW], point))
@@ -596,10 +581,6 @@ bool LoInfoRide::MiniViewHitTest(const MthVector2& point) {
             return false;
     return true;
 }
-
-GUIObject* LoInfoRide::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoRide::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoRide::GetMiniView() { return m_CurrentTab == RIDE_TAB_MAIN ? m_Widgets[MAIN_VIEW] : nullptr; }
 

@@ -20,15 +20,15 @@
 #include "game/core/locator_types.h"
 #include "game/rides/ride_window_data_types.h"
 #include "game/rides/ride_window_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIMiniView;
 class GUIObject;
 
-class LoInfoRide : public HudLayout {
+class LoInfoRide : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 216;
     static constexpr int FRAME_SLOTS = 10;
@@ -134,10 +134,7 @@ public:
     bool Update(float dt) override;
     // A game window update for this ride: refilled; a freed ride closes the window at once.
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
     bool MiniViewHitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetMiniView() override;
     bool OwnsWidget(GUIObject* object) override;
     // The layout's tab slot is the ride window's train: what the HUD's "open the ride's window
@@ -173,7 +170,6 @@ public:
     const RideWindowData& Data() const { return m_Info.m_Ride; }
     const Locator& GetLocator() const { return m_Locator; }
     const char* GetTitle() const { return m_TitleBuffer; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     float GetWindowWidth() const { return m_Width; }
@@ -593,6 +589,13 @@ public:
     bool OnSpinnerEvent(GUIObject* sender, int eventType, int firstSlot, const ValueRange& spinner, int valueId);
     // The switch's shown state sent as bool `boolId`, the refusal shown, the tab refreshed.
     bool SendSwitch(GUIObject* sender, int boolId);
+    // A switch's events: the press clicks, the release sends the switch as bool `boolId`. True
+    // when the sender is the switch in `switchSlot`.
+    bool OnSwitchEvent(GUIObject* sender, int eventType, int switchSlot, int boolId);
+    // A list's answer (HandleListAnswer) taken: the tab built anew when its rows depend on the
+    // list (`rebuild`), else updated. True when the sender was the list's answer.
+    bool TakeListAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int menuId,
+                        const DropdownList& list, bool rebuild);
     // The mechanic fixing the ride (or the nearest free one): its window raised or opened; the
     // game's text as a warning when there is none.
     void CallMechanic();
@@ -616,7 +619,6 @@ private:
     int64_t FollowTarget();
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
     InfoHoldRepeat m_Hold;

@@ -24,6 +24,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -127,29 +129,14 @@ GUISimpleMiniView* make_preview(int layer, GUIObject* parent, float x, float y, 
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int vert) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, scale, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vert);
     text->SetPremultipliedAlpha(true);
     return text;
 }
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
-}
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 // The controls under the scheme rows, which the paint hint replaces.
 constexpr int LOWER_SLOTS[] = {
@@ -312,7 +299,7 @@ void LoInfoRide::RefreshColoursTab() {
     // Paint mode keeps the lower rows hidden.
     if (m_PaintMode)
         for (int slot : LOWER_SLOTS)
-            show(GetWidget(slot), false);
+            screen_show(GetWidget(slot), false);
 }
 
 // ---- Colours: paint mode ------------------------------------------------------------------------------
@@ -320,19 +307,19 @@ void LoInfoRide::RefreshColoursTab() {
 void LoInfoRide::SetPaintMode(bool on) {
     m_PaintMode = on;
     m_PaintTapArmed = false;
-    show(GetWidget(CL_PAINT_HINT), on);
+    screen_show(GetWidget(CL_PAINT_HINT), on);
     if (GUIButtonIcon* paint = GUIButtonIcon::FromObject(GetWidget(CL_PAINT)))
         paint->SetToggleState(!on);
     if (on) {
         for (int slot : LOWER_SLOTS)
-            show(GetWidget(slot), false);
+            screen_show(GetWidget(slot), false);
         // Every other window (and tool) leaves its own paint mode.
         if (g_HudEventManager != nullptr)
             g_HudEventManager->PushEvent(HUD_EVENT_PAINT_MODE, SubjectName(PAINT_EVENT), "");
         return;
     }
     for (int slot : LOWER_SLOTS)
-        show(GetWidget(slot), true);
+        screen_show(GetWidget(slot), true);
     // The swatches of unused colours hide again.
     RefreshColoursTab();
 }
@@ -352,7 +339,7 @@ void LoInfoRide::PaintAt(const MthVector2& at) {
 void LoInfoRide::OnColoursTouchBegan(const MthVector2& at) {
     if (!m_PaintMode || !AcceptsInput())
         return;
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         PaintAt(at);
         return;
     }
@@ -364,7 +351,7 @@ void LoInfoRide::OnColoursTouchBegan(const MthVector2& at) {
 void LoInfoRide::OnColoursTouchMoved(const MthVector2& to) {
     if (!m_PaintMode || !AcceptsInput() || g_HudManager == nullptr)
         return;
-    if (pointer_mode())
+    if (screen_pointer_mode())
         PaintAt(to);
     else if (m_PaintTapArmed && g_HudManager->IsBeyondDragThreshold(m_PaintTapAt, to))
         m_PaintTapArmed = false;
@@ -373,7 +360,7 @@ void LoInfoRide::OnColoursTouchMoved(const MthVector2& to) {
 void LoInfoRide::OnColoursTouchEnded(const MthVector2& at) {
     const bool tap = m_PaintTapArmed;
     m_PaintTapArmed = false;
-    if (tap && m_PaintMode && AcceptsInput() && !pointer_mode())
+    if (tap && m_PaintMode && AcceptsInput() && !screen_pointer_mode())
         PaintAt(at);
 }
 
@@ -383,7 +370,7 @@ bool LoInfoRide::HandleSwatchButton(GUIObject* sender, int eventType, int slot, 
                                     uint8_t colour) {
     if (sender == nullptr || sender != GetWidget(slot) || g_HudManager == nullptr)
         return false;
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     const int current = colour < PALETTE_COLOURS ? colour : -1;
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
@@ -439,7 +426,7 @@ int LoInfoRide::HandleSwatchAnswer(GUIObject* sender, int eventType, int slot, c
 void LoInfoRide::TickColoursTab(float dt) {
     if (g_GameSession != nullptr)
         g_GameSession->RenderRideVehiclePreview(&m_Info, PREVIEW_TAB, dt);
-    if (!pointer_mode() || g_HudManager == nullptr)
+    if (!screen_pointer_mode() || g_HudManager == nullptr)
         return;
     // The swatch whose selector is open shows pressed.
     if (m_SelectorOwner >= 0 && g_HudLayoutManager != nullptr &&

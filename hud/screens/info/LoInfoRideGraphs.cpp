@@ -23,6 +23,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -83,19 +84,9 @@ GUIGraphView* graph_of(GUIObject* object) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
                    int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, size, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     return text;
 }
@@ -155,8 +146,8 @@ void LoInfoRide::BuildGraphsTab() {
         content->SetColorV(BLACK);
 
     if (GUIGraphView* graph = graph_of(lo_box_spawn(GUITYPE_GRAPH_VIEW, m_Layer))) {
-        info_place(graph, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_GraphContentWidth / 2.0f,
-                   -m_GraphContentHeight / 2.0f, m_GraphContentWidth, m_GraphContentHeight);
+        screen_place(graph, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_GraphContentWidth / 2.0f,
+                     -m_GraphContentHeight / 2.0f, m_GraphContentWidth, m_GraphContentHeight);
         graph->SetColorV(GRAPH_BACK);
         graph->SetCanCollide(true);
         graph->SetMeasurement(d.m_MeasurementAvailable ? d.m_Measurement : nullptr);

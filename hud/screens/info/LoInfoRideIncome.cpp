@@ -21,6 +21,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -50,11 +51,6 @@ constexpr int TEXT_BYTES = 128;
 void set_text(GUIObject* object, const char* shown) {
     if (GUIText* text = GUIText::FromObject(object))
         text->SetText(shown);
-}
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
 }
 
 // "%d" with thousands separators.
@@ -106,8 +102,8 @@ void LoInfoRide::BuildLabelRow(GUIObject* parent, int firstSlot, const char* cap
 void LoInfoRide::ShowLabelRow(int firstSlot, bool shown, const char* value) {
     if (firstSlot < TAB_SLOT || firstSlot + LABEL_ROW_SLOTS > WIDGET_SLOTS)
         return;
-    show(GetWidget(firstSlot + LABEL_ROW_CAPTION), shown);
-    show(GetWidget(firstSlot + LABEL_ROW_VALUE), shown);
+    screen_show(GetWidget(firstSlot + LABEL_ROW_CAPTION), shown);
+    screen_show(GetWidget(firstSlot + LABEL_ROW_VALUE), shown);
     if (shown)
         set_text(GetWidget(firstSlot + LABEL_ROW_VALUE), value != nullptr ? value : "");
 }
@@ -229,24 +225,9 @@ void LoInfoRide::OnIncomeTabEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr)
         return;
     RideWindowData& d = m_Info.m_Ride;
-    const struct {
-        int m_Slot;
-        int m_Bool;
-    } switches[] = {
-        {IN_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SAME_PRICE},
-        {IN_SECOND_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SECOND_SAME_PRICE},
-    };
-    for (const auto& s : switches) {
-        if (sender != GetWidget(s.m_Slot))
-            continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
-            SendSwitch(sender, s.m_Bool);
-        }
+    if (OnSwitchEvent(sender, eventType, IN_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SAME_PRICE) ||
+        OnSwitchEvent(sender, eventType, IN_SECOND_SAME_PRICE + SWITCH_ROW_SWITCH, BOOL_SECOND_SAME_PRICE))
         return;
-    }
     if (OnSpinnerEvent(sender, eventType, IN_PRICE, d.m_Price, VALUE_PRICE))
         return;
     OnSpinnerEvent(sender, eventType, IN_SECOND_PRICE, d.m_SecondaryPrice, VALUE_SECOND_PRICE);

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -139,17 +140,8 @@ void LoInfoRide::BuildMainTab() {
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, FRAME_DEMOLISH);
     m_Widgets[MAIN_STATUS_BAR] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w,
                                                 STATUS_BAR_HEIGHT, STRIP_INK);
-    if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-        if (body != nullptr)
-            status->SetParent(body);
-        status->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        status->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-        status->SetPositionXY(-10.0f, 12.0f);
-        status->SetCharSize(0.6f, 0.6f);
-        status->SetColorV(TEXT_INK);
-        status->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 12.0f, 0.6f,
+                                      TEXT_INK, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 30.0f);
         status->SetCanCollide(true);
         m_Widgets[MAIN_STATUS_TEXT] = status;
@@ -194,7 +186,7 @@ void LoInfoRide::BuildMainView() {
     GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer);
     if (object == nullptr)
         return;
-    info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
+    screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
     object->SetColorV(NO_TINT);
     object->SetCanCollide(true);
     m_Widgets[MAIN_VIEW] = object;
@@ -626,18 +618,8 @@ void LoInfoRide::OnDemolishConfirmed() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return;
     EndOwnConstruction();
-    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
-    if (result.m_Code < 0) {
-        char message[512] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
-        g_HudManager->ShowDialog(message);
+    if (!info_destroy_located(m_Locator))
         return;
-    }
-    int32_t x = 0, y = 0, z = 0;
-    if (GameInterface* game = g_GameSession->GetGameInterface())
-        game->GetLastCommandPosition(&x, &y, &z);
-    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
     const bool focused = g_HudManager->GetFocusKind() == LOCATOR_KIND_RIDE &&
                          g_HudManager->GetFocusId() == int(m_Info.m_Ride.m_RideIndex);
     // Nothing reads the record after this.

@@ -18,6 +18,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -43,19 +44,9 @@ constexpr float BAR_BACK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float ink[4],
                    int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, scale, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     return text;
 }
@@ -165,14 +156,9 @@ void LoInfoRide::BuildMaintenanceTab() {
             if (call == nullptr)
                 lo_box_destroy(object);
             Slot(MT_CALL_MECHANIC) = call;
-            if (GUIView* image = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
-                if (call != nullptr)
-                    image->SetParent(call);
-                image->SetHorzAnchor(GUI_ANCHOR_CENTER);
-                image->SetVertAnchor(GUI_ANCHOR_CENTER);
+            if (GUIView* image = screen_view(m_Layer, call, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, CALL_SIZE,
+                                             CALL_SIZE, nullptr)) {
                 image->SetTexture(hud_ui_item(HUD_ITEM_UI), CALL_IMAGE, false, true);
-                image->SetSize(CALL_SIZE, CALL_SIZE);
-                image->SetPositionXY(0.0f, 0.0f);
                 Slot(MT_MECHANIC_IMAGE) = image;
             }
         }

@@ -186,40 +186,14 @@ void LoInfoRide::OnOperatingTabEvent(GUIObject* sender, int eventType) {
     if (HandleListButton(sender, eventType, OP_MODE_LIST, MODE_PREFIX, d.m_Modes) ||
         HandleListButton(sender, eventType, OP_WAIT_FOR_LIST, LOAD_PREFIX, d.m_LoadLevels))
         return;
-    const int mode = HandleListAnswer(sender, eventType, OP_MODE_LIST, MODE_PREFIX, MENU_MODE, d.m_Modes);
-    if (mode != -1) {
-        // The rows depend on the mode.
-        if (mode >= 0 && !IsFinished()) {
-            ClearTab();
-            BuildTab();
-        }
+    // The rows depend on the mode.
+    if (TakeListAnswer(sender, eventType, OP_MODE_LIST, MODE_PREFIX, MENU_MODE, d.m_Modes, true) ||
+        TakeListAnswer(sender, eventType, OP_WAIT_FOR_LIST, LOAD_PREFIX, MENU_LOAD, d.m_LoadLevels, false))
         return;
-    }
-    const int load = HandleListAnswer(sender, eventType, OP_WAIT_FOR_LIST, LOAD_PREFIX, MENU_LOAD, d.m_LoadLevels);
-    if (load != -1) {
-        if (load >= 0 && !IsFinished())
-            UpdateTab();
+    if (OnSwitchEvent(sender, eventType, OP_WAIT_FOR + SWITCH_ROW_SWITCH, BOOL_WAIT_FOR) ||
+        OnSwitchEvent(sender, eventType, OP_LEAVE + SWITCH_ROW_SWITCH, BOOL_LEAVE) ||
+        OnSwitchEvent(sender, eventType, OP_SYNC + SWITCH_ROW_SWITCH, BOOL_SYNC))
         return;
-    }
-    const struct {
-        int m_Slot;
-        int m_Bool;
-    } switches[] = {
-        {OP_WAIT_FOR + SWITCH_ROW_SWITCH, BOOL_WAIT_FOR},
-        {OP_LEAVE + SWITCH_ROW_SWITCH, BOOL_LEAVE},
-        {OP_SYNC + SWITCH_ROW_SWITCH, BOOL_SYNC},
-    };
-    for (const auto& s : switches) {
-        if (sender != GetWidget(s.m_Slot))
-            continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
-            SendSwitch(sender, s.m_Bool);
-        }
-        return;
-    }
     if (OnSpinnerEvent(sender, eventType, OP_MODE_VALUE, d.m_ModeSetting, VALUE_MODE) ||
         OnSpinnerEvent(sender, eventType, OP_CIRCUITS, d.m_Circuits, VALUE_CIRCUITS) ||
         OnSpinnerEvent(sender, eventType, OP_LIFT_SPEED, d.m_LiftSpeed, VALUE_LIFT) ||

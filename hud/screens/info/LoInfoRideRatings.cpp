@@ -19,6 +19,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -135,8 +136,8 @@ void LoInfoRide::BuildRatingsTab() {
     if (branded(d)) {
         if (GUITallpineView* badge = GUITallpineView::FromObject(lo_box_spawn(GUITYPE_TALLPINE_VIEW, m_Layer))) {
             badge->SetDrawEnabled(true);
-            info_place(badge, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f - BADGE_WIDTH / 2.0f,
-                       -2.0f - BADGE_HEIGHT / 2.0f, BADGE_WIDTH, BADGE_HEIGHT);
+            screen_place(badge, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f - BADGE_WIDTH / 2.0f,
+                         -2.0f - BADGE_HEIGHT / 2.0f, BADGE_WIDTH, BADGE_HEIGHT);
             Slot(RT_BADGE) = badge;
         }
     }
@@ -303,16 +304,8 @@ void LoInfoRide::PressSaveDesign() {
 void LoInfoRide::BuildScenerySelectPage() {
     m_ScenerySelectPage = true;
     GUIObject* body = GetBody();
-    if (GUIText* title = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-        title->SetParent(body);
-        title->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        title->SetVertAnchor(GUI_ANCHOR_TOP);
-        title->SetPositionXY(0.0f, -12.0f);
-        title->SetCharSize(ROW_CHAR_SIZE, ROW_CHAR_SIZE);
-        title->SetColorV(LINE_INK);
-        title->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        title->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        title->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    if (GUIText* title = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -12.0f, ROW_CHAR_SIZE,
+                                     LINE_INK, GUIText::JUSTIFY_CENTER)) {
         title->SetMaxWidth(true, 224.0f);
         title->SetMaxHeight(true, 24.0f);
         title->SetAutoScale(true, 0.3f);

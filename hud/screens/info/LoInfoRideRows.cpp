@@ -15,6 +15,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -27,19 +29,10 @@ constexpr float SWITCH_SIZE = 16.0f;
 constexpr int TEXT_BYTES = 128;
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT,
+                                GUI_ANCHOR_TOP, x, y, scale, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetPremultipliedAlpha(true);
     return text;
 }
@@ -75,11 +68,6 @@ GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float
 void set_text(GUIObject* object, const char* shown) {
     if (GUIText* text = GUIText::FromObject(object))
         text->SetText(shown);
-}
-
-void show(GUIObject* object, bool on) {
-    if (object != nullptr)
-        object->SetCanDraw(on);
 }
 
 void rename(GUIObject* object, const char* name) {
@@ -184,7 +172,7 @@ void LoInfoRide::UpdateSpinnerRow(int firstSlot, const char* label, int format, 
         return;
     const bool shown = (m_Info.m_Ride.m_OptionMask & bit) != 0;
     for (int i = 0; i < SPINNER_ROW_SLOTS; ++i)
-        show(GetWidget(firstSlot + i), shown);
+        screen_show(GetWidget(firstSlot + i), shown);
     if (!shown)
         return;
     set_text(GetWidget(firstSlot + ROW_LABEL), label != nullptr ? label : "");
@@ -192,8 +180,8 @@ void LoInfoRide::UpdateSpinnerRow(int firstSlot, const char* label, int format, 
     FormatSpinnerValue(format, spinner.m_Current, value, sizeof value);
     set_text(GetWidget(firstSlot + ROW_VALUE), value);
     const bool adjustable = spinner.m_Flag == 0;
-    show(GetWidget(firstSlot + ROW_MINUS), adjustable);
-    show(GetWidget(firstSlot + ROW_PLUS), adjustable);
+    screen_show(GetWidget(firstSlot + ROW_MINUS), adjustable);
+    screen_show(GetWidget(firstSlot + ROW_PLUS), adjustable);
     if (name != nullptr) {
         rename(GetWidget(firstSlot + ROW_MINUS), name);
         rename(GetWidget(firstSlot + ROW_PLUS), name);
@@ -204,8 +192,8 @@ void LoInfoRide::UpdateSwitchRow(int firstSlot, const char* label, bool on, uint
     if (firstSlot < TAB_SLOT || firstSlot + SWITCH_ROW_SLOTS > WIDGET_SLOTS)
         return;
     const bool shown = (m_Info.m_Ride.m_OptionMask & bit) != 0;
-    show(GetWidget(firstSlot + SWITCH_ROW_SWITCH), shown);
-    show(GetWidget(firstSlot + SWITCH_ROW_LABEL), shown);
+    screen_show(GetWidget(firstSlot + SWITCH_ROW_SWITCH), shown);
+    screen_show(GetWidget(firstSlot + SWITCH_ROW_LABEL), shown);
     if (!shown)
         return;
     set_text(GetWidget(firstSlot + SWITCH_ROW_LABEL), label != nullptr ? label : "");
@@ -278,14 +266,7 @@ bool LoInfoRide::OnSwitchSpinnerEvent(GUIObject* sender, int eventType, int firs
     if (sender != toggle)
         return OnSpinnerEvent(sender, eventType, firstSlot, spinner, valueId);
     // The switch has nothing to repeat: every activation sends the state it now shows.
-    if (g_HudManager == nullptr)
-        return true;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        g_HudManager->PlayReleaseSoundPanned();
-        SendSwitch(sender, boolId);
-    }
+    OnSwitchEvent(sender, eventType, firstSlot + ROW_SWITCH, boolId);
     return true;
 }
 
@@ -317,4 +298,32 @@ void LoInfoRide::SetRowSwitch(int slot, bool on, uint32_t bit) {
     button->SetCanDraw(shown);
     if (shown)
         button->SetToggleState(on);
+}
+
+bool LoInfoRide::OnSwitchEvent(GUIObject* sender, int eventType, int switchSlot, int boolId) {
+    if (sender == nullptr || sender != GetWidget(switchSlot) || g_HudManager == nullptr)
+        return false;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+    } else if (eventType == GUI_EVENT_RELEASE) {
+        g_HudManager->PlayReleaseSoundPanned();
+        SendSwitch(sender, boolId);
+    }
+    return true;
+}
+
+bool LoInfoRide::TakeListAnswer(GUIObject* sender, int eventType, int slot, const char* prefixFormat, int menuId,
+                                const DropdownList& list, bool rebuild) {
+    const int answer = HandleListAnswer(sender, eventType, slot, prefixFormat, menuId, list);
+    if (answer == -1)
+        return false;
+    if (answer >= 0 && !IsFinished()) {
+        if (rebuild) {
+            ClearTab();
+            BuildTab();
+        } else {
+            UpdateTab();
+        }
+    }
+    return true;
 }

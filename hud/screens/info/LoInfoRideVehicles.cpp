@@ -16,6 +16,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -46,18 +48,10 @@ int entry_count(const DropdownList& list) {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text =
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, TEXT_SCALE, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(TEXT_SCALE, TEXT_SCALE);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vertJustify);
     text->SetPremultipliedAlpha(true);
     return text;
@@ -75,11 +69,6 @@ GUIButtonBar* make_list_button(int layer, GUIObject* parent, const char* name, f
     if (button == nullptr)
         lo_box_destroy(object);
     return button;
-}
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
 }
 
 }  // namespace
@@ -176,19 +165,19 @@ void LoInfoRide::RefreshVehiclesTab() {
     const RideWindowData& d = m_Info.m_Ride;
     SetEntryButtonText(VH_TYPE_LIST, d.m_VehicleObjects);
     if (entry_count(d.m_VehicleObjects) > 0)
-        set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
+        screen_set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
     // A drag-select pop-up tints its owner's label; it comes back once the pop-up is gone.
     if (g_HudLayoutManager != nullptr && !g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)) {
         GUIButtonBar* type = GUIButtonBar::FromObject(GetWidget(VH_TYPE_LIST));
         if (type != nullptr && type->GetLabel() != nullptr)
             type->GetLabel()->SetColorV(LABEL_INK);
     }
-    set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
+    screen_set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
     for (int i = 0; i < 3; ++i) {
         char value[32] = "";
         if (d.m_RatingFactors[i] != 0)
             std::snprintf(value, sizeof value, "%s%d%%", "+", int(d.m_RatingFactors[i]));
-        set_text(GetWidget(VH_FACTOR_VALUE + i), value);
+        screen_set_text(GetWidget(VH_FACTOR_VALUE + i), value);
     }
     if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(GetWidget(VH_STRIP)))
         strip->SetDrawViewIndex(d.m_PreviewViewId);
@@ -204,24 +193,10 @@ void LoInfoRide::OnVehiclesTabEvent(GUIObject* sender, int eventType) {
         HandleListButton(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, d.m_Trains) ||
         HandleListButton(sender, eventType, VH_CARS_LIST, CARS_PREFIX, d.m_Cars))
         return;
-    const int type = HandleListAnswer(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, MENU_TYPE, d.m_VehicleObjects);
-    if (type != -1) {
-        // The description and the factor rows belong to the type.
-        if (type >= 0 && !IsFinished()) {
-            ClearTab();
-            BuildTab();
-        }
-        return;
-    }
-    const int trains = HandleListAnswer(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, MENU_TRAINS, d.m_Trains);
-    if (trains != -1) {
-        if (trains >= 0 && !IsFinished())
-            UpdateTab();
-        return;
-    }
-    const int cars = HandleListAnswer(sender, eventType, VH_CARS_LIST, CARS_PREFIX, MENU_CARS, d.m_Cars);
-    if (cars >= 0 && !IsFinished())
-        UpdateTab();
+    // The description and the factor rows belong to the type.
+    if (!TakeListAnswer(sender, eventType, VH_TYPE_LIST, TYPE_PREFIX, MENU_TYPE, d.m_VehicleObjects, true) &&
+        !TakeListAnswer(sender, eventType, VH_TRAINS_LIST, TRAINS_PREFIX, MENU_TRAINS, d.m_Trains, false))
+        TakeListAnswer(sender, eventType, VH_CARS_LIST, CARS_PREFIX, MENU_CARS, d.m_Cars, false);
 }
 
 void LoInfoRide::OnVehiclesNotify(int, const char*, const char*) {}

@@ -29,6 +29,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 // The layout table reads a registration from one line.
 // clang-format off
@@ -70,11 +72,6 @@ GUIButtonIcon* button_of(GUIObject* object) {
                                                                            : nullptr;
 }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
-}
-
 }  // namespace
 
 LoInfoStaff* LoInfoStaff::Create(const Locator& picked) {
@@ -107,12 +104,7 @@ LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY,
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-    }
+    PlaceOpened(true);
     if (resumeHold)
         m_View.ResumeHold();
     if (m_CurrentTab == TAB_PATROL)
@@ -271,10 +263,7 @@ void LoInfoStaff::Refresh() {
 }
 
 void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     // The sack answer names this window's subject; it is heard on every page.
     if (eventType == GUI_EVENT_RELEASE && info_is_own_name(sender->GetId(), SACK_YES, GetSubject())) {
@@ -368,16 +357,10 @@ void LoInfoStaff::OnTouchEnded(int, const MthVector2& at) {
     RefreshPatrol();
 }
 
-bool LoInfoStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoInfoStaff::MiniViewHitTest(const MthVector2& point) {
     return m_CurrentTab == TAB_PATROL &&
            m_View.MiniViewHitTest(point, {m_Widgets[PATROL_BUTTON], m_Widgets[PATROL_SACK]});
 }
-
-GUIObject* LoInfoStaff::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoStaff::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoStaff::GetMiniView() {
     return m_CurrentTab == TAB_PATROL ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;
@@ -479,16 +462,8 @@ void LoInfoStaff::BuildPatrol() {
     if (GUIView* bar = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
                                       STRIP_HEIGHT, STRIP_INK)) {
         m_Widgets[PATROL_STATUS_BAR] = bar;
-        if (GUIText* status = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-            status->SetParent(bar);
-            status->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            status->SetVertAnchor(GUI_ANCHOR_CENTER);
-            status->SetPositionXY(0.0f, 0.0f);
-            status->SetCharSize(STATUS_SCALE, STATUS_SCALE);
-            status->SetColorV(STATUS_INK);
-            status->SetFont(hud_ui_item(HUD_ITEM_FONT));
-            status->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-            status->SetVertJustify(GUIText::JUSTIFY_CENTER);
+        if (GUIText* status = screen_text(m_Layer, bar, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, STATUS_SCALE,
+                                          STATUS_INK, GUIText::JUSTIFY_CENTER)) {
             status->SetCanCollide(true);
             m_Widgets[PATROL_STATUS] = status;
         }
@@ -613,18 +588,7 @@ void LoInfoStaff::Sack() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return;
     m_View.ClearLocateToggle();
-    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
-    if (result.m_Code < 0) {
-        char message[512] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
-        g_HudManager->ShowDialog(message);
-        return;
-    }
-    int32_t x = 0, y = 0, z = 0;
-    if (GameInterface* game = g_GameSession->GetGameInterface())
-        game->GetLastCommandPosition(&x, &y, &z);
-    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+    info_destroy_located(m_Locator);
 }
 
 // ---- The orders page ------------------------------------------------------------------------------
@@ -723,16 +687,8 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
         icon->SetCanCollide(false);
         m_Widgets[slot + 1] = icon;
     }
-    if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-        label->SetParent(body);
-        label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        label->SetVertAnchor(GUI_ANCHOR_TOP);
-        label->SetPositionXY(34.0f, y);
-        label->SetCharSize(ORDER_LABEL_SCALE, ORDER_LABEL_SCALE);
-        label->SetColorV(ORDER_INK);
-        label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-        label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-        label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, ORDER_LABEL_SCALE,
+                                     ORDER_INK, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
         label->SetAutoScale(true, 0.3f);
         label->SetText(hud_text(key));
@@ -884,7 +840,7 @@ void LoInfoStaff::RefreshStatistics() {
         char money[64];
         format_money(money, sizeof money, int64_t(uint16_t(person.m_Wage)));
         std::snprintf(shown, sizeof shown, "%s %s", money, hud_text("HUD_PER_MONTH"));
-        set_text(value(STAT_WAGE), shown);
+        screen_set_text(value(STAT_WAGE), shown);
     }
     char key[48];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(person.m_HireMonth));
@@ -895,12 +851,12 @@ void LoInfoStaff::RefreshStatistics() {
         std::snprintf(shown, sizeof shown, "%s, %s", month, hud_text("HUD_RIDE_THIS_YEAR"));
     else
         std::snprintf(shown, sizeof shown, "%s, %s %d", month, hud_text("HUD_DATE_YEAR"), int(year) + 1);
-    set_text(value(STAT_EMPLOYED), shown);
+    screen_set_text(value(STAT_EMPLOYED), shown);
     auto count = [&](int row, int16_t number) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%d", int(uint16_t(number)));
         group_thousands(digits, shown, sizeof shown);
-        set_text(value(row), shown);
+        screen_set_text(value(row), shown);
     };
     for (int i = 0; i < 4; ++i)
         count(STAT_LAWNS + i, person.m_HandymanCounts[i]);

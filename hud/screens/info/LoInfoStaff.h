@@ -10,15 +10,15 @@
 
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/PersonView.h"
 
 class GUIObject;
 
-class LoInfoStaff : public HudLayout {
+class LoInfoStaff : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 67;
     static constexpr int TAB_SLOT = 10;
@@ -75,10 +75,7 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
     bool MiniViewHitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetMiniView() override;
     bool OwnsWidget(GUIObject* object) override;
     void OnBroughtToFront() override;
@@ -93,7 +90,6 @@ public:
     void ReleaseMiniView() override { m_View.ReleaseViews(); }
 
     const char* GetName() const { return m_Name; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     const Locator& GetLocator() const { return m_Locator; }
     const PersonWindowRecord& Data() const { return m_Info.m_Person; }
@@ -146,7 +142,6 @@ private:
     void RefreshStatistics();
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoTitleTap m_TitleTap;
     // The tab buttons read whole picture records: the record's previews are object records of

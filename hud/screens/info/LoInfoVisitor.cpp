@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 // A pick opens at the pointer; a reference from the ride window (a set first argument) beside
 // the pointer's half of the screen; any other reference at the pointer.
@@ -99,12 +100,7 @@ LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t wor
     BuildFrame(placement);
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-        g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-    }
+    PlaceOpened(true);
     // A guest left hanging off the map (its holder gone) is held again.
     m_View.ResumeHold();
     if (m_CurrentTab == VISITOR_TAB_OVERVIEW)
@@ -285,10 +281,7 @@ void LoInfoVisitor::Refresh() {
 }
 
 void LoInfoVisitor::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (m_CurrentTab == VISITOR_TAB_OVERVIEW) {
         if (OnOverviewEvent(sender, eventType))
@@ -368,15 +361,9 @@ void LoInfoVisitor::OnTouchEnded(int, const MthVector2& at) {
     }
 }
 
-bool LoInfoVisitor::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
 bool LoInfoVisitor::MiniViewHitTest(const MthVector2& point) {
     return m_CurrentTab == VISITOR_TAB_OVERVIEW && m_View.MiniViewHitTest(point, {m_Widgets[OVERVIEW_TRACKING]});
 }
-
-GUIObject* LoInfoVisitor::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoVisitor::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoVisitor::GetMiniView() {
     return m_CurrentTab == VISITOR_TAB_OVERVIEW ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;
@@ -417,33 +404,14 @@ constexpr float THOUGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                    const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    if (parent != nullptr)
-        view->SetParent(parent);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
-    view->SetColorV(colour);
-    return view;
+    return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
 }
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float scale, const float colour[4], int font) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, 0.0f, 0.0f, scale, colour,
+                                horz == GUI_ANCHOR_LEFT ? GUIText::JUSTIFY_LEFT : GUIText::JUSTIFY_CENTER, font);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(0.0f, 0.0f);
-    text->SetCharSize(scale, scale);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(font));
-    text->SetHorzJustify(horz == GUI_ANCHOR_LEFT ? GUIText::JUSTIFY_LEFT : GUIText::JUSTIFY_CENTER);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     return text;
 }
 

@@ -9,15 +9,15 @@
 
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoVisitorPages.h"
 #include "hud/screens/info/PersonView.h"
 
 class GUIObject;
 
-class LoInfoVisitor : public HudLayout {
+class LoInfoVisitor : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = VISITOR_WIDGET_SLOTS;
     static constexpr int TAB_SLOT = VISITOR_TAB_SLOT;
@@ -55,10 +55,7 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
     bool MiniViewHitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetMiniView() override;
     bool OwnsWidget(GUIObject* object) override;
     void SelectTab(int tab) override;
@@ -72,7 +69,6 @@ public:
     void ReleaseMiniView() override { m_View.ReleaseViews(); }
 
     const char* GetName() const { return m_Name; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     // The picture record tab button i draws.
     const SpritePreviewRecord* GetTabPicture(int i) const {
@@ -113,7 +109,6 @@ private:
     void RelayOverview();
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The buttons read whole picture records: made from the person record's tab previews.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};

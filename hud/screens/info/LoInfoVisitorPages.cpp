@@ -28,6 +28,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
@@ -95,8 +97,6 @@ DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
 }
 
-DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr; }
-
 float ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
     return engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
@@ -110,18 +110,9 @@ std::string field(const char (&text)[N]) {
 
 GUIText* make_text(const VisitorPage& page, GUIObject* parent, int horz, float x, float y, float size,
                    const float ink[4], int vertJustify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, page.m_Layer));
+    GUIText* text = screen_text(page.m_Layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_TOP);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(ink);
-    text->SetFont(font());
-    text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(vertJustify);
     return text;
 }
@@ -150,11 +141,6 @@ void make_pair(VisitorPage& page, int k, const char* key, float y) {
     g_HudTemplates->MakeShadowText(parts, page.m_Layer, page.m_Body, caption, 4.0f, y, page.m_Width - 8.0f, CHAR_SIZE);
     page.SetSlot(k, parts[0]);
     page.SetSlot(k + 1, parts[1]);
-}
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown != nullptr ? shown : "");
 }
 
 std::string money(int64_t tenths) {
@@ -202,7 +188,7 @@ void refresh_statistics(VisitorPage& page, const PersonWindowRecord& r) {
         std::snprintf(shown, sizeof shown, "%d%s %d%s", h, hud_text(h == 1 ? "HUD_HOUR" : "HUD_HOURS"), m, minuteWord);
     else
         std::snprintf(shown, sizeof shown, "%d%s", m, minuteWord);
-    set_text(page.Slot(STAT_PAIRS + 1), shown);
+    screen_set_text(page.Slot(STAT_PAIRS + 1), shown);
     // Preferred intensity.
     if (r.m_IntensityMin == 0)
         std::snprintf(shown, sizeof shown, "< %d", int(r.m_IntensityMax));
@@ -211,11 +197,11 @@ void refresh_statistics(VisitorPage& page, const PersonWindowRecord& r) {
     else
         std::snprintf(shown, sizeof shown, "%d %s %d", int(r.m_IntensityMin), hud_text("HUD_GUEST_TO"),
                       int(r.m_IntensityMax));
-    set_text(page.Slot(STAT_PAIRS + 3), shown);
+    screen_set_text(page.Slot(STAT_PAIRS + 3), shown);
     // Nausea tolerance.
     static constexpr const char* TOLERANCE[] = {"HUD_NONE", "HUD_LOW", "HUD_AVERAGE", "HUD_HIGH"};
     const int tolerance = int(int8_t(r.m_NauseaTolerance));
-    set_text(page.Slot(STAT_PAIRS + 5), hud_text(TOLERANCE[tolerance >= 0 && tolerance < 3 ? tolerance : 3]));
+    screen_set_text(page.Slot(STAT_PAIRS + 5), hud_text(TOLERANCE[tolerance >= 0 && tolerance < 3 ? tolerance : 3]));
 }
 
 void step_statistics(VisitorPage& page, const PersonWindowRecord& r, float dt) {
@@ -315,16 +301,11 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
     text->RefreshLayout(true);
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
     text->GetBounds(&min, &max, false);
-    GUIView* marker = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, page.m_Layer));
+    GUIView* marker = screen_view(page.m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER,
+                                  2.0f + (max.x - min.x) / ui_scale() + 8.0f, 0.0f, ROW_HEIGHT, ROW_HEIGHT, PICKED);
     if (marker == nullptr)
         return;
-    marker->SetParent(row);
-    marker->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    marker->SetVertAnchor(GUI_ANCHOR_CENTER);
-    marker->SetSize(ROW_HEIGHT, ROW_HEIGHT);
-    marker->SetPositionXY(2.0f + (max.x - min.x) / ui_scale() + 8.0f, 0.0f);
     marker->SetTexture(ui_sheet(), FAVOURITE_REGION, false, true);
-    marker->SetColorV(PICKED);
     marker->SetCanCollide(false);
     marker->SetId("VisitorRidesFavourite");
 }
@@ -407,12 +388,12 @@ bool event_rides(VisitorPage& page, const PersonWindowRecord&, GUIObject* sender
 // ---- Money ----------------------------------------------------------------------------------------
 
 void refresh_money(VisitorPage& page, const PersonWindowRecord& r) {
-    set_text(page.Slot(MONEY_PAIRS + 1), money(uint16_t(r.m_Cash)).c_str());
-    set_text(page.Slot(MONEY_PAIRS + 3), money(r.m_CashSpent).c_str());
+    screen_set_text(page.Slot(MONEY_PAIRS + 1), money(uint16_t(r.m_Cash)).c_str());
+    screen_set_text(page.Slot(MONEY_PAIRS + 3), money(r.m_CashSpent).c_str());
     char shown[TEXT_BYTES];
     std::snprintf(shown, sizeof shown, "%s %s", money(uint16_t(r.m_EntrySpending)).c_str(),
                   hud_text("HUD_GUEST_PAID_TO_ENTER_PARK"));
-    set_text(page.Slot(MONEY_LINES), shown);
+    screen_set_text(page.Slot(MONEY_LINES), shown);
     struct Line {
         int16_t m_Amount;
         uint8_t m_Count;
@@ -426,7 +407,7 @@ void refresh_money(VisitorPage& page, const PersonWindowRecord& r) {
     for (int i = 0; i < 4; ++i) {
         std::snprintf(shown, sizeof shown, "%s %s %d %s", money(uint16_t(lines[i].m_Amount)).c_str(),
                       hud_text("HUD_GUEST_SPENT_ON"), int(lines[i].m_Count), hud_text(lines[i].m_Word));
-        set_text(page.Slot(MONEY_LINES + 1 + i), shown);
+        screen_set_text(page.Slot(MONEY_LINES + 1 + i), shown);
     }
 }
 

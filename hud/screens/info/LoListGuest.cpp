@@ -27,6 +27,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_GUEST, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_TWO_ARGS, lo_list_guest_create) {
     return args.m_Form == HUD_OPEN_WITH_TWO_ARGS ? LoListGuest::CreateWithFilter(args.m_A, args.m_B)
@@ -71,19 +73,7 @@ int face_region(int face) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
                    const float colour[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
-    if (text == nullptr)
-        return nullptr;
-    text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(size, size);
-    text->SetColorV(colour);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
-    return text;
+    return screen_text(layer, parent, horz, vert, x, y, size, colour, justify);
 }
 
 // A row text shortened to its room; the record's text is copied first (its own bytes may lack
@@ -100,20 +90,13 @@ void set_fitted(GUIText* text, const char* source, size_t sourceBytes, float wid
 }
 
 GUIView* make_image(int layer, GUIObject* parent, int region, float x, float size) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view = screen_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, x, 0.0f, size, size, nullptr);
     if (view == nullptr)
         return nullptr;
-    view->SetParent(parent);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_CENTER);
-    view->SetSize(size, size);
-    view->SetPositionXY(x, 0.0f);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
     view->SetCanCollide(false);
     return view;
 }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 HudLayout* open_guest_window(void* context) {
     return HudGame::OpenGuestInfoForObject(*static_cast<const Locator*>(context));
@@ -143,11 +126,7 @@ LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
     BuildFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER);
     BuildTab();
     UpdateTabButtons();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoListGuest::~LoListGuest() {
@@ -495,7 +474,7 @@ bool LoListGuest::Update(float dt) {
     if (IsFinished())
         return finished;
     info_follow_layer(m_Frame.m_Root, GetContent());
-    if (m_PopupOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+    if (m_PopupOpener >= 0 && screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
     if (g_GameSession == nullptr || (m_CurrentTab != TAB_LIST && m_CurrentTab != TAB_SUMMARY))
         return finished;
@@ -534,10 +513,7 @@ void LoListGuest::Refresh() {
 void LoListGuest::OnTouchEnded(int, const MthVector2&) { m_PopupOpener = -1; }
 
 void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (OnPopupAnswer(sender, eventType))
         return;
@@ -624,7 +600,7 @@ void LoListGuest::OnInfoTypeEvent(int eventType) {
     GUIObject* button = m_Widgets[SLOT_INFO_TYPE];
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             m_PopupOpener = SLOT_INFO_TYPE;
             OpenSummaryKindPopup(true);
         }
@@ -633,7 +609,7 @@ void LoListGuest::OnInfoTypeEvent(int eventType) {
     if (eventType != GUI_EVENT_RELEASE)
         return;
     g_HudManager->PlayReleaseSoundPanned();
-    if (!pointer_mode()) {
+    if (!screen_pointer_mode()) {
         OpenSummaryKindPopup(false);
         return;
     }
@@ -671,17 +647,6 @@ void LoListGuest::ReleaseWidgets() {
     info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
-bool LoListGuest::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoListGuest::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoListGuest::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoListGuest::GetDragView() { return GetContent(); }
 
 bool LoListGuest::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoListGuest::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}

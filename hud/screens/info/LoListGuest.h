@@ -16,8 +16,8 @@
 
 #include "game/core/list_models_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -28,7 +28,7 @@ class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListGuest : public HudLayout {
+class LoListGuest : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 20;
     static constexpr int FRAME_SLOTS = 10;
@@ -81,9 +81,6 @@ public:
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     // Re-filters an open list: the filter type in the low byte of `filter`, the ride in the
@@ -92,12 +89,10 @@ public:
     // Lists the guests whose newest thought is of type `thought`, on tab 0.
     void CancelModes(int thought) override;
     int GetCurrentTab() override { return m_CurrentTab; }
-    void OnScreenResized() override;
 
     // ---- Read back ----------------------------------------------------------------------------
     const GuestListModel* Model() const { return m_Model; }
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIMultiView* GetList() const;
     GUIContentView* GetContent() const;
@@ -155,7 +150,6 @@ private:
     // of the game's object kind, which the buttons must not be handed.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     InfoRowPool<Row, POOL_MAX> m_Pool;
     int m_Layer = -1;

@@ -74,11 +74,7 @@ LoListRide::LoListRide() {
     BuildFrame();
     BuildTab();
     UpdateTabButtons();
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoListRide::~LoListRide() {
@@ -366,10 +362,7 @@ void LoListRide::OpenRideWindow(int ride) {
 }
 
 void LoListRide::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (OnPopupAnswer(sender, eventType))
         return;
@@ -442,17 +435,6 @@ void LoListRide::Refresh() {
 
 // ---- Hit tests and views -------------------------------------------------------------------------------
 
-bool LoListRide::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoListRide::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoListRide::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoListRide::GetDragView() { return m_Pool.GetContent(); }
 
 bool LoListRide::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoListRide::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}

@@ -13,9 +13,9 @@
 
 #include "game/core/list_models_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -25,7 +25,7 @@ class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListRide : public HudLayout {
+class LoListRide : public HudDragWindow {
 public:
     static constexpr int POOL_MAX = 64;
     static constexpr int TAB_COUNT = RIDE_LIST_TABS;
@@ -55,13 +55,9 @@ public:
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     int GetCurrentTab() override { return m_Tab; }
-    void OnScreenResized() override;
 
     // The info columns the pop-up offers on a tab, in its order: status, popularity and
     // satisfaction, profit unless the park has no money, and on the rides tab the rest (running
@@ -72,7 +68,6 @@ public:
 
     // ---- Read back ------------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIMultiView* GetList() const { return m_Pool.GetList(); }
     int GetPoolSize() const { return m_Pool.GetPoolSize(); }
@@ -114,7 +109,6 @@ private:
     void OpenRideWindow(int ride);
 
     GUIObject* m_Widgets[SLOT_COUNT] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons read whole picture records: the model's tab records are object records of
     // another (smaller) shape and are never handed to them.

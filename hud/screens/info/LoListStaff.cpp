@@ -27,6 +27,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_STAFF, HUD_OPEN_LAYOUT, lo_list_staff_create) { return new LoListStaff(); }
 
@@ -75,16 +77,11 @@ constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // A square picture of the UI sheet with its left edge at x.
 GUIView* make_icon(int layer, GUIObject* parent, const char* id, int region, float x, float size, const float tint[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
+    GUIView* view =
+        screen_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, x + size / 2.0f, 0.0f, size, size, tint);
     if (view == nullptr)
         return nullptr;
-    view->SetParent(parent);
-    view->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    view->SetVertAnchor(GUI_ANCHOR_CENTER);
-    view->SetSize(size, size);
-    view->SetPositionXY(x + size / 2.0f, 0.0f);
     view->SetTexture(hud_ui_item(HUD_ITEM_UI), region, false, true);
-    view->SetColorV(tint);
     view->SetCanCollide(false);
     view->SetId(id);
     return view;
@@ -95,8 +92,6 @@ HudLayout* open_staff_window(void* context) {
 }
 
 HudLayout* open_staff_window_first_tab(void* context) { return HudGame::OpenStaffInfoFirstTab(context); }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
 
@@ -112,11 +107,7 @@ LoListStaff::LoListStaff() {
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_Tab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoListStaff::~LoListStaff() {
@@ -476,13 +467,13 @@ bool LoListStaff::OnUniformEvent(GUIObject* sender, int eventType) {
         return false;
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             m_SelectorOpener = SLOT_UNIFORM;
             OpenUniformSelector(true);
         }
     } else if (eventType == GUI_EVENT_RELEASE) {
         g_HudManager->PlayReleaseSoundPanned();
-        if (pointer_mode()) {
+        if (screen_pointer_mode()) {
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->EndColourSelectorDrag();
         } else {
@@ -520,10 +511,7 @@ bool LoListStaff::OnSelectorAnswer(GUIObject* sender, int eventType) {
 // ---- Events ------------------------------------------------------------------------------------------
 
 void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (OnSelectorAnswer(sender, eventType))
         return;
@@ -581,7 +569,7 @@ bool LoListStaff::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (IsFinished())
         return finished;
-    if (m_SelectorOpener >= 0 && pointer_mode() && g_HudManager != nullptr)
+    if (m_SelectorOpener >= 0 && screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorOpener]);
     info_follow_layer(m_Frame.m_Root, m_Pool.GetContent());
     if (!m_Pool.IsHeld() && g_GameSession != nullptr) {
@@ -596,7 +584,7 @@ bool LoListStaff::Update(float dt) {
         FillRows();
     HelixEngine* engine = HelixEngine::GetInstance();
     // The mouse where it hovers now (the HUD's own point is the last touch's).
-    if (m_PatrolMode && pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
+    if (m_PatrolMode && screen_pointer_mode() && g_HudLayoutManager != nullptr && engine != nullptr &&
         !g_HudLayoutManager->IsPointOverLayout(engine->GetPointerPosition()))
         g_HudManager->SetCursor(PATROL_CURSOR);
     return finished;
@@ -619,17 +607,6 @@ void LoListStaff::Refresh() {
 
 // ---- Hit tests and views -------------------------------------------------------------------------------
 
-bool LoListStaff::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoListStaff::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoListStaff::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoListStaff::GetDragView() { return m_Pool.GetContent(); }
 
 bool LoListStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoListStaff::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-}

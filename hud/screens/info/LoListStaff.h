@@ -13,9 +13,9 @@
 
 #include "game/core/list_models_staff_types.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoRowPool.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -25,7 +25,7 @@ class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListStaff : public HudLayout {
+class LoListStaff : public HudDragWindow {
 public:
     static constexpr int POOL_MAX = 64;
     static constexpr int TAB_COUNT = 4;
@@ -59,19 +59,14 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     int GetCurrentTab() override { return m_Tab; }
-    void OnScreenResized() override;
     // In patrol mode park taps are the list's: nothing else opens a window from them.
     bool BlocksWorldInput() override { return m_PatrolMode && m_Widgets[SLOT_PATROL] != nullptr; }
 
     // ---- Read back ------------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     int GetRowCount() const { return m_Pool.GetRowCount(); }
     int GetFirstRow() const { return m_Pool.GetFirstRow(); }
@@ -115,7 +110,6 @@ private:
     bool OnSelectorAnswer(GUIObject* sender, int eventType);
 
     GUIObject* m_Widgets[SLOT_COUNT] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons read whole picture records: the model's tab records are object records of
     // another (smaller) shape, made into pictures here and never handed to them.

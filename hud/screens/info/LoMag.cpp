@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAG, HUD_OPEN_INFO_LAYOUT, lo_mag_create) {
     Locator located{};
@@ -107,16 +108,7 @@ void LoMag::Build(const Locator& located) {
 }
 
 GUIView* LoMag::PanelView(int horz, int vert, float x, float y, float w, float h, const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, ROOT_LAYER));
-    if (view == nullptr)
-        return nullptr;
-    view->SetParent(m_Panel);
-    view->SetHorzAnchor(horz);
-    view->SetVertAnchor(vert);
-    view->SetSize(w, h);
-    view->SetPositionXY(x, y);
-    view->SetColorV(colour);
-    return view;
+    return screen_view(ROOT_LAYER, m_Panel, horz, vert, x, y, w, h, colour);
 }
 
 GUIView* LoMag::MakeLine(float width, float height, const float colour[4]) {
@@ -131,18 +123,10 @@ GUIView* LoMag::MakeBar(int vert, float y) {
 }
 
 GUIText* LoMag::MakeText(int vert, float y) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, ROOT_LAYER));
+    GUIText* text =
+        screen_text(ROOT_LAYER, m_Panel, GUI_ANCHOR_CENTER, vert, 0.0f, y, TEXT_SIZE, INK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
-    text->SetParent(m_Panel);
-    text->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    text->SetVertAnchor(vert);
-    text->SetPositionXY(0.0f, y);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-    text->SetColorV(INK);
-    text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     return text;
 }

@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAP, HUD_OPEN_LAYOUT, lo_map_create) { return new LoMap(); }
 
@@ -84,11 +85,7 @@ LoMap::LoMap() {
     BuildFrame();
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
-    if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr) {
-        g_HudTemplates->ClampDragLayoutX(m_Frame);
-        PlaceAtFreeSpot();
-        g_HudTemplates->ClampDragLayoutY(m_Frame);
-    }
+    PlaceOpened();
 }
 
 LoMap::~LoMap() {
@@ -165,8 +162,8 @@ void LoMap::BuildMapWidget(const float background[4]) {
         lo_box_destroy(object);
         return;
     }
-    info_place(map, m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -(m_MapHeight / 2.0f + 3.0f), m_MapWidth,
-               m_MapHeight);
+    screen_place(map, m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -(m_MapHeight / 2.0f + 3.0f), m_MapWidth,
+                 m_MapHeight);
     map->SetColorV(background);
     map->SetCanCollide(true);
     map->SetDrawMap(true);
@@ -200,17 +197,8 @@ void LoMap::BuildLegend() {
             const float labelX = column == 0 ? 18.0f : half + 12.0f;
             m_Widgets[LEGEND_SLOT + 2 * i] = info_make_view(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
                                                             swatchX, y, SWATCH_SIZE, SWATCH_SIZE, colour);
-            if (GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
-                if (m_Frame.m_Body != nullptr)
-                    label->SetParent(m_Frame.m_Body);
-                label->SetHorzAnchor(GUI_ANCHOR_LEFT);
-                label->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-                label->SetPositionXY(labelX, y);
-                label->SetCharSize(LABEL_SIZE, LABEL_SIZE);
-                label->SetColorV(LABEL_INK);
-                label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-                label->SetHorzJustify(GUIText::JUSTIFY_LEFT);
-                label->SetVertJustify(GUIText::JUSTIFY_CENTER);
+            if (GUIText* label = screen_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, labelX, y,
+                                             LABEL_SIZE, LABEL_INK, GUIText::JUSTIFY_LEFT)) {
                 label->SetMaxWidth(true, half - 6.0f);
                 label->SetText(hud_text(LEGEND[i].m_Key));
                 m_Widgets[LEGEND_SLOT + 2 * i + 1] = label;
@@ -354,10 +342,7 @@ void LoMap::OnTouchEnded(int index, const MthVector2& at) {
 }
 
 void LoMap::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (m_CurrentTab == 0)
         EditorEvent(sender, eventType);
@@ -395,10 +380,6 @@ bool LoMap::Update(float dt) {
 }
 
 bool LoMap::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point) || EditorHitTest(point); }
-
-GUIObject* LoMap::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoMap::GetHighlightTarget() { return m_Frame.m_Main; }
 
 bool LoMap::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 

@@ -17,8 +17,8 @@
 
 #include "engine/Mth.h"
 #include "game/paint/sprite_preview_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIMapView;
@@ -26,7 +26,7 @@ class GUIObject;
 struct EditorStateRecord;
 struct ParkMapRecord;
 
-class LoMap : public HudLayout {
+class LoMap : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 52;
     static constexpr int FRAME_SLOTS = 10;
@@ -57,8 +57,6 @@ public:
     // The game redraws the map continuously: nothing to refresh.
     void Refresh() override {}
     bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     int GetCurrentTab() override { return m_CurrentTab; }
     void OnScreenResized() override;
@@ -66,7 +64,6 @@ public:
     // ---- Read back ------------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     GUIMapView* GetMapView() const;
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const InfoTabRow& GetTabs() const { return m_Tabs; }
     float GetPageHeight() const { return m_Height; }
     float GetPageWidth() const { return m_Width; }
@@ -186,7 +183,6 @@ private:
     bool TakeAndWarn(const EditorStateRecord* record, bool warn = true);
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTabRow m_Tabs;
     // The tab buttons draw whole picture records; the record's tab entries are image numbers.
     SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};

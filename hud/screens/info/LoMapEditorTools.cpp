@@ -22,6 +22,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/LoMap.h"
 
@@ -50,25 +52,9 @@ constexpr const char* OWNERSHIP_KEYS[OWNERSHIP_TYPES] = {
 constexpr int MAP_TILES_MIN = 50;
 constexpr int MAP_TILES_MAX = 256;
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
-void click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
-}
 void release_sound() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayReleaseSoundPanned();
-}
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
 }
 void set_label(GUIObject* w, const char* text) {
     if (auto* button = dynamic_cast<GUIButtonFrame*>(w))
@@ -267,7 +253,7 @@ GUIButtonFrame* make_text_button(int layer, GUIObject* panel, bool red, float wi
         t.UseToolButtonStyleB();
     else
         t.UseToolButtonStyle();
-    if (pointer_mode())
+    if (screen_pointer_mode())
         t.UseLightTextButtonTints();
     t.SetTextButtonSize(width, ROW);
     return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "",
@@ -288,19 +274,9 @@ GUIButtonIcon* make_icon_button(int layer, GUIObject* panel, int image, int norm
 }
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, const float ink[4], int justify) {
-    GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, x, y, SIZE_CHAR_SIZE, ink, justify);
     if (text == nullptr)
         return nullptr;
-    if (parent != nullptr)
-        text->SetParent(parent);
-    text->SetHorzAnchor(horz);
-    text->SetVertAnchor(GUI_ANCHOR_CENTER);
-    text->SetPositionXY(x, y);
-    text->SetCharSize(SIZE_CHAR_SIZE, SIZE_CHAR_SIZE);
-    text->SetColorV(ink);
-    text->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    text->SetHorzJustify(justify);
-    text->SetVertJustify(GUIText::JUSTIFY_CENTER);
     text->SetText("");
     return text;
 }
@@ -365,7 +341,7 @@ void LoMap::BuildGuestPanel() {
     m_Widgets[TOOL_PANEL_SLOT] = panel;
     if (panel == nullptr)
         return;
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     const float width = pointer ? p - 6.0f : p - 26.0f;
     m_Widgets[GUEST_SET_SLOT] = make_text_button(m_Layer, panel, false, width, -width / 2.0f - 1.0f, 10.0f);
     // The pointer gives the direction from what it points at; a touch turns it here.
@@ -404,28 +380,28 @@ void LoMap::RefreshEditorTools() {
                                                OwnershipText(record != nullptr ? record->m_OwnershipType : -1));
         const bool smaller = m_ToolSize > TOOL_SIZE_MIN && valid;
         const bool larger = m_ToolSize < TOOL_SIZE_MAX && valid;
-        show(m_Widgets[TOOL_SMALLER_SLOT], smaller);
-        enable(m_Widgets[TOOL_SMALLER_SLOT], smaller);
-        show(m_Widgets[TOOL_LARGER_SLOT], larger);
-        enable(m_Widgets[TOOL_LARGER_SLOT], larger);
-        enable(m_Widgets[LAND_ACTION_SLOT], valid);
+        screen_show(m_Widgets[TOOL_SMALLER_SLOT], smaller);
+        screen_enable(m_Widgets[TOOL_SMALLER_SLOT], smaller);
+        screen_show(m_Widgets[TOOL_LARGER_SLOT], larger);
+        screen_enable(m_Widgets[TOOL_LARGER_SLOT], larger);
+        screen_enable(m_Widgets[LAND_ACTION_SLOT], valid);
         set_action_label(m_Widgets[LAND_ACTION_SLOT], valid, "HUD_MAP_UPDATE_OWNERSHIP", "HUD_SCENERY_SELECT_POSITION");
         break;
     }
     case TOOL_ENTRANCE:
-        show(m_Widgets[ENTRANCE_ROTATE_SLOT], valid);
-        enable(m_Widgets[ENTRANCE_ROTATE_SLOT], valid);
-        show(m_Widgets[ENTRANCE_PLACE_SLOT], !m_RemoveMode);
-        enable(m_Widgets[ENTRANCE_PLACE_SLOT], !m_RemoveMode && valid);
-        show(m_Widgets[ENTRANCE_REMOVE_SLOT], m_RemoveMode);
-        enable(m_Widgets[ENTRANCE_REMOVE_SLOT], m_RemoveMode);
+        screen_show(m_Widgets[ENTRANCE_ROTATE_SLOT], valid);
+        screen_enable(m_Widgets[ENTRANCE_ROTATE_SLOT], valid);
+        screen_show(m_Widgets[ENTRANCE_PLACE_SLOT], !m_RemoveMode);
+        screen_enable(m_Widgets[ENTRANCE_PLACE_SLOT], !m_RemoveMode && valid);
+        screen_show(m_Widgets[ENTRANCE_REMOVE_SLOT], m_RemoveMode);
+        screen_enable(m_Widgets[ENTRANCE_REMOVE_SLOT], m_RemoveMode);
         set_action_label(m_Widgets[ENTRANCE_PLACE_SLOT], valid, "HUD_MAP_PLACE_PARK_ENTRANCE",
                          "HUD_SCENERY_SELECT_POSITION");
         break;
     case TOOL_GUESTS:
-        show(m_Widgets[GUEST_ROTATE_SLOT], valid);
-        enable(m_Widgets[GUEST_ROTATE_SLOT], valid);
-        enable(m_Widgets[GUEST_SET_SLOT], valid);
+        screen_show(m_Widgets[GUEST_ROTATE_SLOT], valid);
+        screen_enable(m_Widgets[GUEST_ROTATE_SLOT], valid);
+        screen_enable(m_Widgets[GUEST_SET_SLOT], valid);
         set_action_label(m_Widgets[GUEST_SET_SLOT], valid, "HUD_MAP_SET_GUEST_START_POSITION",
                          "HUD_MAP_SELECT_START_POSITION");
         break;
@@ -539,13 +515,13 @@ void LoMap::OpenOwnershipPopup(bool dragSelect) {
 }
 
 bool LoMap::OnToolPanelEvent(GUIObject* sender, int eventType) {
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     const bool press = eventType == GUI_EVENT_PRESS;
     const bool activated = eventType == GUI_EVENT_RELEASE;
     for (int i = 0; i < TOOL_COUNT; ++i)
         if (sender == m_Widgets[TOOL_BUTTON_SLOT + i]) {
             if (press)
-                click();
+                screen_click();
             else if (activated)
                 ChooseTool(i + 1);
             return true;
@@ -563,7 +539,7 @@ bool LoMap::OnToolPanelEvent(GUIObject* sender, int eventType) {
         if (press) {
             m_SizeRepeat.Press(sender);
             m_SizeWarningAllowed = true;
-            click();
+            screen_click();
         } else if (eventType == GUI_EVENT_TOUCH_LEAVE || eventType == GUI_EVENT_FOCUS_LOST) {
             m_SizeRepeat.Cancel();
         } else if (activated && m_SizeRepeat.TakeActivation()) {
@@ -578,13 +554,13 @@ bool LoMap::OnToolPanelEvent(GUIObject* sender, int eventType) {
         (m_ToolMode == TOOL_GUESTS && slot == GUEST_SET_SLOT);
     if (press) {
         if (m_ToolMode == TOOL_LAND && slot == OWNERSHIP_LIST_SLOT) {
-            click();
+            screen_click();
             if (pointer) {
                 m_HeldWidget = slot;
                 OpenOwnershipPopup(true);
             }
         } else if (!actionButton || !pointer) {
-            click();
+            screen_click();
         }
         return true;
     }
@@ -728,14 +704,14 @@ void LoMap::ApplyToolAction() {
 void LoMap::EditorTouchBegan(int, const MthVector2& at) {
     if (!m_ToolsShown || m_ToolMode == TOOL_NONE)
         return;
-    if (pointer_mode()) {
-        if (!over_layout(at) && m_ToolPositionValid)
+    if (screen_pointer_mode()) {
+        if (!screen_over_layout(at) && m_ToolPositionValid)
             ApplyToolAction();
         return;
     }
     m_TapEligible = true;
     m_ActionApplied = false;
-    if (over_layout(at))
+    if (screen_over_layout(at))
         return;
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr || engine->GetTouchCount() != 1)
@@ -755,13 +731,13 @@ void LoMap::EditorTouchBegan(int, const MthVector2& at) {
 void LoMap::EditorTouchMoved(int, const MthVector2& from, const MthVector2& to) {
     if (!m_ToolsShown || m_ToolMode == TOOL_NONE || g_HudManager == nullptr)
         return;
-    if (!pointer_mode()) {
+    if (!screen_pointer_mode()) {
         if (g_HudManager->IsBeyondDragThreshold(from, to))
             m_TapEligible = false;
         return;
     }
     // Dragging paints ownership.
-    if (m_ToolMode != TOOL_LAND || !m_ToolPositionValid || over_layout(to) || g_GameSession == nullptr)
+    if (m_ToolMode != TOOL_LAND || !m_ToolPositionValid || screen_over_layout(to) || g_GameSession == nullptr)
         return;
     if (TakeAndWarn(g_GameSession->ApplyLandOwnership()))
         m_ActionApplied = true;
@@ -771,7 +747,7 @@ void LoMap::EditorTouchMoved(int, const MthVector2& from, const MthVector2& to) 
 void LoMap::EditorTouchEnded(int, const MthVector2& at) {
     if (!m_ToolsShown || m_ToolMode == TOOL_NONE)
         return;
-    if (!pointer_mode() && m_TapEligible && !m_ActionApplied && !over_layout(at)) {
+    if (!screen_pointer_mode() && m_TapEligible && !m_ActionApplied && !screen_over_layout(at)) {
         m_ToolPositionValid = false;
         PickToolPlace(at, true);
         RefreshEditorTools();
@@ -795,11 +771,11 @@ void LoMap::EditorUpdate(float dt) {
     if (GUIObject* held = m_SizeRepeat.Update(dt))
         MapSizeStep(held == m_Widgets[MAP_LARGER_SLOT] ? 1 : -1);
     HelixEngine* engine = HelixEngine::GetInstance();
-    if (m_ToolMode == TOOL_NONE || !pointer_mode() || engine == nullptr)
+    if (m_ToolMode == TOOL_NONE || !screen_pointer_mode() || engine == nullptr)
         return;
     // Where the mouse is, pressed or not.
     const MthVector2 at = engine->GetPointerPosition();
-    if (over_layout(at))
+    if (screen_over_layout(at))
         return;
     m_ToolPositionValid = false;
     PickToolPlace(at, false);

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MESSAGE_RECENT, HUD_OPEN_LAYOUT, lo_message_recent_create) { return new LoMessageRecent(); }
 
@@ -70,17 +71,9 @@ const char* numbered_text(const char* key, int n) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
                    const float colour[4], int justifyH, int justifyV, const char* shown) {
-    GUIText* label = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
+    GUIText* label = screen_text(layer, parent, horz, vert, x, y, size, colour, justifyH);
     if (label == nullptr)
         return nullptr;
-    label->SetParent(parent);
-    label->SetHorzAnchor(horz);
-    label->SetVertAnchor(vert);
-    label->SetPositionXY(x, y);
-    label->SetCharSize(size, size);
-    label->SetColorV(colour);
-    label->SetFont(hud_ui_item(HUD_ITEM_FONT));
-    label->SetHorzJustify(justifyH);
     label->SetVertJustify(justifyV);
     label->SetText(shown);
     return label;
@@ -107,13 +100,8 @@ void LoMessageRecent::Build() {
         m_Frame.m_Title->SetText(hud_text("HUD_MESSAGES_RECENT_MESSAGES"));
 
     if (m_Frame.m_Body != nullptr) {
-        m_DatePanel = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer));
+        m_DatePanel = screen_view(m_Layer, m_Frame.m_Body, 2, 0, -90.0f, 10.0f, 136.0f, 16.0f, nullptr);
         if (m_DatePanel != nullptr) {
-            m_DatePanel->SetParent(m_Frame.m_Body);
-            m_DatePanel->SetHorzAnchor(2);
-            m_DatePanel->SetVertAnchor(0);
-            m_DatePanel->SetSize(136.0f, 16.0f);
-            m_DatePanel->SetPositionXY(-90.0f, 10.0f);
             m_DatePanel->SetTexture(hud_ui_item(HUD_ITEM_UI), 2, false, true);
             m_DatePanel->SetCanCollide(false);
             m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, DATE_INK, GUIText::JUSTIFY_RIGHT,
@@ -140,10 +128,7 @@ void LoMessageRecent::Build() {
     }
     FillRows();
     ShowDate();
-
-    t.ClampDragLayoutX(m_Frame);
-    PlaceAtFreeSpot();
-    t.ClampDragLayoutY(m_Frame);
+    PlaceOpened();
 }
 
 GUIContentView* LoMessageRecent::Content() const { return m_List != nullptr ? m_List->GetContentView() : nullptr; }
@@ -220,9 +205,7 @@ void LoMessageRecent::ReleaseRows() {
 
 void LoMessageRecent::ReleaseWidgets() {
     ReleaseRows();
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     m_List = nullptr;
     m_DatePanel = nullptr;
     m_DateText = nullptr;
@@ -315,10 +298,7 @@ void LoMessageRecent::RunRowAction(int index, RowAction action) {
 }
 
 void LoMessageRecent::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     GUIObject* close = m_Frame.m_Close;
     GUIObject* closeHit = m_Frame.m_CloseHit;
@@ -353,12 +333,6 @@ void LoMessageRecent::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-bool LoMessageRecent::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoMessageRecent::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoMessageRecent::GetHighlightTarget() { return m_Frame.m_Main; }
-
 GUIObject* LoMessageRecent::GetDragView() { return Content(); }
 
 bool LoMessageRecent::OwnsWidget(GUIObject* object) {
@@ -373,9 +347,4 @@ bool LoMessageRecent::OwnsWidget(GUIObject* object) {
             return true;
     RowAction action = ROW_NONE;
     return RowOfView(object) >= 0 || RowOfButton(object, &action) >= 0;
-}
-
-void LoMessageRecent::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
 }

@@ -6,8 +6,8 @@
 // when it showed its end before.
 
 #include "game/core/news_display_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/MessageCommon.h"
 
 class GUIContentView;
@@ -16,7 +16,7 @@ class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoMessageRecent : public HudLayout {
+class LoMessageRecent : public HudDragWindow {
 public:
     static constexpr int MAX_ROWS = NEWS_ARCHIVE_SLOTS;
     static constexpr float WIDTH = 340.0f;
@@ -31,18 +31,13 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
-    void OnScreenResized() override;
 
     int GetRowCount() const { return m_RowCount; }
     GUIView* GetRow(int index) const { return index >= 0 && index < m_RowCount ? m_Rows[index].m_View : nullptr; }
     GUIMultiView* GetList() const { return m_List; }
     GUIText* GetDate() const { return m_DateText; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
 
 private:
     // What a row button does; the row's index comes with it.
@@ -63,7 +58,6 @@ private:
     void RunRowAction(int index, RowAction action);
     GUIContentView* Content() const;
 
-    DragLayoutParts m_Frame;
     GUIMultiView* m_List = nullptr;
     GUIView* m_DatePanel = nullptr;
     GUIText* m_DateText = nullptr;

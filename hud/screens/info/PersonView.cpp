@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
@@ -48,25 +49,6 @@ constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr float LOCATE_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
-
-void place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    if (parent != nullptr)
-        object->SetParent(parent);
-    object->SetHorzAnchor(horz);
-    object->SetVertAnchor(vert);
-    object->SetSize(w, h);
-    object->SetPositionXY(x, y);
-}
-
-GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
-                   const float colour[4]) {
-    GUIView* view = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
-    if (view == nullptr)
-        return nullptr;
-    place(view, parent, horz, vert, x, y, w, h);
-    view->SetColorV(colour);
-    return view;
-}
 
 GUIButtonIcon* button_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
@@ -132,7 +114,7 @@ void PersonView::BuildMiniView(int layer, GUIObject* parent, float w, float h) {
     GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, layer);
     if (object == nullptr)
         return;
-    place(object, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
+    screen_place(object, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
     object->SetColorV(NO_TINT);
     object->SetCanCollide(true);
     m_Slots[SLOT_MINI_VIEW] = object;
@@ -210,12 +192,13 @@ void PersonView::BuildLocate(int layer, GUIObject* parent) {
 void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
     if (m_Slots == nullptr)
         return;
-    if (GUIView* area = make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+    if (GUIView* area =
+            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
         area->SetCanCollide(true);
         m_Slots[SLOT_LINK_AREA] = area;
     }
     if (GUIView* icon =
-            make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
         icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
         icon->SetColorV(LINK_TINT);
         icon->SetCanDraw(m_SoundLinked);

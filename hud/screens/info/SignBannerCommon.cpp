@@ -21,6 +21,8 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
@@ -48,8 +50,6 @@ GUIButtonIcon* button_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
                                                                            : nullptr;
 }
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void LoInfoSignBanner::BuildFrame() {
 
     GUIObject* body = m_Frame.m_Body;
     if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        info_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_PreviewWidth, m_PreviewHeight);
+        screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_PreviewWidth, m_PreviewHeight);
         object->SetColorV(NO_TINT);
         object->SetCanCollide(true);
         m_Widgets[SLOT_PREVIEW] = object;
@@ -125,18 +125,12 @@ void LoInfoSignBanner::BuildFrame() {
     }
 }
 
-void LoInfoSignBanner::Place() {
-    if (g_HudTemplates == nullptr || m_Frame.m_Root == nullptr)
-        return;
-    g_HudTemplates->ClampDragLayoutX(m_Frame);
-    PlaceAtFreeSpot();
-    g_HudTemplates->ClampDragLayoutY(m_Frame);
-    g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
-}
+void LoInfoSignBanner::Place() { PlaceOpened(true); }
 
 // The root is the title bar for a finger; with a pointer the title panel takes the taps.
 GUIObject* LoInfoSignBanner::TitleObject() const {
-    return pointer_mode() ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
+    return screen_pointer_mode() ? static_cast<GUIObject*>(m_Frame.m_TitleBar)
+                                 : static_cast<GUIObject*>(m_Frame.m_Root);
 }
 
 void LoInfoSignBanner::ShowTitleText(const char* text) {
@@ -291,25 +285,11 @@ bool LoInfoSignBanner::OnSelectorAnswer(GUIObject* sender) {
 void LoInfoSignBanner::Delete() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return;
-    const ToolResult result = g_GameSession->DestroyLocatedObject(m_Locator, 0);
-    if (result.m_Code < 0) {
-        char message[512] = {};
-        session_error_text(message, sizeof message, result.m_Code, result.m_Message);
-        g_HudManager->ShowDialog(message);
-        return;
-    }
-    int32_t x = 0, y = 0, z = 0;
-    if (GameInterface* game = g_GameSession->GetGameInterface())
-        game->GetLastCommandPosition(&x, &y, &z);
-    if (g_HudGame != nullptr && g_HudGame->GetParkView() != nullptr)
-        g_HudGame->GetParkView()->ShowFloatingCost(0, int32_t(result.m_Cost), x, y, z);
+    info_destroy_located(m_Locator);
 }
 
 void LoInfoSignBanner::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     GUIObject* remove = m_Widgets[m_Kind.m_DeleteSlot];
     int colourSlot = -1;
@@ -318,7 +298,7 @@ void LoInfoSignBanner::OnEvent(GUIObject* sender, int eventType) {
         for (int slot : {int(SLOT_MAIN_COLOUR), int(SLOT_TEXT_COLOUR), int(SLOT_NO_ENTRY), int(SLOT_BANNER_DELETE)})
             if (m_Widgets[slot] != nullptr && sender == m_Widgets[slot])
                 g_HudManager->PlayClickSound();
-        if (colourButton && pointer_mode()) {
+        if (colourButton && screen_pointer_mode()) {
             OpenSelector(colourSlot, true);
             m_SelectorButton = colourSlot;
         }
@@ -333,7 +313,7 @@ void LoInfoSignBanner::OnEvent(GUIObject* sender, int eventType) {
         }
         if (colourButton) {
             g_HudManager->PlayReleaseSoundPanned();
-            if (pointer_mode()) {
+            if (screen_pointer_mode()) {
                 if (g_HudLayoutManager != nullptr)
                     g_HudLayoutManager->EndColourSelectorDrag();
             } else {
@@ -391,7 +371,8 @@ void LoInfoSignBanner::OnNotify(int kind, const char* name, const char* text) {
 
 bool LoInfoSignBanner::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
-    if (pointer_mode() && m_SelectorButton >= 0 && m_Widgets[m_SelectorButton] != nullptr && g_HudManager != nullptr)
+    if (screen_pointer_mode() && m_SelectorButton >= 0 && m_Widgets[m_SelectorButton] != nullptr &&
+        g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorButton]);
     if (m_PreviewResetPending && preview_of(m_Widgets[SLOT_PREVIEW]) != nullptr) {
         SetUpPreview();
@@ -418,12 +399,6 @@ void LoInfoSignBanner::Refresh() {
     m_MainColour = m_MainColourShown = main;
     m_TextColour = m_TextColourShown = text;
 }
-
-bool LoInfoSignBanner::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoInfoSignBanner::GetRoot() { return m_Frame.m_Root; }
-
-GUIObject* LoInfoSignBanner::GetHighlightTarget() { return m_Frame.m_Main; }
 
 GUIObject* LoInfoSignBanner::GetMiniView() { return preview_of(m_Widgets[SLOT_PREVIEW]); }
 

@@ -7,15 +7,15 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIButtonIcon;
 class GUIMiniView;
 class GUIObject;
 
-class LoInfoSignBanner : public HudLayout {
+class LoInfoSignBanner : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 21;
     static constexpr int TEXT_BYTES = 32;
@@ -41,10 +41,7 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
     bool MiniViewHitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    GUIObject* GetHighlightTarget() override;
     GUIObject* GetMiniView() override;
     bool OwnsWidget(GUIObject* object) override { return info_owns_widget(m_Widgets, object); }
     // The game let all its views go: the preview takes a new one at the next update.
@@ -52,7 +49,6 @@ public:
     void OnScreenResized() override;
 
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     const char* GetText() const { return m_TextBuffer; }
     int GetMainColour() const { return m_MainColour; }
     int GetTextColour() const { return m_TextColour; }
@@ -108,7 +104,6 @@ protected:
     int InfoColour(int index) const;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    DragLayoutParts m_Frame;
     InfoTitleTap m_TitleTap;
     Locator m_Locator{};
     WorldInfoRecord m_Info{};

@@ -118,6 +118,10 @@ TEST_F(ScenarioBuilder, RefusesWithTheLineAndWritesNothing) {
          {"Amber Fair", "Birch Heights"},
          good + "Birch Heights: obj=1/2/400\n",
          "t.txt:2: \"Birch Heights\": objective 1: 400 guests is outside the editor's range"},
+        {"more guests than a park gathers in its years",
+         {"Amber Fair", "Birch Heights"},
+         good + "Birch Heights: obj=1/1/500\n",
+         "t.txt:2: \"Birch Heights\": objective 1: 500 guests in 1 year is more than a park gathers (400)"},
         {"years outside the editor's range",
          {"Amber Fair", "Birch Heights"},
          good + "\nBirch Heights: obj=2/30/0/50000\n",
@@ -403,6 +407,78 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
             continue;
         EXPECT_EQ(r->m_Status, RIDE_STATUS_OPEN)
             << "ride " << i << " of type " << int(r->m_Type) << ", lifecycle " << std::hex << r->m_Lifecycle;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// No flat land beside the paths: land within reach of the ground is levelled for a branch,
+// never towards the gate; hillier land only with the reach raised.
+TEST_F(ScenarioBuilderAttractions, LandIsLevelledForABranchWithinItsReach) {
+    int footpath = -1;
+    {
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
+        plugin_reinit_all();
+    }
+    const int ground = 14;
+    const auto issue = [](int command, int x0, int y0, int x1, int y1, int v3) {
+        return game_command_issue(command, x0 * 32, y0 * 32, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x1 * 32,
+                                  y1 * 32, v3) != GAME_COMMAND_FAILURE;
+    };
+    // A path of five tiles along row 40 from the gate's side at x = 30; all round it the land
+    // stands `steps` land steps up.
+    const struct {
+        int m_Steps;
+        int m_Reach;
+        bool m_Levelled;
+    } cases[] = {{1, 4, true}, {5, 4, false}, {5, 12, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("steps " + std::to_string(c.m_Steps) + ", reach " + std::to_string(c.m_Reach));
+        map_init();
+        map_set_all_land_owned();
+        for (int x = 30; x <= 34; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
+                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
+        for (int s = 0; s < c.m_Steps; ++s) {
+            ASSERT_TRUE(issue(GAME_COMMAND_RAISE_LAND_AREA, 20, 30, 50, 39, 4));
+            ASSERT_TRUE(issue(GAME_COMMAND_RAISE_LAND_AREA, 20, 41, 50, 50, 4));
+            ASSERT_TRUE(issue(GAME_COMMAND_RAISE_LAND_AREA, 35, 40, 50, 40, 4));
+            ASSERT_TRUE(issue(GAME_COMMAND_RAISE_LAND_AREA, 20, 40, 29, 40, 4));
+        }
+        ScenarioAttractionOptions o;
+        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Ground = ground;
+        o.m_FootpathSlot = footpath;
+        o.m_CentreX = 32;
+        o.m_CentreY = 40;
+        o.m_GateX = 30;
+        o.m_GateY = 40;
+        ScenarioAttractions build(o);
+        ASSERT_EQ(build.Paths().size(), 5u);
+        EXPECT_FALSE(build.Branch(10)) << "nothing flat to branch into";
+        EXPECT_EQ(build.Level(10, c.m_Reach), c.m_Levelled) << build.Why();
+        if (!c.m_Levelled) {
+            EXPECT_EQ(build.Why(), "no land beside the paths to level");
+            continue;
+        }
+        ASSERT_TRUE(build.Branch(10)) << build.Why();
+        ASSERT_GT(build.Paths().size(), 5u);
+        for (const auto& [x, y] : build.Paths()) {
+            EXPECT_GT(x, 29) << "a branch towards the gate at " << x << "," << y;
+            const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(tile_element_get_base(s), ground) << x << "," << y;
+            EXPECT_EQ(surface_element_get_slope(s), 0) << x << "," << y;
+        }
     }
 }
 

@@ -16,8 +16,9 @@
 // ninety), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff), SCENARIO_PLAY_RIDES
 // (each ride, the busiest tiles, where guests on their way out stand, and the map round the
 // gate, or round where most of those stand with SCENARIO_PLAY_POCKET), SCENARIO_PLAY_TRACE=RIDE
-// (the first train of that ride whenever it changes, the first 60 days) and SCENARIO_PLAY_SHOT=FOLDER
-// (a picture of each park at the end, FOLDER/NAME.png).
+// (the first train of that ride whenever it changes, the first 60 days), SCENARIO_PLAY_SHOT=FOLDER
+// (a picture of each park at the end, FOLDER/NAME.png) and SCENARIO_PLAY_START_SHOT=FOLDER (one
+// of each park as it opens, before anything is built).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +43,7 @@
 #include "game/core/park_types.h"
 #include "game/core/png_writer.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/files/records.h"
@@ -186,6 +188,7 @@ public:
         Furnish();
         Price();
         Gather();
+        Guide();
         Advertise();
         if (m_Rides > 0 && (p.m_Head.m_Flags & PARK_FLAG_OPEN) == 0)
             Issue(GAME_COMMAND_PARK_CONTROL, 0, 0, 0, 1);
@@ -203,6 +206,7 @@ public:
 
     int Rides() const { return m_Rides; }
     int Gathered() const { return m_Gathered; }
+    int Guided() const { return m_Guided; }
     const std::string& Why() const { return m_Why; }
     int Stalls() const { return m_Food + m_Drink + m_Toilets + m_Shops; }
 
@@ -211,6 +215,10 @@ private:
     static constexpr int32_t RESERVE = 3000;
     // Money beyond what building wants, for research and campaigns.
     static constexpr int32_t SPARE = 10000;
+    // What levelling a strip of land for a branch of path costs at most.
+    static constexpr int32_t LEVELLING = 8000;
+    // Four weeks of a campaign of free food.
+    static constexpr int32_t CAMPAIGN = 2000;
 
     bool Issue(int command, int32_t x, int32_t y, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                int32_t* res1 = nullptr) {
@@ -354,6 +362,14 @@ private:
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        // No flat land left beside the paths: some levelled for a branch, where the money
+        // reaches beyond the ride.
+        // A park with money to spare levels hillier land too.
+        const int32_t spare = finance_get_cash() - RESERVE - Cost(*best);
+        const int reach = spare > 4 * LEVELLING ? 8 : 4;
+        if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) && build.Level(10, reach) &&
+            build.Branch(10))
+            added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         m_Stuck = !added;
         if (!added)
             m_Refused[best->m_Slot] = month;
@@ -417,11 +433,11 @@ private:
             Issue(GAME_COMMAND_FIRE_STAFF, 0, 0, i);
     }
 
-    // Prices a guest pays: with free entry a ride's ticket at half its value once it is
-    // rated, or at its value where the tickets are the objective (a guest who came in free
-    // turns away only from one over twice the value, and is as glad of a ride at its value as
-    // of a cheaper one, but spends his money sooner and goes home; the value falls as the
-    // ride ages); at the gate no more than the rides are worth, or fewer guests come.
+    // Prices a guest pays: with free entry a ride's ticket at its value once it is rated (a
+    // guest who came in free turns away only from one over twice the value, and is as glad
+    // of a ride at its value as of a cheaper one; his money lasts for dozens of rides at what
+    // they are worth, and the wages and the interest are paid from them; the value falls as
+    // the ride ages); at the gate no more than the rides are worth, or fewer guests come.
     void Price() {
         ParkState& p = g_GameState.m_Park;
         const bool tickets = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
@@ -432,7 +448,7 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            const uint16_t price = uint16_t(m_Objective == 7 ? std::min<int>(r->m_Value, 200) : r->m_Value / 4 * 2);
+            const uint16_t price = uint16_t(std::min<int>(r->m_Value, 200));
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
             worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
@@ -448,11 +464,14 @@ private:
     // little.
     void Advertise() {
         ParkState& p = g_GameState.m_Park;
-        if (finance_get_cash() < RESERVE + SPARE || m_Rides < 2)
+        // A park whose objective is its crowd or its ride tickets spends on guests first (a
+        // month of free food costs what a flat ride does, and brings a third more guests).
+        const bool crowd = m_Objective == 1 || m_Objective == 6;
+        const int32_t spare = (crowd || m_Objective == 7) ? CAMPAIGN : SPARE;
+        if (finance_get_cash() < RESERVE + spare || m_Rides < 2)
             return;
         // A park that must draw a crowd advertises until it has it (and no further: more
         // only fill the paths); others while their rides draw more guests than come.
-        const bool crowd = m_Objective == 1 || m_Objective == 6;
         if (crowd ? p.m_GuestsInPark >= p.m_ObjectiveGuests + 100
                   : p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
             return;
@@ -467,7 +486,10 @@ private:
             if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
                 const uint8_t item = ride_object_shop_item(r->m_Object);
                 if (item != SHOP_ITEM_NONE) {
-                    Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 3, item, 4);
+                    const bool started = Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 3, item, 4);
+                    if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+                        std::fprintf(stderr, "month %d: a campaign of free food %s\n",
+                                     g_GameState.m_Date.m_MonthYear - m_StartMonth, started ? "started" : "refused");
                     return;
                 }
             }
@@ -512,6 +534,47 @@ private:
         }
     }
 
+    // Guests on their way out who cannot find the gate (a park's paths of many junctions
+    // lose them, and the rating falls by seven for each over 25) are lifted to the path by
+    // the gate, as a player lifts them.
+    void Guide() {
+        if (m_GateX < 0)
+            return;
+        std::vector<uint16_t> lost;
+        for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
+            const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+            if (pe->m_PeepType != PEEP_TYPE_STAFF && !pe->m_OutsidePark && (pe->m_PeepFlags & PEEP_FLAG_LEAVING_PARK) &&
+                pe->m_TargetTimer < 90 && pe->m_State == PEEP_STATE_WALKING && peep_pickup_allowed(pe->m_State))
+                lost.push_back(i);
+        }
+        if (lost.size() <= 25)
+            return;
+        ScenarioAttractionOptions options;
+        ScenarioAttractions paths(options);
+        const std::pair<int, int>* gate = nullptr;
+        int distance = 0;
+        for (const auto& tile : paths.Paths()) {
+            const int d = std::abs(tile.first - m_GateX) + std::abs(tile.second - m_GateY);
+            if (d > 0 && (gate == nullptr || d < distance)) {
+                gate = &tile;
+                distance = d;
+            }
+        }
+        if (gate == nullptr)
+            return;
+        for (const uint16_t i : lost) {
+            peep_pickup_begin(i);
+            if (peep_pickup_held() != i)
+                continue;
+            peep_pickup_test_drop(1, gate->first * 32 + 16, gate->second * 32 + 16, LAND * 8);
+            PeepPickupDropResult result;
+            peep_pickup_drop(&result);
+            if (result.m_Status == 0)
+                peep_pickup_cancel();
+            ++m_Guided;
+        }
+    }
+
     static bool OnPath(int x, int y, int z) {
         for (const TileElement* e = map_get_first_element_at(x, y); e != nullptr;
              e = map_next_element(const_cast<TileElement*>(e)))
@@ -547,6 +610,7 @@ private:
     int m_StartMonth = 0;
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
+    int m_Guided = 0;              // lost guests lifted to the gate
     bool m_Stuck = false;          // the last build found no place
     bool m_Listed = false;         // what is on offer was printed
     int m_Flats = 0;               // flat and gentle ride objects on offer
@@ -595,6 +659,7 @@ void write_shot(const std::string& file, const std::string& documents) {
     t.m_Pitch = uint16_t(W);
     t.m_X = int16_t(cx - (W << ZOOM) / 2);
     t.m_Y = int16_t(cy - (H << ZOOM) / 2);
+    view_mark_dirty(0);  // only what is marked is painted
     game_view_render(t, 0, 0, 0);
     PngWriter writer("shot.png", FILER_PATH_DOCUMENTS, W, H, "shot");
     if (writer.Open() == 1) {
@@ -639,6 +704,11 @@ Result play(const std::string& name, const std::string& documents) {
     out.m_Type = p.m_ObjectiveType;
     out.m_Note = "aim " + std::to_string(p.m_ObjectiveGuests) + "/" + std::to_string(p.m_ObjectiveMoney);
     const int months = (p.m_ObjectiveType == 1 || p.m_ObjectiveType == 2) ? p.m_ObjectiveYears * 8 : OPEN_ENDED_MONTHS;
+    if (const char* folder = std::getenv("SCENARIO_PLAY_START_SHOT")) {
+        load_graphics_dat();
+        palette_load_base();
+        write_shot(std::string(folder) + "/" + name + ".png", documents);
+    }
     Player player(p.m_ObjectiveType);
     player.Start();
     const uint16_t start = g_GameState.m_Date.m_MonthYear;
@@ -757,7 +827,7 @@ Result play(const std::string& name, const std::string& documents) {
                       std::to_string(litter) + " uptime " + std::to_string(used ? uptime / used : 0) + " rated " +
                       std::to_string(rated) + " E " + std::to_string(ex) + " I " + std::to_string(in) + " penalty " +
                       std::to_string(p.m_RatingPenalty) + " attraction " + std::to_string(p.m_Values.m_Attractiveness);
-        out.m_Note += " gathered " + std::to_string(player.Gathered());
+        out.m_Note += " gathered " + std::to_string(player.Gathered()) + " guided " + std::to_string(player.Guided());
         out.m_Note += " handymen " + std::to_string(staff[0]) + " mechanics " + std::to_string(staff[1]);
         out.m_Note += " open " + std::to_string(open) + " broken " + std::to_string(broken) + " crashed " +
                       std::to_string(crashed) + " park " + ((p.m_Head.m_Flags & PARK_FLAG_OPEN) ? "open" : "closed");

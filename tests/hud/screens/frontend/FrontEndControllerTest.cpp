@@ -6,6 +6,7 @@
 
 #include "engine/SoundManager.h"
 #include "game/core/GameState.h"
+#include "game/core/game_audio.h"
 #include "game/map/map.h"
 #include "game/map/tile_element.h"
 #include "game/rides/ride_table.h"
@@ -278,6 +279,26 @@ TEST_F(FrontEndController, AShotOffTheMapLooksAtTheMiddleOfTheRides) {
     const GameView* view = g_GameInterface->GetViewList()->View(0);
     EXPECT_EQ(view->m_TargetX, x);
     EXPECT_EQ(view->m_TargetY, y);
+}
+
+// A shot of the land mutes the park, and with it the painters leave its rides and crowd out; a
+// shot moved off the map's edge to the rides shows them (else the title opened on empty paths).
+TEST_F(FrontEndController, AShotOfTheLandHidesTheRidesAndAShotOfTheRidesShowsThem) {
+    StartFrontEnd(false);
+    const int n = map_get_size();
+    ASSERT_LE(n, 180);
+    const struct {
+        float m_At;
+        bool m_OnMap;
+    } shots[] = {{5.0f, 144 < n}, {15.0f, false}};
+    for (const auto& shot : shots) {
+        Wait(shot.m_At - Front()->GetSequenceTimer(), 0.05f);
+        ASSERT_EQ(Front()->GetSequencePhase(), 0);
+        EXPECT_EQ(game_is_game_audio_suppressed(), shot.m_OnMap) << shot.m_At;
+    }
+    Wait(21.7f - Front()->GetSequenceTimer() + 0.1f, 0.05f);
+    ASSERT_EQ(Front()->GetSequencePhase(), 1);
+    EXPECT_FALSE(game_is_game_audio_suppressed());
 }
 
 TEST_F(FrontEndController, TheMenuFadesAfterTenIdleSecondsUnlessAScreenIsOpen) {

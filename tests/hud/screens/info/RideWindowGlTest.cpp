@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/core/game_session.h"
-#include "game/map/map.h"
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIMiniView.h"
@@ -23,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/screens/info/LoInfoRide.h"
 #include "tests/hud/ShownParkHarness.h"
+#include "tests/support/TestParkBuilder.h"
 
 namespace {
 
@@ -38,16 +38,13 @@ struct RideWindowGl : ShownParkHarness {
 }  // namespace
 
 TEST_F(RideWindowGl, TheMiniViewShowsTheRideUnderItsFrameAndTheTabStripIsDrawn) {
-    ShowPark();
+    ShowTestPark();
     Hud()->GetResourceManager()->LoadResources();
-    int ride = -1;
-    for (int i = 0; i < 255 && ride < 0; ++i)
-        if (ride_get_used(i) != nullptr)
-            ride = i;
-    ASSERT_GE(ride, 0) << "the shown park has a ride";
-    // The ride's whole view in the middle of the shown map, where the window looks.
-    const int middle = map_get_size() / 2;
-    ride_get_used(ride)->m_OverallView = uint16_t(middle | middle << 8);
+    const int ride = 0;
+    ASSERT_NE(ride_get_used(ride), nullptr) << "the test park's ride";
+    ASSERT_EQ(ride_get_used(ride)->m_Type, TestParkBuilder::RIDE_TYPE);
+    // The ride's whole view on its station, where the window looks.
+    ride_get_used(ride)->m_OverallView = uint16_t(TEST_PARK_STATION_X | TEST_PARK_STATION_Y << 8);
     const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_RIDE, uint32_t(ride)).m_Locator;
     Hud()->SetPointerPosition(MthVector2{float(Width()) / 2.0f, float(Height()) / 2.0f + 160.0f});
     auto* window = static_cast<LoInfoRide*>(Layouts()->OpenInfoLayout(LAYOUT_INFO_RIDE, locator, false));

@@ -18,6 +18,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/screens/info/LoInfoRide.h"
 #include "tests/hud/ShownParkHarness.h"
+#include "tests/support/TestParkBuilder.h"
 
 namespace {
 
@@ -31,13 +32,11 @@ struct RideWindowGraphsGl : ShownParkHarness {
 }  // namespace
 
 TEST_F(RideWindowGraphsGl, TheGraphBoxIsDrawnAfterTheRideHasRun) {
-    ShowPark();
+    ShowTestPark();
     Hud()->GetResourceManager()->LoadResources();
-    int ride = -1;
-    for (int i = 0; i < 255 && ride < 0; ++i)
-        if (ride_get_used(i) != nullptr)
-            ride = i;
-    ASSERT_GE(ride, 0) << "the shown park has a ride";
+    const int ride = 0;
+    ASSERT_NE(ride_get_used(ride), nullptr) << "the test park's ride";
+    ASSERT_EQ(ride_get_used(ride)->m_Type, TestParkBuilder::RIDE_TYPE);
     const Locator locator = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_RIDE, uint32_t(ride)).m_Locator;
     Hud()->SetPointerPosition(MthVector2{float(Width()) / 2.0f, float(Height()) / 2.0f});
     auto* window = static_cast<LoInfoRide*>(Layouts()->OpenInfoLayout(LAYOUT_INFO_RIDE, locator, false));

@@ -1,0 +1,53 @@
+#include "hud/screens/common/ScreenCalls.h"
+
+#include "engine/Gamepad.h"
+#include "engine/HelixEngine.h"
+#include "gui/GUIButton.h"
+#include "gui/GUIText.h"
+#include "hud/HudLayoutManager.h"
+#include "hud/HudManager.h"
+
+bool screen_pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
+
+float screen_ui_scale() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    return engine != nullptr ? engine->GetUIScale() : 1.0f;
+}
+
+void screen_show(GUIObject* widget, bool on) {
+    if (widget != nullptr)
+        widget->SetCanDraw(on);
+}
+
+bool screen_drawn(const GUIObject* widget) { return widget != nullptr && widget->GetCanDraw(); }
+
+void screen_enable(GUIObject* widget, bool on) {
+    if (GUIButton* button = dynamic_cast<GUIButton*>(widget))
+        button->SetEnabled(on);
+}
+
+void screen_set_text(GUIObject* widget, const char* shown) {
+    if (GUIText* text = GUIText::FromObject(widget))
+        text->SetText(shown != nullptr ? shown : "");
+}
+
+void screen_click() {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayClickSound();
+}
+
+bool screen_pad_fires(HelixEngine* engine, int action) {
+    const GamepadActionState state = engine->GamepadGetActionState(action);
+    return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
+}
+
+bool screen_layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
+
+void screen_close_type(int type) {
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->CloseLayoutsOfType(type);
+}
+
+bool screen_over_layout(const MthVector2& point) {
+    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
+}

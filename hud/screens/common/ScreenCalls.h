@@ -1,0 +1,29 @@
+#pragma once
+// The small calls many screens make: whether the mouse drives the HUD, the UI scale, a widget
+// shown or hidden, a button enabled, a text set, the press click, a pad action fired, the layouts
+// open or under a point.
+
+#include "engine/Mth.h"
+
+class GUIObject;
+class HelixEngine;
+
+// The HUD is driven by the mouse (false without a HUD).
+bool screen_pointer_mode();
+// The engine's UI scale (1 without an engine).
+float screen_ui_scale();
+// `widget` (when there is one) drawn or not; whether it is drawn.
+void screen_show(GUIObject* widget, bool on);
+bool screen_drawn(const GUIObject* widget);
+// `widget`, when it is a button, enabled or disabled.
+void screen_enable(GUIObject* widget, bool on);
+// `widget`'s text, when it is a text ("" for none).
+void screen_set_text(GUIObject* widget, const char* shown);
+// The press click (nothing without a HUD).
+void screen_click();
+// A fresh press of pad action `action`: down, and not held over from an earlier frame.
+bool screen_pad_fires(HelixEngine* engine, int action);
+// The layouts of a type open, or closed; a point over any open layout.
+bool screen_layout_open(int type);
+void screen_close_type(int type);
+bool screen_over_layout(const MthVector2& point);

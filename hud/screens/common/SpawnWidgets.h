@@ -1,0 +1,23 @@
+#pragma once
+// The texts and plain views every screen spawns the same way; what a screen sets beyond them (a
+// width to fit, a shrink, a picture, its id) it sets itself.
+
+#include "hud/HudResourceManager.h"
+
+class GUIObject;
+class GUIText;
+class GUIView;
+
+// A text on `layer` under `parent` (when given), anchored `horz` and `vert` at (x, y), in the
+// HUD's `font` at `size`, inked `ink`, justified `justify` across and centred down. Null when
+// none can be made.
+GUIText* screen_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
+                     int justify, int font = HUD_ITEM_FONT);
+
+// Parent (when given), anchors, size and position in one call; nothing without an object.
+void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
+
+// A plain view on `layer` under `parent` (when given), anchored `horz` and `vert` at (x, y), `w` by
+// `h`, coloured `colour` (null: the views' own white). Null when none can be made.
+GUIView* screen_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
+                     const float colour[4]);
