@@ -20,9 +20,9 @@ void ListArrows::Make(int layer, GUIObject* parent, bool horizontal, float size,
     Destroy();
     m_Horizontal = horizontal;
     m_Fade = fade < 0.0f ? size / 3.0f : fade;
-    // The picture points up unturned: a band as long as the list's side, turned to point
-    // away from the list at each end (a quarter turn is anticlockwise).
-    const float turns[2] = {horizontal ? HALF_TURN / 2.0f : 0.0f, horizontal ? -HALF_TURN / 2.0f : HALF_TURN};
+    // The picture points down unturned: a band as long as the list's side, turned to face
+    // outwards at each end.
+    const float turns[2] = {horizontal ? -HALF_TURN / 2.0f : HALF_TURN, horizontal ? HALF_TURN / 2.0f : 0.0f};
     for (int side = 0; side < 2; ++side) {
         GUIView* arrow = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, layer));
         if (arrow == nullptr)
