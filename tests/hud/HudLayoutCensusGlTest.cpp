@@ -161,37 +161,6 @@ double sheet_ink(const DataTexture* texture, int index) {
     return total > 0 ? double(inked) / total : 0.0;
 }
 
-// The part of a sheet's region that has ink, as shares of the region across (u) and down (v).
-bool sheet_ink_box(const DataTexture* texture, int index, float box[4]) {
-    const PngReadBack* png = s_Sheets.Get(texture);
-    if (png == nullptr || index < 0 || index >= texture->GetRegionCount())
-        return false;
-    const DataTextureRegion* r = texture->GetRegion(index);
-    const int pw = int(png->m_Width), ph = int(png->m_Height);
-    const int x0 = int(r->m_Corners[0] * float(pw) + 0.5f), x1 = int(r->m_Corners[2] * float(pw) + 0.5f);
-    const int ya = int(r->m_Corners[5] * float(ph) + 0.5f), yb = int(r->m_Corners[1] * float(ph) + 0.5f);
-    const int left = std::min(x0, x1), right = std::max(x0, x1), top = std::min(ya, yb), bottom = std::max(ya, yb);
-    if (right <= left || bottom <= top)
-        return false;
-    int u0 = right, u1 = left - 1, v0 = bottom, v1 = top - 1;
-    for (int y = std::max(top, 0); y < std::min(bottom, ph); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, pw); ++x)
-            if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8) {
-                u0 = std::min(u0, x);
-                u1 = std::max(u1, x);
-                v0 = std::min(v0, y);
-                v1 = std::max(v1, y);
-            }
-    if (u1 < u0)
-        return false;
-    const float w = float(right - left), h = float(bottom - top);
-    box[0] = float(u0 - left) / w;
-    box[1] = float(v0 - top) / h;
-    box[2] = float(u1 + 1 - left) / w;
-    box[3] = float(v1 + 1 - top) / h;
-    return true;
-}
-
 // Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
 // shrinks: a new finding fails the case.
 const char* const KNOWN[] = {
@@ -395,7 +364,6 @@ protected:
         CensusOptions options;
         options.m_CapShare = CapShare();
         options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
-        options.m_InkBox = &sheet_ink_box;
         return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
     }
 

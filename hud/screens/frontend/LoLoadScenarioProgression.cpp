@@ -62,8 +62,6 @@ constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float RING_BACK[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-// The lists' arrows are this wide, in a gutter of their own between the list and its frame.
-constexpr float ARROW_SIZE = 24.0f;
 constexpr const char* BACK_ID = "ScenarioPickerBack";
 constexpr const char* PLAY_ID = "ScenarioPickerPlay";
 constexpr const char* SWITCH_ID = "ScenarioPickerOther";
@@ -153,7 +151,6 @@ void LoLoadScenarioProgression::ReleaseWidgets() {
         m_Ticks[g] = nullptr;
         m_Locks[g] = nullptr;
     }
-    m_ListArrows.Forget();
 }
 
 void LoLoadScenarioProgression::BuildWidgets() {
@@ -318,7 +315,6 @@ bool LoLoadScenarioProgression::Listed(const ScenarioListEntry& entry, int scena
 void LoLoadScenarioProgression::ClearList() {
     lo_box_destroy(m_Widgets[LIST]);
     m_Widgets[LIST] = nullptr;
-    m_ListArrows.Destroy();
     for (int g = 0; g < GROUPS; ++g) {
         m_Columns[g] = nullptr;
         m_Rings[g] = nullptr;
@@ -346,29 +342,23 @@ GUIMultiView* LoLoadScenarioProgression::MakeList(bool horizontal) {
         lo_box_destroy(list);
         return nullptr;
     }
-    GUIObject* frame = m_Widgets[LIST_FRAME];
     m_Widgets[LIST] = list;
-    // The arrows' gutters come off the list's length: an arrow inside the list lay over the
-    // ends of the rows it points along (a column cut by the list's edge under the right one).
-    const float width = m_ListWidth - 8.0f - (horizontal ? 2.0f * ARROW_SIZE : 0.0f);
-    const float height = m_ListHeight - 8.0f - (horizontal ? 0.0f : 2.0f * ARROW_SIZE);
-    list->SetParent(frame);
+    list->SetParent(m_Widgets[LIST_FRAME]);
     list->SetHorzAnchor(GUI_ANCHOR_CENTER);
     list->SetVertAnchor(GUI_ANCHOR_CENTER);
-    list->SetSize(width, height);
+    list->SetSize(m_ListWidth - 8.0f, m_ListHeight - 8.0f);
     list->SetPositionXY(0.0f, 0.0f);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(CLEAR);
     if (horizontal) {
         list->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
+        list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
         list->SetAutoContentSize(true);
     } else {
         list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+        list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     }
-    m_ListArrows.Make(LAYER, frame, horizontal, ARROW_SIZE, horizontal ? height : width, 0.0f, 0.0f,
-                      ((horizontal ? width : height) + ARROW_SIZE) / 2.0f, hud_ui_item(HUD_ITEM_UI), ARROW_REGION,
-                      ARROW_COLOUR);
     return list;
 }
 
@@ -387,8 +377,7 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
     if (content == nullptr || g_GameSession == nullptr)
         return;
     const float rh = m_RowHeight;
-    const float shownWidth = m_ListWidth - 8.0f - 2.0f * ARROW_SIZE;  // the list's, between its arrows
-    const float columnWidth = shownWidth * 0.5f, step = shownWidth * 0.55f;
+    const float columnWidth = m_ListWidth * 0.5f, step = m_ListWidth * 0.55f;
     const ScenarioListEntry* bonus = g_GameSession->GetScenarioGroupHead(REGULAR_GROUPS);
     const int shown = bonus != nullptr && bonus->m_Unlocked ? GROUPS : REGULAR_GROUPS;
     int titles = 0;
@@ -706,7 +695,6 @@ bool LoLoadScenarioProgression::DialogOpen() const {
 
 bool LoLoadScenarioProgression::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
-    m_ListArrows.Update(GUIMultiView::FromObject(m_Widgets[LIST]), dt);
     if (!DialogOpen())
         if (GUIButton* play = PlayButton())
             play->SetEnabled(m_SelectedIndex != -1 && m_SelectedPlayable);

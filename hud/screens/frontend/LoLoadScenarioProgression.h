@@ -15,7 +15,6 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
-#include "hud/screens/common/ListArrows.h"
 
 class GUIButton;
 class GUICircularBar;
@@ -117,8 +116,7 @@ private:
     void BuildGroupTitle(GUIObject* column, int group, int titleNumber, float width);
     void AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index, float width);
     void BuildCategoryRows();
-    // The list view of the mode, empty; null without one. Its scroll arrows stand in the frame
-    // beside it, clear of its rows.
+    // The list view of the mode, empty; null without one.
     GUIMultiView* MakeList(bool horizontal);
     void ClearList();
     void ClearDetails();
@@ -152,5 +150,4 @@ private:
     GUICircularBar* m_Rings[GROUPS] = {};
     GUIView* m_Ticks[GROUPS] = {};
     GUIView* m_Locks[GROUPS] = {};
-    ListArrows m_ListArrows;
 };
