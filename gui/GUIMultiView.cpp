@@ -248,10 +248,10 @@ void GUIMultiView::AddVerticalScrollArrows(DataTexture* texture, int32_t region,
     const float length = GetWidth() + margin;
     if (m_arrowTop == nullptr)
         m_arrowTop =
-            SpawnArrow(texture, region, c, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, PI, length, size, 0.0f, -size / 2.0f);
+            SpawnArrow(texture, region, c, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, length, size, 0.0f, -size / 2.0f);
     if (m_arrowBottom == nullptr)
         m_arrowBottom =
-            SpawnArrow(texture, region, c, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, length, size, 0.0f, size / 2.0f);
+            SpawnArrow(texture, region, c, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, PI, length, size, 0.0f, size / 2.0f);
 }
 
 void GUIMultiView::AddHorizontalScrollArrows(DataTexture* texture, int32_t region, const float* color, float size,
@@ -264,10 +264,10 @@ void GUIMultiView::AddHorizontalScrollArrows(DataTexture* texture, int32_t regio
     m_arrowFadeH = fade < 0.0f ? size / 3.0f : (s != 0.0f ? fade / s : fade);
     const float length = GetHeight() + margin;
     if (m_arrowLeft == nullptr)
-        m_arrowLeft = SpawnArrow(texture, region, c, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, -PI / 2.0f, length, size,
+        m_arrowLeft = SpawnArrow(texture, region, c, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, PI / 2.0f, length, size,
                                  size / 2.0f, 0.0f);
     if (m_arrowRight == nullptr)
-        m_arrowRight = SpawnArrow(texture, region, c, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, PI / 2.0f, length, size,
+        m_arrowRight = SpawnArrow(texture, region, c, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -PI / 2.0f, length, size,
                                   -size / 2.0f, 0.0f);
 }
 

@@ -73,8 +73,9 @@ public:
                               float offset);
     void AddHorizontalScrollBar(DataTexture* texture, int32_t region, const float* color, int32_t vertAnchor,
                                 float height, float offset);
-    // Top and bottom arrows (the image points down unrotated) as long as the view plus the
-    // margin, fading out within `fade` of a limit (a third of the size when negative).
+    // Top and bottom arrows (the image points up unrotated; each arrow is turned to point
+    // away from the list, where its hidden content lies) as long as the view plus the margin,
+    // fading out within `fade` of a limit (a third of the size when negative).
     void AddVerticalScrollArrows(DataTexture* texture, int32_t region, const float* color, float size, float margin,
                                  float fade);
     void AddHorizontalScrollArrows(DataTexture* texture, int32_t region, const float* color, float size, float margin,

@@ -11,6 +11,7 @@
 #include "game/rides/ride_construction.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -353,6 +354,56 @@ std::vector<CensusFinding> census_check(GUIManager* gui, const std::vector<Censu
             add("overlap", x.m_Subject + " / " + y.m_Subject,
                 x.m_Name + " " + xb.Text() + " and " + y.m_Name + " " + yb.Text());
         }
+
+    // Scroll arrows: an arrow a list shows stands over the ends of its rows, so the row under it
+    // is neither read nor pressed whole: it belongs beside the rows, not on them.
+    for (size_t i = 0; i < all.size(); ++i) {
+        const CensusWidget& l = all[i];
+        if (!l.m_Drawn || mine.count(l.m_Widget) == 0 || l.m_Widget->GetTypeId() != GUITYPE_MULTI_VIEW)
+            continue;
+        GUIMultiView* list = static_cast<GUIMultiView*>(l.m_Widget);
+        const std::pair<GUIObject*, const char*> arrows[] = {{list->GetArrowLeft(), "left"},
+                                                             {list->GetArrowRight(), "right"},
+                                                             {list->GetArrowTop(), "top"},
+                                                             {list->GetArrowBottom(), "bottom"}};
+        for (const auto& [arrow, side] : arrows) {
+            size_t j = i;
+            while (arrow != nullptr && j < all.size() && all[j].m_Widget != arrow)
+                ++j;
+            if (arrow == nullptr || j >= all.size() || !all[j].m_Shows)
+                continue;
+            CensusBox a = all[j].m_Box;
+            // The band runs along the list's side with the picture stretched along it (turned a
+            // quarter for the side arrows, so the region's width lies along the band's longer
+            // side). The ink's span is taken both ways round: a half turn mirrors it.
+            float ink[4];
+            if (options.m_InkBox != nullptr && arrow->GetTexture() != nullptr &&
+                options.m_InkBox(arrow->GetTexture(), arrow->GetDisplayedRegion(), ink)) {
+                const bool across = a.Width() >= a.Height();
+                const auto span = [](float lo, float hi, float from, float length, float* out) {
+                    out[0] = from + length * std::min(lo, 1.0f - hi);
+                    out[1] = from + length * std::max(hi, 1.0f - lo);
+                };
+                float x[2], y[2];
+                span(across ? ink[0] : ink[1], across ? ink[2] : ink[3], a.m_X0, a.Width(), x);
+                span(across ? ink[1] : ink[0], across ? ink[3] : ink[2], a.m_Y0, a.Height(), y);
+                a = CensusBox{x[0], y[0], x[1], y[1]};
+            }
+            a = a.Cut(clip_of(all, j, screen));
+            // Every row button, whichever of its parts draws it or takes the touch.
+            for (size_t k = i + 1; k < all.size(); ++k) {
+                GUIObject* row = all[k].m_Widget;
+                if (!all[k].m_Shows || !is_button(row->GetTypeId()) || !list->IsAncestorOf(row))
+                    continue;
+                const CensusBox box = all[k].m_Box.Cut(clip_of(all, k, screen));
+                if (box.Overlaps(a, options.m_OverlapMargin)) {
+                    add("arrow", l.m_Subject + " " + side + " arrow",
+                        l.m_Name + "'s " + side + " arrow " + a.Text() + " over " + all[k].m_Name + " " + box.Text());
+                    break;
+                }
+            }
+        }
+    }
 
     // Texts: the whole text laid out, inside what it labels, big enough, and standing out.
     for (size_t i = 0; i < all.size(); ++i) {

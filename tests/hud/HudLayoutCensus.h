@@ -63,7 +63,8 @@ std::vector<CensusWidget> census_widgets(GUIManager* gui);
 
 // One finding: what failed, on which widgets.
 struct CensusFinding {
-    std::string m_Check;    // "overlap", "covered", "offscreen", "hidden", "fit", "cut", "size", "contrast", "icon"
+    std::string m_Check;    // "overlap", "covered", "offscreen", "hidden", "fit", "cut", "size", "contrast", "icon",
+                            // "arrow"
     std::string m_Subject;  // the widgets by id (or a text by its words), the same at every size
     std::string m_What;     // with the boxes and values
 };
@@ -79,6 +80,9 @@ struct CensusFrame {
 // The relative luminance contrast of two sRGB colours (1 to 21).
 double census_contrast(const uint8_t* a, const uint8_t* b);
 
+// The inked part of a sheet's region as shares of it, {u0, v0, u1, v1}; false when unknown.
+using CensusInkBox = bool (*)(const DataTexture* texture, int region, float box[4]);
+
 struct CensusOptions {
     float m_OverlapMargin = 2.0f;     // pixels two boxes may share
     float m_FitMargin = 1.0f;         // pixels a text's glyphs may pass its box
@@ -88,6 +92,9 @@ struct CensusOptions {
     // The font whose glyphs are light with a black rim: its texts stand out by the better of
     // the two.
     const DataTexture* m_OutlinedFont = nullptr;
+    // A scroll arrow is a long band with its mark in the middle: what it draws is judged by the
+    // mark's ink where the sheet can be read.
+    CensusInkBox m_InkBox = nullptr;
 };
 
 // The checks over the widgets `mine` of one open screen, with the widgets of the screens that

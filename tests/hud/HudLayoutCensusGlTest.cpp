@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -27,9 +28,11 @@
 #include "game/files/park_file.h"
 #include "game/files/park_load.h"
 #include "game/files/scenario_list.h"
+#include "game/files/scenario_list_types.h"
 #include "game/paint/game_view_list.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_construction.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
@@ -40,7 +43,10 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ListArrows.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/frontend/LoLoadGame.h"
+#include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/ParkFileFixtures.h"
@@ -159,6 +165,37 @@ double sheet_ink(const DataTexture* texture, int index) {
             inked += png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8 ? 1 : 0;
         }
     return total > 0 ? double(inked) / total : 0.0;
+}
+
+// The part of a sheet's region that has ink, as shares of the region across (u) and down (v).
+bool sheet_ink_box(const DataTexture* texture, int index, float box[4]) {
+    const PngReadBack* png = s_Sheets.Get(texture);
+    if (png == nullptr || index < 0 || index >= texture->GetRegionCount())
+        return false;
+    const DataTextureRegion* r = texture->GetRegion(index);
+    const int pw = int(png->m_Width), ph = int(png->m_Height);
+    const int x0 = int(r->m_Corners[0] * float(pw) + 0.5f), x1 = int(r->m_Corners[2] * float(pw) + 0.5f);
+    const int ya = int(r->m_Corners[5] * float(ph) + 0.5f), yb = int(r->m_Corners[1] * float(ph) + 0.5f);
+    const int left = std::min(x0, x1), right = std::max(x0, x1), top = std::min(ya, yb), bottom = std::max(ya, yb);
+    if (right <= left || bottom <= top)
+        return false;
+    int u0 = right, u1 = left - 1, v0 = bottom, v1 = top - 1;
+    for (int y = std::max(top, 0); y < std::min(bottom, ph); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, pw); ++x)
+            if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 8) {
+                u0 = std::min(u0, x);
+                u1 = std::max(u1, x);
+                v0 = std::min(v0, y);
+                v1 = std::max(v1, y);
+            }
+    if (u1 < u0)
+        return false;
+    const float w = float(right - left), h = float(bottom - top);
+    box[0] = float(u0 - left) / w;
+    box[1] = float(v0 - top) / h;
+    box[2] = float(u1 + 1 - left) / w;
+    box[3] = float(v1 + 1 - top) / h;
+    return true;
 }
 
 // Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
@@ -364,6 +401,7 @@ protected:
         CensusOptions options;
         options.m_CapShare = CapShare();
         options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+        options.m_InkBox = &sheet_ink_box;
         return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
     }
 
@@ -704,3 +742,357 @@ TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);
+
+namespace {
+
+// A list's scroll arrows drawn over a plain backdrop: each points away from the list, towards
+// the content it hides (they pointed inwards once, the way the list had already shown).
+class HudScrollArrows : public HudHarness {
+protected:
+    HudScrollArrows() {
+        m_Options.m_Gl = true;
+        m_Options.m_ScreenWidth = 640;
+        m_Options.m_ScreenHeight = 480;
+    }
+    // Arrow-coloured pixels of the arrow's box on each half across its pointing axis: the
+    // mark's point is on the side with fewer.
+    struct Halves {
+        int m_Out = 0, m_In = 0;
+    };
+    Halves Count(const std::vector<uint8_t>& frame, GUIObject* arrow, bool vertical, bool outIsHigh) {
+        MthVector2 min{0, 0}, max{0, 0};
+        arrow->GetClipBounds(&min, &max);
+        Halves h;
+        const float mid = vertical ? (min.y + max.y) / 2.0f : (min.x + max.x) / 2.0f;
+        for (int y = int(min.y); y < int(max.y); ++y)
+            for (int x = int(min.x); x < int(max.x); ++x) {
+                const uint8_t* p = FramePixel(frame, x, y);
+                if (p == nullptr || std::abs(p[0] - 51) > 16 || std::abs(p[1] - 38) > 16 || std::abs(p[2] - 26) > 16)
+                    continue;
+                const bool high = (vertical ? float(y) : float(x)) >= mid;
+                (high == outIsHigh ? h.m_Out : h.m_In) += 1;
+            }
+        return h;
+    }
+};
+
+}  // namespace
+
+TEST_F(HudScrollArrows, EachPointsAwayFromItsList) {
+    Hud()->GetResourceManager()->LoadResources();
+    static constexpr float INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+    struct Case {
+        const char* m_What;
+        bool m_Vertical;
+        bool m_Beside;  // the arrows beside the list (the scenario picker's and the options'), not in it
+    };
+    const Case cases[] = {{"a list's own, up and down", true, false},
+                          {"a list's own, left and right", false, false},
+                          {"beside a list, up and down", true, true},
+                          {"beside a list, left and right", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        GUIView* backdrop = GUIView::FromObject(Gui()->SpawnObject(GUITYPE_VIEW, 0));
+        ASSERT_NE(backdrop, nullptr);
+        backdrop->SetSizeScaled(false, false, 640.0f, 480.0f);
+        backdrop->SetPositionXYScaled(320.0f, 240.0f, false, false);
+        backdrop->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+        GUIMultiView* list = GUIMultiView::FromObject(Gui()->SpawnObject(GUITYPE_MULTI_VIEW, 0));
+        ASSERT_NE(list, nullptr);
+        list->SetParent(backdrop);
+        list->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        list->SetVertAnchor(GUI_ANCHOR_CENTER);
+        list->SetSize(200.0f, 150.0f);
+        list->SetPositionXY(0.0f, 0.0f);
+        list->SetOrderType(GUIMultiView::ORDER_TOP);
+        list->SetContentSizeScaled(true, true, c.m_Vertical ? 200.0f : 800.0f, c.m_Vertical ? 600.0f : 150.0f);
+        // Scrolled to the middle, so both ends hide content.
+        GUIContentView* content = list->GetContentView();
+        ASSERT_NE(content, nullptr);
+        Frames(1);
+        float limits[4];
+        content->GetLimits(limits);
+        content->SetPositionXYScaled((limits[0] + limits[2]) / 2.0f, (limits[1] + limits[3]) / 2.0f, false, false);
+        ListArrows beside;
+        if (c.m_Beside)
+            beside.Make(0, backdrop, !c.m_Vertical, 24.0f, c.m_Vertical ? 200.0f : 150.0f, 0.0f, 0.0f,
+                        ((c.m_Vertical ? 150.0f : 200.0f) + 24.0f) / 2.0f, hud_ui_item(HUD_ITEM_UI), 84, INK, nullptr);
+        else if (c.m_Vertical)
+            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), 84, INK, 24.0f, 0.0f, -1.0f);
+        else
+            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), 84, INK, 24.0f, 0.0f, -1.0f);
+        for (int i = 0; i < 30; ++i) {
+            beside.Update(list, FRAME);
+            Frames(1);
+        }
+        const std::vector<uint8_t> frame =
+            ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/HudScrollArrows_" + (c.m_Beside ? "beside_" : "own_") +
+                      (c.m_Vertical ? "vertical" : "horizontal") + ".png");
+        // First the left or top arrow (its outside is low x, high y), then the other.
+        GUIObject* first = c.m_Beside ? beside.Get(0) : (c.m_Vertical ? list->GetArrowTop() : list->GetArrowLeft());
+        GUIObject* second =
+            c.m_Beside ? beside.Get(1) : (c.m_Vertical ? list->GetArrowBottom() : list->GetArrowRight());
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const Halves a = Count(frame, first, c.m_Vertical, c.m_Vertical);
+        const Halves b = Count(frame, second, c.m_Vertical, !c.m_Vertical);
+        EXPECT_GT(a.m_In + a.m_Out, 20) << "the first arrow shows";
+        EXPECT_GT(b.m_In + b.m_Out, 20) << "the second arrow shows";
+        EXPECT_LT(a.m_Out, a.m_In) << "the first arrow points away from the list";
+        EXPECT_LT(b.m_Out, b.m_In) << "the second arrow points away from the list";
+        beside.Destroy();
+        Gui()->DestroyObject(backdrop);
+        Frames(2);
+    }
+}
+
+namespace {
+
+// The last row of a long list brought whole into view with the wheel, with the list's arrows
+// (where they take presses) and with a mouse drag, each from the list's start, and then chosen
+// by a click: the scenario picker's longest column and its more-scenarios list, the options and
+// the saved parks. A list cut shorter for its arrows once kept its old scroll range, so its last
+// rows could not be reached.
+class HudScrollReach : public HudWheel {
+protected:
+    enum Way { WHEEL, ARROWS, DRAG };
+    static const char* WayName(Way way) {
+        return way == WHEEL ? "the wheel" : (way == ARROWS ? "the arrows" : "a drag");
+    }
+    static CensusBox Box(GUIObject* w) {
+        MthVector2 min{0, 0}, max{0, 0};
+        w->GetClipBounds(&min, &max);
+        return CensusBox{min.x, min.y, max.x, max.y};
+    }
+    static MthVector2 Middle(GUIObject* w) {
+        const CensusBox b = Box(w);
+        return MthVector2{(b.m_X0 + b.m_X1) / 2.0f, (b.m_Y0 + b.m_Y1) / 2.0f};
+    }
+    static bool Whole(GUIMultiView* list, GUIObject* row) { return Box(list).Holds(Box(row), 1.0f); }
+    // A click with the mouse at a point of the screen.
+    void ClickAt(const MthVector2& at) {
+        MoveMouse(at.x, at.y);
+        Engine()->MouseButtonDown(0);
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(1);
+        Engine()->MouseButtonUp();
+        if (slot >= 0)
+            Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
+    // A left-button drag held still at its end before the release, so the list does not coast
+    // on: as someone placing a row with the mouse.
+    void SteadyDrag(const MthVector2& from, const MthVector2& by) {
+        MoveMouse(from.x, from.y);
+        Engine()->MouseButtonDown(0);
+        const int slot = Engine()->TouchAddPosition(&from, -1);
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            const MthVector2 next{from.x + by.x * float(i) / 8.0f, from.y + by.y * float(i) / 8.0f};
+            MoveMouse(next.x, next.y);
+            Engine()->TouchMovePosition(slot, &next);
+            Frames(1);
+        }
+        Frames(30);
+        Engine()->MouseButtonUp();
+        Engine()->TouchRemovePosition(slot);
+        Frames(2);
+    }
+    // From the list's start (its top or left end), scrolled the way asked until the row shows
+    // whole; false when it never does.
+    bool Reach(GUIMultiView* list, GUIObject* row, Way way, const std::string& arrows) {
+        GUIContentView* content = list->GetContentView();
+        content->JumpBy(MthVector2{1.0f, -1.0f}, 1e6f);
+        Frames(30);
+        Gui()->RefreshAllLayouts(true);
+        float limits[4] = {};
+        content->GetLimits(limits);
+        const bool vertical = limits[3] - limits[1] > 0.5f;
+        for (int i = 0; i < 120 && !Whole(list, row); ++i) {
+            const CensusBox l = Box(list), r = Box(row);
+            const MthVector2 centre = Middle(list);
+            if (way == WHEEL) {
+                MoveMouse(centre.x, centre.y);
+                Wheel(0.0f, -1.0f);
+            } else if (way == ARROWS) {
+                // The arrow at the end the row lies beyond, once it shows.
+                const char* side = r.m_X1 > l.m_X1 + 1.0f   ? "Right"
+                                   : r.m_X0 < l.m_X0 - 1.0f ? "Left"
+                                   : r.m_Y0 < l.m_Y0 - 1.0f ? "Down"
+                                                            : "Up";
+                GUIObject* arrow = Widget((arrows + side).c_str());
+                if (arrow == nullptr)
+                    return false;
+                ClickAt(Middle(arrow));
+            } else {
+                // Towards the row, by a part of the list or what the row lacks, whichever is less
+                // (held still at the end, so that it neither coasts nor pulls the list past its end).
+                const float sign = (vertical ? r.m_Y0 < l.m_Y0 : r.m_X1 > l.m_X1) ? 1.0f : -1.0f;
+                const float lacks = vertical ? (sign > 0.0f ? l.m_Y0 - r.m_Y0 : r.m_Y1 - l.m_Y1)
+                                             : (sign > 0.0f ? r.m_X1 - l.m_X1 : l.m_X0 - r.m_X0);
+                const float reach = std::min((vertical ? l.Height() : l.Width()) / 4.0f, lacks + 2.0f);
+                SteadyDrag(centre, vertical ? MthVector2{0.0f, sign * reach} : MthVector2{-sign * reach, 0.0f});
+            }
+            Frames(way == DRAG ? 45 : 2);
+            Gui()->RefreshAllLayouts(true);
+        }
+        Frames(30);
+        Gui()->RefreshAllLayouts(true);
+        return Whole(list, row);
+    }
+    // The front end again, with every scenario unlocked so that each row can be chosen.
+    void FrontEnd() {
+        Enter(Setting::FrontEnd);
+        for (int g = 0; g < LoLoadScenarioProgression::GROUPS; ++g)
+            for (ScenarioListEntry* e = scenario_list_group_head(g); e != nullptr; e = e->m_Next)
+                e->m_Unlocked = true;
+    }
+
+    // The list is what its frame shows: a band of the frame the rows never reach (a gutter for
+    // arrows inside the frame) takes no drag or wheel, and a row half in it no press.
+    void Fills(const std::string& name, GUIMultiView* list, GUIObject* frame) {
+        const float inset = 6.0f * Engine()->GetUIScale();
+        const bool fills = Box(list).Holds(Box(frame), inset);
+        m_Table += "  " + name + ": the list " + Box(list).Text() + (fills ? " fills" : " DOES NOT FILL") +
+                   " its frame " + Box(frame).Text() + "\n";
+        m_Failures += fills ? 0 : 1;
+    }
+
+    std::string m_Table;
+    int m_Failures = 0;
+    void Row(const std::string& list, Way way, bool reached, bool chosen) {
+        m_Table += "  " + list + " by " + WayName(way) + ": " + (reached ? "reached" : "NOT REACHED") + ", " +
+                   (chosen ? "chosen" : "NOT CHOSEN") + "\n";
+        m_Failures += (reached ? 0 : 1) + (chosen ? 0 : 1);
+    }
+};
+
+}  // namespace
+
+TEST_P(HudScrollReach, TheLastRowOfEachLongListIsReachedAndChosen) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+
+    // The picker: the last button of its longest column, then the last row of more scenarios.
+    for (int mode = 0; mode < 2; ++mode) {
+        FrontEnd();
+        auto* picker = static_cast<LoLoadScenarioProgression*>(
+            Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false));
+        ASSERT_NE(picker, nullptr);
+        Frames(18);
+        if (mode == 1) {
+            ASSERT_TRUE(Tap("ScenarioPickerOther"));
+            Frames(18);
+        }
+        std::map<int, std::vector<std::string>> columns;
+        for (int k = 0; k < picker->GetButtonCount(); ++k)
+            for (int g = 0; g < LoLoadScenarioProgression::GROUPS; ++g) {
+                const std::string id = "ScenarioView" + std::to_string(k) + "_" + std::to_string(g);
+                if (Widget(id.c_str()) != nullptr)
+                    columns[mode == 0 ? g : 0].push_back(id);
+            }
+        std::string last;
+        size_t longest = 0;
+        for (const auto& [group, ids] : columns)
+            if (ids.size() > longest) {
+                longest = ids.size();
+                last = ids.back();
+            }
+        ASSERT_FALSE(last.empty());
+        GUIMultiView* list = GUIMultiView::FromObject(picker->GetWidget(LoLoadScenarioProgression::LIST));
+        auto* button = static_cast<GUIButtonFrame*>(Widget(last.c_str()));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(button, nullptr);
+        const std::string label = button->GetLabel() != nullptr ? button->GetLabel()->GetText() : "";
+        Fills(mode == 0 ? "picker" : "picker, more scenarios", list,
+              picker->GetWidget(LoLoadScenarioProgression::LIST_FRAME));
+        for (Way way : {WHEEL, ARROWS, DRAG}) {
+            picker->SelectDefault();
+            const bool reached = Reach(list, button, way, "ScenarioPickerArrow");
+            if (reached)
+                ClickAt(Middle(button));
+            Frames(4);
+            GUIText* name = GUIText::FromObject(picker->GetWidget(LoLoadScenarioProgression::NAME_TEXT));
+            Row(std::string("picker, ") + (mode == 0 ? "longest column's " : "more scenarios' ") + label, way, reached,
+                reached && name != nullptr && name->GetText() == label);
+        }
+    }
+
+    // The options: the control of the lowest row, an on-off button, turns over.
+    FrontEnd();
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_OPTIONS, false), nullptr);
+    Frames(18);
+    // The list stands beside its arrows in the panel.
+    GUIObject* arrow = Widget("OptionsArrowDown");
+    ASSERT_NE(arrow, nullptr) << "the options' arrows";
+    GUIMultiView* optionsList = nullptr;
+    for (GUIObject* c = arrow->GetParent()->GetFirstChild(); c != nullptr; c = c->GetNextSibling())
+        if (c->GetTypeId() == GUITYPE_MULTI_VIEW)
+            optionsList = static_cast<GUIMultiView*>(c);
+    ASSERT_NE(optionsList, nullptr);
+    Fills("options", optionsList, optionsList->GetParent());
+    GUIObject* lowest = nullptr;
+    for (GUIObject* r = optionsList->GetContentView()->GetFirstChild(); r != nullptr; r = r->GetNextSibling())
+        if (lowest == nullptr || Box(r).m_Y0 < Box(lowest).m_Y0)
+            lowest = r;
+    ASSERT_NE(lowest, nullptr);
+    GUIButton* toggle = nullptr;
+    for (GUIObject* c = lowest->GetFirstChild(); c != nullptr && toggle == nullptr; c = c->GetNextSibling())
+        if (c->GetTypeId() == GUITYPE_BUTTON_ICON)
+            toggle = static_cast<GUIButton*>(c);
+    ASSERT_NE(toggle, nullptr) << "the lowest option has an on-off button";
+    ASSERT_STREQ(toggle->GetId(), "TouchScreenOnOff");
+    for (Way way : {WHEEL, ARROWS, DRAG}) {
+        PointerMode(true);
+        Frames(2);
+        const bool reached = Reach(optionsList, lowest, way, "OptionsArrow");
+        if (reached)
+            ClickAt(Middle(toggle));
+        Frames(4);
+        // The touch-screen option turns on.
+        Row("options' TouchScreenOnOff", way, reached, reached && m_Session->GetTouchScreenUI());
+    }
+    PointerMode(true);
+
+    // The saved parks: thirty-one, more than the list shows; the last is selected.
+    FrontEnd();
+    {
+        std::filesystem::path saved;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(m_Dir.Path()))
+            if (f.path().filename() == "Census park.sv6")
+                saved = f.path();
+        ASSERT_FALSE(saved.empty());
+        for (int i = 1; i <= 30; ++i)
+            std::filesystem::copy_file(saved, saved.parent_path() / ("Census park " + std::to_string(i) + ".sv6"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        m_Session->RefreshSavedGames();
+    }
+    auto* load = static_cast<LoLoadGame*>(Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_GAME, 0, false));
+    ASSERT_NE(load, nullptr);
+    Frames(18);
+    ASSERT_GE(load->GetRowCount(), 31);
+    {
+        const int n = load->GetRowCount() - 1;
+        GUIMultiView* list = GUIMultiView::FromObject(load->GetWidget(LoLoadGame::LIST));
+        GUIObject* last = Widget(("LoadGameView" + std::to_string(n)).c_str());
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(last, nullptr);
+        for (Way way : {WHEEL, DRAG}) {
+            load->ShowSave(0);
+            const bool reached = Reach(list, last, way, "");
+            if (reached)
+                ClickAt(Middle(last));
+            Frames(4);
+            Row("saved parks' " + std::to_string(n), way, reached, reached && load->GetSelectedIndex() == n);
+        }
+    }
+
+    std::printf("Lists' last rows at %dx%d:\n%s", GetParam().m_Width, GetParam().m_Height, m_Table.c_str());
+    EXPECT_EQ(m_Failures, 0) << m_Table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudScrollReach,
+                         testing::Values(CensusCase{960, 640, true}, CensusCase{1024, 768, true},
+                                         CensusCase{1280, 720, true}, CensusCase{1920, 1080, true}),
+                         case_name);

@@ -62,9 +62,12 @@ constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float RING_BACK[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+// The lists' arrows are this wide, in a gutter of their own between the list and its frame.
+constexpr float ARROW_SIZE = 24.0f;
 constexpr const char* BACK_ID = "ScenarioPickerBack";
 constexpr const char* PLAY_ID = "ScenarioPickerPlay";
 constexpr const char* SWITCH_ID = "ScenarioPickerOther";
+constexpr const char* ARROW_ID = "ScenarioPickerArrow";
 // The text keys of the two further scenario sets' names.
 constexpr const char* SET_NAME_KEYS[3] = {nullptr, "HUD_LOADSAVE_SCENARIO_SET_ONE", "HUD_LOADSAVE_SCENARIO_SET_TWO"};
 
@@ -151,6 +154,7 @@ void LoLoadScenarioProgression::ReleaseWidgets() {
         m_Ticks[g] = nullptr;
         m_Locks[g] = nullptr;
     }
+    m_ListArrows.Forget();
 }
 
 void LoLoadScenarioProgression::BuildWidgets() {
@@ -315,6 +319,7 @@ bool LoLoadScenarioProgression::Listed(const ScenarioListEntry& entry, int scena
 void LoLoadScenarioProgression::ClearList() {
     lo_box_destroy(m_Widgets[LIST]);
     m_Widgets[LIST] = nullptr;
+    m_ListArrows.Destroy();
     for (int g = 0; g < GROUPS; ++g) {
         m_Columns[g] = nullptr;
         m_Rings[g] = nullptr;
@@ -342,23 +347,34 @@ GUIMultiView* LoLoadScenarioProgression::MakeList(bool horizontal) {
         lo_box_destroy(list);
         return nullptr;
     }
+    GUIObject* frame = m_Widgets[LIST_FRAME];
     m_Widgets[LIST] = list;
-    list->SetParent(m_Widgets[LIST_FRAME]);
+    // The arrows' gutters come off the framed list's length and the arrows stand outside the
+    // frame: an arrow inside the list lay over the ends of the rows it points along (a column
+    // cut by the list's edge under the right one), and a gutter inside the frame was a band of
+    // the list where neither a drag nor a press on a row half in it did anything.
+    const float frameWidth = m_ListWidth - (horizontal ? 2.0f * ARROW_SIZE : 0.0f);
+    const float frameHeight = m_ListHeight - (horizontal ? 0.0f : 2.0f * ARROW_SIZE);
+    if (GUIFrameView* framed = GUIFrameView::FromObject(frame))
+        framed->SetFrameSize(frameWidth, frameHeight);
+    const float width = frameWidth - 8.0f, height = frameHeight - 8.0f;
+    list->SetParent(frame);
     list->SetHorzAnchor(GUI_ANCHOR_CENTER);
     list->SetVertAnchor(GUI_ANCHOR_CENTER);
-    list->SetSize(m_ListWidth - 8.0f, m_ListHeight - 8.0f);
+    list->SetSize(width, height);
     list->SetPositionXY(0.0f, 0.0f);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(CLEAR);
     if (horizontal) {
         list->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-        list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
         list->SetAutoContentSize(true);
     } else {
         list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-        list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     }
+    m_ListArrows.Make(LAYER, frame, horizontal, ARROW_SIZE, horizontal ? frameHeight : frameWidth, 0.0f, 0.0f,
+                      ((horizontal ? frameWidth : frameHeight) + ARROW_SIZE) / 2.0f, hud_ui_item(HUD_ITEM_UI),
+                      ARROW_REGION, ARROW_COLOUR, ARROW_ID);
     return list;
 }
 
@@ -377,7 +393,9 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
     if (content == nullptr || g_GameSession == nullptr)
         return;
     const float rh = m_RowHeight;
-    const float columnWidth = m_ListWidth * 0.5f, step = m_ListWidth * 0.55f;
+    const float shownWidth = m_ListWidth - 8.0f - 2.0f * ARROW_SIZE;  // the list's, between its arrows
+    const float columnWidth = shownWidth * 0.5f, step = shownWidth * 0.55f;
+    m_ColumnStep = step;
     const ScenarioListEntry* bonus = g_GameSession->GetScenarioGroupHead(REGULAR_GROUPS);
     const int shown = bonus != nullptr && bonus->m_Unlocked ? GROUPS : REGULAR_GROUPS;
     int titles = 0;
@@ -695,6 +713,7 @@ bool LoLoadScenarioProgression::DialogOpen() const {
 
 bool LoLoadScenarioProgression::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
+    m_ListArrows.Update(GUIMultiView::FromObject(m_Widgets[LIST]), dt);
     if (!DialogOpen())
         if (GUIButton* play = PlayButton())
             play->SetEnabled(m_SelectedIndex != -1 && m_SelectedPlayable);
@@ -739,6 +758,10 @@ void LoLoadScenarioProgression::OnEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS) {
         if ((back || play || other || (ButtonOf(sender) >= 0 && !DialogOpen())) && hud != nullptr)
             hud->PlayClickSound();
+        // An arrow moves the list by a column or a few rows.
+        if (!DialogOpen())
+            m_ListArrows.Press(sender, GUIMultiView::FromObject(m_Widgets[LIST]),
+                               m_ListMode == MODE_PROGRESSION ? m_ColumnStep : 3.0f * m_RowHeight);
         return;
     }
     if (eventType != GUI_EVENT_RELEASE)

@@ -9,12 +9,14 @@
 // reads the session's lists. Main thread only.
 //
 // Ids: the back button "ScenarioPickerBack", Play "ScenarioPickerPlay", the set switch
-// "ScenarioPickerOther", a group title "TitleView%d", a scenario "ScenarioView%d_%d" (the
+// "ScenarioPickerOther", the list's arrows "ScenarioPickerArrowLeft" and "...Right" (or "...Up"
+// and "...Down"), a group title "TitleView%d", a scenario "ScenarioView%d_%d" (the
 // button number, then the group or category).
 
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/ListArrows.h"
 
 class GUIButton;
 class GUICircularBar;
@@ -116,7 +118,8 @@ private:
     void BuildGroupTitle(GUIObject* column, int group, int titleNumber, float width);
     void AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index, float width);
     void BuildCategoryRows();
-    // The list view of the mode, empty; null without one.
+    // The list view of the mode, empty; null without one. Its scroll arrows stand in the frame
+    // beside it, clear of its rows.
     GUIMultiView* MakeList(bool horizontal);
     void ClearList();
     void ClearDetails();
@@ -150,4 +153,6 @@ private:
     GUICircularBar* m_Rings[GROUPS] = {};
     GUIView* m_Ticks[GROUPS] = {};
     GUIView* m_Locks[GROUPS] = {};
+    ListArrows m_ListArrows;
+    float m_ColumnStep = 0.0f;  // from one group's column to the next
 };

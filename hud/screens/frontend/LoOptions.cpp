@@ -45,6 +45,7 @@ constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the d
 constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float ARROW_SIZE = 24.0f;
 constexpr float DISABLED_TINT[4] = {1.0f, 0.85f, 0.25f, LoOptions::DISABLED_ALPHA};
 
 // ---- The game options -----------------------------------------------------------------------------
@@ -370,8 +371,14 @@ void LoOptions::MakeList(GUIObject* parent, float height) {
     m_List->SetParent(parent);
     m_List->SetHorzAnchor(1);
     m_List->SetVertAnchor(1);
-    m_List->SetSize(ROW_WIDTH, height);
-    m_List->SetPositionXY(0.0f, parent == m_Panel ? -10.0f : 0.0f);
+    // The arrows stand above and below the list, in gutters of their own: inside it the lower
+    // one lay over the last row's controls. A frame round the list holds the rows alone, the
+    // arrows outside it (a gutter inside the frame was a band where a drag did nothing).
+    const float shown = height - 2.0f * ARROW_SIZE, y = parent == m_Panel ? -10.0f : 0.0f;
+    if (parent == m_Inner && m_Inner != nullptr)
+        m_Inner->SetFrameSize(ROW_WIDTH, shown);
+    m_List->SetSize(ROW_WIDTH, shown);
+    m_List->SetPositionXY(0.0f, y);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = m_List->GetContentView()) {
         content->SetColorV(CLEAR);
@@ -380,7 +387,8 @@ void LoOptions::MakeList(GUIObject* parent, float height) {
             gui->MoveObjectToLayer(content, LAYER);
     }
     m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
-    m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, 24.0f);
+    m_ListArrows.Make(LAYER, parent, false, ARROW_SIZE, ROW_WIDTH, 0.0f, y, (shown + ARROW_SIZE) / 2.0f,
+                      hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, "OptionsArrow");
 }
 
 GUIView* LoOptions::MakeRowView(int position, bool touches, const float colour[4]) {
@@ -481,6 +489,7 @@ void LoOptions::ReleaseWidgets() {
     m_CloseButton = nullptr;
     m_Inner = nullptr;
     m_List = nullptr;
+    m_ListArrows.Forget();
 }
 
 // ---- Reading the session ----------------------------------------------------------------------------
@@ -575,6 +584,7 @@ void LoOptions::EnableSoundToggles(bool soundOn) {
 
 bool LoOptions::Update(float dt) {
     HudLayout::Update(dt);
+    m_ListArrows.Update(m_List, dt);
     if (m_List != nullptr)
         if (GUIContentView* content = m_List->GetContentView())
             content->SetDraggable(g_HudLayoutManager == nullptr ||
@@ -610,6 +620,8 @@ void LoOptions::OnEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS) {
         if (IsControl(sender) && g_HudManager != nullptr)
             g_HudManager->PlayClickSound();
+        if (m_ListArrows.Press(sender, m_List, 3.0f * ROW_HEIGHT))
+            return;
         if (m_List != nullptr && sender == m_List->GetContentView() && g_HudLayoutManager != nullptr)
             g_HudLayoutManager->UnhighlightAll();
         return;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
+#include "hud/screens/common/ListArrows.h"
 
 class GUIButton;
 class GUIFrameView;
@@ -111,5 +112,6 @@ private:
     GUIButton* m_CloseButton = nullptr;
     GUIFrameView* m_Inner = nullptr;
     GUIMultiView* m_List = nullptr;
+    ListArrows m_ListArrows;
     OptionRow m_Rows[ROW_SLOTS];
 };

@@ -129,6 +129,19 @@ protected:
             row = row->GetParent();
         Options()->GetList()->GetContentView()->SnapToChild(row, true);
         Frames(1);
+        // The snap puts the row's middle at the list's top edge: the rest of the way, so that
+        // the control shows whole (the list's arrow stands above the list, over what it cut).
+        Gui()->RefreshAllLayouts(true);
+        MthVector2 cmin{0, 0}, cmax{0, 0}, lmin{0, 0}, lmax{0, 0};
+        control->GetClipBounds(&cmin, &cmax);
+        Options()->GetList()->GetClipBounds(&lmin, &lmax);
+        const float scale = Engine()->GetUIScale() > 0.0f ? Engine()->GetUIScale() : 1.0f;
+        const float step = GUIContentView::FLING_FACTOR * scale;
+        if (cmax.y > lmax.y)
+            Options()->GetList()->GetContentView()->JumpBy(MthVector2{0.0f, -1.0f}, (cmax.y - lmax.y) / step);
+        else if (cmin.y < lmin.y)
+            Options()->GetList()->GetContentView()->JumpBy(MthVector2{0.0f, 1.0f}, (lmin.y - cmin.y) / step);
+        Frames(1);
         return Tap(name.c_str());
     }
     // Sound effects on, shown on the screen.
