@@ -956,6 +956,10 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         c.m_Used = s_RenderCount;
         c.m_Entry = entry;
         paint_list_draws(&c.m_Draws);
+        // Each tile's sprites are asked for by up to three of its neighbours' steps.
+        std::sort(s_RecordedSpriteTiles.begin(), s_RecordedSpriteTiles.end());
+        s_RecordedSpriteTiles.erase(std::unique(s_RecordedSpriteTiles.begin(), s_RecordedSpriteTiles.end()),
+                                    s_RecordedSpriteTiles.end());
         c.m_SpriteTiles = s_RecordedSpriteTiles;
         c.m_Tiles = s_RecordedTiles;
         paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
