@@ -494,8 +494,11 @@ void Scenario::Hire(int tab, int type, int tileX, int tileY) {
                   " carried after the hire: staff=" + shot.m_Park.at("staff"));
     const std::string before = shot.m_Park.at("staff");
     for (int tries = 0; tries < 4 && m_Game->LayoutOpen(STAFF_LIST); ++tries) {
+        // The shot is kept while its widget is used (a pointer into a temporary one was read
+        // after it was freed).
+        const PlayGame::Shot now = m_Game->TakeShot();
         const PlayWidget* close = nullptr;
-        for (const PlayWidget& w : m_Game->TakeShot().m_Dump.m_Widgets)
+        for (const PlayWidget& w : now.m_Dump.m_Widgets)
             if (w.m_Drawn && w.m_Id == "DragLayoutClose" && (close == nullptr || w.m_Y0 < close->m_Y0))
                 close = &w;
         if (close == nullptr)
