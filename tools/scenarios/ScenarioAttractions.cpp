@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
@@ -626,6 +627,78 @@ bool ScenarioAttractions::PlaceEnds(uint8_t ride, const std::vector<End>& ends) 
             return false;
     ReadPaths();
     return true;
+}
+
+bool ScenarioAttractions::Reach(int limit) {
+    // Open flat land round a tile (five by five): room for a ride and its ends beside a path.
+    constexpr int ROOM = 16;
+    const auto room = [&](int x, int y) {
+        int free = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                free += FreeFlat(x + dx, y + dy);
+        return free;
+    };
+    const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
+    // Breadth first from every path tile at once: each tile reached keeps the tile it came
+    // from and the path tile its way leaves from.
+    struct Step {
+        std::pair<int, int> m_From, m_Origin;
+    };
+    std::map<std::pair<int, int>, Step> back;
+    std::vector<std::pair<int, int>> frontier;
+    for (const auto& p : m_Paths) {
+        back[p] = {p, p};
+        frontier.push_back(p);
+    }
+    const auto chain_of = [&](std::pair<int, int> t) {
+        std::vector<std::pair<int, int>> chain;
+        while (!IsPath(t.first, t.second)) {
+            chain.push_back(t);
+            t = back[t].m_From;
+        }
+        return chain;
+    };
+    for (int depth = 0; depth < limit && !frontier.empty(); ++depth) {
+        std::vector<std::pair<int, int>> next;
+        for (const auto& t : frontier) {
+            const std::pair<int, int> origin = back[t].m_Origin;
+            const std::vector<std::pair<int, int>> chain = chain_of(t);
+            for (int k = 0; k < 4; ++k) {
+                const std::pair<int, int> n{t.first + step_x(k), t.second + step_y(k)};
+                if (back.count(n) || !FreeFlat(n.first, n.second) || Squares(n.first, n.second, chain))
+                    continue;
+                if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
+                    continue;
+                // No tile of the way beside the paths but where it leaves them: guests would
+                // take the short cut and the way be a loop of junctions.
+                bool beside = false;
+                for (int j = 0; j < 4; ++j) {
+                    const std::pair<int, int> b{n.first + step_x(j), n.second + step_y(j)};
+                    beside = beside || (b != t && IsPath(b.first, b.second));
+                }
+                if (beside)
+                    continue;
+                back[n] = {t, origin};
+                if (room(n.first, n.second) >= ROOM) {
+                    std::vector<std::pair<int, int>> way = chain_of(n);
+                    std::reverse(way.begin(), way.end());
+                    for (const auto& [x, y] : way)
+                        if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), m_O.m_Ground,
+                                   m_O.m_FootpathSlot, 0, 0))
+                            return false;
+                    if (!Relay(origin.first, origin.second))
+                        return false;
+                    ReadPaths();
+                    return true;
+                }
+                next.push_back(n);
+            }
+        }
+        frontier.swap(next);
+    }
+    m_Why = "no open land within reach of the paths";
+    return false;
 }
 
 bool ScenarioAttractions::Branch(int length) {

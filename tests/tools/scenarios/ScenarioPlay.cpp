@@ -48,6 +48,7 @@
 #include "game/files/park_load.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
@@ -268,10 +269,9 @@ private:
                 continue;
             const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
             const uint8_t role = scenario_ride_role(type, categories);
-            const uint32_t flags = ride_type_flags(type);
-            const bool placeable = (flags & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) != 0 ||
-                                   role == SCENARIO_ROLE_COASTER;
-            if (placeable && !(flags & RIDE_TYPE_FLAG_WATER))
+            // Stalls, flat rides and rides on a small circuit of track (a gentle car ride as
+            // well as a coaster).
+            if (scenario_attractions_can_build(type))
                 out.push_back({slot, type, role});
         }
         return out;
@@ -315,6 +315,15 @@ private:
             m_Listed = true;
             for (const Offer& o : offers)
                 std::fprintf(stderr, "on offer: slot %d ride type %d role %d\n", o.m_Slot, o.m_Type, o.m_Role);
+            for (int slot = 0; slot < RIDE_OBJECT_SLOT_COUNT; ++slot)
+                if (const uint8_t* data = ride_object_get(slot)) {
+                    const uint8_t type = reinterpret_cast<const RideObject*>(data)->RideType(0);
+                    const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
+                    std::fprintf(stderr, "object: slot %d ride type %d role %d %s%s\n", slot, type,
+                                 scenario_ride_role(type, categories),
+                                 research_ride_object_is_invented(slot) ? "invented" : "to research",
+                                 scenario_attractions_can_build(type) ? "" : ", not built beside paths");
+                }
         }
         // What is wanted must be on offer (toilets may still be in research): else a ride.
         if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.m_Role == want; }))
@@ -361,6 +370,9 @@ private:
         ScenarioAttractions build(options);
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
+            added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        // Paths hemmed in by what stands beside them: a winding way out into open land.
+        if (!added && finance_get_cash() > RESERVE + Cost(*best) && build.Reach(16))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         // No flat land left beside the paths: some levelled for a branch, where the money
         // reaches beyond the ride.
@@ -448,7 +460,9 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            const uint16_t price = uint16_t(std::min<int>(r->m_Value, 200));
+            // Where the tickets are the objective, nearer the most a guest pays (twice the value).
+            const int ask = m_Objective == 7 ? r->m_Value * 7 / 4 : r->m_Value;
+            const uint16_t price = uint16_t(std::min<int>(ask, m_Objective == 7 ? 400 : 200));
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
             worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
@@ -475,24 +489,39 @@ private:
         if (crowd ? p.m_GuestsInPark >= p.m_ObjectiveGuests + 100
                   : p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
             return;
+        bool running = false;
         for (const MarketingCampaign& c : p.m_Campaigns)
-            if (c.m_Weeks != 0)
+            running = running || c.m_Weeks != 0;
+        const auto start = [&](int type, int target, const char* what) {
+            if (p.m_Campaigns[type].m_Weeks != 0)
                 return;
-        if ((p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) == 0 && p.m_Head.m_EntranceFee >= 40) {
-            Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 0, 0, 4);
+            const bool started = Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, type, target, 4);
+            if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+                std::fprintf(stderr, "month %d: a campaign of %s %s\n", g_GameState.m_Date.m_MonthYear - m_StartMonth,
+                             what, started ? "started" : "refused");
+        };
+        // A park that must draw a crowd runs campaigns side by side; the others one at a time.
+        if (running && !crowd)
             return;
-        }
-        for (int i = 0; i < RIDE_COUNT; ++i)
-            if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
-                const uint8_t item = ride_object_shop_item(r->m_Object);
-                if (item != SHOP_ITEM_NONE) {
-                    const bool started = Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 3, item, 4);
-                    if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
-                        std::fprintf(stderr, "month %d: a campaign of free food %s\n",
-                                     g_GameState.m_Date.m_MonthYear - m_StartMonth, started ? "started" : "refused");
-                    return;
+        if ((p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) == 0 && p.m_Head.m_EntranceFee >= 40) {
+            start(0, 0, "free entry");
+        } else {
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
+                    const uint8_t item = ride_object_shop_item(r->m_Object);
+                    if (item != SHOP_ITEM_NONE) {
+                        start(3, item, "free food");
+                        break;
+                    }
                 }
-            }
+        }
+        if (!crowd)
+            return;
+        // Where the money reaches beyond the next rides (or nothing more finds a place), the
+        // park itself advertised too: four weeks of it cost what a few rides do.
+        const int32_t advert = 4 * 3500;
+        if (finance_get_cash() >= RESERVE + advert + (m_Stuck ? 0 : SPARE))
+            start(4, 0, "park advertising");
     }
 
     // Staff standing off the paths (a ride built where one stood, a dead end walked off)
@@ -919,6 +948,41 @@ Result play(const std::string& name, const std::string& documents) {
             if (pe->m_PeepType == PEEP_TYPE_STAFF && pe->m_RidesRidden == STAFF_TYPE_MECHANIC)
                 std::fprintf(stderr, "mechanic %d at %d,%d,%d state %d sub %d ride %d\n", int(i), pe->m_X / 32,
                              pe->m_Y / 32, pe->m_Z / 8, pe->m_State, pe->m_SubState, pe->m_CurrentRide);
+        }
+    }
+    if (std::getenv("SCENARIO_PLAY_MAP") != nullptr) {
+        // The whole map, a letter a tile: # path, R ride, E entrance, ~ water, * scenery,
+        // x not the park's; land by its height against the paths' (. level, + above, - below,
+        // / sloped at the paths' height).
+        for (int y = 0; y < map_get_size(); ++y) {
+            std::string row;
+            for (int x = 0; x < map_get_size(); ++x) {
+                char c = ' ';
+                const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+                if (s != nullptr) {
+                    const int base = tile_element_get_base(s);
+                    c = base > LAND ? '+' : base < LAND ? '-' : surface_element_get_slope(s) ? '/' : '.';
+                    if (surface_element_get_water_level(s) * 2 > base)
+                        c = '~';
+                    if ((surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0)
+                        c = 'x';
+                }
+                for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                     e = map_next_element(const_cast<TileElement*>(e))) {
+                    const int kind = tile_element_get_kind(e);
+                    if (kind == TILE_ELEMENT_KIND_PATH)
+                        c = '#';
+                    else if (kind == TILE_ELEMENT_KIND_TRACK && c != '#')
+                        c = 'R';
+                    else if (kind == TILE_ELEMENT_KIND_ENTRANCE)
+                        c = 'E';
+                    else if ((kind == TILE_ELEMENT_KIND_SMALL_SCENERY || kind == TILE_ELEMENT_KIND_LARGE_SCENERY) &&
+                             (c == '.' || c == '+' || c == '-' || c == '/'))
+                        c = '*';
+                }
+                row += c;
+            }
+            std::fprintf(stderr, "map %3d %s\n", y, row.c_str());
         }
     }
     if (!player.Why().empty())
