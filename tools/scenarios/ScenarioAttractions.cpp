@@ -169,7 +169,23 @@ bool ScenarioAttractions::Levellable(int x, int y, int reach) const {
     return true;
 }
 
-bool ScenarioAttractions::Level(int length, int reach) {
+int32_t ScenarioAttractions::LevelCost(int x, int y) const {
+    if (FreeFlat(x, y))
+        return 0;
+    const TileElement* s = map_get_surface_element_at(at(x), at(y));
+    const int base = tile_element_get_base(s);
+    const bool above = base > m_O.m_Ground || (base == m_O.m_Ground && surface_element_get_slope(s) != 0);
+    const int32_t step =
+        game_command_issue(above ? GAME_COMMAND_LOWER_LAND_AREA : GAME_COMMAND_RAISE_LAND_AREA, at(x), at(y),
+                           m_O.m_Flags | GAME_COMMAND_FLAG_NO_CASH_CHECK, at(x), at(y), MAP_SELECTION_WHOLE_TILES, 0,
+                           nullptr, nullptr);
+    if (step == GAME_COMMAND_FAILURE)
+        return 0;
+    // A step of land at a time, and one more where the tile is sloped.
+    return step * (std::abs(base - m_O.m_Ground) / 2 + (surface_element_get_slope(s) != 0 ? 1 : 0) + 1);
+}
+
+bool ScenarioAttractions::Level(int length, int reach, int32_t budget) {
     const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
     // The longest run of land that can be levelled straight on from a path, at least four
     // tiles; more of its sides levellable the better.
@@ -180,11 +196,27 @@ bool ScenarioAttractions::Level(int length, int reach) {
             if (m_O.m_GateX >= 0 && to_gate(px + step_x(d), py + step_y(d)) < to_gate(px, py))
                 continue;
             int run = 0, sides = 0, work = 0;
+            int32_t cost = 0;
             std::vector<std::pair<int, int>> strip;
             while (run < length) {
                 const int x = px + step_x(d) * (run + 1), y = py + step_y(d) * (run + 1);
                 if (!Levellable(x, y, reach) || Squares(x, y, strip))
                     break;
+                // What the strip and its sides cost to level so far, where the money is counted:
+                // the strip ends where the money would run out.
+                int32_t more = 0;
+                if (budget >= 0) {
+                    more = LevelCost(x, y);
+                    for (int side = 1; side <= LEVEL_SIDE; ++side)
+                        for (int turn : {1, 3}) {
+                            const int sx = x + step_x(d + turn) * side, sy = y + step_y(d + turn) * side;
+                            if (Levellable(sx, sy, reach))
+                                more += LevelCost(sx, sy);
+                        }
+                    if (cost + more > budget)
+                        break;
+                }
+                cost += more;
                 strip.push_back({x, y});
                 ++run;
                 work += !FreeFlat(x, y);
@@ -205,7 +237,7 @@ bool ScenarioAttractions::Level(int length, int reach) {
         return false;
     }
     for (int k = 1; k <= best_run; ++k)
-        for (int side = -LEVEL_SIDE; side <= LEVEL_SIDE; ++side) {
+        for (int side : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
             const int x = best_x + step_x(best_d) * k + step_x(best_d + 1) * side;
             const int y = best_y + step_y(best_d) * k + step_y(best_d + 1) * side;
             if (!Levellable(x, y, reach))
