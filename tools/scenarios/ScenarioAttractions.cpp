@@ -175,10 +175,9 @@ int32_t ScenarioAttractions::LevelCost(int x, int y) const {
     const TileElement* s = map_get_surface_element_at(at(x), at(y));
     const int base = tile_element_get_base(s);
     const bool above = base > m_O.m_Ground || (base == m_O.m_Ground && surface_element_get_slope(s) != 0);
-    const int32_t step =
-        game_command_issue(above ? GAME_COMMAND_LOWER_LAND_AREA : GAME_COMMAND_RAISE_LAND_AREA, at(x), at(y),
-                           m_O.m_Flags | GAME_COMMAND_FLAG_NO_CASH_CHECK, at(x), at(y), MAP_SELECTION_WHOLE_TILES, 0,
-                           nullptr, nullptr);
+    const int32_t step = game_command_issue(above ? GAME_COMMAND_LOWER_LAND_AREA : GAME_COMMAND_RAISE_LAND_AREA, at(x),
+                                            at(y), m_O.m_Flags | GAME_COMMAND_FLAG_NO_CASH_CHECK, at(x), at(y),
+                                            MAP_SELECTION_WHOLE_TILES, 0, nullptr, nullptr);
     if (step == GAME_COMMAND_FAILURE)
         return 0;
     // A step of land at a time, and one more where the tile is sloped.
@@ -701,15 +700,6 @@ bool ScenarioAttractions::Reach(int limit) {
                 if (back.count(n) || !FreeFlat(n.first, n.second) || Squares(n.first, n.second, chain))
                     continue;
                 if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
-                    continue;
-                // No tile of the way beside the paths but where it leaves them: guests would
-                // take the short cut and the way be a loop of junctions.
-                bool beside = false;
-                for (int j = 0; j < 4; ++j) {
-                    const std::pair<int, int> b{n.first + step_x(j), n.second + step_y(j)};
-                    beside = beside || (b != t && IsPath(b.first, b.second));
-                }
-                if (beside)
                     continue;
                 back[n] = {t, origin};
                 if (room(n.first, n.second) >= ROOM) {

@@ -83,7 +83,6 @@ constexpr int32_t FAILED = int32_t(0x80000001u);
 // Months a scenario without a deadline is played at most.
 constexpr int OPEN_ENDED_MONTHS = 32;
 
-
 struct Result {
     std::string m_Name;
     int m_Type = 0;
@@ -242,8 +241,8 @@ private:
             const uint8_t role = scenario_ride_role(type, categories);
             // Stalls, flat rides and rides on a small circuit of track: coasters and gentle
             // car rides (not the boats and trains, whose circuits are long).
-            const bool tracked = (ride_type_flags(type) &
-                                  (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) == 0;
+            const bool tracked =
+                (ride_type_flags(type) & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) == 0;
             if (scenario_attractions_can_build(type) &&
                 (!tracked || role == SCENARIO_ROLE_COASTER || role == SCENARIO_ROLE_GENTLE))
                 out.push_back({slot, type, role, tracked});
@@ -327,8 +326,7 @@ private:
             if ((want != 255 ? o.m_Role != want : stall) || !usable(o) || cash < RESERVE + Cost(o))
                 continue;
             const bool flat = !o.m_Tracked;
-            if (best == nullptr || built(o) < built(*best) ||
-                (built(o) == built(*best) && flat && best->m_Tracked))
+            if (best == nullptr || built(o) < built(*best) || (built(o) == built(*best) && flat && best->m_Tracked))
                 best = &o;
         }
         if (best == nullptr || cash < RESERVE + Cost(*best))
@@ -434,8 +432,10 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            // Where the tickets are the objective, nearer the most a guest pays (twice the value).
-            const int ask = m_Objective == 7 ? r->m_Value * 7 / 4 : r->m_Value;
+            // Where the tickets are the objective, nearer the most a guest pays (twice the
+            // value); in a park short of money half as much again as the value.
+            const bool poor = finance_get_cash() < RESERVE + SPARE;
+            const int ask = m_Objective == 7 ? r->m_Value * 7 / 4 : poor ? r->m_Value * 3 / 2 : r->m_Value;
             const uint16_t price = uint16_t(std::min<int>(ask, m_Objective == 7 ? 400 : 200));
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
@@ -491,10 +491,10 @@ private:
         }
         if (!crowd)
             return;
-        // Where the money reaches beyond the next rides (or nothing more finds a place), the
-        // park itself advertised too: four weeks of it cost what a few rides do.
+        // Where the money reaches well beyond the next rides and the land they may need
+        // levelled, the park itself advertised too: four weeks of it cost what a few rides do.
         const int32_t advert = 4 * 3500;
-        if (m_Rides >= 6 && finance_get_cash() >= RESERVE + advert + (m_Stuck ? 0 : SPARE))
+        if (m_Rides >= 6 && finance_get_cash() >= RESERVE + advert + LEVELLING + SPARE)
             start(4, 0, "park advertising");
     }
 
