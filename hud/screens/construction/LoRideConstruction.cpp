@@ -32,6 +32,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -52,8 +53,6 @@ constexpr float MAZE_HEIGHT = 110.0f;
 constexpr float TYPE_EXTRA[LoRideConstruction::WINDOW_TYPES] = {0.0f, 4.0f, 26.0f, 48.0f, 92.0f, 136.0f};
 constexpr float ICON = 20.0f;
 constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float SPECIAL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr size_t LABEL_BYTES = 160;
 constexpr int HINT_PLACE = 12;
 
@@ -277,7 +276,8 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
-    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, INK, GUIText::JUSTIFY_CENTER);
+    GUIText* text =
+        screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
     text->SetSize(width, height);
@@ -423,7 +423,7 @@ void LoRideConstruction::BuildTrackTypes() {
     t->Reset();
     t->SetListButtonSize(type == 3 ? 120.0f : 140.0f, 20.0f);
     t->SetListButtonFrames(65, 65, 65, 65);
-    t->SetListButtonLabelColourNormal(SPECIAL_INK[0], SPECIAL_INK[1], SPECIAL_INK[2], SPECIAL_INK[3]);
+    t->SetListButtonLabelColourNormal(SCREEN_INK_PALE[0], SCREEN_INK_PALE[1], SCREEN_INK_PALE[2], SCREEN_INK_PALE[3]);
     m_Widgets[RIDECONS_SPECIAL] =
         t->MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer), m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
                           hud_text("HUD_RIDE_SPECIAL"), "", false, 0.0f, type == 3 ? DIRECTION_Y : -56.0f);
@@ -802,8 +802,8 @@ void LoRideConstruction::RefreshButtons() {
         screen_show(special, ride->GetSpecialCount() > 0);
         if (GUIButtonBar* bar = GUIButtonBar::FromObject(special)) {
             const int frame = selected_code(RIDE_CODE_SPECIAL_CHOSEN) ? 269 : 65;
-            bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SPECIAL_INK, nullptr, ui_sheet(),
-                               frame, nullptr);
+            bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SCREEN_INK_PALE, nullptr,
+                               ui_sheet(), frame, nullptr);
             bar->RefreshState();
         }
     }

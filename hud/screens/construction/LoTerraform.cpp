@@ -38,7 +38,6 @@ namespace {
 
 constexpr int VIEW = 0;
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int ARROW_LAYER = 2;
 constexpr int ARROW_UP_FRAME = 35;
@@ -780,7 +779,7 @@ void LoTerraform::PointerHover() {
 void LoTerraform::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || g_HudManager == nullptr)
         return;
-    if (!g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION))
+    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return;
     g_HudManager->PlayReleaseSoundCentred();
     OnBack();

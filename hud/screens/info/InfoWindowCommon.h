@@ -10,6 +10,7 @@
 #include "engine/Mth.h"
 #include "engine/StringUtils.h"
 
+class GUIButtonBar;
 class GUIButtonBasaltDraw;
 class GUIContentView;
 class GUIFrameView;
@@ -125,6 +126,12 @@ void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area
 // templates.
 bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, int placement, bool tallHeader,
                       float width, float height);
+
+// A list button (a drop-down's opener) named `name`, `width` by `height`, centred at (x, y) from
+// the top left of `parent`, its label inked `label` (null: the templates' own). Null when none
+// can be made.
+GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width,
+                               float height, const float* label = nullptr);
 
 // A game record's fixed text field copied out, ended within the field whatever the record holds.
 template <size_t N, size_t M>

@@ -18,6 +18,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
@@ -51,9 +52,6 @@ constexpr int FRAME_LOCATE = 60;
 constexpr int BACK_NORMAL = 1;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
-
-constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 
 void warn(const char* message) {
     if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
@@ -117,10 +115,10 @@ void LoInfoPark::BuildStatusPage() {
                                                  FRAME_BUY_RIGHTS, BACK_TOGGLED, true);
     }
 
-    m_Widgets[SLOT_STRIP] =
-        info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
+    m_Widgets[SLOT_STRIP] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w,
+                                           STRIP_HEIGHT, SCREEN_INK_SHADE);
     if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 14.0f, 0.6f,
-                                      TEXT_INK, GUIText::JUSTIFY_CENTER)) {
+                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 26.0f);
         status->SetCanCollide(true);
         m_Widgets[SLOT_TEXT] = status;

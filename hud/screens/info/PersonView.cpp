@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -41,7 +42,6 @@ constexpr int BACK_PICK_UP_OFF = 125;
 constexpr int BACK_LOCATE_IDLE = 3;
 constexpr int BACK_LOCATE_FOLLOWING = 125;
 
-constexpr float LOCATE_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
 
@@ -232,8 +232,8 @@ void PersonView::StepControls() {
         if (!following)
             m_LocateToggle = false;
         DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
-        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, LOCATE_TINT, nullptr, nullptr, sheet,
-                              following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
+        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, SCREEN_INK_PALE, nullptr, nullptr,
+                              sheet, following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
         locate->ShowState(GUI_BUTTON_STATE_NORMAL);
     }
     // With a pointer the held person hangs under it wherever it is over the park.
