@@ -401,16 +401,20 @@ void LoRideConstruction::BuildType1() {
              -12.0f, -52.0f);
 }
 
-void LoRideConstruction::BuildType2() {
-    BuildEntranceExit();
-    const float body = m_Frame.m_Body != nullptr ? m_Frame.m_Body->GetWidth() : m_FrameWidth;
-    BuildPlaceButton(body - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
+void LoRideConstruction::BuildTurnAndHeights() {
     MakeIcon(RIDECONS_ROTATE, "RotateRight90", 45, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -12.0f,
              100.0f);
     MakeIcon(RIDECONS_HEIGHT_UP, "RideConsHeightUp", 250, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
              -12.0f, 78.0f);
     MakeIcon(RIDECONS_HEIGHT_DOWN, "RideConsHeightDown", 251, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
              -12.0f, 58.0f);
+}
+
+void LoRideConstruction::BuildType2() {
+    BuildEntranceExit();
+    const float body = m_Frame.m_Body != nullptr ? m_Frame.m_Body->GetWidth() : m_FrameWidth;
+    BuildPlaceButton(body - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
+    BuildTurnAndHeights();
     MakeIcon(RIDECONS_DELETE, "", 87, KEY_FRAMES, false, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 12.0f, 12.0f);
 }
 
@@ -442,12 +446,7 @@ void LoRideConstruction::BuildTrackTypes() {
              12.0f);
     BuildEntranceExit();
     BuildPlaceButton(m_Frame.m_Body->GetWidth() - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
-    MakeIcon(RIDECONS_ROTATE, "RotateRight90", 45, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -12.0f,
-             100.0f);
-    MakeIcon(RIDECONS_HEIGHT_UP, "RideConsHeightUp", 250, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-             -12.0f, 78.0f);
-    MakeIcon(RIDECONS_HEIGHT_DOWN, "RideConsHeightDown", 251, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-             -12.0f, 58.0f);
+    BuildTurnAndHeights();
     if (type == 3)
         return;
     for (const RowButton& d : DIRECTIONS)

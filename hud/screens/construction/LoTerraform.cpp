@@ -283,14 +283,18 @@ void LoTerraform::QueryArea() {
         ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
         return;
     }
+    TakeCosts(r);
+    if (m_Smoothing && r.m_Applying == 0)
+        m_Smoothing = false;
+}
+
+void LoTerraform::TakeCosts(const TerraformRecord& r) {
     m_RaisePossible = r.m_RaiseCostValid != 0;
     m_LowerPossible = r.m_LowerCostValid != 0;
     m_StylePossible = r.m_StyleResult != 0;
     m_RaiseCost = r.m_RaiseCost;
     m_LowerCost = r.m_LowerCost;
     m_StyleCost = r.m_StyleCost;
-    if (m_Smoothing && r.m_Applying == 0)
-        m_Smoothing = false;
 }
 
 void LoTerraform::ReadToolState() {
@@ -303,12 +307,7 @@ void LoTerraform::ReadToolState() {
         return;
     }
     const TerraformRecord& r = g_GameSession->UpdateTerraformSelection();
-    m_RaisePossible = r.m_RaiseCostValid != 0;
-    m_LowerPossible = r.m_LowerCostValid != 0;
-    m_StylePossible = r.m_StyleResult != 0;
-    m_RaiseCost = r.m_RaiseCost;
-    m_LowerCost = r.m_LowerCost;
-    m_StyleCost = r.m_StyleCost;
+    TakeCosts(r);
     if (r.m_TileCentreX != 0xFFFF) {
         m_CentreX = r.m_TileCentreX;
         m_CentreY = r.m_TileCentreY;

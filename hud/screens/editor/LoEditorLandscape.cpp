@@ -56,14 +56,9 @@ void LoEditorLandscape::OpenTool(int tool) {
 
 void LoEditorLandscape::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
-    if (!AcceptsInput() || g_HudManager == nullptr)
+    if (!AcceptsInput() || g_HudManager == nullptr || TakeRotateKey(keyCode))
         return;
     HudManager& hud = *g_HudManager;
-    if (hud.IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW)) {
-        hud.PlayReleaseSoundCentred();
-        Rotate(-1);
-        return;
-    }
     struct Hotkey {
         int m_Action;
         int m_Tool;

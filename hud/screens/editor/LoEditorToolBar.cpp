@@ -208,6 +208,14 @@ void LoEditorToolBar::OnEvent(GUIObject* sender, int eventType) {
     build_bar_answer_view_option(sender);
 }
 
+bool LoEditorToolBar::TakeRotateKey(int keyCode) {
+    if (g_HudManager == nullptr || !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW))
+        return false;
+    g_HudManager->PlayReleaseSoundCentred();
+    Rotate(-1);
+    return true;
+}
+
 void LoEditorToolBar::Rotate(int turns) {
     if (g_GameSession == nullptr)
         return;

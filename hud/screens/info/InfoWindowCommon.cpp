@@ -18,6 +18,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIMiniView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -458,4 +459,17 @@ GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, f
     if (button == nullptr)
         lo_box_destroy(object);
     return button;
+}
+
+GUIMiniView* info_mini_view(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
+}
+
+void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h) {
+    if (border != nullptr && border->GetTypeId() == GUITYPE_FRAME_VIEW)
+        static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
+    if (GUIMiniView* view = info_mini_view(preview)) {
+        view->SetSize(w, h);
+        view->ResizeView();
+    }
 }

@@ -14,6 +14,7 @@ class GUIButtonBar;
 class GUIButtonBasaltDraw;
 class GUIContentView;
 class GUIFrameView;
+class GUIMiniView;
 class GUIMultiView;
 class GUIObject;
 class GUIText;
@@ -114,6 +115,11 @@ GUIObject* info_preview_view(int layer, GUIObject* parent, float w, float h);
 // The white border over a preview, as large, clear inside and letting touches through (null when
 // none can be made).
 GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float h);
+
+// The object as a mini view, or null when it is none.
+GUIMiniView* info_mini_view(GUIObject* object);
+// The preview (when it is a mini view) and its border `w` by `h`, the preview's view following.
+void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h);
 
 // The sound link in a preview's top left corner: its tap area into `area`, its icon (drawn while
 // `linked`) into `icon`; a slot stays as it was when its widget cannot be made.

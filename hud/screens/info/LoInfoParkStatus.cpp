@@ -85,10 +85,6 @@ GUIButtonIcon* button_of(GUIObject* object) {
                                                                            : nullptr;
 }
 
-GUIMiniView* preview_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
-}
-
 }  // namespace
 
 void LoInfoPark::BuildStatusPage() {
@@ -136,7 +132,7 @@ void LoInfoPark::BuildStatusPage() {
 // The preview takes a game view centred on the focus, at the view's usual zoom, and the game
 // records which view shows the park.
 void LoInfoPark::SetUpPreview() {
-    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
     if (preview == nullptr)
         return;
     preview->Setup(m_FocusX, m_FocusY, m_FocusZ, 0);
@@ -153,13 +149,7 @@ void LoInfoPark::RelayStatusPage() {
     const float h = m_Height - 4.0f;
     if (GUIObject* strip = m_Widgets[SLOT_STRIP])
         strip->SetSize(w, STRIP_HEIGHT);
-    if (GUIObject* border = m_Widgets[SLOT_BORDER])
-        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
-            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW])) {
-        preview->SetSize(w, h);
-        preview->ResizeView();
-    }
+    info_fit_preview(m_Widgets[SLOT_PREVIEW], m_Widgets[SLOT_BORDER], w, h);
 }
 
 void LoInfoPark::UpdateStatusPage() {
@@ -178,7 +168,7 @@ void LoInfoPark::UpdateStatusPage() {
 }
 
 void LoInfoPark::StepStatusPage(float) {
-    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
     if (m_PreviewResetPending && preview != nullptr) {
         SetUpPreview();
         m_PreviewResetPending = false;
@@ -220,7 +210,7 @@ void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
     }
     if (eventType != GUI_EVENT_RELEASE)
         return;
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
+    if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
         // A tap on the preview is a tap on the park in its view, unless a person is held.
         if (preview->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
             !g_HudLayoutManager->GetCollectedLayoutFlags())
@@ -341,14 +331,14 @@ void LoInfoPark::ApplyBuyTool(const MthVector2& at, bool warnings) {
 }
 
 void LoInfoPark::ReleaseMiniView() {
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]))
+    if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]))
         preview->SetDrawViewIndex(-1);
     if (g_GameSession != nullptr)
         g_GameSession->ParkWindowAdjustValue(m_Locator, &m_Info, 0, -1);
     m_PreviewResetPending = true;
 }
 
-GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? preview_of(m_Widgets[SLOT_PREVIEW]) : nullptr; }
+GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? info_mini_view(m_Widgets[SLOT_PREVIEW]) : nullptr; }
 
 bool LoInfoPark::MiniViewHitTest(const MthVector2& point) {
     GUIObject* preview = GetMiniView();

@@ -50,10 +50,6 @@ GUIButtonIcon* button_of(GUIObject* object) {
                                                                            : nullptr;
 }
 
-GUIMiniView* mini_view_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
-}
-
 void warn(const char* message) {
     if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
         g_HudManager->ShowWarning(message, PersonView::WARNING_SECONDS);
@@ -82,7 +78,7 @@ bool PersonView::PointerMode() const { return g_HudManager != nullptr && g_HudMa
 
 GUIButtonIcon* PersonView::Button(int slot) const { return button_of(SlotObject(slot)); }
 
-GUIMiniView* PersonView::GetMiniView() const { return mini_view_of(SlotObject(SLOT_MINI_VIEW)); }
+GUIMiniView* PersonView::GetMiniView() const { return info_mini_view(SlotObject(SLOT_MINI_VIEW)); }
 
 void PersonView::BeginPage() {
     m_LocateToggle = false;
@@ -175,13 +171,7 @@ void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
 }
 
 void PersonView::Resize(float w, float h) {
-    if (GUIObject* border = SlotObject(SLOT_BORDER))
-        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
-            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
-    if (GUIMiniView* view = GetMiniView()) {
-        view->SetSize(w, h);
-        view->ResizeView();
-    }
+    info_fit_preview(SlotObject(SLOT_MINI_VIEW), SlotObject(SLOT_BORDER), w, h);
 }
 
 // ---- Every frame ----------------------------------------------------------------------------------
