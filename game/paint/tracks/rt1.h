@@ -60,17 +60,10 @@ constexpr TrackTileSupport NO_COLUMN = {};
 
 constexpr Tile tile(Sprite sprite, uint16_t segments, TrackTileSupport support, Tunnel tunnel, int general,
                     Sprite second = NO_SPRITE) {
-    Tile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Sprites[1] = second;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile_pair(sprite, second, segments, support, tunnel, general);
 }
 // A tile the piece passes over without drawing: it only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_COLUMN, NO_TUNNEL, general); }
+constexpr Tile only(int general) { return track_tile_only(general); }
 
 // A tile of one plain sprite at z above h (image 0: none) with its column at segment 4 of
 // extension `ext` (-1: none), its segments, general height and tunnel.

@@ -45,16 +45,10 @@ constexpr Tunnel R(int offset, int type) { return {1, uint8_t(type), int8_t(offs
 constexpr Tunnel NO_TUNNEL = {};
 
 constexpr Tile tile(Sprite sprite, uint16_t segments, Support support, Tunnel tunnel, int general) {
-    Tile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile(sprite, segments, support, tunnel, general);
 }
 // A tile that only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+constexpr Tile only(int general) { return track_tile_only(general); }
 
 constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackPaintVariant{}; }
 

@@ -459,9 +459,9 @@ public:
 
 // The same for a ride type whose table is the rows of LISTS with their reverses
 // (track_rows_with_reverses): TRACK_PAINT_RIDE_TYPE_ROWS(50, RT50_ROWS, STATION_ROWS).
-#define TRACK_PAINT_RIDE_TYPE_ROWS(TYPE, ...)                                        \
-    constexpr auto g_TrackPaintRows##TYPE = track_rows_with_reverses<__VA_ARGS__>(); \
-    TRACK_PAINT_RIDE_TYPE(TYPE, TrackPaintExpansion<g_TrackPaintRows##TYPE>)
+#define TRACK_PAINT_RIDE_TYPE_ROWS(TYPE, ...)                                         \
+    constexpr auto TRACK_PAINT_ROWS_##TYPE = track_rows_with_reverses<__VA_ARGS__>(); \
+    TRACK_PAINT_RIDE_TYPE(TYPE, TrackPaintExpansion<TRACK_PAINT_ROWS_##TYPE>)
 
 // The declaration of a ride type's row; null for none (or a test's row while its guard lives).
 const TrackPaintDeclaration* track_paint_declaration(int type);
