@@ -5,7 +5,9 @@
 // distinct placements recorded in drawing order and replayed through draw_sprite into the
 // same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
 // is their time over its. The strips case paints strip by strip, the reference the bands
-// are held to. frame_hash hashes the frame's pixels (exact in --benchmark_format=json): a
+// are held to. PW_PAINT_BENCH_ROTATION=1-3 turns the view. frame_hash hashes the first frame's
+// pixels (exact in --benchmark_format=json), and a frame painted after the loop must hash the
+// same (the far-view cache draws the zoomed-out frames of the loop): a
 // change to the painter that keeps every pixel keeps it, and the strips case matches the
 // bands'. The rides' case paints a flat map of the track families' circuits
 // (track_elements counts them) the same way: their track, supports, stations and entrances.
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -57,6 +60,12 @@ std::vector<uint8_t> s_SpriteData;
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
     return dense_park_set_up(resources.Path(), extended.Path(), s_SpriteData);
+}
+
+// PW_PAINT_BENCH_ROTATION (0 to 3) turns the view; 0 by default.
+uint32_t bench_rotation() {
+    const char* v = std::getenv("PW_PAINT_BENCH_ROTATION");
+    return v ? uint32_t(std::atoi(v)) & 3 : 0;
 }
 
 double elapsed_ns(std::chrono::steady_clock::time_point since) {
@@ -134,7 +143,7 @@ bool set_up_rides(TempDir& resources, TempDir& extended) {
     return true;
 }
 
-void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) {
+void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, bool cache = true) {
     TempDir resources, extended;
     if (!(rides ? set_up_rides(resources, extended) : set_up(resources, extended))) {
         state.SkipWithError(rides ? "the rides' park could not be built" : "the dense park could not be built");
@@ -144,7 +153,8 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     IndexedBitmap bitmap(WIDTH, HEIGHT);
     const int mid = map_get_size() * 16;
     int32_t sx = 0, sy = 0;
-    paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, 0);
+    const uint32_t rotation = bench_rotation();
+    paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, uint8_t(rotation));
     const DrawingTarget target{
         bitmap.GetPixels(),      int16_t(sx - (WIDTH << zoom) / 2), int16_t(sy - (HEIGHT << zoom) / 2),
         uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
@@ -162,11 +172,12 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     std::optional<ViewRenderStripGuard> strips_only;
     if (strips)
         strips_only.emplace();
+    ViewRenderCacheGuard far_view(cache);
     DrawList list;
     const PaintDrawObserver observer{DrawList::Record, &list};
     paint_session_set_draw_observer(&observer);
     view_mark_dirty(VIEW);
-    game_view_render(target, VIEW, 0, 0);
+    game_view_render(target, VIEW, rotation, 0);
     paint_session_set_draw_observer(nullptr);
     list.Prepare();
     // The frame's pixels as a hash: a change to the painter that keeps every pixel keeps it.
@@ -177,10 +188,11 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     // load of the same moments.
     double paint_ns = 0, memset_ns = 0, list_ns = 0, zoom0_ns = 0;
     int memsets = 0;
+    const FarViewCacheCounts counts0 = view_render_cache_counts();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
-        game_view_render(target, VIEW, 0, 0);
+        game_view_render(target, VIEW, rotation, 0);
         benchmark::ClobberMemory();
         paint_ns += elapsed_ns(t0);
         t0 = std::chrono::steady_clock::now();
@@ -194,13 +206,22 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
         if (zoom > 0) {
             t0 = std::chrono::steady_clock::now();
             view_mark_dirty(VIEW);
-            game_view_render(target0, VIEW, 0, 0);
+            game_view_render(target0, VIEW, rotation, 0);
             benchmark::ClobberMemory();
             zoom0_ns += elapsed_ns(t0);
         }
     }
+    const FarViewCacheCounts counts1 = view_render_cache_counts();
+    // The loop's frames (drawn from the far-view cache where it holds them) against the first.
+    view_mark_dirty(VIEW);
+    game_view_render(target, VIEW, rotation, 0);
+    if (pixels_hash(bitmap) != frame_hash)
+        state.SkipWithError("a frame of the loop differs from the first");
     strips_only.reset();
     const double n = double(state.iterations());
+    // Bands of a frame drawn from the far-view cache and painted (zoom 0 keeps none).
+    state.counters["cached_bands"] = double(counts1.m_Drawn - counts0.m_Drawn) / n;
+    state.counters["painted_bands"] = double(counts1.m_Missed - counts0.m_Missed) / n;
     const double frame_ns = paint_ns / n;
     state.counters["frame_us"] = frame_ns / 1000.0;
     state.counters["memset_us"] = memset_ns / n / 1000.0;
@@ -222,6 +243,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
 void BM_PaintDensePark(benchmark::State& state) { paint_dense_park(state, false); }
 void BM_PaintDenseParkStrips(benchmark::State& state) { paint_dense_park(state, true); }
 void BM_PaintRideCircuits(benchmark::State& state) { paint_dense_park(state, false, true); }
+void BM_PaintDenseParkUncached(benchmark::State& state) { paint_dense_park(state, false, false, false); }
 
 // ---- Present -------------------------------------------------------------------------------------
 
@@ -353,4 +375,5 @@ void BM_PresentView(benchmark::State& state) {
 BENCHMARK(BM_PaintDensePark)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDenseParkStrips)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintRideCircuits)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDenseParkUncached)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);
