@@ -134,7 +134,7 @@ bool set_up_rides(TempDir& resources, TempDir& extended) {
     return true;
 }
 
-void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) {
+void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, bool cache = true) {
     TempDir resources, extended;
     if (!(rides ? set_up_rides(resources, extended) : set_up(resources, extended))) {
         state.SkipWithError(rides ? "the rides' park could not be built" : "the dense park could not be built");
@@ -162,6 +162,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     std::optional<ViewRenderStripGuard> strips_only;
     if (strips)
         strips_only.emplace();
+    ViewRenderCacheGuard far_view(cache);
     DrawList list;
     const PaintDrawObserver observer{DrawList::Record, &list};
     paint_session_set_draw_observer(&observer);
@@ -177,6 +178,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
     // load of the same moments.
     double paint_ns = 0, memset_ns = 0, list_ns = 0, zoom0_ns = 0;
     int memsets = 0;
+    const FarViewCacheCounts counts0 = view_render_cache_counts();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
@@ -199,8 +201,12 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
             zoom0_ns += elapsed_ns(t0);
         }
     }
+    const FarViewCacheCounts counts1 = view_render_cache_counts();
     strips_only.reset();
     const double n = double(state.iterations());
+    // Bands of a frame drawn from the far-view cache and painted (zoom 0 keeps none).
+    state.counters["cached_bands"] = double(counts1.m_Drawn - counts0.m_Drawn) / n;
+    state.counters["painted_bands"] = double(counts1.m_Missed - counts0.m_Missed) / n;
     const double frame_ns = paint_ns / n;
     state.counters["frame_us"] = frame_ns / 1000.0;
     state.counters["memset_us"] = memset_ns / n / 1000.0;
@@ -222,6 +228,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false) 
 void BM_PaintDensePark(benchmark::State& state) { paint_dense_park(state, false); }
 void BM_PaintDenseParkStrips(benchmark::State& state) { paint_dense_park(state, true); }
 void BM_PaintRideCircuits(benchmark::State& state) { paint_dense_park(state, false, true); }
+void BM_PaintDenseParkUncached(benchmark::State& state) { paint_dense_park(state, false, false, false); }
 
 // ---- Present -------------------------------------------------------------------------------------
 
@@ -353,4 +360,5 @@ void BM_PresentView(benchmark::State& state) {
 BENCHMARK(BM_PaintDensePark)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintDenseParkStrips)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintRideCircuits)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDenseParkUncached)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentView)->Unit(benchmark::kMillisecond);

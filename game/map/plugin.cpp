@@ -93,6 +93,8 @@ PluginState s_Plugin;
 // What each object string points at (temporary loads put slot 0's back).
 const char* s_Strings[OBJECT_STRING_COUNT];
 void (*s_PreviewCacheReset)() = nullptr;
+// Counts the changes to loaded objects and their images (the view render's cache keys on it).
+uint32_t s_Generation = 1;
 
 bool type_ok(int type) { return type >= 0 && type < OBJECT_TYPE_COUNT; }
 
@@ -111,6 +113,7 @@ void log_refusal(const char* what, const char* identifier) {
 uint32_t rotr5(uint32_t v) { return v >> 5 | v << 27; }
 
 void blank_images(uint32_t first, uint32_t count) {
+    ++s_Generation;
     for (uint32_t i = 0; i < count && first + i < SPRITE_TABLE_COUNT; ++i)
         sprite_table[first + i] = SpriteEntry{};
 }
@@ -532,6 +535,7 @@ void plugin_position_to_slot(int position, int* type, int* slot) {
 // ---- Slots -------------------------------------------------------------------------
 
 void plugin_data_init() {
+    ++s_Generation;
     engine_log("PlugIn data initialised by startup");
     // The sprite table must not keep pointing into the data freed here.
     for (int type = 0; type < OBJECT_TYPE_COUNT; ++type)
@@ -629,6 +633,7 @@ void plugin_install_in_slot(int type, int slot, uint8_t* data, uint32_t length, 
 }
 
 int plugin_load(const ObjectHeader& header) {
+    ++s_Generation;
     s_Plugin.m_Error = PLUGIN_ERROR_NONE;
     std::memcpy(s_Plugin.m_Identifier, header.m_Identifier, sizeof(s_Plugin.m_Identifier));
     const int requested = s_Plugin.m_RequestedSlot;
@@ -705,6 +710,7 @@ bool plugin_slot_images(int type, int slot, uint32_t* first, uint32_t* count) {
 }
 
 int plugin_unload(const ObjectHeader& header) {
+    ++s_Generation;
     int type = 0, slot = 0;
     if (!plugin_find_loaded(header, &type, &slot))
         return 0;
@@ -720,6 +726,7 @@ void plugin_unload_all() {
 }
 
 void plugin_reinit_all() {
+    ++s_Generation;
     s_Plugin.m_ImageCounter = OBJECT_IMAGE_FIRST;
     ride_type_object_map_reset();
     for_each_loaded_slot(run_init);
@@ -729,6 +736,8 @@ void plugin_reinit_all() {
 
 uint32_t plugin_image_counter() { return s_Plugin.m_ImageCounter; }
 void plugin_set_image_counter(uint32_t counter) { s_Plugin.m_ImageCounter = counter; }
+uint32_t plugin_generation() { return s_Generation; }
+
 void plugin_set_preview_cache_reset(void (*reset)()) { s_PreviewCacheReset = reset; }
 
 void plugin_reset_preview_cache() {
@@ -870,6 +879,7 @@ uint32_t plugin_read_image_table(PluginCursor& cursor) {
                    static_cast<unsigned long long>(uint64_t(first) + count - 1));
         return 0;
     }
+    ++s_Generation;
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* e = table + size_t(i) * OBJECT_IMAGE_ENTRY_BYTES;
         const uint32_t offset = read_le32(e);

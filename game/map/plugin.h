@@ -69,6 +69,9 @@ bool plugin_slot_images(int type, int slot, uint32_t* first, uint32_t* count);
 uint32_t plugin_image_counter();
 void plugin_set_image_counter(uint32_t counter);
 
+// Changes with every load, unload and set-up of objects and their images.
+uint32_t plugin_generation();
+
 // The game interface's sprite preview cache reset, run at the end of plugin_reinit_all
 // (none until the game interface exists).
 void plugin_set_preview_cache_reset(void (*reset)());

@@ -345,6 +345,8 @@ void queue_banner(const TileElement* e, uint32_t rotation, int height, uint32_t 
     paint_add_sprite_box(r + 101 + uint32_t(2 * d), z, 0, 0, 1, 1, 22, BANNER_BOXES[d][0][0], BANNER_BOXES[d][0][1], 2);
     paint_add_sprite_box(r + 102 + uint32_t(2 * d), z, 0, 0, 1, 1, 22, BANNER_BOXES[d][1][0], BANNER_BOXES[d][1][1], 2);
     const Ride* ride = ride_get_used(path_element_get_ride(e));
+    // The sign reads its ride's name and state.
+    view_render_cache_unsteady();
     if ((d == 1 || d == 2) && ride != nullptr && s_Path.m_PathColour == 0) {
         const bool named = ride->m_Status == 1 && !(ride->m_Lifecycle & RIDE_LIFECYCLE_BROKEN_DOWN);
         const uint16_t string = named ? TEXT_SIGN_RIDE_NAME : TEXT_SIGN_RIDE_CLOSED;

@@ -1,5 +1,6 @@
 // What the element painters share, and the small scenery painter.
 #include "game/paint/paint_scenery.h"
+#include "game/paint/view_render.h"
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -140,6 +141,7 @@ void small_scenery_paint(const TileElement* element, int direction, int height) 
 
     if ((of & SMALL_SCENERY_FLAGS_ANIMATION) &&
         ((of & SMALL_SCENERY_FLAG_ANIMATED_ONLY) || paint_current_zoom() <= ANIMATION_ZOOM_MAX)) {
+        view_render_cache_unsteady();
         const uint32_t tick = g_GameState.m_Date.m_TickCounter;
         const uint32_t frame = (tick >> 1) & 15;
         auto child = [&](uint32_t anim) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "game/paint/paint_session_types.h"
 
@@ -214,6 +215,10 @@ void paint_arrange();
 void paint_sort_quadrant(uint32_t quadrant, int32_t first);
 // Draws the ordered list into the current target.
 void paint_draw_structs();
+// The draws paint_draw_structs would make, in its order, without drawing; and a list of
+// them drawn into the current target (with the draw observer), as it would draw them.
+void paint_list_draws(std::vector<PaintObservedDraw>* draws);
+void paint_draw_list(const PaintObservedDraw* draws, size_t count);
 // Tests the ordered list against the one-pixel current target for the kinds of `mask`
 // and leaves the front-most hit in m_Picked (null for none). Stored kinds stay as they are.
 void paint_pick_interaction(uint32_t mask);

@@ -1,6 +1,7 @@
 // Ordering the paint structs back to front, drawing them, and picking the front-most one
 // under a point.
 #include <cstring>
+#include <vector>
 
 #include "game/core/locator_objects.h"
 #include "game/core/sprite_types.h"
@@ -11,11 +12,6 @@
 namespace {
 
 const PaintDrawObserver* s_DrawObserver = nullptr;
-
-void observe_draw(uint32_t image, uint32_t second, int32_t x, int32_t y, bool mask) {
-    if (s_DrawObserver)
-        s_DrawObserver->m_Draw(s_DrawObserver->m_User, PaintObservedDraw{image, second, x, y, mask});
-}
 
 constexpr uint8_t SORT_PENDING = 0x01;  // still to be placed in this window
 constexpr uint8_t SORT_MOVABLE = 0x02;  // may be moved in front of the struct being placed
@@ -298,13 +294,14 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
     previous->m_Next = end;
 }
 
-void paint_draw_structs() {
-    PaintSession& s = g_PaintSession;
-    const DrawingTarget* target = s.m_Target;
-    if (!target || !s.m_SortedHead)
-        return;
-    const int32_t zoom_mask = target->m_Zoom == 0 ? ~0 : target->m_Zoom == 1 ? ~1 : target->m_Zoom <= 3 ? ~3 : 0;
-    for (PaintStruct* ps = s.m_SortedHead->m_Next; ps; ps = ps->m_Next) {
+namespace {
+
+// Each draw of the ordered list in drawing order: every struct and its child chain (entities
+// on the zoom grid, see-through kinds as glass), then the chain's last member's attachments.
+template <typename DRAW>
+void for_each_draw(const PaintSession& s, const DrawingTarget& target, DRAW&& draw) {
+    const int32_t zoom_mask = target.m_Zoom == 0 ? ~0 : target.m_Zoom == 1 ? ~1 : target.m_Zoom <= 3 ? ~3 : 0;
+    for (const PaintStruct* ps = s.m_SortedHead->m_Next; ps; ps = ps->m_Next) {
         const PaintStruct* last = ps;
         int32_t x = 0;
         int32_t y = 0;
@@ -317,21 +314,48 @@ void paint_draw_structs() {
                 y &= zoom_mask;
             }
             see = see_through(t->m_Kind, s.m_PaintFlags);
-            const uint32_t image = glass_image(t->m_Image, see);
-            observe_draw(image, t->m_ThirdColour, x, y, false);
-            draw_sprite(*target, image, x, y, t->m_ThirdColour, false);
+            draw(PaintObservedDraw{glass_image(t->m_Image, see), t->m_ThirdColour, x, y, false});
             last = t;
         }
-        for (const PaintAttachedSprite* a = last->m_Attached; a; a = a->m_Next) {
-            const uint32_t image = glass_image(a->m_Image, see);
-            const bool mask = (a->m_Flags & PAINT_ATTACHED_MASK) != 0;
-            observe_draw(image, a->m_Second, x + a->m_X, y + a->m_Y, mask);
-            if (mask)
-                draw_sprite_through_mask(*target, image, a->m_Second, x + a->m_X, y + a->m_Y);
-            else
-                draw_sprite(*target, image, x + a->m_X, y + a->m_Y, a->m_Second, false);
-        }
+        for (const PaintAttachedSprite* a = last->m_Attached; a; a = a->m_Next)
+            draw(PaintObservedDraw{glass_image(a->m_Image, see), a->m_Second, x + a->m_X, y + a->m_Y,
+                                   (a->m_Flags & PAINT_ATTACHED_MASK) != 0});
     }
+}
+
+void draw_one(const DrawingTarget& target, const PaintObservedDraw& d) {
+    if (s_DrawObserver)
+        s_DrawObserver->m_Draw(s_DrawObserver->m_User, d);
+    if (d.m_Mask)
+        draw_sprite_through_mask(target, d.m_Image, d.m_Second, d.m_X, d.m_Y);
+    else
+        draw_sprite(target, d.m_Image, d.m_X, d.m_Y, d.m_Second, false);
+}
+
+}  // namespace
+
+void paint_draw_structs() {
+    PaintSession& s = g_PaintSession;
+    const DrawingTarget* target = s.m_Target;
+    if (!target || !s.m_SortedHead)
+        return;
+    for_each_draw(s, *target, [target](const PaintObservedDraw& d) { draw_one(*target, d); });
+}
+
+void paint_list_draws(std::vector<PaintObservedDraw>* draws) {
+    draws->clear();
+    const PaintSession& s = g_PaintSession;
+    if (!s.m_Target || !s.m_SortedHead)
+        return;
+    for_each_draw(s, *s.m_Target, [draws](const PaintObservedDraw& d) { draws->push_back(d); });
+}
+
+void paint_draw_list(const PaintObservedDraw* draws, size_t count) {
+    const DrawingTarget* target = g_PaintSession.m_Target;
+    if (!target)
+        return;
+    for (size_t i = 0; i < count; ++i)
+        draw_one(*target, draws[i]);
 }
 
 void paint_pick_interaction(uint32_t mask) {

@@ -250,7 +250,10 @@ void make_built_in_image(SpriteEntry& entry) {
     entry.m_Flags = SPRITE_FLAG_BITMAP;
 }
 
+uint32_t s_LoadGeneration = 1;
+
 int load_from(SpriteDataSource& source) {
+    ++s_LoadGeneration;
     s_LastError[0] = '\0';
     uint8_t header[SPRITE_FILE_HEADER_BYTES];
     if (source.Read(header, sizeof(header)) < sizeof(header)) {
@@ -339,6 +342,8 @@ int sprite_data_load_bytes(const uint8_t* bytes, size_t size) {
 }
 
 const char* sprite_data_last_error() { return s_LastError; }
+
+uint32_t sprite_data_generation() { return s_LoadGeneration; }
 
 SpriteOpaqueRect sprite_opaque_rect(uint32_t index) {
     if (index >= SPRITE_TABLE_COUNT)

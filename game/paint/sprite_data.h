@@ -41,6 +41,8 @@ int sprite_data_load_bytes(const uint8_t* bytes, size_t size);
 // Why the last load failed (its last message; for a missing file the path it tried, which
 // is not logged), "" after a load that worked.
 const char* sprite_data_last_error();
+// Changes with every load (tried) of the file's images.
+uint32_t sprite_data_generation();
 
 // The rectangle of a plain image's opaque (non-zero) pixels: columns m_U0 to m_U1 - 1 and
 // rows m_V0 to m_V1 - 1, empty when it has none. For an image of the loaded file it is

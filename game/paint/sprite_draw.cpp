@@ -160,8 +160,15 @@ void sprite_draw_init_remap_tables() {
     three_colour_remap_table = initial_remap_table();
 }
 
+void sprite_draw_forget_reports() {
+    std::memset(s_ReportedImages, 0, sizeof(s_ReportedImages));
+    std::memset(s_ReportedMaps, 0, sizeof(s_ReportedMaps));
+    s_ReportedOutside = false;
+}
+
 void graphics_init_tables() {
     sprite_draw_init_remap_tables();
+    sprite_draw_forget_reports();
     build_font_glyph_tables();
 }
 

@@ -55,7 +55,11 @@ const uint8_t* colour_map_data(uint32_t c, size_t min_bytes = COLOUR_MAP_BYTES);
 // (the graphics tables set-up does).
 void sprite_draw_init_remap_tables();
 
-// Builds the remap tables, then the font glyph tables (game/core/font.h); run once after
+// Forgets which images and colour maps were logged as faulty, so the faults of a newly
+// loaded table are logged again.
+void sprite_draw_forget_reports();
+
+// Builds the remap tables, forgets the logged faults, then the font glyph tables (game/core/font.h); run once after
 // the sprite data is loaded.
 void graphics_init_tables();
 

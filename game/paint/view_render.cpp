@@ -1,14 +1,24 @@
 #include "game/paint/view_render.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
+#include "game/core/debug_options.h"
+#include "game/core/font.h"
+#include "game/core/game_config.h"
 #include "game/core/map_selection.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/files/track_design_scenery.h"
 #include "game/map/banner.h"
 #include "game/map/map.h"
+#include "game/map/marked_elements.h"
+#include "game/map/plugin.h"
 #include "game/map/tile_element.h"
 #include "game/map/wall.h"
 #include "game/paint/element_painters.h"
@@ -17,6 +27,7 @@
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
 #include "game/paint/paint_tunnels.h"
+#include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/peeps/peep_paint.h"
 #include "game/rides/entrance_paint.h"
@@ -32,6 +43,14 @@ SavedMainView s_SavedMainView{};
 int32_t s_CurrentView = 0;
 bool s_ChainReported = false;
 bool s_StripsOnly = false;
+bool s_FarViewCacheOn = true;
+
+// While a band of a zoomed-out view is painted for the far-view cache: whether it painted
+// anything that can change without the map changing (then it is not kept), and the tiles
+// whose sprites it looked for.
+bool s_Recording = false;
+bool s_Unsteady = false;
+std::vector<uint32_t> s_RecordedSpriteTiles;
 
 // The construction arrow's images, one per direction seen from the view.
 constexpr uint32_t ARROW_IMAGE = 0x20900C47;
@@ -162,6 +181,10 @@ void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window)
     if (!tile_in_range(x, y))
         return;
     const uint16_t first = sprite_first_on_tile(x, y);
+    if (s_Recording) {
+        s_RecordedSpriteTiles.push_back(uint32_t(x) << 16 | y);
+        s_Unsteady |= first != 0xFFFF;
+    }
     if (first != 0xFFFF)
         paint_sprite_chain(first, x, y, window);
 }
@@ -490,6 +513,255 @@ private:
 
 bool s_BandSplitReported = false;
 
+// ---- The far-view cache --------------------------------------------------------------------------
+// A zoomed-out view shows the whole park, and most of what it paints holds still: a band of
+// one whose map and inputs are as they were when it was last painted, and that has no moving
+// sprite on its tiles, is drawn again from the draws it made then, in the same order, and
+// leaves the session and the painters' shared state as its painting left them.
+//
+// Kept only for bands that painted land, paths and small scenery alone (their painters read
+// their elements, their neighbours' land, the objects and the inputs fingerprinted below;
+// painters that also read a clock or a ride say so through view_render_cache_unsteady), no
+// sprite, and whose world held still for a render before. The world is everything those
+// painters read: the element store and tile index, the objects and images, the selection and
+// painter inputs, the game mode and the painter tables. A change to any of it is a new world.
+
+struct BandEntry {
+    int16_t m_BoxOffset[3];
+    uint8_t m_Kind;
+    uint16_t m_TileX;
+    uint16_t m_TileY;
+    void* m_Element;
+    PaintColourWords m_Words;
+    uint16_t m_Font;
+};
+
+bool same_entry(const BandEntry& a, const BandEntry& b) {
+    return std::memcmp(a.m_BoxOffset, b.m_BoxOffset, sizeof(a.m_BoxOffset)) == 0 && a.m_Kind == b.m_Kind &&
+           a.m_TileX == b.m_TileX && a.m_TileY == b.m_TileY && a.m_Element == b.m_Element &&
+           a.m_Words.m_Track == b.m_Words.m_Track && a.m_Words.m_Supports == b.m_Words.m_Supports &&
+           a.m_Words.m_Third == b.m_Words.m_Third && a.m_Words.m_Fourth == b.m_Words.m_Fourth && a.m_Font == b.m_Font;
+}
+
+// What the band's painting reads from before it: the box-offset register, the interaction
+// record, the colour words and the font.
+BandEntry band_entry() {
+    const PaintSession& s = session();
+    const InteractionRecord& rec = interaction();
+    return BandEntry{{s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ},
+                     rec.m_Kind,
+                     rec.m_TileX,
+                     rec.m_TileY,
+                     rec.m_Element,
+                     g_PaintColourWords,
+                     g_CurrentFontOffset};
+}
+
+// The session from its pool's end on, as the band leaves it.
+constexpr size_t SESSION_TAIL = offsetof(PaintSession, m_Slots);
+constexpr size_t SESSION_TAIL_BYTES = sizeof(PaintSession) - SESSION_TAIL;
+
+// What the band's painting leaves for what comes after it.
+struct BandExit {
+    uint8_t m_Session[SESSION_TAIL_BYTES];
+    InteractionRecord m_Interaction;
+    PaintColourWords m_Words;
+    SegmentSupportBlock m_Supports;
+    TunnelList m_Tunnels;
+    TileElement* m_Surface;
+    uint16_t m_Content;
+    uint16_t m_Font;
+};
+
+void save_exit(BandExit* out) {
+    std::memcpy(out->m_Session, reinterpret_cast<const uint8_t*>(&session()) + SESSION_TAIL, SESSION_TAIL_BYTES);
+    out->m_Interaction = interaction();
+    out->m_Words = g_PaintColourWords;
+    out->m_Supports = g_PaintSupports;
+    out->m_Tunnels = g_PaintTunnels;
+    out->m_Surface = g_PaintTileSurface;
+    out->m_Content = g_PaintTileContent;
+    out->m_Font = g_CurrentFontOffset;
+}
+
+void load_exit(const BandExit& in) {
+    std::memcpy(reinterpret_cast<uint8_t*>(&session()) + SESSION_TAIL, in.m_Session, SESSION_TAIL_BYTES);
+    interaction() = in.m_Interaction;
+    g_PaintColourWords = in.m_Words;
+    g_PaintSupports = in.m_Supports;
+    g_PaintTunnels = in.m_Tunnels;
+    g_PaintTileSurface = in.m_Surface;
+    g_PaintTileContent = in.m_Content;
+    g_CurrentFontOffset = in.m_Font;
+}
+
+struct BandKey {
+    int16_t m_X;
+    int16_t m_Y;
+    uint16_t m_Width;
+    uint16_t m_Height;
+    uint16_t m_Zoom;
+    uint16_t m_PaintFlags;
+    uint32_t m_Rotation;
+
+    bool operator==(const BandKey& o) const {
+        return m_X == o.m_X && m_Y == o.m_Y && m_Width == o.m_Width && m_Height == o.m_Height && m_Zoom == o.m_Zoom &&
+               m_PaintFlags == o.m_PaintFlags && m_Rotation == o.m_Rotation;
+    }
+};
+
+struct BandKeyHash {
+    size_t operator()(const BandKey& k) const {
+        uint64_t h = uint64_t(uint16_t(k.m_X)) | uint64_t(uint16_t(k.m_Y)) << 16 | uint64_t(k.m_Width) << 32 |
+                     uint64_t(k.m_Height) << 48;
+        h ^=
+            (uint64_t(k.m_Zoom) | uint64_t(k.m_PaintFlags) << 8 | uint64_t(k.m_Rotation) << 24) * 0x9E3779B97F4A7C15ull;
+        return size_t(h ^ (h >> 31));
+    }
+};
+
+struct CachedBand {
+    uint64_t m_World = 0;
+    uint32_t m_Used = 0;  // the render that last drew or made it
+    BandEntry m_Entry{};
+    std::vector<PaintObservedDraw> m_Draws;
+    std::vector<uint32_t> m_SpriteTiles;  // x << 16 | y of the tiles whose sprites its walk asks for
+    BandExit m_Exit;
+};
+
+// Bands kept across renders: a few views' worth, the least recently used dropped first.
+constexpr size_t FAR_VIEW_CACHE_BANDS = 512;
+std::unordered_map<BandKey, CachedBand, BandKeyHash> s_FarView;
+uint64_t s_World = 0;
+uint64_t s_PreviousWorld = 0;
+uint32_t s_RenderCount = 0;
+bool s_CacheInUse = false;  // this render may draw and keep bands
+FarViewCacheCounts s_CacheCounts{};
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+uint64_t mix_bytes(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    // Four lanes of words, so the multiplies of neighbouring words overlap.
+    uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int k = 0; k < 4; ++k) {
+            uint64_t w = 0;
+            std::memcpy(&w, p + i + size_t(k) * 8, 8);
+            lane[k] = (lane[k] ^ w) * 0x9E3779B97F4A7C15ull;
+            lane[k] ^= lane[k] >> 29;
+        }
+    for (; i < n; ++i)
+        lane[0] = mix(lane[0], p[i]);
+    h = mix(lane[0], n);
+    for (int k = 1; k < 4; ++k)
+        h = mix(h, lane[k]);
+    return h;
+}
+
+// Everything the steady painters read besides the band's key.
+uint64_t world_fingerprint() {
+    const TileGrid& g = g_TileGrid;
+    const int size = std::clamp(map_get_size(), 0, MAP_TILE_COLUMNS);
+    uint64_t h = mix(0x2545F4914F6CDD1Dull, uint64_t(reinterpret_cast<uintptr_t>(g.m_Store)));
+    h = mix(h, g.m_End);
+    h = mix(h, uint64_t(size));
+    if (g.m_Store)
+        h = mix_bytes(h, g.m_Store, size_t(g.m_End) * sizeof(TileElement));
+    for (int y = 0; y < size; ++y)
+        h = mix_bytes(h, g.m_Tiles + size_t(y) * MAP_TILE_COLUMNS, size_t(size) * sizeof(uint32_t));
+    h = mix(h, plugin_generation());
+    h = mix(h, plugin_image_counter());
+    h = mix(h, sprite_data_generation());
+    h = mix_bytes(h, &g_MapSelection, sizeof(g_MapSelection));
+    const PaintGameInputs& in = g_PaintGameInputs;
+    h = mix(h, uint64_t(in.m_PatrolDisplay) | uint64_t(in.m_SelectionCentreX) << 16 |
+                   uint64_t(in.m_SelectionCentreY) << 32 | uint64_t(in.m_HeightMarkerBase) << 48);
+    h = mix(h, uint64_t(in.m_DesignRide) | uint64_t(in.m_PathHighlight) << 8 |
+                   uint64_t(in.m_PathHighlightColour) << 16 | uint64_t(in.m_SelectionInView) << 24);
+    const GameModeState& mode = g_GameState.m_Park.m_Mode;
+    h = mix(h, uint64_t(mode.m_GameModeFlags) | uint64_t(mode.m_ViewRestriction) << 8);
+    h = mix(h, game_config_get_u16(GAME_CONFIG_OFFSET_MARKER_STEP));
+    h = mix(h, uint64_t(debug_flag_is_set(DEBUG_OPTION_SMOOTH_LAND)) | uint64_t(game_get_smoothing()) << 1 |
+                   uint64_t(uint32_t(game_get_construction_markers())) << 8);
+    h = mix_bytes(h, &g_ElementPainterTable, sizeof(g_ElementPainterTable));
+    h = mix_bytes(h, &g_SpritePainterTable, sizeof(g_SpritePainterTable));
+    return h;
+}
+
+// Whether this render of a view may use the cache: a zoomed-out band render without a
+// tool's selection, overlay, highlight or marked elements (those follow the pointer).
+bool far_view_cache_applies(const DrawingTarget& target, uint16_t paint_flags) {
+    const PaintSession& s = session();
+    const PaintGameInputs& in = g_PaintGameInputs;
+    return s_FarViewCacheOn && !s_StripsOnly && target.m_Zoom >= 1 && g_MapSelection.m_Flags == 0 &&
+           in.m_PatrolDisplay == 0xFFFF && in.m_PathHighlight == 0 && in.m_DesignRide == 0xFF && !s.m_PickMode &&
+           s.m_Interaction == nullptr && !(paint_flags & PAINT_FLAG_ENTRY_POINTS) &&
+           (marked_elements_count() == 0 || marked_elements_flags() == 0) && !track_design_scenery_select_is_active();
+}
+
+void far_view_begin(const DrawingTarget& target, uint16_t paint_flags) {
+    s_CacheInUse = far_view_cache_applies(target, paint_flags);
+    if (!s_CacheInUse)
+        return;
+    ++s_RenderCount;
+    s_PreviousWorld = s_World;
+    s_World = world_fingerprint();
+}
+
+void far_view_end() {
+    if (!s_CacheInUse)
+        return;
+    s_CacheInUse = false;
+    // Bands of an older world never match again.
+    for (auto it = s_FarView.begin(); it != s_FarView.end();)
+        it = it->second.m_World != s_World ? s_FarView.erase(it) : std::next(it);
+    while (s_FarView.size() > FAR_VIEW_CACHE_BANDS) {
+        auto oldest = s_FarView.begin();
+        for (auto it = s_FarView.begin(); it != s_FarView.end(); ++it)
+            if (it->second.m_Used < oldest->second.m_Used)
+                oldest = it;
+        s_FarView.erase(oldest);
+    }
+}
+
+BandKey band_key(const DrawingTarget& band) {
+    const PaintSession& s = session();
+    return BandKey{band.m_X, band.m_Y, band.m_Width, band.m_Height, band.m_Zoom, s.m_PaintFlags, s.m_Rotation};
+}
+
+// Draws the band from the cache when it holds it for this world and entry, with no sprite
+// on the tiles its walk would look at; false when it must be painted.
+bool far_view_draw(const DrawingTarget& band) {
+    auto it = s_FarView.find(band_key(band));
+    if (it == s_FarView.end()) {
+        ++s_CacheCounts.m_Missed;
+        return false;
+    }
+    CachedBand& c = it->second;
+    if (c.m_World != s_World || !same_entry(c.m_Entry, band_entry())) {
+        ++s_CacheCounts.m_Missed;
+        return false;
+    }
+    for (const uint32_t tile : c.m_SpriteTiles)
+        if (sprite_first_on_tile(int(tile >> 16), int(tile & 0xFFFF)) != 0xFFFF) {
+            ++s_CacheCounts.m_Missed;
+            return false;
+        }
+    PaintSession& s = session();
+    load_exit(c.m_Exit);
+    s.m_Target = &band;
+    paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
+    paint_session_use_slots(nullptr, 0);
+    c.m_Used = s_RenderCount;
+    ++s_CacheCounts.m_Drawn;
+    return true;
+}
+
 // Strips [first, last) as one band; a band whose walk fills the pool is painted again as
 // two halves, down to single strips, which keep the strip's rule (a full pool loses the
 // strip's later sprites).
@@ -504,6 +776,8 @@ void paint_band(const DrawingTarget& target, int first, int last) {
     for (int k = first; k < last; ++k)
         width += s_Strips[k].m_Width;
     band.m_Width = uint16_t(width);
+    if (s_CacheInUse && far_view_draw(band))
+        return;
     BandWalk walk;
     if (!walk.Gather(band, first, last, session().m_Rotation)) {
         for (int k = first; k < last; ++k)
@@ -515,7 +789,17 @@ void paint_band(const DrawingTarget& target, int first, int last) {
     s.m_EndMarker = BAND_POOL_END_MARKER;
     s.m_Target = &band;
     paint_session_reset();
+    // A band is kept once its world has held still for a render: a park that changes
+    // every frame pays for no copies.
+    const bool keep = s_CacheInUse && s_World == s_PreviousWorld;
+    const BandEntry entry = keep ? band_entry() : BandEntry{};
+    if (keep) {
+        s_Recording = true;
+        s_Unsteady = false;
+        s_RecordedSpriteTiles.clear();
+    }
     walk.Paint();
+    s_Recording = false;
     if (s.m_NextFree >= BAND_POOL_END_MARKER) {
         paint_session_use_slots(nullptr, 0);
         if (!s_BandSplitReported)
@@ -528,7 +812,19 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         return;
     }
     paint_arrange();
-    paint_draw_structs();
+    if (keep && !s_Unsteady) {
+        CachedBand& c = s_FarView[band_key(band)];
+        c.m_World = s_World;
+        c.m_Used = s_RenderCount;
+        c.m_Entry = entry;
+        paint_list_draws(&c.m_Draws);
+        c.m_SpriteTiles = s_RecordedSpriteTiles;
+        paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
+        save_exit(&c.m_Exit);
+        ++s_CacheCounts.m_Kept;
+    } else {
+        paint_draw_structs();
+    }
     paint_session_use_slots(nullptr, 0);
 }
 
@@ -602,10 +898,13 @@ int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint
 
     const int count = cut_strips(target, view, rotation);
     const uint8_t background = (paint_flags & PAINT_FLAG_NO_SPRITES) ? 0 : PAINT_BACKGROUND_COLOUR;
-    if (s_StripsOnly)
+    if (s_StripsOnly) {
         paint_strips(target, count, background);
-    else
+    } else {
+        far_view_begin(target, paint_flags);
         paint_runs(target, count, background);
+        far_view_end();
+    }
     // The strip was local: nothing may draw through it later.
     s.m_Target = nullptr;
     return 1;
@@ -680,6 +979,7 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
 
     const MapSelection& sel = g_MapSelection;
     if ((sel.m_Flags & MAP_SELECTION_FLAG_ARROW) && sel.m_ArrowX == x && sel.m_ArrowY == y) {
+        s_Unsteady |= s_Recording;
         s.m_OriginX = int16_t(ox);
         s.m_OriginY = int16_t(oy);
         rec.m_Kind = 0;
@@ -714,7 +1014,13 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
     // map_next_element ends a run without its last-element bit at the store's end.
     for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
         interaction().m_Element = e;
-        const ElementPainter painter = g_ElementPainterTable.m_Painters[tile_element_get_kind(e) & 15];
+        const uint8_t kind = tile_element_get_kind(e) & 15;
+        // Only land, paths and small scenery paint from their elements alone (and the few
+        // inputs the far-view cache keys on); the rest read their rides, texts and clocks.
+        if (s_Recording && kind != TILE_ELEMENT_KIND_SURFACE && kind != TILE_ELEMENT_KIND_PATH &&
+            kind != TILE_ELEMENT_KIND_SMALL_SCENERY)
+            s_Unsteady = true;
+        const ElementPainter painter = g_ElementPainterTable.m_Painters[kind];
         if (painter)
             painter(e, (e->m_Bytes[0] + int(rotation)) & 3, tile_element_get_base(e) * 8);
     }
@@ -759,3 +1065,13 @@ ViewRenderStripGuard::~ViewRenderStripGuard() { s_StripsOnly = m_Previous; }
 GameViewRenderGuard::GameViewRenderGuard(GameViewRenderFn render) : m_Previous(s_Render) { s_Render = render; }
 
 GameViewRenderGuard::~GameViewRenderGuard() { s_Render = m_Previous; }
+
+void view_render_cache_unsteady() { s_Unsteady |= s_Recording; }
+
+void view_render_cache_forget() { s_FarView.clear(); }
+
+FarViewCacheCounts view_render_cache_counts() { return s_CacheCounts; }
+
+ViewRenderCacheGuard::ViewRenderCacheGuard(bool on) : m_Previous(s_FarViewCacheOn) { s_FarViewCacheOn = on; }
+
+ViewRenderCacheGuard::~ViewRenderCacheGuard() { s_FarViewCacheOn = m_Previous; }

@@ -75,6 +75,33 @@ void paint_nothing_element(TileElement* element, int direction, int height);
 void map_invalidate_selection_rect();
 void map_invalidate_selection_list();
 
+// Painters whose images follow a clock, a ride or a text call this while they paint: the
+// band they paint in is then not kept by the far-view cache (game_view_render keeps the
+// draws of zoomed-out bands whose map and inputs hold still, and draws them again).
+void view_render_cache_unsteady();
+// Drops every kept band.
+void view_render_cache_forget();
+// Bands drawn from the cache, kept into it, and looked for but painted, since start-up.
+struct FarViewCacheCounts {
+    uint64_t m_Drawn;
+    uint64_t m_Kept;
+    uint64_t m_Missed;
+};
+FarViewCacheCounts view_render_cache_counts();
+
+// [For tests and benchmarks] Turns the far-view cache on or off for the life of the guard
+// (it is on by default); what it kept stays. Guards nest.
+class ViewRenderCacheGuard {
+public:
+    explicit ViewRenderCacheGuard(bool on);
+    ~ViewRenderCacheGuard();
+    ViewRenderCacheGuard(const ViewRenderCacheGuard&) = delete;
+    ViewRenderCacheGuard& operator=(const ViewRenderCacheGuard&) = delete;
+
+private:
+    bool m_Previous;
+};
+
 // [For tests and benchmarks] Paints each dirty strip on its own with its own pass (the
 // reference the bands are held to) for the life of the guard; guards nest.
 class ViewRenderStripGuard {

@@ -9,6 +9,7 @@
 #include "game/files/filer.h"
 #include "game/files/park_load.h"
 #include "game/files/quick_dump.h"
+#include "game/files/saved_games.h"
 #include "game/map/research.h"
 #include "game/peeps/guest_trail.h"
 #include "game/rides/track_data.h"
@@ -42,6 +43,8 @@ void HeadlessParkTest::SetUp() {
 void HeadlessParkTest::TearDown() {
     qds_save_finish();
     file_abort();
+    // The saves named there go with the temporary folder.
+    saved_games_list_clear();
     qds_set_clock(nullptr);
     cGame_Utils_Memory::Destroy();
     game_text_unload_language();

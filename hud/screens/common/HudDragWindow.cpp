@@ -1,6 +1,9 @@
 #include "hud/screens/common/HudDragWindow.h"
 
+#include "gui/GUIBarView.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
@@ -37,4 +40,38 @@ void HudDragWindow::ReleaseFrame() {
     lo_box_destroy(m_Frame.m_Shadow);
     lo_box_destroy(m_Frame.m_Root);
     m_Frame = DragLayoutParts{};
+}
+
+void HudDragWindow::SetFrameWidth(float width) {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+}
+
+void HudDragWindow::SetFrameHeight(float height) {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+}
+
+void HudDragWindow::SetFrameSize(float width, float height) {
+    SetFrameWidth(width);
+    SetFrameHeight(height);
+}
+
+void drag_frame_parts(const DragLayoutParts& frame, GUIObject** out) {
+    GUIObject* const parts[DRAG_FRAME_PARTS] = {frame.m_Shadow, frame.m_Root,  frame.m_Main,     frame.m_TitleBar,
+                                                frame.m_Title,  frame.m_Close, frame.m_CloseHit, frame.m_Back,
+                                                frame.m_Strip,  frame.m_Body};
+    for (int i = 0; i < DRAG_FRAME_PARTS; ++i)
+        out[i] = parts[i];
+}
+
+bool drag_frame_has(const DragLayoutParts& frame, const GUIObject* object) {
+    if (object == nullptr)
+        return false;
+    GUIObject* parts[DRAG_FRAME_PARTS];
+    drag_frame_parts(frame, parts);
+    for (const GUIObject* part : parts)
+        if (part == object)
+            return true;
+    return false;
 }

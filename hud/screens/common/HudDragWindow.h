@@ -7,6 +7,13 @@
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 
+// A drag-layout frame's ten parts in their order: shadow, root, main, title bar, title, close, its
+// hit area, back, strip, body.
+constexpr int DRAG_FRAME_PARTS = 10;
+void drag_frame_parts(const DragLayoutParts& frame, GUIObject** out);
+// Whether `object` is one of the frame's parts (never for null).
+bool drag_frame_has(const DragLayoutParts& frame, const GUIObject* object);
+
 class HudDragWindow : public HudLayout {
 public:
     bool HitTest(const MthVector2& point) override;
@@ -25,6 +32,10 @@ protected:
     bool TakeEvent(GUIObject* sender, int eventType);
     // The frame destroyed (everything left hangs from its shadow and root) and its parts forgotten.
     void ReleaseFrame();
+    // The frame `width` across, `height` down, or both, width first (nothing without the templates).
+    void SetFrameWidth(float width);
+    void SetFrameHeight(float height);
+    void SetFrameSize(float width, float height);
 
     DragLayoutParts m_Frame;
 };

@@ -130,10 +130,7 @@ GUIView* save_screen_blocker(int layer, const char* id) {
         return nullptr;
     const MthVector2 screen = save_screen_in_ui_units();
     blocker->SetId(id);
-    blocker->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    blocker->SetVertAnchor(GUI_ANCHOR_CENTER);
-    blocker->SetSize(screen.x, screen.y);
-    blocker->SetPositionXY(0.0f, 0.0f);
+    screen_place(blocker, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, screen.x, screen.y);
     blocker->SetColorV(CLEAR);
     blocker->SetCanCollide(true);
     return blocker;
@@ -160,11 +157,7 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     out.m_List = list;
     if (list == nullptr || out.m_Inner == nullptr)
         return out;
-    list->SetParent(out.m_Inner);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_CENTER);
-    list->SetSize(248.0f, 228.0f);
-    list->SetPositionXY(0.0f, 0.0f);
+    screen_place(list, out.m_Inner, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 248.0f, 228.0f);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(LIST_SHADE);

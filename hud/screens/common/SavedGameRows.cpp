@@ -137,11 +137,8 @@ int SavedGameRows::Build(GUIObject* content, float rowWidth) {
             break;
         char id[PREFIX_BYTES + 16];
         std::snprintf(id, sizeof id, "%s%d", m_Prefix, i);
-        row->SetParent(content);
-        row->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        row->SetVertAnchor(GUI_ANCHOR_TOP);
-        row->SetSize(rowWidth, ROW_HEIGHT);
-        row->SetPositionXY(rowWidth / 2.0f, -(ROW_HEIGHT * float(i) + ROW_HEIGHT / 2.0f));
+        screen_place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, rowWidth / 2.0f,
+                     -(ROW_HEIGHT * float(i) + ROW_HEIGHT / 2.0f), rowWidth, ROW_HEIGHT);
         row->SetColorV(CLEAR);
         row->SetCanCollide(true);
         row->SetId(id);

@@ -2,8 +2,11 @@
 
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
+#include "game/core/game_session.h"
+#include "game/core/list_models_types.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
+#include "hud/HudHelp.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 
@@ -50,4 +53,26 @@ void screen_close_type(int type) {
 
 bool screen_over_layout(const MthVector2& point) {
     return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
+}
+
+void screen_start_running() {
+    if (g_GameSession != nullptr)
+        g_GameSession->SetPaused(false);
+    if (g_HudManager != nullptr) {
+        g_HudManager->ResetGameSpeed();
+        g_HudManager->SetViewDragging(false);
+    }
+}
+
+int screen_dropdown_count(const DropdownList& list) {
+    return list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+}
+
+void screen_stop_input() {
+    if (g_HudHelp != nullptr)
+        g_HudHelp->HideHelpPopup();
+    if (g_HudManager != nullptr)
+        g_HudManager->ClosePopups();
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->SetInputEnabledAll(false);
 }

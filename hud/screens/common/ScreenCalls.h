@@ -5,6 +5,7 @@
 
 #include "engine/Mth.h"
 
+struct DropdownList;
 class GUIObject;
 class HelixEngine;
 
@@ -27,3 +28,11 @@ bool screen_pad_fires(HelixEngine* engine, int action);
 bool screen_layout_open(int type);
 void screen_close_type(int type);
 bool screen_over_layout(const MthVector2& point);
+// Before a front end or editor leaves: the help and the pop-ups gone, and no tap reaches a screen
+// that is closing.
+void screen_stop_input();
+// The game runs as a new front end or editor starts it: unpaused, at the normal speed, the view not
+// being dragged.
+void screen_start_running();
+// The entries a game dropdown record holds: its count, at most the record's room.
+int screen_dropdown_count(const DropdownList& list);

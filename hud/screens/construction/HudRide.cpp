@@ -250,52 +250,47 @@ void HudRide::ShowError(const RideConstructionState& state) {
     g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
 }
 
-bool HudRide::UpdateAtScreenPoint(const MthVector2& point, uint32_t mask) {
-    if (m_SelectorItem == -1 || g_GameSession == nullptr)
-        return false;
-    const RideConstructionState* state = nullptr;
-    if (m_PlacingEntrance || m_PlacingExit) {
-        state = &g_GameSession->SelectConstructionPositionAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y));
-    } else {
-        const PickResult& pick = g_GameSession->LocateAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y),
-                                                                    mask | HUD_RIDE_PICK_NEIGHBOURS);
-        if (pick.m_HitType < 0)
-            return false;
-        const int32_t x = pick.m_TileX, y = pick.m_TileY, z = int32_t(pick.m_TileZ);
-        state = &g_GameSession->UpdateRideConstructionAtScreenPoint(x, y, z, whole(point.x), whole(point.y));
-    }
+bool HudRide::TakeAnswer(const RideConstructionState* state) {
     if (state == nullptr)
         return false;
     CopyState(*state);
     if (state->m_Result >= 0)
         return true;
+    // A pointer's ghost shows the refusal already; a finger gets the warning.
     if (!screen_pointer_mode())
         ShowError(*state);
     return false;
 }
 
+bool HudRide::UpdateAtScreenPoint(const MthVector2& point, uint32_t mask) {
+    if (m_SelectorItem == -1 || g_GameSession == nullptr)
+        return false;
+    if (m_PlacingEntrance || m_PlacingExit)
+        return PlaceGateAtScreenPoint(point);
+    const PickResult& pick =
+        g_GameSession->LocateAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y), mask | HUD_RIDE_PICK_NEIGHBOURS);
+    if (pick.m_HitType < 0)
+        return false;
+    const int32_t x = pick.m_TileX, y = pick.m_TileY, z = int32_t(pick.m_TileZ);
+    return TakeAnswer(&g_GameSession->UpdateRideConstructionAtScreenPoint(x, y, z, whole(point.x), whole(point.y)));
+}
+
 bool HudRide::UpdateAtLandPoint(const MthVector2& point, int32_t height) {
     if (m_SelectorItem == -1 || g_GameSession == nullptr)
         return false;
-    const RideConstructionState* state = nullptr;
-    if (m_PlacingEntrance || m_PlacingExit) {
-        state = &g_GameSession->SelectConstructionPositionAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y));
-    } else {
-        const PickResult& pick =
-            g_GameSession->LocateLandAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y), height);
-        if (pick.m_HitType < 0)
-            return false;
-        const int32_t x = pick.m_TileX, y = pick.m_TileY;
-        state = &g_GameSession->UpdateRideConstructionAtScreenPoint(x, y, height, whole(point.x), whole(point.y));
-    }
-    if (state == nullptr)
+    if (m_PlacingEntrance || m_PlacingExit)
+        return PlaceGateAtScreenPoint(point);
+    const PickResult& pick = g_GameSession->LocateLandAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y), height);
+    if (pick.m_HitType < 0)
         return false;
-    CopyState(*state);
-    if (state->m_Result >= 0)
-        return true;
-    if (!screen_pointer_mode())
-        ShowError(*state);
-    return false;
+    const int32_t x = pick.m_TileX, y = pick.m_TileY;
+    return TakeAnswer(
+        &g_GameSession->UpdateRideConstructionAtScreenPoint(x, y, height, whole(point.x), whole(point.y)));
+}
+
+bool HudRide::PlaceGateAtScreenPoint(const MthVector2& point) {
+    return TakeAnswer(
+        &g_GameSession->SelectConstructionPositionAtScreenPoint(PICK_VIEW, whole(point.x), whole(point.y)));
 }
 
 bool HudRide::PlaceDesignAtScreenPoint(const MthVector2& point, uint32_t mask) {

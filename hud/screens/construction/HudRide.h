@@ -194,6 +194,10 @@ private:
     static bool Byte(const uint8_t* bytes, int code) { return code >= 0 && code < HUD_RIDE_CODES && bytes[code] != 0; }
     // The record's two error texts as a 2-second bubble.
     static void ShowError(const RideConstructionState& state);
+    // A construction answer kept; false (a refusal shown) when the game refused the spot.
+    bool TakeAnswer(const RideConstructionState* state);
+    // The entrance or exit being placed, at a screen point.
+    bool PlaceGateAtScreenPoint(const MthVector2& point);
 
     int32_t m_SelectorTab = -1;
     int32_t m_SelectorItem = -1;

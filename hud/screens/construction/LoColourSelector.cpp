@@ -78,11 +78,7 @@ void LoColourSelector::Build(int current) {
         GUIButton* entry = GUIButton::FromObject(lo_box_spawn(GUITYPE_BUTTON, LAYER));
         if (entry == nullptr)
             continue;
-        entry->SetParent(m_Panel);
-        entry->SetHorzAnchor(0);
-        entry->SetVertAnchor(0);
-        entry->SetSize(CELL, CELL);
-        entry->SetPositionXY(x, y);
+        screen_place(entry, m_Panel, 0, 0, x, y, CELL, CELL);
         char id[ID_BYTES];
         FormatId(id, WORD, n);
         entry->SetId(id);

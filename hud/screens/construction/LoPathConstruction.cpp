@@ -26,6 +26,8 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudPath.h"
 
 HUD_LAYOUT(LAYOUT_PATH_CONSTRUCTION, HUD_OPEN_LAYOUT, lo_path_construction_create) { return new LoPathConstruction(); }
@@ -158,11 +160,7 @@ GUIView* make_touch_area(int layer, GUIObject* parent, const char* name, float x
     GUIView* area = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, layer));
     if (area == nullptr)
         return nullptr;
-    area->SetParent(parent);
-    area->SetSize(TOUCH_AREA, TOUCH_AREA);
-    area->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    area->SetVertAnchor(GUI_ANCHOR_TOP);
-    area->SetPositionXY(x, y);
+    screen_place(area, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, x, y, TOUCH_AREA, TOUCH_AREA);
     area->SetMasterAlpha(0.0f);
     area->SetCanCollide(true);
     area->SetId(name);
@@ -235,11 +233,7 @@ void LoPathConstruction::BuildFrame() {
         GUIView* backdrop = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
         if (backdrop == nullptr)
             continue;
-        backdrop->SetParent(body);
-        backdrop->SetSize(28.0f, 24.0f);
-        backdrop->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        backdrop->SetVertAnchor(GUI_ANCHOR_TOP);
-        backdrop->SetPositionXY(k == 0 ? -20.0f : 20.0f, -14.0f);
+        screen_place(backdrop, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, k == 0 ? -20.0f : 20.0f, -14.0f, 28.0f, 24.0f);
         backdrop->SetTexture(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr,
                              OTHER_KIND_FRAME, false, true);
         m_KindBackdrops[k] = backdrop;
@@ -353,20 +347,12 @@ void LoPathConstruction::BuildRunPage() {
         const float w = TEXT_BUTTON_WIDTH - 4.0f, h = RUN_BUILD_HEIGHT - 18.0f;
         m_PreviewPanel = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
         if (m_PreviewPanel != nullptr) {
-            m_PreviewPanel->SetParent(m_Build);
-            m_PreviewPanel->SetSize(w, h);
-            m_PreviewPanel->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            m_PreviewPanel->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_PreviewPanel->SetPositionXY(0.0f, -h / 2.0f - 2.0f);
+            screen_place(m_PreviewPanel, m_Build, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -h / 2.0f - 2.0f, w, h);
             m_PreviewPanel->SetMasterAlpha(0.0f);
             m_PreviewPanel->SetCanCollide(false);
             m_Preview = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_InfoLayer));
             if (m_Preview != nullptr) {
-                m_Preview->SetParent(m_PreviewPanel);
-                m_Preview->SetSize(w, h);
-                m_Preview->SetHorzAnchor(GUI_ANCHOR_CENTER);
-                m_Preview->SetVertAnchor(GUI_ANCHOR_CENTER);
-                m_Preview->SetPositionXY(0.0f, 0.0f);
+                screen_place(m_Preview, m_PreviewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
                 m_Preview->SetDrawViewIndex(g_HudPath != nullptr ? g_HudPath->GetPreviewView() : -1);
                 m_Preview->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
                 m_Preview->SetDrawEnabled(true);
@@ -903,12 +889,8 @@ GUIObject* LoPathConstruction::GetTitleBar() const { return m_Frame.m_TitleBar; 
 bool LoPathConstruction::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
-    const GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                  m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                  m_Frame.m_Strip,  m_Frame.m_Body};
-    for (const GUIObject* w : frame)
-        if (w == object)
-            return true;
+    if (drag_frame_has(m_Frame, object))
+        return true;
     const GUIObject* own[] = {m_Tabs[0], m_Tabs[1], m_KindBackdrops[0], m_KindBackdrops[1], m_Kinds[0], m_Kinds[1],
                               m_Build,   m_Change,  m_Remove,           m_PreviewPanel,     m_Preview};
     for (const GUIObject* w : own)

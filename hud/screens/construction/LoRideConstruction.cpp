@@ -199,10 +199,7 @@ LoRideConstruction::LoRideConstruction(const RideConstructionState& state) {
     if (g_HudTemplates != nullptr)
         g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_LEFT, false, false, true, back,
                                              m_FrameWidth, FRAME_HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     if (g_GameSession != nullptr)
         m_PreviewView = g_GameSession->CreateRideConstructionPreview().m_PreviewView;
     if (g_HudTemplates != nullptr) {
@@ -317,11 +314,7 @@ void LoRideConstruction::BuildPlaceButton(float width, float height, float y, bo
     m_Widgets[RIDECONS_PREVIEW_PANEL] = panel;
     if (panel == nullptr)
         return;
-    panel->SetParent(place);
-    panel->SetSize(w, h);
-    panel->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    panel->SetVertAnchor(GUI_ANCHOR_TOP);
-    panel->SetPositionXY(0.0f, -h / 2.0f - 2.0f);
+    screen_place(panel, place, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -h / 2.0f - 2.0f, w, h);
     panel->SetTexture(ui_sheet(), 13, false, true);
     panel->SetMasterAlpha(0.0f);
     panel->SetCanCollide(false);
@@ -329,11 +322,7 @@ void LoRideConstruction::BuildPlaceButton(float width, float height, float y, bo
     m_Widgets[RIDECONS_PREVIEW] = view;
     if (view == nullptr)
         return;
-    view->SetParent(panel);
-    view->SetSize(w, h);
-    view->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    view->SetVertAnchor(GUI_ANCHOR_CENTER);
-    view->SetPositionXY(0.0f, 0.0f);
+    screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
     view->SetDrawViewIndex(m_PreviewView);
     view->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
     view->SetDrawEnabled(true);
@@ -540,8 +529,7 @@ void LoRideConstruction::Resize(float height) {
     if (height == m_FrameHeight)
         return;
     m_FrameHeight = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 int LoRideConstruction::SlotOf(const GUIObject* object) const {

@@ -33,6 +33,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
@@ -131,10 +132,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
         return;
     HudTemplates& t = *g_HudTemplates;
     t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_LEFT, false, false, true, true, WIDTH, HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr) {
         char text[LABEL_BYTES];
         std::snprintf(text, sizeof text, "%s", title != nullptr ? title : "");
@@ -148,21 +146,14 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
     GUIView* panel = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, m_Layer));
     m_Widgets[RDPLACE_PREVIEW_PANEL] = panel;
     if (panel != nullptr) {
-        panel->SetParent(m_Frame.m_Body);
-        panel->SetSize(PANEL_WIDTH, PANEL_HEIGHT);
-        panel->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        panel->SetVertAnchor(GUI_ANCHOR_TOP);
-        panel->SetPositionXY(0.0f, -PANEL_HEIGHT / 2.0f);
+        screen_place(panel, m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -PANEL_HEIGHT / 2.0f, PANEL_WIDTH,
+                     PANEL_HEIGHT);
         panel->SetTexture(ui_sheet(), 13, false, true);
         panel->SetCanCollide(false);
         GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
         m_Widgets[RDPLACE_PREVIEW] = view;
         if (view != nullptr) {
-            view->SetParent(panel);
-            view->SetSize(PREVIEW_WIDTH, PREVIEW_HEIGHT);
-            view->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            view->SetVertAnchor(GUI_ANCHOR_CENTER);
-            view->SetPositionXY(0.0f, 0.0f);
+            screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, PREVIEW_WIDTH, PREVIEW_HEIGHT);
             view->SetDrawViewIndex(m_PreviewView);
             view->SetContentSize(true, false, PREVIEW_WIDTH, PREVIEW_HEIGHT, 1.0f);
             view->SetDrawEnabled(true);
@@ -191,11 +182,8 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
     // Over the place button's right end: made after it, so drawn above it.
     if (GUIText* cost = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
         m_Widgets[RDPLACE_COST] = cost;
-        cost->SetParent(m_Frame.m_Body);
-        cost->SetSize(PLACE_WIDTH - 8.0f, PLACE_HEIGHT);
-        cost->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-        cost->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-        cost->SetPositionXY(-PLACE_WIDTH / 2.0f, PLACE_HEIGHT / 2.0f);
+        screen_place(cost, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -PLACE_WIDTH / 2.0f,
+                     PLACE_HEIGHT / 2.0f, PLACE_WIDTH - 8.0f, PLACE_HEIGHT);
         cost->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
         cost->SetColorV(INK);
         cost->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);

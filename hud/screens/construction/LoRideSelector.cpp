@@ -207,10 +207,7 @@ void LoRideSelector::BuildWidgets() {
         return;
     HudTemplates& t = *g_HudTemplates;
     t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_LEFT, true, false, true, false, m_Width, HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     if (m_Frame.m_Body != nullptr) {
         t.Reset();
         t.SetPanelFrame(13);
@@ -300,11 +297,8 @@ void LoRideSelector::BuildItems() {
     GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
     if (list != nullptr && m_Widgets[RIDESEL_ITEM_AREA] != nullptr) {
         m_Widgets[RIDESEL_LIST] = list;
-        list->SetParent(m_Widgets[RIDESEL_ITEM_AREA]);
-        list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        list->SetVertAnchor(GUI_ANCHOR_CENTER);
-        list->SetSize(m_Width - 6.0f, ITEM_SIZE);
-        list->SetPositionXY(0.0f, 0.0f);
+        screen_place(list, m_Widgets[RIDESEL_ITEM_AREA], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
+                     m_Width - 6.0f, ITEM_SIZE);
         list->SetOrderType(GUIMultiView::ORDER_TOP);
         if (GUIContentView* content = list->GetContentView()) {
             const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};

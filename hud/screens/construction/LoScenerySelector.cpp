@@ -285,20 +285,14 @@ void LoScenerySelector::BuildItemList() {
     const float listW = m_ListWidth, listH = m_ListHeight;
     m_Preview = GUIMultiViewBasalt::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW_BASALT, m_InfoLayer));
     if (m_Preview != nullptr) {
-        m_Preview->SetParent(m_ListFrame);
-        m_Preview->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        m_Preview->SetVertAnchor(GUI_ANCHOR_CENTER);
-        m_Preview->SetSize(listW - 2.0f, listH);
-        m_Preview->SetPositionXY(listW / 2.0f + 2.0f, 0.0f);
+        screen_place(m_Preview, m_ListFrame, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, listW / 2.0f + 2.0f, 0.0f,
+                     listW - 2.0f, listH);
         m_Preview->SetColorV(CLEAR);
     }
     m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_InfoLayer));
     if (m_List != nullptr) {
-        m_List->SetParent(m_Preview != nullptr ? static_cast<GUIObject*>(m_Preview) : m_ListFrame);
-        m_List->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_List->SetVertAnchor(GUI_ANCHOR_CENTER);
-        m_List->SetSize(listW - 2.0f, listH);
-        m_List->SetPositionXY(0.0f, 0.0f);
+        screen_place(m_List, m_Preview != nullptr ? static_cast<GUIObject*>(m_Preview) : m_ListFrame, GUI_ANCHOR_CENTER,
+                     GUI_ANCHOR_CENTER, 0.0f, 0.0f, listW - 2.0f, listH);
         m_List->SetOrderType(GUIMultiView::ORDER_TOP);
         m_List->SetColorV(CLEAR);
         if (GUIContentView* content = m_List->GetContentView())
@@ -705,8 +699,7 @@ void LoScenerySelector::UpdateExpandCollapse(float dt) {
 void LoScenerySelector::Expand() {
     m_Expanded = true;
     m_Height = EXPANDED_HEIGHT;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, m_Height);
+    SetFrameHeight(m_Height);
     LayOutListArea(m_Width, m_Height);
     ScrollListToMarker();
 }
@@ -714,8 +707,7 @@ void LoScenerySelector::Expand() {
 void LoScenerySelector::Collapse() {
     m_Expanded = false;
     m_Height = m_CollapsedHeight;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, m_Height);
+    SetFrameHeight(m_Height);
     LayOutListArea(m_Width, m_Height);
     ScrollListToMarker();
 }
@@ -840,12 +832,8 @@ GUIObject* LoScenerySelector::GetHighlightTarget() {
 bool LoScenerySelector::OwnsWidget(GUIObject* object) {
     if (object == nullptr)
         return false;
-    const GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                  m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                  m_Frame.m_Strip,  m_Frame.m_Body};
-    for (const GUIObject* w : frame)
-        if (w == object)
-            return true;
+    if (drag_frame_has(m_Frame, object))
+        return true;
     const GUIObject* own[] = {m_ListFrame, m_Preview,     m_List,       m_Marker,
                               m_ItemLine,  m_RemovalLine, m_RepairLine, m_Hint};
     for (const GUIObject* w : own)

@@ -305,34 +305,27 @@ void LoScenerySelector::ActivateToolButton(int which) {
             ShowInactive(button);
             break;
         }
+        [[fallthrough]];
+    case PANEL_REPAINT:
+    case PANEL_CLUSTER:
+        // One mode at a time; a mode switched either way drops the ghost and what was placed.
         if (on)
             SwitchOtherModesOff(which);
         if (which == PANEL_DELETE)
             tool->SetRemoveMode(on);
-        else
+        else if (which == PANEL_REPAIR)
             tool->SetRepairMode(on);
+        else if (which == PANEL_REPAINT)
+            tool->SetPaintMode(on);
+        else
+            tool->SetClusterMode(on);
         tool->SetItemPlaced(false);
         tool->ClearGhost();
+        if (which == PANEL_CLUSTER)
+            break;
         ResetHeight();
         if (m_Pointer)
             RefreshItemCost();
-        break;
-    case PANEL_REPAINT:
-        if (on)
-            SwitchOtherModesOff(which);
-        tool->SetPaintMode(on);
-        tool->SetItemPlaced(false);
-        tool->ClearGhost();
-        ResetHeight();
-        if (m_Pointer)
-            RefreshItemCost();
-        break;
-    case PANEL_CLUSTER:
-        if (on)
-            SwitchOtherModesOff(which);
-        tool->SetClusterMode(on);
-        tool->SetItemPlaced(false);
-        tool->ClearGhost();
         break;
     case PANEL_COLOUR1:
     case PANEL_COLOUR2:

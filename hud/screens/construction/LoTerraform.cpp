@@ -26,6 +26,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoPathConstruction.h"
@@ -229,6 +230,12 @@ void LoTerraform::StartTab() {
     ReadToolState();
 }
 
+void LoTerraform::StopSmoothing() {
+    if (m_Smoothing && g_GameSession != nullptr)
+        g_GameSession->SetTerraformApplying(0);
+    m_Smoothing = false;
+}
+
 void LoTerraform::ChangeTab(uint32_t tab) {
     if (tab >= TERRAFORM_TABS)
         return;
@@ -237,9 +244,7 @@ void LoTerraform::ChangeTab(uint32_t tab) {
     m_Tab = tab;
     UpdateTabLooks();
     ReleasePage();
-    if (m_Smoothing && g_GameSession != nullptr)
-        g_GameSession->SetTerraformApplying(0);
-    m_Smoothing = false;
+    StopSmoothing();
     close_popups();
     BuildTab();
     RefreshPage();
@@ -362,9 +367,7 @@ void LoTerraform::ToggleCorner() {
     m_CornerMode = !m_CornerMode;
     m_Size = m_CornerMode ? 0 : 1;
     if (m_SelectionValid) {
-        if (m_Smoothing && g_GameSession != nullptr)
-            g_GameSession->SetTerraformApplying(0);
-        m_Smoothing = false;
+        StopSmoothing();
         QueryArea();
     }
 }
@@ -605,11 +608,7 @@ void LoTerraform::BuildSizeIndicator() {
         return;
     const float at[3][2] = {{64.0f, 30.0f}, {30.0f, 20.0f}, {22.0f, 10.0f}};
     const uint32_t tab = m_Tab < TERRAFORM_TABS ? m_Tab : 0;
-    m_Indicator->SetParent(body);
-    m_Indicator->SetSize(16.0f, 16.0f);
-    m_Indicator->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    m_Indicator->SetVertAnchor(GUI_ANCHOR_CENTER);
-    m_Indicator->SetPositionXY(at[tab][0], at[tab][1]);
+    screen_place(m_Indicator, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, at[tab][0], at[tab][1], 16.0f, 16.0f);
     m_Indicator->SetMasterAlpha(0.0f);
     m_Indicator->SetCanCollide(false);
     DataTexture* sheet = g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
@@ -621,10 +620,7 @@ void LoTerraform::BuildSizeIndicator() {
             return;
         c->SetParent(m_Indicator);
         c->SetTexture(sheet, frame, false, true);
-        c->SetSize(size, size);
-        c->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        c->SetVertAnchor(GUI_ANCHOR_CENTER);
-        c->SetPositionXY(x, y);
+        screen_place(c, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, x, y, size, size);
         c->SetMasterAlpha(alpha);
         c->SetCanCollide(false);
         m_Cells[m_CellCount++] = c;
@@ -658,18 +654,14 @@ void LoTerraform::BeginTouchDrag(float y) {
         g_Hud3DView->SetScrollEnabled(false);
         g_Hud3DView->SetZoomEnabled(false);
     }
-    m_TouchDrag = true;
-    m_PointerDrag = false;
-    m_DragStartY = y;
-    m_DragStartHeight = m_PointHeight;
-    m_DragHeight = m_PointHeight & ~7;
-    m_DragSteps = 0;
-    m_DragErrorShown = false;
+    BeginDrag(false, y, m_PointHeight);
 }
 
-void LoTerraform::BeginPointerDrag(float y, int height) {
-    m_PointerDrag = true;
-    m_TouchDrag = false;
+void LoTerraform::BeginPointerDrag(float y, int height) { BeginDrag(true, y, height); }
+
+void LoTerraform::BeginDrag(bool pointer, float y, int height) {
+    m_PointerDrag = pointer;
+    m_TouchDrag = !pointer;
     m_DragStartY = y;
     m_DragStartHeight = height;
     m_DragHeight = height & ~7;
@@ -949,9 +941,7 @@ void LoTerraform::CloseWithAnim(const char* animation) {
         m_Closing = true;
         StoreTab();
         close_popups();
-        if (m_Smoothing && g_GameSession != nullptr)
-            g_GameSession->SetTerraformApplying(0);
-        m_Smoothing = false;
+        StopSmoothing();
         EndTools();
         EndDrag();
     }

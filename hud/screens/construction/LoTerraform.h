@@ -98,6 +98,8 @@ public:
     bool IsOnArrowHandle(const MthVector2& point) const;
     void BeginTouchDrag(float y);
     void BeginPointerDrag(float y, int height);
+    // A height drag from screen row `y` at land height `height`, by the pointer or a finger.
+    void BeginDrag(bool pointer, float y, int height);
     // One move of the height drag: the steps towards the target.
     void DragTo(float y);
     void EndDrag();
@@ -153,6 +155,8 @@ private:
     void BuildFrame();
     void BuildTab();
     void ChangeTab(uint32_t tab);
+    // A smoothing drag ends: the game stops applying it.
+    void StopSmoothing();
     void UpdateTabLooks();
     void ReleasePage();
     void EndTools();

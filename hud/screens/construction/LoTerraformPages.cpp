@@ -20,6 +20,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/LoTerraform.h"
 
 namespace {
@@ -189,10 +190,7 @@ void LoTerraform::BuildLandPage() {
             continue;
         frame->SetParent(body);
         frame->SetTexture(sheet, IDLE_FRAME, false, true);
-        frame->SetSize(28.0f, 24.0f);
-        frame->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        frame->SetVertAnchor(GUI_ANCHOR_CENTER);
-        frame->SetPositionXY(18.0f, frameY[k]);
+        screen_place(frame, nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 18.0f, frameY[k], 28.0f, 24.0f);
         m_StyleFrames[k] = frame;
         const void* entry = nullptr;
         if (record != nullptr) {

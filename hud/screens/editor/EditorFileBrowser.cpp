@@ -32,6 +32,7 @@
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
@@ -213,10 +214,8 @@ void EditorFileBrowser::BuildWidgets() {
 
     if (GUIView* catcher = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
         static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-        catcher->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        catcher->SetVertAnchor(GUI_ANCHOR_CENTER);
-        catcher->SetSize(float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
-        catcher->SetPositionXY(0.0f, 0.0f);
+        screen_place(catcher, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
+                     float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
         catcher->SetColorV(CLEAR);
         catcher->SetCanCollide(true);
         m_Catcher = catcher;
@@ -403,16 +402,29 @@ void EditorFileBrowser::SelectRow(int row) {
     const EditorBrowserMode& mode = Mode();
     preview_off(m_Widgets[PREVIEW]);
     m_Selected = row;
-    if (is_scenario_list(mode.m_List)) {
-        const ScenarioListEntry* e = scenario_at(mode.m_List, row);
+    // The entry's file, shown name and folder kept; a row the list has no entry for is logged and
+    // leaves nothing chosen.
+    const auto keep = [&](const auto* e) {
         if (e == nullptr) {
             engine_log(mode.m_NotFound, row);
             m_Selected = -1;
-            return;
+            return false;
         }
         copy_text(m_SelectedFile, e->m_FileName);
         copy_text(m_SelectedName, e->m_DisplayName);
         m_Location = e->m_Folder;
+        return true;
+    };
+    // The park's own name as the title when the file has a preview, else the shown name.
+    const auto show_title = [&](const auto& info, bool present) {
+        char title[sizeof info.m_ParkName];
+        std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), present ? info.m_ParkName : m_SelectedName);
+        set_text(m_Widgets[TITLE], title);
+    };
+    if (is_scenario_list(mode.m_List)) {
+        const ScenarioListEntry* e = scenario_at(mode.m_List, row);
+        if (!keep(e))
+            return;
         const bool present = e->m_Info.m_HasPreview != 0;
         if (mode.m_List == EDITOR_LIST_WORKSPACES) {
             BuildInfoPanel();
@@ -423,10 +435,7 @@ void EditorFileBrowser::SelectRow(int row) {
         } else {
             ShowDetails(e->m_Details);
             ShowPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
-            char title[sizeof e->m_Info.m_ParkName];
-            std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1),
-                          present ? e->m_Info.m_ParkName : m_SelectedName);
-            set_text(m_Widgets[TITLE], title);
+            show_title(e->m_Info, present);
         }
         if (mode.m_List != EDITOR_LIST_SCENARIOS && (e->m_Landscape || e->m_Workspace))
             ShowDate(e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
@@ -435,20 +444,12 @@ void EditorFileBrowser::SelectRow(int row) {
         return;
     }
     const SavedGameEntry* e = saved_game_entry_at(row);
-    if (e == nullptr) {
-        engine_log(mode.m_NotFound, row);
-        m_Selected = -1;
+    if (!keep(e))
         return;
-    }
-    copy_text(m_SelectedFile, e->m_FileName);
-    copy_text(m_SelectedName, e->m_DisplayName);
-    m_Location = e->m_Folder;
     ShowStatistics(*e);
     const bool present = e->m_Info.m_HasPreview != 0;
     ShowPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
-    char title[sizeof e->m_Info.m_ParkName];
-    std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), present ? e->m_Info.m_ParkName : m_SelectedName);
-    set_text(m_Widgets[TITLE], title);
+    show_title(e->m_Info, present);
     // Every saved park carries its file's date: a line left from the previous selection would
     // date another file.
     ShowDate(e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);

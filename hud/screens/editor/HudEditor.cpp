@@ -156,12 +156,7 @@ HudEditor::HudEditor() {
         g_HudManager->ResetToolState();
         g_HudManager->SetConstructionMode(HUD_CONSTRUCTION_NONE);
     }
-    if (g_GameSession != nullptr)
-        g_GameSession->SetPaused(false);
-    if (g_HudManager != nullptr) {
-        g_HudManager->ResetGameSpeed();
-        g_HudManager->SetViewDragging(false);
-    }
+    screen_start_running();
 }
 
 HudEditor::~HudEditor() {
@@ -467,12 +462,7 @@ void HudEditor::QuitEditor() {
     screen_close_type(LAYOUT_EDITOR_MAIN01);
     CloseAllTools();
     CloseStageLayouts();
-    if (g_HudHelp != nullptr)
-        g_HudHelp->HideHelpPopup();
-    if (g_HudManager != nullptr)
-        g_HudManager->ClosePopups();
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->SetInputEnabledAll(false);
+    screen_stop_input();
 }
 
 // ---- Taps on the world ------------------------------------------------------------------------------

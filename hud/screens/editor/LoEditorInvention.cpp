@@ -253,11 +253,8 @@ void LoEditorInvention::BuildPreview() {
         return;
     m_PreviewView = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
     if (m_PreviewView != nullptr) {
-        m_PreviewView->SetParent(m_PreviewPanel);
-        m_PreviewView->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        m_PreviewView->SetVertAnchor(GUI_ANCHOR_CENTER);
-        m_PreviewView->SetSize(PREVIEW_VIEW_SIZE, PREVIEW_VIEW_SIZE);
-        m_PreviewView->SetPositionXY(0.0f, 0.0f);
+        screen_place(m_PreviewView, m_PreviewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, PREVIEW_VIEW_SIZE,
+                     PREVIEW_VIEW_SIZE);
         m_PreviewView->SetColorV(NO_COLOUR);
         m_PreviewView->SetContentSize(true, false, PREVIEW_SOURCE_SIZE, PREVIEW_SOURCE_SIZE, 1.0f);
         m_PreviewView->SetCanScissor(true);

@@ -20,6 +20,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -352,8 +353,7 @@ void LoEditorObjective::BuildContent() {
 
 void LoEditorObjective::SetHeight(float bodyHeight) {
     m_BodyHeight = bodyHeight;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, bodyHeight);
+    SetFrameHeight(bodyHeight);
 }
 
 // ---- Refresh ----------------------------------------------------------------------------------------
@@ -375,7 +375,7 @@ void LoEditorObjective::ShowList(int list) {
     const DropdownList* entries = ListOf(list);
     if (button == nullptr || entries == nullptr || g_HudTemplates == nullptr)
         return;
-    const int count = entries->m_Count <= DROPDOWN_LIST_MAX ? entries->m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(*entries);
     const bool selected = count > 0 && entries->m_Selected < count;
     const char* label = selected    ? entries->m_Entries[entries->m_Selected].m_Text
                         : count > 0 ? hud_text("HUD_EDITOR_NO_SELECTED_ENTRY")
@@ -484,7 +484,7 @@ void LoEditorObjective::OpenSelector(int list, bool dragSelect) {
         return;
     // The selector reads its own rows: the record's list copied entry by entry.
     m_SelectorList = TextSelectorEntryList{};
-    const int count = entries->m_Count <= DROPDOWN_LIST_MAX ? entries->m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(*entries);
     const int shown = count < TextSelectorEntryList::MAX_ENTRIES ? count : TextSelectorEntryList::MAX_ENTRIES;
     m_SelectorList.m_Count = uint8_t(shown);
     m_SelectorList.m_Selected = entries->m_Selected < shown ? entries->m_Selected : TextSelectorEntryList::NO_SELECTION;

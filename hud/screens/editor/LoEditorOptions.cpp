@@ -21,6 +21,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -181,10 +182,7 @@ void LoEditorOptions::BuildFrame() {
     if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_CENTRED, true, false, false, false, ROW_WIDTH,
                                WINDOW_HEIGHT) == nullptr)
         return;
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     SetFocusable(false);
     if (HelixEngine* engine = HelixEngine::GetInstance()) {
         const HelixEngineConfig& config = engine->GetConfig();
@@ -422,7 +420,7 @@ void LoEditorOptions::RefreshTab() {
         if (toggle.m_Tab == m_CurrentTab)
             SetToggle(toggle.m_Slot, record->*toggle.m_Flag);
     const DropdownList& types = record->m_ParkEntryTypeList;
-    const int count = types.m_Count <= DROPDOWN_LIST_MAX ? types.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(types);
     const bool charged = types.m_Selected < count && types.m_Selected != 0;
     for (const RowShape& row : ROWS)
         if (row.m_Tab == m_CurrentTab)
@@ -526,7 +524,7 @@ void LoEditorOptions::OpenEntryTypes(bool dragSelect) {
     // The selector reads its own rows: the record's two entries copied.
     const DropdownList& list = record->m_ParkEntryTypeList;
     m_EntryTypes = TextSelectorEntryList{};
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     m_EntryTypes.m_Count = uint8_t(count);
     m_EntryTypes.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
     for (int i = 0; i < count && i < TextSelectorEntryList::MAX_ENTRIES; ++i)

@@ -13,6 +13,7 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ScreenCalls.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ bool clamp_shot_tile(int* x, int* y, bool fresh) {
 HudFrontend::HudFrontend() {
     Instance() = this;
     SoundManager::SetTitleTrackHook(&HudFrontend::OnTitleTrackStarted, this);
-    if (g_GameSession != nullptr)
-        g_GameSession->SetPaused(false);
-    if (g_HudManager != nullptr) {
-        g_HudManager->ResetGameSpeed();
-        g_HudManager->SetViewDragging(false);
-    }
+    screen_start_running();
 }
 
 HudFrontend::~HudFrontend() {
@@ -245,13 +241,7 @@ void HudFrontend::Queue(int action, const char* fileName, int location) {
     }
     m_PendingAction = action;
     CloseFrontEndScreens();
-    if (g_HudHelp != nullptr)
-        g_HudHelp->HideHelpPopup();
-    if (g_HudManager != nullptr)
-        g_HudManager->ClosePopups();
-    // No tap may reach a screen that is closing.
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->SetInputEnabledAll(false);
+    screen_stop_input();
 }
 
 // ---- Update -------------------------------------------------------------------------------------------

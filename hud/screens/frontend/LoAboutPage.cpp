@@ -153,11 +153,7 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
     if ((frame.m_List = list) == nullptr)
         return;
-    list->SetParent(inner);
-    list->SetHorzAnchor(1);
-    list->SetVertAnchor(1);
-    list->SetSize(innerWidth - 4.0f, innerHeight - 4.0f);
-    list->SetPositionXY(0.0f, 0.0f);
+    screen_place(list, inner, 1, 1, 0.0f, 0.0f, innerWidth - 4.0f, innerHeight - 4.0f);
     list->SetColorV(CLEAR);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView()) {

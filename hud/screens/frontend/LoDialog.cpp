@@ -101,33 +101,52 @@ GUIText* lo_dialog_text(int layer, GUIFrameView* panel, const char* text, float 
 
 bool lo_dialog_covers(GUIView* dim, const MthVector2& point) { return hud_widget_covers(dim, point); }
 
+bool LoDialogBase::BuildPanel(int layer, float width, float height, const char* text, float textWidth,
+                              MthVector2* size) {
+    m_DimView = lo_dialog_dim_view(layer);
+    m_Panel = lo_dialog_panel(layer, width, height);
+    if (m_Panel == nullptr)
+        return false;
+    m_Text = lo_dialog_text(layer, m_Panel, text, textWidth, size);
+    return true;
+}
+
+void LoDialogBase::FitPanel(float width, float height) {
+    m_Panel->SetSize(width, height);
+    m_Panel->SetFrameSize(width, height);
+}
+
+bool LoDialogBase::Update(float dt) {
+    HudLayout::Update(dt);
+    return IsFinished();
+}
+
+bool LoDialogBase::HitTest(const MthVector2& point) { return lo_dialog_covers(m_DimView, point); }
+
+GUIObject* LoDialogBase::GetRoot() { return m_Panel; }
+
+void LoDialogBase::OnScreenResized() { lo_dialog_fit_dim_view(m_DimView); }
+
+void LoDialogBase::ReleaseWidgets() {
+    lo_box_destroy(m_Panel);
+    lo_box_destroy(m_DimView);
+    m_Panel = nullptr;
+    m_Text = nullptr;  // a child of the panel
+    m_DimView = nullptr;
+}
+
 LoDialog::LoDialog(const char* text, bool closeOnTap) : m_CloseOnTap(closeOnTap) {
     // Longer texts are cut on a character: nothing past the buffer is ever read or written.
     if (utf8_copy_bounded(m_Message, sizeof m_Message, text))
         engine_log("LoDialog: message over %d bytes, cut", LO_DIALOG_TEXT_BYTES - 1);
     if (g_HudManager != nullptr)
         g_HudManager->PlayErrorSound();
-    const int layer = closeOnTap ? 17 : 18;
-    m_DimView = lo_dialog_dim_view(layer);
-    m_Panel = lo_dialog_panel(layer, 256.0f, 256.0f);
-    if (m_Panel == nullptr)
-        return;
     MthVector2 size{0.0f, 0.0f};
-    m_Text = lo_dialog_text(layer, m_Panel, m_Message, 248.0f, &size);
-    m_Panel->SetSize(size.x + 10.0f, size.y + 8.0f);
-    m_Panel->SetFrameSize(size.x + 10.0f, size.y + 8.0f);
+    if (BuildPanel(closeOnTap ? 17 : 18, 256.0f, 256.0f, m_Message, 248.0f, &size))
+        FitPanel(size.x + 10.0f, size.y + 8.0f);
 }
 
 LoDialog::~LoDialog() { ReleaseWidgets(); }
-
-bool LoDialog::Update(float dt) {
-    HudLayout::Update(dt);
-    return IsFinished();
-}
-
-bool LoDialog::HitTest(const MthVector2& point) { return lo_dialog_covers(m_DimView, point); }
-
-GUIObject* LoDialog::GetRoot() { return m_Panel; }
 
 void LoDialog::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
@@ -142,14 +161,4 @@ void LoDialog::OnEvent(GUIObject* sender, int eventType) {
     if (m_Panel != nullptr)
         m_Panel->SetCanCollide(false);
     CloseNow();
-}
-
-void LoDialog::OnScreenResized() { lo_dialog_fit_dim_view(m_DimView); }
-
-void LoDialog::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);
-    lo_box_destroy(m_DimView);
-    m_Panel = nullptr;
-    m_Text = nullptr;  // a child of the panel
-    m_DimView = nullptr;
 }

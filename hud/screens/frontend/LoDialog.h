@@ -25,27 +25,43 @@ GUIText* lo_dialog_text(int layer, GUIFrameView* panel, const char* text, float 
 // Whether the point lies in the dim view while it draws (anywhere on the screen).
 bool lo_dialog_covers(GUIView* dim, const MthVector2& point);
 
-class LoDialog : public HudLayout {
+// What both dialogs are: a panel with its text over the dim view, which takes every touch and
+// follows the screen's size. A dialog adds its own controls on the panel.
+class LoDialogBase : public HudLayout {
+public:
+    bool Update(float dt) override;
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    void OnScreenResized() override;
+    // The panel (and whatever hangs from it) and the dim view destroyed and forgotten.
+    void ReleaseWidgets() override;
+
+    GUIText* GetText() const { return m_Text; }
+
+protected:
+    // The dim view and a `width` by `height` panel on `layer`, the text on it wrapped at
+    // `textWidth`; `size` gets the text's laid-out size. False without a panel.
+    bool BuildPanel(int layer, float width, float height, const char* text, float textWidth, MthVector2* size);
+    // The panel and its frame `width` by `height`.
+    void FitPanel(float width, float height);
+
+    GUIView* m_DimView = nullptr;
+    GUIFrameView* m_Panel = nullptr;
+    GUIText* m_Text = nullptr;
+};
+
+class LoDialog : public LoDialogBase {
 public:
     LoDialog(const char* text, bool closeOnTap);
     ~LoDialog() override;
 
-    bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    void OnScreenResized() override;
-    void ReleaseWidgets() override;
 
-    GUIText* GetText() const { return m_Text; }
     GUIView* GetDimView() const { return m_DimView; }
     // The copy shown (cut at 511 bytes on a character).
     const char* GetMessage() const { return m_Message; }
 
 private:
-    GUIView* m_DimView = nullptr;
-    GUIFrameView* m_Panel = nullptr;
-    GUIText* m_Text = nullptr;
     bool m_CloseOnTap = false;
     char m_Message[LO_DIALOG_TEXT_BYTES] = {};
 };

@@ -89,14 +89,10 @@ LoDialogYesNo::LoDialogYesNo(const char* question, const char* prefix, int kind)
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
     const LoDialogKind& k = Kind(m_Kind);
-    m_DimView = lo_dialog_dim_view(k.m_Layer);
-    m_Panel = lo_dialog_panel(k.m_Layer, 192.0f, 64.0f);
-    if (m_Panel == nullptr)
-        return;
     MthVector2 size{0.0f, 0.0f};
-    m_Text = lo_dialog_text(k.m_Layer, m_Panel, m_Question, 184.0f, &size);
-    m_Panel->SetSize(192.0f, size.y + 26.0f);
-    m_Panel->SetFrameSize(192.0f, size.y + 26.0f);
+    if (!BuildPanel(k.m_Layer, 192.0f, 64.0f, m_Question, 184.0f, &size))
+        return;
+    FitPanel(192.0f, size.y + 26.0f);
     char id[LO_DIALOG_TEXT_BYTES];
     if (k.m_No != nullptr && format_answer_id(id, prefix, false))
         m_NoButton = MakeButton(k.m_No, id, true, false);
@@ -133,15 +129,6 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
     return button;
 }
 
-bool LoDialogYesNo::Update(float dt) {
-    HudLayout::Update(dt);
-    return IsFinished();
-}
-
-bool LoDialogYesNo::HitTest(const MthVector2& point) { return lo_dialog_covers(m_DimView, point); }
-
-GUIObject* LoDialogYesNo::GetRoot() { return m_Panel; }
-
 void LoDialogYesNo::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;
@@ -168,14 +155,8 @@ void LoDialogYesNo::OnEvent(GUIObject* sender, int eventType) {
     CloseNow();
 }
 
-void LoDialogYesNo::OnScreenResized() { lo_dialog_fit_dim_view(m_DimView); }
-
 void LoDialogYesNo::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);
-    lo_box_destroy(m_DimView);
-    m_Panel = nullptr;
-    m_Text = nullptr;  // children of the panel
-    m_NoButton = nullptr;
+    LoDialogBase::ReleaseWidgets();
+    m_NoButton = nullptr;  // children of the panel
     m_YesButton = nullptr;
-    m_DimView = nullptr;
 }

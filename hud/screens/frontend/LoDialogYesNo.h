@@ -18,7 +18,7 @@ struct LoDialogKind {
     bool m_Action;  // the neutral first button instead of the orange-red one
 };
 
-class LoDialogYesNo : public HudLayout {
+class LoDialogYesNo : public LoDialogBase {
 public:
     static constexpr int LABEL_BYTES = 128;
     static constexpr int KIND_COUNT = 15;
@@ -31,14 +31,9 @@ public:
     LoDialogYesNo(const char* question, const char* prefix, int kind);
     ~LoDialogYesNo() override;
 
-    bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    void OnScreenResized() override;
     void ReleaseWidgets() override;
 
-    GUIText* GetText() const { return m_Text; }
     GUIButtonFrame* GetNoButton() const { return m_NoButton; }
     GUIButtonFrame* GetYesButton() const { return m_YesButton; }
     int GetKind() const { return m_Kind; }
@@ -46,9 +41,6 @@ public:
 private:
     GUIButtonFrame* MakeButton(const char* label, const char* id, bool first, bool right);
 
-    GUIView* m_DimView = nullptr;
-    GUIFrameView* m_Panel = nullptr;
-    GUIText* m_Text = nullptr;
     GUIButtonFrame* m_NoButton = nullptr;
     GUIButtonFrame* m_YesButton = nullptr;
     int m_Kind = 0;

@@ -29,6 +29,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOAD_GAME, HUD_OPEN_WITH_ARG, lo_load_game_create) { return new LoLoadGame(); }
 
@@ -71,11 +72,7 @@ GUIMultiView* make_list(GUIObject* parent, float x, float y, float w, float h, i
     GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, LAYER));
     if (list == nullptr)
         return nullptr;
-    list->SetParent(parent);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(vert);
-    list->SetSize(w, h);
-    list->SetPositionXY(x, y);
+    screen_place(list, parent, GUI_ANCHOR_CENTER, vert, x, y, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);

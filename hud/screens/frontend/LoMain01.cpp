@@ -156,11 +156,7 @@ void LoMain01::BuildWidgets() {
     m_ParkInfoBar = make_bar(m_MainBar, 0, 1, "Main01ParkInfoBar", 70.0f, 0.0f, 96.0f, 24.0f, true);
     if ((m_RatingBar = GUILoadingBar::FromObject(lo_box_spawn(GUITYPE_LOADING_BAR, LAYER))) != nullptr) {
         if (m_ParkInfoBar != nullptr)
-            m_RatingBar->SetParent(m_ParkInfoBar);
-        m_RatingBar->SetHorzAnchor(1);
-        m_RatingBar->SetVertAnchor(1);
-        m_RatingBar->SetSize(66.0f, 6.0f);
-        m_RatingBar->SetPositionXY(0.0f, 5.0f);
+            screen_place(m_RatingBar, m_ParkInfoBar, 1, 1, 0.0f, 5.0f, 66.0f, 6.0f);
         m_RatingBar->SetSegmentTexture(hud_ui_item(HUD_ITEM_UI), 30, 31, 32);
         const float back[4] = {0.0f, 0.0f, 0.0f, 0.5f}, fill[4] = {0.75f, 1.0f, 0.25f, 1.0f};
         m_RatingBar->SetColorV(back);

@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoMain01.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -83,11 +84,7 @@ void LoMain01::BuildFollowPanel() {
     }
     if ((m_Follow.m_TrailBacking = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, BUTTON_LAYER))) != nullptr) {
         GUIView* backing = m_Follow.m_TrailBacking;
-        backing->SetParent(panel);
-        backing->SetHorzAnchor(0);
-        backing->SetVertAnchor(1);
-        backing->SetSize(40.0f, 20.0f);
-        backing->SetPositionXY(22.0f, 0.0f);
+        screen_place(backing, panel, 0, 1, 22.0f, 0.0f, 40.0f, 20.0f);
         backing->SetColor(1.0f, 1.0f, 1.0f, 0.0f);
         backing->SetCanCollide(true);
     }

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN_MENU, HUD_OPEN_LAYOUT, lo_main_menu_create) { return new LoMainMenu(); }
 
@@ -154,10 +155,7 @@ void LoMainMenu::BuildWidgets() {
     if ((m_Widgets[ICON_COLUMN] = column) != nullptr) {
         column->SetParent(root);
         column->SetObjectAnimSet(hud_anim_set());
-        column->SetHorzAnchor(2);
-        column->SetVertAnchor(0);
-        column->SetSize(112.0f, 3.0f * ICON_STEP);
-        column->SetPositionXY(-58.0f, -1.5f * ICON_STEP);
+        screen_place(column, nullptr, 2, 0, -58.0f, -1.5f * ICON_STEP, 112.0f, 3.0f * ICON_STEP);
         column->SetColorV(CLEAR);
         const int slots[3] = {TOOLS_SWITCH, SET1_BUTTON, SET2_BUTTON};
         const char* ids[3] = {"MainMenuTools", "MainMenuSet1", "MainMenuSet2"};
@@ -182,10 +180,7 @@ void LoMainMenu::BuildWidgets() {
     if ((m_Widgets[BACKDROP] = backdrop) != nullptr) {
         backdrop->SetParent(root);
         backdrop->SetObjectAnimSet(hud_anim_set());
-        backdrop->SetHorzAnchor(1);
-        backdrop->SetVertAnchor(1);
-        backdrop->SetSize(1.5f * width, height - 32.0f);
-        backdrop->SetPositionXY(0.0f, 16.0f);
+        screen_place(backdrop, nullptr, 1, 1, 0.0f, 16.0f, 1.5f * width, height - 32.0f);
         backdrop->SetColorV(CLEAR);
         backdrop->SetId("MainMenuBackdrop");
         backdrop->SetCanCollide(false);
@@ -195,10 +190,7 @@ void LoMainMenu::BuildWidgets() {
     if ((m_Widgets[TOOLS_PANEL] = tools) != nullptr) {
         tools->SetParent(root);
         tools->SetObjectAnimSet(hud_anim_set());
-        tools->SetHorzAnchor(2);
-        tools->SetVertAnchor(0);
-        tools->SetSize(116.0f, 132.0f);
-        tools->SetPositionXY(-176.0f, -70.0f);
+        screen_place(tools, nullptr, 2, 0, -176.0f, -70.0f, 116.0f, 132.0f);
         tools->SetColorV(TOOLS_BACK);
         const int slots[4] = {DESIGNER_BUTTON, EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON};
         const char* labels[4] = {hud_text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"),
@@ -237,10 +229,7 @@ void LoMainMenu::BuildWidgets() {
         privacy->SetColorV(CLEAR);
         privacy->SetParent(root);
         privacy->SetObjectAnimSet(hud_anim_set());
-        privacy->SetHorzAnchor(0);
-        privacy->SetVertAnchor(2);
-        privacy->SetSize(90.0f, 30.0f);
-        privacy->SetPositionXY(137.0f, 20.0f);
+        screen_place(privacy, nullptr, 0, 2, 137.0f, 20.0f, 90.0f, 30.0f);
         if (GUIText* label = privacy->GetLabel()) {
             label->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);

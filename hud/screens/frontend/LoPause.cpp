@@ -147,37 +147,19 @@ void LoPause::BuildEditor() {
     m_EditorQuitButton = MakeEditorButton("PauseEditorQuit", "HUD_PAUSE_QUIT", saving ? EDITOR_ROW_1 : EDITOR_ROW_3);
 }
 
-GUIButtonFrame* LoPause::MakeEditorButton(const char* id, const char* labelKey, float fromTop) {
+void pause_button_style() {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.UseKeyButtonStyle();
-    t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
+    t.SetTextButtonSize(LoPause::BUTTON_WIDTH, LoPause::BUTTON_HEIGHT);
     t.SetTextButtonLabelScale(LABEL_SCALE, LABEL_SCALE);
     t.SetTextButtonFrames(1, 2, 124, 124);
-    t.SetTextButtonLabelColourToggled(0.95f, 0.9f, 0.85f, 1.0f);
-    t.SetTextButtonTintToggled(0.85f, 0.8f, 0.75f, 1.0f);
-    t.SetTextButtonTintDisabled(0.85f, 0.8f, 0.75f, 1.0f);
-    const float y = m_Panel->GetHeight() * 0.5f - fromTop;
-    GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, EDITOR_LAYER), m_Panel, 1, 1,
-                                              hud_text(labelKey), id != nullptr ? id : "", 0.0f, y);
-    if (button != nullptr)
-        if (GUIText* label = button->GetLabel()) {
-            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-            label->SetPositionXY(0.0f, 0.0f);
-            label->SetAutoScale(false, 1.0f);
-        }
-    return button;
 }
 
-GUIButtonFrame* LoPause::MakeMenuButton(const char* id, const char* labelKey, float y, bool fitLabel) {
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.UseKeyButtonStyle();
-    t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    t.SetTextButtonLabelScale(LABEL_SCALE, LABEL_SCALE);
-    t.SetTextButtonFrames(1, 2, 124, 124);
-    GUIButtonFrame* button =
-        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), m_Panel, 1, 1, hud_text(labelKey), id, 0.0f, y);
+GUIButtonFrame* pause_button(int layer, GUIObject* panel, const char* labelKey, const char* id, float y,
+                             bool fitLabel) {
+    GUIButtonFrame* button = g_HudTemplates->MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), panel, 1, 1,
+                                                            hud_text(labelKey), id, 0.0f, y);
     if (button != nullptr)
         if (GUIText* label = button->GetLabel()) {
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -186,6 +168,21 @@ GUIButtonFrame* LoPause::MakeMenuButton(const char* id, const char* labelKey, fl
                 label->SetAutoScale(false, 1.0f);
         }
     return button;
+}
+
+GUIButtonFrame* LoPause::MakeEditorButton(const char* id, const char* labelKey, float fromTop) {
+    pause_button_style();
+    HudTemplates& t = *g_HudTemplates;
+    t.SetTextButtonLabelColourToggled(0.95f, 0.9f, 0.85f, 1.0f);
+    t.SetTextButtonTintToggled(0.85f, 0.8f, 0.75f, 1.0f);
+    t.SetTextButtonTintDisabled(0.85f, 0.8f, 0.75f, 1.0f);
+    return pause_button(EDITOR_LAYER, m_Panel, labelKey, id != nullptr ? id : "", m_Panel->GetHeight() * 0.5f - fromTop,
+                        false);
+}
+
+GUIButtonFrame* LoPause::MakeMenuButton(const char* id, const char* labelKey, float y, bool fitLabel) {
+    pause_button_style();
+    return pause_button(LAYER, m_Panel, labelKey, id, y, fitLabel);
 }
 
 void LoPause::ReleaseWidgets() {

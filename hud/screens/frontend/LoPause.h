@@ -14,7 +14,15 @@
 
 class GUIButtonFrame;
 class GUIFrameView;
+class GUIObject;
 class GUIView;
+
+// The templates set for a button of the menu's look: a key button of the menu's size, its label
+// scaled down; a screen adds its own tints before it makes the button.
+void pause_button_style();
+// A button of that look on `panel` at (0, y) with its label centred, held at its size unless
+// `fitLabel`. Needs the templates.
+GUIButtonFrame* pause_button(int layer, GUIObject* panel, const char* labelKey, const char* id, float y, bool fitLabel);
 
 class LoPause : public HudLayout {
 public:

@@ -15,12 +15,12 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/HudPause.h"
+#include "hud/screens/frontend/LoPause.h"
 
 HUD_LAYOUT(LAYOUT_SCREENSHOT, HUD_OPEN_LAYOUT, lo_screenshot_create) { return new LoScreenshot(); }
 
 namespace {
 
-constexpr float LABEL_SCALE = 0.65f;
 constexpr int DESTINATION_PHOTOS = 0;
 constexpr int DESTINATION_DOCUMENTS = 1;
 constexpr int ACTION_ASK_FIRST = 1;
@@ -51,20 +51,9 @@ void LoScreenshot::BuildWidgets() {
 }
 
 GUIButtonFrame* LoScreenshot::MakeSizeButton(const char* labelKey, float y) {
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.UseKeyButtonStyle();
-    t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    t.SetTextButtonLabelScale(LABEL_SCALE, LABEL_SCALE);
-    t.SetTextButtonFrames(1, 2, 124, 124);
-    GUIButtonFrame* button =
-        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), m_Panel, 1, 1, hud_text(labelKey), "", 0.0f, y);
-    if (button != nullptr)
-        if (GUIText* label = button->GetLabel()) {
-            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-            label->SetPositionXY(0.0f, 0.0f);
-        }
-    return button;
+    // The sizes look like the pause menu's buttons they open from.
+    pause_button_style();
+    return pause_button(LAYER, m_Panel, labelKey, "", y, true);
 }
 
 void LoScreenshot::ReleaseWidgets() {

@@ -118,6 +118,9 @@ private:
     bool m_Held = false, m_HoverHolds = false, m_FollowEnd = false;
 };
 
+// A model's count held to 0..`most`: what a fill may build from it.
+inline int info_clamp_count(int32_t count, int most) { return count < 0 ? 0 : count > most ? most : int(count); }
+
 // A pool of `N` rows of type `Row` (an InfoPoolRow).
 template <typename Row, int N>
 class InfoRowPool final : public InfoRowList {

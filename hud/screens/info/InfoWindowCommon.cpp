@@ -30,6 +30,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
@@ -326,11 +327,7 @@ GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h
     GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, layer));
     if (list == nullptr)
         return nullptr;
-    list->SetParent(parent);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_TOP);
-    list->SetSize(w, h);
-    list->SetPositionXY(0.0f, y);
+    screen_place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(LIST_CLEAR);
@@ -351,13 +348,7 @@ GUIText* info_list_row_text(int layer, GUIObject* parent, const char* id, int ho
     return text;
 }
 
-void info_frame_slots(const DragLayoutParts& frame, GUIObject** widgets) {
-    GUIObject* const parts[INFO_FRAME_SLOTS] = {frame.m_Shadow, frame.m_Root,  frame.m_Main,     frame.m_TitleBar,
-                                                frame.m_Title,  frame.m_Close, frame.m_CloseHit, frame.m_Back,
-                                                frame.m_Strip,  frame.m_Body};
-    for (int i = 0; i < INFO_FRAME_SLOTS; ++i)
-        widgets[i] = parts[i];
-}
+void info_frame_slots(const DragLayoutParts& frame, GUIObject** widgets) { drag_frame_parts(frame, widgets); }
 
 void info_tab_slots(const InfoTabRow& tabs, int count, GUIObject** slots) {
     for (int i = 0; i < count && i < INFO_TAB_MAX; ++i)
@@ -387,4 +378,68 @@ void info_show_title(GUIText* title, const char* text, size_t capacity, float wi
     title->SetText(shown);
     if (g_HudTemplates != nullptr)
         g_HudTemplates->FitText(shown, capacity, title, width);
+}
+
+GUIObject* info_preview_view(int layer, GUIObject* parent, float w, float h) {
+    static constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, layer);
+    if (object == nullptr)
+        return nullptr;
+    screen_place(object, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
+    object->SetColorV(NO_TINT);
+    object->SetCanCollide(true);
+    return object;
+}
+
+GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float h) {
+    static constexpr int BORDER_REGION = 193;
+    static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetPanelFrame(BORDER_REGION);
+    t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
+    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, layer);
+    GUIFrameView* border = t.MakePanel(frame, preview, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
+    if (border == nullptr) {
+        lo_box_destroy(frame);
+        return nullptr;
+    }
+    border->SetColorV(CLEAR);
+    border->SetCanCollide(false);
+    return border;
+}
+
+void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon) {
+    static constexpr int LINK_REGION = 209;
+    static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+    static constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
+    if (GUIView* view =
+            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+        view->SetCanCollide(true);
+        *area = view;
+    }
+    if (GUIView* view =
+            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI), LINK_REGION, false, true);
+        view->SetColorV(LINK_TINT);
+        view->SetCanDraw(linked);
+        *icon = view;
+    }
+}
+
+bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, int placement, bool tallHeader,
+                      float width, float height) {
+    if (g_HudTemplates == nullptr)
+        return false;
+    g_HudTemplates->BuildDragLayoutFrame(frame, layer, placement, tallHeader, false, true, false, width, height);
+    info_frame_slots(frame, widgets);
+    if (frame.m_Title != nullptr)
+        frame.m_Title->SetAutoScale(false, 0.0f);
+    if (GUIObject* title = info_title_object(frame)) {
+        title->SetId("DragLayoutTitleName");
+        title->SetHasToolTip(true);
+    }
+    return true;
 }

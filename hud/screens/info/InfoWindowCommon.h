@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/Mth.h"
+#include "engine/StringUtils.h"
 
 class GUIButtonBasaltDraw;
 class GUIContentView;
+class GUIFrameView;
 class GUIMultiView;
 class GUIObject;
 class GUIText;
@@ -102,6 +105,34 @@ int info_list_row_of(const Row* pool, int count, const GUIObject* object) {
         if (pool[i].m_View != nullptr && static_cast<const GUIObject*>(pool[i].m_View) == object)
             return i;
     return -1;
+}
+
+// A window's preview: a mini view on `layer` centred in `parent`, `w` by `h`, untinted and taking
+// touches (null when none can be made). The window sets it up.
+GUIObject* info_preview_view(int layer, GUIObject* parent, float w, float h);
+// The white border over a preview, as large, clear inside and letting touches through (null when
+// none can be made).
+GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float h);
+
+// The sound link in a preview's top left corner: its tap area into `area`, its icon (drawn while
+// `linked`) into `icon`; a slot stays as it was when its widget cannot be made.
+void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon);
+
+// The frame of a window named after its subject, on `layer`, placed `placement`, `width` by
+// `height`, with a close button and the tall header when `tallHeader` (a window with tabs): its
+// ten parts into the first widget slots, the title left at its size (the window fits the name
+// itself) and the title's tap object named for the whole name's tool tip. False without the
+// templates.
+bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, int placement, bool tallHeader,
+                      float width, float height);
+
+// A game record's fixed text field copied out, ended within the field whatever the record holds.
+template <size_t N, size_t M>
+void info_copy_field(char (&out)[N], const char (&field)[M]) {
+    char text[M + 1];
+    std::memcpy(text, field, M);
+    text[M] = '\0';
+    utf8_copy_bounded(out, N, text);
 }
 
 // A window's frame. Its ten parts go into the first ten widget slots, in the parts' order; the

@@ -70,10 +70,7 @@ void LoFinance::BuildFrame() {
         return;
     g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, false, true, false,
                                          m_BaseWidth, m_BaseHeight);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     g_HudTemplates->UseRoundButtonStyle();
     // Tab i shows the game's finance picture of kind i.
     info_tab_pictures_by_kind(OBJECT_PREVIEW_STAFF, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
@@ -96,8 +93,7 @@ void LoFinance::ShowTitle(const char* key) {
 
 void LoFinance::SetHeight(float height) {
     m_Height = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 void LoFinance::BuildTab() {

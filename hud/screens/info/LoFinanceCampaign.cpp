@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -94,19 +95,6 @@ GUIButtonIcon* make_step_button(int layer, GUIObject* parent, float x, float y, 
                         y);
 }
 
-// A record's text field copied out, ended within the field whatever the record holds.
-template <size_t N, size_t M>
-void copy_field(char (&out)[N], const char (&field)[M]) {
-    char text[M + 1];
-    std::memcpy(text, field, M);
-    text[M] = '\0';
-    utf8_copy_bounded(out, N, text);
-}
-
-int entry_count(const DropdownList& list) {
-    return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-}
-
 }  // namespace
 
 LoFinanceCampaign::LoFinanceCampaign(int type) {
@@ -146,13 +134,10 @@ void LoFinanceCampaign::BuildWidgets() {
     HudTemplates& t = *g_HudTemplates;
     t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, false, false, true, false, m_BaseWidth,
                            m_BaseHeight);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
+    drag_frame_parts(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr && m_Data != nullptr) {
         char title[FINANCE_TITLE_BYTES];
-        copy_field(title, m_Data->m_Title);
+        info_copy_field(title, m_Data->m_Title);
         m_Frame.m_Title->SetText(title);
     }
     GUIObject* body = m_Frame.m_Body;
@@ -224,11 +209,7 @@ void LoFinanceCampaign::BuildLengthRow(float y) {
     if (GUIView* box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
         m_Widgets[SLOT_WEEKS_BOX] = box;
         if (body != nullptr)
-            box->SetParent(body);
-        box->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-        box->SetVertAnchor(GUI_ANCHOR_TOP);
-        box->SetPositionXY(boxX, y);
-        box->SetSize(e, h);
+            screen_place(box, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, boxX, y, e, h);
         box->SetColorV(VALUE_BOX);
         if (GUIText* weeks = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
             m_Widgets[SLOT_WEEKS] = weeks;
@@ -263,10 +244,10 @@ void LoFinanceCampaign::ShowValues() {
     if (m_Widgets[SLOT_TARGET] != nullptr && g_HudTemplates != nullptr) {
         const DropdownList& targets = r.m_Targets;
         char label[DROPDOWN_TEXT_BYTES];
-        if (targets.m_Selected < entry_count(targets))
-            copy_field(label, targets.m_Entries[targets.m_Selected].m_Text);
+        if (targets.m_Selected < screen_dropdown_count(targets))
+            info_copy_field(label, targets.m_Entries[targets.m_Selected].m_Text);
         else
-            copy_field(label, targets.m_Title);
+            info_copy_field(label, targets.m_Title);
         g_HudTemplates->SetListButtonLabel(m_Widgets[SLOT_TARGET], label);
     }
     set_enabled(m_Widgets[SLOT_START], r.m_CanStart != 0);
@@ -278,7 +259,7 @@ void LoFinanceCampaign::OpenTargetPopup(bool dragSelect) {
         return;
     m_Data = g_GameSession->RefreshMarketingWindow();
     g_HudLayoutManager->CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
-    const int count = m_Data != nullptr ? entry_count(m_Data->m_Targets) : 0;
+    const int count = m_Data != nullptr ? screen_dropdown_count(m_Data->m_Targets) : 0;
     if (count == 0) {
         // Nothing to choose: no pop-up, and the button does not stay lit waiting for one.
         m_HeldWidget = -1;
@@ -298,7 +279,7 @@ void LoFinanceCampaign::OpenTargetPopup(bool dragSelect) {
     const int selected = targets.m_Selected < count ? targets.m_Selected : TextSelectorEntryList::NO_SELECTION;
     for (int i = 0; i < count; ++i) {
         char text[DROPDOWN_TEXT_BYTES];
-        copy_field(text, targets.m_Entries[i].m_Text);
+        info_copy_field(text, targets.m_Entries[i].m_Text);
         selector->AddEntry(text, targets.m_Entries[i].m_Flag == 0, selected);
     }
     selector->AttachTo(button, 2, 0.0f);
@@ -323,7 +304,7 @@ void LoFinanceCampaign::Start() {
     set_enabled(m_Widgets[SLOT_START], false);
     if (m_Data != nullptr && m_Data->m_MessageWaiting != 0 && g_HudManager != nullptr) {
         char message[FINANCE_MESSAGE_BYTES];
-        copy_field(message, m_Data->m_Message);
+        info_copy_field(message, m_Data->m_Message);
         g_HudManager->ShowWarning(message, WARNING_SECONDS);
     }
     CloseNow();
@@ -385,7 +366,7 @@ void LoFinanceCampaign::OnEvent(GUIObject* sender, int eventType) {
     }
     char name[64];
     GetPopupName(name, sizeof name);
-    const int count = m_Data != nullptr ? entry_count(m_Data->m_Targets) : 0;
+    const int count = m_Data != nullptr ? screen_dropdown_count(m_Data->m_Targets) : 0;
     const int n = info_list_answer(sender, name, count, "LoFinanceCampaign: target");
     if (n == -1)
         return;

@@ -105,11 +105,7 @@ void LoFinance::BuildGraphPage() {
     if (graph != nullptr) {
         m_Widgets[GRAPH] = graph;
         if (body != nullptr)
-            graph->SetParent(body);
-        graph->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        graph->SetVertAnchor(GUI_ANCHOR_TOP);
-        graph->SetPositionXY(0.0f, GRAPH_Y);
-        graph->SetSize(w - 4.0f, GRAPH_HEIGHT);
+            screen_place(graph, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, GRAPH_Y, w - 4.0f, GRAPH_HEIGHT);
         graph->SetColor(0.35f, 0.3f, 0.25f, 1.0f);
         graph->SetCanCollide(true);
         graph->SetMoneyData(history);
@@ -167,11 +163,7 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
     if (labels == nullptr)
         return;
     m_GraphLabels = labels;
-    labels->SetParent(graph);
-    labels->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    labels->SetVertAnchor(GUI_ANCHOR_CENTER);
-    labels->SetPositionXY(0.0f, 0.0f);
-    labels->SetSize(gw, gh);
+    screen_place(labels, graph, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, gw, gh);
     labels->SetColorV(CLEAR);
     labels->SetCanCollide(false);
 

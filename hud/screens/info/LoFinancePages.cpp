@@ -57,19 +57,6 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, flo
 // "<key>:" for a heading.
 void caption(char (&out)[TEXT_BYTES], const char* key) { std::snprintf(out, sizeof out, "%s:", hud_text(key)); }
 
-// A record's text field copied out, ended within the field whatever the record holds.
-template <size_t N, size_t M>
-void copy_field(char (&out)[N], const char (&field)[M]) {
-    char text[M + 1];
-    std::memcpy(text, field, M);
-    text[M] = '\0';
-    utf8_copy_bounded(out, N, text);
-}
-
-int entry_count(const DropdownList& list) {
-    return list.m_Count < DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-}
-
 }  // namespace
 
 // ---- Marketing (tab 4) ------------------------------------------------------------------------------
@@ -92,7 +79,7 @@ void LoFinance::BuildMarketingPage() {
         if (row.m_Running == 0)
             continue;
         char title[FINANCE_TITLE_BYTES];
-        copy_field(title, row.m_Title);
+        info_copy_field(title, row.m_Title);
         std::snprintf(text, sizeof text, "%s (%d %s)", title, int(row.m_WeeksLeft),
                       hud_text(row.m_WeeksLeft == 1 ? "HUD_FINANCE_WEEK_REMAINING" : "HUD_FINANCE_WEEKS_REMAINING"));
         m_Widgets[MARKETING_RUNNING + running] =
@@ -118,7 +105,7 @@ void LoFinance::BuildMarketingPage() {
         if (row.m_Running != 0 || row.m_CanStart == 0)
             continue;
         char title[FINANCE_TITLE_BYTES];
-        copy_field(title, row.m_Title);
+        info_copy_field(title, row.m_Title);
         char cost[HUD_MONEY_TEXT_BYTES];
         format_money(cost, sizeof cost, row.m_WeeklyCost);
         std::snprintf(text, sizeof text, "%s (%s %s)", title, cost, hud_text("HUD_PER_WEEK"));
@@ -260,9 +247,10 @@ void LoFinance::UpdateResearchPage() {
     if (GUIText* text = GUIText::FromObject(m_Widgets[RESEARCH_COST]))
         text->SetText(shown);
     const DropdownList& levels = m_Data->m_FundingList;
-    if (m_Widgets[RESEARCH_LEVEL] != nullptr && g_HudTemplates != nullptr && levels.m_Selected < entry_count(levels)) {
+    if (m_Widgets[RESEARCH_LEVEL] != nullptr && g_HudTemplates != nullptr &&
+        levels.m_Selected < screen_dropdown_count(levels)) {
         char label[DROPDOWN_TEXT_BYTES];
-        copy_field(label, levels.m_Entries[levels.m_Selected].m_Text);
+        info_copy_field(label, levels.m_Entries[levels.m_Selected].m_Text);
         g_HudTemplates->SetListButtonLabel(m_Widgets[RESEARCH_LEVEL], label);
     }
 }
@@ -281,10 +269,10 @@ void LoFinance::OpenResearchLevelPopup(bool dragSelect) {
     selector->SetWidthFrom(button);
     selector->SetDragSelect(dragSelect);
     const DropdownList& levels = m_Data->m_FundingList;
-    const int count = entry_count(levels);
+    const int count = screen_dropdown_count(levels);
     for (int i = 0; i < count; ++i) {
         char text[DROPDOWN_TEXT_BYTES];
-        copy_field(text, levels.m_Entries[i].m_Text);
+        info_copy_field(text, levels.m_Entries[i].m_Text);
         selector->AddEntry(text, levels.m_Entries[i].m_Flag == 0, levels.m_Selected);
     }
     selector->AttachTo(button, 2, 0.0f);
@@ -338,7 +326,7 @@ void LoFinance::OnResearchEvent(GUIObject* sender, int eventType) {
     }
     char name[64];
     info_subject_name(name, sizeof name, LEVEL_POPUP_NAME, GetSubject());
-    const int count = m_Data != nullptr ? entry_count(m_Data->m_FundingList) : 0;
+    const int count = m_Data != nullptr ? screen_dropdown_count(m_Data->m_FundingList) : 0;
     const int n = info_list_answer(sender, name, count, "LoFinance: research level");
     if (n == -1)
         return;

@@ -17,6 +17,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoFinance.h"
 
 namespace {
@@ -141,11 +142,8 @@ void LoFinance::BuildSummaryPage() {
     if (GUIObject* panel = m_Widgets[SUMMARY_TABLE_PANEL]) {
         if (GUIMultiView* table = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
             m_Widgets[SUMMARY_TABLE] = table;
-            table->SetParent(panel);
-            table->SetHorzAnchor(GUI_ANCHOR_CENTER);
-            table->SetVertAnchor(GUI_ANCHOR_TOP);
-            table->SetSize(g, TABLE_HEIGHT);
-            table->SetPositionXY(0.0f, -3.0f - TABLE_HEIGHT / 2.0f);
+            screen_place(table, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -3.0f - TABLE_HEIGHT / 2.0f, g,
+                         TABLE_HEIGHT);
             table->SetOrderType(GUIMultiView::ORDER_TOP);
             if (GUIContentView* content = table->GetContentView())
                 content->SetColorV(CLEAR);

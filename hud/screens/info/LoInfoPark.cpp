@@ -71,18 +71,10 @@ bool LoInfoPark::NoMoney() const { return g_GameSession == nullptr || g_GameSess
 void LoInfoPark::BuildFrame(bool placeTop) {
     copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
     m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
+    const int placement = placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER;
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, m_BaseWidth, m_BaseHeight))
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER,
-                                         true, false, true, false, m_BaseWidth, m_BaseHeight);
-    info_frame_slots(m_Frame, m_Widgets);
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
-    if (GUIObject* title = TitleObject()) {
-        title->SetId("DragLayoutTitleName");
-        title->SetHasToolTip(true);
-    }
     const uint32_t skip = NoMoney() ? 1u << ADMISSIONS_TAB : 0u;
     // Tab i shows the game's park picture of kind i: the park, its rating, its guests, its
     // takings, its statistics, its objective, its awards.
@@ -98,14 +90,12 @@ void LoInfoPark::ShowTitle() { info_show_title(m_Frame.m_Title, m_NameBuffer, NA
 
 void LoInfoPark::SetWindowWidth(float width) {
     m_Width = width;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+    SetFrameWidth(width);
 }
 
 void LoInfoPark::SetWindowHeight(float height) {
     m_Height = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 void LoInfoPark::BuildTab() {

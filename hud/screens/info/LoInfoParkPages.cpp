@@ -204,11 +204,7 @@ void LoInfoPark::BuildGraphPage(const char* key, const uint8_t* history) {
             GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer))) {
         m_Widgets[PARK_SLOT_GRAPH] = graph;
         if (body != nullptr)
-            graph->SetParent(body);
-        graph->SetHorzAnchor(GUI_ANCHOR_CENTER);
-        graph->SetVertAnchor(GUI_ANCHOR_TOP);
-        graph->SetPositionXY(0.0f, -64.0f);
-        graph->SetSize(196.0f, 96.0f);
+            screen_place(graph, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -64.0f, 196.0f, 96.0f);
         graph->SetColor(0.35f, 0.3f, 0.25f, 1.0f);
         graph->SetCanCollide(true);
         graph->SetByteData(history);
@@ -309,11 +305,7 @@ void LoInfoPark::BuildPriceRow() {
     if (GUIView* box = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
         m_Widgets[PARK_SLOT_PRICE_BOX] = box;
         if (body != nullptr)
-            box->SetParent(body);
-        box->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        box->SetVertAnchor(GUI_ANCHOR_TOP);
-        box->SetPositionXY(w - h - e / 2.0f - 4.0f, rowY);
-        box->SetSize(e, h - 2.0f);
+            screen_place(box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, w - h - e / 2.0f - 4.0f, rowY, e, h - 2.0f);
         box->SetColor(0.95f, 0.9f, 0.85f, 0.9f);  // light under the dark value
         if (GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
             m_Widgets[PARK_SLOT_PRICE_VALUE] = value;

@@ -48,17 +48,12 @@ constexpr int FRAME_CLOSED = 71;
 constexpr int FRAME_BUY_LAND = 63;
 constexpr int FRAME_BUY_RIGHTS = 62;
 constexpr int FRAME_LOCATE = 60;
-constexpr int FRAME_BORDER = 193;
-constexpr int FRAME_LINK = 209;
 constexpr int BACK_NORMAL = 1;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
 
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 
 void warn(const char* message) {
     if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
@@ -105,27 +100,11 @@ void LoInfoPark::BuildStatusPage() {
     GUIObject* body = m_Frame.m_Body;
     const float w = m_Width - 4.0f;
 
-    if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, PREVIEW_HEIGHT);
-        object->SetColorV(NO_TINT);
-        object->SetCanCollide(true);
+    if (GUIObject* object = info_preview_view(m_Layer, body, w, PREVIEW_HEIGHT)) {
         m_Widgets[SLOT_PREVIEW] = object;
         SetUpPreview();
-        if (g_HudTemplates != nullptr) {
-            HudTemplates& t = *g_HudTemplates;
-            t.Reset();
-            t.SetPanelFrame(FRAME_BORDER);
-            t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
-            GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
-            if (GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f,
-                                                   0.0f, w, PREVIEW_HEIGHT)) {
-                border->SetColorV(CLEAR);
-                border->SetCanCollide(false);
-                m_Widgets[SLOT_BORDER] = border;
-            } else {
-                lo_box_destroy(frame);
-            }
-        }
+        if (GUIFrameView* border = info_preview_border(m_Layer, object, w, PREVIEW_HEIGHT))
+            m_Widgets[SLOT_BORDER] = border;
     }
 
     if (m_Info.m_Park != nullptr && m_Info.m_Park->m_CanOpen)
@@ -149,18 +128,7 @@ void LoInfoPark::BuildStatusPage() {
     m_Widgets[SLOT_LOCATE] =
         make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f, FRAME_LOCATE, BACK_PRESSED, false);
 
-    if (GUIView* area =
-            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
-        area->SetCanCollide(true);
-        m_Widgets[SLOT_LISTEN_AREA] = area;
-    }
-    if (GUIView* icon =
-            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
-        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
-        icon->SetColorV(LINK_TINT);
-        icon->SetCanDraw(m_ListenerLinked);
-        m_Widgets[SLOT_LISTEN_ICON] = icon;
-    }
+    info_sound_link(m_Layer, body, m_ListenerLinked, &m_Widgets[SLOT_LISTEN_AREA], &m_Widgets[SLOT_LISTEN_ICON]);
 
     UpdateTab();
     SetWindowWidth(m_Width);

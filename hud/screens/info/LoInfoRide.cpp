@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_ride_create) {
@@ -157,22 +158,9 @@ bool LoInfoRide::CloseIfGone() {
 void LoInfoRide::BuildFrame(int placement) {
     copy_name(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
     m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, BASE_WIDTH, BASE_HEIGHT))
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, BASE_WIDTH,
-                                         BASE_HEIGHT);
-    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                     m_Frame.m_Strip,  m_Frame.m_Body};
-    for (int i = 0; i < FRAME_SLOTS; ++i)
-        m_Widgets[i] = frame[i];
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
-    if (GUIObject* title = TitleObject()) {
-        title->SetId("DragLayoutTitleName");
-        title->SetHasToolTip(true);
-    }
     // The game's tab records name the icons; the buttons draw pictures made from them.
     static_assert(sizeof m_TabPictures == sizeof RideWindowData{}.m_TabButtons);
     ObjectPreviewRecord records[TAB_COUNT] = {};
@@ -192,10 +180,7 @@ void LoInfoRide::BuildFrame(int placement) {
 }
 
 // The root is the title bar for a finger; with a pointer the title panel takes the taps.
-GUIObject* LoInfoRide::TitleObject() const {
-    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
-    return pointer ? static_cast<GUIObject*>(m_Frame.m_TitleBar) : static_cast<GUIObject*>(m_Frame.m_Root);
-}
+GUIObject* LoInfoRide::TitleObject() const { return info_title_object(m_Frame); }
 
 void LoInfoRide::ShowTitle() {
     if (m_Frame.m_Title == nullptr)
@@ -221,14 +206,12 @@ GUIObject*& LoInfoRide::Slot(int slot) {
 
 void LoInfoRide::SetWindowWidth(float width) {
     m_Width = width;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+    SetFrameWidth(width);
 }
 
 void LoInfoRide::SetWindowHeight(float height) {
     m_Height = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 void LoInfoRide::UpdateTabButtons() { m_Tabs.Apply(m_CurrentTab); }
@@ -489,7 +472,7 @@ void LoInfoRide::SelectViewOfLocator(const Locator& pick) {
             value = RIDE_VIEW_STATION + station;
     }
     const DropdownList& list = m_Info.m_Ride.m_ViewTargets;
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     int entry = -1;
     if (value == 0) {
         entry = count > 0 ? 0 : -1;
@@ -513,7 +496,7 @@ void LoInfoRide::ShowTrain(int train) {
     if (train < 0 || g_GameSession == nullptr || IsFinished())
         return;
     const DropdownList& list = m_Info.m_Ride.m_ViewTargets;
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     for (int i = 0; i < count; ++i) {
         if (list.m_Entries[i].m_Value != RIDE_VIEW_TRAIN + train)
             continue;
@@ -614,7 +597,7 @@ void LoInfoRide::SetEntryButtonText(int slot, const DropdownList& list) {
     GUIObject* button = GetWidget(slot);
     if (button == nullptr || g_HudTemplates == nullptr)
         return;
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     const bool selected = list.m_Selected < count;
     const char* label = selected    ? list.m_Entries[list.m_Selected].m_Text
                         : count > 0 ? hud_text("HUD_RIDE_NO_SELECTED_ENTRY")
@@ -632,7 +615,7 @@ void LoInfoRide::OpenListSelector(int slot, const char* prefixFormat, const Drop
         return;
     // The selector reads its own rows: the record's list copied entry by entry.
     m_SelectorList = TextSelectorEntryList{};
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     m_SelectorList.m_Count = uint8_t(count);
     m_SelectorList.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
     for (int i = 0; i < count; ++i) {
@@ -675,7 +658,7 @@ int LoInfoRide::HandleListAnswer(GUIObject* sender, int eventType, int slot, con
                                  const DropdownList& list) {
     if (sender == nullptr || eventType != GUI_EVENT_RELEASE || g_GameSession == nullptr)
         return -1;
-    const int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
+    const int count = screen_dropdown_count(list);
     const int answer = info_list_answer(sender, SubjectName(prefixFormat), count, "LoInfoRide: row");
     if (answer == -1)
         return -1;

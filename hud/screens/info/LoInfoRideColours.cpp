@@ -73,10 +73,6 @@ constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float DARK_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float MUSIC_HEIGHT = 42.0f;
 
-int entry_count(const DropdownList& list) {
-    return list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-}
-
 GUIButtonBar* make_list_button(int layer, GUIObject* parent, float x, float y, float width, const char* name) {
     if (g_HudTemplates == nullptr)
         return nullptr;
@@ -114,11 +110,8 @@ GUISimpleMiniView* make_preview(int layer, GUIObject* parent, float x, float y, 
     if (preview == nullptr)
         return nullptr;
     if (parent != nullptr)
-        preview->SetParent(parent);
-    preview->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    preview->SetVertAnchor(GUI_ANCHOR_TOP);
-    preview->SetSize(PREVIEW_WIDTH, PREVIEW_HEIGHT);
-    preview->SetPositionXY(x + PREVIEW_WIDTH / 2.0f, y - PREVIEW_ROW / 2.0f);
+        screen_place(preview, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x + PREVIEW_WIDTH / 2.0f, y - PREVIEW_ROW / 2.0f,
+                     PREVIEW_WIDTH, PREVIEW_HEIGHT);
     preview->SetDrawViewIndex(view);
     preview->SetItemRegion(item);
     preview->SetItemContentSize(true, false, PREVIEW_ITEM_WIDTH, PREVIEW_ITEM_HEIGHT);
@@ -331,7 +324,7 @@ void LoInfoRide::PaintAt(const MthVector2& at) {
     if (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(at))
         return;
     const DropdownList& schemes = m_Info.m_Ride.m_ColourSchemes;
-    const int scheme = schemes.m_Selected < entry_count(schemes) ? schemes.m_Selected : 0;
+    const int scheme = schemes.m_Selected < screen_dropdown_count(schemes) ? schemes.m_Selected : 0;
     g_GameSession->PaintRideTrackAtScreenPoint(PAINT_VIEW, int32_t(std::lround(at.x)), int32_t(std::lround(at.y)),
                                                m_Info.m_Ride.m_RideIndex, scheme);
 }

@@ -132,11 +132,8 @@ void LoInfoRide::BuildGraphsTab() {
     if (scroller == nullptr)
         return;
     Slot(GR_SCROLLER) = scroller;
-    scroller->SetParent(panel);
-    scroller->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    scroller->SetVertAnchor(GUI_ANCHOR_CENTER);
-    scroller->SetSize(m_GraphScrollerWidth, m_GraphScrollerHeight);
-    scroller->SetPositionXY(0.0f, 0.0f);
+    screen_place(scroller, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_GraphScrollerWidth,
+                 m_GraphScrollerHeight);
     scroller->SetOrderType(GUIMultiView::ORDER_TOP);
     scroller->SetContentSize(m_GraphContentWidth, m_GraphContentHeight);
     scroller->AddHorizontalScrollBar(nullptr, 0, BAR_INK, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);

@@ -56,11 +56,7 @@ GUILoadingBar* make_bar(int layer, GUIObject* parent, float right, float y, int 
     if (bar == nullptr)
         return nullptr;
     if (parent != nullptr)
-        bar->SetParent(parent);
-    bar->SetHorzAnchor(GUI_ANCHOR_LEFT);
-    bar->SetVertAnchor(GUI_ANCHOR_TOP);
-    bar->SetSize(BAR_WIDTH, BAR_HEIGHT);
-    bar->SetPositionXY(right - BAR_WIDTH / 2.0f, y);
+        screen_place(bar, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, right - BAR_WIDTH / 2.0f, y, BAR_WIDTH, BAR_HEIGHT);
     bar->SetSegmentTexture(hud_ui_item(HUD_ITEM_UI), 30, 31, 32);
     bar->SetColorV(BAR_BACK);
     HudColour fill{};

@@ -95,11 +95,8 @@ void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* n
     if (GUIView* frame = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, m_Layer))) {
         Slot(firstSlot + ROW_BOX) = frame;
         if (parent != nullptr)
-            frame->SetParent(parent);
-        frame->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        frame->SetVertAnchor(GUI_ANCHOR_TOP);
-        frame->SetPositionXY(width - 2.0f * h - box / 2.0f - 4.0f, rowY);
-        frame->SetSize(box, h - 2.0f);
+            screen_place(frame, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width - 2.0f * h - box / 2.0f - 4.0f, rowY,
+                         box, h - 2.0f);
         frame->SetColor(0.95f, 0.9f, 0.85f, 0.9f);  // light under the dark value
         if (GUIText* value = make_text(m_Layer, frame, -2.0f, 0.0f, VALUE_SCALE, VALUE_INK, GUIText::JUSTIFY_RIGHT)) {
             value->SetVertAnchor(GUI_ANCHOR_CENTER);

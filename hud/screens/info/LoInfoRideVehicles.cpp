@@ -43,10 +43,6 @@ constexpr int TEXT_BYTES = 128;
 constexpr const char* FACTOR_KEYS[3] = {"HUD_RIDE_EXCITEMENT_FACTOR", "HUD_RIDE_INTENSITY_FACTOR",
                                         "HUD_RIDE_NAUSEA_FACTOR"};
 
-int entry_count(const DropdownList& list) {
-    return list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-}
-
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
     GUIText* text =
         screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, TEXT_SCALE, ink, GUIText::JUSTIFY_LEFT);
@@ -80,7 +76,7 @@ void LoInfoRide::BuildVehiclesTab() {
     GUIObject* body = GetBody();
     const RideWindowData& d = m_Info.m_Ride;
     float y = -2.0f;
-    if (entry_count(d.m_VehicleObjects) == 1) {
+    if (screen_dropdown_count(d.m_VehicleObjects) == 1) {
         Slot(VH_TYPE_TEXT) = make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, LABEL_INK, GUIText::JUSTIFY_CENTER);
     } else {
         Slot(VH_TYPE_LIST) =
@@ -126,11 +122,8 @@ void LoInfoRide::BuildVehiclesTab() {
     if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
         Slot(VH_STRIP) = strip;
         if (body != nullptr)
-            strip->SetParent(body);
-        strip->SetHorzAnchor(GUI_ANCHOR_LEFT);
-        strip->SetVertAnchor(GUI_ANCHOR_TOP);
-        strip->SetSize(STRIP_WIDTH, STRIP_HEIGHT);
-        strip->SetPositionXY(WIDTH / 2.0f, y - STRIP_HEIGHT / 2.0f);
+            screen_place(strip, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, WIDTH / 2.0f, y - STRIP_HEIGHT / 2.0f,
+                         STRIP_WIDTH, STRIP_HEIGHT);
         strip->SetDrawViewIndex(d.m_PreviewViewId);
         strip->SetItemRegion(0);
         strip->SetItemContentSize(true, false, STRIP_ITEM_WIDTH, STRIP_ITEM_HEIGHT);
@@ -140,8 +133,8 @@ void LoInfoRide::BuildVehiclesTab() {
     }
     y -= STRIP_HEIGHT + 2.0f;
 
-    const bool cars = entry_count(d.m_Cars) > 0;
-    if (entry_count(d.m_Trains) > 0 || cars) {
+    const bool cars = screen_dropdown_count(d.m_Cars) > 0;
+    if (screen_dropdown_count(d.m_Trains) > 0 || cars) {
         const float half = WIDTH / 2.0f - 2.0f;
         Slot(VH_TRAINS_LIST) =
             make_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f, half);
@@ -164,7 +157,7 @@ void LoInfoRide::TickVehiclesTab(float dt) {
 void LoInfoRide::RefreshVehiclesTab() {
     const RideWindowData& d = m_Info.m_Ride;
     SetEntryButtonText(VH_TYPE_LIST, d.m_VehicleObjects);
-    if (entry_count(d.m_VehicleObjects) > 0)
+    if (screen_dropdown_count(d.m_VehicleObjects) > 0)
         screen_set_text(GetWidget(VH_TYPE_TEXT), d.m_VehicleObjects.m_Entries[0].m_Text);
     // A drag-select pop-up tints its owner's label; it comes back once the pop-up is gone.
     if (g_HudLayoutManager != nullptr && !g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)) {

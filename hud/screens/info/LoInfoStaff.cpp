@@ -55,9 +55,7 @@ constexpr int SACK_DIALOG_KIND = 5;
 constexpr int PATROL_CURSOR = 20;
 // Persons, paths, land and the like: whatever a patrol cell can be picked on.
 constexpr uint32_t PATROL_PICK_MASK = 528385;
-constexpr float WARNING_SECONDS = 2.0f;
 constexpr float STATS_SECONDS = 1.0f;
-constexpr size_t TYPED_BYTES = 128;
 constexpr size_t TEXT_BYTES = 256;
 constexpr uint16_t THIS_YEAR = 0xFFFF;
 
@@ -126,18 +124,9 @@ void LoInfoStaff::FillInfo(int page) {
 void LoInfoStaff::BuildFrame() {
     copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, HUD_PLACE_AT_POINTER, true, DEFAULT_WIDTH, DEFAULT_HEIGHT))
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, true, false, true, false,
-                                         DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    info_frame_slots(m_Frame, m_Widgets);
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
-    if (GUIObject* title = TitleObject()) {
-        title->SetId("DragLayoutTitleName");
-        title->SetHasToolTip(true);
-    }
     g_HudTemplates->UseRoundButtonStyle();
     const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
     info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
@@ -152,19 +141,7 @@ void LoInfoStaff::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_BY
 void LoInfoStaff::ApplySize(float width, float height) {
     m_Width = width;
     m_Height = height;
-    if (g_HudTemplates != nullptr) {
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
-    }
-}
-
-void LoInfoStaff::ShowAdjustError() {
-    const PersonWindowRecord& person = m_Info.m_Person;
-    if (person.m_Message == 0 || person.m_MessageText[0] == '\0' || g_HudManager == nullptr)
-        return;
-    char message[sizeof person.m_MessageText + 1];
-    copy_name(message, sizeof message, person.m_MessageText);
-    g_HudManager->ShowWarning(message, WARNING_SECONDS);
+    SetFrameSize(width, height);
 }
 
 // ---- Tabs -----------------------------------------------------------------------------------------
@@ -287,12 +264,7 @@ void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoInfoStaff::OpenRename() {
-    m_View.ClearLocateToggle();
-    char requester[64];
-    if (g_HudManager != nullptr && info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
-        g_HudManager->OpenKeyboard(requester, m_Name, NAME_BYTES);
-}
+void LoInfoStaff::OpenRename() { m_View.OpenRename(RENAME_REQUESTER, m_Name, NAME_BYTES); }
 
 void LoInfoStaff::OnNotify(int kind, const char* name, const char* text) {
     if (IsFinished())
@@ -307,23 +279,8 @@ void LoInfoStaff::OnNotify(int kind, const char* name, const char* text) {
         }
         return;
     }
-    if (kind == HUD_EVENT_FOCUS_PRESSED) {
-        m_View.OnFocusPressed(name);
+    if (m_View.OnNotify(kind, name) || !m_View.TakeRename(RENAME_REQUESTER, kind, name, text))
         return;
-    }
-    if (kind == HUD_EVENT_CLOSE) {
-        m_View.PutBack();
-        return;
-    }
-    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
-        return;
-    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
-        return;
-    char typed[TYPED_BYTES];
-    copy_name(typed, sizeof typed, text);
-    g_GameSession->ReplaceReservedFileCharacters(typed);
-    g_GameSession->PersonWindowAdjustString(m_Locator, &m_Info, PERSON_WINDOW_STRING_NAME, typed);
-    ShowAdjustError();
     FillInfo(PAGE_ALL);
     copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     ShowTitle();
@@ -757,7 +714,7 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
             GUIButtonIcon* button = button_of(toggle);
             if (g_GameSession != nullptr && button != nullptr) {
                 g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, m_OrderIds[row], button->GetToggleState());
-                ShowAdjustError();
+                m_View.ShowRefusal();
             }
             RefreshOrders();
         }
@@ -771,7 +728,7 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
         return false;
     if (answer >= 0 && g_GameSession != nullptr) {
         g_GameSession->PersonWindowAdjustMenuOption(m_Locator, &m_Info, PERSON_WINDOW_MENU_COSTUME, answer);
-        ShowAdjustError();
+        m_View.ShowRefusal();
         RefreshOrders();
     }
     g_HudManager->ButtonSetOff(costume);

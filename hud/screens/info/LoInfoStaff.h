@@ -117,7 +117,6 @@ private:
     void SwitchTab(int tab);
     void ApplySize(float width, float height);
     void OpenRename();
-    void ShowAdjustError();
 
     // The patrol page.
     void BuildPatrol();

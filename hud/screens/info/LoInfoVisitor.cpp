@@ -47,9 +47,7 @@ constexpr const char* TAB_NAME = "GuestInfoTab%d";
 constexpr const char* RENAME_REQUESTER = "InfoVisitorText%llX";
 constexpr int PAGE_ALL = -1;
 constexpr uint32_t FIRST_TAB_BIT = 3;
-constexpr float WARNING_SECONDS = 2.0f;
 // A typed name before the game cuts it: room for every character of the keyboard's 32.
-constexpr size_t TYPED_BYTES = 128;
 
 // Cut on a character when it does not fit.
 void copy_name(char* out, size_t capacity, const char* text) {
@@ -123,19 +121,10 @@ void LoInfoVisitor::BuildFrame(int placement) {
     copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     m_Layer = AcquireInfoLayer();
     m_Page.m_Layer = m_Layer;
-    if (g_HudTemplates == nullptr)
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, DEFAULT_WIDTH, DEFAULT_HEIGHT))
         return;
-    g_HudTemplates->BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, DEFAULT_WIDTH,
-                                         DEFAULT_HEIGHT);
-    info_frame_slots(m_Frame, m_Widgets);
     m_Page.m_Body = m_Frame.m_Body;
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
     ShowTitle();
-    if (GUIObject* title = TitleObject()) {
-        title->SetId("DragLayoutTitleName");
-        title->SetHasToolTip(true);
-    }
     g_HudTemplates->UseRoundButtonStyle();
     const uint32_t skip = ~(m_Info.m_Person.m_Tabs >> FIRST_TAB_BIT) & ((1u << TAB_COUNT) - 1u);
     info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
@@ -151,10 +140,7 @@ void LoInfoVisitor::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_
 void LoInfoVisitor::ApplySize(float width, float height) {
     m_Width = width;
     m_Height = height;
-    if (g_HudTemplates != nullptr) {
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
-    }
+    SetFrameSize(width, height);
 }
 
 void LoInfoVisitor::ApplyPageSize() {
@@ -305,39 +291,14 @@ void LoInfoVisitor::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoInfoVisitor::OpenRename() {
-    m_View.ClearLocateToggle();
-    char requester[64];
-    if (g_HudManager != nullptr && info_subject_name(requester, sizeof requester, RENAME_REQUESTER, GetSubject()))
-        g_HudManager->OpenKeyboard(requester, m_Name, NAME_BYTES);
-}
+void LoInfoVisitor::OpenRename() { m_View.OpenRename(RENAME_REQUESTER, m_Name, NAME_BYTES); }
 
 void LoInfoVisitor::OnNotify(int kind, const char* name, const char* text) {
     if (IsFinished())
         return;
-    if (kind == HUD_EVENT_FOCUS_PRESSED) {
-        m_View.OnFocusPressed(name);
+    // The pad's close puts the guest back before the window goes.
+    if (m_View.OnNotify(kind, name) || !m_View.TakeRename(RENAME_REQUESTER, kind, name, text))
         return;
-    }
-    // The pad's close: the window goes, its guest goes back first.
-    if (kind == HUD_EVENT_CLOSE) {
-        m_View.PutBack();
-        return;
-    }
-    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
-        return;
-    if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject()))
-        return;
-    char typed[TYPED_BYTES];
-    copy_name(typed, sizeof typed, text);
-    g_GameSession->ReplaceReservedFileCharacters(typed);
-    g_GameSession->PersonWindowAdjustString(m_Locator, &m_Info, PERSON_WINDOW_STRING_NAME, typed);
-    const PersonWindowRecord& person = m_Info.m_Person;
-    if (person.m_Message != 0 && person.m_MessageText[0] != '\0' && g_HudManager != nullptr) {
-        char message[sizeof person.m_MessageText + 1];
-        copy_name(message, sizeof message, person.m_MessageText);
-        g_HudManager->ShowWarning(message, WARNING_SECONDS);
-    }
     FillInfo(PAGE_ALL);
     copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     ShowTitle();
@@ -577,12 +538,7 @@ bool LoInfoVisitor::OnOverviewEvent(GUIObject* sender, int eventType) {
         GUIButtonIcon* button = button_of(tracking);
         const bool track = button != nullptr && !button->GetToggleState();
         g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, PERSON_WINDOW_BOOL_TRACKED, track);
-        const PersonWindowRecord& person = m_Info.m_Person;
-        if (person.m_Message != 0 && person.m_MessageText[0] != '\0') {
-            char message[sizeof person.m_MessageText + 1];
-            copy_name(message, sizeof message, person.m_MessageText);
-            g_HudManager->ShowWarning(message, WARNING_SECONDS);
-        }
+        m_View.ShowRefusal();
     }
     RefreshOverview();
     return true;

@@ -167,11 +167,8 @@ GUILoadingBar* make_bar(const VisitorPage& page, int row, const float ink[4]) {
         return nullptr;
     const float width = page.m_Width / 2.0f;
     if (page.m_Body != nullptr)
-        bar->SetParent(page.m_Body);
-    bar->SetHorzAnchor(GUI_ANCHOR_RIGHT);
-    bar->SetVertAnchor(GUI_ANCHOR_TOP);
-    bar->SetSize(width, BAR_HEIGHT);
-    bar->SetPositionXY(-4.0f - width / 2.0f, -8.0f - 12.0f * float(row));
+        screen_place(bar, page.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - width / 2.0f,
+                     -8.0f - 12.0f * float(row), width, BAR_HEIGHT);
     bar->SetSegmentTexture(ui_sheet(), 30, 31, 32);
     bar->SetColorV(CLEAR);
     bar->SetBarColor(ink);
@@ -278,11 +275,7 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
     if (row == nullptr)
         return;
     const float w = page.m_Width - 4.0f;
-    row->SetParent(content);
-    row->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    row->SetVertAnchor(GUI_ANCHOR_TOP);
-    row->SetSize(w, ROW_HEIGHT);
-    row->SetPositionXY(0.0f, -6.0f - ROW_HEIGHT * float(j));
+    screen_place(row, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -6.0f - ROW_HEIGHT * float(j), w, ROW_HEIGHT);
     row->SetColorV(j % 2 == 0 ? ROW_EVEN : ROW_ODD);
     row->SetCanCollide(true);
     char id[32];
@@ -322,11 +315,7 @@ void build_rides(VisitorPage& page, const PersonWindowRecord& r) {
     if (list == nullptr)
         return;
     if (page.m_Body != nullptr)
-        list->SetParent(page.m_Body);
-    list->SetHorzAnchor(GUI_ANCHOR_CENTER);
-    list->SetVertAnchor(GUI_ANCHOR_TOP);
-    list->SetSize(page.m_Width - 4.0f, 72.0f);
-    list->SetPositionXY(0.0f, -52.0f);
+        screen_place(list, page.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -52.0f, page.m_Width - 4.0f, 72.0f);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     GUIContentView* content = list->GetContentView();
     if (content == nullptr)
@@ -510,11 +499,8 @@ void build_carrying(VisitorPage& page, const PersonWindowRecord& r) {
         GUICarryingView* picture = GUICarryingView::FromObject(lo_box_spawn(GUITYPE_CARRYING_VIEW, page.m_Layer));
         if (picture != nullptr) {
             if (page.m_Body != nullptr)
-                picture->SetParent(page.m_Body);
-            picture->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            picture->SetVertAnchor(GUI_ANCHOR_TOP);
-            picture->SetSize(PICTURE_SIZE, PICTURE_SIZE);
-            picture->SetPositionXY(6.5f, y - 3.5f);
+                screen_place(picture, page.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.5f, y - 3.5f, PICTURE_SIZE,
+                             PICTURE_SIZE);
             picture->SetColorV(CLEAR);
             picture->SetCanDraw(false);
         }

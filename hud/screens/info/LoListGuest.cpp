@@ -63,8 +63,6 @@ constexpr float INFO_BUTTON_HEIGHT = 20.0f;
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float COUNT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};  // light on the window's dark body
 
-int clamp_count(int32_t count, int most) { return count < 0 ? 0 : (count > most ? most : int(count)); }
-
 // A face the sheet has, else the unknown face.
 int face_region(int face) {
     return face >= 0 && face < LoListGuest::FACE_COUNT ? LoListGuest::FACE_REGION + face
@@ -158,8 +156,7 @@ void LoListGuest::ShowTitle(const char* text) { info_show_title(m_Frame.m_Title,
 
 void LoListGuest::SetWindowHeight(float height) {
     m_Height = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 GUIMultiView* LoListGuest::GetList() const { return m_Pool.GetList(); }
@@ -279,7 +276,7 @@ void LoListGuest::ShowCount() {
     GUIText* text = GUIText::FromObject(m_Widgets[SLOT_COUNT]);
     if (text == nullptr)
         return;
-    const int count = m_Model != nullptr ? clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX) : 0;
+    const int count = m_Model != nullptr ? info_clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX) : 0;
     char digits[16], grouped[32], shown[96];
     std::snprintf(digits, sizeof digits, "%d", count);
     group_thousands(digits, grouped, sizeof grouped);
@@ -356,10 +353,10 @@ void LoListGuest::FillRows() {
 }
 
 int LoListGuest::FillListRows() {
-    const int total = clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX);
+    const int total = info_clamp_count(m_Model->m_ListedCount, GUEST_LIST_LISTED_MAX);
     const InfoRowPage page = m_Pool.BeginFill(total);
     m_Model = g_GameSession->FillGuestListRows(page.m_First, page.m_Count);
-    const int filled = clamp_count(m_Model->m_RowCount, GUEST_LIST_ROWS);
+    const int filled = info_clamp_count(m_Model->m_RowCount, GUEST_LIST_ROWS);
     const int rows = filled < page.m_Count ? filled : page.m_Count;
 
     const float w = m_Width - 8.0f;
@@ -402,7 +399,7 @@ int LoListGuest::FillListRows() {
 }
 
 int LoListGuest::FillSummaryRows() {
-    const int total = clamp_count(m_Model->m_GroupCount, GUEST_LIST_GROUPS);
+    const int total = info_clamp_count(m_Model->m_GroupCount, GUEST_LIST_GROUPS);
     // A shrinking summary follows its end only when the page had to move back.
     const bool shrank = total < m_Pool.GetLastCount();
     const InfoRowPage page = m_Pool.BeginFill(total);
@@ -440,15 +437,12 @@ int LoListGuest::FillSummaryRows() {
         }
         row->m_Faces = static_cast<GUIFaceListView*>(spawned);
         if (GUIFaceListView* faces = row->m_Faces) {
-            faces->SetParent(view);
-            faces->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            faces->SetVertAnchor(GUI_ANCHOR_BOTTOM);
-            faces->SetSize(h / 2.0f, h / 2.0f);
-            faces->SetPositionXY(2.0f + h / 4.0f, h / 4.0f);
+            screen_place(faces, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.0f + h / 4.0f, h / 4.0f, h / 2.0f,
+                         h / 2.0f);
             faces->SetColorV(NO_COLOUR);
             faces->SetCanCollide(false);
             faces->SetId("ListFaces");
-            const int stored = clamp_count(entry.m_FacesStored, GUEST_LIST_GROUP_FACES);
+            const int stored = info_clamp_count(entry.m_FacesStored, GUEST_LIST_GROUP_FACES);
             const int shown = stored < SHOWN_FACES ? stored : SHOWN_FACES;
             faces->SetFaceCount(shown);
             for (int k = 0; k < shown; ++k)

@@ -276,13 +276,11 @@ void LoListStaff::FillRows() {
     if (m_Pool.GetList() == nullptr || g_GameSession == nullptr)
         return;
     m_Model = g_GameSession->GetStaffListData();
-    int total = m_Model != nullptr ? m_Model->m_Count : 0;
-    total = total < 0 ? 0 : total > STAFF_LIST_MAX ? STAFF_LIST_MAX : total;
-    const InfoRowPage page = m_Pool.BeginFill(total);
+    const InfoRowPage page =
+        m_Pool.BeginFill(info_clamp_count(m_Model != nullptr ? m_Model->m_Count : 0, STAFF_LIST_MAX));
     m_Model = g_GameSession->FillStaffListRows(page.m_First, page.m_Count);
-    int built = m_Model != nullptr ? m_Model->m_RowCount : 0;
-    built = built < 0 ? 0 : built > page.m_Count ? page.m_Count : built;
-    built = built > STAFF_LIST_ROWS ? STAFF_LIST_ROWS : built;
+    const int most = page.m_Count < STAFF_LIST_ROWS ? page.m_Count : STAFF_LIST_ROWS;
+    const int built = info_clamp_count(m_Model != nullptr ? m_Model->m_RowCount : 0, most);
     for (int i = 0; i < built; ++i)
         BuildRow(i, page.m_First + i, m_Model->m_Rows[i]);
     g_GameSession->ClearStaffListChanges();

@@ -83,11 +83,8 @@ void LoMag::Build(const Locator& located) {
         if (m_MiniView == nullptr) {
             lo_box_destroy(object);
         } else {
-            m_MiniView->SetParent(m_Panel);
-            m_MiniView->SetHorzAnchor(GUI_ANCHOR_LEFT);
-            m_MiniView->SetVertAnchor(GUI_ANCHOR_TOP);
-            m_MiniView->SetSize(VIEW_SIZE, VIEW_SIZE);
-            m_MiniView->SetPositionXY(SIZE / 2.0f, -SIZE / 2.0f);
+            screen_place(m_MiniView, m_Panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, SIZE / 2.0f, -SIZE / 2.0f, VIEW_SIZE,
+                         VIEW_SIZE);
             m_MiniView->SetColorV(CLEAR);
             m_MiniView->SetCanCollide(true);
             m_MiniView->Setup(located.m_X, located.m_Y, located.m_Z, 0);

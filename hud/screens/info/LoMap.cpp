@@ -212,14 +212,12 @@ void LoMap::BuildLegend() {
 
 void LoMap::SetPageWidth(float width) {
     m_Width = width;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, width);
+    SetFrameWidth(width);
 }
 
 void LoMap::SetPageHeight(float height) {
     m_Height = height;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
+    SetFrameHeight(height);
 }
 
 // ---- Relayout -------------------------------------------------------------------------------------

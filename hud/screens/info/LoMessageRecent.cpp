@@ -112,11 +112,7 @@ void LoMessageRecent::Build() {
 
         m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
         if (m_List != nullptr) {
-            m_List->SetParent(m_Frame.m_Body);
-            m_List->SetHorzAnchor(1);
-            m_List->SetVertAnchor(1);
-            m_List->SetSize(LIST_WIDTH, LIST_HEIGHT);
-            m_List->SetPositionXY(0.0f, 0.0f);
+            screen_place(m_List, m_Frame.m_Body, 1, 1, 0.0f, 0.0f, LIST_WIDTH, LIST_HEIGHT);
             m_List->SetOrderType(GUIMultiView::ORDER_TOP);
             if (GUIContentView* content = m_List->GetContentView())
                 content->SetColorV(NO_COLOUR);
@@ -162,11 +158,7 @@ void LoMessageRecent::BuildRow(int index) {
     record.m_Text[sizeof record.m_Text - 1] = '\0';
     char name[ID_BYTES];
     std::snprintf(name, sizeof name, VIEW_NAME, index);
-    view->SetParent(content);
-    view->SetHorzAnchor(1);
-    view->SetVertAnchor(0);
-    view->SetSize(ROW_WIDTH, ROW_HEIGHT);
-    view->SetPositionXY(0.0f, -ROW_HEIGHT / 2.0f - ROW_HEIGHT * float(index));
+    screen_place(view, content, 1, 0, 0.0f, -ROW_HEIGHT / 2.0f - ROW_HEIGHT * float(index), ROW_WIDTH, ROW_HEIGHT);
     view->SetColorV(index % 2 == 0 ? ROW_EVEN : ROW_ODD);
     view->SetCanCollide(true);
     view->SetId(name);

@@ -35,17 +35,12 @@ constexpr int FOCUS_NO_INDEX = 0;
 // Frames of the UI sheet.
 constexpr int FRAME_PICK_UP = 73;
 constexpr int FRAME_LOCATE = 60;
-constexpr int FRAME_BORDER = 193;
-constexpr int FRAME_LINK = 209;
 constexpr int BACK_PICK_UP_NORMAL = 3;
 constexpr int BACK_PICK_UP_PRESSED = 4;
 constexpr int BACK_PICK_UP_OFF = 125;
 constexpr int BACK_LOCATE_IDLE = 3;
 constexpr int BACK_LOCATE_FOLLOWING = 125;
 
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr float LOCATE_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
@@ -111,29 +106,13 @@ void PersonView::EndPage() {
 void PersonView::BuildMiniView(int layer, GUIObject* parent, float w, float h) {
     if (m_Slots == nullptr)
         return;
-    GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, layer);
+    GUIObject* object = info_preview_view(layer, parent, w, h);
     if (object == nullptr)
         return;
-    screen_place(object, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
-    object->SetColorV(NO_TINT);
-    object->SetCanCollide(true);
     m_Slots[SLOT_MINI_VIEW] = object;
     SetUpMiniView();
-    if (g_HudTemplates == nullptr)
-        return;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetPanelFrame(FRAME_BORDER);
-    t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
-    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, layer);
-    GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
-    if (border == nullptr) {
-        lo_box_destroy(frame);
-        return;
-    }
-    border->SetColorV(CLEAR);
-    border->SetCanCollide(false);
-    m_Slots[SLOT_BORDER] = border;
+    if (GUIFrameView* border = info_preview_border(layer, object, w, h))
+        m_Slots[SLOT_BORDER] = border;
 }
 
 // A view centred where the window was opened, at the usual zoom, drawing only once the
@@ -192,18 +171,7 @@ void PersonView::BuildLocate(int layer, GUIObject* parent) {
 void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
     if (m_Slots == nullptr)
         return;
-    if (GUIView* area =
-            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
-        area->SetCanCollide(true);
-        m_Slots[SLOT_LINK_AREA] = area;
-    }
-    if (GUIView* icon =
-            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
-        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
-        icon->SetColorV(LINK_TINT);
-        icon->SetCanDraw(m_SoundLinked);
-        m_Slots[SLOT_LINK_ICON] = icon;
-    }
+    info_sound_link(layer, parent, m_SoundLinked, &m_Slots[SLOT_LINK_AREA], &m_Slots[SLOT_LINK_ICON]);
 }
 
 void PersonView::Resize(float w, float h) {
@@ -452,4 +420,48 @@ bool PersonView::MiniViewHitTest(const MthVector2& point, std::initializer_list<
         if (hud_widget_covers(button, point))
             return false;
     return true;
+}
+
+// ---- The window's name and events ------------------------------------------------------------------
+
+bool PersonView::OnNotify(int kind, const char* name) {
+    if (kind == HUD_EVENT_FOCUS_PRESSED) {
+        OnFocusPressed(name);
+        return true;
+    }
+    if (kind == HUD_EVENT_CLOSE) {
+        PutBack();
+        return true;
+    }
+    return false;
+}
+
+void PersonView::OpenRename(const char* requester, char* name, int capacity) {
+    ClearLocateToggle();
+    char id[64];
+    if (g_HudManager != nullptr && info_subject_name(id, sizeof id, requester, m_Subject))
+        g_HudManager->OpenKeyboard(id, name, capacity);
+}
+
+bool PersonView::TakeRename(const char* requester, int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr ||
+        m_Record == nullptr || !info_is_own_name(name, requester, m_Subject))
+        return false;
+    char typed[128];
+    utf8_copy_bounded(typed, sizeof typed, text);
+    g_GameSession->ReplaceReservedFileCharacters(typed);
+    g_GameSession->PersonWindowAdjustString(m_Locator, m_Record, PERSON_WINDOW_STRING_NAME, typed);
+    ShowRefusal();
+    return true;
+}
+
+void PersonView::ShowRefusal() const {
+    if (m_Record == nullptr || g_HudManager == nullptr)
+        return;
+    const PersonWindowRecord& person = m_Record->m_Person;
+    if (person.m_Message == 0 || person.m_MessageText[0] == '\0')
+        return;
+    char message[sizeof person.m_MessageText + 1];
+    utf8_copy_bounded(message, sizeof message, person.m_MessageText);
+    g_HudManager->ShowWarning(message, WARNING_SECONDS);
 }

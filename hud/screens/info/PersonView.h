@@ -77,6 +77,19 @@ public:
     void ReleaseViews();
     // Puts the person back when this window's person is held.
     void PutBack();
+    // The HUD events every person window hears alike: a focus press (OnFocusPressed) and the pad's
+    // close (the person put back before the window goes). True when it was one of them.
+    bool OnNotify(int kind, const char* name);
+
+    // The rename keyboard over the window's `name` (`capacity` bytes), answering under
+    // `requester` (a "%llX" format of the subject); the locate toggle goes.
+    void OpenRename(const char* requester, char* name, int capacity);
+    // A keyboard answer: when it is this window's rename the typed name (reserved file
+    // characters replaced) goes to the person and the game's refusal, if any, shows. True then:
+    // the window refills and shows its title.
+    bool TakeRename(const char* requester, int kind, const char* name, const char* text);
+    // The record's message after a change the game refused, as a warning (nothing without one).
+    void ShowRefusal() const;
     // Lifts the person again when it hangs off the map in a state that allows a pick-up
     // while nobody holds it (a window opened on a person left so).
     void ResumeHold();

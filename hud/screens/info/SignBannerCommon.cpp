@@ -31,14 +31,11 @@ constexpr float FRAME_HEIGHT = 120.0f;
 constexpr float BUTTON_X = -14.0f;
 constexpr float BUTTON_TOP = -14.0f;
 constexpr float BUTTON_STEP = 24.0f;
-constexpr int FRAME_BORDER = 193;
 constexpr int BACK_NORMAL = 1;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
 constexpr size_t NAME_BYTES = 64;
 
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float SWATCH_BACK[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float SWATCH_BACK_PRESSED[4] = {0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -87,51 +84,22 @@ int LoInfoSignBanner::InfoColour(int index) const {
 }
 
 void LoInfoSignBanner::BuildFrame() {
-    if (g_HudTemplates == nullptr)
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, HUD_PLACE_AT_POINTER, false, FRAME_WIDTH, FRAME_HEIGHT))
         return;
-    HudTemplates& t = *g_HudTemplates;
-    t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_AT_POINTER, false, false, true, false, FRAME_WIDTH,
-                           FRAME_HEIGHT);
-    GUIObject* frame[10] = {m_Frame.m_Shadow, m_Frame.m_Root,     m_Frame.m_Main, m_Frame.m_TitleBar, m_Frame.m_Title,
-                            m_Frame.m_Close,  m_Frame.m_CloseHit, m_Frame.m_Back, m_Frame.m_Strip,    m_Frame.m_Body};
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = frame[i];
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
-    if (GUIObject* title = TitleObject()) {
-        title->SetId("DragLayoutTitleName");
-        title->SetHasToolTip(true);
-    }
 
     GUIObject* body = m_Frame.m_Body;
-    if (GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer)) {
-        screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_PreviewWidth, m_PreviewHeight);
-        object->SetColorV(NO_TINT);
-        object->SetCanCollide(true);
+    if (GUIObject* object = info_preview_view(m_Layer, body, m_PreviewWidth, m_PreviewHeight)) {
         m_Widgets[SLOT_PREVIEW] = object;
         SetUpPreview();
-        t.Reset();
-        t.SetPanelFrame(FRAME_BORDER);
-        t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
-        GUIObject* spawned = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
-        if (GUIFrameView* border = t.MakePanel(spawned, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f,
-                                               0.0f, m_PreviewWidth, m_PreviewHeight)) {
-            border->SetColorV(CLEAR);
-            border->SetCanCollide(false);
+        if (GUIFrameView* border = info_preview_border(m_Layer, object, m_PreviewWidth, m_PreviewHeight))
             m_Widgets[SLOT_BORDER] = border;
-        } else {
-            lo_box_destroy(spawned);
-        }
     }
 }
 
 void LoInfoSignBanner::Place() { PlaceOpened(true); }
 
 // The root is the title bar for a finger; with a pointer the title panel takes the taps.
-GUIObject* LoInfoSignBanner::TitleObject() const {
-    return screen_pointer_mode() ? static_cast<GUIObject*>(m_Frame.m_TitleBar)
-                                 : static_cast<GUIObject*>(m_Frame.m_Root);
-}
+GUIObject* LoInfoSignBanner::TitleObject() const { return info_title_object(m_Frame); }
 
 void LoInfoSignBanner::ShowTitleText(const char* text) {
     if (m_Frame.m_Title == nullptr)

@@ -167,6 +167,7 @@ struct SpriteDraw : SpriteTableTest {
     void SetUp() override {
         LoadTable(draw_writer());
         sprite_draw_init_remap_tables();
+        sprite_draw_forget_reports();
     }
 };
 

@@ -1,0 +1,206 @@
+// The far-view cache against painting afresh: frames of a zoomed-out view drawn from the
+// bands it kept must come out byte for byte as the painter paints them, through edits of the
+// map (by the game's commands and by a plain write to an element), rotations and zooms, and
+// a band must be painted again on the first frame after its map changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/game_command.h"
+#include "game/core/game_memory.h"
+#include "game/core/window_update.h"
+#include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/view_render.h"
+#include "game/rides/ride.h"
+#include "tests/support/DenseParkBuilder.h"
+#include "tests/support/ObjectTestFolders.h"
+#include "tests/support/TrackCircuitBuilder.h"
+
+namespace {
+
+constexpr int VIEW = 1;
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 270;
+constexpr uint32_t FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
+constexpr int WHOLE_TILES = 4;
+
+int32_t at(int tile) { return tile * MAP_TILE_SIZE; }
+
+// Bare flat dry land: only a surface on the tile.
+bool bare(int col, int row) {
+    TileElement* s = map_get_surface_element_at(at(col), at(row));
+    return s != nullptr && surface_element_get_slope(s) == 0 && surface_element_get_water_level(s) == 0 &&
+           map_get_first_element_at(at(col), at(row)) == s && map_next_element(s) == nullptr;
+}
+
+TileElement* first_of_kind(int col0, int row0, int col1, int row1, int kind) {
+    for (int row = row0; row < row1; ++row)
+        for (int col = col0; col < col1; ++col)
+            for (TileElement* e = map_get_first_element_at(at(col), at(row)); e; e = map_next_element(e))
+                if (tile_element_get_kind(e) == kind)
+                    return e;
+    return nullptr;
+}
+
+struct FarViewCache : ObjectTestFolders {
+    void SetUp() override {
+        ObjectTestFolders::SetUp();
+        ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
+        ASSERT_TRUE(dense_park_build());
+    }
+    void TearDown() override {
+        view_render_cache_forget();
+        view_set_rotation_cache(VIEW, 0);
+        views_clear_dirty();
+        ObjectTestFolders::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+
+    // The view centred on the park, every strip dirty; `cached` lets the render use the
+    // far-view cache.
+    std::vector<uint8_t> Render(int rotation, int zoom, bool cached) {
+        std::vector<uint8_t> pixels(size_t(WIDTH) * HEIGHT, 0xEE);
+        const int mid = map_get_size() * 16;
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, uint8_t(rotation));
+        const DrawingTarget target{
+            pixels.data(),           int16_t(sx - (WIDTH << zoom) / 2), int16_t(sy - (HEIGHT << zoom) / 2),
+            uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(WIDTH),
+            uint16_t(zoom)};
+        view_set_rotation_cache(VIEW, rotation);
+        view_mark_dirty(VIEW);
+        ViewRenderCacheGuard cache(cached);
+        game_view_render(target, VIEW, uint32_t(rotation), 0);
+        views_clear_dirty();
+        return pixels;
+    }
+
+    // A cached frame against a fresh paint of the same view; the bands drawn from the cache.
+    uint64_t ExpectCachedFrameAsPainted(int rotation, int zoom) {
+        const std::vector<uint8_t> painted = Render(rotation, zoom, false);
+        const uint64_t before = view_render_cache_counts().m_Drawn;
+        const std::vector<uint8_t> cached = Render(rotation, zoom, true);
+        const uint64_t drawn = view_render_cache_counts().m_Drawn - before;
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < painted.size(); ++i)
+            if (painted[i] != cached[i] && differ++ == 0)
+                first = i;
+        EXPECT_EQ(differ, 0u) << "rotation " << rotation << " zoom " << zoom << ": first at " << first % WIDTH << ","
+                              << first / WIDTH;
+        return drawn;
+    }
+
+    // Three frames after a change: the first paints every band (its world is new), the
+    // third draws bands from the cache; each as painted.
+    void ExpectFramesAfterChange(const std::string& what, int rotation, int zoom) {
+        SCOPED_TRACE(what + ", rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
+        EXPECT_EQ(ExpectCachedFrameAsPainted(rotation, zoom), 0u);
+        ExpectCachedFrameAsPainted(rotation, zoom);
+        EXPECT_GT(ExpectCachedFrameAsPainted(rotation, zoom), 0u);
+    }
+
+    std::vector<uint8_t> m_SpriteData;
+};
+
+TEST_F(FarViewCache, FramesOfAStillParkComeOutAsPaintedAtEveryRotationAndZoom) {
+    for (int rotation = 0; rotation < 4; ++rotation)
+        for (int zoom = 1; zoom < 4; ++zoom) {
+            SCOPED_TRACE("rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
+            uint64_t drawn = 0;
+            for (int frame = 0; frame < 3; ++frame)
+                drawn += ExpectCachedFrameAsPainted(rotation, zoom);
+            EXPECT_GT(drawn, 0u);
+        }
+    // Zoom 0 keeps nothing.
+    const uint64_t before = view_render_cache_counts().m_Drawn;
+    for (int frame = 0; frame < 3; ++frame)
+        Render(0, 0, true);
+    EXPECT_EQ(view_render_cache_counts().m_Drawn, before);
+}
+
+TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
+    const int mid = DENSE_PARK_SIZE / 2;
+    // A ride's circuit north of the centre.
+    rides_reset_all();
+    const int land = tile_element_get_base(map_get_surface_element_at(at(mid - 10), at(mid - 14)));
+    ASSERT_GT(track_circuit_lay(0, 15, mid - 10, mid - 14, land).m_Elements, 0);
+    ExpectFramesAfterChange("a circuit laid", 0, 2);
+
+    // Bare tiles near the centre for the commands.
+    std::vector<std::pair<int, int>> tiles;
+    for (int row = mid - 6; row < mid + 6; ++row)
+        for (int col = mid - 6; col < mid + 6; ++col)
+            if (bare(col, row) && bare(col - 1, row) && bare(col + 1, row))
+                tiles.push_back({col, row});
+    ASSERT_GE(tiles.size(), 9u);
+    const TileElement* path = first_of_kind(1, 1, DENSE_PARK_SIZE - 1, DENSE_PARK_SIZE - 1, TILE_ELEMENT_KIND_PATH);
+    TileElement* tree = first_of_kind(mid - 6, mid - 6, mid + 6, mid + 6, TILE_ELEMENT_KIND_SMALL_SCENERY);
+    ASSERT_NE(path, nullptr);
+    ASSERT_NE(tree, nullptr);
+    const int footpath = path_element_get_type(path);
+    const int scenery = small_scenery_element_get_slot(tree);
+
+    struct Edit {
+        const char* m_What;
+        std::function<bool()> m_Do;
+        int m_Rotation;
+        int m_Zoom;
+    };
+    const auto [lx, ly] = tiles[0];
+    const auto [px, py] = tiles[4];
+    const auto [sx, sy] = tiles[8];
+    const Edit edits[] = {
+        {"land raised",
+         [&] {
+             return game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, at(lx), at(ly), FLAGS, at(lx), at(ly), WHOLE_TILES,
+                                       0) != GAME_COMMAND_FAILURE;
+         },
+         0, 1},
+        {"a path built",
+         [&] {
+             const int base = tile_element_get_base(map_get_surface_element_at(at(px), at(py)));
+             return game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, at(px), at(py), FLAGS, base, footpath, 0, 0) !=
+                    GAME_COMMAND_FAILURE;
+         },
+         1, 2},
+        {"scenery placed",
+         [&] {
+             return game_command_issue(GAME_COMMAND_PLACE_SMALL_SCENERY, at(sx), at(sy), FLAGS, 0, scenery, 0, 0) !=
+                    GAME_COMMAND_FAILURE;
+         },
+         2, 3},
+        {"a track piece removed",
+         [&] {
+             TileElement* track = first_of_kind(mid - 10, mid - 14, mid + 8, mid, TILE_ELEMENT_KIND_TRACK);
+             if (track == nullptr)
+                 return false;
+             map_remove_element(track);
+             return true;
+         },
+         3, 2},
+        // A write no command makes and no view hears of.
+        {"a tree recoloured in place",
+         [&] {
+             small_scenery_element_set_primary_colour(tree, (small_scenery_element_get_primary_colour(tree) + 5) % 32);
+             return true;
+         },
+         0, 2},
+    };
+    for (const Edit& edit : edits) {
+        // The view as it stood, kept in the cache, before the edit.
+        ExpectCachedFrameAsPainted(edit.m_Rotation, edit.m_Zoom);
+        ExpectCachedFrameAsPainted(edit.m_Rotation, edit.m_Zoom);
+        ASSERT_TRUE(edit.m_Do()) << edit.m_What;
+        ExpectFramesAfterChange(edit.m_What, edit.m_Rotation, edit.m_Zoom);
+        // Turned and zoomed, the edit stays.
+        ExpectFramesAfterChange(std::string(edit.m_What) + ", turned", (edit.m_Rotation + 1) & 3, edit.m_Zoom);
+        ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
+        ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
+    }
+}
+
+}  // namespace
