@@ -180,8 +180,8 @@ int32_t ScenarioAttractions::LevelCost(int x, int y) const {
                                             MAP_SELECTION_WHOLE_TILES, 0, nullptr, nullptr);
     if (step == GAME_COMMAND_FAILURE)
         return 0;
-    // A step of land at a time, and one more where the tile is sloped.
-    return step * (std::abs(base - m_O.m_Ground) / 2 + (surface_element_get_slope(s) != 0 ? 1 : 0) + 1);
+    // A step of land at a time (the first step takes a slope off too).
+    return step * std::max(1, std::abs(base - m_O.m_Ground) / 2);
 }
 
 bool ScenarioAttractions::Level(int length, int reach, int32_t budget) {

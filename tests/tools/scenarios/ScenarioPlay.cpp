@@ -19,8 +19,9 @@
 // (each ride, the busiest tiles, where guests on their way out stand, and the map round the
 // gate, or round where most of those stand with SCENARIO_PLAY_POCKET), SCENARIO_PLAY_TRACE=RIDE
 // (the first train of that ride whenever it changes, the first 60 days), SCENARIO_PLAY_SHOT=FOLDER
-// (a picture of each park at the end, FOLDER/NAME.png) and SCENARIO_PLAY_START_SHOT=FOLDER (one
-// of each park as it opens, before anything is built).
+// (a picture of each park at the end, FOLDER/NAME.png), SCENARIO_PLAY_START_SHOT=FOLDER (one
+// of each park as it opens, before anything is built), SCENARIO_PLAY_MAP (the map at the end, a
+// letter a tile) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
