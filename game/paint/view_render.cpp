@@ -631,7 +631,7 @@ struct CachedBand {
     BandExit m_Exit;
 };
 
-// Bands kept across renders: a few views' worth, the least recently used dropped first.
+// Bands kept across renders: a few views' worth.
 constexpr size_t FAR_VIEW_CACHE_BANDS = 512;
 std::unordered_map<BandKey, CachedBand, BandKeyHash> s_FarView;
 uint64_t s_World = 0;
@@ -857,13 +857,13 @@ void far_view_end() {
     // Bands of an older world never match again.
     for (auto it = s_FarView.begin(); it != s_FarView.end();)
         it = it->second.m_World != s_World ? s_FarView.erase(it) : std::next(it);
-    while (s_FarView.size() > FAR_VIEW_CACHE_BANDS) {
-        auto oldest = s_FarView.begin();
-        for (auto it = s_FarView.begin(); it != s_FarView.end(); ++it)
-            if (it->second.m_Used < oldest->second.m_Used)
-                oldest = it;
-        s_FarView.erase(oldest);
-    }
+    // Over the limit: the bands of earlier renders go, then (a render larger than the limit,
+    // such as a whole-park picture) all.
+    if (s_FarView.size() > FAR_VIEW_CACHE_BANDS)
+        for (auto it = s_FarView.begin(); it != s_FarView.end();)
+            it = it->second.m_Used != s_RenderCount ? s_FarView.erase(it) : std::next(it);
+    if (s_FarView.size() > FAR_VIEW_CACHE_BANDS)
+        s_FarView.clear();
 }
 
 BandKey band_key(const DrawingTarget& band) {
