@@ -806,10 +806,8 @@ int peep_choose_direction_guest(Peep& p) {
     return 1;
 }
 
-int peep_check_still_on_path(Peep& p) {
-    ++p.m_PathCheckCounter;
-    if ((p.m_PathCheckCounter & 15) != (p.m_Index & 15))
-        return 1;
+// The call every 16th: whether its path (or land) is still under the person.
+int peep_check_ground(Peep& p) {
     const bool on_path = (p.m_NextFlags & PEEP_NEXT_NOT_PATH) == 0;
     const int kind = on_path ? TILE_ELEMENT_KIND_PATH : TILE_ELEMENT_KIND_SURFACE;
     for (TileElement* e = map_get_first_element_at(p.m_NextX, p.m_NextY); e; e = map_next_element(e))
