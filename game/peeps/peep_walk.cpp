@@ -60,7 +60,8 @@ bool carries_food_or_drink(const Peep& p) {
     return (p.m_ItemsLow & PEEP_ITEMS_FOOD_OR_DRINK_LOW) || (p.m_ItemsHigh & PEEP_ITEMS_FOOD_OR_DRINK_HIGH);
 }
 
-void move_to(Peep& p, int x, int y) {
+// Inline: the plain step of every walker ends here.
+[[gnu::always_inline]] inline void move_to(Peep& p, int x, int y) {
     redraw(p);
     sprite_move(peep_sprite(p), x, y, peep_get_height_at(p, x, y));
     redraw(p);
