@@ -5,7 +5,9 @@
 // distinct placements recorded in drawing order and replayed through draw_sprite into the
 // same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
 // is their time over its. The strips case paints strip by strip, the reference the bands
-// are held to. frame_hash hashes the frame's pixels (exact in --benchmark_format=json): a
+// are held to. PW_PAINT_BENCH_ROTATION=1-3 turns the view. frame_hash hashes the first frame's
+// pixels (exact in --benchmark_format=json), and a frame painted after the loop must hash the
+// same (the far-view cache draws the zoomed-out frames of the loop): a
 // change to the painter that keeps every pixel keeps it, and the strips case matches the
 // bands'. The rides' case paints a flat map of the track families' circuits
 // (track_elements counts them) the same way: their track, supports, stations and entrances.
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -57,6 +60,12 @@ std::vector<uint8_t> s_SpriteData;
 // The generated objects and art of the build's resource folder, and the park.
 bool set_up(TempDir& resources, TempDir& extended) {
     return dense_park_set_up(resources.Path(), extended.Path(), s_SpriteData);
+}
+
+// PW_PAINT_BENCH_ROTATION (0 to 3) turns the view; 0 by default.
+uint32_t bench_rotation() {
+    const char* v = std::getenv("PW_PAINT_BENCH_ROTATION");
+    return v ? uint32_t(std::atoi(v)) & 3 : 0;
 }
 
 double elapsed_ns(std::chrono::steady_clock::time_point since) {
@@ -144,7 +153,8 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, 
     IndexedBitmap bitmap(WIDTH, HEIGHT);
     const int mid = map_get_size() * 16;
     int32_t sx = 0, sy = 0;
-    paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, 0);
+    const uint32_t rotation = bench_rotation();
+    paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, uint8_t(rotation));
     const DrawingTarget target{
         bitmap.GetPixels(),      int16_t(sx - (WIDTH << zoom) / 2), int16_t(sy - (HEIGHT << zoom) / 2),
         uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
@@ -167,7 +177,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, 
     const PaintDrawObserver observer{DrawList::Record, &list};
     paint_session_set_draw_observer(&observer);
     view_mark_dirty(VIEW);
-    game_view_render(target, VIEW, 0, 0);
+    game_view_render(target, VIEW, rotation, 0);
     paint_session_set_draw_observer(nullptr);
     list.Prepare();
     // The frame's pixels as a hash: a change to the painter that keeps every pixel keeps it.
@@ -182,7 +192,7 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, 
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         view_mark_dirty(VIEW);
-        game_view_render(target, VIEW, 0, 0);
+        game_view_render(target, VIEW, rotation, 0);
         benchmark::ClobberMemory();
         paint_ns += elapsed_ns(t0);
         t0 = std::chrono::steady_clock::now();
@@ -196,12 +206,17 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, 
         if (zoom > 0) {
             t0 = std::chrono::steady_clock::now();
             view_mark_dirty(VIEW);
-            game_view_render(target0, VIEW, 0, 0);
+            game_view_render(target0, VIEW, rotation, 0);
             benchmark::ClobberMemory();
             zoom0_ns += elapsed_ns(t0);
         }
     }
     const FarViewCacheCounts counts1 = view_render_cache_counts();
+    // The loop's frames (drawn from the far-view cache where it holds them) against the first.
+    view_mark_dirty(VIEW);
+    game_view_render(target, VIEW, rotation, 0);
+    if (pixels_hash(bitmap) != frame_hash)
+        state.SkipWithError("a frame of the loop differs from the first");
     strips_only.reset();
     const double n = double(state.iterations());
     // Bands of a frame drawn from the far-view cache and painted (zoom 0 keeps none).

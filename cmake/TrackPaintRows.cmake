@@ -1,15 +1,15 @@
 # Run at build time (cmake -P): lists the ride types that the track painter files name
-# with TRACK_PAINT_RIDE_TYPE(<type>, ...), one TRACK_PAINT_ROW(<type>) line each, for
-# game/paint/tracks/ride_type_paint_table.cpp.
+# with TRACK_PAINT_RIDE_TYPE(<type>, ...) or TRACK_PAINT_RIDE_TYPE_ROWS(<type>, ...), one
+# TRACK_PAINT_ROW(<type>) line each, for game/paint/tracks/ride_type_paint_table.cpp.
 #   PW_SOURCES  the files, |-separated
 #   PW_OUTPUT   the list to write (only when it changes)
 cmake_minimum_required(VERSION 3.20)
 set(types "")
 string(REPLACE "|" ";" sources "${PW_SOURCES}")
 foreach(source IN LISTS sources)
-  file(STRINGS "${source}" lines REGEX "^[ \t]*TRACK_PAINT_RIDE_TYPE[ \t]*\\([ \t]*[0-9]+[ \t]*,")
+  file(STRINGS "${source}" lines REGEX "^[ \t]*TRACK_PAINT_RIDE_TYPE(_ROWS)?[ \t]*\\([ \t]*[0-9]+[ \t]*,")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*TRACK_PAINT_RIDE_TYPE[ \t]*\\([ \t]*([0-9]+).*$" "\\1" type "${line}")
+    string(REGEX REPLACE "^[ \t]*TRACK_PAINT_RIDE_TYPE(_ROWS)?[ \t]*\\([ \t]*([0-9]+).*$" "\\2" type "${line}")
     if(type IN_LIST types)
       message(FATAL_ERROR "Ride type ${type} is painted by two files (again in ${source})")
     endif()

@@ -51,6 +51,7 @@ bool s_FarViewCacheOn = true;
 bool s_Recording = false;
 bool s_Unsteady = false;
 std::vector<uint32_t> s_RecordedSpriteTiles;
+std::vector<uint16_t> s_RecordedTiles;  // row * 256 + column of each tile its walk visits
 
 // The construction arrow's images, one per direction seen from the view.
 constexpr uint32_t ARROW_IMAGE = 0x20900C47;
@@ -626,10 +627,11 @@ struct CachedBand {
     BandEntry m_Entry{};
     std::vector<PaintObservedDraw> m_Draws;
     std::vector<uint32_t> m_SpriteTiles;  // x << 16 | y of the tiles whose sprites its walk asks for
+    std::vector<uint16_t> m_Tiles;        // the tiles it painted, row * 256 + column
     BandExit m_Exit;
 };
 
-// Bands kept across renders: a few views' worth, the least recently used dropped first.
+// Bands kept across renders: a few views' worth.
 constexpr size_t FAR_VIEW_CACHE_BANDS = 512;
 std::unordered_map<BandKey, CachedBand, BandKeyHash> s_FarView;
 uint64_t s_World = 0;
@@ -663,17 +665,13 @@ uint64_t mix_bytes(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
-// Everything the steady painters read besides the band's key.
+// Everything the steady painters read besides the band's key and the map's elements (which
+// are compared tile by tile, see map_changes).
 uint64_t world_fingerprint() {
     const TileGrid& g = g_TileGrid;
     const int size = std::clamp(map_get_size(), 0, MAP_TILE_COLUMNS);
     uint64_t h = mix(0x2545F4914F6CDD1Dull, uint64_t(reinterpret_cast<uintptr_t>(g.m_Store)));
-    h = mix(h, g.m_End);
     h = mix(h, uint64_t(size));
-    if (g.m_Store)
-        h = mix_bytes(h, g.m_Store, size_t(g.m_End) * sizeof(TileElement));
-    for (int y = 0; y < size; ++y)
-        h = mix_bytes(h, g.m_Tiles + size_t(y) * MAP_TILE_COLUMNS, size_t(size) * sizeof(uint32_t));
     h = mix(h, plugin_generation());
     h = mix(h, plugin_image_counter());
     h = mix(h, sprite_data_generation());
@@ -704,6 +702,135 @@ bool far_view_cache_applies(const DrawingTarget& target, uint16_t paint_flags) {
            (marked_elements_count() == 0 || marked_elements_flags() == 0) && !track_design_scenery_select_is_active();
 }
 
+// ---- The map as the kept bands saw it ----
+// A copy of the element store and of the tile index of the map's rows; the run starts of the
+// copy's tiles in slot order, so a changed slot finds the tile whose run holds it.
+std::vector<TileElement> s_StoreCopy;
+std::vector<uint32_t> s_TileCopy;
+int s_CopySize = 0;
+std::vector<std::pair<uint32_t, uint16_t>> s_CopyStarts;
+std::vector<std::pair<uint32_t, uint16_t>> s_NewStarts;
+// Tiles changed since the copy, with their neighbours (the land painter reads its
+// neighbours' land), over the box s_Changed* bounds.
+uint8_t s_ChangedTiles[MAP_TILE_COUNT];
+int s_ChangedColumns[2];
+int s_ChangedRows[2];
+
+void run_starts(const uint32_t* tiles, int size, size_t stride, uint32_t end,
+                std::vector<std::pair<uint32_t, uint16_t>>* out) {
+    out->clear();
+    for (int row = 0; row < size; ++row)
+        for (int col = 0; col < size; ++col) {
+            const uint32_t first = tiles[size_t(row) * stride + size_t(col)];
+            if (first < end)
+                out->push_back({first, uint16_t(row * MAP_TILE_COLUMNS + col)});
+        }
+    std::sort(out->begin(), out->end());
+}
+
+// The copy of the map as it is now; the run starts are worked out again only when asked
+// (the tile index changed).
+void take_map_copy(bool starts) {
+    const TileGrid& g = g_TileGrid;
+    s_CopySize = std::clamp(map_get_size(), 0, MAP_TILE_COLUMNS);
+    if (g.m_Store)
+        s_StoreCopy.assign(g.m_Store, g.m_Store + g.m_End);
+    else
+        s_StoreCopy.clear();
+    s_TileCopy.resize(size_t(s_CopySize) * size_t(s_CopySize));
+    for (int row = 0; row < s_CopySize; ++row)
+        std::memcpy(s_TileCopy.data() + size_t(row) * size_t(s_CopySize), g.m_Tiles + size_t(row) * MAP_TILE_COLUMNS,
+                    size_t(s_CopySize) * sizeof(uint32_t));
+    if (starts)
+        run_starts(s_TileCopy.data(), s_CopySize, size_t(s_CopySize), uint32_t(s_StoreCopy.size()), &s_CopyStarts);
+}
+
+void mark_changed(uint16_t tile) {
+    const int col = tile % MAP_TILE_COLUMNS;
+    const int row = tile / MAP_TILE_COLUMNS;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, MAP_TILE_COLUMNS - 1); ++r)
+        for (int c = std::max(col - 1, 0); c <= std::min(col + 1, MAP_TILE_COLUMNS - 1); ++c)
+            s_ChangedTiles[r * MAP_TILE_COLUMNS + c] = 1;
+    s_ChangedColumns[0] = std::min(s_ChangedColumns[0], col - 1);
+    s_ChangedColumns[1] = std::max(s_ChangedColumns[1], col + 1);
+    s_ChangedRows[0] = std::min(s_ChangedRows[0], row - 1);
+    s_ChangedRows[1] = std::max(s_ChangedRows[1], row + 1);
+}
+
+// The tile of the last run starting at or before `slot` (an unused slot gives its
+// neighbour, which is only marked the more).
+void mark_slot(const std::vector<std::pair<uint32_t, uint16_t>>& starts, uint32_t slot) {
+    auto it = std::upper_bound(starts.begin(), starts.end(), std::pair<uint32_t, uint16_t>{slot, 0xFFFF});
+    if (it != starts.begin())
+        mark_changed(std::prev(it)->second);
+}
+
+// Marks the tiles whose elements or place in the store differ from the copy; false when
+// nothing differs. *index_moved: whether the tile index differs (s_NewStarts then holds its
+// run starts).
+bool map_changes(bool* moved) {
+    const TileGrid& g = g_TileGrid;
+    const int size = s_CopySize;
+    const uint32_t old_end = uint32_t(s_StoreCopy.size());
+    const uint32_t end = g.m_Store ? g.m_End : 0;
+    bool index_moved = false;
+    for (int row = 0; row < size && !index_moved; ++row)
+        index_moved = std::memcmp(s_TileCopy.data() + size_t(row) * size_t(size),
+                                  g.m_Tiles + size_t(row) * MAP_TILE_COLUMNS, size_t(size) * sizeof(uint32_t)) != 0;
+    const uint32_t common = std::min(old_end, end);
+    const bool store_moved = old_end != end || (common > 0 && std::memcmp(s_StoreCopy.data(), g.m_Store,
+                                                                          size_t(common) * sizeof(TileElement)) != 0);
+    *moved = index_moved;
+    if (!index_moved && !store_moved)
+        return false;
+    s_ChangedColumns[0] = s_ChangedRows[0] = MAP_TILE_COLUMNS;
+    s_ChangedColumns[1] = s_ChangedRows[1] = -1;
+    if (index_moved) {
+        for (int row = 0; row < size; ++row)
+            for (int col = 0; col < size; ++col)
+                if (s_TileCopy[size_t(row) * size_t(size) + size_t(col)] != g.m_Tiles[row * MAP_TILE_COLUMNS + col])
+                    mark_changed(uint16_t(row * MAP_TILE_COLUMNS + col));
+        run_starts(g.m_Tiles, size, MAP_TILE_COLUMNS, end, &s_NewStarts);
+    }
+    // A slot that differs belongs to a tile before and after; both are marked.
+    auto slot_differs = [&](uint32_t slot) {
+        mark_slot(s_CopyStarts, slot);
+        if (index_moved)
+            mark_slot(s_NewStarts, slot);
+    };
+    constexpr uint32_t BLOCK = 64;
+    for (uint32_t b = 0; b < common; b += BLOCK) {
+        const uint32_t n = std::min(BLOCK, common - b);
+        if (std::memcmp(s_StoreCopy.data() + b, g.m_Store + b, size_t(n) * sizeof(TileElement)) == 0)
+            continue;
+        for (uint32_t i = b; i < b + n; ++i)
+            if (std::memcmp(s_StoreCopy[i].m_Bytes, g.m_Store[i].m_Bytes, sizeof(TileElement)) != 0)
+                slot_differs(i);
+    }
+    for (uint32_t i = common; i < std::max(old_end, end); ++i)
+        slot_differs(i);
+    return true;
+}
+
+// Drops the kept bands that painted a changed tile, then clears the marks.
+void forget_changed_bands() {
+    for (auto it = s_FarView.begin(); it != s_FarView.end();) {
+        bool changed = false;
+        for (const uint16_t tile : it->second.m_Tiles)
+            if (s_ChangedTiles[tile]) {
+                changed = true;
+                break;
+            }
+        it = changed ? s_FarView.erase(it) : std::next(it);
+    }
+    for (int row = std::max(s_ChangedRows[0], 0); row <= std::min(s_ChangedRows[1], MAP_TILE_COLUMNS - 1); ++row) {
+        const int c0 = std::max(s_ChangedColumns[0], 0);
+        const int c1 = std::min(s_ChangedColumns[1], MAP_TILE_COLUMNS - 1);
+        if (c1 >= c0)
+            std::memset(s_ChangedTiles + row * MAP_TILE_COLUMNS + c0, 0, size_t(c1 - c0 + 1));
+    }
+}
+
 void far_view_begin(const DrawingTarget& target, uint16_t paint_flags) {
     s_CacheInUse = far_view_cache_applies(target, paint_flags);
     if (!s_CacheInUse)
@@ -711,6 +838,16 @@ void far_view_begin(const DrawingTarget& target, uint16_t paint_flags) {
     ++s_RenderCount;
     s_PreviousWorld = s_World;
     s_World = world_fingerprint();
+    bool moved = false;
+    if (s_World != s_PreviousWorld) {
+        s_FarView.clear();
+        take_map_copy(true);
+    } else if (map_changes(&moved)) {
+        forget_changed_bands();
+        if (moved)
+            s_CopyStarts.swap(s_NewStarts);
+        take_map_copy(false);
+    }
 }
 
 void far_view_end() {
@@ -720,13 +857,13 @@ void far_view_end() {
     // Bands of an older world never match again.
     for (auto it = s_FarView.begin(); it != s_FarView.end();)
         it = it->second.m_World != s_World ? s_FarView.erase(it) : std::next(it);
-    while (s_FarView.size() > FAR_VIEW_CACHE_BANDS) {
-        auto oldest = s_FarView.begin();
-        for (auto it = s_FarView.begin(); it != s_FarView.end(); ++it)
-            if (it->second.m_Used < oldest->second.m_Used)
-                oldest = it;
-        s_FarView.erase(oldest);
-    }
+    // Over the limit: the bands of earlier renders go, then (a render larger than the limit,
+    // such as a whole-park picture) all.
+    if (s_FarView.size() > FAR_VIEW_CACHE_BANDS)
+        for (auto it = s_FarView.begin(); it != s_FarView.end();)
+            it = it->second.m_Used != s_RenderCount ? s_FarView.erase(it) : std::next(it);
+    if (s_FarView.size() > FAR_VIEW_CACHE_BANDS)
+        s_FarView.clear();
 }
 
 BandKey band_key(const DrawingTarget& band) {
@@ -797,6 +934,7 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         s_Recording = true;
         s_Unsteady = false;
         s_RecordedSpriteTiles.clear();
+        s_RecordedTiles.clear();
     }
     walk.Paint();
     s_Recording = false;
@@ -818,7 +956,12 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         c.m_Used = s_RenderCount;
         c.m_Entry = entry;
         paint_list_draws(&c.m_Draws);
+        // Each tile's sprites are asked for by up to three of its neighbours' steps.
+        std::sort(s_RecordedSpriteTiles.begin(), s_RecordedSpriteTiles.end());
+        s_RecordedSpriteTiles.erase(std::unique(s_RecordedSpriteTiles.begin(), s_RecordedSpriteTiles.end()),
+                                    s_RecordedSpriteTiles.end());
         c.m_SpriteTiles = s_RecordedSpriteTiles;
+        c.m_Tiles = s_RecordedTiles;
         paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
         save_exit(&c.m_Exit);
         ++s_CacheCounts.m_Kept;
@@ -944,6 +1087,8 @@ void map_paint_visible_tiles() {
 void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
     if (!tile_in_range(x, y))
         return;
+    if (s_Recording)
+        s_RecordedTiles.push_back(uint16_t(map_tile_index(x, y)));
     PaintSession& s = session();
     const DrawingTarget* t = s.m_Target;
     if (!t)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
@@ -168,7 +169,22 @@ bool ScenarioAttractions::Levellable(int x, int y, int reach) const {
     return true;
 }
 
-bool ScenarioAttractions::Level(int length, int reach) {
+int32_t ScenarioAttractions::LevelCost(int x, int y) const {
+    if (FreeFlat(x, y))
+        return 0;
+    const TileElement* s = map_get_surface_element_at(at(x), at(y));
+    const int base = tile_element_get_base(s);
+    const bool above = base > m_O.m_Ground || (base == m_O.m_Ground && surface_element_get_slope(s) != 0);
+    const int32_t step = game_command_issue(above ? GAME_COMMAND_LOWER_LAND_AREA : GAME_COMMAND_RAISE_LAND_AREA, at(x),
+                                            at(y), m_O.m_Flags | GAME_COMMAND_FLAG_NO_CASH_CHECK, at(x), at(y),
+                                            MAP_SELECTION_WHOLE_TILES, 0, nullptr, nullptr);
+    if (step == GAME_COMMAND_FAILURE)
+        return 0;
+    // A step of land at a time (the first step takes a slope off too).
+    return step * std::max(1, std::abs(base - m_O.m_Ground) / 2);
+}
+
+bool ScenarioAttractions::Level(int length, int reach, int32_t budget) {
     const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
     // The longest run of land that can be levelled straight on from a path, at least four
     // tiles; more of its sides levellable the better.
@@ -179,11 +195,27 @@ bool ScenarioAttractions::Level(int length, int reach) {
             if (m_O.m_GateX >= 0 && to_gate(px + step_x(d), py + step_y(d)) < to_gate(px, py))
                 continue;
             int run = 0, sides = 0, work = 0;
+            int32_t cost = 0;
             std::vector<std::pair<int, int>> strip;
             while (run < length) {
                 const int x = px + step_x(d) * (run + 1), y = py + step_y(d) * (run + 1);
                 if (!Levellable(x, y, reach) || Squares(x, y, strip))
                     break;
+                // What the strip and its sides cost to level so far, where the money is counted:
+                // the strip ends where the money would run out.
+                int32_t more = 0;
+                if (budget >= 0) {
+                    more = LevelCost(x, y);
+                    for (int side = 1; side <= LEVEL_SIDE; ++side)
+                        for (int turn : {1, 3}) {
+                            const int sx = x + step_x(d + turn) * side, sy = y + step_y(d + turn) * side;
+                            if (Levellable(sx, sy, reach))
+                                more += LevelCost(sx, sy);
+                        }
+                    if (cost + more > budget)
+                        break;
+                }
+                cost += more;
                 strip.push_back({x, y});
                 ++run;
                 work += !FreeFlat(x, y);
@@ -204,7 +236,7 @@ bool ScenarioAttractions::Level(int length, int reach) {
         return false;
     }
     for (int k = 1; k <= best_run; ++k)
-        for (int side = -LEVEL_SIDE; side <= LEVEL_SIDE; ++side) {
+        for (int side : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
             const int x = best_x + step_x(best_d) * k + step_x(best_d + 1) * side;
             const int y = best_y + step_y(best_d) * k + step_y(best_d + 1) * side;
             if (!Levellable(x, y, reach))
@@ -626,6 +658,69 @@ bool ScenarioAttractions::PlaceEnds(uint8_t ride, const std::vector<End>& ends) 
             return false;
     ReadPaths();
     return true;
+}
+
+bool ScenarioAttractions::Reach(int limit) {
+    // Open flat land round a tile (five by five): room for a ride and its ends beside a path.
+    constexpr int ROOM = 16;
+    const auto room = [&](int x, int y) {
+        int free = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                free += FreeFlat(x + dx, y + dy);
+        return free;
+    };
+    const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
+    // Breadth first from every path tile at once: each tile reached keeps the tile it came
+    // from and the path tile its way leaves from.
+    struct Step {
+        std::pair<int, int> m_From, m_Origin;
+    };
+    std::map<std::pair<int, int>, Step> back;
+    std::vector<std::pair<int, int>> frontier;
+    for (const auto& p : m_Paths) {
+        back[p] = {p, p};
+        frontier.push_back(p);
+    }
+    const auto chain_of = [&](std::pair<int, int> t) {
+        std::vector<std::pair<int, int>> chain;
+        while (!IsPath(t.first, t.second)) {
+            chain.push_back(t);
+            t = back[t].m_From;
+        }
+        return chain;
+    };
+    for (int depth = 0; depth < limit && !frontier.empty(); ++depth) {
+        std::vector<std::pair<int, int>> next;
+        for (const auto& t : frontier) {
+            const std::pair<int, int> origin = back[t].m_Origin;
+            const std::vector<std::pair<int, int>> chain = chain_of(t);
+            for (int k = 0; k < 4; ++k) {
+                const std::pair<int, int> n{t.first + step_x(k), t.second + step_y(k)};
+                if (back.count(n) || !FreeFlat(n.first, n.second) || Squares(n.first, n.second, chain))
+                    continue;
+                if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
+                    continue;
+                back[n] = {t, origin};
+                if (room(n.first, n.second) >= ROOM) {
+                    std::vector<std::pair<int, int>> way = chain_of(n);
+                    std::reverse(way.begin(), way.end());
+                    for (const auto& [x, y] : way)
+                        if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), m_O.m_Ground,
+                                   m_O.m_FootpathSlot, 0, 0))
+                            return false;
+                    if (!Relay(origin.first, origin.second))
+                        return false;
+                    ReadPaths();
+                    return true;
+                }
+                next.push_back(n);
+            }
+        }
+        frontier.swap(next);
+    }
+    m_Why = "no open land within reach of the paths";
+    return false;
 }
 
 bool ScenarioAttractions::Branch(int length) {

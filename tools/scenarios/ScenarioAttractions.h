@@ -51,13 +51,20 @@ public:
     // guests on their way home into it, and they stay lost there); false when there is
     // nowhere to go.
     bool Branch(int length);
+    // Lays a winding path of up to `limit` tiles from the paths over open flat land into a
+    // stretch with room for rides, where the paths are hemmed in (rides and their ends all
+    // round, a straight branch finding no way out); every tile of it no nearer the gate than
+    // where it leaves the paths. False when no such stretch is in reach.
+    bool Reach(int limit);
     // Levels land for a branch where the paths have no flat land left beside them, as a
     // player does: from the path tile farthest out with owned, dry land ahead that nothing
     // stands on (trees aside, which are cleared), a strip of up to `length` tiles straight
     // on and four either side of it is cleared and brought to the ground height (land within
     // `reach` height units of it), tile by tile; never towards the gate. False when there is
-    // nowhere to level or a command is refused (the money ran out).
-    bool Level(int length, int reach = 4);
+    // nowhere to level or a command is refused (the money ran out). With a `budget` (not
+    // negative) the strip is no longer than what levelling it and its sides is reckoned to
+    // cost within it.
+    bool Level(int length, int reach = 4, int32_t budget = -1);
     // Opens the ride (its status to open); false when the ride's checks refuse it.
     bool Open(uint8_t ride);
 
@@ -85,6 +92,9 @@ private:
     bool FreeFlat(int x, int y) const;  // owned, flat at the ground, dry, nothing on it
     // Owned, dry, nothing on it, within `reach` height units of the ground.
     bool Levellable(int x, int y, int reach) const;
+    // What bringing a tile to the ground is reckoned to cost: its first step's price (the
+    // test pass) for every step of land between.
+    int32_t LevelCost(int x, int y) const;
     bool IsPath(int x, int y) const;
     // Whether a path on (x, y) would close a square of four path tiles (with `also`, tiles
     // about to be laid): in a square every step is a junction, a guest's search for the way

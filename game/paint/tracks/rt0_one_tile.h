@@ -6,6 +6,7 @@
 
 #include "game/paint/paint_supports.h"
 #include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace rt0_paint {
 
@@ -36,21 +37,8 @@ constexpr TrackPaintOpList<8> steep_turn(int k) {
 
 // Its floor plate keeps its own colours, ghost or not.
 constexpr uint32_t UPRIGHTS_FLOOR = 0x20000000 | 0x57C7;
-struct UprightPlaces {
-    uint32_t m_Pair;  // uprights 1 and 2
-    TrackPaintXY m_First, m_Second;
-    uint32_t m_Third;  // + 4 while the countdown runs
-    TrackPaintXY m_ThirdAt;
-};
-constexpr UprightPlaces UPRIGHTS[4] = {
-    {0x6446, {26, 0}, {26, 31}, 0x6440, {6, 0}},
-    {0x6447, {0, 6}, {31, 6}, 0x6441, {0, 26}},
-    {0x6448, {6, 0}, {6, 31}, 0x643E, {26, 31}},
-    {0x6449, {0, 26}, {31, 26}, 0x643F, {31, 6}},
-};
 constexpr TrackPaintOpList<12> uprights(int d) {
     const int a = d & 1;
-    const UprightPlaces& u = UPRIGHTS[d];
     TrackPaintOpList<12> l;
     l.Add(track_op_tunnel(a, 6));
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, UPRIGHTS_FLOOR, 0, {0, 0}, {32, 32, 2}));
@@ -59,9 +47,7 @@ constexpr TrackPaintOpList<12> uprights(int d) {
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(TRACK_COLOUR_T, 0x4959 + uint32_t(a), 0, {0, 0}, track_axis_lengths(a, 32, 20, 1),
                        track_axis_box(a, 0, 6, 3)));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Pair, 3, u.m_First, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Pair, 3, u.m_Second, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, u.m_Third, 3, u.m_ThirdAt, {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }

@@ -58,15 +58,8 @@ constexpr List level_99(int d) { return level({0x495B, {}}, d); }
 constexpr List level_216(int d) { return level({0x495D, track_block_closed(2)}, d); }
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
-// Types 99 and 216: one painter along x, one along y.
-constexpr auto LEVEL_99_AXES = track_list_painters<level_99, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<level_216, 2>();
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
-constexpr auto LEVEL_99 = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_216 = by_axis<LEVEL_216_AXES>();
+constexpr auto LEVEL_99 = track_axis_painters<level_99>();
+constexpr auto LEVEL_216 = track_axis_painters<level_216>();
 
 // ---- Stations (track types 1, 2, 3) ----------------------------------------------------------------
 
@@ -83,16 +76,12 @@ constexpr List station_base(uint32_t image, TrackPaintVariant variant, int a) {
     l.Add(track_op_tunnel(a, LEVEL_TUNNEL));
     return l;
 }
-constexpr List STATION_1_BASE[2] = {station_base(0x495D, track_block_closed(2), 0),
-                                    station_base(0x495D, track_block_closed(2), 1)};
-constexpr List STATION_BASE[2] = {station_base(0x4961, {}, 0), station_base(0x4961, {}, 1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
-
-using Station1 = TrackPlatformStation<STATION_1_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
-constexpr auto STATION_1 = Station1::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+// Track type 1 (the front) shows the block signal.
+constexpr List STATION_BASE[2][2] = {
+    {station_base(0x4961, {}, 0), station_base(0x4961, {}, 1)},
+    {station_base(0x495D, track_block_closed(2), 0), station_base(0x495D, track_block_closed(2), 1)},
+};
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE, 9>::painters();
 
 // ---- Straight slopes, banks and their single-tile transitions (track types 4 to 33) -------------------
 
@@ -232,23 +221,17 @@ constexpr auto TO_DIAGONAL_138_PAINTERS = track_tile_painters<TO_DIAGONAL_138>()
 
 // ---- The tables ------------------------------------------------------------------------------------
 
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_143>, 16>(), track_list_painters<diagonal<DIAGONAL_144>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_145>, 16>(), track_list_painters<diagonal<DIAGONAL_146>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_147>, 16>(), track_list_painters<diagonal<DIAGONAL_148>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_149>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_151>, 16>(), track_list_painters<diagonal<DIAGONAL_152>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal<DIAGONAL_141>, diagonal<DIAGONAL_142>, diagonal<DIAGONAL_143>,
+                         diagonal<DIAGONAL_144>, diagonal<DIAGONAL_145>, diagonal<DIAGONAL_146>, diagonal<DIAGONAL_147>,
+                         diagonal<DIAGONAL_148>, diagonal<DIAGONAL_149>, diagonal<DIAGONAL_150>, diagonal<DIAGONAL_151>,
+                         diagonal<DIAGONAL_152>, diagonal<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
-constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal<DIAGONAL_158>, 16>(), track_list_painters<diagonal<DIAGONAL_159>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_160>, 16>(), track_list_painters<diagonal<DIAGONAL_161>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_162>, 16>(), track_list_painters<diagonal<DIAGONAL_163>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_164>, 16>(), track_list_painters<diagonal<DIAGONAL_165>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_166>, 16>(), track_list_painters<diagonal<DIAGONAL_167>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_168>, 16>(), track_list_painters<diagonal<DIAGONAL_169>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_170>, 16>(), track_list_painters<diagonal<DIAGONAL_171>, 16>());
+constexpr auto BANKED_DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal<DIAGONAL_158>, diagonal<DIAGONAL_159>, diagonal<DIAGONAL_160>,
+                         diagonal<DIAGONAL_161>, diagonal<DIAGONAL_162>, diagonal<DIAGONAL_163>, diagonal<DIAGONAL_164>,
+                         diagonal<DIAGONAL_165>, diagonal<DIAGONAL_166>, diagonal<DIAGONAL_167>, diagonal<DIAGONAL_168>,
+                         diagonal<DIAGONAL_169>, diagonal<DIAGONAL_170>, diagonal<DIAGONAL_171>>();
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 constexpr auto SLOPE_SET_PAINTERS =
     track_painters_join(slope_of<4>(), slope_of<5>(), slope_of<6>(), slope_of<7>(), slope_of<8>(), slope_of<9>());
@@ -256,19 +239,15 @@ constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_P
 constexpr auto BANK_SET_PAINTERS = track_painters_join(slope_of<18>(), slope_of<19>(), slope_of<24>(), slope_of<25>(),
                                                        slope_of<26>(), slope_of<27>(), slope_of<32>());
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_QUARTER_47_PAINTERS),
@@ -308,8 +287,8 @@ constexpr TrackPaintRow RT0_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, ONE_TILE_244),
 };
 // With their reverses the tables end at 248: the types past it paint nothing on these ride types.
-constexpr auto RT0_TABLE_ROWS =
-    track_rows_with_reverses<RT0_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
+constexpr auto RT0_TABLE_ROWS = track_rows_with_reverses<RT0_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS,
+                                                         SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 // The track types of ride type 0 alone.
 constexpr bool rt0_only(int type) { return type == 209 || type == 210; }
@@ -327,8 +306,8 @@ constexpr auto RT87_ROWS = [] {
             out[n++] = row;
     return out;
 }();
-constexpr auto RT87_TABLE_ROWS =
-    track_rows_with_reverses<RT87_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
+constexpr auto RT87_TABLE_ROWS = track_rows_with_reverses<RT87_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS,
+                                                          SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -27,20 +27,10 @@ constexpr TrackPaintTunnel level_tunnel(int side) { return {int8_t(side), 6, 0};
 
 constexpr TrackPieceTile tile(TrackTileSprite sprite, TrackTileSupport support, uint16_t segments,
                               TrackPaintTunnel tunnel = NO_TUNNEL, int general = 32) {
-    TrackPieceTile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Support = support;
-    t.m_Segments = segments;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile(sprite, segments, support, tunnel, general);
 }
 // A tile of the element that draws no track: it only raises the general support.
-constexpr TrackPieceTile only(int general) {
-    TrackPieceTile t;
-    t.m_General = int16_t(general);
-    return t;
-}
+constexpr TrackPieceTile only(int general) { return track_tile_only(general); }
 
 // ---- Seven-tile quarter turns (track types 16, 17, 22, 23, 34 to 37) --------------------------------
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_shared_art.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace rt1_paint {
@@ -59,17 +60,10 @@ constexpr TrackTileSupport NO_COLUMN = {};
 
 constexpr Tile tile(Sprite sprite, uint16_t segments, TrackTileSupport support, Tunnel tunnel, int general,
                     Sprite second = NO_SPRITE) {
-    Tile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Sprites[1] = second;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile_pair(sprite, second, segments, support, tunnel, general);
 }
 // A tile the piece passes over without drawing: it only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_COLUMN, NO_TUNNEL, general); }
+constexpr Tile only(int general) { return track_tile_only(general); }
 
 // A tile of one plain sprite at z above h (image 0: none) with its column at segment 4 of
 // extension `ext` (-1: none), its segments, general height and tunnel.
@@ -93,18 +87,6 @@ constexpr std::array<Tile, N> lifted(std::array<Tile, N> tiles, int k) {
 
 // ---- Track type 114: level track on a fixed-colour plate between two columns, three posts ---------
 
-// The third post shows 4 on while the countdown in element byte 5 runs.
-struct PlateDirection {
-    TrackPaintXY m_Posts[2];
-    TrackPaintXY m_Counter;
-    uint32_t m_CounterImage;
-};
-constexpr PlateDirection PLATE[4] = {
-    {{{26, 0}, {26, 31}}, {6, 0}, 25664},
-    {{{0, 6}, {31, 6}}, {0, 26}, 25665},
-    {{{6, 0}, {6, 31}}, {26, 31}, 25662},
-    {{{0, 26}, {31, 26}}, {31, 6}, 25663},
-};
 constexpr uint32_t PLATE_FLOOR = 0x20000000u | 22471u;  // keeps its colour in ghost drawing
 
 // The track over the plate, as laid along x: along y the next image, offset and lengths turned.
@@ -116,7 +98,6 @@ struct PlateTrack {
 
 constexpr TrackPaintOpList<10> plate(int d, PlateTrack track) {
     const int a = d & 1;
-    const PlateDirection& p = PLATE[d];
     TrackPaintOpList<10> l;
     l.Add(track_op_tunnel(a, 0));
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE_FLOOR, 0, {0, 0}, {32, 32, 2}));
@@ -126,9 +107,7 @@ constexpr TrackPaintOpList<10> plate(int d, PlateTrack track) {
     l.Add(track_op_box(T, track.m_Image + uint32_t(a), 0,
                        a ? TrackPaintXY{track.m_Offset.m_Y, track.m_Offset.m_X} : track.m_Offset,
                        track_axis_lengths(d, 32, 20, track.m_Height), track_axis_box(d, 0, 6, 3)));
-    for (const TrackPaintXY& post : p.m_Posts)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, post, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_CounterImage, 3, p.m_Counter, {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }

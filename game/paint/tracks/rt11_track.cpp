@@ -31,10 +31,8 @@ constexpr List flat(int d) { return level(0x7096, 0x7097, d); }
 constexpr List level_113(int d) { return level(0x7098, 0x7099, d); }
 
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
-constexpr auto LEVEL_113_AXES = track_list_painters<level_113, 2>();
-constexpr TrackPainter LEVEL_113[4] = {LEVEL_113_AXES[0], LEVEL_113_AXES[1], LEVEL_113_AXES[0], LEVEL_113_AXES[1]};
+constexpr auto FLAT = track_axis_painters<flat>();
+constexpr auto LEVEL_113 = track_axis_painters<level_113>();
 
 // ---- Slopes (track types 4, 6, 9) -----------------------------------------------------------------
 
@@ -60,9 +58,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
 
 // ---- Steep pieces with a tall side sprite (track types 7, 8, 5) --------------------------------------
 
@@ -108,9 +103,6 @@ constexpr List steep(const Steep& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List steep_7(int d) { return steep(STEEP_7, d); }
-constexpr List steep_8(int d) { return steep(STEEP_8, d); }
-constexpr List steep_5(int d) { return steep(STEEP_5, d); }
 
 // ---- One-tile turn (track type 50) ------------------------------------------------------------------
 
@@ -150,27 +142,24 @@ constexpr TrackPainter ANIMATED[4] = {paint_rt11_animated<0>, paint_rt11_animate
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<11, 1>();
-constexpr auto STATION_2 = track_station_painters<11, 2>();
-constexpr auto STATION_3 = track_station_painters<11, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<11>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<steep_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<steep_7, 4>(), track_list_painters<steep_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_painters_join(track_table_painters<slope, SLOPE_4>(), track_table_painters<steep, STEEP_5>(),
+                        track_table_painters<slope, SLOPE_6>(), track_table_painters<steep, STEEP_7>(),
+                        track_table_painters<steep, STEEP_8>(), track_table_painters<slope, SLOPE_9>());
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT11_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
     track_row(TRACK_TYPE_ANIMATED_113, LEVEL_113),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
-constexpr auto RT11_TABLE_ROWS = track_rows_with_reverses<RT11_ROWS, SLOPE_SET_ROWS>();
+constexpr auto RT11_TABLE_ROWS = track_rows_with_reverses<RT11_ROWS, STATION_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 

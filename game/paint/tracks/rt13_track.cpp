@@ -270,26 +270,13 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
 
 // ---- The table -------------------------------------------------------------------------------------
 
-// Level track: one painter for directions 0 and 2, another for 1 and 3.
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
-constexpr auto LEVEL_0_AXES = track_list_painters<single_ops<LEVEL_0>, 2>();
-constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<single_ops<LEVEL_216>, 2>();
-constexpr auto LEVEL_0_PAINTERS = by_axis<LEVEL_0_AXES>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+constexpr auto LEVEL_0_PAINTERS = track_axis_painters<single_ops<LEVEL_0>>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single_ops<LEVEL_99>>();
+constexpr auto LEVEL_216_PAINTERS = track_axis_painters<single_ops<LEVEL_216>>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE>::painters();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_7<14733, true>, 28>();
 constexpr auto TURN_23_PAINTERS = track_list_painters<turn_7<14773, false>, 28>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn_4<14813>, 16>();
@@ -302,26 +289,19 @@ constexpr auto RING_92_PAINTERS = track_list_painters<ring<7, RING_92>, 28>();
 constexpr auto RING_94_PAINTERS = track_list_painters<ring<7, RING_94>, 28>();
 
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
-                        track_list_painters<single_ops<SLOPE_9>, 4>());
+    track_lists_painters<4, single_ops<SLOPE_4>, single_ops<SLOPE_6>, single_ops<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr auto BANK_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
-                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
-                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
-                        track_list_painters<single_ops<BANK_32>, 4>());
+    track_lists_painters<4, single_ops<BANK_18>, single_ops<BANK_19>, single_ops<BANK_24>, single_ops<BANK_25>,
+                         single_ops<BANK_26>, single_ops<BANK_27>, single_ops<BANK_32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT13_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row_ring(TRACK_TYPE_HALF_HELIX_SMALL_UP_RIGHT, 8, RING_88_PAINTERS),
@@ -331,9 +311,7 @@ constexpr TrackPaintRow RT13_ROWS[] = {
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
-constexpr auto RT13_TABLE_ROWS = track_rows_with_reverses<RT13_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt13Table = TrackPaintExpansion<RT13_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(13, Rt13Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(13, RT13_ROWS, STATION_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS);

@@ -7,6 +7,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -87,12 +88,6 @@ constexpr List slope(int type, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(4, d); }
-constexpr List slope_5(int d) { return slope(5, d); }
-constexpr List slope_6(int d) { return slope(6, d); }
-constexpr List slope_7(int d) { return slope(7, d); }
-constexpr List slope_8(int d) { return slope(8, d); }
-constexpr List slope_9(int d) { return slope(9, d); }
 
 // ---- One-tile track with an edge along one side (track types 18, 19, 24-27 and 32) ----------------
 
@@ -140,13 +135,6 @@ constexpr List edge(const Edge& e, int d) {
     l.Add(track_op_general(e.m_General));
     return l;
 }
-constexpr List edge_18(int d) { return edge(EDGE_18, d); }
-constexpr List edge_19(int d) { return edge(EDGE_19, d); }
-constexpr List edge_32(int d) { return edge(EDGE_32, d); }
-constexpr List edge_24(int d) { return edge(EDGE_24, d); }
-constexpr List edge_25(int d) { return edge(EDGE_25, d); }
-constexpr List edge_26(int d) { return edge(EDGE_26, d); }
-constexpr List edge_27(int d) { return edge(EDGE_27, d); }
 
 // ---- Seven-tile level turns (track types 17 and 23; 16 and 22 through them) ------------------------
 
@@ -387,8 +375,6 @@ constexpr List shift_tile(int type, int i) {
     l.Add(track_op_general(32));
     return l;
 }
-constexpr List shift_38(int i) { return shift_tile(38, i); }
-constexpr List shift_39(int i) { return shift_tile(39, i); }
 
 // ---- Ride type 15's loops (track types 40 and 41; directions 2 and 3 run them backwards) ----------
 
@@ -458,8 +444,6 @@ constexpr List loop_tile(int type, int i) {
     l.Add(track_op_general(t.m_General));
     return l;
 }
-constexpr List loop_40(int i) { return loop_tile(40, i); }
-constexpr List loop_41(int i) { return loop_tile(41, i); }
 
 // A support tile stands its upright on a column in the track's colour; the child that joins
 // the two is drawn only where the column could stand, chained to the upright.
@@ -516,13 +500,6 @@ constexpr List tall_b(int k) { return tall(0x3C0F, k, TALL_B_TUNNELS); }
 
 // The indicator post lights while the element counts down after a train has passed.
 constexpr TrackPaintOpList<10> trigger_posts(int d) {
-    constexpr TrackPaintXY POSTS[4][3] = {
-        {{26, 0}, {26, 31}, {6, 0}},
-        {{0, 6}, {31, 6}, {0, 26}},
-        {{6, 0}, {6, 31}, {26, 31}},
-        {{0, 26}, {31, 26}, {31, 6}},
-    };
-    constexpr uint32_t INDICATOR[4] = {0x6440, 0x6441, 0x643E, 0x643F};
     const bool y = d & 1;
     TrackPaintOpList<10> l;
     l.Add(track_op_tunnel(y, 0));
@@ -531,9 +508,7 @@ constexpr TrackPaintOpList<10> trigger_posts(int d) {
     l.Add(track_op_metal(y ? 7 : 8, 0));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(T, 0x3ABF + uint32_t(y), 0, O, track_axis_lengths(d, 32, 20, 1), track_axis_box(d, 0, 6, 3)));
-    for (int i = 0; i < 2; ++i)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, 0x6446 + uint32_t(d), 3, POSTS[d][i], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, INDICATOR[d], 3, POSTS[d][2], {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }
@@ -997,8 +972,6 @@ constexpr List covered(const Covered& c, int i) {
     l.Add(track_op_general(s == 0 ? 32 : s == 1 ? 48 : c.m_Last[d]));
     return l;
 }
-constexpr List covered_52(int i) { return covered(COVERED_52, i); }
-constexpr List covered_53(int i) { return covered(COVERED_53, i); }
 
 // The climbing turns: low end, middle over the whole tile, high end 24 up on a raised column.
 struct Climb {
@@ -1077,8 +1050,6 @@ constexpr List loop_90_tile(int type, int i) {
     l.Add(track_op_general(t.m_General));
     return l;
 }
-constexpr List loop_90_40(int i) { return loop_90_tile(40, i); }
-constexpr List loop_90_41(int i) { return loop_90_tile(41, i); }
 
 // ---- Stations: track over a floor, two columns beside it, the common platform block at 5 -----------
 
@@ -1109,19 +1080,25 @@ constexpr auto FLAT_B = track_list_painters<flat_b, 4>();
 constexpr auto FLAT_EDGE = track_list_painters<flat_edge, 4>();
 constexpr auto FLAT_99 = track_list_painters<flat_99, 4>();
 constexpr auto FLAT_216 = track_list_painters<flat_216, 4>();
+constexpr List slope_4(int d) { return slope(4, d); }
 constexpr auto SLOPE_4 = track_list_painters<slope_4, 4>();
+constexpr List slope_5(int d) { return slope(5, d); }
 constexpr auto SLOPE_5 = track_list_painters<slope_5, 4>();
+constexpr List slope_6(int d) { return slope(6, d); }
 constexpr auto SLOPE_6 = track_list_painters<slope_6, 4>();
+constexpr List slope_7(int d) { return slope(7, d); }
 constexpr auto SLOPE_7 = track_list_painters<slope_7, 4>();
+constexpr List slope_8(int d) { return slope(8, d); }
 constexpr auto SLOPE_8 = track_list_painters<slope_8, 4>();
+constexpr List slope_9(int d) { return slope(9, d); }
 constexpr auto SLOPE_9 = track_list_painters<slope_9, 4>();
-constexpr auto EDGE_18_PAINTERS = track_list_painters<edge_18, 4>();
-constexpr auto EDGE_19_PAINTERS = track_list_painters<edge_19, 4>();
-constexpr auto EDGE_32_PAINTERS = track_list_painters<edge_32, 4>();
-constexpr auto EDGE_24_PAINTERS = track_list_painters<edge_24, 4>();
-constexpr auto EDGE_25_PAINTERS = track_list_painters<edge_25, 4>();
-constexpr auto EDGE_26_PAINTERS = track_list_painters<edge_26, 4>();
-constexpr auto EDGE_27_PAINTERS = track_list_painters<edge_27, 4>();
+constexpr auto EDGE_18_PAINTERS = track_table_painters<edge, EDGE_18>();
+constexpr auto EDGE_19_PAINTERS = track_table_painters<edge, EDGE_19>();
+constexpr auto EDGE_32_PAINTERS = track_table_painters<edge, EDGE_32>();
+constexpr auto EDGE_24_PAINTERS = track_table_painters<edge, EDGE_24>();
+constexpr auto EDGE_25_PAINTERS = track_table_painters<edge, EDGE_25>();
+constexpr auto EDGE_26_PAINTERS = track_table_painters<edge, EDGE_26>();
+constexpr auto EDGE_27_PAINTERS = track_table_painters<edge, EDGE_27>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto TURN_LARGE_EDGE_PAINTERS = track_list_painters<turn_large_edge, 28>();
 constexpr auto TURN_LARGE_UP_PAINTERS = track_list_painters<turn_large_up, 28>();
@@ -1130,9 +1107,13 @@ constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 constexpr auto TURN_SMALL_EDGE_PAINTERS = track_list_painters<turn_small_edge, 16>();
 constexpr auto TURN_SMALL_UP_PAINTERS = track_list_painters<turn_small_up, 16>();
 constexpr auto TURN_SMALL_DOWN_PAINTERS = track_list_painters<turn_small_down, 16>();
+constexpr List shift_38(int i) { return shift_tile(38, i); }
 constexpr auto SHIFT_38_PAINTERS = track_list_painters<shift_38, 8>();
+constexpr List shift_39(int i) { return shift_tile(39, i); }
 constexpr auto SHIFT_39_PAINTERS = track_list_painters<shift_39, 8>();
+constexpr List loop_40(int i) { return loop_tile(40, i); }
 constexpr auto LOOP_40_SPANS = track_list_painters<loop_40, 20>();
+constexpr List loop_41(int i) { return loop_tile(41, i); }
 constexpr auto LOOP_41_SPANS = track_list_painters<loop_41, 20>();
 constexpr auto LOOP_40_PAINTERS = loop_painters<40, LOOP_40_SPANS>();
 constexpr auto LOOP_41_PAINTERS = loop_painters<41, LOOP_41_SPANS>();
@@ -1170,15 +1151,17 @@ constexpr auto UPRIGHT_249_PAINTERS = track_list_painters<upright_249, 4>();
 constexpr auto UPRIGHT_250_PAINTERS = track_list_painters<upright_250, 4>();
 constexpr auto UPRIGHT_207_PAINTERS = track_list_painters<upright_207, 12>();
 constexpr auto UPRIGHT_208_PAINTERS = track_list_painters<upright_208, 16>();
-constexpr auto COVERED_52_PAINTERS = track_list_painters<covered_52, 12>();
-constexpr auto COVERED_53_PAINTERS = track_list_painters<covered_53, 12>();
+constexpr auto COVERED_52_PAINTERS = track_table_painters<covered, COVERED_52, 12>();
+constexpr auto COVERED_53_PAINTERS = track_table_painters<covered, COVERED_53, 12>();
 constexpr auto CLIMB_58_PAINTERS = track_list_painters<climb_58, 12>();
 constexpr auto CLIMB_59_PAINTERS = track_list_painters<climb_59, 12>();
 constexpr auto TURN_SMALL_UP_B = track_list_painters<turn_small_up_b, 16>();
 constexpr auto TURN_SMALL_DOWN_B = track_list_painters<turn_small_down_b, 16>();
 constexpr auto TURN_LARGE_UP_B = track_list_painters<turn_large_up_b, 28>();
 constexpr auto TURN_LARGE_DOWN_B = track_list_painters<turn_large_down_b, 28>();
+constexpr List loop_90_40(int i) { return loop_90_tile(40, i); }
 constexpr auto LOOP_90_40 = track_list_painters<loop_90_40, 20>();
+constexpr List loop_90_41(int i) { return loop_90_tile(41, i); }
 constexpr auto LOOP_90_41 = track_list_painters<loop_90_41, 20>();
 constexpr auto STATION_15_1 = track_station_piece_painters<station_15, 1>();
 constexpr auto STATION_15_2 = track_station_piece_painters<station_15, 2>();
@@ -1249,10 +1232,8 @@ constexpr TrackPaintRow RT15_ROWS[] = {
     track_row(TRACK_TYPE_STATION_BACK, STATION_15_2),
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_15_3),
     RT15_SHARED_SLOPES,
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
-                          track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
-                          track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_40_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_41_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_EDGE),
     track_row(TRACK_TYPE_BOOSTER, FLAT_B),
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_EDGE),
@@ -1266,8 +1247,8 @@ constexpr TrackPaintRow RT90_ROWS[] = {
     RT15_SHARED_SLOPES,
     track_row(TRACK_TYPE_BRAKES, FLAT_99),
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_216),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_90_40, TRACK_TYPE_LOOP_LEFT, 2, track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_90_41, TRACK_TYPE_LOOP_RIGHT, 2, track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_90_40),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_90_41),
     track_row(TRACK_TYPE_TWIST_UP_LEFT, COVERED_52_PAINTERS),
     track_row(TRACK_TYPE_TWIST_UP_RIGHT, COVERED_53_PAINTERS),
     track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_58_PAINTERS),

@@ -92,18 +92,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_5(int d) { return slope(SLOPE_5, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_7(int d) { return slope(SLOPE_7, d); }
-constexpr List slope_8(int d) { return slope(SLOPE_8, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
-constexpr List slope_69(int d) { return slope(SLOPE_69, d); }
-constexpr List slope_70(int d) { return slope(SLOPE_70, d); }
-constexpr List slope_71(int d) { return slope(SLOPE_71, d); }
-constexpr List slope_72(int d) { return slope(SLOPE_72, d); }
-constexpr List slope_73(int d) { return slope(SLOPE_73, d); }
-constexpr List slope_74(int d) { return slope(SLOPE_74, d); }
 
 // ---- Multi-tile pieces: the track, its slab 27 above, a column, the segments, a tunnel ------------
 
@@ -211,17 +199,14 @@ constexpr List turn_small_86(int i) { return tile(TURN_SMALL[i / 4][i % 4], 0x4D
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto FLAT_68_AXES = track_list_painters<flat_68, 2>();
-constexpr TrackPainter FLAT_68[4] = {FLAT_68_AXES[0], FLAT_68_AXES[1], FLAT_68_AXES[0], FLAT_68_AXES[1]};
-constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
-constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_69_PAINTERS = track_list_painters<slope_69, 4>();
-constexpr auto SLOPE_70_PAINTERS = track_list_painters<slope_70, 4>();
-constexpr auto SLOPE_71_PAINTERS = track_list_painters<slope_71, 4>();
-constexpr auto SLOPE_72_PAINTERS = track_list_painters<slope_72, 4>();
-constexpr auto SLOPE_73_PAINTERS = track_list_painters<slope_73, 4>();
-constexpr auto SLOPE_74_PAINTERS = track_list_painters<slope_74, 4>();
+constexpr auto FLAT_68 = track_axis_painters<flat_68>();
+constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
+constexpr auto SLOPE_69_PAINTERS = track_table_painters<slope, SLOPE_69>();
+constexpr auto SLOPE_70_PAINTERS = track_table_painters<slope, SLOPE_70>();
+constexpr auto SLOPE_71_PAINTERS = track_table_painters<slope, SLOPE_71>();
+constexpr auto SLOPE_72_PAINTERS = track_table_painters<slope, SLOPE_72>();
+constexpr auto SLOPE_73_PAINTERS = track_table_painters<slope, SLOPE_73>();
+constexpr auto SLOPE_74_PAINTERS = track_table_painters<slope, SLOPE_74>();
 constexpr auto TURN_LARGE_17 = track_list_painters<turn_large_17, 28>();
 constexpr auto TURN_LARGE_82 = track_list_painters<turn_large_82, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
@@ -231,19 +216,15 @@ constexpr auto S_CURVE_84 = track_list_painters<s_curve_84, 8>();
 constexpr auto TURN_SMALL_43 = track_list_painters<turn_small_43, 16>();
 constexpr auto TURN_SMALL_86 = track_list_painters<turn_small_86, 16>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_tables_painters<slope, 4, SLOPE_4, SLOPE_5, SLOPE_6, SLOPE_7, SLOPE_8, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_17),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_CURVE_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_CURVE_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_43),
     track_row(TRACK_TYPE_ALT_FLAT, FLAT_68),
     track_row(TRACK_TYPE_ALT_GENTLE_UP, SLOPE_69_PAINTERS),
@@ -253,15 +234,11 @@ constexpr TrackPaintRow RT16_ROWS[] = {
     track_row(TRACK_TYPE_ALT_STEEP_TO_GENTLE_UP, SLOPE_73_PAINTERS),
     track_row(TRACK_TYPE_ALT_GENTLE_UP_TO_FLAT, SLOPE_74_PAINTERS),
     track_row(TRACK_TYPE_ALT_TURN_LARGE_RIGHT, TURN_LARGE_82),
-    track_row_with_source(TRACK_TYPE_ALT_S_BEND_LEFT, 4, 0x3, S_CURVE_83, TRACK_TYPE_ALT_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_ALT_S_BEND_RIGHT, 4, 0x3, S_CURVE_84, TRACK_TYPE_ALT_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_ALT_S_BEND_LEFT, S_CURVE_83),
+    track_row_both_ends(TRACK_TYPE_ALT_S_BEND_RIGHT, S_CURVE_84),
     track_row(TRACK_TYPE_ALT_TURN_SMALL_RIGHT, TURN_SMALL_86),
 };
-constexpr auto RT16_TABLE_ROWS = track_rows_with_reverses<RT16_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt16Table = TrackPaintExpansion<RT16_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(16, Rt16Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(16, RT16_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -110,26 +111,8 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List steep_5(int d) { return slope(STEEP_5, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List steep_7(int d) { return slope(STEEP_7, d); }
-constexpr List steep_8(int d) { return slope(STEEP_8, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
 
 // ---- Level track with posts (track type 114) ---------------------------------------------------
-
-struct Post {
-    uint32_t m_Image;
-    TrackPaintXY m_At;
-};
-// Two posts and the light, whose lit image is 4 on while the countdown runs.
-constexpr Post POSTS[4][3] = {
-    {{0x6446, {26, 0}}, {0x6446, {26, 31}}, {0x6440, {6, 0}}},
-    {{0x6447, {0, 6}}, {0x6447, {31, 6}}, {0x6441, {0, 26}}},
-    {{0x6448, {6, 0}}, {0x6448, {6, 31}}, {0x643E, {26, 31}}},
-    {{0x6449, {0, 26}}, {0x6449, {31, 26}}, {0x643F, {31, 6}}},
-};
 
 constexpr List posts(int d) {
     const bool y = d & 1;
@@ -138,9 +121,7 @@ constexpr List posts(int d) {
     l.Add(track_op_wooden(y ? 7 : 6));
     l.Add(track_op_tunnel(y, 6));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
-    for (int i = 0; i < 3; ++i)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, POSTS[d][i].m_Image, 2, POSTS[d][i].m_At, {1, 1, 20},
-                              i == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    track_add_posts(l, d, TRACK_COLOUR_3, 2);
     l.Add(track_op_general(48));
     return l;
 }
@@ -148,13 +129,9 @@ constexpr List posts(int d) {
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
-constexpr auto LEVEL_99_AXES = track_list_painters<level_99, 2>();
-constexpr TrackPainter LEVEL_99[4] = {LEVEL_99_AXES[0], LEVEL_99_AXES[1], LEVEL_99_AXES[0], LEVEL_99_AXES[1]};
-constexpr auto LEVEL_216_AXES = track_list_painters<level_216, 2>();
-constexpr TrackPainter LEVEL_216[4] = {LEVEL_216_AXES[0], LEVEL_216_AXES[1], LEVEL_216_AXES[0], LEVEL_216_AXES[1]};
-constexpr auto STATION_1 = track_station_painters<17, 1>();
-constexpr auto STATION_2 = track_station_painters<17, 2>();
-constexpr auto STATION_3 = track_station_painters<17, 3>();
+constexpr auto LEVEL_99 = track_axis_painters<level_99>();
+constexpr auto LEVEL_216 = track_axis_painters<level_216>();
+constexpr auto STATION_PAINTERS = track_station_painters<17>();
 constexpr auto POSTS_114 = track_list_painters<posts, 4>();
 constexpr auto TURN_17 = track_list_painters<rt17::turn_ops<rt17::LEVEL_17>, 28>();
 constexpr auto TURN_23 = track_list_painters<rt17::turn_ops<rt17::LEVEL_23>, 28>();
@@ -187,27 +164,23 @@ constexpr auto BANKED_DIAGONAL_PAINTERS =
     track_painters_join(BANK<158>, BANK<159>, BANK<160>, BANK<161>, BANK<162>, BANK<163>, BANK<164>, BANK<165>,
                         BANK<166>, BANK<167>, BANK<168>, BANK<169>, BANK<170>, BANK<171>);
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<steep_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<steep_7, 4>(), track_list_painters<steep_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_tables_painters<slope, 4, SLOPE_4, STEEP_5, SLOPE_6, STEEP_7, STEEP_8, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
-constexpr auto BANK_SET_PAINTERS = track_painters_join(
-    track_list_painters<rt17::tall_level_ops<18>, 4>(), track_list_painters<rt17::tall_level_ops<19>, 4>(),
-    track_list_painters<rt17::tall_slope_ops<24>, 4>(), track_list_painters<rt17::tall_slope_ops<25>, 4>(),
-    track_list_painters<rt17::tall_slope_ops<26>, 4>(), track_list_painters<rt17::tall_slope_ops<27>, 4>(),
-    track_list_painters<rt17::tall_level_ops<32>, 4>());
+constexpr auto BANK_SET_PAINTERS =
+    track_lists_painters<4, rt17::tall_level_ops<18>, rt17::tall_level_ops<19>, rt17::tall_slope_ops<24>,
+                         rt17::tall_slope_ops<25>, rt17::tall_slope_ops<26>, rt17::tall_slope_ops<27>,
+                         rt17::tall_level_ops<32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, QUARTER_47),
@@ -224,10 +197,8 @@ constexpr TrackPaintRow RT17_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216),
 };
-constexpr auto RT17_TABLE_ROWS =
-    track_rows_with_reverses<RT17_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt17Table = TrackPaintExpansion<RT17_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(17, Rt17Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(17, RT17_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

@@ -208,9 +208,7 @@ constexpr TrackPaintRow RT18_ROWS[] = {
     track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER),
 };
-constexpr auto RT18_TABLE_ROWS = track_rows_with_reverses<RT18_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt18Table = TrackPaintExpansion<RT18_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(18, Rt18Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(18, RT18_ROWS, SLOPE_SET_ROWS);

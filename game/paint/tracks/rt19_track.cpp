@@ -155,16 +155,13 @@ template <const auto& AXES>
 constexpr std::array<TrackPainter, 4> by_axis() {
     return {AXES[0], AXES[1], AXES[0], AXES[1]};
 }
-constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single_ops<LEVEL_99>>();
 constexpr auto LEVEL_216_AXES = painters<LEVEL_216_TILES>();
 constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
 constexpr auto TALL_96_PAINTERS = painters<TALL_96_TILES>();
 constexpr auto TALL_98_PAINTERS = painters<TALL_98_TILES>();
 constexpr auto PLATE_PAINTERS = track_list_painters<plate_114, 4>();
-constexpr auto STATION_1 = track_station_painters<19, 1>();
-constexpr auto STATION_2 = track_station_painters<19, 2>();
-constexpr auto STATION_3 = track_station_painters<19, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<19>();
 
 constexpr auto TURN_17_PAINTERS = painters<TURN_17_TILES>();
 constexpr auto TURN_23_PAINTERS = painters<TURN_23_TILES>();
@@ -174,8 +171,7 @@ constexpr auto BEND_38_PAINTERS = painters<BEND_38_TILES>();
 constexpr auto BEND_39_PAINTERS = painters<BEND_39_TILES>();
 constexpr auto LOOP_40_PAINTERS = loop_painters(painters<LOOP_40_TILES>());
 constexpr auto LOOP_41_PAINTERS = loop_painters(painters<LOOP_41_TILES>());
-constexpr TrackPaintOpList<6> turn_43(int i) { return track_quarter_turn(TURN_43, i); }
-constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
+constexpr auto TURN_43_PAINTERS = track_table_painters<track_quarter_turn, TURN_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
@@ -238,19 +234,15 @@ constexpr auto BANK_SET_PAINTERS =
     track_painters_join(LEVEL_18_PAINTERS, LEVEL_19_PAINTERS, SLOPE_24_PAINTERS, SLOPE_25_PAINTERS, SLOPE_26_PAINTERS,
                         SLOPE_27_PAINTERS, LEVEL_32_PAINTERS);
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT19_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, BEND_39_PAINTERS),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2, LOOP_BACKWARDS),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2, LOOP_BACKWARDS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
@@ -278,8 +270,8 @@ constexpr TrackPaintRow RT19_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
-constexpr auto RT19_TABLE_ROWS =
-    track_rows_with_reverses<RT19_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
+constexpr auto RT19_TABLE_ROWS = track_rows_with_reverses<RT19_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS,
+                                                          SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 }  // namespace rt19_paint

@@ -123,15 +123,8 @@ constexpr TrackPaintOpList<10> plate_114(int d) { return plate(d, {25276, {0, 6}
 
 // ---- The table -------------------------------------------------------------------------------------
 
-// Level pieces: one painter for directions 0 and 2, another for 1 and 3.
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
-constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99>, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<single_ops<LEVEL_216>, 2>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single_ops<LEVEL_99>>();
+constexpr auto LEVEL_216_PAINTERS = track_axis_painters<single_ops<LEVEL_216>>();
 #define RT1_SINGLE(NAME) constexpr auto NAME##_PAINTERS = track_list_painters<single_ops<NAME>, 4>()
 RT1_SINGLE(FLAT);
 RT1_SINGLE(SLOPE_4);
@@ -148,9 +141,7 @@ RT1_SINGLE(SLOPE_26);
 RT1_SINGLE(SLOPE_27);
 RT1_SINGLE(LEVEL_32);
 #undef RT1_SINGLE
-constexpr auto STATION_1 = track_station_painters<1, 1>();
-constexpr auto STATION_2 = track_station_painters<1, 2>();
-constexpr auto STATION_3 = track_station_painters<1, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<1>();
 
 constexpr auto TURN_17_PAINTERS = painters<TURN_17_TILES>();
 constexpr auto TURN_23_PAINTERS = painters<TURN_23_TILES>();
@@ -201,8 +192,7 @@ RT1_DIAGONAL(171);
 #undef RT1_DIAGONAL
 constexpr auto LOOP_40_PAINTERS = loop_painters(painters<LOOP_40_TILES>());
 constexpr auto LOOP_41_PAINTERS = loop_painters(painters<LOOP_41_TILES>());
-constexpr TrackPaintOpList<6> turn_43(int i) { return track_quarter_turn(TURN_43, i); }
-constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
+constexpr auto TURN_43_PAINTERS = track_table_painters<track_quarter_turn, TURN_43, 16>();
 constexpr auto TURN_45_PAINTERS = painters<TURN_45_TILES>();
 constexpr auto TURN_47_PAINTERS = painters<TURN_47_TILES>();
 constexpr auto TURN_49_PAINTERS = painters<TURN_49_TILES>();
@@ -224,19 +214,15 @@ constexpr auto BANK_SET_PAINTERS =
     track_painters_join(LEVEL_18_PAINTERS, LEVEL_19_PAINTERS, SLOPE_24_PAINTERS, SLOPE_25_PAINTERS, SLOPE_26_PAINTERS,
                         SLOPE_27_PAINTERS, LEVEL_32_PAINTERS);
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, BEND_39_PAINTERS),
     track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2, LOOP_BACKWARDS),
     track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2, LOOP_BACKWARDS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
@@ -258,10 +244,8 @@ constexpr TrackPaintRow RT1_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
-constexpr auto RT1_TABLE_ROWS =
-    track_rows_with_reverses<RT1_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt1Table = TrackPaintExpansion<RT1_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(1, Rt1Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(1, RT1_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

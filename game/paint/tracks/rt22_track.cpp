@@ -143,13 +143,10 @@ constexpr TrackPainter STATION_PLAIN[4] = {station<1, 0>, station<1, 1>, station
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
+constexpr auto FLAT = track_axis_painters<flat>();
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<slope<SLOPE_4>, 4>(), track_list_painters<slope<SLOPE_6>, 4>(),
-                        track_list_painters<slope<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, slope<SLOPE_4>, slope<SLOPE_6>, slope<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT22_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
@@ -158,9 +155,7 @@ constexpr TrackPaintRow RT22_ROWS[] = {
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 0),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
 };
-constexpr auto RT22_TABLE_ROWS = track_rows_with_reverses<RT22_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt22Table = TrackPaintExpansion<RT22_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(22, Rt22Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(22, RT22_ROWS, SLOPE_SET_ROWS);

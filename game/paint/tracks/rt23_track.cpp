@@ -10,6 +10,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -99,12 +100,6 @@ constexpr std::array<TrackPainter, 4> station_painters() {
 // The plate keeps its own colour bits in ghost and highlight drawing; the third post shows
 // its second picture while byte 5's high nibble counts down.
 constexpr uint32_t PLATE = 0x20000000u | 22471u;
-constexpr TrackPaintXY POSTS[4][3] = {
-    {{26, 0}, {26, 31}, {6, 0}},
-    {{0, 6}, {31, 6}, {0, 26}},
-    {{6, 0}, {6, 31}, {26, 31}},
-    {{0, 26}, {31, 26}, {31, 6}},
-};
 constexpr List plated(int d) {
     const int a = d & 1;
     List l;
@@ -117,10 +112,7 @@ constexpr List plated(int d) {
         track_op_box(T, 21035 + uint32_t(d), 0, {0, 0}, track_axis_lengths(a, 32, 20, 1), track_axis_box(a, 0, 6, 3)));
     l.Add(
         track_op_box(T, 21039 + uint32_t(d), 0, {0, 0}, track_axis_lengths(a, 32, 1, 22), track_axis_box(a, 0, 27, 5)));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, POSTS[d][0], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, 25670 + uint32_t(d), 3, POSTS[d][1], {1, 1, 20}));
-    l.Add(
-        track_op_sprite(TRACK_COLOUR_3, 25662 + uint32_t((d + 2) & 3), 3, POSTS[d][2], {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }

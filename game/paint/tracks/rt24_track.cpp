@@ -5,6 +5,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -80,12 +81,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_15(int d) { return slope(SLOPE_15, d); }
-constexpr List slope_12(int d) { return slope(SLOPE_12, d); }
-constexpr List slope_10(int d) { return slope(SLOPE_10, d); }
 
 // ---- One-tile turns (track types 50 and 51) --------------------------------------------------------
 
@@ -181,23 +176,10 @@ constexpr List animated_overlay(int d) {
 
 // ---- The piece a passing train sets off (track type 114) -------------------------------------------
 
-struct Fitting {
-    uint32_t m_Image;
-    TrackPaintXY m_Offset;
-};
-constexpr Fitting FITTINGS[4][3] = {
-    {{0x6446, {26, 0}}, {0x6446, {26, 31}}, {0x6440, {6, 0}}},
-    {{0x6447, {0, 6}}, {0x6447, {31, 6}}, {0x6441, {0, 26}}},
-    {{0x6448, {6, 0}}, {0x6448, {6, 31}}, {0x643E, {26, 31}}},
-    {{0x6449, {0, 26}}, {0x6449, {31, 26}}, {0x643F, {31, 6}}},
-};
-
 constexpr List triggered(int d) {
     List l;
     level(l, d, 0x52B3 + uint32_t(d), 0x52B7 + uint32_t(d), 4);
-    for (int i = 0; i < 3; ++i)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, FITTINGS[d][i].m_Image, 13, FITTINGS[d][i].m_Offset, {1, 1, 20},
-                              i == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    track_add_posts(l, d, TRACK_COLOUR_3, 13);
     l.Add(track_op_general(48));
     return l;
 }
@@ -206,19 +188,17 @@ constexpr List triggered(int d) {
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
 constexpr auto STATION = track_station_piece_painters<station, 1>();
-constexpr auto SLOPE_4_PAINTERS = track_list_painters<slope_4, 4>();
-constexpr auto SLOPE_6_PAINTERS = track_list_painters<slope_6, 4>();
-constexpr auto SLOPE_9_PAINTERS = track_list_painters<slope_9, 4>();
-constexpr auto SLOPE_10_PAINTERS = track_list_painters<slope_10, 4>();
-constexpr auto SLOPE_12_PAINTERS = track_list_painters<slope_12, 4>();
-constexpr auto SLOPE_15_PAINTERS = track_list_painters<slope_15, 4>();
+constexpr auto SLOPE_4_PAINTERS = track_table_painters<slope, SLOPE_4>();
+constexpr auto SLOPE_6_PAINTERS = track_table_painters<slope, SLOPE_6>();
+constexpr auto SLOPE_9_PAINTERS = track_table_painters<slope, SLOPE_9>();
+constexpr auto SLOPE_10_PAINTERS = track_table_painters<slope, SLOPE_10>();
+constexpr auto SLOPE_12_PAINTERS = track_table_painters<slope, SLOPE_12>();
+constexpr auto SLOPE_15_PAINTERS = track_table_painters<slope, SLOPE_15>();
 constexpr auto TURN_50 = track_list_painters<turn_50, 4>();
 constexpr auto TURN_51 = track_list_painters<turn_51, 4>();
 constexpr auto ANIMATED_TALL = track_list_painters<animated_tall, 4>();
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto ANIMATED_FLAT_AXES = track_list_painters<animated_flat, 2>();
-constexpr TrackPainter ANIMATED_FLAT[4] = {ANIMATED_FLAT_AXES[0], ANIMATED_FLAT_AXES[1], ANIMATED_FLAT_AXES[0],
-                                           ANIMATED_FLAT_AXES[1]};
+constexpr auto ANIMATED_FLAT = track_axis_painters<animated_flat>();
 constexpr auto TRIGGERED = track_list_painters<triggered, 4>();
 constexpr auto ANIMATED_OVERLAY = track_list_painters<animated_overlay, 4>();
 

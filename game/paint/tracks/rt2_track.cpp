@@ -555,9 +555,7 @@ constexpr Diagonal DIAGONAL_149 = [] {
 
 // ---- The table --------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<2, 1>();
-constexpr auto STATION_2 = track_station_painters<2, 2>();
-constexpr auto STATION_3 = track_station_painters<2, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<2>();
 
 // Directions 2 and 3 of the flat pieces are 0 and 1.
 template <const std::array<TrackPainter, 4>& P>
@@ -582,32 +580,25 @@ constexpr auto BAND_109_PAINTERS = track_tile_painters<BAND_109>();
 constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
 constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
 
-constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
-
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_143>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_145>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_146>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_149>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal_ops<DIAGONAL_141>, diagonal_ops<DIAGONAL_142>, diagonal_ops<DIAGONAL_143>,
+                         diagonal_ops<DIAGONAL_144>, diagonal_ops<DIAGONAL_145>, diagonal_ops<DIAGONAL_146>,
+                         diagonal_ops<DIAGONAL_147>, diagonal_ops<DIAGONAL_148>, diagonal_ops<DIAGONAL_149>,
+                         diagonal_ops<DIAGONAL_150>, diagonal_ops<DIAGONAL_151>, diagonal_ops<DIAGONAL_152>,
+                         diagonal_ops<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
-                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
-                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+    track_lists_painters<4, single_ops<SLOPE_4>, single_ops<SLOPE_5>, single_ops<SLOPE_6>, single_ops<SLOPE_7>,
+                         single_ops<SLOPE_8>, single_ops<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT2_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, TURN_34_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_49_PAINTERS),
@@ -618,9 +609,7 @@ constexpr TrackPaintRow RT2_ROWS[] = {
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT2_TABLE_ROWS = track_rows_with_reverses<RT2_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt2Table = TrackPaintExpansion<RT2_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(2, Rt2Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(2, RT2_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS);

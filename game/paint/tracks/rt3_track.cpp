@@ -9,6 +9,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -85,25 +86,14 @@ template <int TYPE>
 constexpr std::array<TrackPainter, 4> station_painters() {
     return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
 }
-constexpr auto STATION_1 = station_painters<1>();
-constexpr auto STATION_2 = station_painters<2>();
-constexpr auto STATION_3 = station_painters<3>();
+constexpr auto STATION_PAINTERS =
+    track_painters_join(station_painters<1>(), station_painters<2>(), station_painters<3>());
 
 // ---- Track type 114: level track over a floor plate with three posts ------------------------------
 
 // The plate keeps its own colour bits in ghost and highlight drawing; the third post shows
 // its second image while byte 5's high nibble counts down.
 constexpr uint32_t PLATE = 0x20000000u | 22471u;
-struct Post {
-    uint32_t m_Image;
-    TrackPaintXY m_At;
-};
-constexpr Post POSTS[4][3] = {
-    {{25670, {26, 0}}, {25670, {26, 31}}, {25664, {6, 0}}},
-    {{25671, {0, 6}}, {25671, {31, 6}}, {25665, {0, 26}}},
-    {{25672, {6, 0}}, {25672, {6, 31}}, {25662, {26, 31}}},
-    {{25673, {0, 26}}, {25673, {31, 26}}, {25663, {31, 6}}},
-};
 constexpr List plated(int d) {
     const int a = d & 1;
     List l;
@@ -113,9 +103,7 @@ constexpr List plated(int d) {
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(T, 27176 + uint32_t(a), TRACK_Z, {0, 0}, axis_length(a, 32, 20, 4), axis_box(a, 0, 6, 0)));
     l.Add(track_op_tunnel(a, 3));
-    for (int p = 0; p < 3; ++p)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, POSTS[d][p].m_Image, 3, POSTS[d][p].m_At, {1, 1, 20},
-                              p == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(64));
     return l;
 }
@@ -919,23 +907,17 @@ constexpr auto BANK_SET_PAINTERS = track_painters_join(
     track_tile_painters<ROW_25_TILES>(), track_tile_painters<ROW_26_TILES>(), track_tile_painters<ROW_27_TILES>(),
     track_tile_painters<ROW_32_TILES>());
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT3_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, TALL_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
-                          track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, TALL_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
-                          track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, TALL_40_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, TALL_41_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
@@ -984,10 +966,8 @@ constexpr TrackPaintRow RT3_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, SLOPE_244_PAINTERS),
     track_row_nothing(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT),
 };
-constexpr auto RT3_TABLE_ROWS =
-    track_rows_with_reverses<RT3_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt3Table = TrackPaintExpansion<RT3_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(3, Rt3Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(3, RT3_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

@@ -39,23 +39,7 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-constexpr TrackPlatform PLATFORMS[2] = {
-    {22455, 22453, 22451, 22409, 0, false},
-    {22456, 22454, 22452, 22410, 0, false},
-};
-
-template <int A>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(STATION_BASE[A], STATION_BASE[A].size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[A]);
-    paint_push_tunnel(uint32_t(A), uint16_t(height), TUNNEL, 0);
-    paint_raise_general_support(uint16_t(height + 32));
-}
-constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<0>, station<1>};
+constexpr auto STATION = TrackAxisStation<STATION_BASE, 5, TUNNEL>::painters();
 
 // ---- The climber (track type 124) ------------------------------------------------------------------
 
@@ -154,8 +138,7 @@ constexpr List tower(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
+constexpr auto FLAT = track_axis_painters<flat>();
 constexpr auto CLIMB_PAINTERS = track_list_painters<climb, 28>();
 constexpr auto TOWER_PAINTERS = track_list_painters<tower, 8>();
 

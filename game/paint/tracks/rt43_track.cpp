@@ -8,6 +8,7 @@
 #include "game/paint/tracks/track_paint_ops.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -33,24 +34,8 @@ void paint_centre(const TileElement*, int32_t direction, int32_t height, int32_t
 // An outer tile by its place from the centre (tiles, in the view's frame of direction 0).
 template <int X, int Y>
 void paint_outer(const TileElement* element, int32_t, int32_t height, int32_t) {
-    const uint32_t track = track_paint_track_colour();
-    const int rotation = int(g_PaintSession.m_Rotation & 3);
     paint_add_sprite_box(track_paint_supports_colour() | 15024, height, 0, 0, 32, 32, 2, 0, 0, 0);
-    if (Y == -1 && !track_paint_station_is_entry(element, rotation + 1))
-        paint_add_sprite_child(track | 15028, height, 0, 0, 32, 1, 8, 0, 2, 2);
-    if (X == -1 && !track_paint_station_is_entry(element, rotation))
-        paint_add_sprite_child(track | 15025, height, 0, 0, 1, 32, 8, 2, 0, 2);
-    if (X == 1)
-        paint_add_sprite_box(track | 15027, height, 0, 0, 1, 32, 8, 30, 0, 2);
-    if (Y == 1)
-        paint_add_sprite_box(track | 15026, height, 0, 0, 32, 1, 8, 0, 30, 2);
-    // An outer edge keeps its three segments whether or not its fence was drawn.
-    constexpr uint16_t fenced = (X == -1 ? track_segs(0, 6, 2) : 0) | (Y == -1 ? track_segs(0, 5, 1) : 0) |
-                                (X == 1 ? track_segs(1, 7, 3) : 0) | (Y == 1 ? track_segs(2, 8, 3) : 0);
-    paint_block_segments(fenced);
-    paint_set_segment_support_height(uint16_t(PAINT_SEGMENTS_ALL & ~fenced), uint16_t(height + 2),
-                                     PAINT_SUPPORT_SLOPE_FLAT);
-    paint_raise_general_support(uint16_t(height + 32));
+    track_paint_base_fences<X, Y>(element, height);
 }
 
 // By role: the tile that is sequence s in direction 0.

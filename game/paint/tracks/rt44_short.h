@@ -8,6 +8,7 @@
 
 #include "game/paint/tracks/rt44_tiles.h"
 #include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace rt44_paint {
 
@@ -85,20 +86,7 @@ constexpr ShortList steep_turn_98(int d) {
 // The floor is drawn in its own colours, also for ghosts; the signal lights while the count runs.
 
 constexpr ShortList countdown(int d) {
-    struct Posts {
-        uint32_t m_Post;
-        TrackPaintXY m_At[2];
-        uint32_t m_Signal;
-        TrackPaintXY m_SignalAt;
-    };
-    constexpr Posts POSTS[4] = {
-        {25670, {{26, 0}, {26, 31}}, 25664, {6, 0}},
-        {25671, {{0, 6}, {31, 6}}, 25665, {0, 26}},
-        {25672, {{6, 0}, {6, 31}}, 25662, {26, 31}},
-        {25673, {{0, 26}, {31, 26}}, 25663, {31, 6}},
-    };
     const bool y = d & 1;
-    const Posts& p = POSTS[d];
     ShortList l;
     l.Add(track_op_tunnel(y ? 1 : 0, 6));
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, 0x20000000u | 22471u, 0, {0, 0}, {32, 32, 2}));
@@ -107,9 +95,7 @@ constexpr ShortList countdown(int d) {
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(T_COLOUR, y ? 17182 : 17181, 0, {0, 0}, y ? TrackPaintXYZ{20, 32, 1} : TrackPaintXYZ{32, 20, 1},
                        y ? TrackPaintBox{6, 0, 3} : TrackPaintBox{0, 6, 3}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 3, p.m_At[0], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 3, p.m_At[1], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Signal, 3, p.m_SignalAt, {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }

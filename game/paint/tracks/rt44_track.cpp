@@ -202,27 +202,20 @@ constexpr List station_base(int a) {
 }
 constexpr List STATION_BASE_1[2] = {station_base<17185, true>(0), station_base<17185, true>(1)};
 constexpr List STATION_BASE_2[2] = {station_base<17191, false>(0), station_base<17191, false>(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
 constexpr TrackPlatform PLATFORM_X = {22455, 22453, 22451, 22409, 0, false};
 constexpr TrackPlatform PLATFORM_Y = {22456, 22454, 22452, 22410, 0, false};
 constexpr TrackPlatform PLATFORMS[3][4] = {{PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y},
                                            {PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y},
                                            {PLATFORM_X, PLATFORM_Y, PLATFORM_X, PLATFORM_Y}};
 
-using Station1 = TrackPlatformStation<STATION_BASE_1, 0, PLATFORM_FORM, PLATFORMS, 32>;
-using Station2 = TrackPlatformStation<STATION_BASE_2, 0, PLATFORM_FORM, PLATFORMS, 32>;
+using Station1 = TrackPlatformStation<STATION_BASE_1, 9, PLATFORMS>;
+using Station2 = TrackPlatformStation<STATION_BASE_2, 9, PLATFORMS>;
 
 // ---- The table -------------------------------------------------------------------------------------
 
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single<LEVEL_0>, 4>();
-constexpr auto LEVEL_99_AXES = track_list_painters<single<LEVEL_99>, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<single<LEVEL_216>, 2>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single<LEVEL_99>>();
+constexpr auto LEVEL_216_PAINTERS = track_axis_painters<single<LEVEL_216>>();
 constexpr auto STATION_1 = Station1::painters<1>();
 constexpr auto STATION_2 = Station2::painters<2>();
 
@@ -309,16 +302,12 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     track_tile_painters<DIAGONAL_167>(), track_tile_painters<DIAGONAL_168>(), track_tile_painters<DIAGONAL_169>(),
     track_tile_painters<DIAGONAL_170>(), track_tile_painters<DIAGONAL_171>());
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_5>, 4>(),
-                        track_list_painters<single<SLOPE_6>, 4>(), track_list_painters<single<SLOPE_7>, 4>(),
-                        track_list_painters<single<SLOPE_8>, 4>(), track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, single<SLOPE_4>, single<SLOPE_5>, single<SLOPE_6>,
+                                                         single<SLOPE_7>, single<SLOPE_8>, single<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr auto BANK_SET_PAINTERS =
-    track_painters_join(track_list_painters<single<BANK_18>, 4>(), track_list_painters<single<BANK_19>, 4>(),
-                        track_list_painters<single<BANK_24>, 4>(), track_list_painters<single<BANK_25>, 4>(),
-                        track_list_painters<single<BANK_26>, 4>(), track_list_painters<single<BANK_27>, 4>(),
-                        track_list_painters<single<BANK_32>, 4>());
+    track_lists_painters<4, single<BANK_18>, single<BANK_19>, single<BANK_24>, single<BANK_25>, single<BANK_26>,
+                         single<BANK_27>, single<BANK_32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
 constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
@@ -329,14 +318,10 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, TALL_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
-                          track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, TALL_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
-                          track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, TALL_40_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, TALL_41_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
@@ -392,10 +377,7 @@ constexpr TrackPaintRow RT44_ROWS[] = {
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
-constexpr auto RT44_TABLE_ROWS =
-    track_rows_with_reverses<RT44_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt44Table = TrackPaintExpansion<RT44_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(44, Rt44Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(44, RT44_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS);

@@ -136,41 +136,14 @@ constexpr List STATION_BASE[2][2] = {
     {station_base(0, 28236, {}), station_base(1, 28236, {})},
     {station_base(0, 28240, track_block_closed(2)), station_base(1, 28240, track_block_closed(2))},
 };
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-
-template <int TYPE, int D>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    const List& base = STATION_BASE[TYPE == 1 ? 1 : 0][D & 1];
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS[TYPE - 1][D]);
-    paint_raise_general_support(uint16_t(height + 32));
-}
-template <int TYPE>
-constexpr std::array<TrackPainter, 4> station_painters() {
-    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
-}
 
 // ---- The table -------------------------------------------------------------------------------------
 
-// Level pieces: one painter for directions 0 and 2, another for 1 and 3.
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
-constexpr auto FLAT_AXES = track_list_painters<straight<FLAT>, 2>();
-constexpr auto LEVEL_99_AXES = track_list_painters<straight<LEVEL_99>, 2>();
-constexpr auto LEVEL_100_AXES = track_list_painters<straight<LEVEL_100>, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<straight<LEVEL_216>, 2>();
-constexpr auto FLAT_PAINTERS = by_axis<FLAT_AXES>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_100_PAINTERS = by_axis<LEVEL_100_AXES>();
-constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
-constexpr auto STATION_1 = station_painters<1>();
-constexpr auto STATION_2 = station_painters<2>();
-constexpr auto STATION_3 = station_painters<3>();
+constexpr auto FLAT_PAINTERS = track_axis_painters<straight<FLAT>>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<straight<LEVEL_99>>();
+constexpr auto LEVEL_100_PAINTERS = track_axis_painters<straight<LEVEL_100>>();
+constexpr auto LEVEL_216_PAINTERS = track_axis_painters<straight<LEVEL_216>>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE>::painters();
 
 constexpr auto TURN_7_FLAT_PAINTERS = track_list_painters<turn_7_flat, 28>();
 constexpr auto TURN_7_ALT_PAINTERS = track_list_painters<turn_7_alt, 28>();
@@ -224,29 +197,22 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     DIAGONAL_163_PAINTERS, DIAGONAL_164_PAINTERS, DIAGONAL_165_PAINTERS, DIAGONAL_166_PAINTERS, DIAGONAL_167_PAINTERS,
     DIAGONAL_168_PAINTERS, DIAGONAL_169_PAINTERS, DIAGONAL_170_PAINTERS, DIAGONAL_171_PAINTERS);
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<straight<SLOPE_4>, 4>(), track_list_painters<straight<SLOPE_6>, 4>(),
-                        track_list_painters<straight<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, straight<SLOPE_4>, straight<SLOPE_6>, straight<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
-constexpr auto BANK_SET_PAINTERS = track_painters_join(
-    track_list_painters<two_part_tile<LEVEL_18>, 4>(), track_list_painters<two_part_tile<LEVEL_19>, 4>(),
-    track_list_painters<two_part_tile<SLOPE_24>, 4>(), track_list_painters<two_part_tile<SLOPE_25>, 4>(),
-    track_list_painters<two_part_tile<SLOPE_26>, 4>(), track_list_painters<two_part_tile<SLOPE_27>, 4>(),
-    track_list_painters<two_part_tile<LEVEL_32>, 4>());
+constexpr auto BANK_SET_PAINTERS =
+    track_lists_painters<4, two_part_tile<LEVEL_18>, two_part_tile<LEVEL_19>, two_part_tile<SLOPE_24>,
+                         two_part_tile<SLOPE_25>, two_part_tile<SLOPE_26>, two_part_tile<SLOPE_27>,
+                         two_part_tile<LEVEL_32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT4_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_7_FLAT_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_7_ALT_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_7_UP_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_7_DOWN_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_FLAT_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_4_ALT_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_4_UP_PAINTERS),
@@ -263,10 +229,8 @@ constexpr TrackPaintRow RT4_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
-constexpr auto RT4_TABLE_ROWS =
-    track_rows_with_reverses<RT4_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt4Table = TrackPaintExpansion<RT4_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(4, Rt4Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(4, RT4_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

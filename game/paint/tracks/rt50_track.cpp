@@ -61,10 +61,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
-constexpr List slope_12(int d) { return slope(SLOPE_12, d); }
 
 // ---- One-tile turn (track type 50; 51 through it) --------------------------------------------------
 
@@ -104,32 +100,25 @@ constexpr TrackPainter ANIMATED[4] = {paint_rt50_animated<0>, paint_rt50_animate
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<50, 1>();
-constexpr auto STATION_2 = track_station_painters<50, 2>();
-constexpr auto STATION_3 = track_station_painters<50, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<50>();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
 constexpr auto LEVEL_99_PAINTERS = track_list_painters<level_99, 4>();
-constexpr auto SLOPE_12_PAINTERS = track_list_painters<slope_12, 4>();
+constexpr auto SLOPE_12_PAINTERS = track_table_painters<slope, SLOPE_12>();
 constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_tables_painters<slope, 4, SLOPE_4, SLOPE_6, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT50_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_FLAT_TO_GENTLE_DOWN, SLOPE_12_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_1_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_ANIMATED_173, ANIMATED),
 };
-constexpr auto RT50_TABLE_ROWS = track_rows_with_reverses<RT50_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt50Table = TrackPaintExpansion<RT50_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(50, Rt50Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(50, RT50_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -39,15 +39,14 @@ constexpr auto TWO_LAYER_174 = track_list_painters<rt51::two_layer<174>, 2 * 3>(
 constexpr auto TWO_LAYER_175 = track_list_painters<rt51::two_layer<175>, 2 * 3>();
 constexpr auto TWO_LAYER_176 = track_list_painters<rt51::two_layer<176>, 2 * 3>();
 constexpr auto TWO_LAYER_177 = track_list_painters<rt51::two_layer<177>, 2 * 3>();
-constexpr TrackPaintMap REVERSED_10 = track_map_reversed(10);
 constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
 
 constexpr TrackPaintRow RT51_OWN_ROWS[] = {
     // One station picture for both end types.
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 0),
     // Vertical loops and half loops.
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40, TRACK_TYPE_LOOP_LEFT, 2, REVERSED_10),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41, TRACK_TYPE_LOOP_RIGHT, 2, REVERSED_10),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_40),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_41),
     track_row(TRACK_TYPE_HALF_LOOP_UP, HALF_LOOP_56),
     // Rising and falling quarter turns.
     track_row(TRACK_TYPE_CORKSCREW_UP_LEFT, CLIMB_TURN_58),
@@ -79,9 +78,6 @@ constexpr TrackPaintRow RT51_OWN_ROWS[] = {
 };
 
 constexpr auto RT51_ROWS = rt68_51_rows(RT51_OWN_ROWS);
-constexpr auto RT51_TABLE_ROWS = track_rows_with_reverses<RT51_ROWS, DIAGONAL_ROWS>();
-
 }  // namespace
 
-using Rt51Table = TrackPaintExpansion<RT51_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(51, Rt51Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(51, RT51_ROWS, DIAGONAL_ROWS);

@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -54,41 +55,7 @@ constexpr List STATION_BASE[2][2] = {
     {station_base(0, 24016, {}), station_base(1, 24016, {})},
     {station_base(0, 23800, track_block_closed(2)), station_base(1, 23800, track_block_closed(2))},
 };
-constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
-// Per track type and direction: near edge beside the entrance or exit / elsewhere, far edge,
-// fence, end sprite; track type 1's platforms show the station signal in directions 0 and 3.
-constexpr TrackPlatform PLATFORMS[3][4] = {
-    {{22427, 22419, 22427, 22409, 0, true},
-     {22402, 22404, 22402, 22426, 22424, false},
-     {22401, 22403, 22401, 22425, 22423, false},
-     {22428, 22420, 22428, 22410, 0, true}},
-    {{22401, 22403, 22401, 22411, 22413, false},
-     {22408, 22406, 22408, 22410, 0, false},
-     {22407, 22405, 22407, 22409, 0, false},
-     {22402, 22404, 22402, 22412, 22414, false}},
-    {{22401, 22403, 22401, 22409, 0, false},
-     {22402, 22404, 22402, 22410, 0, false},
-     {22401, 22403, 22401, 22409, 0, false},
-     {22402, 22404, 22402, 22410, 0, false}},
-};
-
-template <int TYPE, int D>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    const List& base = STATION_BASE[TYPE == 1 ? 1 : 0][D & 1];
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(base, base.size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[TYPE - 1][D]);
-    paint_raise_general_support(uint16_t(height + 32));
-}
-template <int TYPE>
-constexpr std::array<TrackPainter, 4> station_painters() {
-    return {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>, station<TYPE, 3>};
-}
-constexpr auto STATION_1 = station_painters<1>();
-constexpr auto STATION_2 = station_painters<2>();
-constexpr auto STATION_3 = station_painters<3>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE, 9>::painters();
 
 // ---- Single-tile slopes and bank changes -----------------------------------------------------------
 
@@ -324,30 +291,14 @@ constexpr auto GENTLE_111 = track_list_painters<gentle_111, 4>();
 
 // ---- Level track with posts (track type 114) ---------------------------------------------------------
 
-// Two fixed posts and one that switches while the element's countdown runs.
-struct Posts {
-    uint32_t m_Post;
-    TrackPaintXY m_At[2];
-    uint32_t m_Switch;
-    TrackPaintXY m_SwitchAt;
-};
-constexpr Posts POSTS[4] = {
-    {23532, {{26, 0}, {26, 31}}, 23526, {6, 0}},
-    {23533, {{0, 6}, {31, 6}}, 23527, {0, 26}},
-    {23534, {{6, 0}, {6, 31}}, 23524, {26, 31}},
-    {23535, {{0, 26}, {31, 26}}, 23525, {31, 6}},
-};
+// The shared posts, their images 2138 below the common set.
 constexpr List posts(int d) {
-    const Posts& p = POSTS[d];
-    constexpr TrackPaintXYZ POST = {1, 1, 20};
     List l;
     add_pair(l, 23792 + uint32_t(d & 1), level_geo(d));
     l.Add(track_op_wooden(d & 1));
     l.Add(track_op_tunnel(d & 1, 9));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 16, p.m_At[0], POST));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 16, p.m_At[1], POST));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Switch, 16, p.m_SwitchAt, POST, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 16, -2138);
     l.Add(track_op_general(48));
     return l;
 }
@@ -389,30 +340,23 @@ constexpr auto WATER_117 = track_list_painters<water, 10>();
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<gentle_4, 4>(), track_list_painters<steeper_5, 4>(), track_list_painters<gentle_6, 4>(),
-    track_list_painters<steeper_7, 4>(), track_list_painters<steeper_8, 4>(), track_list_painters<gentle_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_lists_painters<4, gentle_4, steeper_5, gentle_6, steeper_7, steeper_8, gentle_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
-constexpr auto BANK_SET_PAINTERS = track_painters_join(
-    track_list_painters<bank_18, 4>(), track_list_painters<bank_19, 4>(), track_list_painters<bank_24, 4>(),
-    track_list_painters<bank_25, 4>(), track_list_painters<bank_26, 4>(), track_list_painters<bank_27, 4>(),
-    track_list_painters<bank_32, 4>());
+constexpr auto BANK_SET_PAINTERS =
+    track_lists_painters<4, bank_18, bank_19, bank_24, bank_25, bank_26, bank_27, bank_32>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN7_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN7_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN7_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN7_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2,
-                          track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2,
-                          track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, BEND_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, BEND_39),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_40_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_41_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
@@ -427,8 +371,7 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_LEFT, GENTLE_110),
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT, GENTLE_111),
     track_row(TRACK_TYPE_ONE_PER_RIDE, POSTS_114),
-    track_row_with_source(TRACK_TYPE_WATER_SPLASH, 5, 0x3, WATER_117, TRACK_TYPE_WATER_SPLASH, 2,
-                          track_map_reversed(5)),
+    track_row_both_ends(TRACK_TYPE_WATER_SPLASH, WATER_117),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
@@ -454,9 +397,7 @@ constexpr TrackPaintRow RT52_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_BANK_RIGHT_TO_FLAT, BANKED_244),
     track_row_nothing(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT),
 };
-constexpr auto RT52_TABLE_ROWS = track_rows_with_reverses<RT52_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt52Table = TrackPaintExpansion<RT52_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(52, Rt52Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(52, RT52_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS);

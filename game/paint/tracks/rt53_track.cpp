@@ -69,9 +69,6 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {9, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
 
 // ---- Turns and S-bends (16, 17, 38, 39, 42, 43) ---------------------------------------------------
 
@@ -247,17 +244,9 @@ constexpr List diagonal(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-// One painter for directions 0 and 2, another for 1 and 3.
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<single_ops<LEVEL_0, true>, 4>();
-constexpr auto LEVEL_99_AXES = track_list_painters<single_ops<LEVEL_99, false>, 2>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single_ops<LEVEL_99, false>>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE, 9>::painters();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_17, 28>();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn_43, 16>();
 constexpr auto S_BEND_38_PAINTERS = track_list_painters<s_bend<rt60_79::S_BEND_38>, 8>();
@@ -265,34 +254,26 @@ constexpr auto S_BEND_39_PAINTERS = track_list_painters<s_bend<rt60_79::S_BEND_3
 constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133, 21829>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134, 21797>, 20>();
 
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_144>, 16>(), track_list_painters<diagonal<DIAGONAL_147>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal<DIAGONAL_141>, diagonal<DIAGONAL_142>, diagonal<DIAGONAL_144>,
+                         diagonal<DIAGONAL_147>, diagonal<DIAGONAL_148>, diagonal<DIAGONAL_150>,
+                         diagonal<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(track_list_painters<single_ops<SLOPE_4, true>, 4>(),
-                                                        track_list_painters<single_ops<SLOPE_6, true>, 4>(),
-                                                        track_list_painters<single_ops<SLOPE_9, true>, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_lists_painters<4, single_ops<SLOPE_4, true>, single_ops<SLOPE_6, true>, single_ops<SLOPE_9, true>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT53_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, LEVEL_99_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
 };
-constexpr auto RT53_TABLE_ROWS = track_rows_with_reverses<RT53_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt53Table = TrackPaintExpansion<RT53_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(53, Rt53Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(53, RT53_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS);

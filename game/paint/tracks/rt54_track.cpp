@@ -43,7 +43,6 @@ constexpr List level(const Level& p, int d) {
     l.Add(track_op_general(32));
     return l;
 }
-constexpr List flat(int d) { return level(FLAT, d); }
 constexpr List level_99(int d) { return level(LEVEL_99, d); }
 constexpr List level_100(int d) { return level(LEVEL_100, d); }
 constexpr List brake(int d) { return level(BRAKE, d); }
@@ -110,12 +109,6 @@ constexpr List slope(const Slope& p, int d) {
     l.Add(track_op_general(p.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_5(int d) { return slope(SLOPE_5, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_7(int d) { return slope(SLOPE_7, d); }
-constexpr List slope_8(int d) { return slope(SLOPE_8, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
 
 // ---- Banked pieces (track types 62, 63; 64, 65 through them) ---------------------------------------
 
@@ -160,8 +153,6 @@ constexpr List banked(const Banked& p, int d) {
     l.Add(track_op_general(p.m_General));
     return l;
 }
-constexpr List banked_62(int d) { return banked(BANKED_62, d); }
-constexpr List banked_63(int d) { return banked(BANKED_63, d); }
 
 // ---- One-tile turn (track type 50; 51 through it) --------------------------------------------------
 
@@ -235,34 +226,25 @@ constexpr List sloped_turn(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<54, 1>();
-constexpr auto STATION_2 = track_station_painters<54, 2>();
-constexpr auto STATION_3 = track_station_painters<54, 3>();
-constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
+constexpr auto STATION_PAINTERS = track_station_painters<54>();
+constexpr auto FLAT_PAINTERS = track_table_painters<level, FLAT>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto SLOPED_TURN_47 = track_list_painters<sloped_turn<0>, 16>();
 constexpr auto SLOPED_TURN_49 = track_list_painters<sloped_turn<1>, 16>();
 constexpr auto TURN_1_PAINTERS = track_list_painters<turn_1, 4>();
-constexpr auto BANKED_62_PAINTERS = track_list_painters<banked_62, 4>();
-constexpr auto BANKED_63_PAINTERS = track_list_painters<banked_63, 4>();
+constexpr auto BANKED_62_PAINTERS = track_table_painters<banked, BANKED_62>();
+constexpr auto BANKED_63_PAINTERS = track_table_painters<banked, BANKED_63>();
 // One painter serves directions 0 and 2, another 1 and 3.
-constexpr auto LEVEL_99_AXES = track_list_painters<level_99, 2>();
-constexpr TrackPainter LEVEL_99_PAINTERS[4] = {LEVEL_99_AXES[0], LEVEL_99_AXES[1], LEVEL_99_AXES[0], LEVEL_99_AXES[1]};
-constexpr auto LEVEL_100_AXES = track_list_painters<level_100, 2>();
-constexpr TrackPainter LEVEL_100_PAINTERS[4] = {LEVEL_100_AXES[0], LEVEL_100_AXES[1], LEVEL_100_AXES[0],
-                                                LEVEL_100_AXES[1]};
-constexpr auto BRAKE_AXES = track_list_painters<brake, 2>();
-constexpr TrackPainter BRAKE_PAINTERS[4] = {BRAKE_AXES[0], BRAKE_AXES[1], BRAKE_AXES[0], BRAKE_AXES[1]};
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<level_99>();
+constexpr auto LEVEL_100_PAINTERS = track_axis_painters<level_100>();
+constexpr auto BRAKE_PAINTERS = track_axis_painters<brake>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_tables_painters<slope, 4, SLOPE_4, SLOPE_5, SLOPE_6, SLOPE_7, SLOPE_8, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, SLOPED_TURN_47),
     track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, SLOPED_TURN_49),
@@ -273,9 +255,7 @@ constexpr TrackPaintRow RT54_ROWS[] = {
     track_row(TRACK_TYPE_BOOSTER, LEVEL_100_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, BRAKE_PAINTERS),
 };
-constexpr auto RT54_TABLE_ROWS = track_rows_with_reverses<RT54_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt54Table = TrackPaintExpansion<RT54_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(54, Rt54Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(54, RT54_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

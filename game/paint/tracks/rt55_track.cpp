@@ -17,6 +17,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -696,17 +697,6 @@ constexpr auto HALF_92 = half_type<56>(HALF_7, 0, false);
 
 using PostList = TrackPaintOpList<12>;
 constexpr uint32_t PLATE = 0x20000000 | 0x57C7;  // its own colours, in ghost drawing too
-struct PostTile {
-    TrackPaintXY m_Posts[3];  // the third shows the counter (4 on)
-    uint32_t m_Post;          // the first two
-    uint32_t m_CountingPost;
-};
-constexpr PostTile POST_TILES[4] = {
-    {{{26, 0}, {26, 31}, {6, 0}}, 0x6446, 0x6440},
-    {{{0, 6}, {31, 6}, {0, 26}}, 0x6447, 0x6441},
-    {{{6, 0}, {6, 31}, {26, 31}}, 0x6448, 0x643E},
-    {{{0, 26}, {31, 26}, {31, 6}}, 0x6449, 0x643F},
-};
 
 constexpr void posts_ground(PostList& l, int a) {
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, PLATE, 0, {0, 0}, {32, 32, 2}));
@@ -714,12 +704,7 @@ constexpr void posts_ground(PostList& l, int a) {
     l.Add(track_op_metal(a == 0 ? 8 : 7, SUPPORT));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
 }
-constexpr void posts_uprights(PostList& l, int d) {
-    const PostTile& t = POST_TILES[d];
-    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_Post, 3, t.m_Posts[0], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_Post, 3, t.m_Posts[1], {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, t.m_CountingPost, 3, t.m_Posts[2], {1, 1, 20}, track_countdown(4)));
-}
+constexpr void posts_uprights(PostList& l, int d) { track_add_posts(l, d, TRACK_COLOUR_3, 3); }
 
 // The twin stands the track 24 up on the same ground and posts, and takes the tile to 64.
 constexpr PostList posts_twin(int d) {
@@ -1335,8 +1320,8 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_reuse(TRACK_TYPE_STATION_MIDDLE, TRACK_TYPE_STATION_BACK, 2),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, SEVEN_17),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, SEVEN_23),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, BEND_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, BEND_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45),
     track_row(TRACK_TYPE_HALF_HELIX_SMALL_UP_LEFT, HALF_87),
@@ -1363,6 +1348,7 @@ constexpr TrackPaintRow RT55_ROWS[] = {
     track_row_shared(TRACK_TYPE_DIVE_128, TRACK_TYPE_DIVE_96),
     track_row_shared(TRACK_TYPE_RISE_OVER_128_B, TRACK_TYPE_RISE_OVER_96),
 };
+
 constexpr auto RT55_TABLE_ROWS =
     track_rows_with_reverses<RT55_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 

@@ -83,13 +83,9 @@ constexpr List group_ops(const GroupSet& set, int i) {
     return form_ops(f);
 }
 
-constexpr List group_a(int i) { return group_ops(GROUP_SET_A, i); }
-constexpr List group_b(int i) { return group_ops(GROUP_SET_B, i); }
-constexpr List group_c(int i) { return group_ops(GROUP_SET_C, i); }
-constexpr List group_d(int i) { return group_ops(GROUP_SET_D, i); }
-constexpr auto GROUPS_88 = track_list_painters<group_a, 16>();
-constexpr auto GROUPS_90 = track_list_painters<group_b, 16>();
-constexpr auto GROUPS_92 = track_list_painters<group_c, 28>();
-constexpr auto GROUPS_94 = track_list_painters<group_d, 28>();
+constexpr auto GROUPS_88 = track_table_painters<group_ops, GROUP_SET_A, 16>();
+constexpr auto GROUPS_90 = track_table_painters<group_ops, GROUP_SET_B, 16>();
+constexpr auto GROUPS_92 = track_table_painters<group_ops, GROUP_SET_C, 28>();
+constexpr auto GROUPS_94 = track_table_painters<group_ops, GROUP_SET_D, 28>();
 
 }  // namespace rt57

@@ -3,6 +3,7 @@
 // turned once), tall tiles with a slab 99 above the track and no column, and 114, the track
 // over a base plate between three posts, the third lit while its countdown runs.
 #include "game/paint/tracks/rt57.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace rt57 {
 
@@ -52,19 +53,6 @@ constexpr auto TALL_98_PAINTERS = track_list_painters<tall_normal<TALL_98>, 4>()
 
 // ---- Track type 114 --------------------------------------------------------------------------------
 
-// Posts by direction: the two alike, their offsets, the third and its offset.
-struct PostSet {
-    uint32_t m_Pair;
-    TrackPaintXY m_A, m_B;
-    uint32_t m_Third;
-    TrackPaintXY m_C;
-};
-constexpr PostSet POSTS_114[4] = {
-    {0x6446, {26, 0}, {26, 31}, 0x6440, {6, 0}},
-    {0x6447, {0, 6}, {31, 6}, 0x6441, {0, 26}},
-    {0x6448, {6, 0}, {6, 31}, 0x643E, {26, 31}},
-    {0x6449, {0, 26}, {31, 26}, 0x643F, {31, 6}},
-};
 constexpr uint32_t BASE_PLATE_114 = 0x200057C7;
 
 // The alternate form lays the raised track before its tunnel; the plate, columns and posts
@@ -88,10 +76,7 @@ constexpr TrackPaintOpList<12> posts_114_ops(int d, bool alternate, TrackPainter
                            track_axis_box(d, 0, 6, 3)));
     if (alternate)
         l.Add(tunnel_op);
-    const PostSet& p = POSTS_114[d];
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Pair, 3, p.m_A, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Pair, 3, p.m_B, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Third, 3, p.m_C, {1, 1, 20}, track_countdown(4)));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(alternate ? 64 : 48));
     return l;
 }

@@ -90,9 +90,7 @@ void station(const TileElement* element, int32_t direction, int32_t height, int3
 template <int TYPE>
 constexpr std::array<TrackPainter, 4> STATION = {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>,
                                                  station<TYPE, 3>};
-constexpr auto STATION_1 = STATION<1>;
-constexpr auto STATION_2 = STATION<2>;
-constexpr auto STATION_3 = STATION<3>;
+constexpr auto STATION_PAINTERS = track_painters_join(STATION<1>, STATION<2>, STATION<3>);
 
 // ---- Slopes and banks -----------------------------------------------------------------------------
 
@@ -130,7 +128,6 @@ constexpr auto PAIR_245 = track_list_painters<pair_normal_of<13>, 4>();
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr TrackPaintMap REVERSED_3 = track_map_reversed(3);
-constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
 
 // 249 types; those without a row paint nothing, types past 248 are outside the table.
 constexpr auto DIAGONAL_PAINTERS =
@@ -146,17 +143,15 @@ constexpr auto BANK_SET_PAINTERS = track_painters_join(
     tile_painters<bank_tile_of<3>, 4>(), tile_painters<bank_tile_of<4>, 4>(), tile_painters<bank_tile_of<5>, 4>(),
     tile_painters<bank_tile_of<6>, 4>());
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, CURVE_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, CURVE_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_LEFT, SLOPED_CURVE_34_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, SLOPED_CURVE_35_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, REVERSED_4),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, REVERSED_4),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, QUARTER_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, QUARTER_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, QUARTER_47_PAINTERS),
@@ -232,7 +227,9 @@ constexpr TrackPaintRow RT57_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_LEFT_TO_FLAT, PAIR_247),
     track_row(TRACK_TYPE_GENTLE_DOWN_BANK_RIGHT_TO_FLAT, PAIR_248),
 };
-constexpr auto RT57_TABLE_ROWS = track_rows_with_reverses<RT57_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
+
+constexpr auto RT57_TABLE_ROWS =
+    track_rows_with_reverses<RT57_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

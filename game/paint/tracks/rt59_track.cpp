@@ -63,9 +63,6 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
 
 // ---- Turns (track types 43, 50) --------------------------------------------------------------------
 
@@ -127,27 +124,19 @@ constexpr List turn(int i) {
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr auto LEVEL_0_PAINTERS = track_list_painters<straight<LEVEL_0>, 4>();
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE>::painters();
 constexpr auto TURN_43_PAINTERS = track_list_painters<turn<TURN_43, 4>, 16>();
 constexpr auto TURN_50_PAINTERS = track_list_painters<turn<TURN_50, 1>, 4>();
 
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<straight<SLOPE_4>, 4>(), track_list_painters<straight<SLOPE_6>, 4>(),
-                        track_list_painters<straight<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, straight<SLOPE_4>, straight<SLOPE_6>, straight<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT59_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50_PAINTERS),
 };
-constexpr auto RT59_TABLE_ROWS = track_rows_with_reverses<RT59_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt59Table = TrackPaintExpansion<RT59_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(59, Rt59Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(59, RT59_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -163,9 +163,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
 
 // ---- Seven-tile turn (track type 17; 16 through it) -----------------------------------------------
 
@@ -389,22 +386,12 @@ constexpr List diagonal(const Diagonal& g, int i) {
     }
     return tile(out);
 }
-constexpr List diagonal_141(int i) { return diagonal(DIAGONAL_141, i); }
-constexpr List diagonal_142(int i) { return diagonal(DIAGONAL_142, i); }
-constexpr List diagonal_144(int i) { return diagonal(DIAGONAL_144, i); }
-constexpr List diagonal_147(int i) { return diagonal(DIAGONAL_147, i); }
-constexpr List diagonal_148(int i) { return diagonal(DIAGONAL_148, i); }
-constexpr List diagonal_150(int i) { return diagonal(DIAGONAL_150, i); }
-constexpr List diagonal_153(int i) { return diagonal(DIAGONAL_153, i); }
 
 // ---- The table -------------------------------------------------------------------------------------
 
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
-constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
-constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
+constexpr auto FLAT = track_axis_painters<flat>();
+constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
 constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
@@ -430,33 +417,24 @@ constexpr std::array<TrackPainter, 20> from_diagonal(const std::array<TrackPaint
 constexpr auto FROM_DIAGONAL_135 = from_diagonal(FROM_DIAGONAL_ENTRY_135, TO_DIAGONAL_134, 2);
 constexpr auto FROM_DIAGONAL_136 = from_diagonal(FROM_DIAGONAL_ENTRY_136, TO_DIAGONAL_133, 3);
 
-constexpr auto DIAGONAL_PAINTERS =
-    track_painters_join(track_list_painters<diagonal_141, 16>(), track_list_painters<diagonal_142, 16>(),
-                        track_list_painters<diagonal_144, 16>(), track_list_painters<diagonal_147, 16>(),
-                        track_list_painters<diagonal_148, 16>(), track_list_painters<diagonal_150, 16>(),
-                        track_list_painters<diagonal_153, 16>());
+constexpr auto DIAGONAL_PAINTERS = track_tables_painters<diagonal, 16, DIAGONAL_141, DIAGONAL_142, DIAGONAL_144,
+                                                         DIAGONAL_147, DIAGONAL_148, DIAGONAL_150, DIAGONAL_153>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_tables_painters<slope, 4, SLOPE_4, SLOPE_6, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT5_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_CURVE_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_CURVE_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TO_DIAGONAL_133),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TO_DIAGONAL_134),
     track_row(TRACK_TYPE_FROM_DIAGONAL_LEFT, FROM_DIAGONAL_135),
     track_row(TRACK_TYPE_FROM_DIAGONAL_RIGHT, FROM_DIAGONAL_136),
 };
-constexpr auto RT5_TABLE_ROWS = track_rows_with_reverses<RT5_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt5Table = TrackPaintExpansion<RT5_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(5, Rt5Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(5, RT5_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS);

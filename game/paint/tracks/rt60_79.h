@@ -42,21 +42,7 @@ constexpr List station_base(int d) {
     return l;
 }
 inline constexpr List STATION_BASE[4] = {station_base(0), station_base(1), station_base(2), station_base(3)};
-inline constexpr TrackPlatformForm PLATFORM_FORM = {7, false};
-inline constexpr TrackPlatform PLATFORMS[2] = {
-    {22455, 22453, 22451, 22409, 0, false},
-    {22456, 22454, 22452, 22410, 0, false},
-};
-
-template <int D>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(STATION_BASE[D], STATION_BASE[D].size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[D & 1]);
-    paint_raise_general_support(uint16_t(height + 32));
-}
+using Station = TrackAxisStation<STATION_BASE, 7>;
 
 // ---- Turns and S-bends (track types 16, 17, 38, 39) ------------------------------------------------
 

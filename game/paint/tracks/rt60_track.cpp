@@ -72,7 +72,7 @@ constexpr SlopeList falling(int d) {
 // ---- The table -------------------------------------------------------------------------------------
 
 // The rows compare their painter arrays at compile time: each file names its own.
-constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<2>, station<3>};
+constexpr auto STATION = Station::painters();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
 constexpr auto RISING_4 = track_list_painters<rising<SLOPE_4>, 4>();
 constexpr auto RISING_5 = track_list_painters<rising<SLOPE_5>, 4>();

@@ -114,29 +114,22 @@ constexpr Tile BEND_50[4] = {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<61, 1>();
-constexpr auto STATION_2 = track_station_painters<61, 2>();
-constexpr auto STATION_3 = track_station_painters<61, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<61>();
 
 constexpr auto FLAT_PAINTERS = track_list_painters<single_ops<FLAT>, 4>();
 constexpr auto TURN_43_PAINTERS = track_tile_painters<TURN_43>();
 constexpr auto BEND_50_PAINTERS = track_tile_painters<BEND_50>();
 
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
-                        track_list_painters<single_ops<SLOPE_9>, 4>());
+    track_lists_painters<4, single_ops<SLOPE_4>, single_ops<SLOPE_6>, single_ops<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT61_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, BEND_50_PAINTERS),
 };
-constexpr auto RT61_TABLE_ROWS = track_rows_with_reverses<RT61_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt61Table = TrackPaintExpansion<RT61_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(61, Rt61Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(61, RT61_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

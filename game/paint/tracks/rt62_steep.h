@@ -3,6 +3,7 @@
 // and 97 are them turned one direction) and track type 114, level track on a floor with posts,
 // in both forms.
 #include "game/paint/tracks/rt62_tiles.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace rt62 {
 
@@ -54,18 +55,6 @@ constexpr auto STEEP_TURN_98 = track_list_painters<steep_turn<1>, 4>();
 
 // The floor keeps its own colours in every drawing.
 constexpr uint32_t POSTS_FLOOR = 0x20000000 | 22471;
-struct Posts {
-    uint32_t m_Post;
-    TrackPaintXY m_At[2];
-    uint32_t m_Switch;
-    TrackPaintXY m_SwitchAt;
-};
-constexpr Posts POSTS[4] = {
-    {25670, {{26, 0}, {26, 31}}, 25664, {6, 0}},
-    {25671, {{0, 6}, {31, 6}}, 25665, {0, 26}},
-    {25672, {{6, 0}, {6, 31}}, 25662, {26, 31}},
-    {25673, {{0, 26}, {31, 26}}, 25663, {31, 6}},
-};
 template <size_t N>
 constexpr void posts_floor(TrackPaintOpList<N>& l, int d) {
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, POSTS_FLOOR, 0, {0, 0}, {32, 32, 2}));
@@ -73,22 +62,13 @@ constexpr void posts_floor(TrackPaintOpList<N>& l, int d) {
     l.Add(track_op_metal((d & 1) ? 7 : 8, TILE_SUPPORT));
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
 }
-// The third post shows its second image while the countdown runs.
-template <size_t N>
-constexpr void posts_add(TrackPaintOpList<N>& l, int d) {
-    constexpr TrackPaintXYZ POST = {1, 1, 20};
-    const Posts& p = POSTS[d];
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 3, p.m_At[0], POST));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Post, 3, p.m_At[1], POST));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_Switch, 3, p.m_SwitchAt, POST, track_countdown(4)));
-}
 constexpr SteepList posts_alternate(int d) {
     SteepList l;
     posts_floor(l, d);
     l.Add(track_op_box(TRACK_COLOUR_T, 26602 + uint32_t(d & 1), TILE_ALTERNATE_Z, {0, 0},
                        track_axis_lengths(d, 32, 20, 4), track_axis_box(d, 0, 6)));
     l.Add(track_op_tunnel(d & 1, 0));
-    posts_add(l, d);
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(64));
     return l;
 }
@@ -100,7 +80,7 @@ constexpr SteepList posts(int d) {
     posts_floor(l, d);
     l.Add(track_op_box(TRACK_COLOUR_T, 16259 + uint32_t(d & 1), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1),
                        track_axis_box(d, 0, 6, 3)));
-    posts_add(l, d);
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }

@@ -99,9 +99,7 @@ void station(const TileElement* element, int32_t direction, int32_t height, int3
 template <int TYPE>
 constexpr std::array<TrackPainter, 4> STATION = {station<TYPE, 0>, station<TYPE, 1>, station<TYPE, 2>,
                                                  station<TYPE, 3>};
-constexpr auto STATION_1 = STATION<1>;
-constexpr auto STATION_2 = STATION<2>;
-constexpr auto STATION_3 = STATION<3>;
+constexpr auto STATION_PAINTERS = track_painters_join(STATION<1>, STATION<2>, STATION<3>);
 
 // ---- The table -------------------------------------------------------------------------------------
 
@@ -112,19 +110,17 @@ constexpr auto SLOPE_SET_PAINTERS = track_painters_join(SLOPE_4, SLOPE_5, SLOPE_
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr auto BANK_SET_PAINTERS = track_painters_join(BANK_18, BANK_19, BANK_24, BANK_25, BANK_26, BANK_27, BANK_32);
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT62_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, CURVE_17),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, CURVE_23),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, CURVE_35),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, CURVE_37),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40, TRACK_TYPE_LOOP_LEFT, 2, track_map_reversed(10)),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41, TRACK_TYPE_LOOP_RIGHT, 2, track_map_reversed(10)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, BEND_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, BEND_39),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_40),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_41),
     track_row(TRACK_TYPE_TURN_SMALL_LEFT, TURN_42_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_LEFT, TURN_44_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_LEFT, TURN_46_PAINTERS),
@@ -148,7 +144,9 @@ constexpr TrackPaintRow RT62_ROWS[] = {
     track_row(TRACK_TYPE_CORKSCREW_INVERTING_UP_RIGHT, TRANSITION_194_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, SPECIAL_216),
 };
-constexpr auto RT62_TABLE_ROWS = track_rows_with_reverses<RT62_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
+
+constexpr auto RT62_TABLE_ROWS =
+    track_rows_with_reverses<RT62_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 

@@ -99,9 +99,6 @@ constexpr List straight(const Straight& p, int d) {
     return tile_ops(t, p.m_Bz, p.m_Support, p.m_General, true, {0, 0}, p.m_Tunnels[d].m_Type, p.m_Tunnels[d].m_Offset);
 }
 constexpr List flat(int d) { return straight(FLAT, d); }
-constexpr List slope_4(int d) { return straight(SLOPE_4, d); }
-constexpr List slope_6(int d) { return straight(SLOPE_6, d); }
-constexpr List slope_9(int d) { return straight(SLOPE_9, d); }
 
 // ---- Seven-tile turn and quarter turn (track types 17, 43; 16, 42 through them) ---------------------
 
@@ -244,12 +241,9 @@ constexpr List diagonal(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<63, 1>();
-constexpr auto STATION_2 = track_station_painters<63, 2>();
-constexpr auto STATION_3 = track_station_painters<63, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<63>();
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT_PAINTERS[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
+constexpr auto FLAT_PAINTERS = track_axis_painters<flat>();
 constexpr auto TURN_7_PAINTERS = track_list_painters<turn_7, 28>();
 constexpr auto TURN_4_PAINTERS = track_list_painters<turn_4, 16>();
 constexpr auto SHIFT_38_PAINTERS = track_list_painters<shift<SHIFT_38>, 8>();
@@ -257,32 +251,24 @@ constexpr auto SHIFT_39_PAINTERS = track_list_painters<shift<SHIFT_39>, 8>();
 constexpr auto CURVE_133_PAINTERS = track_list_painters<curve<CURVE_133>, 20>();
 constexpr auto CURVE_134_PAINTERS = track_list_painters<curve<CURVE_134>, 20>();
 
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal<DIAGONAL_141>, 16>(), track_list_painters<diagonal<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_144>, 16>(), track_list_painters<diagonal<DIAGONAL_147>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_148>, 16>(), track_list_painters<diagonal<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal<DIAGONAL_141>, diagonal<DIAGONAL_142>, diagonal<DIAGONAL_144>,
+                         diagonal<DIAGONAL_147>, diagonal<DIAGONAL_148>, diagonal<DIAGONAL_150>,
+                         diagonal<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_tables_painters<straight, 4, SLOPE_4, SLOPE_6, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT63_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_7_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_4_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, CURVE_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, CURVE_134_PAINTERS),
 };
-constexpr auto RT63_TABLE_ROWS = track_rows_with_reverses<RT63_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt63Table = TrackPaintExpansion<RT63_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(63, Rt63Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(63, RT63_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS);

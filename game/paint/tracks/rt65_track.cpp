@@ -69,9 +69,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
 
 // ---- Multi-tile pieces: a sprite, a column, a tunnel, the segments --------------------------------
 
@@ -187,11 +184,8 @@ constexpr List straight_long(int i) {
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
 // Directions 0 and 2 share one painter, 1 and 3 another.
-constexpr auto FLAT_PLAIN_AXES = track_list_painters<flat_plain, 2>();
-constexpr TrackPainter FLAT_PLAIN[4] = {FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1], FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1]};
-constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
-constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
+constexpr auto FLAT_PLAIN = track_axis_painters<flat_plain>();
+constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
 constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
@@ -199,26 +193,20 @@ constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 constexpr auto STRAIGHT_LONG = track_list_painters<straight_long, 24>();
 constexpr TrackPaintMap LONG_REVERSED = {6, {5, 3, 2, 1, 4, 0}};
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_6, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_tables_painters<slope, 4, SLOPE_4, SLOPE_6, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT65_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_CURVE_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_CURVE_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
     track_row(TRACK_TYPE_LONG_STRAIGHT_211, STRAIGHT_LONG),
     track_row_reuse(TRACK_TYPE_LONG_STRAIGHT_212, TRACK_TYPE_LONG_STRAIGHT_211, 2, LONG_REVERSED),
 };
-constexpr auto RT65_TABLE_ROWS = track_rows_with_reverses<RT65_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt65Table = TrackPaintExpansion<RT65_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(65, Rt65Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(65, RT65_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

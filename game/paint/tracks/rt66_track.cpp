@@ -99,13 +99,6 @@ constexpr List piece(const Piece& p, int d) {
     l.Add(track_op_general(p.m_General));
     return l;
 }
-constexpr List flat(int d) { return piece(FLAT, d); }
-constexpr List slope_4(int d) { return piece(SLOPE_4, d); }
-constexpr List slope_5(int d) { return piece(SLOPE_5, d); }
-constexpr List slope_6(int d) { return piece(SLOPE_6, d); }
-constexpr List slope_7(int d) { return piece(SLOPE_7, d); }
-constexpr List slope_8(int d) { return piece(SLOPE_8, d); }
-constexpr List slope_9(int d) { return piece(SLOPE_9, d); }
 
 // ---- Six-tile pieces (track types 199 and 200) -----------------------------------------------------
 
@@ -217,11 +210,10 @@ constexpr auto HUMP = hump_tiles();
 constexpr auto STATION_1 = track_station_painters<66, 1>();
 constexpr auto STATION_2 = track_station_painters<66, 2>();
 constexpr auto STATION_3 = track_station_painters<66, 3>();
-constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
+constexpr auto FLAT_PAINTERS = track_table_painters<piece, FLAT>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_tables_painters<piece, 4, SLOPE_4, SLOPE_5, SLOPE_6, SLOPE_7, SLOPE_8, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr TrackPaintRow RT66_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),        track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
@@ -229,9 +221,7 @@ constexpr TrackPaintRow RT66_ROWS[] = {
     track_row(TRACK_TYPE_TURN_BACK_UP, HUMP),         track_row(TRACK_TYPE_ROLL_FULL_LEFT, TILES_199),
     track_row(TRACK_TYPE_ROLL_FULL_RIGHT, TILES_200),
 };
-constexpr auto RT66_TABLE_ROWS = track_rows_with_reverses<RT66_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt66Table = TrackPaintExpansion<RT66_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(66, Rt66Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(66, RT66_ROWS, SLOPE_SET_ROWS);

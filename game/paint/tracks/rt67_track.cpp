@@ -267,15 +267,11 @@ constexpr auto LONG_205_PAINTERS = track_list_painters<long_205, 12>();
 
 // ---- The element table -----------------------------------------------------------------------------
 
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<slope<SLOPE_4>, 4>(), track_list_painters<slope<SLOPE_6>, 4>(),
-                        track_list_painters<slope<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, slope<SLOPE_4>, slope<SLOPE_6>, slope<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_each<TRACK_STATION_TYPES, STATION>();
 constexpr TrackPaintRow RT67_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION),
-    track_row(TRACK_TYPE_STATION_BACK, STATION),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_50),
     track_row(TRACK_TYPE_GOLF_HOLE_A, LONG_201_PAINTERS),
     track_row(TRACK_TYPE_GOLF_HOLE_B, LONG_202_PAINTERS),
@@ -283,9 +279,7 @@ constexpr TrackPaintRow RT67_ROWS[] = {
     track_row(TRACK_TYPE_GOLF_HOLE_D, LONG_204_PAINTERS),
     track_row(TRACK_TYPE_GOLF_HOLE_E, LONG_205_PAINTERS),
 };
-constexpr auto RT67_TABLE_ROWS = track_rows_with_reverses<RT67_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt67Table = TrackPaintExpansion<RT67_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(67, Rt67Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(67, RT67_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

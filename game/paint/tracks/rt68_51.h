@@ -13,6 +13,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace rt68_51 {
 
@@ -68,24 +69,11 @@ constexpr List level(int d) {
 
 // ---- On-ride photo (track type 114) ----------------------------------------------------------------
 
-struct PhotoDirection {
-    uint32_t m_Post;
-    TrackPaintXY m_Posts[2];
-    uint32_t m_Camera;
-    TrackPaintXY m_At;
-};
-constexpr PhotoDirection PHOTO[4] = {
-    {25670, {{26, 0}, {26, 31}}, 25664, {6, 0}},
-    {25671, {{0, 6}, {31, 6}}, 25665, {0, 26}},
-    {25672, {{6, 0}, {6, 31}}, 25662, {26, 31}},
-    {25673, {{0, 26}, {31, 26}}, 25663, {31, 6}},
-};
 // The base plate keeps its own colours.
 constexpr uint32_t PHOTO_PLATE = 0x20000000u | 22471;
 
 template <int RT>
 constexpr List photo(int d) {
-    const PhotoDirection& p = PHOTO[d];
     List l;
     l.Add(track_op_tunnel(d & 1, LEVEL_TUNNEL));
     l.Add(track_op_sprite(FIXED, PHOTO_PLATE, 0, {0, 0}, {32, 32, 2}));
@@ -94,10 +82,8 @@ constexpr List photo(int d) {
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(T, level_image(RT, LEVEL_FLAT) + uint32_t(d & 1), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1),
                        track_axis_box(d, 0, 6, 3)));
-    l.Add(track_op_sprite(P, p.m_Post, 3, p.m_Posts[0], {1, 1, 20}));
-    l.Add(track_op_sprite(P, p.m_Post, 3, p.m_Posts[1], {1, 1, 20}));
-    // The flash while the count runs.
-    l.Add(track_op_sprite(P, p.m_Camera, 3, p.m_At, {1, 1, 20}, track_countdown(4)));
+    // The posts; the camera flashes while the count runs.
+    track_add_posts(l, d, P, 3);
     l.Add(track_op_general(48));
     return l;
 }

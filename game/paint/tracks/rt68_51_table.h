@@ -70,8 +70,6 @@ constexpr auto EIGHTH_138 = track_list_painters<eighth<RT, 138>, 4 * 5>();
 constexpr auto DIAGONAL_PAINTERS = track_list_painters<diagonal<RT>, 16 * std::size(TRACK_DIAGONAL_TYPES)>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_TYPES, DIAGONAL_PAINTERS>();
 
-constexpr TrackPaintMap REVERSED_4 = track_map_reversed(4);
-
 constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     // Level track and stations.
     track_row(TRACK_TYPE_FLAT, FLAT),
@@ -102,8 +100,8 @@ constexpr TrackPaintRow RT68_51_SHARED_ROWS[] = {
     track_row(TRACK_TYPE_GENTLE_UP_TO_BANK_RIGHT, BANK_27),
     track_row(TRACK_TYPE_BANK_LEFT, BANK_32),
     // S-bends.
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38, TRACK_TYPE_S_BEND_LEFT, 2, REVERSED_4),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39, TRACK_TYPE_S_BEND_RIGHT, 2, REVERSED_4),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39),
     // Three-tile quarter turns.
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN3_43),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN3_45),

@@ -17,9 +17,6 @@ constexpr TrackPaintRow RT68_OWN_ROWS[] = {
 };
 
 constexpr auto RT68_ROWS = rt68_51_rows(RT68_OWN_ROWS);
-constexpr auto RT68_TABLE_ROWS = track_rows_with_reverses<RT68_ROWS, DIAGONAL_ROWS>();
-
 }  // namespace
 
-using Rt68Table = TrackPaintExpansion<RT68_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(68, Rt68Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(68, RT68_ROWS, DIAGONAL_ROWS);

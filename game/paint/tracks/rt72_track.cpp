@@ -4,6 +4,7 @@
 #include "game/paint/tracks/station_platforms.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -159,28 +160,21 @@ constexpr List s_curve_39(int i) { return tile(S_CURVE[1][i / 4][i % 4]); }
 // ---- The table -------------------------------------------------------------------------------------
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
-constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
-constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
+constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
 constexpr auto TURN_LARGE_PAINTERS = track_list_painters<turn_large, 28>();
 constexpr auto S_CURVE_38 = track_list_painters<s_curve_38, 8>();
 constexpr auto S_CURVE_39 = track_list_painters<s_curve_39, 8>();
 constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT72_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_LARGE_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_CURVE_38, TRACK_TYPE_S_BEND_LEFT, 2, track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_CURVE_39, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_CURVE_38),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_CURVE_39),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
 };
-constexpr auto RT72_TABLE_ROWS = track_rows_with_reverses<RT72_ROWS>();
 
 }  // namespace
 
-using Rt72Table = TrackPaintExpansion<RT72_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(72, Rt72Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(72, RT72_ROWS, STATION_ROWS);

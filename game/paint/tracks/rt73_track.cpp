@@ -10,6 +10,7 @@
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_paint_shared.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 #include "game/paint/tracks/track_tile_table.h"
 
 namespace {
@@ -44,16 +45,10 @@ constexpr Tunnel R(int offset, int type) { return {1, uint8_t(type), int8_t(offs
 constexpr Tunnel NO_TUNNEL = {};
 
 constexpr Tile tile(Sprite sprite, uint16_t segments, Support support, Tunnel tunnel, int general) {
-    Tile t;
-    t.m_Sprites[0] = sprite;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile(sprite, segments, support, tunnel, general);
 }
 // A tile that only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+constexpr Tile only(int general) { return track_tile_only(general); }
 
 constexpr TrackPaintVariant lift(int k) { return k != 0 ? track_lift(k) : TrackPaintVariant{}; }
 
@@ -611,33 +606,20 @@ constexpr auto BAND_105 = [] {
 
 // Ground plate, two columns on the free segments, the track, and three posts; post C shows its
 // other image while the element counts down.
-struct Posts {
-    uint32_t m_Track;
-    uint8_t m_Columns[2];
-    uint32_t m_A, m_C;
-    TrackPaintXY m_AtA, m_AtB, m_AtC;
-};
-constexpr Posts POSTS[4] = {
-    {0x67EA, {5, 8}, 0x6446, 0x6440, {26, 0}, {26, 31}, {6, 0}},
-    {0x67EB, {6, 7}, 0x6447, 0x6441, {0, 6}, {31, 6}, {0, 26}},
-    {0x67EA, {5, 8}, 0x6448, 0x643E, {6, 0}, {6, 31}, {26, 31}},
-    {0x67EB, {6, 7}, 0x6449, 0x643F, {0, 26}, {31, 26}, {31, 6}},
-};
+constexpr uint8_t POSTS_COLUMNS[2][2] = {{5, 8}, {6, 7}};
 constexpr uint32_t GROUND_PLATE = 0x200057C7;
 
 constexpr TrackPaintOpList<10> brake(int d) {
-    const Posts& p = POSTS[d];
+    const int a = d & 1;
     TrackPaintOpList<10> l;
     l.Add(track_op_sprite(TRACK_COLOUR_FIXED, GROUND_PLATE, 0, {0, 0}, {32, 32, 2}));
-    l.Add(track_op_metal(p.m_Columns[0], SUPPORT));
-    l.Add(track_op_metal(p.m_Columns[1], SUPPORT));
+    l.Add(track_op_metal(POSTS_COLUMNS[a][0], SUPPORT));
+    l.Add(track_op_metal(POSTS_COLUMNS[a][1], SUPPORT));
     l.Add(track_op_block(ALL));
-    l.Add(track_op_box(TRACK_COLOUR_T, p.m_Track, TRACK_Z, {0, 0}, track_axis_lengths(d, 32, 20, 4),
+    l.Add(track_op_box(TRACK_COLOUR_T, 0x67EA + uint32_t(a), TRACK_Z, {0, 0}, track_axis_lengths(d, 32, 20, 4),
                        track_axis_box(d, 0, 6)));
-    l.Add(track_op_tunnel(d & 1, 3));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_A, 3, p.m_AtA, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_A, 3, p.m_AtB, {1, 1, 20}));
-    l.Add(track_op_sprite(TRACK_COLOUR_3, p.m_C, 3, p.m_AtC, {1, 1, 20}, track_countdown(4)));
+    l.Add(track_op_tunnel(a, 3));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(64));
     return l;
 }
@@ -931,9 +913,7 @@ constexpr List diagonal_171(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<73, 1>();
-constexpr auto STATION_2 = track_station_painters<73, 2>();
-constexpr auto STATION_3 = track_station_painters<73, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<73>();
 
 // Directions 2 and 3 of the flat pieces are 0 and 1.
 template <const std::array<TrackPainter, 4>& P>
@@ -977,51 +957,40 @@ constexpr auto CURVE_137_PAINTERS = track_list_painters<curve<CURVE_137>, 20>();
 constexpr auto CURVE_138_PAINTERS = track_list_painters<curve<CURVE_138>, 20>();
 
 constexpr TrackPaintMap BACKWARDS_3 = track_map_reversed(3);
-constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
-constexpr TrackPaintMap BACKWARDS_10 = track_map_reversed(10);
 
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_143>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_145>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_146>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_149>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_151>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_152>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal_ops<DIAGONAL_141>, diagonal_ops<DIAGONAL_142>, diagonal_ops<DIAGONAL_143>,
+                         diagonal_ops<DIAGONAL_144>, diagonal_ops<DIAGONAL_145>, diagonal_ops<DIAGONAL_146>,
+                         diagonal_ops<DIAGONAL_147>, diagonal_ops<DIAGONAL_148>, diagonal_ops<DIAGONAL_149>,
+                         diagonal_ops<DIAGONAL_150>, diagonal_ops<DIAGONAL_151>, diagonal_ops<DIAGONAL_152>,
+                         diagonal_ops<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_SLOPED_TYPES, DIAGONAL_PAINTERS>();
-constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal_ops<DIAGONAL_158>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_159>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_160>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_161>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_162>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_163>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_164>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_165>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_166>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_167>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_168>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_169>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_170>, 16>(), track_list_painters<diagonal_171, 16>());
+constexpr auto BANKED_DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal_ops<DIAGONAL_158>, diagonal_ops<DIAGONAL_159>, diagonal_ops<DIAGONAL_160>,
+                         diagonal_ops<DIAGONAL_161>, diagonal_ops<DIAGONAL_162>, diagonal_ops<DIAGONAL_163>,
+                         diagonal_ops<DIAGONAL_164>, diagonal_ops<DIAGONAL_165>, diagonal_ops<DIAGONAL_166>,
+                         diagonal_ops<DIAGONAL_167>, diagonal_ops<DIAGONAL_168>, diagonal_ops<DIAGONAL_169>,
+                         diagonal_ops<DIAGONAL_170>, diagonal_171>();
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_5>, 4>(),
-                        track_list_painters<single_ops<SLOPE_6>, 4>(), track_list_painters<single_ops<SLOPE_7>, 4>(),
-                        track_list_painters<single_ops<SLOPE_8>, 4>(), track_list_painters<single_ops<SLOPE_9>, 4>());
+    track_lists_painters<4, single_ops<SLOPE_4>, single_ops<SLOPE_5>, single_ops<SLOPE_6>, single_ops<SLOPE_7>,
+                         single_ops<SLOPE_8>, single_ops<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr auto BANK_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<BANK_18>, 4>(), track_list_painters<single_ops<BANK_19>, 4>(),
-                        track_list_painters<single_ops<BANK_24>, 4>(), track_list_painters<single_ops<BANK_25>, 4>(),
-                        track_list_painters<single_ops<BANK_26>, 4>(), track_list_painters<single_ops<BANK_27>, 4>(),
-                        track_list_painters<single_ops<BANK_32>, 4>());
+    track_lists_painters<4, single_ops<BANK_18>, single_ops<BANK_19>, single_ops<BANK_24>, single_ops<BANK_25>,
+                         single_ops<BANK_26>, single_ops<BANK_27>, single_ops<BANK_32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
-    track_row_with_source(TRACK_TYPE_LOOP_LEFT, 10, 0x3, LOOP_40_PAINTERS, TRACK_TYPE_LOOP_LEFT, 2, BACKWARDS_10),
-    track_row_with_source(TRACK_TYPE_LOOP_RIGHT, 10, 0x3, LOOP_41_PAINTERS, TRACK_TYPE_LOOP_RIGHT, 2, BACKWARDS_10),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_LEFT, LOOP_40_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_LOOP_RIGHT, LOOP_41_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
@@ -1055,10 +1024,8 @@ constexpr TrackPaintRow RT73_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row_reuse(TRACK_TYPE_BLOCK_BRAKES, TRACK_TYPE_BRAKES, 0),
 };
-constexpr auto RT73_TABLE_ROWS =
-    track_rows_with_reverses<RT73_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt73Table = TrackPaintExpansion<RT73_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(73, Rt73Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(73, RT73_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

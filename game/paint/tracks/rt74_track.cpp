@@ -220,25 +220,13 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
 
 // ---- The table -------------------------------------------------------------------------------------
 
-template <const auto& AXES>
-constexpr std::array<TrackPainter, 4> by_axis() {
-    return {AXES[0], AXES[1], AXES[0], AXES[1]};
-}
-constexpr auto LEVEL_0_AXES = track_list_painters<single<LEVEL_0>, 2>();
-constexpr auto LEVEL_99_AXES = track_list_painters<single<LEVEL_99>, 2>();
-constexpr auto LEVEL_216_AXES = track_list_painters<single<LEVEL_216>, 2>();
-constexpr auto LEVEL_0_PAINTERS = by_axis<LEVEL_0_AXES>();
-constexpr auto LEVEL_99_PAINTERS = by_axis<LEVEL_99_AXES>();
-constexpr auto LEVEL_216_PAINTERS = by_axis<LEVEL_216_AXES>();
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+constexpr auto LEVEL_0_PAINTERS = track_axis_painters<single<LEVEL_0>>();
+constexpr auto LEVEL_99_PAINTERS = track_axis_painters<single<LEVEL_99>>();
+constexpr auto LEVEL_216_PAINTERS = track_axis_painters<single<LEVEL_216>>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE>::painters();
 constexpr auto SUBMERGED_68_PAINTERS = track_list_painters<single<SUBMERGED_68>, 4>();
 
 constexpr auto TURN_17_PAINTERS = track_tile_painters<TURN_17>();
@@ -278,30 +266,22 @@ constexpr auto BANKED_DIAGONAL_PAINTERS = track_painters_join(
     track_tile_painters<DIAGONAL_167>(), track_tile_painters<DIAGONAL_168>(), track_tile_painters<DIAGONAL_169>(),
     track_tile_painters<DIAGONAL_170>(), track_tile_painters<DIAGONAL_171>());
 constexpr auto BANKED_DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_BANKED_TYPES, BANKED_DIAGONAL_PAINTERS>();
-constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single<SLOPE_4>, 4>(), track_list_painters<single<SLOPE_5>, 4>(),
-                        track_list_painters<single<SLOPE_6>, 4>(), track_list_painters<single<SLOPE_7>, 4>(),
-                        track_list_painters<single<SLOPE_8>, 4>(), track_list_painters<single<SLOPE_9>, 4>());
+constexpr auto SLOPE_SET_PAINTERS = track_lists_painters<4, single<SLOPE_4>, single<SLOPE_5>, single<SLOPE_6>,
+                                                         single<SLOPE_7>, single<SLOPE_8>, single<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
 constexpr auto BANK_SET_PAINTERS =
-    track_painters_join(track_list_painters<single<BANK_18>, 4>(), track_list_painters<single<BANK_19>, 4>(),
-                        track_list_painters<single<BANK_24>, 4>(), track_list_painters<single<BANK_25>, 4>(),
-                        track_list_painters<single<BANK_26>, 4>(), track_list_painters<single<BANK_27>, 4>(),
-                        track_list_painters<single<BANK_32>, 4>());
+    track_lists_painters<4, single<BANK_18>, single<BANK_19>, single<BANK_24>, single<BANK_25>, single<BANK_26>,
+                         single<BANK_27>, single<BANK_32>>();
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_UP_RIGHT, TURN_35_PAINTERS),
     track_row(TRACK_TYPE_TURN_LARGE_DOWN_RIGHT, TURN_37_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, S_BEND_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
-                          track_map_reversed(4)),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, S_BEND_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, S_BEND_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, S_BEND_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_SMALL_RIGHT, TURN_45_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_47_PAINTERS),
@@ -320,10 +300,8 @@ constexpr TrackPaintRow RT74_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, CURVE_138_PAINTERS),
     track_row(TRACK_TYPE_BLOCK_BRAKES, LEVEL_216_PAINTERS),
 };
-constexpr auto RT74_TABLE_ROWS =
-    track_rows_with_reverses<RT74_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt74Table = TrackPaintExpansion<RT74_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(74, Rt74Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(74, RT74_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

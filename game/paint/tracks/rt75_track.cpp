@@ -9,6 +9,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -69,23 +70,7 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-constexpr TrackPlatform PLATFORMS[2] = {
-    {22455, 22453, 22451, 22409, 0, false},
-    {22456, 22454, 22452, 22410, 0, false},
-};
-
-template <int A>
-void station(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
-    if (element == nullptr)
-        return;
-    track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
-    track_paint_run(STATION_BASE[A], STATION_BASE[A].size(), element, direction, height, sequence);
-    track_paint_platform(element, direction, height, PLATFORM_FORM, PLATFORMS[A]);
-    paint_push_tunnel(uint32_t(A), uint16_t(height), TUNNEL, 0);
-    paint_raise_general_support(uint16_t(height + 32));
-}
-constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<0>, station<1>};
+constexpr auto STATION = TrackAxisStation<STATION_BASE, 5, TUNNEL>::painters();
 
 // ---- Seven-tile turns (17, 23; 16, 22 through them) ------------------------------------------------
 
@@ -287,11 +272,9 @@ constexpr List tower_top(int i) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto LEVEL_0_AXES = track_list_painters<level<22265>, 2>();
-constexpr auto LEVEL_99_AXES = track_list_painters<level<22269>, 2>();
 // One painter for directions 0 and 2, another for 1 and 3.
-constexpr TrackPainter LEVEL_0[4] = {LEVEL_0_AXES[0], LEVEL_0_AXES[1], LEVEL_0_AXES[0], LEVEL_0_AXES[1]};
-constexpr TrackPainter LEVEL_99[4] = {LEVEL_99_AXES[0], LEVEL_99_AXES[1], LEVEL_99_AXES[0], LEVEL_99_AXES[1]};
+constexpr auto LEVEL_0 = track_axis_painters<level<22265>>();
+constexpr auto LEVEL_99 = track_axis_painters<level<22269>>();
 constexpr auto BANK_18_PAINTERS = track_list_painters<bank<BANK_18>, 4>();
 constexpr auto BANK_19_PAINTERS = track_list_painters<bank<BANK_19>, 4>();
 constexpr auto BANK_32_PAINTERS = track_list_painters<bank<BANK_32>, 4>();
@@ -301,11 +284,9 @@ constexpr auto CLIMB_PAINTERS = track_list_painters<climb, 28>();
 constexpr auto TOWER_PAINTERS = track_list_painters<tower, 8>();
 constexpr auto TOP_PAINTERS = track_list_painters<tower_top, 8>();
 
+constexpr auto STATION_ROWS = track_rows_each<TRACK_STATION_TYPES, STATION>();
 constexpr TrackPaintRow RT75_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_0),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION),
-    track_row(TRACK_TYPE_STATION_BACK, STATION),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_BANK_LEFT, BANK_18_PAINTERS),
     track_row(TRACK_TYPE_FLAT_TO_BANK_RIGHT, BANK_19_PAINTERS),
@@ -314,12 +295,9 @@ constexpr TrackPaintRow RT75_ROWS[] = {
     track_row(TRACK_TYPE_BRAKES, LEVEL_99),
     track_row(TRACK_TYPE_LONG_FLAT_TO_VERTICAL_UP, CLIMB_PAINTERS),
     track_row(TRACK_TYPE_VERTICAL_UP_LONG, TOWER_PAINTERS),
-    track_row_with_source(TRACK_TYPE_VERTICAL_OVER_THE_TOP, 4, 0x3, TOP_PAINTERS, TRACK_TYPE_VERTICAL_OVER_THE_TOP, 2,
-                          track_map_reversed(4)),
+    track_row_both_ends(TRACK_TYPE_VERTICAL_OVER_THE_TOP, TOP_PAINTERS),
 };
-constexpr auto RT75_TABLE_ROWS = track_rows_with_reverses<RT75_ROWS>();
 
 }  // namespace
 
-using Rt75Table = TrackPaintExpansion<RT75_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(75, Rt75Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(75, RT75_ROWS, STATION_ROWS);

@@ -190,14 +190,6 @@ constexpr List slope(const Slope& s, int d) {
     l.Add(track_op_general(s.m_General));
     return l;
 }
-constexpr List slope_4(int d) { return slope(SLOPE_4, d); }
-constexpr List slope_5(int d) { return slope(SLOPE_5, d); }
-constexpr List slope_6(int d) { return slope(SLOPE_6, d); }
-constexpr List slope_7(int d) { return slope(SLOPE_7, d); }
-constexpr List slope_8(int d) { return slope(SLOPE_8, d); }
-constexpr List slope_9(int d) { return slope(SLOPE_9, d); }
-constexpr List slope_62(int d) { return slope(SLOPE_62, d); }
-constexpr List slope_63(int d) { return slope(SLOPE_63, d); }
 
 // ---- Four-tile turns (track type 43 level, 47 and 49 sloped; 42, 48, 46 through them) -------------
 
@@ -275,27 +267,21 @@ constexpr List turn_down(int i) { return turn_slope(0x4315, DOWN_TURN_TUNNELS, i
 
 constexpr auto FLAT = track_list_painters<flat, 4>();
 // Directions 0 and 2 share one painter, 1 and 3 another, on both types.
-constexpr auto FLAT_PLAIN_AXES = track_list_painters<flat_plain, 2>();
-constexpr TrackPainter FLAT_PLAIN[4] = {FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1], FLAT_PLAIN_AXES[0], FLAT_PLAIN_AXES[1]};
-constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-constexpr auto STATION_2 = track_station_piece_painters<station, 2>();
-constexpr auto STATION_3 = track_station_piece_painters<station, 3>();
-constexpr auto SLOPE_62_PAINTERS = track_list_painters<slope_62, 4>();
-constexpr auto SLOPE_63_PAINTERS = track_list_painters<slope_63, 4>();
+constexpr auto FLAT_PLAIN = track_axis_painters<flat_plain>();
+constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
+constexpr auto SLOPE_62_PAINTERS = track_table_painters<slope, SLOPE_62>();
+constexpr auto SLOPE_63_PAINTERS = track_table_painters<slope, SLOPE_63>();
 constexpr auto TURN_TILE_PAINTERS = track_list_painters<turn_tile, 4>();
 constexpr auto TURN_SMALL_PAINTERS = track_list_painters<turn_small, 16>();
 constexpr auto TURN_UP_PAINTERS = track_list_painters<turn_up, 16>();
 constexpr auto TURN_DOWN_PAINTERS = track_list_painters<turn_down, 16>();
 
-constexpr auto SLOPE_SET_PAINTERS = track_painters_join(
-    track_list_painters<slope_4, 4>(), track_list_painters<slope_5, 4>(), track_list_painters<slope_6, 4>(),
-    track_list_painters<slope_7, 4>(), track_list_painters<slope_8, 4>(), track_list_painters<slope_9, 4>());
+constexpr auto SLOPE_SET_PAINTERS =
+    track_tables_painters<slope, 4, SLOPE_4, SLOPE_5, SLOPE_6, SLOPE_7, SLOPE_8, SLOPE_9>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT76_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_SMALL_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, TURN_UP_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, TURN_DOWN_PAINTERS),
@@ -305,9 +291,7 @@ constexpr TrackPaintRow RT76_ROWS[] = {
     track_row(TRACK_TYPE_BRAKES, FLAT_PLAIN),
     track_row(TRACK_TYPE_BLOCK_BRAKES, FLAT_PLAIN),
 };
-constexpr auto RT76_TABLE_ROWS = track_rows_with_reverses<RT76_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt76Table = TrackPaintExpansion<RT76_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(76, Rt76Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(76, RT76_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -6,6 +6,7 @@
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/paint/tracks/track_quarter_turn.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -63,7 +64,6 @@ constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<0>, station
 // ---- The quarter turn (track type 43; 42 through it) ----------------------------------------------
 
 constexpr TrackQuarterTurnStyle TURN_STYLE = {16907, true, 4, EXTENSION, TRACK_DZ, TOP};
-constexpr List turn(int i) { return track_quarter_turn(TURN_STYLE, i); }
 
 // ---- The turn onto the next edge (track type 50; 51 through it) ------------------------------------
 
@@ -94,22 +94,17 @@ constexpr List corner(int d) {
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
-constexpr auto TURN_PAINTERS = track_list_painters<turn, 16>();
+constexpr auto FLAT = track_axis_painters<flat>();
+constexpr auto TURN_PAINTERS = track_table_painters<track_quarter_turn, TURN_STYLE, 16>();
 constexpr auto CORNER_PAINTERS = track_list_painters<corner, 4>();
 
+constexpr auto STATION_ROWS = track_rows_each<TRACK_STATION_TYPES, STATION>();
 constexpr TrackPaintRow RT78_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION),
-    track_row(TRACK_TYPE_STATION_BACK, STATION),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_PAINTERS),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, CORNER_PAINTERS),
 };
-constexpr auto RT78_TABLE_ROWS = track_rows_with_reverses<RT78_ROWS>();
 
 }  // namespace
 
-using Rt78Table = TrackPaintExpansion<RT78_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(78, Rt78Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(78, RT78_ROWS, STATION_ROWS);

@@ -8,7 +8,7 @@ using namespace rt60_79;
 // ---- The table -------------------------------------------------------------------------------------
 
 // The rows compare their painter arrays at compile time: each file names its own.
-constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<2>, station<3>};
+constexpr auto STATION = Station::painters();
 constexpr auto FLAT_PAINTERS = track_list_painters<flat, 4>();
 constexpr auto TURN_16_PAINTERS = track_list_painters<turn_16, 28>();
 constexpr auto TURN_17_PAINTERS = track_list_painters<turn_17, 28>();

@@ -258,9 +258,7 @@ constexpr Diagonal DIAGONAL_148 = {{0x6F8A, 0x6F8B, 0x6F88, 0x6F89}, 16, 42, 72,
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<7, 1>();
-constexpr auto STATION_2 = track_station_painters<7, 2>();
-constexpr auto STATION_3 = track_station_painters<7, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<7>();
 
 // Directions 2 and 3 of the flat piece are 0 and 1.
 constexpr auto FLAT_ALL = track_list_painters<single_ops<FLAT>, 4>();
@@ -273,33 +271,25 @@ constexpr auto SHIFT_39_PAINTERS = track_tile_painters<SHIFT_39>();
 constexpr auto TURN_133_PAINTERS = track_tile_painters<TURN_133>();
 constexpr auto TURN_134_PAINTERS = track_tile_painters<TURN_134>();
 
-constexpr TrackPaintMap BACKWARDS_4 = track_map_reversed(4);
-
-constexpr auto DIAGONAL_PAINTERS = track_painters_join(
-    track_list_painters<diagonal_ops<DIAGONAL_141>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_142>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_144>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_147>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_148>, 16>(), track_list_painters<diagonal_ops<DIAGONAL_150>, 16>(),
-    track_list_painters<diagonal_ops<DIAGONAL_153>, 16>());
+constexpr auto DIAGONAL_PAINTERS =
+    track_lists_painters<16, diagonal_ops<DIAGONAL_141>, diagonal_ops<DIAGONAL_142>, diagonal_ops<DIAGONAL_144>,
+                         diagonal_ops<DIAGONAL_147>, diagonal_ops<DIAGONAL_148>, diagonal_ops<DIAGONAL_150>,
+                         diagonal_ops<DIAGONAL_153>>();
 constexpr auto DIAGONAL_ROWS = track_rows_family<TRACK_DIAGONAL_GENTLE_TYPES, DIAGONAL_PAINTERS>();
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<single_ops<SLOPE_4>, 4>(), track_list_painters<single_ops<SLOPE_6>, 4>(),
-                        track_list_painters<single_ops<SLOPE_9>, 4>());
+    track_lists_painters<4, single_ops<SLOPE_4>, single_ops<SLOPE_6>, single_ops<SLOPE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_GENTLE_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT7_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
-    track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, 0x3, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2, BACKWARDS_4),
-    track_row_with_source(TRACK_TYPE_S_BEND_RIGHT, 4, 0x3, SHIFT_39_PAINTERS, TRACK_TYPE_S_BEND_RIGHT, 2, BACKWARDS_4),
+    track_row_both_ends(TRACK_TYPE_S_BEND_LEFT, SHIFT_38_PAINTERS),
+    track_row_both_ends(TRACK_TYPE_S_BEND_RIGHT, SHIFT_39_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_LEFT, TURN_133_PAINTERS),
     track_row(TRACK_TYPE_TO_DIAGONAL_RIGHT, TURN_134_PAINTERS),
 };
-constexpr auto RT7_TABLE_ROWS = track_rows_with_reverses<RT7_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt7Table = TrackPaintExpansion<RT7_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(7, Rt7Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(7, RT7_ROWS, STATION_ROWS, DIAGONAL_ROWS, SLOPE_SET_ROWS);

@@ -193,18 +193,13 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {6, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 3, PLATFORM_FORM, TRACK_RAISED_STATION_PLATFORMS, 48>;
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
-constexpr auto LEVEL_AXES = track_list_painters<rising<LEVEL>, 2>();
+constexpr auto STATION_PAINTERS =
+    TrackPlatformStation<STATION_BASE, 6, TRACK_RAISED_STATION_PLATFORMS, 3, 48>::painters();
 // One painter for directions 0 and 2, another for 1 and 3.
-constexpr TrackPainter LEVEL_PAINTERS[4] = {LEVEL_AXES[0], LEVEL_AXES[1], LEVEL_AXES[0], LEVEL_AXES[1]};
+constexpr auto LEVEL_PAINTERS = track_axis_painters<rising<LEVEL>>();
 constexpr auto STEEP_126_PAINTERS = track_list_painters<steep<STEEP_126, true>, 4>();
 constexpr auto STEEP_128_PAINTERS = track_list_painters<steep<STEEP_128, true>, 4>();
 constexpr auto STEEP_129_PAINTERS = track_list_painters<steep<STEEP_128, false, 2>, 4>();
@@ -214,15 +209,12 @@ constexpr auto STEEP_249_PAINTERS = track_list_painters<steep<STEEP_249, true>, 
 constexpr auto STEEP_250_PAINTERS = track_list_painters<steep<STEEP_250, true>, 4>();
 
 constexpr auto SLOPE_SET_PAINTERS =
-    track_painters_join(track_list_painters<rising<RISE_4>, 4>(), track_list_painters<rising<RISE_5>, 4>(),
-                        track_list_painters<rising<RISE_6>, 4>(), track_list_painters<rising<RISE_7, 19719>, 4>(),
-                        track_list_painters<rising<RISE_8, 19725>, 4>(), track_list_painters<rising<RISE_9>, 4>());
+    track_lists_painters<4, rising<RISE_4>, rising<RISE_5>, rising<RISE_6>, rising<RISE_7, 19719>,
+                         rising<RISE_8, 19725>, rising<RISE_9>>();
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT86_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, LEVEL_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row_direct(TRACK_TYPE_VERTICAL_UP, 2, STEEP_126_PAINTERS),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_DOWN, TRACK_TYPE_VERTICAL_UP, 2),
     track_row_direct(TRACK_TYPE_STEEP_TO_VERTICAL_UP, 2, STEEP_128_PAINTERS),
@@ -234,9 +226,7 @@ constexpr TrackPaintRow RT86_ROWS[] = {
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_LEFT, TRACK_TYPE_VERTICAL_TWIST_UP_RIGHT, 1),
     track_row_direct_reuse(TRACK_TYPE_VERTICAL_TWIST_DOWN_RIGHT, TRACK_TYPE_VERTICAL_TWIST_UP_LEFT, 3),
 };
-constexpr auto RT86_TABLE_ROWS = track_rows_with_reverses<RT86_ROWS, SLOPE_SET_ROWS>();
 
 }  // namespace
 
-using Rt86Table = TrackPaintExpansion<RT86_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(86, Rt86Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(86, RT86_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -41,17 +41,10 @@ constexpr Tunnel R(int type, int offset = 0) { return {1, uint8_t(type), int8_t(
 constexpr Tunnel NO_TUNNEL = {};
 
 constexpr Tile tile(Sprite first, Sprite second, uint16_t segments, Support support, Tunnel tunnel, int general) {
-    Tile t;
-    t.m_Sprites[0] = first;
-    t.m_Sprites[1] = second;
-    t.m_Segments = segments;
-    t.m_Support = support;
-    t.m_Tunnels[0] = tunnel;
-    t.m_General = int16_t(general);
-    return t;
+    return track_tile_pair(first, second, segments, support, tunnel, general);
 }
 // A tile the track leaves alone: it only raises the general support.
-constexpr Tile only(int general) { return tile(NO_SPRITE, NO_SPRITE, 0, NO_SUPPORT, NO_TUNNEL, general); }
+constexpr Tile only(int general) { return track_tile_only(general); }
 
 // A table drawn with another block of sprites: every image `step` on.
 template <size_t N>

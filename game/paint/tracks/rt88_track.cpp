@@ -10,6 +10,7 @@
 #include "game/paint/tracks/rt88_diagonals.h"
 #include "game/paint/tracks/station_track.h"
 #include "game/paint/tracks/track_row_families.h"
+#include "game/paint/tracks/track_shared_art.h"
 
 namespace {
 
@@ -88,25 +89,12 @@ constexpr auto FLAT_PAINTERS = track_tile_painters<FLAT>();
 
 // ---- Stations (track types 1, 2, 3) ---------------------------------------------------------------
 
-constexpr auto STATION_1 = track_station_painters<88, 1>();
-constexpr auto STATION_2 = track_station_painters<88, 2>();
-constexpr auto STATION_3 = track_station_painters<88, 3>();
+constexpr auto STATION_PAINTERS = track_station_painters<88>();
 
 // ---- Track type 114: level track on a plate with three posts ---------------------------------------
 
 // The plate keeps its own colour bits whatever the colour words hold.
 constexpr uint32_t PLATE = 0x20000000 | 22471;
-struct Post {
-    uint32_t m_Image;
-    TrackPaintXY m_At;
-};
-// By direction: the two posts of one image, then the post that shows the countdown.
-constexpr Post POSTS[4][3] = {
-    {{25670, {26, 0}}, {25670, {26, 31}}, {25664, {6, 0}}},
-    {{25671, {0, 6}}, {25671, {31, 6}}, {25665, {0, 26}}},
-    {{25672, {6, 0}}, {25672, {6, 31}}, {25662, {26, 31}}},
-    {{25673, {0, 26}}, {25673, {31, 26}}, {25663, {31, 6}}},
-};
 constexpr uint8_t PLATE_COLUMNS[2][2] = {{5, 8}, {6, 7}};
 
 constexpr TrackPaintOpList<12> plate_track(int d) {
@@ -119,9 +107,7 @@ constexpr TrackPaintOpList<12> plate_track(int d) {
     l.Add(track_op_block(PAINT_SEGMENTS_ALL));
     l.Add(track_op_box(TRACK_COLOUR_T, 19377 + uint32_t(a), 0, {0, 0}, track_axis_lengths(d, 32, 20, 1),
                        track_axis_box(d, 0, 6, 3)));
-    for (int i = 0; i < 3; ++i)
-        l.Add(track_op_sprite(TRACK_COLOUR_3, POSTS[d][i].m_Image, 3, POSTS[d][i].m_At, {1, 1, 20},
-                              i == 2 ? track_countdown(4) : TrackPaintVariant{}));
+    track_add_posts(l, d, TRACK_COLOUR_3, 3);
     l.Add(track_op_general(48));
     return l;
 }
@@ -151,11 +137,9 @@ constexpr auto BANK_SET_PAINTERS = track_painters_join(
     track_tile_painters<BANKED_SLOPE_25>(), track_tile_painters<BANKED_SLOPE_26>(),
     track_tile_painters<BANKED_SLOPE_27>(), track_tile_painters<BANKED_32>());
 constexpr auto BANK_SET_ROWS = track_rows_family<TRACK_BANK_TYPES, BANK_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT_PAINTERS),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_LARGE_RIGHT, TURN_17_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TURN_LARGE_RIGHT, TURN_23_PAINTERS),
     track_row_with_source(TRACK_TYPE_S_BEND_LEFT, 4, FIRST_TWO, SHIFT_38_PAINTERS, TRACK_TYPE_S_BEND_LEFT, 2,
@@ -174,10 +158,8 @@ constexpr TrackPaintRow RT88_ROWS[] = {
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_LEFT, TO_DIAGONAL_137_PAINTERS),
     track_row(TRACK_TYPE_BANKED_TO_DIAGONAL_RIGHT, TO_DIAGONAL_138_PAINTERS),
 };
-constexpr auto RT88_TABLE_ROWS =
-    track_rows_with_reverses<RT88_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS, BANK_SET_ROWS>();
 
 }  // namespace
 
-using Rt88Table = TrackPaintExpansion<RT88_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(88, Rt88Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(88, RT88_ROWS, STATION_ROWS, DIAGONAL_ROWS, BANKED_DIAGONAL_ROWS, SLOPE_SET_ROWS,
+                           BANK_SET_ROWS);

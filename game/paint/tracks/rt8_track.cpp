@@ -4,6 +4,7 @@
 #include "game/paint/tracks/station_platform.h"
 #include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/paint/tracks/track_row_families.h"
 
 namespace {
 
@@ -72,20 +73,15 @@ constexpr TrackPainter STATION[4] = {station<0>, station<1>, station<0>, station
 
 // ---- The table -------------------------------------------------------------------------------------
 
-constexpr auto FLAT_AXES = track_list_painters<flat, 2>();
-constexpr TrackPainter FLAT[4] = {FLAT_AXES[0], FLAT_AXES[1], FLAT_AXES[0], FLAT_AXES[1]};
+constexpr auto FLAT = track_axis_painters<flat>();
 constexpr auto TURN_PAINTERS = track_list_painters<turn, 4>();
 
+constexpr auto STATION_ROWS = track_rows_each<TRACK_STATION_TYPES, STATION>();
 constexpr TrackPaintRow RT8_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION),
-    track_row(TRACK_TYPE_STATION_BACK, STATION),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION),
     track_row(TRACK_TYPE_TURN_TINY_LEFT, TURN_PAINTERS),
 };
-constexpr auto RT8_TABLE_ROWS = track_rows_with_reverses<RT8_ROWS>();
 
 }  // namespace
 
-using Rt8Table = TrackPaintExpansion<RT8_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(8, Rt8Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(8, RT8_ROWS, STATION_ROWS);

@@ -57,12 +57,7 @@ constexpr List station_base(int a) {
     return l;
 }
 constexpr List STATION_BASE[2] = {station_base(0), station_base(1)};
-constexpr TrackPlatformForm PLATFORM_FORM = {5, false};
-
-using Station = TrackPlatformStation<STATION_BASE, 0, PLATFORM_FORM, TRACK_LOW_STATION_PLATFORMS, 32>;
-constexpr auto STATION_1 = Station::painters<1>();
-constexpr auto STATION_2 = Station::painters<2>();
-constexpr auto STATION_3 = Station::painters<3>();
+constexpr auto STATION_PAINTERS = TrackPlatformStation<STATION_BASE>::painters();
 
 // ---- Slopes (track types 4-9, 62, 63; 10-15, 64, 65 run them the other way) --------------------------
 
@@ -271,11 +266,9 @@ constexpr auto TURN_50 = track_list_painters<turn_50, 4>();
 constexpr auto SLOPE_SET_PAINTERS =
     track_painters_join(slope_of<4>(), slope_of<5>(), slope_of<6>(), slope_of<7>(), slope_of<8>(), slope_of<9>());
 constexpr auto SLOPE_SET_ROWS = track_rows_family<TRACK_SLOPE_TYPES, SLOPE_SET_PAINTERS>();
+constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 constexpr TrackPaintRow RT9_ROWS[] = {
     track_row(TRACK_TYPE_FLAT, FLAT),
-    track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
-    track_row(TRACK_TYPE_STATION_BACK, STATION_2),
-    track_row(TRACK_TYPE_STATION_MIDDLE, STATION_3),
     track_row(TRACK_TYPE_TURN_SMALL_RIGHT, TURN_43_PAINTERS),
     track_row(TRACK_TYPE_TURN_SMALL_UP_RIGHT, CLIMB_47),
     track_row(TRACK_TYPE_TURN_SMALL_DOWN_RIGHT, FALL_49),
@@ -284,9 +277,6 @@ constexpr TrackPaintRow RT9_ROWS[] = {
     track_row(TRACK_TYPE_STEEP_UP_TO_FLAT, SLOPE_63),
 };
 // With their reverses the table ends at 65: the types past it paint nothing on this ride type.
-constexpr auto RT9_TABLE_ROWS = track_rows_with_reverses<RT9_ROWS, SLOPE_SET_ROWS>();
-
 }  // namespace
 
-using Rt9Table = TrackPaintExpansion<RT9_TABLE_ROWS>;
-TRACK_PAINT_RIDE_TYPE(9, Rt9Table);
+TRACK_PAINT_RIDE_TYPE_ROWS(9, RT9_ROWS, STATION_ROWS, SLOPE_SET_ROWS);

@@ -9,10 +9,13 @@
 // The edges stand `lift` above the track height, the fence, roof and end sprite two higher.
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/track_paint.h"
 #include "game/paint/tracks/track_paint_ops.h"
+#include "game/paint/tracks/track_row_families.h"
 
 // One station piece's platform in one direction (supports word). Ride types whose images
 // change with the station signal add 2 to both edges while it is set.
@@ -74,16 +77,27 @@ inline constexpr TrackPlatform TRACK_LOW_STATION_PLATFORMS[3][4] = {
 
 // The stations of a ride type that draws track types 1-3 alike but for the platform table:
 // station images of FLAGS; the ride type's own floor, track, columns, segments and tunnel, a
-// span by axis (BASE[0] along x, BASE[1] along y); the platform of PLATFORMS[type - 1][d];
-// the general support at h + TOP. TrackPlatformStation<...>::painters<TYPE>() are a row's four.
-template <const auto& BASE, uint8_t FLAGS, const TrackPlatformForm& FORM, const TrackPlatform (&PLATFORMS)[3][4],
-          int TOP>
+// span by axis (BASE[0] along x, BASE[1] along y; or BASE[1][axis] for track type 1, the
+// front, and BASE[0][axis] for the others); the platform of PLATFORMS[type - 1][d] with
+// its edges LIFT above the track; the general support at h + TOP.
+// TrackPlatformStation<...>::painters<TYPE>() are a row's four, painters() all three types'
+// (the family TRACK_STATION_TYPES).
+template <const auto& BASE, int LIFT = 5, const TrackPlatform (&PLATFORMS)[3][4] = TRACK_LOW_STATION_PLATFORMS,
+          uint8_t FLAGS = 0, int TOP = 32>
 struct TrackPlatformStation {
+    static constexpr TrackPlatformForm FORM = {LIFT, false};
+    template <int TYPE, int D>
+    static constexpr const auto& base_of() {
+        if constexpr (std::rank_v<std::remove_reference_t<decltype(BASE)>> == 2)
+            return BASE[TYPE == 1 ? 1 : 0][D & 1];
+        else
+            return BASE[D & 1];
+    }
     template <int TYPE, int D>
     static void paint(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
         if (element == nullptr)
             return;
-        const auto& base = BASE[D & 1];
+        const auto& base = base_of<TYPE, D>();
         track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), FLAGS);
         track_paint_run(base, base.size(), element, direction, height, sequence);
         track_paint_platform(element, direction, height, FORM, PLATFORMS[TYPE - 1][D]);
@@ -92,5 +106,42 @@ struct TrackPlatformStation {
     template <int TYPE>
     static constexpr std::array<TrackPainter, 4> painters() {
         return {paint<TYPE, 0>, paint<TYPE, 1>, paint<TYPE, 2>, paint<TYPE, 3>};
+    }
+    static constexpr auto painters() { return track_painters_join(painters<1>(), painters<2>(), painters<3>()); }
+};
+
+// The platforms by axis of the stations that draw track types 1-3 alike (ride types 42, 60, 75
+// and 79): near edge beside an entrance or exit / elsewhere, far edge, fence.
+inline constexpr TrackPlatform TRACK_AXIS_STATION_PLATFORMS[2] = {
+    {22455, 22453, 22451, 22409, 0, false},
+    {22456, 22454, 22452, 22410, 0, false},
+};
+
+// The station painters of a ride type whose three station types are one: station images;
+// BASE[d] (one span by axis, or one by direction) with the ride type's floor, track, column and
+// segments; the platform of PLATFORMS[d & 1] with its edges LIFT above the track; the tunnel
+// of type TUNNEL (-1: the span has it); the general support at h + 32. painters() are a row's
+// four, one painter by axis for spans by axis.
+template <const auto& BASE, int LIFT, int TUNNEL = -1,
+          const TrackPlatform (&PLATFORMS)[2] = TRACK_AXIS_STATION_PLATFORMS>
+struct TrackAxisStation {
+    static constexpr TrackPlatformForm FORM = {LIFT, false};
+    template <int D>
+    static void paint(const TileElement* element, int32_t direction, int32_t height, int32_t sequence) {
+        if (element == nullptr)
+            return;
+        const auto& base = BASE[D];
+        track_paint_setup_station_images(uint8_t(track_element_get_ride(element)), 0);
+        track_paint_run(base, base.size(), element, direction, height, sequence);
+        track_paint_platform(element, direction, height, FORM, PLATFORMS[D & 1]);
+        if constexpr (TUNNEL >= 0)
+            paint_push_tunnel(uint32_t(D & 1), uint16_t(height), TUNNEL, 0);
+        paint_raise_general_support(uint16_t(height + 32));
+    }
+    static constexpr std::array<TrackPainter, 4> painters() {
+        if constexpr (std::size(BASE) == 2)
+            return {paint<0>, paint<1>, paint<0>, paint<1>};
+        else
+            return {paint<0>, paint<1>, paint<2>, paint<3>};
     }
 };

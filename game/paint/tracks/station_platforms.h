@@ -9,13 +9,14 @@
 // platform offset P, then the general support:
 //
 //   constexpr TrackStationPiece station(int type, int d) { ... }
-//   constexpr auto STATION_1 = track_station_piece_painters<station, 1>();
-//   track_row(TRACK_TYPE_STATION_FRONT, STATION_1), ...
+//   constexpr auto STATION_PAINTERS = track_station_piece_painters<station>();
+//   constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "game/paint/tracks/track_paint_op_list.h"
+#include "game/paint/tracks/track_row_families.h"
 
 // The images of one station painter's block (supports word).
 struct TrackStationPlatform {
@@ -87,4 +88,10 @@ template <auto BUILD, int TYPE>
 constexpr std::array<TrackPainter, 4> track_station_piece_painters() {
     return {track_paint_station_built<BUILD, TYPE, 0>, track_paint_station_built<BUILD, TYPE, 1>,
             track_paint_station_built<BUILD, TYPE, 2>, track_paint_station_built<BUILD, TYPE, 3>};
+}
+// The painters of all three station types, in the order of TRACK_STATION_TYPES.
+template <auto BUILD>
+constexpr auto track_station_piece_painters() {
+    return track_painters_join(track_station_piece_painters<BUILD, 1>(), track_station_piece_painters<BUILD, 2>(),
+                               track_station_piece_painters<BUILD, 3>());
 }

@@ -5,13 +5,14 @@
 // preview) the fence and the roof; some directions add an end fence. A row per ride type
 // holds its floor, track, supports, tunnel and heights, a row per track type and direction
 // its platform images. Each ride type's element table takes its three station rows from
-// here:
+// here, as a family of rows:
 //
-//   constexpr auto STATION_1 = track_station_painters<11, 1>();
-//   track_row(TRACK_TYPE_STATION_FRONT, STATION_1),
+//   constexpr auto STATION_PAINTERS = track_station_painters<11>();
+//   constexpr auto STATION_ROWS = track_rows_family<TRACK_STATION_TYPES, STATION_PAINTERS>();
 #include <array>
 
 #include "game/paint/tracks/track_paint.h"
+#include "game/paint/tracks/track_row_families.h"
 
 // The painter of station track type TYPE (1-3) of ride type RIDE_TYPE in direction D. Every
 // (ride type, type, direction) has a painter of its own.
@@ -25,6 +26,12 @@ template <int RIDE_TYPE, int TYPE>
 constexpr std::array<TrackPainter, 4> track_station_painters() {
     return {paint_station<RIDE_TYPE, TYPE, 0>, paint_station<RIDE_TYPE, TYPE, 1>, paint_station<RIDE_TYPE, TYPE, 2>,
             paint_station<RIDE_TYPE, TYPE, 3>};
+}
+// The painters of all three station types, in the order of TRACK_STATION_TYPES.
+template <int RIDE_TYPE>
+constexpr auto track_station_painters() {
+    return track_painters_join(track_station_painters<RIDE_TYPE, 1>(), track_station_painters<RIDE_TYPE, 2>(),
+                               track_station_painters<RIDE_TYPE, 3>());
 }
 
 // The painters exist for these ride types only (station_track.cpp instantiates them).

@@ -74,3 +74,28 @@ template <auto BUILD, size_t N>
 constexpr std::array<TrackPainter, N> track_list_painters() {
     return track_op_list_detail::list_painters<BUILD>(std::make_index_sequence<N>{});
 }
+
+// The N painters that run BUILD(TABLE, 0) ... BUILD(TABLE, N - 1): a builder that draws one
+// piece from its table (images, boxes and tunnels by direction), for each of its tables.
+template <auto BUILD, const auto& TABLE, int I>
+constexpr auto TRACK_OP_TABLE_LIST = BUILD(TABLE, I);
+
+namespace track_op_list_detail {
+template <auto BUILD, const auto& TABLE, size_t... I>
+constexpr std::array<TrackPainter, sizeof...(I)> table_painters(std::index_sequence<I...>) {
+    return {track_paint_ops<TRACK_OP_TABLE_LIST<BUILD, TABLE, int(I)>>...};
+}
+}  // namespace track_op_list_detail
+
+template <auto BUILD, const auto& TABLE, size_t N = 4>
+constexpr std::array<TrackPainter, N> track_table_painters() {
+    return track_op_list_detail::table_painters<BUILD, TABLE>(std::make_index_sequence<N>{});
+}
+
+// The four painters of a piece whose directions 0 and 2 paint alike, and 1 and 3: BUILD(0)
+// along x, BUILD(1) along y.
+template <auto BUILD>
+constexpr std::array<TrackPainter, 4> track_axis_painters() {
+    constexpr auto AXES = track_list_painters<BUILD, 2>();
+    return {AXES[0], AXES[1], AXES[0], AXES[1]};
+}

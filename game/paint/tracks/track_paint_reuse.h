@@ -11,9 +11,8 @@
 //       track_row(4, SLOPE),                      // type 10, its reverse, comes with it (below)
 //       track_row_reuse(3, 2, 0),                 // type 3 in direction d is type 2 in d + 0
 //   };
-//   constexpr auto TABLE_ROWS = track_rows_with_reverses<ROWS>();  // + track_row_reversed(10), ...
-//   using Expansion = TrackPaintExpansion<TABLE_ROWS>;
-//   TRACK_PAINT_RIDE_TYPE(11, Expansion);          // this file paints ride type 11
+//   TRACK_PAINT_RIDE_TYPE_ROWS(11, ROWS);         // this file paints ride type 11: the rows
+//                                                  // and their reverses, track_row_reversed(10), ...
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +103,13 @@ constexpr TrackPaintRow track_row_with_source(int type, int tiles, uint8_t own, 
             int16_t(source),
             uint8_t(shift & 3),
             map};
+}
+// A piece that looks the same from both ends: own painters for directions 0 and 1 (tiles
+// each), directions 2 and 3 those turned by 2 with the tiles reversed.
+template <typename P>
+constexpr TrackPaintRow track_row_both_ends(int type, const P& painters) {
+    const int tiles = int(std::size(painters) / 2);
+    return track_row_with_source(type, tiles, 0x3, painters, type, 2, track_map_reversed(tiles));
 }
 // All of `source`'s painters: direction d is the source's (d + shift) & 3, tile s its map[s].
 constexpr TrackPaintRow track_row_reuse(int type, int source, int shift, TrackPaintMap map = TRACK_MAP_SAME) {
@@ -450,6 +456,12 @@ public:
     extern const TrackPaintDeclaration g_TrackPaintDeclaration##TYPE;                        \
     constinit const TrackPaintDeclaration g_TrackPaintDeclaration##TYPE = {                  \
         EXPANSION::DECLARATION.m_Rows, EXPANSION::DECLARATION.m_RowCount, &g_TrackPaintTable##TYPE}
+
+// The same for a ride type whose table is the rows of LISTS with their reverses
+// (track_rows_with_reverses): TRACK_PAINT_RIDE_TYPE_ROWS(50, RT50_ROWS, STATION_ROWS).
+#define TRACK_PAINT_RIDE_TYPE_ROWS(TYPE, ...)                                         \
+    constexpr auto TRACK_PAINT_ROWS_##TYPE = track_rows_with_reverses<__VA_ARGS__>(); \
+    TRACK_PAINT_RIDE_TYPE(TYPE, TrackPaintExpansion<TRACK_PAINT_ROWS_##TYPE>)
 
 // The declaration of a ride type's row; null for none (or a test's row while its guard lives).
 const TrackPaintDeclaration* track_paint_declaration(int type);

@@ -14,8 +14,15 @@
 #include <tuple>
 #include <type_traits>
 
+#include "game/paint/tracks/track_paint_op_list.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 
+// The station pieces: front, back and middle.
+inline constexpr uint8_t TRACK_STATION_TYPES[] = {
+    TRACK_TYPE_STATION_FRONT,
+    TRACK_TYPE_STATION_BACK,
+    TRACK_TYPE_STATION_MIDDLE,
+};
 // One-tile slopes and their transitions, rising (the falling ones are their reverses); the
 // gentle ones of them.
 inline constexpr uint8_t TRACK_SLOPE_TYPES[] = {
@@ -112,6 +119,15 @@ constexpr std::array<TrackPaintRow, std::size(TYPES)> track_rows_family() {
     return rows;
 }
 
+// One row per type of TYPES, each painted by the same PAINTERS (4 x tiles).
+template <const auto& TYPES, const auto& PAINTERS>
+constexpr std::array<TrackPaintRow, std::size(TYPES)> track_rows_each() {
+    std::array<TrackPaintRow, std::size(TYPES)> rows{};
+    for (size_t i = 0; i < std::size(TYPES); ++i)
+        rows[i] = track_row(TYPES[i], PAINTERS);
+    return rows;
+}
+
 // One array of the painter arrays given, in their order (a family's painters from one array
 // per type).
 namespace track_paint_detail {
@@ -134,4 +150,17 @@ constexpr auto track_painters_join(const A&... arrays) {
         }(),
         ...);
     return out;
+}
+
+// The painters of several tables of one builder, N each, in their order: a family's painters
+// (track_table_painters).
+template <auto BUILD, size_t N, const auto&... TABLES>
+constexpr auto track_tables_painters() {
+    return track_painters_join(track_table_painters<BUILD, TABLES, N>()...);
+}
+
+// The painters of several builders, N each (track_list_painters), in their order.
+template <size_t N, auto... BUILDS>
+constexpr auto track_lists_painters() {
+    return track_painters_join(track_list_painters<BUILDS, N>()...);
 }

@@ -59,6 +59,13 @@ constexpr TrackPieceTile track_tile(TrackTileSprite sprite, uint16_t segments, T
     t.m_General = int16_t(general);
     return t;
 }
+// The same with two sprites.
+constexpr TrackPieceTile track_tile_pair(TrackTileSprite first, TrackTileSprite second, uint16_t segments,
+                                         TrackTileSupport support, TrackPaintTunnel tunnel, int general) {
+    TrackPieceTile t = track_tile(first, segments, support, tunnel, general);
+    t.m_Sprites[1] = second;
+    return t;
+}
 // A tile that only raises the general support.
 constexpr TrackPieceTile track_tile_only(int general) { return track_tile({}, 0, {}, {}, general); }
 

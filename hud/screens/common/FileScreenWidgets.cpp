@@ -17,6 +17,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
@@ -26,15 +27,7 @@ namespace {
 
 constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float BAND_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 }  // namespace
@@ -109,7 +102,7 @@ GUIMultiView* make_list(int layer, GUIObject* parent, float w, float h, float ar
         return nullptr;
     place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
     return list;
 }
@@ -135,10 +128,10 @@ GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float
         return nullptr;
     place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width / 2.0f, -height * float(index) - height / 2.0f, width,
           height);
-    row->SetColorV(CLEAR);
+    row->SetColorV(SCREEN_INK_NONE);
     row->SetCanCollide(true);
     row->SetId(id);
-    *label = make_text(layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, LIGHT_INK,
+    *label = make_text(layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, SCREEN_INK_PALE,
                        GUIText::JUSTIFY_LEFT, width - 8.0f, 0.35f, text);
     return row;
 }
@@ -146,20 +139,20 @@ GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float
 int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row) {
     for (int i = 0; i < count; ++i) {
         if (rows[i] != nullptr)
-            rows[i]->SetColorV(CLEAR);
+            rows[i]->SetColorV(SCREEN_INK_NONE);
         if (labels[i] != nullptr)
-            labels[i]->SetColorV(LIGHT_INK);
+            labels[i]->SetColorV(SCREEN_INK_PALE);
     }
     if (row < 0 || row >= count || rows[row] == nullptr)
         return -1;
-    rows[row]->SetColorV(GOLD);
+    rows[row]->SetColorV(SCREEN_INK_GOLD);
     if (labels[row] != nullptr)
-        labels[row]->SetColorV(BLACK);
+        labels[row]->SetColorV(SCREEN_INK_BLACK);
     return row;
 }
 
 GUIText* make_no_saves(int layer, GUIObject* area, float width) {
-    return make_text(layer, area, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+    return make_text(layer, area, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_PALE,
                      GUIText::JUSTIFY_CENTER, width - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
 }
 
@@ -170,7 +163,7 @@ GUIObject* make_preview_view(int layer, GUIObject* frame, float size, const char
     if (view == nullptr)
         return nullptr;
     place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, size, size);
-    view->SetColorV(CLEAR);
+    view->SetColorV(SCREEN_INK_NONE);
     view->SetCanCollide(false);
     view->SetPreview(false, 0, 0);
     view->SetId(id);
@@ -183,23 +176,24 @@ GUIObject* make_title_band(int layer, GUIObject* frame, float width, const char*
     if (band == nullptr)
         return nullptr;
     place(band, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -13.0f, width, 20.0f);
-    band->SetColorV(BAND_SHADE);
+    band->SetColorV(SCREEN_INK_SHADE);
     band->SetCanCollide(false);
-    *title = make_text(layer, band, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+    *title = make_text(layer, band, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_CREAM,
                        GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text);
     return band;
 }
 
 GUIText* make_date_line(int layer, GUIObject* frame, float width) {
-    return make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, TITLE_INK,
+    return make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 4.0f, 0.85f, SCREEN_INK_CREAM,
                      GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, "", HUD_ITEM_FONT_OUTLINED);
 }
 
 GUIText* make_preview_unavailable(int layer, GUIObject* frame, float width) {
     char text[128];
     std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
-    GUIText* unavailable = make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
-                                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
+    GUIText* unavailable =
+        make_text(layer, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_CREAM,
+                  GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
     screen_show(unavailable, false);
     return unavailable;
 }
@@ -228,13 +222,13 @@ GUIObject* make_info_panel(HudTemplates& t, int layer, GUIObject* parent, const 
     *list = make_list(layer, *panel, w - 4.0f, h - 4.0f, 18.0f);
     GUIContentView* content = *list != nullptr ? (*list)->GetContentView() : nullptr;
     if (content != nullptr)
-        content->SetColorV(CLEAR);
+        content->SetColorV(SCREEN_INK_NONE);
     return content;
 }
 
 GUIText* make_description(int layer, GUIObject* content, float width, const char* text) {
-    GUIText* description = make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f, LIGHT_INK,
-                                     GUIText::JUSTIFY_CENTER, width - 4.0f, 0.35f, text);
+    GUIText* description = make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -2.0f, 0.65f,
+                                     SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, width - 4.0f, 0.35f, text);
     if (description != nullptr) {
         description->SetVertJustify(GUIText::JUSTIFY_TOP);
         description->SetAutoScale(false, 1.0f);
@@ -250,7 +244,7 @@ int show_saved_game_statistics(int layer, GUIObject* panel, GUIObject* content, 
     if (!lines.m_Any) {
         char text[128];
         std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        GUIText* t = make_text(layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, TITLE_INK,
+        GUIText* t = make_text(layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_CREAM,
                                GUIText::JUSTIFY_CENTER, width - 8.0f, 0.2f, text, HUD_ITEM_FONT_OUTLINED);
         if (t != nullptr) {
             std::snprintf(id, sizeof id, "%sStatisticsUnavailable", prefix);
@@ -263,19 +257,19 @@ int show_saved_game_statistics(int layer, GUIObject* panel, GUIObject* content, 
     const float w = width - 8.0f;
     int shown = 0;
     for (int i = 0; i < lines.m_Count; ++i) {
-        GUIText* label = make_text(layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y_of(i), 0.65f, LIGHT_INK,
-                                   GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, lines.m_Label[i]);
+        GUIText* label = make_text(layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y_of(i), 0.65f,
+                                   SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, lines.m_Label[i]);
         LoLoadGame::StyleInfoTextBright(label);
         if (label == nullptr)
             continue;
         std::snprintf(id, sizeof id, "%sLine%d", prefix, i);
         label->SetId(id);
-        make_text(layer, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, VALUE_INK,
+        make_text(layer, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, SCREEN_INK_DIM,
                   GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, lines.m_Value[i]);
         ++shown;
     }
-    make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(lines.m_Count) - 6.0f, 0.65f, LIGHT_INK,
-              GUIText::JUSTIFY_CENTER, w, 0.35f, lines.m_Outcome);
+    make_text(layer, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(lines.m_Count) - 6.0f, 0.65f,
+              SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, w, 0.35f, lines.m_Outcome);
     if (list != nullptr)
         list->SetContentSize(width - 4.0f, lines.m_People ? LINE_STEP * float(lines.m_Count + 2) + 6.0f
                                                           : LINE_STEP * float(lines.m_Count));

@@ -16,6 +16,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
@@ -24,15 +25,10 @@ constexpr float PANEL_WIDTH = 180.0f;
 constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float NAME_WIDTH = 156.0f;
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float PICKER_SIZE = 256.0f;
 constexpr int ARROW_REGION = 84;
 constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float CHOSEN_FILL[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float CHOSEN_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
@@ -131,7 +127,7 @@ GUIView* save_screen_blocker(int layer, const char* id) {
     const MthVector2 screen = save_screen_in_ui_units();
     blocker->SetId(id);
     screen_place(blocker, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, screen.x, screen.y);
-    blocker->SetColorV(CLEAR);
+    blocker->SetColorV(SCREEN_INK_NONE);
     blocker->SetCanCollide(true);
     return blocker;
 }
@@ -161,7 +157,7 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(LIST_SHADE);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     return out;
 }
@@ -182,11 +178,11 @@ GUIView* save_screen_add_row(int layer, GUIObject* list, const char* id, const c
     view->SetSize(SAVE_SCREEN_ROW_WIDTH, SAVE_SCREEN_ROW_HEIGHT);
     view->SetPositionXY(SAVE_SCREEN_ROW_WIDTH / 2.0f,
                         -(SAVE_SCREEN_ROW_HEIGHT * float(place) + SAVE_SCREEN_ROW_HEIGHT / 2.0f));
-    view->SetColorV(CLEAR);
+    view->SetColorV(SCREEN_INK_NONE);
     view->SetCanCollide(true);
     view->SetObjectAnimSet(hud_anim_set());
     if (GUIText* label = save_screen_text(layer, view, GUI_ANCHOR_LEFT, 4.0f, -SAVE_SCREEN_ROW_HEIGHT / 2.0f, 0.65f,
-                                          ROW_INK, GUIText::JUSTIFY_LEFT, SAVE_SCREEN_ROW_WIDTH - 8.0f, text)) {
+                                          SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT, SAVE_SCREEN_ROW_WIDTH - 8.0f, text)) {
         label->SetId(labelId);
         label->SetCanCollide(false);
     }
@@ -196,9 +192,9 @@ GUIView* save_screen_add_row(int layer, GUIObject* list, const char* id, const c
 void save_screen_show_row(GUIView* row, const char* labelId, bool chosen) {
     if (row == nullptr)
         return;
-    row->SetColorV(chosen ? CHOSEN_FILL : CLEAR);
+    row->SetColorV(chosen ? SCREEN_INK_GOLD : SCREEN_INK_NONE);
     if (GUIText* label = GUIText::FromObject(row->FindChildById(labelId, false)))
-        label->SetColorV(chosen ? CHOSEN_INK : ROW_INK);
+        label->SetColorV(chosen ? SCREEN_INK_DARK : SCREEN_INK_DIM);
 }
 
 int save_screen_row_of(GUIView* const* rows, int count, GUIObject* sender) {

@@ -5,6 +5,7 @@
 
 #include "gui/GUIObject.h"
 #include "gui/GUITypes.h"
+#include "hud/HudEventManager.h"
 #include "hud/HudManager.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/SaveScreenHold.h"
@@ -63,4 +64,14 @@ SaveScreenAction save_screen_event(GUIObject* const* panel, bool withCancel, GUI
         return SaveScreenAction::None;
     hud.PlayReleaseSound();
     return SaveScreenAction::TakeRow;
+}
+
+SaveScreenTyped save_screen_typed(const SaveScreenNames& names, int kind, const char* name, const char* text) {
+    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr)
+        return SaveScreenTyped::None;
+    if (std::strcmp(name, names.m_SaveNameKeyboard) == 0)
+        return SaveScreenTyped::SaveName;
+    if (std::strcmp(name, names.m_RenameKeyboard) == 0)
+        return SaveScreenTyped::Rename;
+    return SaveScreenTyped::None;
 }

@@ -17,6 +17,20 @@ struct SaveScreenPrompts {
     const char* m_Popup;
 };
 
+// A save screen's names: its prompts, the requesters of its two keyboards (the save name's and a
+// held row's rename) and its picker rows' ids (a row's, with one "%d", and its text's).
+struct SaveScreenNames {
+    SaveScreenPrompts m_Prompts;
+    const char* m_SaveNameKeyboard;
+    const char* m_RenameKeyboard;
+    const char* m_RowId;
+    const char* m_RowTextId;
+};
+
+// Which of the screen's two keyboards a HUD event answers with its text (None: neither).
+enum class SaveScreenTyped { None, SaveName, Rename };
+SaveScreenTyped save_screen_typed(const SaveScreenNames& names, int kind, const char* name, const char* text);
+
 // What the screen does: the hold began on a row (show it chosen), a question's yes, the panel's
 // name button (the picker, again), keyboard, Save or Cancel, the backdrop (the picker closes and
 // the name button goes off), the pop-up's entries, a tap on a row (its name taken, the picker

@@ -15,14 +15,11 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
 
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float ROW_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr char EXTENSION[] = ".sv6";
 
 }  // namespace
@@ -139,12 +136,12 @@ int SavedGameRows::Build(GUIObject* content, float rowWidth) {
         std::snprintf(id, sizeof id, "%s%d", m_Prefix, i);
         screen_place(row, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, rowWidth / 2.0f,
                      -(ROW_HEIGHT * float(i) + ROW_HEIGHT / 2.0f), rowWidth, ROW_HEIGHT);
-        row->SetColorV(CLEAR);
+        row->SetColorV(SCREEN_INK_NONE);
         row->SetCanCollide(true);
         row->SetId(id);
         row->SetObjectAnimSet(hud_anim_set());
-        if (GUIText* label = screen_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, ROW_INK,
-                                         GUIText::JUSTIFY_LEFT)) {
+        if (GUIText* label = screen_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f,
+                                         SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT)) {
             label->SetMaxWidth(true, rowWidth - 8.0f);
             label->SetAutoScale(true, 0.35f);
             label->SetCanCollide(false);
@@ -184,16 +181,16 @@ GUIView* SavedGameRows::RowView(int row) const { return row >= 0 && row < m_RowC
 void SavedGameRows::Highlight(int row) {
     for (int i = 0; i < m_RowCount; ++i) {
         if (m_Rows[i] != nullptr)
-            m_Rows[i]->SetColorV(CLEAR);
+            m_Rows[i]->SetColorV(SCREEN_INK_NONE);
         if (m_Labels[i] != nullptr)
-            m_Labels[i]->SetColorV(ROW_INK);
+            m_Labels[i]->SetColorV(SCREEN_INK_PALE);
     }
     m_Highlighted = -1;
     if (row < 0 || row >= m_RowCount || m_Rows[row] == nullptr)
         return;
-    m_Rows[row]->SetColorV(GOLD);
+    m_Rows[row]->SetColorV(SCREEN_INK_GOLD);
     if (m_Labels[row] != nullptr)
-        m_Labels[row]->SetColorV(BLACK);
+        m_Labels[row]->SetColorV(SCREEN_INK_BLACK);
     m_Highlighted = row;
 }
 

@@ -11,6 +11,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_COLOUR_SELECTOR, HUD_OPEN_SELECTOR, lo_colour_selector_create) {
@@ -29,7 +30,6 @@ constexpr float FIRST_X = 12.0f;
 constexpr float FIRST_Y = -12.0f;
 constexpr float HIGHLIGHT_SIZE = 21.0f;
 constexpr float MARKER_SIZE = 13.33f;
-constexpr float MARKER_TINT[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr int BANNER_FIRST = 1;
 constexpr int BANNER_LAST = 13;
 
@@ -94,7 +94,7 @@ void LoColourSelector::Build(int current) {
         m_Entries[n] = entry;
         if (n != current)
             continue;
-        GUIView* marker = screen_view(LAYER, m_Panel, 0, 0, x, y, MARKER_SIZE, MARKER_SIZE, MARKER_TINT);
+        GUIView* marker = screen_view(LAYER, m_Panel, 0, 0, x, y, MARKER_SIZE, MARKER_SIZE, SCREEN_INK_GOLD);
         if (marker == nullptr)
             continue;
         marker->SetTexture(ui_sheet(), MARKER_REGION, false, true);

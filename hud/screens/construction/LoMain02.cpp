@@ -12,6 +12,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -20,15 +21,7 @@ HUD_LAYOUT(LAYOUT_MAIN02, HUD_OPEN_LAYOUT, lo_main02_create) { return new LoMain
 namespace {
 
 constexpr int LAYER = 15;
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 // The hotkeys' actions and the terraform tab each opens (-1: none).
-constexpr int ACTION_ADJUST_LAND = 2;
-constexpr int ACTION_ADJUST_WATER = 3;
-constexpr int ACTION_CLEAR_LAND = 4;
-constexpr int ACTION_BUILD_SCENERY = 5;
-constexpr int ACTION_BUILD_PATHS = 6;
-constexpr int ACTION_BUILD_RIDE = 7;
-constexpr int ACTION_SHOW_RESEARCH = 25;
 constexpr int RESEARCH_TAB = 6;
 
 struct ButtonShape {
@@ -114,7 +107,7 @@ void LoMain02::BuildWidgets() {
             const bool terraform = b == TERRAFORM;
             area->SetSize(terraform ? 48.0f : 24.0f, 40.0f);
             area->SetPositionXY(terraform ? 0.0f : s.m_X, -8.0f);
-            area->SetColorV(CLEAR);
+            area->SetColorV(SCREEN_INK_CLEAR);
             area->SetCanCollide(true);
             area->SetCheckParentCollision(false);
             m_Areas[b] = area;
@@ -223,13 +216,13 @@ void LoMain02::OnInputPressed(int keyCode, int modifiers) {
         int m_Tab;  // of the tool's screen, -1 none
     };
     static constexpr Hotkey HOTKEYS[] = {
-        {ACTION_ADJUST_LAND, TERRAFORM, 0},
-        {ACTION_ADJUST_WATER, TERRAFORM, 1},
-        {ACTION_CLEAR_LAND, TERRAFORM, 2},
-        {ACTION_BUILD_SCENERY, SCENERY, -1},
-        {ACTION_BUILD_PATHS, PATH, -1},
-        {ACTION_BUILD_RIDE, RIDES, -1},
-        {ACTION_SHOW_RESEARCH, RIDES, RESEARCH_TAB},
+        {HUD_ACTION_ADJUST_LAND, TERRAFORM, 0},
+        {HUD_ACTION_ADJUST_WATER, TERRAFORM, 1},
+        {HUD_ACTION_CLEAR_LAND, TERRAFORM, 2},
+        {HUD_ACTION_BUILD_SCENERY, SCENERY, -1},
+        {HUD_ACTION_BUILD_PATHS, PATH, -1},
+        {HUD_ACTION_BUILD_RIDE, RIDES, -1},
+        {HUD_ACTION_SHOW_RESEARCH, RIDES, RESEARCH_TAB},
     };
     for (const Hotkey& k : HOTKEYS) {
         if (!g_HudManager->IsKeyForAction(keyCode, k.m_Action))

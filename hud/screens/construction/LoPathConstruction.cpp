@@ -27,6 +27,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudPath.h"
 
@@ -55,7 +56,6 @@ static_assert(same_code(PATH_BOX_REFRESH, FOOTPATH_BUTTON_HIDE));
 static_assert(same_code(PATH_BOX_COUNT, FOOTPATH_PANEL_BUTTONS));
 
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr int SELECTOR_SIDE = 2;
 constexpr float SELECTOR_MARGIN = 4.0f;
 constexpr const char* PATH_SELECTOR = "PathPathSelector";
@@ -75,8 +75,6 @@ constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr float COST_X = -5.0f;
 constexpr float POINTER_OUT_OF_SIGHT = -99968.0f;
 constexpr size_t LABEL_BYTES = 128;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float SELECTED_KIND_TINT[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float OTHER_KIND_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int SELECTED_KIND_FRAME = 124;
 constexpr int OTHER_KIND_FRAME = 1;
@@ -147,7 +145,7 @@ GUIText* make_cost_text(int layer, GUIObject* parent, float y) {
     text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
     text->SetPositionXY(COST_X, y);
     text->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
-    text->SetColorV(INK);
+    text->SetColorV(SCREEN_INK_BLACK);
     text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
     text->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
     text->SetVertJustify(GUIText::JUSTIFY_CENTER);
@@ -561,7 +559,7 @@ void LoPathConstruction::RefreshButtons() {
             continue;
         const bool selected = (k == 0) == m_FootpathSelected;
         backdrop->SetRegion(selected ? SELECTED_KIND_FRAME : OTHER_KIND_FRAME, false);
-        backdrop->SetColorV(selected ? SELECTED_KIND_TINT : OTHER_KIND_TINT);
+        backdrop->SetColorV(selected ? SCREEN_INK_DIM : OTHER_KIND_TINT);
     }
     ShowCosts();
 }
@@ -856,7 +854,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
 void LoPathConstruction::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || g_HudPath == nullptr || g_HudManager == nullptr)
         return;
-    if (!g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION))
+    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return;
     g_HudManager->PlayReleaseSoundCentred();
     OnBack();

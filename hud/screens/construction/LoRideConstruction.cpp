@@ -32,6 +32,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -52,8 +53,6 @@ constexpr float MAZE_HEIGHT = 110.0f;
 constexpr float TYPE_EXTRA[LoRideConstruction::WINDOW_TYPES] = {0.0f, 4.0f, 26.0f, 48.0f, 92.0f, 136.0f};
 constexpr float ICON = 20.0f;
 constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float SPECIAL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr size_t LABEL_BYTES = 160;
 constexpr int HINT_PLACE = 12;
 
@@ -277,7 +276,8 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
-    GUIText* text = screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, INK, GUIText::JUSTIFY_CENTER);
+    GUIText* text =
+        screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
     text->SetSize(width, height);
@@ -401,16 +401,20 @@ void LoRideConstruction::BuildType1() {
              -12.0f, -52.0f);
 }
 
-void LoRideConstruction::BuildType2() {
-    BuildEntranceExit();
-    const float body = m_Frame.m_Body != nullptr ? m_Frame.m_Body->GetWidth() : m_FrameWidth;
-    BuildPlaceButton(body - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
+void LoRideConstruction::BuildTurnAndHeights() {
     MakeIcon(RIDECONS_ROTATE, "RotateRight90", 45, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -12.0f,
              100.0f);
     MakeIcon(RIDECONS_HEIGHT_UP, "RideConsHeightUp", 250, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
              -12.0f, 78.0f);
     MakeIcon(RIDECONS_HEIGHT_DOWN, "RideConsHeightDown", 251, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
              -12.0f, 58.0f);
+}
+
+void LoRideConstruction::BuildType2() {
+    BuildEntranceExit();
+    const float body = m_Frame.m_Body != nullptr ? m_Frame.m_Body->GetWidth() : m_FrameWidth;
+    BuildPlaceButton(body - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
+    BuildTurnAndHeights();
     MakeIcon(RIDECONS_DELETE, "", 87, KEY_FRAMES, false, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 12.0f, 12.0f);
 }
 
@@ -423,7 +427,7 @@ void LoRideConstruction::BuildTrackTypes() {
     t->Reset();
     t->SetListButtonSize(type == 3 ? 120.0f : 140.0f, 20.0f);
     t->SetListButtonFrames(65, 65, 65, 65);
-    t->SetListButtonLabelColourNormal(SPECIAL_INK[0], SPECIAL_INK[1], SPECIAL_INK[2], SPECIAL_INK[3]);
+    t->SetListButtonLabelColourNormal(SCREEN_INK_PALE[0], SCREEN_INK_PALE[1], SCREEN_INK_PALE[2], SCREEN_INK_PALE[3]);
     m_Widgets[RIDECONS_SPECIAL] =
         t->MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer), m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
                           hud_text("HUD_RIDE_SPECIAL"), "", false, 0.0f, type == 3 ? DIRECTION_Y : -56.0f);
@@ -442,12 +446,7 @@ void LoRideConstruction::BuildTrackTypes() {
              12.0f);
     BuildEntranceExit();
     BuildPlaceButton(m_Frame.m_Body->GetWidth() - 46.0f, PLACE_HEIGHT, 56.0f, true, true);
-    MakeIcon(RIDECONS_ROTATE, "RotateRight90", 45, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -12.0f,
-             100.0f);
-    MakeIcon(RIDECONS_HEIGHT_UP, "RideConsHeightUp", 250, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-             -12.0f, 78.0f);
-    MakeIcon(RIDECONS_HEIGHT_DOWN, "RideConsHeightDown", 251, KEY_FRAMES, false, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-             -12.0f, 58.0f);
+    BuildTurnAndHeights();
     if (type == 3)
         return;
     for (const RowButton& d : DIRECTIONS)
@@ -802,8 +801,8 @@ void LoRideConstruction::RefreshButtons() {
         screen_show(special, ride->GetSpecialCount() > 0);
         if (GUIButtonBar* bar = GUIButtonBar::FromObject(special)) {
             const int frame = selected_code(RIDE_CODE_SPECIAL_CHOSEN) ? 269 : 65;
-            bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SPECIAL_INK, nullptr, ui_sheet(),
-                               frame, nullptr);
+            bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SCREEN_INK_PALE, nullptr,
+                               ui_sheet(), frame, nullptr);
             bar->RefreshState();
         }
     }

@@ -169,6 +169,8 @@ private:
     void BuildType0();
     void BuildType1();
     void BuildType2();
+    // The turn and the height buttons at the body's bottom right, over the place button.
+    void BuildTurnAndHeights();
     void BuildTrackTypes();
     void BuildPlaceButton(float width, float height, float y, bool named, bool preview);
     void BuildEntranceExit();

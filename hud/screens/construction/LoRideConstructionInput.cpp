@@ -22,8 +22,6 @@ namespace {
 
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_CONTROL = 17;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
-constexpr int ACTION_ROTATE_CONSTRUCTION = 13;
 constexpr int CURSOR_BUILD = 10;
 constexpr uint32_t PICK_GHOST_TRACK = HUD_RIDE_PICK_TRACK | HUD_RIDE_PICK_GHOSTS | HUD_RIDE_PICK_NEIGHBOURS;  // 0xA0004
 constexpr uint32_t PICK_REAL_TRACK = HUD_RIDE_PICK_TRACK | HUD_RIDE_PICK_NEIGHBOURS;                          // 0x80004
@@ -235,9 +233,9 @@ void LoRideConstruction::OnInputPressed(int keyCode, int) {
             }
         }
     }
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_ROTATE_CONSTRUCTION)) {
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         PressControl(RIDECONS_ROTATE);
-    } else if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
+    } else if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
         g_HudManager->PlayReleaseSoundCentred();
         OnBack();
     }

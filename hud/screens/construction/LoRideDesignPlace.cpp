@@ -33,6 +33,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -48,14 +49,11 @@ constexpr float PANEL_HEIGHT = 68.0f;
 constexpr float ICON = 20.0f;
 constexpr float MIRROR_DROP = 24.0f;
 constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr size_t LABEL_BYTES = 160;
 constexpr int IMAGE_ROTATE = 45;
 constexpr int IMAGE_MIRROR = 275;
 constexpr int KEY_FRAMES[4] = {3, 4, 4, 4};
 constexpr int CURSOR_BUILD = 10;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
-constexpr int ACTION_ROTATE_CONSTRUCTION = 13;
 constexpr int PICK_VIEW = 0;
 constexpr int NO_RIDE = 255;
 
@@ -185,7 +183,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
         screen_place(cost, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -PLACE_WIDTH / 2.0f,
                      PLACE_HEIGHT / 2.0f, PLACE_WIDTH - 8.0f, PLACE_HEIGHT);
         cost->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
-        cost->SetColorV(INK);
+        cost->SetColorV(SCREEN_INK_BLACK);
         cost->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
         cost->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
         cost->SetVertJustify(GUIText::JUSTIFY_CENTER);
@@ -359,10 +357,10 @@ void LoRideDesignPlace::OnTouchBegan(int, const MthVector2& point) {
 void LoRideDesignPlace::OnInputPressed(int keyCode, int) {
     if (tool() == nullptr || !AcceptsInput() || g_HudManager == nullptr)
         return;
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_ROTATE_CONSTRUCTION)) {
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         release_sound();
         RotateRight();
-    } else if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
+    } else if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
         g_HudManager->PlayReleaseSoundCentred();
         OnBack();
     }

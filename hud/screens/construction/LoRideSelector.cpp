@@ -33,6 +33,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -42,7 +43,6 @@ HUD_LAYOUT(LAYOUT_RIDE_SELECTOR, HUD_OPEN_LAYOUT, lo_ride_selector_create) { ret
 namespace {
 
 constexpr float MESSAGE_SECONDS = 2.0f;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr int FINANCE_RESEARCH_TAB = 5;
 constexpr float TAB_X = 14.0f;
 constexpr float TAB_STEP = 22.0f;
@@ -63,15 +63,9 @@ constexpr float NAME_SCALE = 0.65f;
 constexpr float SMALL_SCALE = 0.65f;
 constexpr float RESEARCH_SCALE = 0.8f;
 constexpr float RESEARCH_BOTTOM_MARGIN = 4.0f;
-constexpr float ROW_LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float RESEARCH_TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float LAST_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float ITEM_PLAIN[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-constexpr float ITEM_CHOSEN[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float ITEM_PRESSED[4] = {0.5f, 0.3f, 0.125f, 1.0f};
 constexpr float BAR_COLOUR[4] = {1.0f, 1.0f, 1.0f, 0.5f};
-constexpr float ARROW_COLOUR[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int ARROW_REGION = 84;
 constexpr int ITEM_FRAME_NORMAL = 12;
 constexpr int ITEM_FRAME_TOGGLED = 13;
@@ -279,12 +273,12 @@ void LoRideSelector::BuildItems() {
     // The name and the design text on the strip's top line, the description under them, left of
     // the build button (or of the pointer mode's cost).
     const float right = m_Pointer ? POINTER_COST_WIDTH : BUILD_WIDTH + 8.0f;
-    MakeText(RIDESEL_NAME, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -2.0f, NAME_SCALE, ROW_LIGHT,
+    MakeText(RIDESEL_NAME, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -2.0f, NAME_SCALE, SCREEN_INK_PALE,
              GUIText::JUSTIFY_LEFT);
     if (GUIText* d = MakeText(RIDESEL_DESCRIPTION, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 6.0f, 2.0f, SMALL_SCALE,
-                              ROW_LIGHT, GUIText::JUSTIFY_LEFT))
+                              SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT))
         d->SetMaxWidth(false, m_Width - 28.0f - right);
-    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -right, -2.0f, SMALL_SCALE, ROW_LIGHT,
+    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -right, -2.0f, SMALL_SCALE, SCREEN_INK_PALE,
              GUIText::JUSTIFY_RIGHT);
 
     // The item area: a panel holding the scrolling list of item frames.
@@ -306,10 +300,11 @@ void LoRideSelector::BuildItems() {
         }
         if (m_Pointer) {
             list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, SCREEN_INK_WHITE, 24.0f, 0.0f, -1.0f);
         } else {
             list->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, SCREEN_INK_WHITE, 24.0f, 0.0f,
+                                            -1.0f);
         }
     } else {
         lo_box_destroy(list);
@@ -368,14 +363,14 @@ void LoRideSelector::BuildItems() {
     if (m_Pointer) {
         t.Reset();
         t.SetPanelFrame(13);
-        t.SetPanelColour(ITEM_CHOSEN[0], ITEM_CHOSEN[1], ITEM_CHOSEN[2], 0.5f);
+        t.SetPanelColour(SCREEN_INK_GOLD[0], SCREEN_INK_GOLD[1], SCREEN_INK_GOLD[2], 0.5f);
         if (content != nullptr)
             m_Widgets[RIDESEL_MARKER] =
                 t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
                             nullptr, -ITEM_SIZE, -ITEM_SIZE / 2.0f, ITEM_SIZE + 4.0f, ITEM_SIZE + 4.0f);
         screen_show(m_Widgets[RIDESEL_MARKER], false);
         // On the dark strip, in the light of the texts beside it (black read at 2.4 : 1).
-        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, ROW_LIGHT,
+        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, SCREEN_INK_PALE,
                  GUIText::JUSTIFY_RIGHT);
     } else {
         t.Reset();
@@ -386,7 +381,7 @@ void LoRideSelector::BuildItems() {
         m_Widgets[RIDESEL_BUILD] = build;
         if (build != nullptr) {
             if (GUIText* cost = MakeText(RIDESEL_COST, build, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -5.0f, 0.0f,
-                                         SMALL_SCALE, INK, GUIText::JUSTIFY_RIGHT))
+                                         SMALL_SCALE, SCREEN_INK_BLACK, GUIText::JUSTIFY_RIGHT))
                 cost->SetCanCollide(false);
         }
     }
@@ -414,7 +409,7 @@ void LoRideSelector::BuildResearch() {
     };
     char text[TEXT_BYTES];
     if (GUIText* title = MakeText(RIDESEL_RESEARCH_TITLE, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 4.0f, -4.0f,
-                                  RESEARCH_SCALE, RESEARCH_TITLE_INK, GUIText::JUSTIFY_LEFT))
+                                  RESEARCH_SCALE, SCREEN_INK_CREAM, GUIText::JUSTIFY_LEFT))
         title->SetText(hud_text("HUD_RIDE_CURRENTLY_IN_DEVELOPMENT"));
     struct Pair {
         int m_Slot;
@@ -445,19 +440,19 @@ void LoRideSelector::BuildResearch() {
                                                   GUI_ANCHOR_TOP, "FinanceTab5", -12.0f, -41.0f);
     }
     if (GUIText* last = MakeText(RIDESEL_LAST_TITLE, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 4.0f, -57.0f,
-                                 RESEARCH_SCALE, RESEARCH_TITLE_INK, GUIText::JUSTIFY_LEFT))
+                                 RESEARCH_SCALE, SCREEN_INK_CREAM, GUIText::JUSTIFY_LEFT))
         last->SetText(hud_text("HUD_RIDE_LAST_DEVELOPMENT"));
     if (GUIText* label = MakeText(RIDESEL_LAST_LABEL, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -69.0f, SMALL_SCALE,
-                                  LAST_INK, GUIText::JUSTIFY_LEFT))
+                                  SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT))
         label->SetText(hud_text(known ? "HUD_RIDE_TYPE" : "HUD_NONE"));
     const float right = known ? -26.0f : -4.0f;
     if (GUIText* kind = MakeText(RIDESEL_LAST_KIND, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, right, -69.0f, SMALL_SCALE,
-                                 LAST_INK, GUIText::JUSTIFY_RIGHT))
+                                 SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT))
         kind->SetText(r->m_LastKind == RESEARCH_LAST_RIDE      ? hud_text("HUD_RIDE_RIDE_ATTRACTION")
                       : r->m_LastKind == RESEARCH_LAST_SCENERY ? hud_text("HUD_RIDE_TREE_SCENERY")
                                                                : "");
     if (GUIText* name = MakeText(RIDESEL_LAST_NAME, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, right, -81.0f,
-                                 RESEARCH_SCALE, LAST_INK, GUIText::JUSTIFY_RIGHT)) {
+                                 RESEARCH_SCALE, SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT)) {
         copy(text, sizeof text, r->m_LastName);
         name->SetText(text);
     }
@@ -599,7 +594,7 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
         item = -1;
     for (int i = 0; i < GetItemCount(); ++i)
         if (GUIFrameView* f = dynamic_cast<GUIFrameView*>(m_Items[size_t(i)].m_Frame))
-            f->SetFrameColor(i != item ? ITEM_PLAIN : pressed ? ITEM_PRESSED : ITEM_CHOSEN);
+            f->SetFrameColor(i != item ? ITEM_PLAIN : pressed ? ITEM_PRESSED : SCREEN_INK_GOLD);
     if (GUIObject* marker = m_Widgets[RIDESEL_MARKER]) {
         GUIObject* under = item >= 0 ? m_Items[size_t(item)].m_Frame : nullptr;
         screen_show(marker, under != nullptr);
@@ -832,7 +827,7 @@ void LoRideSelector::ShowInvention() {
 void LoRideSelector::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || g_HudManager == nullptr || tool() == nullptr)
         return;
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
         g_HudManager->PlayReleaseSoundCentred();
         OnBack();
     }

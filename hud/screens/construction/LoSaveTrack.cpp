@@ -27,24 +27,21 @@
 #include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
+#include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_TRACK, HUD_OPEN_WITH_ARG, lo_save_track_create) { return LoSaveTrack::Create(args.m_A); }
 
 namespace {
 
-constexpr const char* POPUP_PREFIX = "SaveTrackPopUp";
-constexpr const char* REPLACE_PREFIX = "SaveTrack";
-constexpr const char* DELETE_PREFIX = "DeleteTrack";
-constexpr SaveScreenPrompts PROMPTS = {REPLACE_PREFIX, DELETE_PREFIX, POPUP_PREFIX};
-constexpr const char* CHANGE_NAME_REQUESTER = "TrackChangeName";
-constexpr const char* RENAME_REQUESTER = "TrackRenameName";
-constexpr const char* ROW_ID = "SaveTrackView%d";
-constexpr const char* ROW_LABEL_ID = "SaveTrackText";
+constexpr SaveScreenNames NAMES = {{"SaveTrack", "DeleteTrack", "SaveTrackPopUp"},
+                                   "TrackChangeName",
+                                   "TrackRenameName",
+                                   "SaveTrackView%d",
+                                   "SaveTrackText"};
 constexpr const char* NO_RIDE_NAME = "NoRideName";
 constexpr const char* NAME_TAKEN = "Filename already exists";
 constexpr float PANEL_RIGHT = 94.0f;  // the panel's centre from the right edge
 constexpr float LIST_RIGHT = 132.0f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
 // The session's safe form of a name, copied at once (the session answers in a buffer of its
@@ -82,7 +79,7 @@ void LoSaveTrack::BuildDialog() {
     m_Widgets[BLOCKER] = save_screen_blocker(LAYER, "SaveTrackBlocker");
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
-                                hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), LABEL_INK, m_SaveName);
+                                hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), SCREEN_INK_PALE, m_SaveName);
     static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
                       KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
                   "the panel's slots follow each other");
@@ -157,8 +154,8 @@ void LoSaveTrack::RebuildRows() {
 
 void LoSaveTrack::AddRow(int row, int design) {
     char id[32];
-    std::snprintf(id, sizeof id, ROW_ID, row);
-    GUIView* view = save_screen_add_row(LIST_LAYER, m_Widgets[LIST_VIEW], id, ROW_LABEL_ID, design,
+    std::snprintf(id, sizeof id, NAMES.m_RowId, row);
+    GUIView* view = save_screen_add_row(LIST_LAYER, m_Widgets[LIST_VIEW], id, NAMES.m_RowTextId, design,
                                         g_GameSession->GetTrackDesignName(design));
     if (view == nullptr)
         return;
@@ -171,7 +168,7 @@ void LoSaveTrack::ShowRowsSelected(int pressedRow) {
     for (int row = 0; row < m_RowCount; ++row) {
         const bool chosen =
             pressedRow >= 0 ? row == pressedRow : m_SelectedDesign >= 0 && m_RowTable[row] == m_SelectedDesign;
-        save_screen_show_row(m_Rows[row], ROW_LABEL_ID, chosen);
+        save_screen_show_row(m_Rows[row], NAMES.m_RowTextId, chosen);
     }
 }
 
@@ -215,7 +212,7 @@ bool LoSaveTrack::Update(float dt) {
             m_HeldDesign = design;
             utf8_copy_bounded(m_HeldListName, sizeof m_HeldListName, g_GameSession->GetTrackDesignName(design));
             safe_name(m_HeldName, m_HeldListName);
-            save_screen_hold_popup(view, POPUP_PREFIX);
+            save_screen_hold_popup(view, NAMES.m_Prompts.m_Popup);
         }
     }
     if (list != nullptr) {
@@ -265,8 +262,8 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
         return;
     }
     const int row = RowOf(sender);
-    const SaveScreenAction action = save_screen_event(&m_Widgets[PANEL], true, m_Widgets[LIST_BLOCKER], PROMPTS, m_Hold,
-                                                      row, GetRow(row), sender, eventType);
+    const SaveScreenAction action = save_screen_event(&m_Widgets[PANEL], true, m_Widgets[LIST_BLOCKER], NAMES.m_Prompts,
+                                                      m_Hold, row, GetRow(row), sender, eventType);
     if (action == SaveScreenAction::RowPressed)
         ShowRowsSelected(row);
     else if (action == SaveScreenAction::ReplaceYes)
@@ -276,11 +273,11 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
     else if (action == SaveScreenAction::Delete)
         AskDelete();
     else if (action == SaveScreenAction::Rename && m_HeldDesign >= 0)
-        g_HudManager->OpenNameKeyboard(RENAME_REQUESTER, m_HeldName);
+        g_HudManager->OpenNameKeyboard(NAMES.m_RenameKeyboard, m_HeldName);
     else if (action == SaveScreenAction::ShowPicker)
         BuildList();
     else if (action == SaveScreenAction::Keyboard)
-        g_HudManager->OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName);
+        g_HudManager->OpenNameKeyboard(NAMES.m_SaveNameKeyboard, m_SaveName);
     else if (action == SaveScreenAction::Save)
         Save();
     else if (action == SaveScreenAction::Cancel)
@@ -294,12 +291,13 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
 }
 
 void LoSaveTrack::OnNotify(int kind, const char* name, const char* text) {
-    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || !AcceptsInput() || IsFinished())
+    if (!AcceptsInput() || IsFinished())
         return;
-    if (std::strcmp(name, CHANGE_NAME_REQUESTER) == 0)
-        SetSaveName(text);
-    else if (std::strcmp(name, RENAME_REQUESTER) == 0)
-        Rename(text);
+    switch (save_screen_typed(NAMES, kind, name, text)) {
+    case SaveScreenTyped::SaveName: SetSaveName(text); return;
+    case SaveScreenTyped::Rename: Rename(text); return;
+    case SaveScreenTyped::None: return;
+    }
 }
 
 void LoSaveTrack::ChooseRow(int row) {
@@ -334,7 +332,7 @@ void LoSaveTrack::Save() {
         save_screen_show_message(message);
         return;
     }
-    case 2: save_screen_ask_replace(m_SaveName, REPLACE_PREFIX, REPLACE_DIALOG_KIND); return;
+    case 2: save_screen_ask_replace(m_SaveName, NAMES.m_Prompts.m_Replace, REPLACE_DIALOG_KIND); return;
     case 0: SaveNow(); return;
     default: return;
     }
@@ -389,7 +387,7 @@ bool LoSaveTrack::FindHeldDesign() {
 void LoSaveTrack::AskDelete() {
     if (g_HudManager == nullptr || m_HeldDesign < 0)
         return;
-    save_screen_ask_delete(m_HeldName, nullptr, DELETE_PREFIX, DELETE_DIALOG_KIND);
+    save_screen_ask_delete(m_HeldName, nullptr, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
 }
 
 void LoSaveTrack::DeleteConfirmed() {

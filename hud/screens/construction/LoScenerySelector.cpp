@@ -26,6 +26,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -56,12 +57,8 @@ constexpr int ITEM_IMAGE = 12;
 constexpr int ITEM_TOGGLED_IMAGE = 13;
 constexpr int ARROW_REGION = 84;
 constexpr float LIST_PANEL_COLOUR[4] = {0.35f, 0.3f, 0.25f, 1.0f};
-constexpr float LINE_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float FRAME_TINT[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-constexpr float CHOSEN_TINT[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float HOVER_TINT[4] = {0.5f, 0.425f, 0.125f, 1.0f};
 constexpr float BAR_THICKNESS = 4.0f;
 constexpr float BAR_OFFSET = -5.0f;
@@ -227,7 +224,7 @@ void LoScenerySelector::BuildTabButton(int tab) {
 
 GUIText* LoScenerySelector::MakeLine() {
     GUIText* text = screen_text(m_InfoLayer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, m_LineBoxCentre,
-                                m_LineBaseline, LINE_SCALE, LINE_INK, GUIText::JUSTIFY_CENTER);
+                                m_LineBaseline, LINE_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
     text->SetPremultipliedAlpha(true);
@@ -287,21 +284,21 @@ void LoScenerySelector::BuildItemList() {
     if (m_Preview != nullptr) {
         screen_place(m_Preview, m_ListFrame, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, listW / 2.0f + 2.0f, 0.0f,
                      listW - 2.0f, listH);
-        m_Preview->SetColorV(CLEAR);
+        m_Preview->SetColorV(SCREEN_INK_CLEAR);
     }
     m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_InfoLayer));
     if (m_List != nullptr) {
         screen_place(m_List, m_Preview != nullptr ? static_cast<GUIObject*>(m_Preview) : m_ListFrame, GUI_ANCHOR_CENTER,
                      GUI_ANCHOR_CENTER, 0.0f, 0.0f, listW - 2.0f, listH);
         m_List->SetOrderType(GUIMultiView::ORDER_TOP);
-        m_List->SetColorV(CLEAR);
+        m_List->SetColorV(SCREEN_INK_CLEAR);
         if (GUIContentView* content = m_List->GetContentView())
-            content->SetColorV(CLEAR);
+            content->SetColorV(SCREEN_INK_CLEAR);
         if (m_Pointer) {
-            m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, BAR_THICKNESS, BAR_OFFSET);
+            m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, BAR_THICKNESS, BAR_OFFSET);
             m_List->AddVerticalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_COLOUR, POINTER_ARROW_SIZE, 0.0f, -1.0f);
         } else {
-            m_List->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, BAR_THICKNESS, BAR_OFFSET);
+            m_List->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, BAR_THICKNESS, BAR_OFFSET);
             m_List->AddHorizontalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_COLOUR, TOUCH_ARROW_SIZE, 0.0f, -1.0f);
         }
         m_FrameHeight = m_List->GetHeight() - 2.0f;
@@ -316,7 +313,7 @@ void LoScenerySelector::BuildItemList() {
     const float fh = m_FrameHeight;
     if (m_Pointer) {
         m_Marker = screen_view(m_InfoLayer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 24.0f, fh / 2.0f - 1.0f,
-                               POINTER_ITEM_WIDTH, fh, CLEAR);
+                               POINTER_ITEM_WIDTH, fh, SCREEN_INK_CLEAR);
         if (m_Marker != nullptr) {
         }
     }
@@ -472,7 +469,7 @@ void LoScenerySelector::TintFrames(int hovered) {
             continue;
         if (i == selected) {
             m_Highlighted = frame;
-            tint(frame, CHOSEN_TINT);
+            tint(frame, SCREEN_INK_GOLD);
             if (m_Marker != nullptr && m_Pointer) {
                 const MthVector2 p = PointerItemPosition(i);
                 m_Marker->SetPositionXY(p.x, p.y + m_FrameHeight / 2.0f + 2.0f);

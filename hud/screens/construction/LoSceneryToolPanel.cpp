@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_CONTROL = 17;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
-constexpr int ACTION_ROTATE_CONSTRUCTION = 13;
 
 // Gamepad actions of the scenery tool.
 enum : int {
@@ -59,7 +58,6 @@ constexpr int ICON_NORMAL = 1;
 constexpr int ICON_PRESSED = 2;
 constexpr int ICON_TOGGLED = 124;
 constexpr int PALETTE_COLOURS = 32;
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 // The costs stand on the window's dark body, as the item lines do.
 constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
@@ -474,7 +472,7 @@ void LoScenerySelector::RefreshSwatches() {
              {Look{GUI_BUTTON_STATE_NORMAL, ICON_NORMAL}, Look{GUI_BUTTON_STATE_DOWN, ICON_PRESSED},
               Look{GUI_BUTTON_STATE_OFF, ICON_TOGGLED}, Look{GUI_BUTTON_STATE_DISABLED, ICON_TOGGLED}})
             button->SetStateImage(look.m_State, sheet, SWATCH_FRAME, false, swatch.m_Rgba, nullptr, nullptr, sheet,
-                                  look.m_Icon, false, WHITE);
+                                  look.m_Icon, false, SCREEN_INK_WHITE);
         ShowInactive(button);
     }
     if (m_Preview != nullptr)
@@ -823,12 +821,12 @@ void LoScenerySelector::PointerKeyDown(int keyCode) {
     HudScenery* tool = g_HudScenery;
     if (!pointer_input() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
         return;
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
         g_HudManager->PlayReleaseSoundCentred();
         OnBack();
         return;
     }
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_ROTATE_CONSTRUCTION)) {
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         if (shown(m_Buttons[PANEL_ROTATE])) {
             g_HudManager->PlayReleaseSoundPanned();
             ActivateToolButton(PANEL_ROTATE);

@@ -38,7 +38,6 @@ namespace {
 
 constexpr int VIEW = 0;
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int ARROW_LAYER = 2;
 constexpr int ARROW_UP_FRAME = 35;
@@ -284,14 +283,18 @@ void LoTerraform::QueryArea() {
         ShowError(r.m_Head.m_Code, r.m_Head.m_MessageId, r.m_Head.m_Message, false);
         return;
     }
+    TakeCosts(r);
+    if (m_Smoothing && r.m_Applying == 0)
+        m_Smoothing = false;
+}
+
+void LoTerraform::TakeCosts(const TerraformRecord& r) {
     m_RaisePossible = r.m_RaiseCostValid != 0;
     m_LowerPossible = r.m_LowerCostValid != 0;
     m_StylePossible = r.m_StyleResult != 0;
     m_RaiseCost = r.m_RaiseCost;
     m_LowerCost = r.m_LowerCost;
     m_StyleCost = r.m_StyleCost;
-    if (m_Smoothing && r.m_Applying == 0)
-        m_Smoothing = false;
 }
 
 void LoTerraform::ReadToolState() {
@@ -304,12 +307,7 @@ void LoTerraform::ReadToolState() {
         return;
     }
     const TerraformRecord& r = g_GameSession->UpdateTerraformSelection();
-    m_RaisePossible = r.m_RaiseCostValid != 0;
-    m_LowerPossible = r.m_LowerCostValid != 0;
-    m_StylePossible = r.m_StyleResult != 0;
-    m_RaiseCost = r.m_RaiseCost;
-    m_LowerCost = r.m_LowerCost;
-    m_StyleCost = r.m_StyleCost;
+    TakeCosts(r);
     if (r.m_TileCentreX != 0xFFFF) {
         m_CentreX = r.m_TileCentreX;
         m_CentreY = r.m_TileCentreY;
@@ -780,7 +778,7 @@ void LoTerraform::PointerHover() {
 void LoTerraform::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || g_HudManager == nullptr)
         return;
-    if (!g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION))
+    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return;
     g_HudManager->PlayReleaseSoundCentred();
     OnBack();

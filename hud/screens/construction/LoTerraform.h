@@ -17,6 +17,7 @@
 #include "hud/screens/common/HudDragWindow.h"
 
 class GameObjectSprite;
+struct TerraformRecord;
 class GUIButtonBasaltDraw;
 class GUIButtonFrame;
 class GUIButtonIcon;
@@ -79,6 +80,8 @@ public:
     void StartTab();
     void QueryArea();
     void ReadToolState();
+    // The record's raise, lower and style costs and whether each is possible.
+    void TakeCosts(const TerraformRecord& record);
     void Larger();
     void Smaller();
     void ToggleCorner();

@@ -20,6 +20,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/LoTerraform.h"
 
@@ -28,8 +29,6 @@ namespace {
 constexpr int VIEW = 0;
 constexpr float ROW = 20.0f;
 constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float PAINTING_TINT[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float IDLE_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int PAINTING_FRAME = 124;
 constexpr int IDLE_FRAME = 1;
@@ -117,7 +116,7 @@ GUIButtonFrame* LoTerraform::MakeTextButton(int style, const char* name, float w
             c->SetVertAnchor(GUI_ANCHOR_CENTER);
             c->SetPositionXY(-4.0f, 0.0f);
             c->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
-            c->SetColorV(INK);
+            c->SetColorV(SCREEN_INK_BLACK);
             c->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
             c->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
             c->SetVertJustify(GUIText::JUSTIFY_CENTER);
@@ -332,7 +331,7 @@ void LoTerraform::RefreshLand() {
         if (m_StyleFrames[k] == nullptr)
             continue;
         m_StyleFrames[k]->SetRegion(on[k] ? PAINTING_FRAME : IDLE_FRAME, false);
-        m_StyleFrames[k]->SetColorV(on[k] ? PAINTING_TINT : IDLE_TINT);
+        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : IDLE_TINT);
     }
 }
 

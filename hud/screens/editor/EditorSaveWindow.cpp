@@ -25,11 +25,11 @@
 #include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/editor/EditorFileRows.h"
 
 namespace {
 
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 constexpr size_t ID_BYTES = 64;
 
@@ -64,7 +64,7 @@ void EditorSaveWindow::Build(bool centred, const char* title, const char* label,
     if (g_HudTemplates == nullptr)
         return;
     const SaveScreenPanel built =
-        save_screen_build_panel(LAYER, m_Names.m_Prefix, PANEL_RIGHT, title, label, LABEL_INK, m_SaveName, false);
+        save_screen_build_panel(LAYER, m_Names.m_Prefix, PANEL_RIGHT, title, label, SCREEN_INK_PALE, m_SaveName, false);
     static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 && EDIT_BUTTON == PANEL + 4 &&
                       SAVE_BUTTON == PANEL + 5,
                   "the panel's slots follow each other");
@@ -134,8 +134,8 @@ void EditorSaveWindow::AddRow(const char* text, int position, int list) {
         return;
     const int i = m_RowCount;
     char id[ID_BYTES];
-    std::snprintf(id, sizeof id, m_Names.m_RowId, i);
-    GUIView* row = save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, m_Names.m_RowTextId, i, text);
+    std::snprintf(id, sizeof id, m_Names.m_Screen.m_RowId, i);
+    GUIView* row = save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, m_Names.m_Screen.m_RowTextId, i, text);
     if (row == nullptr)
         return;
     m_Rows[i] = row;
@@ -146,7 +146,7 @@ void EditorSaveWindow::AddRow(const char* text, int position, int list) {
 
 void EditorSaveWindow::HighlightRow(int chosen) {
     for (int row = 0; row < m_RowCount; ++row)
-        save_screen_show_row(m_Rows[row], m_Names.m_RowTextId, row == chosen);
+        save_screen_show_row(m_Rows[row], m_Names.m_Screen.m_RowTextId, row == chosen);
 }
 
 int EditorSaveWindow::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
@@ -203,7 +203,7 @@ bool EditorSaveWindow::Update(float dt) {
     if (m_Hold.Step(dt, m_Widgets[PICKER_LIST], &held, &pressed)) {
         GUIView* view = GetRow(held);
         if (view != nullptr && PrepareRowAction(held))
-            save_screen_hold_popup(view, m_Names.m_PopupPrefix);
+            save_screen_hold_popup(view, m_Names.m_Screen.m_Prompts.m_Popup);
     }
     return IsFinished();
 }
@@ -236,10 +236,10 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (sender == nullptr || g_HudManager == nullptr)
         return;
-    const SaveScreenPrompts prompts = {m_Names.m_ReplacePrefix, m_Names.m_DeletePrefix, m_Names.m_PopupPrefix};
     const int row = RowOf(sender);
-    const SaveScreenAction action = save_screen_event(&m_Widgets[PANEL], false, m_Widgets[PICKER_BACKDROP], prompts,
-                                                      m_Hold, row, GetRow(row), sender, eventType);
+    const SaveScreenAction action =
+        save_screen_event(&m_Widgets[PANEL], false, m_Widgets[PICKER_BACKDROP], m_Names.m_Screen.m_Prompts, m_Hold, row,
+                          GetRow(row), sender, eventType);
     if (action == SaveScreenAction::RowPressed) {
         HighlightRow(row);
     } else if (action == SaveScreenAction::ReplaceYes) {
@@ -255,16 +255,16 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         ClosePicker();
         OpenPicker();
     } else if (action == SaveScreenAction::Keyboard) {
-        g_HudManager->OpenNameKeyboard(m_Names.m_ChangeNameField, m_SaveName);
+        g_HudManager->OpenNameKeyboard(m_Names.m_Screen.m_SaveNameKeyboard, m_SaveName);
     } else if (action == SaveScreenAction::Save && !save_screen_is_blank(m_SaveName) && g_GameSession != nullptr) {
         if (FileExists(m_SaveName))
-            save_screen_ask_replace(m_SaveName, m_Names.m_ReplacePrefix, REPLACE_DIALOG_KIND);
+            save_screen_ask_replace(m_SaveName, m_Names.m_Screen.m_Prompts.m_Replace, REPLACE_DIALOG_KIND);
         else
             SaveNow(RefusalSubject());
     } else if (action == SaveScreenAction::Delete && m_ActionReady) {
-        save_screen_ask_delete(m_ActionName, nullptr, m_Names.m_DeletePrefix, DELETE_DIALOG_KIND);
+        save_screen_ask_delete(m_ActionName, nullptr, m_Names.m_Screen.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
     } else if (action == SaveScreenAction::Rename && m_ActionReady) {
-        g_HudManager->OpenNameKeyboard(m_Names.m_RenameField, m_ActionName);
+        g_HudManager->OpenNameKeyboard(m_Names.m_Screen.m_RenameKeyboard, m_ActionName);
     } else if (action == SaveScreenAction::TakeRow || action == SaveScreenAction::ClosePicker) {
         if (action == SaveScreenAction::TakeRow) {
             HighlightRow(row);
@@ -276,12 +276,13 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
 }
 
 void EditorSaveWindow::OnNotify(int kind, const char* name, const char* text) {
-    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || IgnoresEvents())
+    if (IgnoresEvents())
         return;
-    if (std::strcmp(name, m_Names.m_ChangeNameField) == 0)
-        SetSaveName(text);
-    else if (std::strcmp(name, m_Names.m_RenameField) == 0)
-        Rename(text);
+    switch (save_screen_typed(m_Names.m_Screen, kind, name, text)) {
+    case SaveScreenTyped::SaveName: SetSaveName(text); return;
+    case SaveScreenTyped::Rename: Rename(text); return;
+    case SaveScreenTyped::None: return;
+    }
 }
 
 // ---- Actions ----------------------------------------------------------------------------------------

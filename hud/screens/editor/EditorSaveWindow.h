@@ -17,6 +17,7 @@
 
 #include "hud/HudLayout.h"
 #include "hud/screens/common/SaveScreenCommon.h"
+#include "hud/screens/common/SaveScreenEvents.h"
 #include "hud/screens/common/SaveScreenHold.h"
 
 class GUIView;
@@ -24,15 +25,9 @@ struct ScenarioListEntry;
 
 // The ids and texts one save window uses.
 struct EditorSaveNames {
-    const char* m_Prefix;           // the panel's ids: "<prefix>Panel", "<prefix>Name", ...
-    const char* m_RowId;            // a picker row, with one "%d"
-    const char* m_RowTextId;        // its text
-    const char* m_PopupPrefix;      // the delete/rename pop-up
-    const char* m_ReplacePrefix;    // the replace question
-    const char* m_DeletePrefix;     // the delete question
-    const char* m_ChangeNameField;  // the keyboard for the save name
-    const char* m_RenameField;      // the keyboard for a rename
-    const char* m_Extension;        // of the files listed: "sc6" or "rd6"
+    const char* m_Prefix;      // the panel's ids: "<prefix>Panel", "<prefix>Name", ...
+    SaveScreenNames m_Screen;  // the questions, the pop-up, the keyboards and the picker rows
+    const char* m_Extension;   // of the files listed: "sc6" or "rd6"
 };
 
 class EditorSaveWindow : public HudLayout {

@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -78,17 +79,10 @@ constexpr int UP_FRAME = 35;
 constexpr int DOWN_FRAME = 36;
 constexpr int PREVIEW_PANEL_FRAME = 12;
 
-constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float FADED_INK[4] = {0.85f, 0.8f, 0.75f, 0.5f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float LOCK_TINT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
@@ -170,11 +164,11 @@ void LoEditorInvention::BuildWidgets() {
     t.Reset();
     t.UseEditorButtonStyle();
     m_TopLabel = make_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LABEL_X, TOP_LABEL_Y,
-                           GUIText::JUSTIFY_LEFT, LABEL_INK, LABEL_WIDTH, "");
+                           GUIText::JUSTIFY_LEFT, SCREEN_INK_PALE, LABEL_WIDTH, "");
     set_label(m_TopLabel, "HUD_EDITOR_ITEMS_PRE_INVENTED");
     BuildList(TOP, TOP_LIST_Y);
     m_BottomLabel = make_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LABEL_X, BOTTOM_LABEL_Y,
-                              GUIText::JUSTIFY_LEFT, LABEL_INK, LABEL_WIDTH, "");
+                              GUIText::JUSTIFY_LEFT, SCREEN_INK_PALE, LABEL_WIDTH, "");
     set_label(m_BottomLabel, "HUD_EDITOR_ITEMS_INVENTED_DURING_GAME");
     BuildList(BOTTOM, BOTTOM_LIST_Y);
     BuildButtons();
@@ -203,8 +197,8 @@ void LoEditorInvention::BuildList(int list, float y) {
     part.m_View->SetOrderType(GUIMultiView::ORDER_TOP);
     part.m_View->SetAutoContentSize(true);
     if (GUIContentView* content = part.m_View->GetContentView())
-        content->SetColorV(NO_COLOUR);
-    part.m_View->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
+        content->SetColorV(SCREEN_INK_NONE);
+    part.m_View->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
     part.m_View->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, 0.0f,
                                          ROW_HEIGHT);
 }
@@ -255,14 +249,14 @@ void LoEditorInvention::BuildPreview() {
     if (m_PreviewView != nullptr) {
         screen_place(m_PreviewView, m_PreviewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, PREVIEW_VIEW_SIZE,
                      PREVIEW_VIEW_SIZE);
-        m_PreviewView->SetColorV(NO_COLOUR);
+        m_PreviewView->SetColorV(SCREEN_INK_NONE);
         m_PreviewView->SetContentSize(true, false, PREVIEW_SOURCE_SIZE, PREVIEW_SOURCE_SIZE, 1.0f);
         m_PreviewView->SetCanScissor(true);
         m_PreviewView->SetCanCollide(false);
         m_PreviewView->SetDrawViewIndex(-1);
         m_PreviewView->SetDrawEnabled(false);
         m_NoImage = make_text(m_Layer, m_PreviewView, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
-                              GUIText::JUSTIFY_CENTER, TEXT_INK, PREVIEW_TEXT_WIDTH, "");
+                              GUIText::JUSTIFY_CENTER, SCREEN_INK_DIM, PREVIEW_TEXT_WIDTH, "");
     }
     const auto text = [&](float y, const float* ink) {
         GUIText* made = make_text(m_Layer, m_PreviewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, y,
@@ -271,9 +265,9 @@ void LoEditorInvention::BuildPreview() {
             made->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
         return made;
     };
-    m_PreviewName = text(PREVIEW_NAME_Y, LABEL_INK);
-    m_GroupLabel = text(GROUP_LABEL_Y, LABEL_INK);
-    m_GroupText = text(GROUP_TEXT_Y, TEXT_INK);
+    m_PreviewName = text(PREVIEW_NAME_Y, SCREEN_INK_PALE);
+    m_GroupLabel = text(GROUP_LABEL_Y, SCREEN_INK_PALE);
+    m_GroupText = text(GROUP_TEXT_Y, SCREEN_INK_DIM);
 }
 
 void LoEditorInvention::ReleaseWidgets() {
@@ -356,12 +350,12 @@ void LoEditorInvention::BuildRows(int list) {
         char shown[EDITOR_ENTRY_NAME_BYTES];
         std::snprintf(shown, sizeof shown, "%.*s", int(sizeof shown - 1), source.m_Name);
         row.m_Text = make_text(m_Layer, row.m_View, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, ROW_TEXT_X, 0.0f,
-                               GUIText::JUSTIFY_LEFT, row.m_Fixed ? FADED_INK : TEXT_INK, ROW_TEXT_WIDTH, shown);
+                               GUIText::JUSTIFY_LEFT, row.m_Fixed ? FADED_INK : SCREEN_INK_DIM, ROW_TEXT_WIDTH, shown);
         if (row.m_Text != nullptr)
             row.m_Text->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
         if (row.m_Fixed) {
             row.m_Lock = screen_view(m_Layer, row.m_View, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -LOCK_SIZE / 2.0f, 0.0f,
-                                     LOCK_SIZE, LOCK_SIZE, LOCK_TINT);
+                                     LOCK_SIZE, LOCK_SIZE, SCREEN_INK_CREAM);
             if (row.m_Lock != nullptr) {
                 row.m_Lock->SetTexture(hud_ui_item(HUD_ITEM_UI), LOCK_REGION, false, true);
                 row.m_Lock->SetCanCollide(false);
@@ -416,7 +410,7 @@ void LoEditorInvention::ClearHighlights() {
             if (row.m_View != nullptr)
                 row.m_View->SetColorV(i % 2 == 0 ? ROW_EVEN : ROW_ODD);
             if (row.m_Text != nullptr)
-                row.m_Text->SetColorV(row.m_Fixed ? FADED_INK : TEXT_INK);
+                row.m_Text->SetColorV(row.m_Fixed ? FADED_INK : SCREEN_INK_DIM);
         }
     }
 }
@@ -429,9 +423,9 @@ void LoEditorInvention::Highlight(int list, int row) {
     if (r.m_Entry < 0)
         return;
     if (r.m_View != nullptr)
-        r.m_View->SetColorV(ROW_SELECTED);
+        r.m_View->SetColorV(SCREEN_INK_GOLD);
     if (r.m_Text != nullptr)
-        r.m_Text->SetColorV(SELECTED_INK);
+        r.m_Text->SetColorV(SCREEN_INK_DARK);
 }
 
 // ---- Refresh -------------------------------------------------------------------------------------

@@ -23,15 +23,6 @@ constexpr LoEditorToolBar::ToolShape TOOLS[LoEditorToolBar::TOOL_COUNT] = {
     {"Main02Path", 68, 131, 132, 60.0f, 1.0f, PATH_SCREENS, 1},
 };
 
-// Key actions.
-constexpr int ACTION_ADJUST_LAND = 2;
-constexpr int ACTION_ADJUST_WATER = 3;
-constexpr int ACTION_CLEAR_LAND = 4;
-constexpr int ACTION_BUILD_SCENERY = 5;
-constexpr int ACTION_BUILD_PATHS = 6;
-constexpr int ACTION_ROTATE = 12;
-constexpr int ACTION_SHOW_MAP = 31;
-
 }  // namespace
 
 LoEditorLandscape::LoEditorLandscape() : LoEditorToolBar("Main01Map", TOOLS, false) {}
@@ -65,22 +56,18 @@ void LoEditorLandscape::OpenTool(int tool) {
 
 void LoEditorLandscape::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
-    if (!AcceptsInput() || g_HudManager == nullptr)
+    if (!AcceptsInput() || g_HudManager == nullptr || TakeRotateKey(keyCode))
         return;
     HudManager& hud = *g_HudManager;
-    if (hud.IsKeyForAction(keyCode, ACTION_ROTATE)) {
-        hud.PlayReleaseSoundCentred();
-        Rotate(-1);
-        return;
-    }
     struct Hotkey {
         int m_Action;
         int m_Tool;
         int m_Tab;  // of the terraform window, -1 none
     };
     static constexpr Hotkey HOTKEYS[] = {
-        {ACTION_ADJUST_LAND, TERRAFORM, 0},  {ACTION_ADJUST_WATER, TERRAFORM, 1}, {ACTION_CLEAR_LAND, TERRAFORM, 2},
-        {ACTION_BUILD_SCENERY, SCENERY, -1}, {ACTION_BUILD_PATHS, PATH, -1},
+        {HUD_ACTION_ADJUST_LAND, TERRAFORM, 0}, {HUD_ACTION_ADJUST_WATER, TERRAFORM, 1},
+        {HUD_ACTION_CLEAR_LAND, TERRAFORM, 2},  {HUD_ACTION_BUILD_SCENERY, SCENERY, -1},
+        {HUD_ACTION_BUILD_PATHS, PATH, -1},
     };
     for (const Hotkey& k : HOTKEYS) {
         if (!hud.IsKeyForAction(keyCode, k.m_Action))
@@ -92,6 +79,6 @@ void LoEditorLandscape::OnInputPressed(int keyCode, int modifiers) {
                 window->SelectTab(k.m_Tab);
         return;
     }
-    if (hud.IsKeyForAction(keyCode, ACTION_SHOW_MAP))
+    if (hud.IsKeyForAction(keyCode, HUD_ACTION_SHOW_MAP))
         OnEvent(GetMapButton(), GUI_EVENT_RELEASE);
 }

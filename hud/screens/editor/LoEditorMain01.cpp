@@ -21,6 +21,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -34,11 +35,8 @@ constexpr int STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
 constexpr int SPEED_WITH_PAUSE_MENU = 1;
 constexpr int SPEED_ALONE = 0;
 constexpr float PANEL_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
-constexpr float SPEED_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float SPEED_PRESSED_TINT[4] = {0.35f, 0.3f, 0.25f, 1.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 1.0f, 0.0f};
-constexpr float TITLE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr int TITLE_BYTES = 64;
 
 // What the plate says in each stage and the ids (help bubbles) of its arrows.
@@ -130,7 +128,7 @@ void LoEditorMain01::BuildWidgets() {
         m_SpeedTouchArea->SetCheckParentCollision(false);
     }
     if ((m_SpeedIcon = screen_view(LAYER, m_PauseButton, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, 14.0f, 24.0f, 24.0f,
-                                   SPEED_TINT)) != nullptr) {
+                                   SCREEN_INK_PALE)) != nullptr) {
         m_SpeedIcon->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), SPEED_ICON_REGION, false, true);
         m_SpeedIcon->SetCanCollide(true);
         m_SpeedIcon->SetCheckParentCollision(false);
@@ -153,7 +151,7 @@ void LoEditorMain01::BuildWidgets() {
     m_NextButton = make_arrow(m_StagePlate, GUI_ANCHOR_RIGHT, -12.0f, 112, 131, 132);
 
     if ((m_TitleText = screen_text(LAYER, m_StagePlate, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.8f,
-                                   TITLE_INK, GUIText::JUSTIFY_CENTER)) != nullptr) {
+                                   SCREEN_INK_CREAM, GUIText::JUSTIFY_CENTER)) != nullptr) {
         m_TitleText->SetMaxWidth(true, 160.0f);
         m_TitleText->SetPremultipliedAlpha(true);
     }
@@ -388,7 +386,7 @@ void LoEditorMain01::OnEvent(GUIObject* sender, int eventType) {
     }
     if (eventType == GUI_EVENT_TOUCH_LEAVE) {
         if (IsSpeedControl(sender) && m_SpeedIcon != nullptr)
-            m_SpeedIcon->SetColorV(WHITE);
+            m_SpeedIcon->SetColorV(SCREEN_INK_WHITE);
         return;
     }
     if (eventType != GUI_EVENT_RELEASE)

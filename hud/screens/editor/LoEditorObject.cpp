@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -65,17 +66,9 @@ constexpr float COUNT_TEXT_SCALE = 0.6f;
 constexpr float COUNT_WIDTH = 392.0f;
 constexpr float REFUSAL_SECONDS = 2.0f;
 
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float LOCK_TINT[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float NO_IMAGE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float DETAILS_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 
 enum RowPart : int { PART_VIEW, PART_CHECK, PART_LOCK };
 
@@ -164,7 +157,7 @@ void LoEditorObject::BuildAdvancedToggle() {
     if (m_AdvancedToggle != nullptr)
         m_AdvancedToggle->SetToggleState(false);
     m_AdvancedLabel = make_text(m_Layer, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -24.0f, -30.0f, COUNT_TEXT_SCALE,
-                                NAME_INK, GUIText::JUSTIFY_RIGHT, 0.0f, hud_text("HUD_EDITOR_ADVANCED"));
+                                SCREEN_INK_PALE, GUIText::JUSTIFY_RIGHT, 0.0f, hud_text("HUD_EDITOR_ADVANCED"));
 }
 
 void LoEditorObject::BuildTabs() {
@@ -198,13 +191,13 @@ void LoEditorObject::BuildList() {
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     GUIContentView* content = m_List->GetContentView();
     if (content != nullptr)
-        content->SetColorV(CLEAR);
-    m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 2.0f, 4.0f);
+        content->SetColorV(SCREEN_INK_NONE);
+    m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 2.0f, 4.0f);
     m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, ARROW_MARGIN,
                                     -5.0f);
     if (content != nullptr)
-        m_TopMarker =
-            info_make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 8.0f, -0.5f, 16.0f, 1.0f, CLEAR);
+        m_TopMarker = info_make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 8.0f, -0.5f, 16.0f, 1.0f,
+                                     SCREEN_INK_NONE);
 }
 
 void LoEditorObject::BuildCounts() {
@@ -237,11 +230,11 @@ void LoEditorObject::BuildPreview() {
     m_PreviewPanel = panel;
     if (panel == nullptr)
         return;
-    m_PreviewName = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -36.0f, ROW_TEXT_SCALE, NAME_INK,
-                              GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+    m_PreviewName = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -36.0f, ROW_TEXT_SCALE,
+                              SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
         screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
-        view->SetColorV(CLEAR);
+        view->SetColorV(SCREEN_INK_NONE);
         view->SetDrawViewIndex(-1);
         view->SetContentSize(true, false, MINI_VIEW_SIZE, MINI_VIEW_SIZE, 1.0f);
         view->SetCanScissor(true);
@@ -249,10 +242,10 @@ void LoEditorObject::BuildPreview() {
         view->SetDrawEnabled(false);
         m_PreviewView = view;
     }
-    m_NoImage = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, ROW_TEXT_SCALE, NO_IMAGE_INK,
-                          GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+    m_NoImage = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, ROW_TEXT_SCALE,
+                          SCREEN_INK_CREAM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
     m_PreviewDetails = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -98.0f, ROW_TEXT_SCALE,
-                                 DETAILS_INK, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+                                 SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
     if (m_PreviewDetails != nullptr)
         m_PreviewDetails->SetVertJustify(GUIText::JUSTIFY_TOP);
 }
@@ -391,17 +384,17 @@ void LoEditorObject::BindRow(int i, int position, int object) {
                                          GUI_ANCHOR_CENTER, name, 12.0f, 0.0f);
 
         row.m_Lock = info_make_view(m_Layer, row.m_View, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -12.0f, 0.0f, LOCK_SIZE,
-                                    LOCK_SIZE, LOCK_TINT);
+                                    LOCK_SIZE, SCREEN_INK_CREAM);
         if (row.m_Lock != nullptr) {
             row.m_Lock->SetTexture(hud_ui_item(HUD_ITEM_UI), LOCK_REGION, false, true);
-            row.m_Lock->SetColorV(LOCK_TINT);
+            row.m_Lock->SetColorV(SCREEN_INK_CREAM);
             row.m_Lock->SetCanCollide(false);
             std::snprintf(name, sizeof name, ROW_LOCK_NAME, i);
             row.m_Lock->SetId(name);
         }
 
         row.m_Text = make_text(m_Layer, row.m_View, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 24.0f, 0.0f, ROW_TEXT_SCALE,
-                               NAME_INK, GUIText::JUSTIFY_LEFT, ROW_WIDTH - 24.0f - LOCK_SIZE, "");
+                               SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, ROW_WIDTH - 24.0f - LOCK_SIZE, "");
         if (row.m_Text != nullptr) {
             std::snprintf(name, sizeof name, ROW_TEXT_NAME, i);
             row.m_Text->SetId(name);
@@ -417,7 +410,7 @@ void LoEditorObject::BindRow(int i, int position, int object) {
     if (row.m_Text != nullptr) {
         char text[EDITOR_ENTRY_NAME_BYTES];
         utf8_copy_bounded(text, sizeof text, entry.m_Name);
-        row.m_Text->SetColorV(NAME_INK);
+        row.m_Text->SetColorV(SCREEN_INK_PALE);
         row.m_Text->SetText(text);
     }
     row.m_Object = object;
@@ -430,9 +423,9 @@ void LoEditorObject::Highlight(int selected) {
         if (row.m_View == nullptr)
             continue;
         const bool on = i == selected;
-        row.m_View->SetColorV(on ? ROW_SELECTED : row.m_Entry % 2 == 0 ? ROW_EVEN : ROW_ODD);
+        row.m_View->SetColorV(on ? SCREEN_INK_GOLD : row.m_Entry % 2 == 0 ? ROW_EVEN : ROW_ODD);
         if (row.m_Text != nullptr)
-            row.m_Text->SetColorV(on ? SELECTED_INK : NAME_INK);
+            row.m_Text->SetColorV(on ? SCREEN_INK_DARK : SCREEN_INK_PALE);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -34,9 +35,7 @@ constexpr float LABEL_WIDTH = W - 8.0f - LIST_WIDTH;
 constexpr float BOX_WIDTH = (W - 8.0f) / 3.0f;
 constexpr float STEP_SIZE = 20.0f;
 constexpr float LABEL_SCALE = 0.65f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float BOX_FILL[4] = {0.85f, 0.8f, 0.75f, 0.5f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr size_t TEXT_BYTES = 512;
 
 constexpr const char* PARK_NAME_FIELD = "EditorObjectiveParkName";
@@ -222,8 +221,8 @@ void LoEditorObjective::BuildContent() {
     char text[TEXT_BYTES];
     const auto label = [&](float y, const char* key) {
         label_text(text, sizeof text, key);
-        return static_cast<GUIText*>(keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, y, LABEL_SCALE, LABEL_INK,
-                                                    GUIText::JUSTIFY_LEFT, LABEL_WIDTH, text)));
+        return static_cast<GUIText*>(keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, y, LABEL_SCALE,
+                                                    SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, LABEL_WIDTH, text)));
     };
     const auto list_button = [&](int list, float y) {
         t.Reset();
@@ -282,7 +281,7 @@ void LoEditorObjective::BuildContent() {
             screen_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
             v.m_Box->SetColorV(BOX_FILL);
             v.m_Box->SetCanCollide(false);
-            v.m_Value = make_text(m_Layer, v.m_Box, GUI_ANCHOR_CENTER, 0.0f, 0.0f, LABEL_SCALE, VALUE_INK,
+            v.m_Value = make_text(m_Layer, v.m_Box, GUI_ANCHOR_CENTER, 0.0f, 0.0f, LABEL_SCALE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_CENTER, BOX_WIDTH - 4.0f, "");
             if (v.m_Value != nullptr) {
                 v.m_Value->SetVertAnchor(GUI_ANCHOR_CENTER);
@@ -305,12 +304,12 @@ void LoEditorObjective::BuildContent() {
     const float textWidth = LIST_WIDTH - 2.0f * STEP_SIZE;
     label(y - 30.0f, "HUD_EDITOR_PARK_NAME");
     m_ParkName = static_cast<GUIText*>(keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, textX, y - 30.0f, LABEL_SCALE,
-                                                      LABEL_INK, GUIText::JUSTIFY_LEFT, textWidth, "")));
+                                                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, textWidth, "")));
     if (record->m_ParkNameEditable)
         m_ParkNameEdit = icon_button("EdtObjectiveParkName", GUI_ANCHOR_RIGHT, -16.0f, y - 30.0f);
     label(y - 50.0f, "HUD_EDITOR_SCENARIO_NAME");
     m_ScenarioName = static_cast<GUIText*>(keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, textX, y - 50.0f, LABEL_SCALE,
-                                                          LABEL_INK, GUIText::JUSTIFY_LEFT, textWidth, "")));
+                                                          SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, textWidth, "")));
     if (record->m_ScenarioNameEditable)
         m_ScenarioNameEdit = icon_button("EdtObjectiveScenarioName", GUI_ANCHOR_RIGHT, -16.0f, y - 50.0f);
     label(y - 70.0f, "HUD_EDITOR_SCENARIO_GROUP");
@@ -320,7 +319,7 @@ void LoEditorObjective::BuildContent() {
     if (record->m_ScenarioDetailsEditable)
         m_DescriptionEdit = icon_button("EdtObjectiveDetail", GUI_ANCHOR_RIGHT, -16.0f, y - 90.0f);
     m_Description = static_cast<GUIText*>(keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y - 98.0f, LABEL_SCALE,
-                                                         LABEL_INK, GUIText::JUSTIFY_LEFT, W - 12.0f, "")));
+                                                         SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, W - 12.0f, "")));
     if (m_Description != nullptr) {
         // Wrapped, not shrunk: a long description makes the window taller.
         m_Description->SetAutoScale(false, 0.0f);
@@ -338,7 +337,7 @@ void LoEditorObjective::BuildContent() {
             lo_box_destroy(object);
         keep(m_Brand);
         if (GUIText* brand = static_cast<GUIText*>(
-                keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 22.0f + 4.0f, 0.0f, LABEL_SCALE, LABEL_INK,
+                keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 22.0f + 4.0f, 0.0f, LABEL_SCALE, SCREEN_INK_PALE,
                                GUIText::JUSTIFY_LEFT, W - 30.0f, hud_text("HUD_EDITOR_TALLPINE_PARK"))))) {
             brand->SetVertAnchor(GUI_ANCHOR_BOTTOM);
             brand->SetPositionXY(26.0f, 14.0f);

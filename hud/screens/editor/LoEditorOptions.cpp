@@ -23,6 +23,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 
@@ -34,7 +35,6 @@ constexpr float WINDOW_HEIGHT = 148.0f;
 constexpr float ROW_HEIGHT = 20.0f;
 constexpr float LINE = 22.0f;
 constexpr float CHAR_SIZE = 0.65f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float VALUE_BACKING[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 // Pale gold on the dark panel (dark it read at 2.6 : 1).
 constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
@@ -120,7 +120,7 @@ const ToggleShape* toggle_shape(int slot) {
 
 GUIText* make_label(int layer, GUIObject* parent, int horz, float x, float y, float maxWidth) {
     GUIText* text = screen_text(layer, parent, horz, horz == GUI_ANCHOR_LEFT ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER, x, y,
-                                CHAR_SIZE, LABEL_INK, GUIText::JUSTIFY_LEFT);
+                                CHAR_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (text == nullptr)
         return nullptr;
     text->SetMaxWidth(true, maxWidth);

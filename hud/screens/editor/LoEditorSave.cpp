@@ -13,9 +13,13 @@ HUD_LAYOUT(LAYOUT_EDITOR_SAVE, HUD_OPEN_LAYOUT, lo_editor_save_create) { return 
 namespace {
 
 constexpr EditorSaveNames NAMES = {
-    "EditorSave",           "EditorSaveView%d", "EditorSaveText",
-    "EditorSavePopUp",      "EditorSave",       "EditorSaveDelete",
-    "EditorSaveChangeName", "EditorSaveRename", "rd6",
+    "EditorSave",
+    {{"EditorSave", "EditorSaveDelete", "EditorSavePopUp"},
+     "EditorSaveChangeName",
+     "EditorSaveRename",
+     "EditorSaveView%d",
+     "EditorSaveText"},
+    "rd6",
 };
 
 }  // namespace

@@ -19,9 +19,13 @@ HUD_LAYOUT(LAYOUT_EDITOR_SAVE_LANDSCAPE, HUD_OPEN_WITH_ARG, lo_editor_save_lands
 namespace {
 
 constexpr EditorSaveNames NAMES = {
-    "SaveLandscape",       "SaveLandscapeView%d", "SaveLandscapeText",
-    "SaveLandscapePopUp",  "SaveLandscape",       "DeleteLandscape",
-    "LandscapeChangeName", "LandscapeRename",     "sc6",
+    "SaveLandscape",
+    {{"SaveLandscape", "DeleteLandscape", "SaveLandscapePopUp"},
+     "LandscapeChangeName",
+     "LandscapeRename",
+     "SaveLandscapeView%d",
+     "SaveLandscapeText"},
+    "sc6",
 };
 
 }  // namespace

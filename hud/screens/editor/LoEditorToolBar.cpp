@@ -12,6 +12,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -19,14 +20,13 @@
 namespace {
 
 constexpr int LAYER = 15;
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float BUTTON_SIZE = 24.0f;
 constexpr float ICON_SIZE = 30.0f;
 constexpr int MAP_SCREENS[] = {LAYOUT_MAP};
 
 // An invisible touch area that enlarges a button; it takes touches outside any parent.
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, CLEAR);
+    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, SCREEN_INK_CLEAR);
     if (area == nullptr)
         return nullptr;
     area->SetCanCollide(true);
@@ -206,6 +206,14 @@ void LoEditorToolBar::OnEvent(GUIObject* sender, int eventType) {
         ActivateTool(tool);
     }
     build_bar_answer_view_option(sender);
+}
+
+bool LoEditorToolBar::TakeRotateKey(int keyCode) {
+    if (g_HudManager == nullptr || !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW))
+        return false;
+    g_HudManager->PlayReleaseSoundCentred();
+    Rotate(-1);
+    return true;
 }
 
 void LoEditorToolBar::Rotate(int turns) {

@@ -63,6 +63,8 @@ protected:
     // View 0 a quarter turn (+1 right, -1 left), the mini views after it and the scenery
     // tool's piece with it.
     void Rotate(int turns);
+    // The rotate-view key turns view 0 left, with the release sound; true when `keyCode` was it.
+    bool TakeRotateKey(int keyCode);
     // A tap on the map: the park map raised when open, else opened when there is room.
     void ShowMap();
     // A tool button's release.

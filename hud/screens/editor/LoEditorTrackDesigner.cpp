@@ -28,7 +28,6 @@ constexpr LoEditorToolBar::ToolShape TOOLS[LoEditorToolBar::TOOL_COUNT] = {
 constexpr int ACTION_BUILD_SCENERY = 5;
 constexpr int ACTION_BUILD_PATHS = 6;
 constexpr int ACTION_BUILD_NEW_RIDE = 7;
-constexpr int ACTION_ROTATE = 12;
 constexpr int ACTION_SHOW_MAP = 31;
 constexpr int ACTION_INCREASE_SPEED = 35;
 constexpr int ACTION_DECREASE_SPEED = 36;
@@ -65,14 +64,9 @@ void LoEditorTrackDesigner::StepSpeed(int step) {
 
 void LoEditorTrackDesigner::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
-    if (!AcceptsInput() || g_HudManager == nullptr)
+    if (!AcceptsInput() || g_HudManager == nullptr || TakeRotateKey(keyCode))
         return;
     HudManager& hud = *g_HudManager;
-    if (hud.IsKeyForAction(keyCode, ACTION_ROTATE)) {
-        hud.PlayReleaseSoundCentred();
-        Rotate(-1);
-        return;
-    }
     struct Hotkey {
         int m_Action;
         int m_Tool;

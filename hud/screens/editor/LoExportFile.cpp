@@ -32,6 +32,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/FileScreenWidgets.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
@@ -44,9 +45,6 @@ constexpr int STRIP_LAYER = 17;
 constexpr float LINE_STEP = 12.0f;
 constexpr const char* PREFIX = "ExportFile";
 constexpr const char* ROW_PREFIX = "ExportFileView";
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float WARN_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
 constexpr int INTENSITY_LIMIT = 1000;
 constexpr int POSITIVE_G_LIMIT = 500;
@@ -184,7 +182,7 @@ void LoExportFile::BuildWidgets() {
         m_Widgets[PARK_PREVIEW] = file_screen::make_preview_view(LAYER, frame, P, "ExportFilePreview");
         if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, LAYER))) {
             place(view, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, P, P * DESIGN_ASPECT);
-            view->SetColorV(CLEAR);
+            view->SetColorV(SCREEN_INK_NONE);
             view->SetContentSize(true, false, P, P, 1.0f);
             view->SetCanScissor(true);
             view->SetCanCollide(false);
@@ -479,14 +477,14 @@ void LoExportFile::AddStatistic(GUIObject* content, int line, const char* key, c
     const float w = m_StatisticsWidth - 8.0f, y = -(LINE_STEP * float(line) + LINE_STEP / 2.0f);
     char caption[NAME_BYTES * 2];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
-    GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK,
+    GUIText* label = make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, SCREEN_INK_PALE,
                                GUIText::JUSTIFY_LEFT, w * 0.55f, 0.5f, caption);
     if (label == nullptr)
         return;
     char id[NAME_BYTES];
     std::snprintf(id, sizeof id, "ExportFileLine%d", line);
     label->SetId(id);
-    make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, warn ? WARN_INK : VALUE_INK,
+    make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, warn ? WARN_INK : SCREEN_INK_DIM,
               GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, value);
     ++m_StatisticsLines;
 }

@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_ABOUT_PAGE, HUD_OPEN_LAYOUT, lo_about_page_create) { return new LoAboutPage(); }
@@ -26,14 +27,8 @@ namespace {
 constexpr int LAYER = 15;
 constexpr int ID_BYTES = 64;
 constexpr int KEY_BYTES = 64;
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 // Opaque: at half alpha the heading read at about 3 : 1 on the orange panel.
 constexpr float HEADING_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float DIM[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 
 // UIOther regions of the page.
 constexpr int HEADER_REGION = 18, DIVIDER_REGION = 19, MUSIC_REGION = 22, GLOW_REGION = 23;
@@ -55,7 +50,7 @@ void name_widget(GUIObject* widget, const char* page, const char* part) {
 
 GUIView* make_image(GUIObject* parent, int horz, int vert, float x, float y, float width, float height, int item,
                     int region) {
-    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, width, height, WHITE);
+    GUIView* view = screen_view(LAYER, parent, horz, vert, x, y, width, height, SCREEN_INK_WHITE);
     if (view == nullptr)
         return nullptr;
     view->SetTexture(hud_ui_item(item), region, false, true);
@@ -115,7 +110,7 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     t.SetPanelColour(1.0f, 0.75f, 0.25f, 1.0f);
 
     if (GUIView* backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, float(config.m_ScreenWidth) / s,
-                                        float(config.m_ScreenHeight) / s, BLACK)) {
+                                        float(config.m_ScreenHeight) / s, SCREEN_INK_BLACK)) {
         backdrop->SetCanCollide(true);
         name_widget(backdrop, page, "Backdrop");
         frame.m_Backdrop = backdrop;
@@ -154,13 +149,13 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     if ((frame.m_List = list) == nullptr)
         return;
     screen_place(list, inner, 1, 1, 0.0f, 0.0f, innerWidth - 4.0f, innerHeight - 4.0f);
-    list->SetColorV(CLEAR);
+    list->SetColorV(SCREEN_INK_CLEAR);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView()) {
-        content->SetColorV(CLEAR);
+        content->SetColorV(SCREEN_INK_CLEAR);
         name_widget(content, page, "Content");
     }
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
     name_widget(list, page, "List");
 }
 
@@ -292,19 +287,19 @@ void LoAboutPage::BuildCredits() {
         else if (n == 5 || n == 6 || n == 15 || n == 16)
             x = column;
         std::snprintf(key, sizeof key, "HUD_FRONTEND_CREDITS_LINE_%d", n);
-        m_Credits[n] = centred(x, y, size, light ? LIGHT : DIM, key);
+        m_Credits[n] = centred(x, y, size, light ? SCREEN_INK_PALE : SCREEN_INK_DIM, key);
     }
 
     y += 70.0f;
-    m_MusicHeading = centred(0.0f, y, 0.6f, LIGHT, "HUD_FRONTEND_CREDITS_MUSIC_HEADING");
+    m_MusicHeading = centred(0.0f, y, 0.6f, SCREEN_INK_PALE, "HUD_FRONTEND_CREDITS_MUSIC_HEADING");
     for (int n = 1; n <= MUSIC_LINES; ++n) {
         y += 10.0f;
         std::snprintf(key, sizeof key, "HUD_FRONTEND_CREDITS_MUSIC_%d", n);
-        m_Music[n - 1] = centred(0.0f, y, 0.6f, DIM, key);
+        m_Music[n - 1] = centred(0.0f, y, 0.6f, SCREEN_INK_DIM, key);
     }
     m_Images[2] = text_page_list_image(m_Frame, HUD_ITEM_UI_OTHER, MUSIC_REGION, 0.0f, -(y + 36.0f), 32.0f, 32.0f);
-    m_Closing[0] = centred(0.0f, y + 56.0f, 0.6f, DIM, "HUD_FRONTEND_CREDITS_PUBLISHINFO");
-    m_Closing[1] = centred(0.0f, y + 76.0f, 0.6f, LIGHT, "HUD_FRONTEND_CREDITS_COPYRIGHTFenwick");
+    m_Closing[0] = centred(0.0f, y + 56.0f, 0.6f, SCREEN_INK_DIM, "HUD_FRONTEND_CREDITS_PUBLISHINFO");
+    m_Closing[1] = centred(0.0f, y + 76.0f, 0.6f, SCREEN_INK_PALE, "HUD_FRONTEND_CREDITS_COPYRIGHTFenwick");
     // Fixed, whatever the texts' own heights: the last text at 838 and a margin below it.
     m_Frame.m_List->SetContentSize(text_page_list_width(m_Frame), CONTENT_HEIGHT);
 }

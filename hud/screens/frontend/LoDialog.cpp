@@ -12,12 +12,12 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_DIALOG, HUD_OPEN_DIALOG, lo_dialog_create) { return new LoDialog(args.m_Text, args.m_A != 0); }
 
 namespace {
 
-constexpr float DIM[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float INK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 
 float ui_scale() {
@@ -36,7 +36,7 @@ GUIView* lo_dialog_dim_view(int layer) {
     dim->SetVertAnchor(1);
     dim->SetPositionXY(0.0f, 0.0f);
     dim->SetCanCollide(true);
-    dim->SetColorV(DIM);
+    dim->SetColorV(SCREEN_INK_SHADE);
     lo_dialog_fit_dim_view(dim);
     return dim;
 }

@@ -15,6 +15,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 
 // A prefix whose answer ids would be cut could never be answered: no dialog opens for it.
 HUD_LAYOUT(LAYOUT_DIALOG_YES_NO, HUD_OPEN_YES_NO_DIALOG, lo_dialog_yes_no_create) {
@@ -47,7 +48,6 @@ constexpr LoDialogKind KINDS[LoDialogYesNo::KIND_COUNT] = {
 
 // The screenshot question: the camera shutter follows its Yes, not the release sound.
 constexpr int SHUTTER_KIND = 11;
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float FIRST_TINT[4] = {0.8f, 0.2f, 0.0f, 1.0f};  // white reads at 5 : 1 on it
 // Black: the grey read at 3.5 : 1 on the first answer's red.
 constexpr float ACTION_LABEL[4] = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -115,7 +115,7 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
     if (!first)
         set_tints(t, YES_TINT, YES_LABEL);
     else if (!k.m_Action)
-        set_tints(t, FIRST_TINT, WHITE);
+        set_tints(t, FIRST_TINT, SCREEN_INK_WHITE);
     else
         set_labels(t, ACTION_LABEL);
     const float x = right ? -2.0f - k.m_ButtonWidth / 2.0f : k.m_ButtonWidth / 2.0f + 2.0f;

@@ -29,6 +29,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOAD_GAME, HUD_OPEN_WITH_ARG, lo_load_game_create) { return new LoLoadGame(); }
@@ -47,15 +48,8 @@ constexpr int BACKDROP_REGION = 245;
 constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
 constexpr float TITLE_BAR_HEIGHT = 20.0f;
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
-constexpr float LIGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float DARK_INK[4] = {0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* ROW_PREFIX = "LoadGameView";
@@ -74,7 +68,7 @@ GUIMultiView* make_list(GUIObject* parent, float x, float y, float w, float h, i
         return nullptr;
     screen_place(list, parent, GUI_ANCHOR_CENTER, vert, x, y, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
     return list;
 }
@@ -105,7 +99,7 @@ void LoLoadGame::StyleInfoTextBright(GUIText* text) {
         return;
     text->SetFont(hud_ui_item(HUD_ITEM_FONT));
     text->SetCharSize(0.65f, 0.65f);
-    text->SetColorV(LIGHT_INK);
+    text->SetColorV(SCREEN_INK_PALE);
     text->SetHorzJustify(GUIText::JUSTIFY_LEFT);
     text->SetVertJustify(GUIText::JUSTIFY_CENTER);
 }
@@ -143,7 +137,7 @@ void LoLoadGame::BuildWidgets() {
     const bool inPark = IsInPark();
 
     m_Widgets[BACKDROP] = make_view(LAYER, nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, left + (W - 120.0f) / 2.0f,
-                                    middleY, W - 120.0f + 48.0f, H + 48.0f, BACKDROP_REGION, BLACK);
+                                    middleY, W - 120.0f + 48.0f, H + 48.0f, BACKDROP_REGION, SCREEN_INK_BLACK);
 
     t.Reset();
     t.SetPanelFrame(1);
@@ -175,7 +169,7 @@ void LoLoadGame::BuildWidgets() {
                 content->SetColorV(LIST_TINT);
         }
         m_Widgets[NO_SAVES_TEXT] =
-            make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, LIGHT_INK,
+            make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_PALE,
                       GUIText::JUSTIFY_CENTER, L - 16.0f, SHRINK, hud_text("HUD_LOADSAVE_NO_SAVES"));
         show(m_Widgets[NO_SAVES_TEXT], false);
     }
@@ -191,16 +185,16 @@ void LoLoadGame::BuildWidgets() {
         previewPanel->SetCanCollide(true);
         m_Widgets[PREVIEW] = file_screen::make_preview_view(LAYER, previewPanel, P, nullptr);
         m_Widgets[TITLE_BAR] = make_view(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f,
-                                         -(3.0f + TITLE_BAR_HEIGHT / 2.0f), P, TITLE_BAR_HEIGHT, -1, BAR_SHADE);
-        m_Widgets[TITLE_TEXT] =
-            make_text(LAYER, m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, WHITE,
-                      GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
+                                         -(3.0f + TITLE_BAR_HEIGHT / 2.0f), P, TITLE_BAR_HEIGHT, -1, SCREEN_INK_SHADE);
+        m_Widgets[TITLE_TEXT] = make_text(LAYER, m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
+                                          0.65f, SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK,
+                                          hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
         m_Widgets[SAVED_ON_TEXT] = make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f,
-                                             0.65f, WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
+                                             0.65f, SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
         char unavailable[TEXT_BYTES];
         std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
         m_Widgets[PREVIEW_UNAVAILABLE_TEXT] =
-            make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, LIGHT_INK,
+            make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f, SCREEN_INK_PALE,
                       GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, unavailable);
         show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], false);
     }
@@ -294,9 +288,9 @@ void LoLoadGame::ReleaseStatistics() {
 void LoLoadGame::AddStatisticsLine(GUIObject* content, int line, float y, const char* label, const char* value) {
     (void)line;
     const float inner = m_StatisticsWidth - 16.0f;
-    make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, LIGHT_INK, GUIText::JUSTIFY_LEFT,
+    make_text(LAYER, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 2.0f, y, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT,
               inner * 0.6f, SHRINK, label);
-    make_text(LAYER, content, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -6.0f, y, 0.65f, VALUE_INK, GUIText::JUSTIFY_RIGHT,
+    make_text(LAYER, content, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -6.0f, y, 0.65f, SCREEN_INK_DIM, GUIText::JUSTIFY_RIGHT,
               inner * 0.5f, SHRINK, value);
     ++m_StatisticsLines;
 }
@@ -324,7 +318,7 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     m_Widgets[STATISTICS_LIST] = list;
     GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
     if (content != nullptr)
-        content->SetColorV(CLEAR);
+        content->SetColorV(SCREEN_INK_NONE);
 
     t.Reset();
     t.SetTextButtonSize(86.0f, 20.0f);
@@ -343,7 +337,7 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     if (!lines.m_Any) {
         char text[TEXT_BYTES];
         std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_LOADSAVE_STATISTICS_UNAVAILABLE"));
-        make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, LIGHT_INK,
+        make_text(LAYER, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 14.0f, 0.65f, SCREEN_INK_PALE,
                   GUIText::JUSTIFY_CENTER, w - 16.0f, SHRINK, text);
         list->SetContentSize(w - 8.0f, h - 36.0f);
         return;
@@ -352,7 +346,7 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     const int line = lines.m_Count;
     for (int i = 0; i < line; ++i)
         AddStatisticsLine(content, i, y_of(i), lines.m_Label[i], lines.m_Value[i]);
-    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, LIGHT_INK,
+    make_text(LAYER, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y_of(line) - 6.0f, 0.65f, SCREEN_INK_PALE,
               GUIText::JUSTIFY_CENTER, w - 16.0f, SHRINK, lines.m_Outcome);
     list->SetContentSize(w - 8.0f, lines.m_People ? float(line + 2) * LINE_STEP + 6.0f : float(line) * LINE_STEP);
 }

@@ -14,6 +14,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOADING_HINT, HUD_OPEN_LAYOUT, lo_loading_hint_create) { return new LoLoadingHint(); }
@@ -21,10 +22,7 @@ HUD_LAYOUT(LAYOUT_LOADING_HINT, HUD_OPEN_LAYOUT, lo_loading_hint_create) { retur
 namespace {
 
 constexpr int HINT_REGION = 272;  // the bulb of the UI sheet
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float PANEL_TINT[4] = {1.0f, 0.9f, 0.6f, 1.0f};
-constexpr float TITLE_INK[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float PANEL_HEIGHT = 72.0f;
 constexpr float RESIZE_MARGIN = 212.0f;
 constexpr float TEXT_MARGIN = 48.0f;
@@ -83,7 +81,7 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
 GUIView* lo_hint_icon(GUIFrameView* panel, float y) {
     if (panel == nullptr)
         return nullptr;
-    GUIView* icon = screen_view(LoLoadingHint::LAYER, panel, 0, 1, 24.0f, y, 32.0f, 32.0f, WHITE);
+    GUIView* icon = screen_view(LoLoadingHint::LAYER, panel, 0, 1, 24.0f, y, 32.0f, 32.0f, SCREEN_INK_WHITE);
     if (icon == nullptr)
         return nullptr;
     icon->SetTexture(hud_ui_item(HUD_ITEM_UI), HINT_REGION, false, true);
@@ -94,8 +92,8 @@ GUIView* lo_hint_icon(GUIFrameView* panel, float y) {
 GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text) {
     if (panel == nullptr)
         return nullptr;
-    return make_text(panel, 1, 0, x, y, BLACK, GUIText::JUSTIFY_CENTER, 0.75f * lo_hint_safe_width() - TEXT_MARGIN,
-                     text);
+    return make_text(panel, 1, 0, x, y, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER,
+                     0.75f * lo_hint_safe_width() - TEXT_MARGIN, text);
 }
 
 void lo_hint_resize(GUIFrameView* panel, GUIText* body) {
@@ -178,7 +176,7 @@ void LoLoadingHint::Build() {
     }
     if (m_TitleTab != nullptr) {
         m_TitleTab->SetCanCollide(false);
-        m_Title = make_text(m_TitleTab, 0, 1, 4.0f, 0.0f, TITLE_INK, GUIText::JUSTIFY_LEFT, width / 3.0f - 8.0f,
+        m_Title = make_text(m_TitleTab, 0, 1, 4.0f, 0.0f, SCREEN_INK_GOLD, GUIText::JUSTIFY_LEFT, width / 3.0f - 8.0f,
                             hud_text(m_IsHint != 0 ? "HUD_TIPSHINTS_HINTTITLE" : "HUD_TIPSHINTS_TIPTITLE"));
     }
     m_Body = lo_hint_body(m_Panel, 16.0f, -24.0f, hud_text(m_Key));

@@ -24,6 +24,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain01(); }
@@ -31,13 +32,9 @@ HUD_LAYOUT(LAYOUT_MAIN01, HUD_OPEN_LAYOUT, lo_main01_create) { return new LoMain
 namespace {
 
 constexpr int LAYER = 15;
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float RED[4] = {1.0f, 0.25f, 0.0f, 1.0f};
 // The bars are drawn light: their texts are dark to be read (light inks gave less than 2 : 1).
 constexpr float BAR_INK[4] = {0.12f, 0.08f, 0.04f, 1.0f};
-constexpr float PROFIT_LIGHT[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float LABEL_YELLOW[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float DATE_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float FALLING[4] = {1.0f, 0.25f, 0.25f, 1.0f};
 constexpr float RISING[4] = {0.85f, 1.0f, 0.25f, 1.0f};
 constexpr int TEXT_BYTES = 128;
@@ -46,7 +43,7 @@ constexpr float RIDES_X = 187.0f;
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 
 GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, float w, float h) {
-    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, CLEAR);
+    GUIView* area = screen_view(LAYER, parent, horz, vert, x, y, w, h, SCREEN_INK_CLEAR);
     if (area == nullptr)
         return nullptr;
     area->SetCanCollide(true);
@@ -94,8 +91,8 @@ GUIButtonFrame* make_bar(GUIObject* parent, int horz, int vert, const char* id, 
     t.SetTextButtonFrames(51, 51, 51, 51);
     t.SetTextButtonTintDisabled(0.5f, 0.45f, 0.4f, 1.0f);
     if (clearPressed) {
-        t.SetTextButtonTintNormal(CLEAR[0], CLEAR[1], CLEAR[2], CLEAR[3]);
-        t.SetTextButtonTintPressed(CLEAR[0], CLEAR[1], CLEAR[2], CLEAR[3]);
+        t.SetTextButtonTintNormal(SCREEN_INK_CLEAR[0], SCREEN_INK_CLEAR[1], SCREEN_INK_CLEAR[2], SCREEN_INK_CLEAR[3]);
+        t.SetTextButtonTintPressed(SCREEN_INK_CLEAR[0], SCREEN_INK_CLEAR[1], SCREEN_INK_CLEAR[2], SCREEN_INK_CLEAR[3]);
     }
     GUIButtonFrame* bar =
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), parent, horz, vert, nullptr, id, x, y);
@@ -174,12 +171,13 @@ void LoMain01::BuildWidgets() {
     char line[TEXT_BYTES];
     if (m_RatingPanel != nullptr) {
         std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PARK_RATING"));
-        if ((m_RatingLabel = make_text(m_RatingPanel, 1, 1, 0.0f, 5.0f, 0.65f, LABEL_YELLOW, GUIText::JUSTIFY_CENTER,
+        if ((m_RatingLabel = make_text(m_RatingPanel, 1, 1, 0.0f, 5.0f, 0.65f, SCREEN_INK_GOLD, GUIText::JUSTIFY_CENTER,
                                        76.0f)) != nullptr) {
             m_RatingLabel->SetAutoScale(true, 0.5f);
             m_RatingLabel->SetText(line);
         }
-        m_RatingText = make_text(m_RatingPanel, 1, 1, 0.0f, -5.0f, 0.6f, DATE_INK, GUIText::JUSTIFY_CENTER, 76.0f);
+        m_RatingText =
+            make_text(m_RatingPanel, 1, 1, 0.0f, -5.0f, 0.6f, SCREEN_INK_CREAM, GUIText::JUSTIFY_CENTER, 76.0f);
         // Hidden until it slides in; set last, as the alpha reaches only the children made.
         m_RatingPanel->SetMasterAlpha(0.0f);
     }
@@ -213,17 +211,17 @@ void LoMain01::BuildWidgets() {
             t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -18.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
             std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PROFIT"));
-            if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, LABEL_YELLOW,
+            if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, SCREEN_INK_GOLD,
                                            GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
                 m_ProfitLabel->SetText(line);
             m_ProfitText =
-                make_text(m_FinancePanel, 1, 0, 0.0f, -15.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
+                make_text(m_FinancePanel, 1, 0, 0.0f, -15.0f, 0.6f, SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, 76.0f);
             std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
-            if ((m_ValueLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -26.0f, 0.65f, LABEL_YELLOW,
+            if ((m_ValueLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -26.0f, 0.65f, SCREEN_INK_GOLD,
                                           GUIText::JUSTIFY_CENTER, 76.0f)) != nullptr)
                 m_ValueLabel->SetText(line);
             m_ValueText =
-                make_text(m_FinancePanel, 1, 0, 0.0f, -35.0f, 0.6f, PROFIT_LIGHT, GUIText::JUSTIFY_CENTER, 76.0f);
+                make_text(m_FinancePanel, 1, 0, 0.0f, -35.0f, 0.6f, SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, 76.0f);
             m_FinancePanel->SetMasterAlpha(0.0f);
         }
     }
@@ -339,7 +337,7 @@ void LoMain01::RefreshBars(float dt) {
         format_money(money, sizeof money, st.m_Profit);
         std::snprintf(line, sizeof line, "%s %s", money, hud_text("HUD_MAIN_PER_WEEK"));
         m_ProfitText->SetText(line);
-        set_colour_and_font(m_ProfitText, st.m_Profit < 0, PROFIT_LIGHT);
+        set_colour_and_font(m_ProfitText, st.m_Profit < 0, SCREEN_INK_DIM);
     }
     if (m_ValueText != nullptr) {
         format_money(money, sizeof money, int64_t(st.m_ParkValue));

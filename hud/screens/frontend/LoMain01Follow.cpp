@@ -17,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoMain01.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int PANEL_LAYER = 3;
 constexpr int BUTTON_LAYER = 15;
 constexpr float SIDE_BARS = 102.0f + 102.0f + 8.0f;  // the widths kept free beside the panel
-constexpr float TEXT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 float ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
@@ -98,7 +98,7 @@ void LoMain01::BuildFollowPanel() {
         label->SetVertAnchor(0);
         label->SetPositionXY(0.0f, -2.0f);
         label->SetCharSize(0.65f, 0.65f);
-        label->SetColorV(TEXT_INK);
+        label->SetColorV(SCREEN_INK_PALE);
         label->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT_OUTLINED)
                                                        : nullptr);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);

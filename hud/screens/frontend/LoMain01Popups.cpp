@@ -12,13 +12,13 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/frontend/LoMain01.h"
 
 namespace {
 
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
 constexpr float PRESSED_TINT[4] = {0.35f, 0.3f, 0.25f, 1.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int SPEED_SELECTOR_WITH_CATCHER = 0;
 
 bool is_paused() { return g_GameSession != nullptr && g_GameSession->IsPaused(); }
@@ -137,7 +137,7 @@ bool LoMain01::OnSpeedIndicatorEvent(GUIObject* sender, int eventType) {
         if (hud.IsMouseUI() && !is_paused())
             OpenSpeedPopUp(true);
     } else if (eventType == GUI_EVENT_TOUCH_LEAVE) {
-        m_SpeedIndicator->SetColorV(WHITE);
+        m_SpeedIndicator->SetColorV(SCREEN_INK_WHITE);
     } else if (eventType == GUI_EVENT_RELEASE) {
         if (!hud.IsMouseUI() && !is_paused()) {
             hud.PlayReleaseSoundPanned();

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN_MENU, HUD_OPEN_LAYOUT, lo_main_menu_create) { return new LoMainMenu(); }
@@ -32,10 +33,7 @@ HUD_LAYOUT(LAYOUT_MAIN_MENU, HUD_OPEN_LAYOUT, lo_main_menu_create) { return new 
 namespace {
 
 constexpr int LAYER = 3;
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float FRAME_TINT[4] = {1.0f, 0.75f, 0.25f, 1.0f};
-constexpr float TOOLS_BACK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float FOOTER_INK[4] = {1.0f, 0.9f, 0.7f, 1.0f};
 // Behind the footer: it lies over whatever the title park shows there (orange on grass read at
 // about 2 : 1).
@@ -127,7 +125,7 @@ void LoMainMenu::BuildWidgets() {
         (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s;
     const float height =
         (float(config.m_ScreenHeight) - float(config.m_SafeAreaTop) - float(config.m_SafeAreaBottom)) / s;
-    GUIView* root = make_view(nullptr, 1, 1, 0.0f, 0.0f, width, height, -1, CLEAR);
+    GUIView* root = make_view(nullptr, 1, 1, 0.0f, 0.0f, width, height, -1, SCREEN_INK_CLEAR);
     if ((m_Widgets[ROOT] = root) == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
@@ -136,7 +134,8 @@ void LoMainMenu::BuildWidgets() {
         play(m_Widgets[TOP_FRAME], "SlideTopFrameIn");
     if ((m_Widgets[BOTTOM_FRAME] = make_view(root, 2, 2, -64.0f, 64.0f, 128.0f, 128.0f, 2, FRAME_TINT)) != nullptr)
         play(m_Widgets[BOTTOM_FRAME], "SlideBotFrameIn");
-    if ((m_Widgets[LOGO] = make_view(m_Widgets[TOP_FRAME], 1, 1, 0.0f, 8.0f, 152.0f, 76.0f, 18, WHITE)) != nullptr)
+    if ((m_Widgets[LOGO] = make_view(m_Widgets[TOP_FRAME], 1, 1, 0.0f, 8.0f, 152.0f, 76.0f, 18, SCREEN_INK_WHITE)) !=
+        nullptr)
         play(m_Widgets[LOGO], "SlideLogoIn");
 
     t.Reset();
@@ -156,7 +155,7 @@ void LoMainMenu::BuildWidgets() {
         column->SetParent(root);
         column->SetObjectAnimSet(hud_anim_set());
         screen_place(column, nullptr, 2, 0, -58.0f, -1.5f * ICON_STEP, 112.0f, 3.0f * ICON_STEP);
-        column->SetColorV(CLEAR);
+        column->SetColorV(SCREEN_INK_CLEAR);
         const int slots[3] = {TOOLS_SWITCH, SET1_BUTTON, SET2_BUTTON};
         const char* ids[3] = {"MainMenuTools", "MainMenuSet1", "MainMenuSet2"};
         const int icons[3] = {12, 10, 11};
@@ -167,7 +166,7 @@ void LoMainMenu::BuildWidgets() {
                                                       ids[i], 0.0f, -29.0f - ICON_STEP * float(i));
             if ((m_Widgets[slots[i]] = button) == nullptr)
                 continue;
-            make_view(button, 1, 1, 0.0f, 0.0f, 106.0f, 50.0f, icons[i], WHITE);
+            make_view(button, 1, 1, 0.0f, 0.0f, 106.0f, 50.0f, icons[i], SCREEN_INK_WHITE);
             if (i == 0) {
                 button->SetToggle(true);
                 button->SetToggleState(true);  // on: the panel is hidden
@@ -181,7 +180,7 @@ void LoMainMenu::BuildWidgets() {
         backdrop->SetParent(root);
         backdrop->SetObjectAnimSet(hud_anim_set());
         screen_place(backdrop, nullptr, 1, 1, 0.0f, 16.0f, 1.5f * width, height - 32.0f);
-        backdrop->SetColorV(CLEAR);
+        backdrop->SetColorV(SCREEN_INK_CLEAR);
         backdrop->SetId("MainMenuBackdrop");
         backdrop->SetCanCollide(false);
     }
@@ -191,7 +190,7 @@ void LoMainMenu::BuildWidgets() {
         tools->SetParent(root);
         tools->SetObjectAnimSet(hud_anim_set());
         screen_place(tools, nullptr, 2, 0, -176.0f, -70.0f, 116.0f, 132.0f);
-        tools->SetColorV(TOOLS_BACK);
+        tools->SetColorV(SCREEN_INK_SHADE);
         const int slots[4] = {DESIGNER_BUTTON, EDITOR_BUTTON, IMPORT_BUTTON, EXPORT_BUTTON};
         const char* labels[4] = {hud_text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"),
                                  hud_text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "Import", "Export"};
@@ -225,8 +224,8 @@ void LoMainMenu::BuildWidgets() {
         // A text link: no backing (a text button's own quad is a white box). The states leave the
         // label's colour alone, since they would scale it by the clear button's alpha.
         for (int i = 0; i < HUD_STYLE_STATE_COUNT; ++i)
-            privacy->SetStateImage(HUD_STYLE_BUTTON_STATES[i], nullptr, -1, false, CLEAR, nullptr, nullptr);
-        privacy->SetColorV(CLEAR);
+            privacy->SetStateImage(HUD_STYLE_BUTTON_STATES[i], nullptr, -1, false, SCREEN_INK_CLEAR, nullptr, nullptr);
+        privacy->SetColorV(SCREEN_INK_CLEAR);
         privacy->SetParent(root);
         privacy->SetObjectAnimSet(hud_anim_set());
         screen_place(privacy, nullptr, 0, 2, 137.0f, 20.0f, 90.0f, 30.0f);
@@ -234,10 +233,10 @@ void LoMainMenu::BuildWidgets() {
             label->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
             label->SetMaxWidth(true, 90.0f);
-            label->SetColorV(WHITE);
+            label->SetColorV(SCREEN_INK_WHITE);
             label->SetText(hud_text("HUD_FRONTEND_PRIVACY_POLICY"));
         }
-        GUIView* target = make_view(privacy, 1, 1, 0.0f, 0.0f, 90.0f, 30.0f, -1, CLEAR);
+        GUIView* target = make_view(privacy, 1, 1, 0.0f, 0.0f, 90.0f, 30.0f, -1, SCREEN_INK_CLEAR);
         if ((m_Widgets[PRIVACY_TARGET] = target) != nullptr) {
             target->SetId(PRIVACY_ID);
             target->SetCanCollide(true);

@@ -18,6 +18,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
@@ -26,7 +27,6 @@ HUD_LAYOUT(LAYOUT_PAUSE, HUD_OPEN_LAYOUT, lo_pause_create) { return new LoPause(
 
 namespace {
 
-constexpr float STRIP_TINT[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float STRIP_RIGHT = 52.0f;  // the strip's centre from the right edge
 constexpr float PANEL_RIGHT = 36.0f;
 constexpr float LABEL_SCALE = 0.65f;
@@ -93,7 +93,7 @@ LoPause::~LoPause() { ReleaseWidgets(); }
 
 void LoPause::BuildStrip() {
     m_Strip = screen_view(STRIP_LAYER, nullptr, 2, 1, -STRIP_RIGHT, 0.0f, STRIP_WIDTH,
-                          screen_height_in_ui_units() - 20.0f, STRIP_TINT);
+                          screen_height_in_ui_units() - 20.0f, SCREEN_INK_BLACK);
     if (m_Strip == nullptr)
         return;
     m_Strip->SetTexture(hud_ui_item(HUD_ITEM_UI), STRIP_REGION, false, true);

@@ -7,12 +7,11 @@
 #include "gui/GUIView.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_PRIVACY_POLICY, HUD_OPEN_LAYOUT, lo_privacy_policy_create) { return new LoPrivacyPolicy(); }
 
 namespace {
-
-constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
@@ -47,8 +46,8 @@ void LoPrivacyPolicy::Setup() {
     if (m_Image != nullptr)
         m_Image->SetHorzAnchor(0);
     const std::string body = lo_privacy_policy_body(hud_text("HUD_FRONTEND_PRIVACY_POLICY_CONTENT"));
-    m_Body = text_page_list_text(m_Frame, 0, 0.0f, -106.0f, 0.6f, LIGHT, GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_TOP,
-                                 body.c_str());
+    m_Body = text_page_list_text(m_Frame, 0, 0.0f, -106.0f, 0.6f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT,
+                                 GUIText::JUSTIFY_TOP, body.c_str());
     if (m_Body != nullptr)
         m_Body->SetMaxWidth(true, text_page_list_width(m_Frame));
     m_Frame.m_List->SetAutoContentSize(true);

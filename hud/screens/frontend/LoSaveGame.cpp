@@ -30,23 +30,17 @@
 #include "hud/screens/common/SaveScreenFlow.h"
 #include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/frontend/HudPause.h"
 
 HUD_LAYOUT(LAYOUT_SAVE_GAME, HUD_OPEN_LAYOUT, lo_save_game_create) { return new LoSaveGame(); }
 
 namespace {
 
-constexpr const char* POPUP_PREFIX = "SaveGamePopUp";
-constexpr const char* REPLACE_PREFIX = "SaveGame";
-constexpr const char* DELETE_PREFIX = "DeleteGame";
-constexpr SaveScreenPrompts PROMPTS = {REPLACE_PREFIX, DELETE_PREFIX, POPUP_PREFIX};
-constexpr const char* CHANGE_NAME_REQUESTER = "SaveChangeName";
-constexpr const char* RENAME_REQUESTER = "SaveRenameName";
-constexpr const char* ROW_ID = "SaveGameView%d";
-constexpr const char* ROW_LABEL_ID = "SaveGameText";
+constexpr SaveScreenNames NAMES = {
+    {"SaveGame", "DeleteGame", "SaveGamePopUp"}, "SaveChangeName", "SaveRenameName", "SaveGameView%d", "SaveGameText"};
 constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
 constexpr float PICKER_RIGHT = 196.0f;
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // A text copied whole into a field, or cut on a character when it does not fit.
 void copy_text(char* out, size_t capacity, const char* text) {
@@ -73,7 +67,7 @@ void LoSaveGame::BuildWidgets() {
         return;
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
-                                hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), WHITE, m_SaveName);
+                                hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE, m_SaveName);
     static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
                       KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
                   "the panel's slots follow each other");
@@ -135,9 +129,9 @@ void LoSaveGame::RebuildPickerList() {
 
 void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
     char id[32];
-    std::snprintf(id, sizeof id, ROW_ID, row);
+    std::snprintf(id, sizeof id, NAMES.m_RowId, row);
     GUIView* view =
-        save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, ROW_LABEL_ID, row, entry.m_DisplayName);
+        save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, NAMES.m_RowTextId, row, entry.m_DisplayName);
     if (view == nullptr)
         return;
     m_Rows[row] = view;
@@ -147,7 +141,7 @@ void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
 
 void LoSaveGame::HighlightRow(int chosen) {
     for (int row = 0; row < m_RowCount; ++row)
-        save_screen_show_row(m_Rows[row], ROW_LABEL_ID, row == chosen);
+        save_screen_show_row(m_Rows[row], NAMES.m_RowTextId, row == chosen);
 }
 
 int LoSaveGame::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
@@ -216,7 +210,7 @@ bool LoSaveGame::Update(float dt) {
     int held = -1;
     GUIView* view = nullptr;
     if (m_Hold.Step(dt, m_Widgets[PICKER_LIST], &held, &view) && held >= 0 && PrepareRowAction(held))
-        save_screen_hold_popup(view, POPUP_PREFIX, !m_ActionIsAutosave);
+        save_screen_hold_popup(view, NAMES.m_Prompts.m_Popup, !m_ActionIsAutosave);
     return IsFinished();
 }
 
@@ -254,8 +248,8 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
         return;
     }
     const int row = RowOf(sender);
-    switch (save_screen_event(&m_Widgets[PANEL], true, m_Widgets[PICKER_BACKDROP], PROMPTS, m_Hold, row, GetRow(row),
-                              sender, eventType)) {
+    switch (save_screen_event(&m_Widgets[PANEL], true, m_Widgets[PICKER_BACKDROP], NAMES.m_Prompts, m_Hold, row,
+                              GetRow(row), sender, eventType)) {
     case SaveScreenAction::RowPressed: HighlightRow(row); break;
     case SaveScreenAction::ReplaceYes: ReplaceConfirmed(); break;
     case SaveScreenAction::DeleteYes: DeleteConfirmed(); break;
@@ -263,7 +257,7 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
         ClosePicker();
         OpenSavePicker();
         break;
-    case SaveScreenAction::Keyboard: g_HudManager->OpenNameKeyboard(CHANGE_NAME_REQUESTER, m_SaveName); break;
+    case SaveScreenAction::Keyboard: g_HudManager->OpenNameKeyboard(NAMES.m_SaveNameKeyboard, m_SaveName); break;
     case SaveScreenAction::Save: Save(); break;
     case SaveScreenAction::Cancel:
         if (g_HudPause != nullptr)
@@ -271,7 +265,7 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
         break;
     case SaveScreenAction::Rename:
         if (m_ActionIndex >= 0 && !m_ActionIsAutosave)
-            g_HudManager->OpenNameKeyboard(RENAME_REQUESTER, m_ActionName);
+            g_HudManager->OpenNameKeyboard(NAMES.m_RenameKeyboard, m_ActionName);
         break;
     case SaveScreenAction::Delete: AskDelete(); break;
     case SaveScreenAction::TakeRow:
@@ -287,12 +281,13 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
 }
 
 void LoSaveGame::OnNotify(int kind, const char* name, const char* text) {
-    if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || IgnoresEvents())
+    if (IgnoresEvents())
         return;
-    if (std::strcmp(name, CHANGE_NAME_REQUESTER) == 0)
-        SetSaveName(text);
-    else if (std::strcmp(name, RENAME_REQUESTER) == 0)
-        Rename(text);
+    switch (save_screen_typed(NAMES, kind, name, text)) {
+    case SaveScreenTyped::SaveName: SetSaveName(text); return;
+    case SaveScreenTyped::Rename: Rename(text); return;
+    case SaveScreenTyped::None: return;
+    }
 }
 
 // ---- Actions ----------------------------------------------------------------------------------------
@@ -303,7 +298,7 @@ void LoSaveGame::Save() {
     if (g_GameSession == nullptr || g_HudManager == nullptr || save_screen_is_blank(m_SaveName))
         return;
     if (g_GameSession->SavedParkExists(m_SaveName)) {
-        save_screen_ask_replace(m_SaveName, REPLACE_PREFIX, REPLACE_DIALOG_KIND);
+        save_screen_ask_replace(m_SaveName, NAMES.m_Prompts.m_Replace, REPLACE_DIALOG_KIND);
     } else if (g_GameSession->HasFreeSavedGameEntry()) {
         if (g_HudPause != nullptr)
             g_HudPause->RequestSave(m_SaveName);
@@ -327,7 +322,7 @@ void LoSaveGame::ReplaceConfirmed() {
 void LoSaveGame::AskDelete() {
     if (g_HudManager == nullptr || m_ActionIndex < 0)
         return;
-    save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, DELETE_PREFIX, DELETE_DIALOG_KIND);
+    save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
 }
 
 void LoSaveGame::DeleteConfirmed() {

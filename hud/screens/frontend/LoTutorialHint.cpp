@@ -15,6 +15,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadingHint.h"
 
@@ -23,7 +24,6 @@ HUD_LAYOUT(LAYOUT_TUTORIAL_HINT, HUD_OPEN_WITH_ARG, lo_tutorial_hint_create) { r
 namespace {
 
 constexpr float PANEL_TINT[4] = {1.0f, 0.8f, 0.0f, 1.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 
 // The hints whose wording differs with a pointer.
 bool has_pointer_form(int n) { return n == 1 || n == 20 || n == 23 || n == 25 || n == 26; }
@@ -58,7 +58,8 @@ void LoTutorialHint::Setup() {
     if (m_HelpToggle == nullptr)
         return;
     m_HelpToggle->SetToggleState(hints_on());
-    if (GUIText* label = screen_text(LAYER, m_HelpToggle, 2, 1, 2.0f, 0.0f, 0.75f, BLACK, GUIText::JUSTIFY_LEFT)) {
+    if (GUIText* label =
+            screen_text(LAYER, m_HelpToggle, 2, 1, 2.0f, 0.0f, 0.75f, SCREEN_INK_BLACK, GUIText::JUSTIFY_LEFT)) {
         label->SetCanCollide(false);
         label->SetText(hud_text("HUD_TUTORIALHINTS_SHOW_HELP"));
         m_HelpLabel = label;

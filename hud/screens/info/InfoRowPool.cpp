@@ -9,6 +9,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr int ID_BYTES = 64;
 
 // The stripes of even and odd rows and the selected row's.
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f}, ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_SELECTED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 // The inks of names and values, an alert value's, and theirs on the selected row.
 constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f}, VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
@@ -169,7 +169,7 @@ void InfoRowList::ShowSelection() {
         if (row.m_View == nullptr)
             continue;
         const bool selected = i == m_Selected;
-        row.m_View->SetColorV(selected ? ROW_SELECTED : stripe(row.m_Position));
+        row.m_View->SetColorV(selected ? SCREEN_INK_GOLD : stripe(row.m_Position));
         if (row.m_Desc != nullptr)
             row.m_Desc->SetColorV(selected ? SELECTED_INK : NAME_INK);
         if (row.m_Value != nullptr)

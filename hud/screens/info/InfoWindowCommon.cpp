@@ -13,10 +13,12 @@
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview_types.h"
 #include "gui/GUIBarView.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIMiniView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -31,6 +33,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
@@ -316,8 +319,6 @@ InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow&
 namespace {
 
 constexpr int LIST_ARROW_REGION = 84;
-constexpr float LIST_CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float LIST_BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float LIST_ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 }  // namespace
@@ -330,8 +331,8 @@ GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h
     screen_place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = list->GetContentView())
-        content->SetColorV(LIST_CLEAR);
-    list->AddVerticalScrollBar(nullptr, 0, LIST_BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
+        content->SetColorV(SCREEN_INK_NONE);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
     list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), LIST_ARROW_REGION, LIST_ARROW_COLOUR, arrowSize, 0.0f,
                                   arrowStep);
     return list;
@@ -442,4 +443,33 @@ bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, in
         title->SetHasToolTip(true);
     }
     return true;
+}
+
+GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width,
+                               float height, const float* label) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    t.SetListButtonSize(width, height);
+    if (label != nullptr)
+        t.SetListButtonLabelColourNormal(label[0], label[1], label[2], label[3]);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
+    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
+    if (button == nullptr)
+        lo_box_destroy(object);
+    return button;
+}
+
+GUIMiniView* info_mini_view(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
+}
+
+void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h) {
+    if (border != nullptr && border->GetTypeId() == GUITYPE_FRAME_VIEW)
+        static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
+    if (GUIMiniView* view = info_mini_view(preview)) {
+        view->SetSize(w, h);
+        view->ResizeView();
+    }
 }

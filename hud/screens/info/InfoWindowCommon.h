@@ -10,9 +10,11 @@
 #include "engine/Mth.h"
 #include "engine/StringUtils.h"
 
+class GUIButtonBar;
 class GUIButtonBasaltDraw;
 class GUIContentView;
 class GUIFrameView;
+class GUIMiniView;
 class GUIMultiView;
 class GUIObject;
 class GUIText;
@@ -114,6 +116,11 @@ GUIObject* info_preview_view(int layer, GUIObject* parent, float w, float h);
 // none can be made).
 GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float h);
 
+// The object as a mini view, or null when it is none.
+GUIMiniView* info_mini_view(GUIObject* object);
+// The preview (when it is a mini view) and its border `w` by `h`, the preview's view following.
+void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h);
+
 // The sound link in a preview's top left corner: its tap area into `area`, its icon (drawn while
 // `linked`) into `icon`; a slot stays as it was when its widget cannot be made.
 void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon);
@@ -125,6 +132,12 @@ void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area
 // templates.
 bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, int placement, bool tallHeader,
                       float width, float height);
+
+// A list button (a drop-down's opener) named `name`, `width` by `height`, centred at (x, y) from
+// the top left of `parent`, its label inked `label` (null: the templates' own). Null when none
+// can be made.
+GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width,
+                               float height, const float* label = nullptr);
 
 // A game record's fixed text field copied out, ended within the field whatever the record holds.
 template <size_t N, size_t M>

@@ -23,6 +23,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -41,8 +42,6 @@ constexpr int TEXT_BYTES = 256;
 constexpr float WARNING_SECONDS = 2.0f;
 constexpr float ROW_BUTTON_SIZE = 16.0f;
 
-constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 // Light under its dark value (a dark half-clear box left it at about 2.4 : 1).
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
 
@@ -54,7 +53,7 @@ DataTexture* font() { return g_HudResourceManager != nullptr ? g_HudResourceMana
 
 GUIText* make_label(int layer, GUIObject* parent, float x, float y, float size, const char* shown, float maxWidth) {
     GUIText* label =
-        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, size, HEADING_INK, GUIText::JUSTIFY_LEFT);
+        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, size, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label == nullptr)
         return nullptr;
     label->SetMaxWidth(true, maxWidth);
@@ -67,15 +66,10 @@ GUIText* make_label(int layer, GUIObject* parent, float x, float y, float size, 
 // "<key>:" for a label.
 void caption(char (&out)[TEXT_BYTES], const char* key) { std::snprintf(out, sizeof out, "%s:", hud_text(key)); }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown);
-}
-
 void set_money(GUIObject* object, int64_t money) {
     char shown[HUD_MONEY_TEXT_BYTES];
     format_money(shown, sizeof shown, money);
-    set_text(object, shown);
+    screen_set_text(object, shown);
 }
 
 // Any kind of button (the casts of the kinds take their own type only).
@@ -217,7 +211,7 @@ void LoFinanceCampaign::BuildLengthRow(float y) {
             weeks->SetHorzAnchor(GUI_ANCHOR_CENTER);
             weeks->SetVertAnchor(GUI_ANCHOR_CENTER);
             weeks->SetCharSize(0.7f, 0.7f);
-            weeks->SetColorV(BODY_INK);
+            weeks->SetColorV(SCREEN_INK_DARK);
             weeks->SetFont(font());
             weeks->SetHorzJustify(GUIText::JUSTIFY_CENTER);
             weeks->SetVertJustify(GUIText::JUSTIFY_CENTER);
@@ -238,7 +232,7 @@ void LoFinanceCampaign::ShowValues() {
     char shown[TEXT_BYTES];
     std::snprintf(shown, sizeof shown, "%d %s", int(r.m_Weeks.m_Current),
                   hud_text(r.m_Weeks.m_Current == 1 ? "HUD_FINANCE_WEEK" : "HUD_FINANCE_WEEKS"));
-    set_text(m_Widgets[SLOT_WEEKS], shown);
+    screen_set_text(m_Widgets[SLOT_WEEKS], shown);
     set_money(m_Widgets[SLOT_COST], r.m_WeeklyCost);
     set_money(m_Widgets[SLOT_TOTAL], r.m_TotalCost);
     if (m_Widgets[SLOT_TARGET] != nullptr && g_HudTemplates != nullptr) {

@@ -13,6 +13,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoFinance.h"
 
@@ -27,13 +28,10 @@ constexpr float PANEL_HEIGHT = 100.0f;
 constexpr float GRAPH_Y = -64.0f;
 constexpr float PAGE_HEIGHT = 114.0f;
 
-constexpr float INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
-constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float MONTH_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float MARK_INK[4] = {1.0f, 1.0f, 1.0f, 0.35f};
 constexpr float TICK_INK[4] = {1.0f, 1.0f, 1.0f, 0.2f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
 struct GraphPage {
     const char* m_Title;
@@ -90,9 +88,9 @@ void LoFinance::BuildGraphPage() {
         m_Widgets[GRAPH_VALUE_LABEL] = parts[0];
         m_Widgets[GRAPH_VALUE] = parts[1];
         if (parts[0] != nullptr)
-            parts[0]->SetColorV(LIGHT);
+            parts[0]->SetColorV(SCREEN_INK_PALE);
         if (parts[1] != nullptr)
-            parts[1]->SetColorV(INK);
+            parts[1]->SetColorV(SCREEN_INK_DARK);
         t.Reset();
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
@@ -146,7 +144,7 @@ void LoFinance::UpdateGraphPage() {
         format_money_whole(money, sizeof money, shown);
     if (value->GetText() != money)
         value->SetText(money);
-    value->SetColorV(bySign && shown < 0 ? DEBT : INK);
+    value->SetColorV(bySign && shown < 0 ? DEBT : SCREEN_INK_DARK);
 }
 
 void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
@@ -164,7 +162,7 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
         return;
     m_GraphLabels = labels;
     screen_place(labels, graph, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, gw, gh);
-    labels->SetColorV(CLEAR);
+    labels->SetColorV(SCREEN_INK_NONE);
     labels->SetCanCollide(false);
 
     // Weeks without a value take no part in the scale.

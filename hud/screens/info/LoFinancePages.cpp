@@ -23,6 +23,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -32,10 +33,6 @@ constexpr const char* START_BUTTON_NAME = "FinanceStartCampaign";
 constexpr const char* LEVEL_BUTTON_NAME = "FinanceResearchLevel";
 constexpr const char* LEVEL_POPUP_NAME = "FinanceResearchType%llX";
 constexpr int TEXT_BYTES = 256;
-
-constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float CATEGORY_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 
 // The research categories' label keys, category k = 1 to 7 at index k - 1.
 constexpr const char* CATEGORY_KEYS[LoFinance::RESEARCH_CATEGORIES] = {
@@ -69,7 +66,7 @@ void LoFinance::BuildMarketingPage() {
     const float w = m_Width;
     char text[TEXT_BYTES];
     caption(text, "HUD_FINANCE_MARKETING_CAMPAIGNS_IN_OPERATION");
-    m_Widgets[MARKETING_RUNNING_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -6.5f, 0.6f, HEADING_INK,
+    m_Widgets[MARKETING_RUNNING_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -6.5f, 0.6f, SCREEN_INK_PALE,
                                                     GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     float y = -16.5f;
@@ -82,13 +79,13 @@ void LoFinance::BuildMarketingPage() {
         info_copy_field(title, row.m_Title);
         std::snprintf(text, sizeof text, "%s (%d %s)", title, int(row.m_WeeksLeft),
                       hud_text(row.m_WeeksLeft == 1 ? "HUD_FINANCE_WEEK_REMAINING" : "HUD_FINANCE_WEEKS_REMAINING"));
-        m_Widgets[MARKETING_RUNNING + running] =
-            make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, BODY_INK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+        m_Widgets[MARKETING_RUNNING + running] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f,
+                                                           SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
         ++running;
         y -= 9.0f;
     }
     if (running == 0) {
-        m_Widgets[MARKETING_RUNNING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, BODY_INK,
+        m_Widgets[MARKETING_RUNNING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, SCREEN_INK_DARK,
                                                  GUIText::JUSTIFY_LEFT, w - 4.0f, hud_text("HUD_NONE"));
         y -= 9.0f;
     }
@@ -96,8 +93,8 @@ void LoFinance::BuildMarketingPage() {
     // 10 below the last line.
     y -= 1.0f;
     caption(text, "HUD_FINANCE_MARKETING_CAMPAIGNS_AVAILABLE");
-    m_Widgets[MARKETING_AVAILABLE_HEADER] =
-        make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, y, 0.6f, HEADING_INK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[MARKETING_AVAILABLE_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, y, 0.6f, SCREEN_INK_PALE,
+                                                      GUIText::JUSTIFY_LEFT, w - 4.0f, text);
     y -= 13.5f;
     int offered = 0;
     for (int type = 0; type < MARKETING_CAMPAIGN_COUNT && m_Data != nullptr && g_HudTemplates != nullptr; ++type) {
@@ -180,7 +177,7 @@ void LoFinance::BuildResearchPage() {
     const float w = m_Width;
     char text[TEXT_BYTES];
     caption(text, "HUD_FINANCE_RESEARCH_FUNDING");
-    m_Widgets[RESEARCH_HEADING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -8.0f, 0.8f, HEADING_INK,
+    m_Widgets[RESEARCH_HEADING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -8.0f, 0.8f, SCREEN_INK_PALE,
                                             GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     if (g_HudTemplates != nullptr) {
@@ -192,12 +189,12 @@ void LoFinance::BuildResearchPage() {
                                                      GUI_ANCHOR_TOP, "", LEVEL_BUTTON_NAME, false, 68.0f, -23.0f);
     }
     caption(text, "HUD_COST");
-    m_Widgets[RESEARCH_COST_LABEL] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -128.0f, -23.0f, 0.65f, HEADING_INK,
+    m_Widgets[RESEARCH_COST_LABEL] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -128.0f, -23.0f, 0.65f, SCREEN_INK_PALE,
                                                GUIText::JUSTIFY_RIGHT, w - 136.0f, text);
-    m_Widgets[RESEARCH_COST] =
-        make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, BODY_INK, GUIText::JUSTIFY_LEFT, 124.0f, "");
+    m_Widgets[RESEARCH_COST] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, SCREEN_INK_DARK,
+                                         GUIText::JUSTIFY_LEFT, 124.0f, "");
     caption(text, "HUD_FINANCE_RESEARCH_PRIORITIES");
-    m_Widgets[RESEARCH_PRIORITIES] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -42.0f, 0.65f, HEADING_INK,
+    m_Widgets[RESEARCH_PRIORITIES] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -42.0f, 0.65f, SCREEN_INK_PALE,
                                                GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     int shown = 0;
@@ -219,7 +216,7 @@ void LoFinance::BuildResearchPage() {
             m_Widgets[RESEARCH_TOGGLE + c] = toggle;
         }
         m_Widgets[RESEARCH_TOGGLE_LABEL + c] =
-            make_text(m_Layer, body, GUI_ANCHOR_LEFT, 20.0f, y, m_ResearchLabelScale, CATEGORY_INK,
+            make_text(m_Layer, body, GUI_ANCHOR_LEFT, 20.0f, y, m_ResearchLabelScale, SCREEN_INK_DIM,
                       GUIText::JUSTIFY_LEFT, w - 26.0f, hud_text(CATEGORY_KEYS[c]));
         ++shown;
     }

@@ -17,6 +17,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoFinance.h"
 
@@ -44,16 +45,10 @@ constexpr const char* CATEGORY_KEYS[EXPENDITURE_CATEGORY_COUNT] = {
     "HUD_FINANCE_LOAN_INTEREST",
 };
 
-constexpr float INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float LIGHT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float CELL[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float NEWEST[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float LOSS[4] = {1.0f, 0.25f, 0.0f, 1.0f};
 constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr int ARROW_REGION = 84;
@@ -146,8 +141,8 @@ void LoFinance::BuildSummaryPage() {
                          TABLE_HEIGHT);
             table->SetOrderType(GUIMultiView::ORDER_TOP);
             if (GUIContentView* content = table->GetContentView())
-                content->SetColorV(CLEAR);
-            table->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 3.0f, 1.0f);
+                content->SetColorV(SCREEN_INK_NONE);
+            table->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, 3.0f, 1.0f);
             table->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 16.0f, 0.0f, -1.0f);
         }
     }
@@ -156,15 +151,15 @@ void LoFinance::BuildSummaryPage() {
     const float labelX = 4.0f;
     const float tableTop = TABLE_TOP;
     m_Widgets[SUMMARY_HEADER] =
-        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, LABEL_SIZE, LIGHT,
+        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, LABEL_SIZE, SCREEN_INK_PALE,
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_EXPENDITURE_INCOME"));
     for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
         m_Widgets[SUMMARY_LABEL + c] =
-            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE, LIGHT,
-                     GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
+            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE,
+                     SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
     m_Widgets[SUMMARY_TOTAL_LABEL] =
         MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX + f,
-                 tableTop + row_y(m_RowHeight, EXPENDITURE_CATEGORY_COUNT) - TOTAL_GAP, 0.75f, LIGHT,
+                 tableTop + row_y(m_RowHeight, EXPENDITURE_CATEGORY_COUNT) - TOTAL_GAP, 0.75f, SCREEN_INK_PALE,
                  GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_TOTAL"));
     for (int slot = SUMMARY_HEADER; slot <= SUMMARY_TOTAL_LABEL; ++slot)
         if (GUIText* label = GUIText::FromObject(m_Widgets[slot]))
@@ -187,20 +182,22 @@ void LoFinance::BuildSummaryPage() {
         const float row1 = -10.0f, row2 = -26.0f, row3 = -42.0f;
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LOAN"));
         // The bottom panel is light: its captions are dark like its values.
-        m_Widgets[SUMMARY_LOAN_LABEL] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 40.0f, row1, 0.6f, INK,
-                                                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
+        m_Widgets[SUMMARY_LOAN_LABEL] =
+            MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 40.0f, row1, 0.6f, SCREEN_INK_DARK,
+                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
         m_Widgets[SUMMARY_REPAY] = make_loan_button(m_Layer, bottom, 51.0f, row1, 20, 6, 7);
         if (GUIView* box =
                 make_view(m_Layer, bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 83.0f, row1, 44.0f, 16.0f, VALUE_BOX)) {
             m_Widgets[SUMMARY_LOAN_VALUE] = box;
-            m_Widgets[SUMMARY_LOAN_TEXT] = MakeText(box, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.6f, INK,
-                                                    GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_CENTER, "");
+            m_Widgets[SUMMARY_LOAN_TEXT] =
+                MakeText(box, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.6f, SCREEN_INK_DARK,
+                         GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_CENTER, "");
             if (GUIText* text = GUIText::FromObject(m_Widgets[SUMMARY_LOAN_TEXT]))
                 text->SetMaxWidth(true, 42.0f);
         }
         m_Widgets[SUMMARY_BORROW] = make_loan_button(m_Layer, bottom, 115.0f, row1, 21, 8, 9);
-        m_Widgets[SUMMARY_INTEREST] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 126.0f, row1, 0.55f, INK,
-                                               GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, "");
+        m_Widgets[SUMMARY_INTEREST] = MakeText(bottom, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 126.0f, row1, 0.55f,
+                                               SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, "");
 
         GUIText* parts[2] = {nullptr, nullptr};
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_CASH"));
@@ -208,24 +205,25 @@ void LoFinance::BuildSummaryPage() {
             g_HudTemplates->MakeShadowText(parts, m_Layer, bottom, caption, 4.0f, row2, w / 2.0f, LABEL_SIZE);
         m_Widgets[SUMMARY_CASH_LABEL] = parts[0];
         m_Widgets[SUMMARY_CASH_VALUE] = parts[1];
-        set_ink(parts[0], INK);
+        set_ink(parts[0], SCREEN_INK_DARK);
         if (parts[1] != nullptr) {
-            parts[1]->SetColorV(INK);
+            parts[1]->SetColorV(SCREEN_INK_DARK);
             parts[1]->SetCharSize(0.6f, 0.6f);
         }
 
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
         m_Widgets[SUMMARY_PARK_VALUE_LABEL] =
-            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row1, 0.6f, INK,
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row1, 0.6f, SCREEN_INK_DARK,
                      GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
-        m_Widgets[SUMMARY_PARK_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row1, 0.6f, INK,
-                                                 GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
+        m_Widgets[SUMMARY_PARK_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row1, 0.6f,
+                                                 SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_COMPANY_VALUE"));
         m_Widgets[SUMMARY_COMPANY_VALUE_LABEL] =
-            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row2, 0.6f, INK,
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - m_ParkValueMaxWidth, row2, 0.6f, SCREEN_INK_DARK,
                      GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, caption);
-        m_Widgets[SUMMARY_COMPANY_VALUE] = MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row2, 0.6f, INK,
-                                                    GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
+        m_Widgets[SUMMARY_COMPANY_VALUE] =
+            MakeText(bottom, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f, row2, 0.6f, SCREEN_INK_DARK,
+                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
         for (int slot :
              {SUMMARY_PARK_VALUE_LABEL, SUMMARY_PARK_VALUE, SUMMARY_COMPANY_VALUE_LABEL, SUMMARY_COMPANY_VALUE})
             if (GUIText* text = GUIText::FromObject(m_Widgets[slot]))
@@ -238,9 +236,9 @@ void LoFinance::BuildSummaryPage() {
                 g_HudTemplates->MakeShadowText(pair, m_Layer, bottom, caption, 4.0f, row3, w - 10.0f, LABEL_SIZE);
             m_Widgets[SUMMARY_FOOD_PROFIT_LABEL] = pair[0];
             m_Widgets[SUMMARY_FOOD_PROFIT] = pair[1];
-            set_ink(pair[0], INK);
+            set_ink(pair[0], SCREEN_INK_DARK);
             if (pair[1] != nullptr) {
-                pair[1]->SetColorV(INK);
+                pair[1]->SetColorV(SCREEN_INK_DARK);
                 pair[1]->SetCharSize(0.6f, 0.6f);
             }
         }
@@ -268,7 +266,7 @@ void LoFinance::UpdateSummaryPage() {
     set_text(m_Widgets[SUMMARY_INTEREST], shown);
     format_money(money, sizeof money, m_Data->m_Cash);
     set_text(m_Widgets[SUMMARY_CASH_VALUE], money);
-    set_ink(m_Widgets[SUMMARY_CASH_VALUE], m_Data->m_Cash < 0 ? DEBT : INK);
+    set_ink(m_Widgets[SUMMARY_CASH_VALUE], m_Data->m_Cash < 0 ? DEBT : SCREEN_INK_DARK);
     if (m_Data->m_ObjectiveIsProfit) {
         format_money(money, sizeof money, m_Data->m_LastMonthProfit);
         set_text(m_Widgets[SUMMARY_FOOD_PROFIT], money);
@@ -298,12 +296,12 @@ void LoFinance::BuildMonthColumns() {
     const float height = table->GetHeight();
     const float width = m_ColumnWidth * float(n);
     table->SetContentSize(width, height);
-    GUIView* marker =
-        make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
-                  m_ColumnWidth * float(n - 1) + m_ColumnWidth / 2.0f, -height / 2.0f, m_ColumnWidth, height, CLEAR);
+    GUIView* marker = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                                m_ColumnWidth * float(n - 1) + m_ColumnWidth / 2.0f, -height / 2.0f, m_ColumnWidth,
+                                height, SCREEN_INK_NONE);
     m_Widgets[SUMMARY_SNAP_MARKER] = marker;
     GUIView* container = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width / 2.0f, -height / 2.0f,
-                                   width, height, CLEAR);
+                                   width, height, SCREEN_INK_NONE);
     m_Widgets[SUMMARY_COLUMNS] = container;
     if (container != nullptr)
         for (int i = 0; i < n; ++i)
@@ -332,9 +330,9 @@ void LoFinance::BuildMonthColumn(GUIView* container, int i, int n) {
 
     char key[NAME_BYTES];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(month.m_Month));
-    if (GUIText* header =
-            MakeText(column, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f, HEADER_Y, CELL_SIZE, i == 0 ? NEWEST : CELL,
-                     GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, hud_text(key)))
+    if (GUIText* header = MakeText(column, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f, HEADER_Y, CELL_SIZE,
+                                   i == 0 ? SCREEN_INK_CREAM : SCREEN_INK_DIM, GUIText::JUSTIFY_RIGHT,
+                                   GUIText::JUSTIFY_CENTER, hud_text(key)))
         header->SetMaxWidth(true, CELL_MAX_WIDTH);
     char shown[HUD_MONEY_TEXT_BYTES + 2];
     for (int c = 0; c <= EXPENDITURE_CATEGORY_COUNT; ++c) {
@@ -342,7 +340,7 @@ void LoFinance::BuildMonthColumn(GUIView* container, int i, int n) {
         const int32_t value = total ? month.m_Total : month.m_Values[c];
         finance_cell_text(shown, sizeof shown, value);
         const bool loss = total && value < 0 && value != NO_VALUE;
-        const float* ink = !total || value == 0 || value == NO_VALUE ? CELL : loss ? LOSS : NEWEST;
+        const float* ink = !total || value == 0 || value == NO_VALUE ? SCREEN_INK_DIM : loss ? LOSS : SCREEN_INK_CREAM;
         const float y = row_y(m_RowHeight, c) - (total ? TOTAL_GAP : 0.0f);
         GUIText* cell = MakeText(column, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -2.0f, y, CELL_SIZE, ink,
                                  GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, shown);

@@ -10,6 +10,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_INFO_BANNER, HUD_OPEN_INFO_LAYOUT, lo_info_banner_create) {
     if (args.m_Locator == nullptr || locator_kind(*args.m_Locator) != LOCATOR_KIND_BANNER) {
@@ -26,7 +27,6 @@ constexpr int FRAME_NO_ENTRY = 80;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
 constexpr int NO_ENTRY_INDEX = 0;
-constexpr float NO_ENTRY_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 // The banner's world info: the no-entry flag, the main colour, the text colour.
 constexpr LoInfoSignBanner::Kind BANNER{"LoInfoBanner",
@@ -59,7 +59,7 @@ LoInfoBanner::LoInfoBanner(const Locator& locator) : LoInfoSignBanner(BANNER, lo
         PaintSwatch(SLOT_MAIN_COLOUR, main);
     }
     if (GUIButtonIcon* noEntry =
-            MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY, BACK_TOGGLED, NO_ENTRY_TINT)) {
+            MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY, BACK_TOGGLED, SCREEN_INK_PALE)) {
         noEntry->SetToggle(true);
         noEntry->SetToggleState(InfoColour(NO_ENTRY_INDEX) == 0);
         m_Widgets[SLOT_NO_ENTRY] = noEntry;

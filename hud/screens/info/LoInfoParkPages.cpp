@@ -21,6 +21,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
@@ -39,11 +40,8 @@ constexpr int32_t OUTCOME_FAILED = INT32_MIN + 1;
 constexpr const char* ENTER_NAME_REQUESTER = "InfoParkEnterName%llX";
 constexpr int WINNER_NAME_BYTES = 32;
 
-constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float LABEL_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
 constexpr float TICK_INK[4] = {1.0f, 1.0f, 1.0f, 0.2f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
 DataTexture* ui_sheet() {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
@@ -69,7 +67,7 @@ GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float i
 // A heading shrinks to its width; a body text wraps at it.
 GUIText* make_heading(int layer, GUIObject* parent, float x, float y, float maxWidth, const char* shown,
                       int vertJustify = GUIText::JUSTIFY_CENTER) {
-    GUIText* heading = make_text(layer, parent, x, y, HEADING_INK, vertJustify);
+    GUIText* heading = make_text(layer, parent, x, y, SCREEN_INK_PALE, vertJustify);
     if (heading == nullptr)
         return nullptr;
     heading->SetMaxWidth(true, maxWidth);
@@ -79,7 +77,7 @@ GUIText* make_heading(int layer, GUIObject* parent, float x, float y, float maxW
 }
 
 GUIText* make_body(int layer, GUIObject* parent, float x, float y, float wrapWidth, const char* shown) {
-    GUIText* body = make_text(layer, parent, x, y, BODY_INK, GUIText::JUSTIFY_TOP);
+    GUIText* body = make_text(layer, parent, x, y, SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
     if (body == nullptr)
         return nullptr;
     body->SetMaxWidth(true, wrapWidth);
@@ -110,27 +108,22 @@ void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, 
     slots[1] = parts[1];
 }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* label = GUIText::FromObject(object))
-        label->SetText(shown);
-}
-
 void set_number(GUIObject* object, int64_t value, bool grouped) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
     if (!grouped) {
-        set_text(object, digits);
+        screen_set_text(object, digits);
         return;
     }
     char shown[48];
     group_thousands(digits, shown, sizeof shown);
-    set_text(object, shown);
+    screen_set_text(object, shown);
 }
 
 void set_money(GUIObject* object, int64_t money) {
     char shown[HUD_MONEY_TEXT_BYTES];
     format_money(shown, sizeof shown, money);
-    set_text(object, shown);
+    screen_set_text(object, shown);
 }
 
 GUIButtonIcon* make_price_button(int layer, GUIObject* parent, float x, float y, float size, int image, int normal,
@@ -243,7 +236,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
     labels->SetHorzAnchor(GUI_ANCHOR_CENTER);
     labels->SetVertAnchor(GUI_ANCHOR_CENTER);
     labels->SetSize(width, height);
-    labels->SetColorV(CLEAR);
+    labels->SetColorV(SCREEN_INK_NONE);
 
     int largest = 0;
     const int count = count_samples(history, &largest);
@@ -297,7 +290,7 @@ void LoInfoPark::BuildPriceRow() {
     const float h = 16.0f;
     const float e = (w - 4.0f) / 3.0f;
     const float rowY = -2.0f - h / 2.0f;
-    if (GUIText* label = make_text(m_Layer, body, 4.0f, rowY, HEADING_INK, GUIText::JUSTIFY_CENTER)) {
+    if (GUIText* label = make_text(m_Layer, body, 4.0f, rowY, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER)) {
         label->SetMaxWidth(true, w - 8.0f - e - 2.0f * h);
         label->SetAutoScale(true, 0.3f);
         m_Widgets[PARK_SLOT_PRICE_LABEL] = label;
@@ -313,7 +306,7 @@ void LoInfoPark::BuildPriceRow() {
             value->SetHorzAnchor(GUI_ANCHOR_CENTER);
             value->SetVertAnchor(GUI_ANCHOR_CENTER);
             value->SetCharSize(CHAR_SIZE, CHAR_SIZE);
-            value->SetColorV(BODY_INK);
+            value->SetColorV(SCREEN_INK_DARK);
             value->SetFont(font());
             value->SetHorzJustify(GUIText::JUSTIFY_CENTER);
             value->SetVertJustify(GUIText::JUSTIFY_CENTER);
@@ -381,7 +374,7 @@ void LoInfoPark::BuildAwardsPage() {
             icon->SetCanDraw(false);
         }
         m_Widgets[PARK_SLOT_AWARD_TEXT + k] =
-            make_text(m_Layer, body, 30.0f, top - 6.0f, BODY_INK, GUIText::JUSTIFY_TOP);
+            make_text(m_Layer, body, 30.0f, top - 6.0f, SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
     }
     UpdateTab();
     SetWindowWidth(PAGE_WIDTH);
@@ -465,9 +458,9 @@ void LoInfoPark::UpdatePage() {
     case 3: {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_PARK_ADMISSION_PRICE"));
-        set_text(m_Widgets[PARK_SLOT_PRICE_LABEL], caption);
+        screen_set_text(m_Widgets[PARK_SLOT_PRICE_LABEL], caption);
         if (park->m_EntranceFee == 0)
-            set_text(m_Widgets[PARK_SLOT_PRICE_VALUE], hud_text("HUD_FREE"));
+            screen_set_text(m_Widgets[PARK_SLOT_PRICE_VALUE], hud_text("HUD_FREE"));
         else
             set_money(m_Widgets[PARK_SLOT_PRICE_VALUE], park->m_EntranceFee);
         const bool adjustable = park->m_EntranceFee != 0 || park->m_FeeMinimum != 0 || park->m_FeeMaximum != 0;
@@ -483,7 +476,7 @@ void LoInfoPark::UpdatePage() {
         std::snprintf(digits, sizeof digits, "%d", metric ? park->m_OwnedLandTimes10 : park->m_OwnedLandTimes110);
         group_thousands(digits, grouped, sizeof grouped);
         std::snprintf(shown, sizeof shown, "%s%s", grouped, hud_text(metric ? "HUD_PARK_SQMETER" : "HUD_PARK_SQFT"));
-        set_text(row[1], shown);
+        screen_set_text(row[1], shown);
         set_number(row[3], park->m_RideCount, false);
         set_number(row[5], park->m_StaffCount, false);
         set_number(row[7], park->m_Guests, true);
@@ -492,12 +485,12 @@ void LoInfoPark::UpdatePage() {
     case 6: {
         const DataTexture* sheet = ui_sheet();
         for (int k = 0; k < PARK_AWARD_ROWS; ++k) {
-            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT + k], "");
+            screen_set_text(m_Widgets[PARK_SLOT_AWARD_TEXT + k], "");
             screen_show(m_Widgets[PARK_SLOT_AWARD_ICON + k], false);
         }
         const int rows = park_award_rows(park->m_AwardCount);
         if (rows == 0) {
-            set_text(m_Widgets[PARK_SLOT_AWARD_TEXT], hud_text("HUD_PARK_NO_RECENT_AWARDS"));
+            screen_set_text(m_Widgets[PARK_SLOT_AWARD_TEXT], hud_text("HUD_PARK_NO_RECENT_AWARDS"));
             break;
         }
         for (int k = 0; k < rows; ++k) {

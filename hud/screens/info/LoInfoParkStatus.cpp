@@ -18,6 +18,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
@@ -52,9 +53,6 @@ constexpr int BACK_NORMAL = 1;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_TOGGLED = 124;
 
-constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-
 void warn(const char* message) {
     if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
         g_HudManager->ShowWarning(message, WARNING_SECONDS);
@@ -87,10 +85,6 @@ GUIButtonIcon* button_of(GUIObject* object) {
                                                                            : nullptr;
 }
 
-GUIMiniView* preview_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
-}
-
 }  // namespace
 
 void LoInfoPark::BuildStatusPage() {
@@ -117,10 +111,10 @@ void LoInfoPark::BuildStatusPage() {
                                                  FRAME_BUY_RIGHTS, BACK_TOGGLED, true);
     }
 
-    m_Widgets[SLOT_STRIP] =
-        info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w, STRIP_HEIGHT, STRIP_INK);
+    m_Widgets[SLOT_STRIP] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w,
+                                           STRIP_HEIGHT, SCREEN_INK_SHADE);
     if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 14.0f, 0.6f,
-                                      TEXT_INK, GUIText::JUSTIFY_CENTER)) {
+                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 26.0f);
         status->SetCanCollide(true);
         m_Widgets[SLOT_TEXT] = status;
@@ -138,7 +132,7 @@ void LoInfoPark::BuildStatusPage() {
 // The preview takes a game view centred on the focus, at the view's usual zoom, and the game
 // records which view shows the park.
 void LoInfoPark::SetUpPreview() {
-    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
     if (preview == nullptr)
         return;
     preview->Setup(m_FocusX, m_FocusY, m_FocusZ, 0);
@@ -155,13 +149,7 @@ void LoInfoPark::RelayStatusPage() {
     const float h = m_Height - 4.0f;
     if (GUIObject* strip = m_Widgets[SLOT_STRIP])
         strip->SetSize(w, STRIP_HEIGHT);
-    if (GUIObject* border = m_Widgets[SLOT_BORDER])
-        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
-            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW])) {
-        preview->SetSize(w, h);
-        preview->ResizeView();
-    }
+    info_fit_preview(m_Widgets[SLOT_PREVIEW], m_Widgets[SLOT_BORDER], w, h);
 }
 
 void LoInfoPark::UpdateStatusPage() {
@@ -180,7 +168,7 @@ void LoInfoPark::UpdateStatusPage() {
 }
 
 void LoInfoPark::StepStatusPage(float) {
-    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
     if (m_PreviewResetPending && preview != nullptr) {
         SetUpPreview();
         m_PreviewResetPending = false;
@@ -222,7 +210,7 @@ void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
     }
     if (eventType != GUI_EVENT_RELEASE)
         return;
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
+    if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
         // A tap on the preview is a tap on the park in its view, unless a person is held.
         if (preview->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
             !g_HudLayoutManager->GetCollectedLayoutFlags())
@@ -343,14 +331,14 @@ void LoInfoPark::ApplyBuyTool(const MthVector2& at, bool warnings) {
 }
 
 void LoInfoPark::ReleaseMiniView() {
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]))
+    if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]))
         preview->SetDrawViewIndex(-1);
     if (g_GameSession != nullptr)
         g_GameSession->ParkWindowAdjustValue(m_Locator, &m_Info, 0, -1);
     m_PreviewResetPending = true;
 }
 
-GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? preview_of(m_Widgets[SLOT_PREVIEW]) : nullptr; }
+GUIObject* LoInfoPark::GetMiniView() { return m_CurrentTab == 0 ? info_mini_view(m_Widgets[SLOT_PREVIEW]) : nullptr; }
 
 bool LoInfoPark::MiniViewHitTest(const MthVector2& point) {
     GUIObject* preview = GetMiniView();

@@ -25,6 +25,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -69,22 +70,11 @@ constexpr float PREVIEW_ITEM_HEIGHT = 44.0f;
 constexpr float PREVIEW_SHIFT = 50.0f;  // a preview at the left pushes its rows right
 constexpr float SHIFTED_WIDTH = 174.0f;
 constexpr float HINT_SCALE = 0.8f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float DARK_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float MUSIC_HEIGHT = 42.0f;
 
+// A list button placed by its top left corner.
 GUIButtonBar* make_list_button(int layer, GUIObject* parent, float x, float y, float width, const char* name) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetListButtonSize(width, LIST_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
-    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true,
-                                            x + width / 2.0f, y - LIST_HEIGHT / 2.0f - 1.0f);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return info_list_button(layer, parent, name, x + width / 2.0f, y - LIST_HEIGHT / 2.0f - 1.0f, width, LIST_HEIGHT);
 }
 
 GUIButtonIcon* make_swatch(int layer, GUIObject* parent, float x, float y, const char* name) {
@@ -197,8 +187,8 @@ void LoInfoRide::BuildColoursTab() {
             Slot(CL_TRACK_SWATCH + i) = make_swatch(m_Layer, body, 2.0f + SWATCH * float(i), y, TRACK_SWATCH_NAMES[i]);
         y -= SWATCH_ROW;
     }
-    if (GUIText* hint =
-            make_text(m_Layer, body, 4.0f, (maze ? y : hintTop) - 2.0f, HINT_SCALE, DARK_INK, GUIText::JUSTIFY_TOP)) {
+    if (GUIText* hint = make_text(m_Layer, body, 4.0f, (maze ? y : hintTop) - 2.0f, HINT_SCALE, SCREEN_INK_DARK,
+                                  GUIText::JUSTIFY_TOP)) {
         hint->SetMaxWidth(true, CONTENT - 4.0f);
         hint->SetText(hud_text("HUD_RIDE_SELECT_SECTIONS_RIDE"));
         hint->SetCanDraw(false);
@@ -522,7 +512,7 @@ void LoInfoRide::BuildMusicTab() {
             lo_box_destroy(object);
         Slot(MU_SWITCH) = toggle;
     }
-    if (GUIText* label = make_text(m_Layer, body, 6.0f + SWATCH, -2.0f - SWATCH / 2.0f, HINT_SCALE, LABEL_INK,
+    if (GUIText* label = make_text(m_Layer, body, 6.0f + SWATCH, -2.0f - SWATCH / 2.0f, HINT_SCALE, SCREEN_INK_PALE,
                                    GUIText::JUSTIFY_CENTER)) {
         label->SetMaxWidth(true, WIDTH - 10.0f - SWATCH);
         label->SetAutoScale(true, 0.3f);

@@ -23,6 +23,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -46,13 +47,8 @@ constexpr const char* BUTTON_NAME = "RideInfoGrpah%d";
 
 constexpr float PANEL_INK[4] = {0.25f, 0.2f, 0.15f, 1.0f};
 constexpr float GRAPH_BACK[4] = {0.0745f, 0.3255f, 0.0f, 1.0f};
-constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BAR_INK[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float AXIS_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
-constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float DATA_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 // Per graph: grid lines (units apart), vertical scale, and whether 0 sits on the middle line.
 struct GraphLayout {
@@ -136,11 +132,11 @@ void LoInfoRide::BuildGraphsTab() {
                  m_GraphScrollerHeight);
     scroller->SetOrderType(GUIMultiView::ORDER_TOP);
     scroller->SetContentSize(m_GraphContentWidth, m_GraphContentHeight);
-    scroller->AddHorizontalScrollBar(nullptr, 0, BAR_INK, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
+    scroller->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
     scroller->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_INK, 24.0f, 0.0f, -1.0f);
     GUIContentView* content = scroller->GetContentView();
     if (content != nullptr)
-        content->SetColorV(BLACK);
+        content->SetColorV(SCREEN_INK_BLACK);
 
     if (GUIGraphView* graph = graph_of(lo_box_spawn(GUITYPE_GRAPH_VIEW, m_Layer))) {
         screen_place(graph, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_GraphContentWidth / 2.0f,
@@ -152,10 +148,10 @@ void LoInfoRide::BuildGraphsTab() {
         Slot(GR_GRAPH) = graph;
     }
     Slot(GR_MARKER) = info_make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, MARKER_WIDTH / 2.0f,
-                                     -m_GraphContentHeight / 2.0f, MARKER_WIDTH, m_GraphContentHeight, CLEAR);
+                                     -m_GraphContentHeight / 2.0f, MARKER_WIDTH, m_GraphContentHeight, SCREEN_INK_NONE);
 
-    if (GUIText* title = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -24.0f, 0.8f, TITLE_INK,
-                                   GUIText::JUSTIFY_CENTER)) {
+    if (GUIText* title = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -24.0f, 0.8f,
+                                   SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER)) {
         title->SetMaxWidth(true, m_GraphScrollerWidth - 8.0f);
         title->SetAutoScale(true, 0.3f);
         Slot(GR_TITLE) = title;
@@ -190,8 +186,8 @@ void LoInfoRide::BuildGraphsTab() {
             t.MakePanel(object, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -12.0f, 128.0f, 20.0f)) {
         data->SetCanDraw(false);
         Slot(GR_DATA_PANEL) = data;
-        if (GUIText* text = make_text(m_Layer, data, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.7f, DATA_INK,
-                                      GUIText::JUSTIFY_CENTER)) {
+        if (GUIText* text = make_text(m_Layer, data, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.7f,
+                                      SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER)) {
             text->SetMaxWidth(true, 120.0f);
             text->SetAutoScale(true, 0.3f);
             Slot(GR_DATA_TEXT) = text;
@@ -321,7 +317,7 @@ void LoInfoRide::BuildValueAxis() {
     if (panel == nullptr || m_SelectedGraph < 0 || m_SelectedGraph >= GRAPH_COUNT)
         return;
     GUIView* strip = info_make_view(m_Layer, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f + 4.0f, 0.0f,
-                                    AXIS_STRIP_WIDTH, m_GraphScrollerHeight, CLEAR);
+                                    AXIS_STRIP_WIDTH, m_GraphScrollerHeight, SCREEN_INK_NONE);
     if (strip == nullptr)
         return;
     Slot(GR_VALUE_STRIP) = strip;

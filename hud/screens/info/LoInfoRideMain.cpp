@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/info/LoInfoRide.h"
@@ -55,10 +56,6 @@ constexpr int BACK_PRESSED = 2;
 constexpr int BACK_IDLE = 3;
 constexpr int BACK_FOLLOWING = 125;
 
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float NO_TINT[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float TEXT_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr uint8_t STATUS_ALERT = 3;
@@ -139,9 +136,9 @@ void LoInfoRide::BuildMainTab() {
     m_Widgets[MAIN_DEMOLISH] =
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, FRAME_DEMOLISH);
     m_Widgets[MAIN_STATUS_BAR] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w,
-                                                STATUS_BAR_HEIGHT, STRIP_INK);
+                                                STATUS_BAR_HEIGHT, SCREEN_INK_SHADE);
     if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 12.0f, 0.6f,
-                                      TEXT_INK, GUIText::JUSTIFY_CENTER)) {
+                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 30.0f);
         status->SetCanCollide(true);
         m_Widgets[MAIN_STATUS_TEXT] = status;
@@ -154,8 +151,8 @@ void LoInfoRide::BuildMainTab() {
         icon->SetCanDraw(false);
         m_Widgets[MAIN_LINK_ICON] = icon;
     }
-    if (GUIView* target =
-            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+    if (GUIView* target = info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f,
+                                         SCREEN_INK_CLEAR)) {
         target->SetCanCollide(true);
         m_Widgets[MAIN_LINK_TARGET] = target;
     }
@@ -187,7 +184,7 @@ void LoInfoRide::BuildMainView() {
     if (object == nullptr)
         return;
     screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
-    object->SetColorV(NO_TINT);
+    object->SetColorV(SCREEN_INK_NONE);
     object->SetCanCollide(true);
     m_Widgets[MAIN_VIEW] = object;
     GUIMiniView* view = MainView();
@@ -206,7 +203,7 @@ void LoInfoRide::BuildMainView() {
     GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
     if (GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f,
                                            m_MiniWidth, m_MiniHeight)) {
-        border->SetColorV(CLEAR);
+        border->SetColorV(SCREEN_INK_CLEAR);
         border->SetCanCollide(false);
         m_Widgets[MAIN_VIEW_FRAME] = border;
     } else {
@@ -325,7 +322,7 @@ void LoInfoRide::RefreshMainStatus() {
         if (g_HudTemplates != nullptr)
             g_HudTemplates->FitText(line, sizeof line, status, m_Width - 30.0f);
     }
-    status->SetColorV(m_Info.m_Ride.m_ViewStatusColour == STATUS_ALERT ? ALERT_INK : TEXT_INK);
+    status->SetColorV(m_Info.m_Ride.m_ViewStatusColour == STATUS_ALERT ? ALERT_INK : SCREEN_INK_DIM);
 }
 
 int LoInfoRide::NextStatusOf(int status, bool crashed, bool testable, bool designer) {

@@ -18,6 +18,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -37,8 +39,6 @@ constexpr uint8_t MORE_THAN_FOUR_HOURS = 255;
 constexpr float REFRESH_SECONDS = 1.0f;
 constexpr int TEXT_BYTES = 192;
 
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float ALERT_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
 constexpr float BAR_BACK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 
@@ -65,11 +65,6 @@ GUILoadingBar* make_bar(int layer, GUIObject* parent, float right, float y, int 
     return bar;
 }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown);
-}
-
 void set_ink(GUIObject* object, const float ink[4]) {
     if (GUIText* text = GUIText::FromObject(object))
         text->SetColorV(ink);
@@ -78,7 +73,7 @@ void set_ink(GUIObject* object, const float ink[4]) {
 void set_percent(GUIObject* value, GUIObject* bar, int percent) {
     char shown[16];
     std::snprintf(shown, sizeof shown, "%d%%", percent);
-    set_text(value, shown);
+    screen_set_text(value, shown);
     if (GUILoadingBar* b = GUILoadingBar::FromObject(bar))
         b->SetProgress(float(percent) / 100.0f);
 }
@@ -103,8 +98,8 @@ void LoInfoRide::BuildMaintenanceTab() {
     };
     for (const auto& row : bars) {
         std::snprintf(caption, sizeof caption, "%s:", hud_text(row.m_Key));
-        if (GUIText* label =
-                make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, row.m_Y, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT)) {
+        if (GUIText* label = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, row.m_Y, 0.65f, SCREEN_INK_PALE,
+                                       GUIText::JUSTIFY_LEFT)) {
             label->SetText(caption);
             label->SetMaxWidth(true, CONTENT - BAR_WIDTH - 28.0f);
             label->SetAutoScale(true, 0.3f);
@@ -112,7 +107,7 @@ void LoInfoRide::BuildMaintenanceTab() {
         }
         Slot(row.m_Bar) = make_bar(m_Layer, body, CONTENT - 20.0f - 4.0f, row.m_Y, row.m_Colour);
         Slot(row.m_Value) =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -4.0f, row.m_Y, 0.6f, VALUE_INK, GUIText::JUSTIFY_RIGHT);
+            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -4.0f, row.m_Y, 0.6f, SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT);
     }
 
     if (g_HudTemplates != nullptr) {
@@ -125,7 +120,7 @@ void LoInfoRide::BuildMaintenanceTab() {
 
     const float third = CONTENT / 3.0f;
     if (GUIText* label =
-            make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -46.0f, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT)) {
+            make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -46.0f, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, third);
         label->SetMaxHeight(true, 16.0f);
         label->SetAutoScale(true, 0.3f);
@@ -164,8 +159,8 @@ void LoInfoRide::BuildMaintenanceTab() {
         Slot(MT_BREAKDOWN_LABEL) = parts[0];
         Slot(MT_BREAKDOWN_VALUE) = parts[1];
     }
-    if (GUIText* status =
-            make_text(m_Layer, body, GUI_ANCHOR_CENTER, 0.0f, -74.0f, 0.65f, VALUE_INK, GUIText::JUSTIFY_CENTER)) {
+    if (GUIText* status = make_text(m_Layer, body, GUI_ANCHOR_CENTER, 0.0f, -74.0f, 0.65f, SCREEN_INK_DARK,
+                                    GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, CONTENT - 4.0f);
         status->SetAutoScale(true, 0.6f);
         Slot(MT_MECHANIC_STATUS) = status;
@@ -190,7 +185,7 @@ void LoInfoRide::RefreshMaintenanceTab() {
     set_percent(GetWidget(MT_DOWNTIME_VALUE), GetWidget(MT_DOWNTIME_BAR), d.m_Downtime);
 
     std::snprintf(shown, sizeof shown, "%s:", hud_text("HUD_RIDE_INSPECTION"));
-    set_text(GetWidget(MT_INSPECTION_LABEL), shown);
+    screen_set_text(GetWidget(MT_INSPECTION_LABEL), shown);
     SetEntryButtonText(MT_INSPECTION_LIST, d.m_Inspection);
 
     if (d.m_LastInspection == MORE_THAN_FOUR_HOURS)
@@ -198,27 +193,27 @@ void LoInfoRide::RefreshMaintenanceTab() {
     else
         std::snprintf(shown, sizeof shown, "%d %s", d.m_LastInspection,
                       hud_text(d.m_LastInspection == 1 ? "HUD_MINUTE" : "HUD_MINUTES"));
-    set_text(GetWidget(MT_SINCE_VALUE), shown);
+    screen_set_text(GetWidget(MT_SINCE_VALUE), shown);
 
     GUIObject* label = GetWidget(MT_BREAKDOWN_LABEL);
     GUIObject* value = GetWidget(MT_BREAKDOWN_VALUE);
     GUIObject* status = GetWidget(MT_MECHANIC_STATUS);
     if (d.m_Breakdown[0] != '\0' && d.m_Mechanic[0] != '\0') {
         std::snprintf(shown, sizeof shown, "%s:", hud_text("HUD_RIDE_CURRENT_BREAKDOWN"));
-        set_text(label, shown);
-        set_text(value, d.m_Breakdown);
+        screen_set_text(label, shown);
+        screen_set_text(value, d.m_Breakdown);
         set_ink(value, ALERT_INK);
-        set_text(status, d.m_Mechanic);
+        screen_set_text(status, d.m_Mechanic);
     } else if (d.m_LastBreakdown[0] != '\0') {
         std::snprintf(shown, sizeof shown, "%s:", hud_text("HUD_RIDE_LAST_BREAKDOWN"));
-        set_text(label, shown);
-        set_text(value, d.m_LastBreakdown);
-        set_ink(value, VALUE_INK);
-        set_text(status, "");
+        screen_set_text(label, shown);
+        screen_set_text(value, d.m_LastBreakdown);
+        set_ink(value, SCREEN_INK_DARK);
+        screen_set_text(status, "");
     } else {
-        set_text(label, "");
-        set_text(value, "");
-        set_text(status, "");
+        screen_set_text(label, "");
+        screen_set_text(value, "");
+        screen_set_text(status, "");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -47,31 +48,13 @@ constexpr ModeValueKind MODE_VALUE_KINDS[] = {
     {"HUD_RIDE_MAX_GUESTS_ON_RIDE", "RideInfoMaxPeopleOnRide", -1},
 };
 
-GUIButtonBar* make_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetListButtonSize(width, LIST_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
-    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
-}
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown);
-}
-
 }  // namespace
 
 void LoInfoRide::BuildOperatingTab() {
     GUIObject* body = GetBody();
     const uint32_t flags = m_Info.m_Ride.m_OptionMask;
-    Slot(OP_MODE_LIST) = make_list_button(m_Layer, body, "RideInfoOperatingMode", WIDTH / 2.0f,
-                                          -2.0f - LIST_HEIGHT / 2.0f, WIDTH - 4.0f);
+    Slot(OP_MODE_LIST) = info_list_button(m_Layer, body, "RideInfoOperatingMode", WIDTH / 2.0f,
+                                          -2.0f - LIST_HEIGHT / 2.0f, WIDTH - 4.0f, LIST_HEIGHT);
     float y = -2.0f - ROW_STEP;
     float height = ROW_STEP;
     auto next_row = [&](float step) {
@@ -102,8 +85,8 @@ void LoInfoRide::BuildOperatingTab() {
     if (flags & RIDE_OPTION_LOAD) {
         BuildSwitchRow(body, OP_WAIT_FOR, "RideInfoWaitFor", y, WIDTH - LOAD_LIST_WIDTH);
         Slot(OP_WAIT_FOR_LIST) =
-            make_list_button(m_Layer, body, "RideInfoWaitFor", WIDTH - 2.0f - LOAD_LIST_WIDTH / 2.0f,
-                             y - ROW_HEIGHT / 2.0f, LOAD_LIST_WIDTH);
+            info_list_button(m_Layer, body, "RideInfoWaitFor", WIDTH - 2.0f - LOAD_LIST_WIDTH / 2.0f,
+                             y - ROW_HEIGHT / 2.0f, LOAD_LIST_WIDTH, LIST_HEIGHT);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_EXTRA_DEPARTURE) {
@@ -145,7 +128,7 @@ void LoInfoRide::RefreshOperatingTab() {
 
     char number[32];
     std::snprintf(number, sizeof number, "%d", d.m_BlockSections);
-    set_text(GetWidget(OP_BLOCK_VALUE), number);
+    screen_set_text(GetWidget(OP_BLOCK_VALUE), number);
 
     UpdateSwitchRow(OP_WAIT_FOR, hud_text("HUD_RIDE_WAIT_FOR"), d.m_DepartSwitches[DEPART_WAIT_FOR] != 0,
                     RIDE_OPTION_LOAD);

@@ -19,6 +19,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -78,11 +79,6 @@ bool has_test_data(const RideWindowData& d) { return d.m_DesignSave[0] != 0; }
 bool can_save_design(const RideWindowData& d) { return d.m_DesignSave[1] != 0; }
 bool supports_designs(const RideWindowData& d) { return d.m_DesignSave[2] != 0; }
 bool branded(const RideWindowData& d) { return d.m_Locked != 0; }
-
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown);
-}
 
 void set_ink(GUIObject* object, const float ink[4]) {
     if (GUIText* text = GUIText::FromObject(object)) {
@@ -217,9 +213,9 @@ void LoInfoRide::BuildRatingsTab() {
 void LoInfoRide::ShowRatings() {
     const RideWindowData& d = m_Info.m_Ride;
     char shown[TEXT_BYTES];
-    set_text(GetWidget(RT_NO_RESULTS), hud_text("HUD_RIDE_NO_TEST_RESULTS_YET"));
+    screen_set_text(GetWidget(RT_NO_RESULTS), hud_text("HUD_RIDE_NO_TEST_RESULTS_YET"));
     auto value = [&](int row, const char* text, const float ink[4] = VALUE_INK) {
-        set_text(GetWidget(RatingsValueSlot(row)), text);
+        screen_set_text(GetWidget(RatingsValueSlot(row)), text);
         set_ink(GetWidget(RatingsValueSlot(row)), ink);
     };
     for (int i = 0; i < 3; ++i) {

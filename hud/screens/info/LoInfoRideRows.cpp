@@ -16,6 +16,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr float LABEL_SCALE = 0.65f;
 constexpr float VALUE_SCALE = 0.7f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float SWITCH_SIZE = 16.0f;
 constexpr int TEXT_BYTES = 128;
 
@@ -65,11 +64,6 @@ GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float
     return button;
 }
 
-void set_text(GUIObject* object, const char* shown) {
-    if (GUIText* text = GUIText::FromObject(object))
-        text->SetText(shown);
-}
-
 void rename(GUIObject* object, const char* name) {
     if (object != nullptr)
         object->SetId(name != nullptr ? name : "");
@@ -86,7 +80,7 @@ void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* n
     const float h = height;
     const float box = (width - 4.0f) / 3.0f;
     const float rowY = y - h / 2.0f;
-    GUIText* label = make_text(m_Layer, parent, 4.0f, rowY, LABEL_SCALE, LABEL_INK, GUIText::JUSTIFY_LEFT);
+    GUIText* label = make_text(m_Layer, parent, 4.0f, rowY, LABEL_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label != nullptr) {
         label->SetMaxWidth(true, width - 8.0f - box - 2.0f * h);
         label->SetAutoScale(true, 0.3f);
@@ -98,7 +92,8 @@ void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* n
             screen_place(frame, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, width - 2.0f * h - box / 2.0f - 4.0f, rowY,
                          box, h - 2.0f);
         frame->SetColor(0.95f, 0.9f, 0.85f, 0.9f);  // light under the dark value
-        if (GUIText* value = make_text(m_Layer, frame, -2.0f, 0.0f, VALUE_SCALE, VALUE_INK, GUIText::JUSTIFY_RIGHT)) {
+        if (GUIText* value =
+                make_text(m_Layer, frame, -2.0f, 0.0f, VALUE_SCALE, SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT)) {
             value->SetVertAnchor(GUI_ANCHOR_CENTER);
             value->SetMaxWidth(true, box - 4.0f);
             value->SetAutoScale(true, 0.3f);
@@ -127,7 +122,7 @@ void LoInfoRide::BuildSwitchRow(GUIObject* parent, int firstSlot, const char* na
     const float rowY = y - ROW_HEIGHT / 2.0f;
     Slot(firstSlot + SWITCH_ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + SWITCH_SIZE / 2.0f, rowY);
     GUIText* label =
-        make_text(m_Layer, parent, 6.0f + SWITCH_SIZE, rowY, LABEL_SCALE, LABEL_INK, GUIText::JUSTIFY_LEFT);
+        make_text(m_Layer, parent, 6.0f + SWITCH_SIZE, rowY, LABEL_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label != nullptr) {
         label->SetMaxWidth(true, width - 10.0f - SWITCH_SIZE);
         label->SetAutoScale(true, 0.3f);
@@ -172,10 +167,10 @@ void LoInfoRide::UpdateSpinnerRow(int firstSlot, const char* label, int format, 
         screen_show(GetWidget(firstSlot + i), shown);
     if (!shown)
         return;
-    set_text(GetWidget(firstSlot + ROW_LABEL), label != nullptr ? label : "");
+    screen_set_text(GetWidget(firstSlot + ROW_LABEL), label != nullptr ? label : "");
     char value[TEXT_BYTES];
     FormatSpinnerValue(format, spinner.m_Current, value, sizeof value);
-    set_text(GetWidget(firstSlot + ROW_VALUE), value);
+    screen_set_text(GetWidget(firstSlot + ROW_VALUE), value);
     const bool adjustable = spinner.m_Flag == 0;
     screen_show(GetWidget(firstSlot + ROW_MINUS), adjustable);
     screen_show(GetWidget(firstSlot + ROW_PLUS), adjustable);
@@ -193,7 +188,7 @@ void LoInfoRide::UpdateSwitchRow(int firstSlot, const char* label, bool on, uint
     screen_show(GetWidget(firstSlot + SWITCH_ROW_LABEL), shown);
     if (!shown)
         return;
-    set_text(GetWidget(firstSlot + SWITCH_ROW_LABEL), label != nullptr ? label : "");
+    screen_set_text(GetWidget(firstSlot + SWITCH_ROW_LABEL), label != nullptr ? label : "");
     if (GUIButtonIcon* button = GUIButtonIcon::FromObject(GetWidget(firstSlot + SWITCH_ROW_SWITCH)))
         button->SetToggleState(on);
 }

@@ -17,6 +17,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -37,8 +38,6 @@ constexpr float STRIP_WIDTH = 224.0f;
 constexpr float STRIP_HEIGHT = 32.0f;
 constexpr float STRIP_ITEM_WIDTH = 300.0f;
 constexpr float STRIP_ITEM_HEIGHT = 40.0f;
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float DARK_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr int TEXT_BYTES = 128;
 constexpr const char* FACTOR_KEYS[3] = {"HUD_RIDE_EXCITEMENT_FACTOR", "HUD_RIDE_INTENSITY_FACTOR",
                                         "HUD_RIDE_NAUSEA_FACTOR"};
@@ -53,20 +52,6 @@ GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float i
     return text;
 }
 
-GUIButtonBar* make_list_button(int layer, GUIObject* parent, const char* name, float x, float y, float width) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetListButtonSize(width, LIST_HEIGHT);
-    t.SetListButtonLabelColourNormal(LABEL_INK[0], LABEL_INK[1], LABEL_INK[2], LABEL_INK[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
-    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
-}
-
 }  // namespace
 
 void LoInfoRide::BuildVehiclesTab() {
@@ -77,14 +62,15 @@ void LoInfoRide::BuildVehiclesTab() {
     const RideWindowData& d = m_Info.m_Ride;
     float y = -2.0f;
     if (screen_dropdown_count(d.m_VehicleObjects) == 1) {
-        Slot(VH_TYPE_TEXT) = make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, LABEL_INK, GUIText::JUSTIFY_CENTER);
+        Slot(VH_TYPE_TEXT) =
+            make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     } else {
-        Slot(VH_TYPE_LIST) =
-            make_list_button(m_Layer, body, nullptr, WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f, WIDTH - 2.0f);
+        Slot(VH_TYPE_LIST) = info_list_button(m_Layer, body, nullptr, WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f,
+                                              WIDTH - 2.0f, LIST_HEIGHT, SCREEN_INK_PALE);
     }
     y -= LIST_STEP;
 
-    if (GUIText* text = make_text(m_Layer, body, 4.0f, y, DARK_INK, GUIText::JUSTIFY_TOP)) {
+    if (GUIText* text = make_text(m_Layer, body, 4.0f, y, SCREEN_INK_DARK, GUIText::JUSTIFY_TOP)) {
         Slot(VH_DESCRIPTION) = text;
         text->SetMaxWidth(true, DESCRIPTION_WIDTH);
         text->SetText(d.m_VehicleDescription);
@@ -136,11 +122,11 @@ void LoInfoRide::BuildVehiclesTab() {
     const bool cars = screen_dropdown_count(d.m_Cars) > 0;
     if (screen_dropdown_count(d.m_Trains) > 0 || cars) {
         const float half = WIDTH / 2.0f - 2.0f;
-        Slot(VH_TRAINS_LIST) =
-            make_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f, half);
+        Slot(VH_TRAINS_LIST) = info_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f,
+                                                half, LIST_HEIGHT, SCREEN_INK_PALE);
         if (cars)
-            Slot(VH_CARS_LIST) =
-                make_list_button(m_Layer, body, nullptr, WIDTH - 2.0f - half / 2.0f, y - LIST_HEIGHT / 2.0f, half);
+            Slot(VH_CARS_LIST) = info_list_button(m_Layer, body, nullptr, WIDTH - 2.0f - half / 2.0f,
+                                                  y - LIST_HEIGHT / 2.0f, half, LIST_HEIGHT, SCREEN_INK_PALE);
         y -= LIST_STEP;
     }
     SetWindowWidth(WIDTH);
@@ -163,7 +149,7 @@ void LoInfoRide::RefreshVehiclesTab() {
     if (g_HudLayoutManager != nullptr && !g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)) {
         GUIButtonBar* type = GUIButtonBar::FromObject(GetWidget(VH_TYPE_LIST));
         if (type != nullptr && type->GetLabel() != nullptr)
-            type->GetLabel()->SetColorV(LABEL_INK);
+            type->GetLabel()->SetColorV(SCREEN_INK_PALE);
     }
     screen_set_text(GetWidget(VH_CAPACITY_VALUE), d.m_VehicleCapacity);
     for (int i = 0; i < 3; ++i) {

@@ -30,6 +30,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 // The layout table reads a registration from one line.
@@ -371,9 +372,6 @@ constexpr int BACK_NORMAL = 1;
 constexpr int BACK_PRESSED = 2;
 constexpr int BACK_OFF = 124;
 
-constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float STATUS_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-
 GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, float x, float y) {
     if (g_HudTemplates == nullptr)
         return nullptr;
@@ -417,10 +415,10 @@ void LoInfoStaff::BuildPatrol() {
     }
 
     if (GUIView* bar = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
-                                      STRIP_HEIGHT, STRIP_INK)) {
+                                      STRIP_HEIGHT, SCREEN_INK_SHADE)) {
         m_Widgets[PATROL_STATUS_BAR] = bar;
         if (GUIText* status = screen_text(m_Layer, bar, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, STATUS_SCALE,
-                                          STATUS_INK, GUIText::JUSTIFY_CENTER)) {
+                                          SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
             status->SetCanCollide(true);
             m_Widgets[PATROL_STATUS] = status;
         }
@@ -554,8 +552,6 @@ namespace {
 
 constexpr float ORDER_SPACING = 22.0f;
 constexpr float ORDER_LABEL_SCALE = 0.65f;
-constexpr float ORDER_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float PICTURE_TINT[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 struct OrderRow {
     int m_Picture;
@@ -638,14 +634,14 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
         lo_box_destroy(object);
     }
     if (GUIView* icon =
-            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 27.0f, y, 10.0f, 10.0f, PICTURE_TINT)) {
+            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 27.0f, y, 10.0f, 10.0f, SCREEN_INK_WHITE)) {
         icon->SetTexture(hud_ui_item(HUD_ITEM_UI), picture, false, true);
-        icon->SetColorV(PICTURE_TINT);
+        icon->SetColorV(SCREEN_INK_WHITE);
         icon->SetCanCollide(false);
         m_Widgets[slot + 1] = icon;
     }
     if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, ORDER_LABEL_SCALE,
-                                     ORDER_INK, GUIText::JUSTIFY_LEFT)) {
+                                     SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
         label->SetAutoScale(true, 0.3f);
         label->SetText(hud_text(key));

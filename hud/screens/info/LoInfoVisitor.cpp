@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 // A pick opens at the pointer; a reference from the ride window (a set first argument) beside
@@ -358,11 +359,6 @@ constexpr int BACK_TRACKING_NORMAL = 1;
 constexpr int BACK_TRACKING_PRESSED = 2;
 constexpr int BACK_TRACKING_OFF = 124;
 
-constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
-constexpr float STRIP_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float STATUS_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float THOUGHT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-
 GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                    const float colour[4]) {
     return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
@@ -399,11 +395,11 @@ void LoInfoVisitor::BuildOverview() {
     // The thought line scrolls inside a clipped strip along the top.
     const float e = m_Width - 24.0f;
     if (GUIView* strip = make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, e / 2.0f + 6.0f, -14.0f, e,
-                                   STRIP_HEIGHT, CLEAR)) {
+                                   STRIP_HEIGHT, SCREEN_INK_CLEAR)) {
         strip->SetCanScissor(true);
         m_Widgets[OVERVIEW_STRIP] = strip;
         if (GUIText* thought =
-                make_text(m_Layer, strip, GUI_ANCHOR_LEFT, THOUGHT_SCALE, THOUGHT_INK, HUD_ITEM_FONT_OUTLINED)) {
+                make_text(m_Layer, strip, GUI_ANCHOR_LEFT, THOUGHT_SCALE, SCREEN_INK_PALE, HUD_ITEM_FONT_OUTLINED)) {
             thought->SetCanDraw(false);
             m_Widgets[OVERVIEW_THOUGHT] = thought;
         }
@@ -425,9 +421,9 @@ void LoInfoVisitor::BuildOverview() {
     }
 
     if (GUIView* bar = make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
-                                 STRIP_HEIGHT, STRIP_INK)) {
+                                 STRIP_HEIGHT, SCREEN_INK_SHADE)) {
         m_Widgets[OVERVIEW_STATUS_BAR] = bar;
-        if (GUIText* status = make_text(m_Layer, bar, GUI_ANCHOR_CENTER, STATUS_SCALE, STATUS_INK, HUD_ITEM_FONT)) {
+        if (GUIText* status = make_text(m_Layer, bar, GUI_ANCHOR_CENTER, STATUS_SCALE, SCREEN_INK_DIM, HUD_ITEM_FONT)) {
             status->SetCanCollide(true);
             m_Widgets[OVERVIEW_STATUS] = status;
         }

@@ -29,6 +29,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -36,9 +37,6 @@ namespace {
 
 constexpr float CHAR_SIZE = 0.65f;
 constexpr int TEXT_BYTES = 256;
-constexpr float HEADING_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float BODY_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
 // ---- Statistics slots -----------------------------------------------------------------------------
 constexpr int BARS = PEEP_WINDOW_BARS;
@@ -66,9 +64,6 @@ constexpr float RIDES_HEIGHT = 91.0f;
 constexpr float ROW_HEIGHT = 12.0f;
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ROW_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float PICKED[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float BAR_INK[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr int ARROW_REGION = 84;
 constexpr int FAVOURITE_REGION = 266;
@@ -120,7 +115,7 @@ GUIText* make_text(const VisitorPage& page, GUIObject* parent, int horz, float x
 // "<key>:" as a heading that shrinks to `maxWidth` (down to `minScale`).
 GUIText* make_heading(const VisitorPage& page, const char* key, float x, float y, float maxWidth, float minScale) {
     GUIText* heading =
-        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, CHAR_SIZE, HEADING_INK, GUIText::JUSTIFY_CENTER);
+        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, CHAR_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     if (heading == nullptr)
         return nullptr;
     char caption[TEXT_BYTES];
@@ -170,7 +165,7 @@ GUILoadingBar* make_bar(const VisitorPage& page, int row, const float ink[4]) {
         screen_place(bar, page.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -4.0f - width / 2.0f,
                      -8.0f - 12.0f * float(row), width, BAR_HEIGHT);
     bar->SetSegmentTexture(ui_sheet(), 30, 31, 32);
-    bar->SetColorV(CLEAR);
+    bar->SetColorV(SCREEN_INK_NONE);
     bar->SetBarColor(ink);
     return bar;
 }
@@ -266,8 +261,8 @@ void paint_row(GUIObject* object, const float back[4], const float ink[4]) {
 
 void highlight_row(VisitorPage& page, int n) {
     for (int j = 0; j < page.m_RideRowCount; ++j)
-        paint_row(ride_row(page, j), j % 2 == 0 ? ROW_EVEN : ROW_ODD, HEADING_INK);
-    paint_row(ride_row(page, n), PICKED, BODY_INK);
+        paint_row(ride_row(page, j), j % 2 == 0 ? ROW_EVEN : ROW_ODD, SCREEN_INK_PALE);
+    paint_row(ride_row(page, n), SCREEN_INK_GOLD, SCREEN_INK_DARK);
 }
 
 void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, const std::string& favourite) {
@@ -282,7 +277,7 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
     std::snprintf(id, sizeof id, ROW_ID, j);
     row->SetId(id);
     const char* name = g_GameSession != nullptr ? g_GameSession->GetCachedRideName(ride) : "";
-    GUIText* text = make_text(page, row, GUI_ANCHOR_LEFT, 2.0f, 0.0f, 0.6f, ROW_INK, GUIText::JUSTIFY_CENTER);
+    GUIText* text = make_text(page, row, GUI_ANCHOR_LEFT, 2.0f, 0.0f, 0.6f, SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER);
     if (text != nullptr) {
         text->SetVertAnchor(GUI_ANCHOR_CENTER);
         text->SetId(ROW_TEXT_ID);
@@ -294,8 +289,9 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
     text->RefreshLayout(true);
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
     text->GetBounds(&min, &max, false);
-    GUIView* marker = screen_view(page.m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER,
-                                  2.0f + (max.x - min.x) / ui_scale() + 8.0f, 0.0f, ROW_HEIGHT, ROW_HEIGHT, PICKED);
+    GUIView* marker =
+        screen_view(page.m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f + (max.x - min.x) / ui_scale() + 8.0f,
+                    0.0f, ROW_HEIGHT, ROW_HEIGHT, SCREEN_INK_GOLD);
     if (marker == nullptr)
         return;
     marker->SetTexture(ui_sheet(), FAVOURITE_REGION, false, true);
@@ -329,7 +325,7 @@ void build_rides(VisitorPage& page, const PersonWindowRecord& r) {
     }
     page.m_RideRowCount = count;
     list->SetAutoContentSize(true);
-    list->AddVerticalScrollBar(nullptr, 0, BAR_INK, 2, 4.0f, -5.0f);
+    list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
     list->AddVerticalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_INK, 12.0f, 0.0f, 12.0f);
 }
 
@@ -406,7 +402,7 @@ void build_money(VisitorPage& page, const PersonWindowRecord& r) {
     make_pair(page, MONEY_PAIRS + 2, "HUD_GUEST_CASH_SPENT", -20.0f);
     for (int i = 0; i < MONEY_LINE_COUNT; ++i) {
         GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), CHAR_SIZE,
-                                  BODY_INK, GUIText::JUSTIFY_CENTER);
+                                  SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER);
         if (line != nullptr) {
             line->SetMaxWidth(true, page.m_Width - 14.0f);
             line->SetAutoScale(true, 0.2f);
@@ -445,7 +441,7 @@ void build_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
                  make_heading(page, "HUD_GUEST_RECENT_THOUGHTS", 4.0f, -8.0f, page.m_Width - 8.0f, 0.2f));
     for (int i = 0; i < THOUGHTS; ++i) {
         GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), CHAR_SIZE,
-                                  BODY_INK, GUIText::JUSTIFY_TOP);
+                                  SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
         if (text != nullptr)
             text->SetMaxWidth(true, page.m_Width - 4.0f);
         page.SetSlot(THOUGHT_TEXTS + i, text);
@@ -501,11 +497,11 @@ void build_carrying(VisitorPage& page, const PersonWindowRecord& r) {
             if (page.m_Body != nullptr)
                 screen_place(picture, page.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.5f, y - 3.5f, PICTURE_SIZE,
                              PICTURE_SIZE);
-            picture->SetColorV(CLEAR);
+            picture->SetColorV(SCREEN_INK_NONE);
             picture->SetCanDraw(false);
         }
         page.SetSlot(CARRY_PICTURES + k, picture);
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, CHAR_SIZE, BODY_INK,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, CHAR_SIZE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_CENTER);
         if (text != nullptr) {
             text->SetMaxWidth(true, page.m_Width - 19.0f);

@@ -28,6 +28,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_GUEST, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_TWO_ARGS, lo_list_guest_create) {
@@ -60,7 +61,6 @@ constexpr float SUMMARY_ARROW_SIZE = 16.0f;
 constexpr float INFO_BUTTON_WIDTH = 80.0f;
 constexpr float INFO_BUTTON_HEIGHT = 20.0f;
 
-constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float COUNT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};  // light on the window's dark body
 
 // A face the sheet has, else the unknown face.
@@ -439,7 +439,7 @@ int LoListGuest::FillSummaryRows() {
         if (GUIFaceListView* faces = row->m_Faces) {
             screen_place(faces, view, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.0f + h / 4.0f, h / 4.0f, h / 2.0f,
                          h / 2.0f);
-            faces->SetColorV(NO_COLOUR);
+            faces->SetColorV(SCREEN_INK_NONE);
             faces->SetCanCollide(false);
             faces->SetId("ListFaces");
             const int stored = info_clamp_count(entry.m_FacesStored, GUEST_LIST_GROUP_FACES);

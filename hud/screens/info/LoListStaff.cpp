@@ -28,6 +28,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_STAFF, HUD_OPEN_LAYOUT, lo_list_staff_create) { return new LoListStaff(); }
@@ -73,7 +74,6 @@ constexpr uint32_t NEAREST_PICK_MASK = 0x81001;
 constexpr float WARNING_SECONDS = 2.0f;
 
 constexpr float PATROL_TINT[4] = {0.25f, 0.5f, 1.0f, 1.0f};
-constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // A square picture of the UI sheet with its left edge at x.
 GUIView* make_icon(int layer, GUIObject* parent, const char* id, int region, float x, float size, const float tint[4]) {
@@ -218,7 +218,7 @@ void LoListStaff::PaintUniform(int colour) {
     for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, ICON_NORMAL}, Look{GUI_BUTTON_STATE_DOWN, ICON_PRESSED},
                              Look{GUI_BUTTON_STATE_OFF, ICON_TOGGLED}})
         button->SetStateImage(look.m_State, sheet, SWATCH_REGION, false, swatch.m_Rgba, nullptr, nullptr, sheet,
-                              look.m_Back, false, WHITE);
+                              look.m_Back, false, SCREEN_INK_WHITE);
     button->SetState(GUI_BUTTON_STATE_NORMAL);
     button->SetToggleState(true);
 }
@@ -311,7 +311,8 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     if ((source.m_Flags & STAFF_ROW_PATROL) != 0)
         row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", PATROL_REGION, e, f, PATROL_TINT);
     if (type == ENTERTAINERS) {
-        row.m_Work[0] = make_icon(m_Layer, row.m_View, "ListWork1", COSTUME_REGION + source.m_Costume, e + f, r, WHITE);
+        row.m_Work[0] =
+            make_icon(m_Layer, row.m_View, "ListWork1", COSTUME_REGION + source.m_Costume, e + f, r, SCREEN_INK_WHITE);
     } else if (type == 1 || type == 0) {
         const int icons = type == 1 ? 2 : 4;
         const int shift = type == 1 ? 4 : 0;
@@ -321,7 +322,7 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
                 continue;
             char id[24];
             std::snprintf(id, sizeof id, "ListWork%d", k + 1);
-            row.m_Work[k] = make_icon(m_Layer, row.m_View, id, region + k, e + f * float(k + 1), f, WHITE);
+            row.m_Work[k] = make_icon(m_Layer, row.m_View, id, region + k, e + f * float(k + 1), f, SCREEN_INK_WHITE);
         }
     }
 

@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAG, HUD_OPEN_INFO_LAYOUT, lo_mag_create) {
@@ -30,8 +31,6 @@ namespace {
 
 constexpr float INK[4] = {0.227f, 0.7f, 1.0f, 1.0f};
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float BAR_INK[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float CROSS_WIDE[4] = {0.227f, 0.7f, 1.0f, 0.2f};
 constexpr float CROSS_THIN[4] = {0.227f, 0.7f, 1.0f, 0.6f};
 constexpr int PANEL_FRAME = 13;
@@ -64,7 +63,7 @@ void LoMag::Build(const Locator& located) {
     m_Root->SetHorzAnchor(GUI_ANCHOR_LEFT);
     m_Root->SetVertAnchor(GUI_ANCHOR_BOTTOM);
     m_Root->SetSize(SIZE, SIZE);
-    m_Root->SetColorV(CLEAR);
+    m_Root->SetColorV(SCREEN_INK_NONE);
     m_Root->SetObjectAnimSet(hud_anim_set());
 
     GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, FRAME_LAYER);
@@ -74,7 +73,7 @@ void LoMag::Build(const Locator& located) {
         return;
     }
 
-    m_Inner = PanelView(GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, SIZE / 2.0f, SIZE, SIZE, CLEAR);
+    m_Inner = PanelView(GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, SIZE / 2.0f, SIZE, SIZE, SCREEN_INK_NONE);
     if (m_Inner != nullptr)
         m_Inner->SetCanCollide(true);
 
@@ -85,7 +84,7 @@ void LoMag::Build(const Locator& located) {
         } else {
             screen_place(m_MiniView, m_Panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, SIZE / 2.0f, -SIZE / 2.0f, VIEW_SIZE,
                          VIEW_SIZE);
-            m_MiniView->SetColorV(CLEAR);
+            m_MiniView->SetColorV(SCREEN_INK_NONE);
             m_MiniView->SetCanCollide(true);
             m_MiniView->Setup(located.m_X, located.m_Y, located.m_Z, 0);
             if (g_GameSession != nullptr)
@@ -113,7 +112,7 @@ GUIView* LoMag::MakeLine(float width, float height, const float colour[4]) {
 }
 
 GUIView* LoMag::MakeBar(int vert, float y) {
-    GUIView* bar = PanelView(GUI_ANCHOR_CENTER, vert, 0.0f, y, VIEW_SIZE, BAR_HEIGHT, BAR_INK);
+    GUIView* bar = PanelView(GUI_ANCHOR_CENTER, vert, 0.0f, y, VIEW_SIZE, BAR_HEIGHT, SCREEN_INK_SHADE);
     if (bar != nullptr)
         bar->SetCanDraw(false);
     return bar;

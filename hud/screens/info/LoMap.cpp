@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAP, HUD_OPEN_LAYOUT, lo_map_create) { return new LoMap(); }
@@ -30,9 +31,7 @@ HUD_LAYOUT(LAYOUT_MAP, HUD_OPEN_LAYOUT, lo_map_create) { return new LoMap(); }
 namespace {
 
 constexpr const char* TAB_NAME = "MapTab%d";
-constexpr float LAND_BACKGROUND[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float RIDES_BACKGROUND[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float LABEL_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float LABEL_SIZE = 0.6f;
 constexpr float SWATCH_SIZE = 12.0f;
 constexpr float ROW_STEP = 16.0f;
@@ -173,7 +172,7 @@ void LoMap::BuildMapWidget(const float background[4]) {
 void LoMap::BuildMapTab() {
     if (g_GameSession != nullptr)
         m_Record = g_GameSession->SetParkMapMode(PARK_MAP_MODE_LAND);
-    BuildMapWidget(LAND_BACKGROUND);
+    BuildMapWidget(SCREEN_INK_BLACK);
     if (BuildEditorTools())
         return;
     SetPageWidth(m_Width);
@@ -198,7 +197,7 @@ void LoMap::BuildLegend() {
             m_Widgets[LEGEND_SLOT + 2 * i] = info_make_view(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
                                                             swatchX, y, SWATCH_SIZE, SWATCH_SIZE, colour);
             if (GUIText* label = screen_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, labelX, y,
-                                             LABEL_SIZE, LABEL_INK, GUIText::JUSTIFY_LEFT)) {
+                                             LABEL_SIZE, SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT)) {
                 label->SetMaxWidth(true, half - 6.0f);
                 label->SetText(hud_text(LEGEND[i].m_Key));
                 m_Widgets[LEGEND_SLOT + 2 * i + 1] = label;

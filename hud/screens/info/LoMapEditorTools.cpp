@@ -23,6 +23,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/LoMap.h"
@@ -34,10 +35,7 @@ constexpr float WARNING_SECONDS = 2.0f;
 constexpr float ROW = 20.0f;
 constexpr float TOOL_LABEL_SCALE = 0.65f;
 constexpr float SIZE_CHAR_SIZE = 0.65f;
-constexpr float SIZE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float SIZE_BACKING[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
-constexpr float LABEL_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr int LABEL_BYTES = 160;
 constexpr const char* POPUP_PREFIX = "%llX";
 
@@ -241,7 +239,7 @@ namespace {
 
 GUIView* make_panel(int layer, GUIObject* body, float y, float width, float height) {
     return info_make_view(layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, y - height / 2.0f, width, height,
-                          CLEAR);
+                          SCREEN_INK_NONE);
 }
 
 GUIButtonFrame* make_text_button(int layer, GUIObject* panel, bool red, float width, float x, float y) {
@@ -293,11 +291,11 @@ void LoMap::BuildLandPanel() {
     // The map size row: "Map size:" [-] [WxH] [+].
     const float rowY = m_ToolPanelHeight / 2.0f - 10.0f;
     m_Widgets[SIZE_LABEL_SLOT] =
-        make_text(m_Layer, panel, GUI_ANCHOR_LEFT, 4.0f, rowY, LABEL_INK, GUIText::JUSTIFY_LEFT);
+        make_text(m_Layer, panel, GUI_ANCHOR_LEFT, 4.0f, rowY, SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT);
     m_Widgets[SIZE_BOX_SLOT] =
         info_make_view(m_Layer, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -48.0f, rowY, 56.0f, 16.0f, SIZE_BACKING);
-    m_Widgets[SIZE_TEXT_SLOT] =
-        make_text(m_Layer, m_Widgets[SIZE_BOX_SLOT], GUI_ANCHOR_CENTER, 0.0f, 0.0f, SIZE_INK, GUIText::JUSTIFY_CENTER);
+    m_Widgets[SIZE_TEXT_SLOT] = make_text(m_Layer, m_Widgets[SIZE_BOX_SLOT], GUI_ANCHOR_CENTER, 0.0f, 0.0f,
+                                          SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER);
     m_Widgets[MAP_SMALLER_SLOT] =
         make_icon_button(m_Layer, panel, 20, 127, 128, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, -88.0f, rowY);
     m_Widgets[MAP_LARGER_SLOT] =

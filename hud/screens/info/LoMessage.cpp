@@ -16,6 +16,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_MESSAGE, HUD_OPEN_MESSAGE_WINDOW, lo_message_create) {
     return args.m_Message != nullptr ? new LoMessage(*args.m_Message) : nullptr;
@@ -27,7 +28,6 @@ constexpr float BAR_X = -3.0f;
 constexpr float BAR_Y = 16.0f;
 constexpr float BAR_ALPHA = 0.8f;
 constexpr float TEXT_SIZE = 0.6f;
-constexpr float INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 
 float screen_units_wide() {
     HelixEngine* engine = HelixEngine::GetInstance();
@@ -74,7 +74,7 @@ void LoMessage::Build() {
         m_Text->SetHorzAnchor(0);
         m_Text->SetVertAnchor(1);
         m_Text->SetCharSize(TEXT_SIZE, TEXT_SIZE);
-        m_Text->SetColorV(INK);
+        m_Text->SetColorV(SCREEN_INK_BLACK);
         m_Text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
         m_Text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
         m_Text->SetVertJustify(GUIText::JUSTIFY_CENTER);

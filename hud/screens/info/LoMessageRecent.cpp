@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MESSAGE_RECENT, HUD_OPEN_LAYOUT, lo_message_recent_create) { return new LoMessageRecent(); }
@@ -34,11 +35,8 @@ constexpr float END_MARGIN = 16.0f;
 constexpr float TEXT_ROOM = 313.0f;
 constexpr int ARROW_REGION = 84;
 constexpr int ID_BYTES = 64;
-constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 // On the light date plate (the light ink read at 1.2 : 1 there).
 constexpr float DATE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
@@ -115,8 +113,8 @@ void LoMessageRecent::Build() {
             screen_place(m_List, m_Frame.m_Body, 1, 1, 0.0f, 0.0f, LIST_WIDTH, LIST_HEIGHT);
             m_List->SetOrderType(GUIMultiView::ORDER_TOP);
             if (GUIContentView* content = m_List->GetContentView())
-                content->SetColorV(NO_COLOUR);
-            m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
+                content->SetColorV(SCREEN_INK_NONE);
+            m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
             m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f,
                                             ROW_HEIGHT);
             m_List->SetAutoContentSize(true);
@@ -164,11 +162,12 @@ void LoMessageRecent::BuildRow(int index) {
     view->SetId(name);
     row.m_View = view;
 
-    make_text(m_Layer, view, 0, 0, 9.5f, -5.0f, 0.5f, INK, GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_TOP,
+    make_text(m_Layer, view, 0, 0, 9.5f, -5.0f, 0.5f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_TOP,
               numbered_text("HUD_DATE_MONTH", record.m_Month));
     char day[16];
     std::snprintf(day, sizeof day, "%d", int(record.m_Day));
-    make_text(m_Layer, view, 0, 2, 9.5f, 5.0f, 0.75f, INK, GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_BOTTOM, day);
+    make_text(m_Layer, view, 0, 2, 9.5f, 5.0f, 0.75f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, GUIText::JUSTIFY_BOTTOM,
+              day);
 
     char showInfo[ID_BYTES], locate[ID_BYTES];
     std::snprintf(showInfo, sizeof showInfo, show_info_name(record.m_Type), index);

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -41,17 +42,12 @@ constexpr int BACK_PICK_UP_OFF = 125;
 constexpr int BACK_LOCATE_IDLE = 3;
 constexpr int BACK_LOCATE_FOLLOWING = 125;
 
-constexpr float LOCATE_TINT[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
 
 GUIButtonIcon* button_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
                                                                            : nullptr;
-}
-
-GUIMiniView* mini_view_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
 }
 
 void warn(const char* message) {
@@ -82,7 +78,7 @@ bool PersonView::PointerMode() const { return g_HudManager != nullptr && g_HudMa
 
 GUIButtonIcon* PersonView::Button(int slot) const { return button_of(SlotObject(slot)); }
 
-GUIMiniView* PersonView::GetMiniView() const { return mini_view_of(SlotObject(SLOT_MINI_VIEW)); }
+GUIMiniView* PersonView::GetMiniView() const { return info_mini_view(SlotObject(SLOT_MINI_VIEW)); }
 
 void PersonView::BeginPage() {
     m_LocateToggle = false;
@@ -175,13 +171,7 @@ void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
 }
 
 void PersonView::Resize(float w, float h) {
-    if (GUIObject* border = SlotObject(SLOT_BORDER))
-        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
-            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
-    if (GUIMiniView* view = GetMiniView()) {
-        view->SetSize(w, h);
-        view->ResizeView();
-    }
+    info_fit_preview(SlotObject(SLOT_MINI_VIEW), SlotObject(SLOT_BORDER), w, h);
 }
 
 // ---- Every frame ----------------------------------------------------------------------------------
@@ -232,8 +222,8 @@ void PersonView::StepControls() {
         if (!following)
             m_LocateToggle = false;
         DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
-        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, LOCATE_TINT, nullptr, nullptr, sheet,
-                              following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
+        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, SCREEN_INK_PALE, nullptr, nullptr,
+                              sheet, following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
         locate->ShowState(GUI_BUTTON_STATE_NORMAL);
     }
     // With a pointer the held person hangs under it wherever it is over the park.

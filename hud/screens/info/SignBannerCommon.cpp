@@ -39,10 +39,6 @@ constexpr size_t NAME_BYTES = 64;
 constexpr float SWATCH_BACK[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float SWATCH_BACK_PRESSED[4] = {0.5f, 0.5f, 0.5f, 1.0f};
 
-GUIMiniView* preview_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
-}
-
 GUIButtonIcon* button_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
                                                                            : nullptr;
@@ -176,7 +172,7 @@ void LoInfoSignBanner::PaintSwatch(int slot, int colour) {
 
 // The preview takes a game view centred on the focus, at the view's usual zoom.
 void LoInfoSignBanner::SetUpPreview() {
-    GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+    GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
     if (preview == nullptr)
         return;
     preview->Setup(m_FocusX, m_FocusY, m_FocusZ, 0);
@@ -272,7 +268,7 @@ void LoInfoSignBanner::OnEvent(GUIObject* sender, int eventType) {
         }
     }
     if (eventType == GUI_EVENT_RELEASE) {
-        GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]);
+        GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]);
         if (preview != nullptr && sender == preview) {
             if (preview->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
                 (g_HudLayoutManager->GetCollectedLayoutFlags() & 1) == 0)
@@ -342,7 +338,7 @@ bool LoInfoSignBanner::Update(float dt) {
     if (screen_pointer_mode() && m_SelectorButton >= 0 && m_Widgets[m_SelectorButton] != nullptr &&
         g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Widgets[m_SelectorButton]);
-    if (m_PreviewResetPending && preview_of(m_Widgets[SLOT_PREVIEW]) != nullptr) {
+    if (m_PreviewResetPending && info_mini_view(m_Widgets[SLOT_PREVIEW]) != nullptr) {
         SetUpPreview();
         m_PreviewResetPending = false;
     }
@@ -368,7 +364,7 @@ void LoInfoSignBanner::Refresh() {
     m_TextColour = m_TextColourShown = text;
 }
 
-GUIObject* LoInfoSignBanner::GetMiniView() { return preview_of(m_Widgets[SLOT_PREVIEW]); }
+GUIObject* LoInfoSignBanner::GetMiniView() { return info_mini_view(m_Widgets[SLOT_PREVIEW]); }
 
 bool LoInfoSignBanner::MiniViewHitTest(const MthVector2& point) {
     GUIObject* preview = GetMiniView();
@@ -381,7 +377,7 @@ bool LoInfoSignBanner::MiniViewHitTest(const MthVector2& point) {
 }
 
 void LoInfoSignBanner::ReleaseMiniView() {
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW]))
+    if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]))
         preview->SetDrawViewIndex(-1);
     m_PreviewResetPending = true;
 }
@@ -391,11 +387,5 @@ void LoInfoSignBanner::OnScreenResized() {
         g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
     const float w = m_Width - 4.0f;
     const float h = m_Height - 4.0f;
-    if (GUIObject* border = m_Widgets[SLOT_BORDER])
-        if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
-            static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
-    if (GUIMiniView* preview = preview_of(m_Widgets[SLOT_PREVIEW])) {
-        preview->SetSize(w, h);
-        preview->ResizeView();
-    }
+    info_fit_preview(m_Widgets[SLOT_PREVIEW], m_Widgets[SLOT_BORDER], w, h);
 }

@@ -1,7 +1,7 @@
 // The far-view cache against painting afresh: frames of a zoomed-out view drawn from the
 // bands it kept must come out byte for byte as the painter paints them, through edits of the
-// map (by the game's commands and by a plain write to an element), rotations and zooms, and
-// a band must be painted again on the first frame after its map changed.
+// map (by the game's commands and by a plain write to an element), rotations and zooms; the
+// bands over an edit are painted again on the first frame after it, the others drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +10,14 @@
 
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/map_selection.h"
 #include "game/core/window_update.h"
+#include "game/files/track_design_scenery.h"
 #include "game/map/map.h"
+#include "game/map/marked_elements.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
+#include "game/paint/paint_surface.h"
 #include "game/paint/view_render.h"
 #include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
@@ -51,6 +55,12 @@ struct FarViewCache : ObjectTestFolders {
         ObjectTestFolders::SetUp();
         ASSERT_TRUE(dense_park_set_up_art(m_Resources.Path(), m_Extended.Path(), m_SpriteData));
         ASSERT_TRUE(dense_park_build());
+        // No tool's selection, overlay or marks: those views take no cache.
+        g_MapSelection.m_Flags = 0;
+        g_PaintGameInputs = PaintGameInputs{};
+        marked_elements_clear();
+        if (track_design_scenery_select_is_active())
+            track_design_scenery_select_end();
     }
     void TearDown() override {
         view_render_cache_forget();
@@ -79,28 +89,50 @@ struct FarViewCache : ObjectTestFolders {
         return pixels;
     }
 
-    // A cached frame against a fresh paint of the same view; the bands drawn from the cache.
-    uint64_t ExpectCachedFrameAsPainted(int rotation, int zoom) {
+    struct Bands {
+        uint64_t m_Drawn;   // from the cache
+        uint64_t m_Missed;  // looked for, painted
+    };
+
+    // A cached frame against a fresh paint of the same view; its bands.
+    Bands ExpectCachedFrameAsPainted(int rotation, int zoom) {
         const std::vector<uint8_t> painted = Render(rotation, zoom, false);
-        const uint64_t before = view_render_cache_counts().m_Drawn;
+        const FarViewCacheCounts before = view_render_cache_counts();
         const std::vector<uint8_t> cached = Render(rotation, zoom, true);
-        const uint64_t drawn = view_render_cache_counts().m_Drawn - before;
+        const FarViewCacheCounts after = view_render_cache_counts();
+        const Bands bands{after.m_Drawn - before.m_Drawn, after.m_Missed - before.m_Missed};
         size_t differ = 0, first = 0;
         for (size_t i = 0; i < painted.size(); ++i)
             if (painted[i] != cached[i] && differ++ == 0)
                 first = i;
         EXPECT_EQ(differ, 0u) << "rotation " << rotation << " zoom " << zoom << ": first at " << first % WIDTH << ","
                               << first / WIDTH;
-        return drawn;
+        return bands;
     }
 
-    // Three frames after a change: the first paints every band (its world is new), the
-    // third draws bands from the cache; each as painted.
-    void ExpectFramesAfterChange(const std::string& what, int rotation, int zoom) {
+    // Three frames after a change of the map, each as painted: the first paints again more
+    // bands than the still view before it did (`still`; unless `repaints` is false: a band
+    // track painted stays painted) and, for a change of a few tiles (`local`), not all; the
+    // third draws bands from the cache.
+    void ExpectFramesAfterEdit(const std::string& what, int rotation, int zoom, Bands still, bool repaints,
+                               bool local) {
         SCOPED_TRACE(what + ", rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
-        EXPECT_EQ(ExpectCachedFrameAsPainted(rotation, zoom), 0u);
+        const Bands first = ExpectCachedFrameAsPainted(rotation, zoom);
+        if (repaints) {
+            EXPECT_GT(first.m_Missed, still.m_Missed);
+        }
+        if (local) {
+            EXPECT_GT(first.m_Drawn, 0u);
+        }
         ExpectCachedFrameAsPainted(rotation, zoom);
-        EXPECT_GT(ExpectCachedFrameAsPainted(rotation, zoom), 0u);
+        EXPECT_GT(ExpectCachedFrameAsPainted(rotation, zoom).m_Drawn, 0u);
+    }
+    // Frames of another rotation or zoom, each as painted; the third draws bands from the cache.
+    void ExpectFramesAfterTurn(const std::string& what, int rotation, int zoom) {
+        SCOPED_TRACE(what + ", rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
+        ExpectCachedFrameAsPainted(rotation, zoom);
+        ExpectCachedFrameAsPainted(rotation, zoom);
+        EXPECT_GT(ExpectCachedFrameAsPainted(rotation, zoom).m_Drawn, 0u);
     }
 
     std::vector<uint8_t> m_SpriteData;
@@ -112,7 +144,7 @@ TEST_F(FarViewCache, FramesOfAStillParkComeOutAsPaintedAtEveryRotationAndZoom) {
             SCOPED_TRACE("rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
             uint64_t drawn = 0;
             for (int frame = 0; frame < 3; ++frame)
-                drawn += ExpectCachedFrameAsPainted(rotation, zoom);
+                drawn += ExpectCachedFrameAsPainted(rotation, zoom).m_Drawn;
             EXPECT_GT(drawn, 0u);
         }
     // Zoom 0 keeps nothing.
@@ -124,12 +156,7 @@ TEST_F(FarViewCache, FramesOfAStillParkComeOutAsPaintedAtEveryRotationAndZoom) {
 
 TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
     const int mid = DENSE_PARK_SIZE / 2;
-    // A ride's circuit north of the centre.
     rides_reset_all();
-    const int land = tile_element_get_base(map_get_surface_element_at(at(mid - 10), at(mid - 14)));
-    ASSERT_GT(track_circuit_lay(0, 15, mid - 10, mid - 14, land).m_Elements, 0);
-    ExpectFramesAfterChange("a circuit laid", 0, 2);
-
     // Bare tiles near the centre for the commands.
     std::vector<std::pair<int, int>> tiles;
     for (int row = mid - 6; row < mid + 6; ++row)
@@ -149,6 +176,8 @@ TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
         std::function<bool()> m_Do;
         int m_Rotation;
         int m_Zoom;
+        bool m_Repaints = true;
+        bool m_Local = true;
     };
     const auto [lx, ly] = tiles[0];
     const auto [px, py] = tiles[4];
@@ -173,6 +202,20 @@ TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
                     GAME_COMMAND_FAILURE;
          },
          2, 3},
+        // A write no command makes and no view hears of.
+        {"a tree recoloured in place",
+         [&] {
+             small_scenery_element_set_primary_colour(tree, (small_scenery_element_get_primary_colour(tree) + 5) % 32);
+             return true;
+         },
+         0, 2},
+        // A ride's circuit north of the centre: its bands are painted from then on.
+        {"a circuit laid",
+         [&] {
+             const int land = tile_element_get_base(map_get_surface_element_at(at(mid - 10), at(mid - 14)));
+             return track_circuit_lay(0, 15, mid - 10, mid - 14, land).m_Elements > 0;
+         },
+         1, 2, true, false},
         {"a track piece removed",
          [&] {
              TileElement* track = first_of_kind(mid - 10, mid - 14, mid + 8, mid, TILE_ELEMENT_KIND_TRACK);
@@ -181,23 +224,17 @@ TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
              map_remove_element(track);
              return true;
          },
-         3, 2},
-        // A write no command makes and no view hears of.
-        {"a tree recoloured in place",
-         [&] {
-             small_scenery_element_set_primary_colour(tree, (small_scenery_element_get_primary_colour(tree) + 5) % 32);
-             return true;
-         },
-         0, 2},
+         3, 2, false},
     };
     for (const Edit& edit : edits) {
         // The view as it stood, kept in the cache, before the edit.
         ExpectCachedFrameAsPainted(edit.m_Rotation, edit.m_Zoom);
         ExpectCachedFrameAsPainted(edit.m_Rotation, edit.m_Zoom);
+        const Bands still = ExpectCachedFrameAsPainted(edit.m_Rotation, edit.m_Zoom);
         ASSERT_TRUE(edit.m_Do()) << edit.m_What;
-        ExpectFramesAfterChange(edit.m_What, edit.m_Rotation, edit.m_Zoom);
+        ExpectFramesAfterEdit(edit.m_What, edit.m_Rotation, edit.m_Zoom, still, edit.m_Repaints, edit.m_Local);
         // Turned and zoomed, the edit stays.
-        ExpectFramesAfterChange(std::string(edit.m_What) + ", turned", (edit.m_Rotation + 1) & 3, edit.m_Zoom);
+        ExpectFramesAfterTurn(std::string(edit.m_What) + ", turned", (edit.m_Rotation + 1) & 3, edit.m_Zoom);
         ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
         ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
     }

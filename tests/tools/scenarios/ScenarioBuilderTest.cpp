@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/map_selection.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
 #include "game/files/park_file_info.h"
@@ -435,13 +437,17 @@ TEST_F(ScenarioBuilderAttractions, LandIsLevelledForABranchWithinItsReach) {
     };
     // A path of five tiles along row 40 from the gate's side at x = 30; all round it the land
     // stands `steps` land steps up.
+    // With a budget the commands are paid for (cash is set well above it): a budget below
+    // what one tile costs levels nothing and spends nothing.
     const struct {
         int m_Steps;
         int m_Reach;
+        int32_t m_Budget;
         bool m_Levelled;
-    } cases[] = {{1, 4, true}, {5, 4, false}, {5, 12, true}};
+    } cases[] = {{1, 4, -1, true}, {5, 4, -1, false}, {5, 12, -1, true}, {1, 4, 1, false}, {1, 4, 1000000, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("steps " + std::to_string(c.m_Steps) + ", reach " + std::to_string(c.m_Reach));
+        SCOPED_TRACE("steps " + std::to_string(c.m_Steps) + ", reach " + std::to_string(c.m_Reach) + ", budget " +
+                     std::to_string(c.m_Budget));
         map_init();
         map_set_all_land_owned();
         for (int x = 30; x <= 34; ++x)
@@ -455,19 +461,23 @@ TEST_F(ScenarioBuilderAttractions, LandIsLevelledForABranchWithinItsReach) {
             ASSERT_TRUE(issue(GAME_COMMAND_RAISE_LAND_AREA, 20, 40, 29, 40, 4));
         }
         ScenarioAttractionOptions o;
-        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Flags = c.m_Budget < 0 ? uint32_t(GAME_COMMAND_FLAG_FREE) : 0u;
         o.m_Ground = ground;
         o.m_FootpathSlot = footpath;
         o.m_CentreX = 32;
         o.m_CentreY = 40;
         o.m_GateX = 30;
         o.m_GateY = 40;
+        g_GameState.m_Park.m_Finance.m_Cash = 10000000;
+        finance_rescramble_cash();
+        finance_update_cash_check();
         ScenarioAttractions build(o);
         ASSERT_EQ(build.Paths().size(), 5u);
         EXPECT_FALSE(build.Branch(10)) << "nothing flat to branch into";
-        EXPECT_EQ(build.Level(10, c.m_Reach), c.m_Levelled) << build.Why();
+        EXPECT_EQ(build.Level(10, c.m_Reach, c.m_Budget), c.m_Levelled) << build.Why();
         if (!c.m_Levelled) {
             EXPECT_EQ(build.Why(), "no land beside the paths to level");
+            EXPECT_EQ(finance_get_cash(), 10000000) << "spent on land it did not level";
             continue;
         }
         ASSERT_TRUE(build.Branch(10)) << build.Why();
@@ -479,6 +489,82 @@ TEST_F(ScenarioBuilderAttractions, LandIsLevelledForABranchWithinItsReach) {
             EXPECT_EQ(tile_element_get_base(s), ground) << x << "," << y;
             EXPECT_EQ(surface_element_get_slope(s), 0) << x << "," << y;
         }
+    }
+}
+
+// Paths hemmed in: all round them the land stands a step up but for a way that leaves the
+// path's far end, turns after two tiles and runs on to an open flat field. No straight
+// branch finds room; the winding way does, within its length and never towards the gate.
+TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
+    int footpath = -1;
+    {
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
+        plugin_reinit_all();
+    }
+    const int ground = 14;
+    const auto raise = [](int x0, int y0, int x1, int y1) {
+        return game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x0 * 32, y0 * 32,
+                                  GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x1 * 32, y1 * 32,
+                                  MAP_SELECTION_WHOLE_TILES) != GAME_COMMAND_FAILURE;
+    };
+    // The field: x 40..47, y 36..45; the way: (35..36, 40) on from the path's end, then
+    // (36, 41..43), then (37..39, 43) into the field.
+    const std::vector<std::pair<int, int>> way = {{35, 40}, {36, 40}, {36, 41}, {36, 42},
+                                                  {36, 43}, {37, 43}, {38, 43}, {39, 43}};
+    const struct {
+        int m_Limit;
+        bool m_Reached;
+    } cases[] = {{16, true}, {4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.m_Limit));
+        map_init();
+        map_set_all_land_owned();
+        for (int x = 30; x <= 34; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
+                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
+        for (int y = 25; y <= 55; ++y)
+            for (int x = 20; x <= 55; ++x) {
+                const bool path = y == 40 && x >= 30 && x <= 34;
+                const bool field = x >= 40 && x <= 47 && y >= 36 && y <= 45;
+                const bool open = std::find(way.begin(), way.end(), std::pair{x, y}) != way.end();
+                if (!path && !field && !open) {
+                    ASSERT_TRUE(raise(x, y, x, y)) << x << "," << y;
+                }
+            }
+        ScenarioAttractionOptions o;
+        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Ground = ground;
+        o.m_FootpathSlot = footpath;
+        o.m_CentreX = 32;
+        o.m_CentreY = 40;
+        o.m_GateX = 30;
+        o.m_GateY = 40;
+        ScenarioAttractions build(o);
+        ASSERT_EQ(build.Paths().size(), 5u);
+        EXPECT_FALSE(build.Branch(10)) << "a straight branch finds no room";
+        EXPECT_EQ(build.Reach(c.m_Limit), c.m_Reached) << build.Why();
+        if (!c.m_Reached) {
+            EXPECT_EQ(build.Why(), "no open land within reach of the paths");
+            EXPECT_EQ(build.Paths().size(), 5u) << "a way laid that leads nowhere";
+            continue;
+        }
+        bool field = false;
+        for (const auto& [x, y] : build.Paths()) {
+            EXPECT_GE(x, 30) << "a way towards the gate at " << x << "," << y;
+            field = field || (x >= 40 && x <= 47);
+            const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(tile_element_get_base(s), ground) << x << "," << y;
+        }
+        EXPECT_TRUE(field) << "the way stops short of the field";
+        EXPECT_LE(build.Paths().size(), 5u + way.size() + 1) << "more laid than the way";
     }
 }
 

@@ -4,12 +4,14 @@
 // hired, the loan paid back where the objective asks, and the park run to its objective's
 // date (or until the objective is met). One process per scenario, several side by side.
 //
-//   scenario_play --ci [jobs]       the rows CI plays (one per objective type and group);
-//                                   exit 1 when a row does not load or its play stops
-//   scenario_play --strict ...      also exit 1 unless at least 80 % of each type's rows are
-//                                   won and every row gained guests in its first year
+//   scenario_play --ci [jobs]       the rows CI plays (a fair sample of each objective type's
+//                                   rows, spread through them); exit 1 when a row does not
+//                                   load or its play stops, a row gains no guests in its first
+//                                   year, or fewer than 80 % of a type's rows are won
 //   scenario_play --all [jobs]      every row, the table printed
 //   scenario_play NAME... [--jobs N]
+//   scenario_play --strict ...      with --all or names: exit 1 as --ci does
+//   scenario_play --help
 //
 // For a maintainer looking at one park (printed to stderr): SCENARIO_PLAY_BUILDS (what is on
 // offer and each build), SCENARIO_PLAY_DAYS (rating, guests and cash each day of the first
@@ -17,8 +19,9 @@
 // (each ride, the busiest tiles, where guests on their way out stand, and the map round the
 // gate, or round where most of those stand with SCENARIO_PLAY_POCKET), SCENARIO_PLAY_TRACE=RIDE
 // (the first train of that ride whenever it changes, the first 60 days), SCENARIO_PLAY_SHOT=FOLDER
-// (a picture of each park at the end, FOLDER/NAME.png) and SCENARIO_PLAY_START_SHOT=FOLDER (one
-// of each park as it opens, before anything is built).
+// (a picture of each park at the end, FOLDER/NAME.png), SCENARIO_PLAY_START_SHOT=FOLDER (one
+// of each park as it opens, before anything is built), SCENARIO_PLAY_MAP (the map at the end, a
+// letter a tile) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,9 +48,12 @@
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
+#include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
 #include "game/files/park_load.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
@@ -78,41 +84,6 @@ constexpr int32_t FAILED = int32_t(0x80000001u);
 // Months a scenario without a deadline is played at most.
 constexpr int OPEN_ENDED_MONTHS = 32;
 
-// The rows CI plays: each objective type in the groups and collections it appears in.
-const char* const CI_ROWS[] = {
-    "Amber Fair",
-    "Heron Fields",
-    "Juniper Pier",
-    "Rowan Square",
-    "Saffron Springs",
-    "Thistle Park",
-    "Willow Fields",
-    "Alder Crossing",
-    "Hazel Square",
-    "Larch Point",
-    "Moss Fields",
-    "Reed Wharf",
-    "Sorrel Gardens",
-    "Clover Point",
-    "Fallow Pier",
-    "Glen Crossing",
-    "Loam Fair",
-    "Ridge Point",
-    "Basalt Common",
-    "Coral Fair",
-    "Estuary Square",
-    "Fjord Springs",
-    "Heath Landing",
-    "Wold Landing",
-    "Canyon Pier",
-    "Harbour Common",
-    "Lowland Springs",
-    "Africa - Oasis",
-    "Zinnia Heights",
-    "tallpine harbour",
-    "build your own tallpine ridge",
-};
-
 struct Result {
     std::string m_Name;
     int m_Type = 0;
@@ -136,6 +107,7 @@ struct Offer {
     int m_Slot;
     uint8_t m_Type;
     uint8_t m_Role;
+    bool m_Tracked;  // on a circuit of track (a coaster, a car ride), not placed whole
 };
 
 // The scripted player of one park.
@@ -231,7 +203,7 @@ private:
         m_Built.clear();
         m_Flats = 0;
         for (const Offer& o : Offers())
-            m_Flats += o.m_Role != SCENARIO_ROLE_COASTER && o.m_Role < SCENARIO_ROLE_FOOD;
+            m_Flats += !o.m_Tracked && o.m_Role < SCENARIO_ROLE_FOOD;
         for (int i = 0; i < RIDE_COUNT; ++i) {
             const Ride* r = ride_get_used(i);
             if (r == nullptr)
@@ -268,11 +240,13 @@ private:
                 continue;
             const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
             const uint8_t role = scenario_ride_role(type, categories);
-            const uint32_t flags = ride_type_flags(type);
-            const bool placeable = (flags & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) != 0 ||
-                                   role == SCENARIO_ROLE_COASTER;
-            if (placeable && !(flags & RIDE_TYPE_FLAG_WATER))
-                out.push_back({slot, type, role});
+            // Stalls, flat rides and rides on a small circuit of track: coasters and gentle
+            // car rides (not the boats and trains, whose circuits are long).
+            const bool tracked =
+                (ride_type_flags(type) & (RIDE_TYPE_FLAG_FLAT_RIDE_TRACK | RIDE_TYPE_FLAG_STALL_OR_FACILITY)) == 0;
+            if (scenario_attractions_can_build(type) &&
+                (!tracked || role == SCENARIO_ROLE_COASTER || role == SCENARIO_ROLE_GENTLE))
+                out.push_back({slot, type, role, tracked});
         }
         return out;
     }
@@ -282,7 +256,7 @@ private:
         const auto it = m_Cost.find(o.m_Slot);
         if (it != m_Cost.end())
             return it->second;
-        return o.m_Role == SCENARIO_ROLE_COASTER ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
+        return o.m_Tracked ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
     }
 
     // Whether a park that must pay its loan back has rides enough: from then on what it
@@ -315,12 +289,21 @@ private:
             m_Listed = true;
             for (const Offer& o : offers)
                 std::fprintf(stderr, "on offer: slot %d ride type %d role %d\n", o.m_Slot, o.m_Type, o.m_Role);
+            for (int slot = 0; slot < RIDE_OBJECT_SLOT_COUNT; ++slot)
+                if (const uint8_t* data = ride_object_get(slot)) {
+                    const uint8_t type = reinterpret_cast<const RideObject*>(data)->RideType(0);
+                    const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
+                    std::fprintf(stderr, "object: slot %d ride type %d role %d %s%s\n", slot, type,
+                                 scenario_ride_role(type, categories),
+                                 research_ride_object_is_invented(slot) ? "invented" : "to research",
+                                 scenario_attractions_can_build(type) ? "" : ", not built beside paths");
+                }
         }
         // What is wanted must be on offer (toilets may still be in research): else a ride.
         if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.m_Role == want; }))
             want = 255;
         // The kind wanted, least built first; else a ride, least built first, a flat ride
-        // before a coaster (a coaster costs what three flat rides do, and a park of a coaster
+        // before one on a circuit (a coaster costs what three flat rides do, and a park of a coaster
         // and nothing else earns too little to build on). Not what was refused a place in the
         // last months, nor what guests will not ride.
         const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
@@ -334,7 +317,7 @@ private:
                 return false;
             if (m_Shunned.count(o.m_Slot))
                 return false;
-            return o.m_Role != SCENARIO_ROLE_COASTER || m_Rides >= 3 || m_Flats == 0;
+            return !o.m_Tracked || m_Rides >= 3 || m_Flats == 0;
         };
         const Offer* best = nullptr;
         for (const Offer& o : offers) {
@@ -343,9 +326,8 @@ private:
             // cannot afford builds nothing else).
             if ((want != 255 ? o.m_Role != want : stall) || !usable(o) || cash < RESERVE + Cost(o))
                 continue;
-            const bool flat = o.m_Role != SCENARIO_ROLE_COASTER;
-            if (best == nullptr || built(o) < built(*best) ||
-                (built(o) == built(*best) && flat && best->m_Role == SCENARIO_ROLE_COASTER))
+            const bool flat = !o.m_Tracked;
+            if (best == nullptr || built(o) < built(*best) || (built(o) == built(*best) && flat && best->m_Tracked))
                 best = &o;
         }
         if (best == nullptr || cash < RESERVE + Cost(*best))
@@ -362,13 +344,16 @@ private:
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        // Paths hemmed in by what stands beside them: a winding way out into open land.
+        if (!added && finance_get_cash() > RESERVE + Cost(*best) && build.Reach(16))
+            added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         // No flat land left beside the paths: some levelled for a branch, where the money
         // reaches beyond the ride.
         // A park with money to spare levels hillier land too.
         const int32_t spare = finance_get_cash() - RESERVE - Cost(*best);
         const int reach = spare > 4 * LEVELLING ? 8 : 4;
-        if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) && build.Level(10, reach) &&
-            build.Branch(10))
+        if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) &&
+            build.Level(10, reach, finance_get_cash() - RESERVE - Cost(*best)) && build.Branch(10))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         m_Stuck = !added;
         if (!added)
@@ -448,7 +433,11 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            const uint16_t price = uint16_t(std::min<int>(r->m_Value, 200));
+            // Where the tickets are the objective, nearer the most a guest pays (twice the
+            // value); in a park short of money half as much again as the value.
+            const bool poor = finance_get_cash() < RESERVE + SPARE;
+            const int ask = m_Objective == 7 ? r->m_Value * 7 / 4 : poor ? r->m_Value * 3 / 2 : r->m_Value;
+            const uint16_t price = uint16_t(std::min<int>(ask, m_Objective == 7 ? 400 : 200));
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
             worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
@@ -475,24 +464,39 @@ private:
         if (crowd ? p.m_GuestsInPark >= p.m_ObjectiveGuests + 100
                   : p.m_GuestsInPark + p.m_GuestsHeadingForPark >= p.m_Values.m_Attractiveness)
             return;
+        bool running = false;
         for (const MarketingCampaign& c : p.m_Campaigns)
-            if (c.m_Weeks != 0)
+            running = running || c.m_Weeks != 0;
+        const auto start = [&](int type, int target, const char* what) {
+            if (p.m_Campaigns[type].m_Weeks != 0)
                 return;
-        if ((p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) == 0 && p.m_Head.m_EntranceFee >= 40) {
-            Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 0, 0, 4);
+            const bool started = Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, type, target, 4);
+            if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+                std::fprintf(stderr, "month %d: a campaign of %s %s\n", g_GameState.m_Date.m_MonthYear - m_StartMonth,
+                             what, started ? "started" : "refused");
+        };
+        // A park that must draw a crowd runs campaigns side by side; the others one at a time.
+        if (running && !crowd)
             return;
-        }
-        for (int i = 0; i < RIDE_COUNT; ++i)
-            if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
-                const uint8_t item = ride_object_shop_item(r->m_Object);
-                if (item != SHOP_ITEM_NONE) {
-                    const bool started = Issue(GAME_COMMAND_START_MARKETING_CAMPAIGN, 0, 0, 3, item, 4);
-                    if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
-                        std::fprintf(stderr, "month %d: a campaign of free food %s\n",
-                                     g_GameState.m_Date.m_MonthYear - m_StartMonth, started ? "started" : "refused");
-                    return;
+        if ((p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) == 0 && p.m_Head.m_EntranceFee >= 40) {
+            start(0, 0, "free entry");
+        } else {
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i); r && (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_SELLS_FOOD)) {
+                    const uint8_t item = ride_object_shop_item(r->m_Object);
+                    if (item != SHOP_ITEM_NONE) {
+                        start(3, item, "free food");
+                        break;
+                    }
                 }
-            }
+        }
+        if (!crowd)
+            return;
+        // Where the money reaches well beyond the next rides and the land they may need
+        // levelled, the park itself advertised too: four weeks of it cost what a few rides do.
+        const int32_t advert = 4 * 3500;
+        if (m_Rides >= 6 && finance_get_cash() >= RESERVE + advert + LEVELLING + SPARE)
+            start(4, 0, "park advertising");
     }
 
     // Staff standing off the paths (a ride built where one stood, a dead end walked off)
@@ -675,10 +679,8 @@ void write_shot(const std::string& file, const std::string& documents) {
     std::fprintf(stderr, "scenario_play: the picture %s could not be written\n", file.c_str());
 }
 
-// Plays one scenario in this process.
-Result play(const std::string& name, const std::string& documents) {
-    Result out;
-    out.m_Name = name;
+// The game's files and objects made ready in this process.
+void open_game(const std::string& documents) {
     cGame_Utils_Memory::Create();
     filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
     filer_set_search_path(FILER_PATH_EXTENDED, documents.c_str());
@@ -691,6 +693,13 @@ Result play(const std::string& name, const std::string& documents) {
         while (!plugin_list_rebuild_step()) {
         }
     }
+}
+
+// Plays one scenario in this process.
+Result play(const std::string& name, const std::string& documents) {
+    Result out;
+    out.m_Name = name;
+    open_game(documents);
     const std::string file = name + ".sea";
     game_mode_scenario_begin();
     int code = 0;
@@ -921,6 +930,41 @@ Result play(const std::string& name, const std::string& documents) {
                              pe->m_Y / 32, pe->m_Z / 8, pe->m_State, pe->m_SubState, pe->m_CurrentRide);
         }
     }
+    if (std::getenv("SCENARIO_PLAY_MAP") != nullptr) {
+        // The whole map, a letter a tile: # path, R ride, E entrance, ~ water, * scenery,
+        // x not the park's; land by its height against the paths' (. level, + above, - below,
+        // / sloped at the paths' height).
+        for (int y = 0; y < map_get_size(); ++y) {
+            std::string row;
+            for (int x = 0; x < map_get_size(); ++x) {
+                char c = ' ';
+                const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+                if (s != nullptr) {
+                    const int base = tile_element_get_base(s);
+                    c = base > LAND ? '+' : base < LAND ? '-' : surface_element_get_slope(s) ? '/' : '.';
+                    if (surface_element_get_water_level(s) * 2 > base)
+                        c = '~';
+                    if ((surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0)
+                        c = 'x';
+                }
+                for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                     e = map_next_element(const_cast<TileElement*>(e))) {
+                    const int kind = tile_element_get_kind(e);
+                    if (kind == TILE_ELEMENT_KIND_PATH)
+                        c = '#';
+                    else if (kind == TILE_ELEMENT_KIND_TRACK && c != '#')
+                        c = 'R';
+                    else if (kind == TILE_ELEMENT_KIND_ENTRANCE)
+                        c = 'E';
+                    else if ((kind == TILE_ELEMENT_KIND_SMALL_SCENERY || kind == TILE_ELEMENT_KIND_LARGE_SCENERY) &&
+                             (c == '.' || c == '+' || c == '-' || c == '/'))
+                        c = '*';
+                }
+                row += c;
+            }
+            std::fprintf(stderr, "map %3d %s\n", y, row.c_str());
+        }
+    }
     if (!player.Why().empty())
         out.m_Note += " (last refusal: " + player.Why() + ")";
     out.m_Stalls = player.Stalls();
@@ -953,6 +997,64 @@ bool decode(const std::string& name, const std::string& line, Result& r) {
     r.m_RideIncome = income, r.m_ShopSales = sales;
     r.m_Note = note;
     return n >= 14;
+}
+
+// The objective type of each row, from its file's info, read in a process of its own (0
+// where a file cannot be read).
+std::vector<int> objective_types(const std::vector<std::string>& rows) {
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("scenario_play.types." + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        open_game(scratch.string());
+        if (std::FILE* f = std::fopen((scratch / "types").c_str(), "w")) {
+            for (const std::string& row : rows)
+                std::fprintf(f, "%d\n",
+                             scenario_file_read_info((row + ".sea").c_str(), FILER_PATH_RESOURCES)
+                                 ? int(park_file_info().m_ObjectiveType)
+                                 : 0);
+            std::fclose(f);
+        }
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::vector<int> types(rows.size(), 0);
+    if (std::FILE* f = std::fopen((scratch / "types").c_str(), "r")) {
+        for (int& t : types)
+            if (std::fscanf(f, "%d", &t) != 1)
+                break;
+        std::fclose(f);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    return types;
+}
+
+// The rows CI plays: of each objective type's rows, in the table's order, a fair sample
+// spread evenly through them: five, ten or fifteen (a multiple of five, so that 80 % of the
+// sample is a whole number of rows) for about one row in four; all of a type with five
+// rows or fewer.
+std::vector<std::string> ci_rows(const std::vector<std::string>& all) {
+    const std::vector<int> types = objective_types(all);
+    std::map<int, std::vector<size_t>> by_type;
+    for (size_t i = 0; i < all.size(); ++i)
+        by_type[types[i]].push_back(i);
+    std::vector<bool> chosen(all.size(), false);
+    for (const auto& [type, rows] : by_type) {
+        const size_t c = rows.size();
+        const size_t n = c <= 5 ? c : std::min(c, std::max<size_t>(5, (c + 10) / 20 * 5));
+        for (size_t k = 0; k < n; ++k)
+            chosen[rows[(2 * k + 1) * c / (2 * n)]] = true;
+    }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (chosen[i])
+            out.push_back(all[i]);
+    return out;
 }
 
 // Each row in a process of its own, `jobs` at a time; results in row order.
@@ -1024,17 +1126,29 @@ int main(int argc, char** argv) {
     std::vector<std::string> rows;
     int jobs = 8;
     bool ci = false, strict = false;
+    std::vector<std::string> all;
+    for (int n = 0; n < BUILTIN_SCENARIO_COUNT; ++n)
+        all.push_back(builtin_scenarios()[n].m_Name);
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::printf(
+                "usage: scenario_play --ci [jobs] | --all [jobs] | NAME... [--jobs N] [--strict]\n"
+                "  --ci [jobs]    a fair sample of the rows (each objective type's rows spread evenly, a\n"
+                "                 multiple of five of them); exit 1 unless every row loads and plays, gains\n"
+                "                 guests in its first year, and at least 80 %% of each type's rows are won\n"
+                "  --all [jobs]   every row, the table printed (exit 1 only when a row does not play)\n"
+                "  NAME...        those rows\n"
+                "  --strict       with --all or names: exit 1 as --ci does\n"
+                "For one park (to stderr): SCENARIO_PLAY_BUILDS, _DAYS, _LEDGER, _RIDES, _POCKET,\n"
+                "_TRACE=RIDE, _MAP, _SHOT=FOLDER, _START_SHOT=FOLDER (see the file's head).\n");
+            return 0;
+        }
         if (a == "--strict") {
             strict = true;
         } else if (a == "--ci" || a == "--all") {
             ci = a == "--ci";
-            if (ci)
-                rows.assign(std::begin(CI_ROWS), std::end(CI_ROWS));
-            else
-                for (int n = 0; n < BUILTIN_SCENARIO_COUNT; ++n)
-                    rows.push_back(builtin_scenarios()[n].m_Name);
+            rows = ci ? ci_rows(all) : all;
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0)
                 jobs = std::atoi(argv[++i]);
         } else if (a == "--jobs" && i + 1 < argc) {
@@ -1044,8 +1158,16 @@ int main(int argc, char** argv) {
         }
     }
     if (rows.empty()) {
-        std::fprintf(stderr, "usage: scenario_play [--strict] --ci [jobs] | --all [jobs] | NAME... [--jobs N]\n");
+        std::fprintf(stderr, "usage: scenario_play --ci [jobs] | --all [jobs] | NAME... [--jobs N] [--strict]\n");
         return 2;
+    }
+    if (ci) {
+        std::string list;
+        for (const std::string& r : rows)
+            list += (list.empty() ? "" : ", ") + r;
+        std::printf("ScenarioPlay: the sample of %zu rows: %s\n", rows.size(), list.c_str());
+        if (std::getenv("SCENARIO_PLAY_LIST_ONLY") != nullptr)
+            return 0;
     }
     const std::vector<Result> results = play_all(rows, jobs);
     // Per objective type: rows won of rows played.
@@ -1056,9 +1178,9 @@ int main(int argc, char** argv) {
             std::printf("ScenarioPlay: %s: %s\n", r.m_Name.c_str(), r.m_Note.c_str());
             played = false;
         }
-        auto& [won, played] = by_type[r.m_Type];
+        auto& [won, count] = by_type[r.m_Type];
         won += r.m_Won;
-        ++played;
+        ++count;
         if (r.m_FirstYearGuests <= 0) {
             std::printf("ScenarioPlay: %s gained no guests in its first year\n", r.m_Name.c_str());
             ok = false;
@@ -1072,7 +1194,7 @@ int main(int argc, char** argv) {
     }
     if (!ci && !strict)
         return played ? 0 : 1;
-    const bool passed = played && (ok || !strict);
+    const bool passed = played && ok;
     std::printf("ScenarioPlay: every row played%s; %s\n", played ? "" : " NOT",
                 ok ? "the objectives met as they must be" : "the objectives NOT met as they must be");
     return passed ? 0 : 1;

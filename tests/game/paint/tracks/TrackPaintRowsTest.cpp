@@ -98,12 +98,14 @@ TEST(TrackPaintRows, TheListComesFromTheFilesPresent) {
     const std::string c = dir.Path() + "/rt11_again.cpp";
     std::ofstream(a) << "// paints 11\nTRACK_PAINT_RIDE_TYPE(11, Rt11);\n";
     std::ofstream(b) << "TRACK_PAINT_RIDE_TYPE(64, Rt62);\n  TRACK_PAINT_RIDE_TYPE( 62 , Rt62);\n"
-                     << "// TRACK_PAINT_RIDE_TYPE(70, in a comment)\n";
+                     << "// TRACK_PAINT_RIDE_TYPE(70, in a comment)\nTRACK_PAINT_RIDE_TYPE_ROWS(50, RT50_ROWS);\n";
     std::ofstream(c) << "TRACK_PAINT_RIDE_TYPE(11, Other);\n";
     const std::string out = dir.Path() + "/rows.inc";
     ASSERT_EQ(list_rows(dir, a + "|" + b, out), 0) << read(dir.Path() + "/log.txt");
     const std::string rows = read(out);
-    EXPECT_NE(rows.find("TRACK_PAINT_ROW(11)\nTRACK_PAINT_ROW(62)\nTRACK_PAINT_ROW(64)\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("TRACK_PAINT_ROW(11)\nTRACK_PAINT_ROW(50)\nTRACK_PAINT_ROW(62)\nTRACK_PAINT_ROW(64)\n"),
+              std::string::npos)
+        << rows;
     EXPECT_EQ(rows.find("(70)"), std::string::npos);
     // A ride type named by two files stops the build.
     EXPECT_NE(list_rows(dir, a + "|" + c, dir.Path() + "/twice.inc"), 0);
@@ -115,6 +117,7 @@ TEST(TrackPaintRows, TheListComesFromTheFilesPresent) {
 TEST(TrackPaintRows, TheDocsIndexIsTheFolder) {
     const std::filesystem::path tracks = source_root() / "game/paint/tracks";
     const std::string marker = "TRACK_PAINT_RIDE_TYPE(";
+    const std::string rows_marker = "TRACK_PAINT_RIDE_TYPE_ROWS(";
     std::map<int, std::string> declared;
     for (const auto& entry : std::filesystem::directory_iterator(tracks)) {
         if (entry.path().extension() != ".cpp")
@@ -122,8 +125,11 @@ TEST(TrackPaintRows, TheDocsIndexIsTheFolder) {
         std::istringstream lines(read(entry.path().string()));
         for (std::string line; std::getline(lines, line);) {
             const size_t at = line.find_first_not_of(" \t");
-            if (at != std::string::npos && line.compare(at, marker.size(), marker) == 0)
-                declared[std::atoi(line.c_str() + at + marker.size())] = entry.path().filename().string();
+            if (at == std::string::npos)
+                continue;
+            for (const std::string& m : {marker, rows_marker})
+                if (line.compare(at, m.size(), m) == 0)
+                    declared[std::atoi(line.c_str() + at + m.size())] = entry.path().filename().string();
         }
     }
     ASSERT_FALSE(declared.empty()) << tracks;

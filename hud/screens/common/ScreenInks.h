@@ -1,0 +1,25 @@
+#pragma once
+// The inks and tints of the HUD's look that many screens draw with, named once. A colour only one
+// screen uses stays in that screen's file.
+
+// Text on the dark panels, and the light rows of a list.
+inline constexpr float SCREEN_INK_PALE[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+// Titles.
+inline constexpr float SCREEN_INK_CREAM[4] = {1.0f, 0.95f, 0.9f, 1.0f};
+// Values and the second line of a row.
+inline constexpr float SCREEN_INK_DIM[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+// Text on the light panels and rows.
+inline constexpr float SCREEN_INK_DARK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+// What is chosen.
+inline constexpr float SCREEN_INK_GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
+// A list's scroll bar.
+inline constexpr float SCREEN_INK_BAR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
+// The half-dark strips and backdrops.
+inline constexpr float SCREEN_INK_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
+inline constexpr float SCREEN_INK_BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+// A picture in its own colours.
+inline constexpr float SCREEN_INK_WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+// No colour at all: a view that only holds others.
+inline constexpr float SCREEN_INK_NONE[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+// A white view faded out: hit areas, a border's inside.
+inline constexpr float SCREEN_INK_CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
