@@ -62,6 +62,7 @@ struct Split {
     double m_Holes = 0;                            // frame parts drawn around a hole
     double m_Palettes = 0, m_PalettesKept = 0;     // palettes written, and found kept, in the frame
     double m_Bitmaps = 0;                          // park bitmaps written to a texture in the frame
+    double m_ParkCovered = 0;                      // pixels of the park's view left out under opaque widgets
     int m_Frames = 0;
     double Frame() const { return m_World + m_Hud + m_Present; }
 };
@@ -119,6 +120,7 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
         s.m_Palettes += now.m_PaletteUploads - counts.m_PaletteUploads;
         s.m_PalettesKept += now.m_PalettesKept - counts.m_PalettesKept;
         s.m_Bitmaps += now.m_IndexUploads - counts.m_IndexUploads;
+        s.m_ParkCovered += double(now.m_CoveredPixels - counts.m_CoveredPixels);
     }
     ++s.m_Frames;
     if (!floor)
@@ -378,6 +380,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_OneColourPixels += t.m_OneColourPixels;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts, s.m_Holes += t.m_Holes;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
+            s.m_ParkCovered += t.m_ParkCovered;
         }
         sum.m_Open = r.m_Open;
     }
@@ -405,6 +408,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "palettes"] = s.m_Palettes / n;
         state.counters[p + "palettes_kept"] = s.m_PalettesKept / n;
         state.counters[p + "bitmaps"] = s.m_Bitmaps / n;
+        state.counters[p + "park_covered_screens"] = s.m_ParkCovered / n / (double(width) * height);
         state.counters[p + "x_floor"] = s.m_Floor > 0 ? s.Frame() / s.m_Floor : 0.0;
     }
     const Split& none = sum.m_Kinds[0];

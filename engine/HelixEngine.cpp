@@ -7,6 +7,7 @@
 #include "engine/DataBase.h"
 #include "engine/EngineLog.h"
 #include "engine/Gamepad.h"
+#include "engine/ScreenCover.h"
 #include "engine/SoundObject.h"
 #include "gui/GUIManager.h"
 #include "gui/GameObject.h"
@@ -202,6 +203,13 @@ void HelixEngine::DrawBackgroundLayers() {
 }
 
 void HelixEngine::Draw() {
+    // The widgets drawn after the world fill some of the screen opaque: the world's draws may
+    // leave those pixels out.
+    const bool cover = screen_cover_take_world_on_screen() && m_pGUIManager != nullptr;
+    if (cover) {
+        const GUIManager* gui = m_pGUIManager;
+        screen_cover_open([gui](std::vector<ScreenCoverRect>& out) { gui_find_opaque_cover(*gui, out); });
+    }
     for (int layer = 0; layer < m_Config.m_WorldLayerCount && m_pWorldLists != nullptr; ++layer) {
         if (m_Config.m_PostProcessEnabled && layer == m_Config.m_PostProcessLayer)
             DrawPostProcessBuffer();
@@ -216,6 +224,8 @@ void HelixEngine::Draw() {
         for (HXLinkedListNode* n = externals.GetFirst(); n != nullptr; n = externals.GetNext())
             static_cast<IExternalObject*>(n->m_Data)->Draw(layer);
     }
+    if (cover)
+        screen_cover_close();
 }
 
 void HelixEngine::DrawUILayers() {

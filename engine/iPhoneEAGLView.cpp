@@ -27,6 +27,7 @@
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngineiPhone.h"
 #include "engine/MT19937.h"
+#include "engine/ScreenCover.h"
 #include "hud/IExternalObject.h"
 #include "platform/IPhoneDeviceUtils.h"
 #include "platform/host/RegularFile.h"
@@ -432,8 +433,13 @@ bool iPhoneEAGLView::CreateScreenDepthBuffer(int width, int height) {
         return true;
     if (!resolve_depth_size(*context, width, height, "createScreenDepthBuffer"))
         return true;
-    if (context->HasBuiltInDepth() && viewFrameBuffer == 0) {
-        // The window's frame buffer takes no attachments; it was made with a depth buffer.
+    if (viewFrameBuffer == 0) {
+        // The window's frame buffer takes no attachments: only a depth buffer it was made with
+        // serves. Without one, depth tests pass everywhere.
+        if (!context->HasBuiltInDepth()) {
+            engine_log("createScreenDepthBuffer: the window has no depth buffer; drawn without one");
+            return false;
+        }
         m_bScreenDepthBuiltIn = true;
     } else {
         screenDepthBuffer = attach_depth_buffer(viewFrameBuffer, width, height);
@@ -542,6 +548,7 @@ void iPhoneEAGLView::StartBGDraw() {
     if (m_PostProcessFrameBuffer[0] != 0 && (ArePPFXActive() || m_pEngine->GetDrawnObjectCount() > 0))
         target = m_PostProcessFrameBuffer[0];
     m_bWorldInPostProcess = target != viewFrameBuffer;
+    screen_cover_set_world_on_screen(!m_bWorldInPostProcess && m_pEngine->GetConfig().m_PostProcessEnabled == 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     SetScreenViewportAndProjection();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

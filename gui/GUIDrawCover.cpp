@@ -12,6 +12,7 @@
 
 #include "engine/DataTexture.h"
 #include "engine/HXShader.h"
+#include "engine/ScreenCover.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
@@ -462,4 +463,28 @@ void GUIManager::FindCoveredWidgets() {
             if (!c.Empty())
                 covers.push_back(c);
     }
+}
+
+void gui_find_opaque_cover(const GUIManager& gui, std::vector<ScreenCoverRect>& out) {
+    out.clear();
+    std::vector<CoverItem> items;
+    for (int32_t layer = 0; layer < gui.GetLayerCount(); ++layer)
+        for (int32_t slot = 0; slot <= gui.GetHighestSlot(layer); ++slot) {
+            GUIObject* object = gui.GetObject(slot, layer);
+            if (object == nullptr || object->GetParent() != nullptr || object->IsDestroyed() ||
+                !object->IsInDrawBounds() || !object->GetCanDraw())
+                continue;
+            collect(object, nullptr, items);
+        }
+    // Whatever is drawn over an opaque rectangle later, its pixels come out opaque: the
+    // topmost opaque draw over each pixel is drawn, whole or cut to what it leaves uncovered.
+    for (const CoverItem& item : items)
+        for (const GUIScreenRect& c : item.m_Opaque) {
+            if (c.Empty())
+                continue;
+            int32_t in[4];
+            pixels_inside(c, in);
+            if (in[2] > in[0] && in[3] > in[1])
+                out.push_back(ScreenCoverRect{in[0], in[1], in[2], in[3]});
+        }
 }

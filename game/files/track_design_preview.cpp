@@ -132,7 +132,10 @@ void show_views(bool placed) {
                                (b.m_MinZ + b.m_MaxZ) / 2, 0, 1);
         s_Views->SetZoomLevel(s_ViewIds[i], track_design_preview_zoom(b.m_MaxX - b.m_MinX, b.m_MaxY - b.m_MinY), 0);
         // The frame loop never paints flagged views, and once the scratch map is put back the
-        // design is gone: the pictures are taken now, while it stands there.
+        // design is gone: the pictures are taken now, while it stands there. The renderer
+        // paints only what is marked dirty, and nothing else marks these views: unmarked, a
+        // view whose dirt an earlier frame had cleared came out empty.
+        view_mark_dirty(s_ViewIds[i]);
         DrawingTarget target{};
         if (s_Views->GetDrawingTarget(s_ViewIds[i], &target))
             game_view_render(target, s_ViewIds[i], uint32_t(i), s_Views->GetRenderFlags(s_ViewIds[i]));

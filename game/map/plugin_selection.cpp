@@ -308,8 +308,9 @@ void apply_filters() {
                 offered[first] = true;
             }
         } else {
-            shown =
-                ride_types_have(e->m_ExtraWord, [](int t) { return ride_type_has_flags(t, RIDE_TYPE_FLAG_BIT_11); });
+            // Property bit 11 is set on stalls and facilities and on a few rides and clear on
+            // every coaster: the designer offers the types it can save as designs instead.
+            shown = ride_types_have(e->m_ExtraWord, ride_type_is_designable);
         }
         if (!shown)
             s_Selection.m_Bytes[size_t(i)] |= PLUGIN_SELECTION_HIDDEN;
@@ -419,6 +420,20 @@ void select_list(const std::vector<ObjectHeader>& headers, uint8_t flags) {
         plugin_selection_set_entry(h, flags, 0);
 }
 
+// The designer starts on its own without an object stage: every ride it can design is
+// loaded for it (in list order, while slots and images last), so each type that has an
+// object is offered, not only those of the named defaults.
+std::vector<ObjectHeader> designer_rides() {
+    std::vector<ObjectHeader> out;
+    const int n = entry_count();
+    for (int i = 0; i < n; ++i) {
+        const ObjectListEntry* e = plugin_list_entry(i);
+        if (entry_type(e) == OBJECT_TYPE_RIDE && !(s_Selection.m_Bytes[size_t(i)] & PLUGIN_SELECTION_HIDDEN))
+            out.push_back(e->m_Header);
+    }
+    return out;
+}
+
 void unload_entry(int index) {
     const ObjectListEntry* e = plugin_list_entry(index);
     plugin_unload(e->m_Header);
@@ -457,8 +472,11 @@ void plugin_selection_init(int mode) {
     apply_filters();
     plugin_selection_mark_loaded(mode);
     plugin_selection_count();
-    if (!object_only_editor() && s_Selection.m_Selected[OBJECT_TYPE_RIDE] == 0)
+    if (!object_only_editor() && s_Selection.m_Selected[OBJECT_TYPE_RIDE] == 0) {
         select_list(default_headers(editor_kind()), PLUGIN_SELECT | PLUGIN_SELECT_FORCE | PLUGIN_SELECT_MEMBERS);
+        if (editor_kind() & EDITOR_MODE_TRACK_DESIGNER)
+            select_list(designer_rides(), PLUGIN_SELECT | PLUGIN_SELECT_FORCE | PLUGIN_SELECT_MEMBERS);
+    }
     select_list(s_AlwaysSelected, PLUGIN_SELECT | PLUGIN_SELECT_FORCE | PLUGIN_SELECT_MEMBERS | PLUGIN_SELECT_DEFAULT);
     mark_required();
 }

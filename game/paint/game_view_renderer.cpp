@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -14,6 +15,7 @@
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
 #include "engine/Mth.h"
+#include "engine/ScreenCover.h"
 #include "game/files/filer.h"
 #include "game/map/park_map.h"
 #include "game/paint/IndexedBitmap.h"
@@ -496,7 +498,65 @@ void GameViewRenderer::DrawView(const IndexedBitmap* bitmap, const float* coords
     UploadPalette(bitmap->GetPalette());
     if (m_HasGL)
         set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+    if (!DrawUncovered(coords, x, y, w, h))
+        DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+}
+
+bool GameViewRenderer::DrawUncovered(const float* coords, float x, float y, float w, float h) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (!m_HasGL || engine == nullptr || !m_CurrentShader)
+        return false;
+    // The quad's box in window pixels, outwards, as the rasteriser places it.
+    MthMatrix projection, identity;
+    engine->GetProjectionMatrix(&projection);
+    MthMatrix_Identity(identity);
+    float m[16];
+    hx_model_view_projection(projection, &identity, m);
+    GLint vp[4] = {};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (const float cx : {x, x + w})
+        for (const float cy : {y, y + h}) {
+            float cw = m[3] * cx + m[7] * cy + m[15];
+            if (cw == 0.0f)
+                return false;
+            const float px = float(vp[0]) + ((m[0] * cx + m[4] * cy + m[12]) / cw + 1.0f) * 0.5f * float(vp[2]);
+            const float py = float(vp[1]) + ((m[1] * cx + m[5] * cy + m[13]) / cw + 1.0f) * 0.5f * float(vp[3]);
+            lo[0] = std::min(lo[0], px), lo[1] = std::min(lo[1], py);
+            hi[0] = std::max(hi[0], px), hi[1] = std::max(hi[1], py);
+        }
+    const float limit = float(1 << 29);
+    if (!(lo[0] > -limit && lo[1] > -limit && hi[0] < limit && hi[1] < limit))
+        return false;
+    ScreenCoverRect box{int32_t(std::floor(lo[0])), int32_t(std::floor(lo[1])), int32_t(std::ceil(hi[0])),
+                        int32_t(std::ceil(hi[1]))};
+    // Inside the scissor in force, if any.
+    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
+    GLint scissor[4] = {};
+    if (scissorOn) {
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+        box.m_X0 = std::max(box.m_X0, scissor[0]), box.m_Y0 = std::max(box.m_Y0, scissor[1]);
+        box.m_X1 = std::min(box.m_X1, scissor[0] + scissor[2]), box.m_Y1 = std::min(box.m_Y1, scissor[1] + scissor[3]);
+    }
+    constexpr int MAX_PIECES = 48;
+    int32_t pieces[MAX_PIECES][4];
+    const int count = screen_cover_pieces(box, pieces, MAX_PIECES);
+    if (count < 0)
+        return false;
+    // The same quad under a scissor a piece: the pixels drawn are the ones it would draw.
+    int64_t drawn = 0;
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < count; ++i) {
+        glScissor(pieces[i][0], pieces[i][1], pieces[i][2], pieces[i][3]);
+        DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+        drawn += int64_t(pieces[i][2]) * pieces[i][3];
+    }
+    if (scissorOn)
+        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    else
+        glDisable(GL_SCISSOR_TEST);
+    m_Counts.m_CoveredPixels += uint64_t(int64_t(box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) - drawn);
+    return true;
 }
 
 void GameViewRenderer::DrawIndexedBitmap(const IndexedBitmap* bitmap, int32_t x, int32_t y, int32_t width,

@@ -62,9 +62,10 @@ public:
         int m_TexturesCreated = 0;
         int m_TexturesDeleted = 0;
         int m_Setups = 0;
-        int m_PaletteUploads = 0;  // palettes written to the palette texture
-        int m_PalettesKept = 0;    // palettes the texture held already, not written again
-        int m_IndexUploads = 0;    // bitmaps written to a texture
+        int m_PaletteUploads = 0;      // palettes written to the palette texture
+        int m_PalettesKept = 0;        // palettes the texture held already, not written again
+        int m_IndexUploads = 0;        // bitmaps written to a texture
+        uint64_t m_CoveredPixels = 0;  // of the view's quads, pixels left out under opaque widgets
     };
 
     GameViewRenderer();
@@ -171,6 +172,9 @@ private:
                       int32_t y);
     // Bitmap and palette uploaded, then the index texture drawn with these coordinates.
     void DrawView(const IndexedBitmap* bitmap, const float* coords, float x, float y, float w, float h);
+    // In the world pass, the index texture drawn only where the widgets over it leave the
+    // screen uncovered, under a scissor a piece; false when it is to be drawn whole.
+    bool DrawUncovered(const float* coords, float x, float y, float w, float h);
     void CreateOverlays();
     void DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x, float y, float w,
                       float h, const float* colour);

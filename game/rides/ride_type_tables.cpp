@@ -1018,6 +1018,11 @@ uint8_t ride_type_class(int type) {
 
 bool ride_type_is_stall_or_facility(int type) { return ride_type_has_flags(type, RIDE_TYPE_FLAG_STALL_OR_FACILITY); }
 
+bool ride_type_is_designable(int type) {
+    const uint32_t flags = ride_type_flags(type);
+    return (flags & RIDE_TYPE_FLAG_SAVEABLE) && !(flags & RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+}
+
 uint8_t ride_type_attraction(int type) {
     return ride_type_is_valid(type) ? g_RideTypeVehicleData[type].m_Attraction : 0;
 }

@@ -227,6 +227,9 @@ inline bool ride_type_has_flags(int type, uint32_t flags) {
 }
 // Stalls and facilities (property bit 17).
 bool ride_type_is_stall_or_facility(int type);
+// A type the track designer offers: a ride saved as a design (coasters, transport, water
+// rides, mazes, towers and the flat rides); no stall or facility.
+bool ride_type_is_designable(int type);
 // The vehicle data's attraction value; 0 without a row.
 uint8_t ride_type_attraction(int type);
 // The breakdown kinds the type can suffer; 0 (never breaks down) without a row.

@@ -25,6 +25,13 @@ EGLDisplay open_display() {
 
 HeadlessGL::~HeadlessGL() { Destroy(); }
 
+void HeadlessGL::StoreColour(int width, int height) {
+    // RGBA8 renderbuffers come from OES_rgb8_rgba8, which Mesa offers; RGBA4 is the ES 2 fallback.
+    glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* GL_RGBA8_OES */, width, height);
+    if (glGetError() != GL_NO_ERROR)
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, width, height);
+}
+
 bool HeadlessGL::Create(int width, int height, int clientVersion) {
     Destroy();
     if (clientVersion != 1 && clientVersion != 2) {
@@ -68,25 +75,19 @@ bool HeadlessGL::Create(int width, int height, int clientVersion) {
     m_Width = width;
     m_Height = height;
 
-    GLuint fb = 0, color = 0, depth = 0;
+    GLuint fb = 0, color = 0;
     glGenFramebuffers(1, &fb);
     glBindFramebuffer(GL_FRAMEBUFFER, fb);
     glGenRenderbuffers(1, &color);
     glBindRenderbuffer(GL_RENDERBUFFER, color);
     // The frame-buffer entry points are ES 2 core and OES_framebuffer_object in ES 1; Mesa's
     // dispatch serves both.
-    // RGBA8 renderbuffers come from OES_rgb8_rgba8, which Mesa offers; RGBA4 is the ES 2 fallback.
-    glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* GL_RGBA8_OES */, width, height);
-    if (glGetError() != GL_NO_ERROR)
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, width, height);
+    StoreColour(width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    // No depth buffer, as the game's window has none (nothing the game draws tests depth). A
+    // view that asks for depth attaches its own.
     m_FrameBuffer = fb;
     m_ColorBuffer = color;
-    m_DepthBuffer = depth;
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         engine_log("HeadlessGL: frame buffer incomplete (0x%x)", status);
@@ -105,11 +106,11 @@ bool HeadlessGL::Resize(int width, int height) {
     if (!MakeCurrent())
         return false;
     glBindRenderbuffer(GL_RENDERBUFFER, m_ColorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, 0x8058 /* GL_RGBA8_OES */, width, height);
-    if (glGetError() != GL_NO_ERROR)
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA4, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_DepthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    StoreColour(width, height);
+    // A depth buffer a view attached keeps the old size; the view attaches one of the new size
+    // as it lays itself out again.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_FrameBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         engine_log("HeadlessGL: frame buffer incomplete after a resize (0x%x)", status);
@@ -130,14 +131,14 @@ void HeadlessGL::Destroy() {
         GLuint fb = m_FrameBuffer;
         glDeleteFramebuffers(1, &fb);
     }
-    GLuint buffers[2] = {m_ColorBuffer, m_DepthBuffer};
-    glDeleteRenderbuffers(2, buffers);
+    GLuint color = m_ColorBuffer;
+    glDeleteRenderbuffers(1, &color);
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, static_cast<EGLContext>(m_Context));
     eglTerminate(display);
     m_Context = nullptr;
     m_Display = nullptr;
-    m_FrameBuffer = m_ColorBuffer = m_DepthBuffer = 0;
+    m_FrameBuffer = m_ColorBuffer = 0;
     m_Width = m_Height = 0;
 }
 

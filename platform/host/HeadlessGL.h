@@ -1,6 +1,6 @@
 #pragma once
 // An OpenGL ES 2 context without a display: EGL on Mesa's surfaceless platform, drawing into
-// a frame-buffer object with an RGBA8 colour renderbuffer (and a 16-bit depth buffer).
+// a frame-buffer object with an RGBA8 colour renderbuffer and no depth buffer.
 // Used by the headless game and by the GL tests.
 
 #include <cstdint>
@@ -21,8 +21,8 @@ public:
     // can be had.
     bool Create(int width, int height, int clientVersion = 2);
     void Destroy();
-    // New storage of width x height for the frame buffer's colour and depth (the context and
-    // the buffer names stay). False (with a log line) for a bad size or an incomplete buffer.
+    // New storage of width x height for the frame buffer's colour (the context and the buffer
+    // names stay). False (with a log line) for a bad size or an incomplete buffer.
     bool Resize(int width, int height);
     bool IsValid() const { return m_Context != nullptr; }
     bool MakeCurrent();
@@ -44,11 +44,13 @@ public:
     static void* ProcAddress(const char* name);
 
 private:
+    // Colour storage of width x height for the bound renderbuffer.
+    static void StoreColour(int width, int height);
+
     void* m_Display = nullptr;
     void* m_Context = nullptr;
     uint32_t m_FrameBuffer = 0;
     uint32_t m_ColorBuffer = 0;
-    uint32_t m_DepthBuffer = 0;
     int m_Width = 0;
     int m_Height = 0;
 };

@@ -136,7 +136,9 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // No depth buffer: nothing the game draws tests depth, and a software rasteriser fills
+    // faster without one (it would store depth for every pixel drawn).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The player may resize the window; the view lays itself out again at each size change.
     SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
@@ -158,6 +160,10 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     }
     m_GLContext = context;
     SDL_GL_MakeCurrent(window, context);
+    // The display may give a depth buffer though none was asked for.
+    int depthBits = 0;
+    if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0)
+        m_WindowDepthBits = depthBits;
     SDL_GetWindowSize(window, &m_PointWidth, &m_PointHeight);
     SDL_GL_GetDrawableSize(window, &m_PixelWidth, &m_PixelHeight);
     if (m_PointWidth <= 0 || m_PointHeight <= 0 || m_PixelWidth <= 0 || m_PixelHeight <= 0) {
@@ -191,6 +197,7 @@ void HostDrawable::Destroy() {
     m_Headless.Destroy();
     m_Kind = DrawableKind::None;
     m_GLESVersion = 0;
+    m_WindowDepthBits = 0;
     m_PointWidth = m_PointHeight = m_PixelWidth = m_PixelHeight = 0;
     m_HasFrame = false;
     m_Frame.clear();

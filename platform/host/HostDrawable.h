@@ -138,8 +138,10 @@ public:
     // The frame buffer that is shown: 0 for the window, the FBO off-screen.
     uint32_t GetFrameBuffer() const;
     uint32_t GetColorRenderBuffer() const;
-    // The window's frame buffer has a depth buffer of its own (attachments cannot be added).
-    bool HasBuiltInDepth() const { return m_Kind == DrawableKind::Window; }
+    // The window's frame buffer takes no attachments: it has a depth buffer only when the
+    // display gave it one (none is asked for). The off-screen frame buffer has none built in.
+    bool HasBuiltInDepth() const { return m_Kind == DrawableKind::Window && m_WindowDepthBits > 0; }
+    int GetWindowDepthBits() const { return m_WindowDepthBits; }
     int GetPointWidth() const { return m_PointWidth; }
     int GetPointHeight() const { return m_PointHeight; }
     int GetPixelWidth() const { return m_PixelWidth; }
@@ -195,6 +197,7 @@ private:
 
     DrawableKind m_Kind = DrawableKind::None;
     int m_GLESVersion = 0;
+    int m_WindowDepthBits = 0;
     HeadlessGL m_Headless;
     void* m_Window = nullptr;     // SDL_Window
     void* m_GLContext = nullptr;  // SDL_GLContext

@@ -195,6 +195,36 @@ TEST(GlViewBuffers, DepthBufferIsClearedEveryFrame) {
     EXPECT_EQ(gl.View()->GetScreenDepthBuffer(), 0u);
 }
 
+// The screen has no depth buffer unless the configuration asks for one (nothing the game draws
+// tests depth); one asked for follows the screen to a new size.
+TEST(GlViewBuffers, DepthOnlyWhereAskedForAndResizedWithTheScreen) {
+    const auto depth_bits = [](const HeadlessEngine& gl) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.View()->GetViewFrameBuffer());
+        GLint bits = -1;
+        glGetIntegerv(GL_DEPTH_BITS, &bits);
+        return bits;
+    };
+    {
+        HeadlessEngine gl(64, 48);
+        EXPECT_EQ(gl.View()->GetScreenDepthBuffer(), 0u);
+        EXPECT_EQ(depth_bits(gl), 0);
+    }
+    HelixEngineConfig config = helix_startup_config();
+    config.m_ScreenDepthBufferWidth = -1;
+    config.m_ScreenDepthBufferHeight = -1;
+    HeadlessEngine gl(64, 48, &config);
+    EXPECT_GT(depth_bits(gl), 0);
+    ASSERT_TRUE(gl.View()->Resize(80, 40));
+    glBindFramebuffer(GL_FRAMEBUFFER, gl.View()->GetViewFrameBuffer());
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    EXPECT_GT(depth_bits(gl), 0);
+    GLint width = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, gl.View()->GetScreenDepthBuffer());
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    EXPECT_EQ(width, 80);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(GlViewTargets, BadIndicesAndEmptyTargetsAreRefused) {
     HeadlessEngine gl;
     LogCapture log;

@@ -1,20 +1,25 @@
 // Four windows over a played park with the built UI art: drawn with covered widgets and frame
 // parts left out, draws joined and opaque draws without blending, the frame is the same, byte
 // for byte, as drawn widget by widget with every draw blended. The frames are kept beside the test binary
-// (HudDrawCoverGl_*.png).
+// (HudDrawCoverGl_*.png). Drawn in a window of a display (the test hud_window_frame_xvfb runs it
+// under its own X server), the frame is the one drawn off screen but for a rounding step: what
+// the player sees is what the frame tests read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/GLUtils.h"
+#include "engine/iPhoneEAGLView.h"
 #include "gui/GUIManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "platform/host/HostDrawable.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
 
 namespace {
@@ -38,6 +43,15 @@ struct HudDrawCoverGl : PlayedParkHarness {
         gl_utils_set_draw_stats(nullptr);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/HudDrawCoverGl_" + name + ".png");
     }
+    // The played park, paused, with the four windows open and settled.
+    void FourWindows() {
+        StartPlayedPark(false);
+        m_Session->SetPaused(true);
+        Hud()->GetResourceManager()->LoadResources();
+        for (int type : {LAYOUT_LIST_RIDE, LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_MAP})
+            ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
+        Wait(3.0f);  // opened, slid in and settled
+    }
     // The pixels that differ between two frames, and their box (rows from the top).
     static std::string Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int width) {
         if (a.size() != b.size())
@@ -60,12 +74,7 @@ struct HudDrawCoverGl : PlayedParkHarness {
 }  // namespace
 
 TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
-    StartPlayedPark(false);
-    m_Session->SetPaused(true);
-    Hud()->GetResourceManager()->LoadResources();
-    for (int type : {LAYOUT_LIST_RIDE, LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_MAP})
-        ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
-    Wait(3.0f);                          // opened, slid in and settled
+    FourWindows();
     GLDrawStats before, covered, after;  // GL draws of each frame
     const std::vector<uint8_t> all = Frame(false, "all", &before);
     EXPECT_EQ(Gui()->GetCoveredDraws() + Gui()->GetCutDraws() + Gui()->GetCoveredParts(), 0);
@@ -91,4 +100,38 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     EXPECT_GT(covered.m_OneColourPixels, covered.m_OpaquePixels / 4);
     EXPECT_GT(holes, 0);
     EXPECT_EQ(Differences(all, light, width), "");
+}
+
+TEST_F(HudDrawCoverGl, FourWindowsInAWindowAreTheFrameDrawnOffScreen) {
+    const char* window = std::getenv("PW_TEST_WINDOW");
+    if (window == nullptr || std::strcmp(window, "1") != 0 || !host::display_available())
+        GTEST_SKIP() << "drawn in a window only under a display of its own (hud_window_frame_xvfb)";
+    FourWindows();
+    GLDrawStats offDraws, windowDraws;
+    const std::vector<uint8_t> off = Frame(true, "off_screen", &offDraws);
+    HudHarnessOptions options = m_Options;
+    options.m_Window = true;
+    Restart(options);
+    ASSERT_EQ(Gl()->View()->GetContext()->GetKind(), host::DrawableKind::Window);
+    // Neither frame buffer has a depth buffer: a rasteriser may round blends differently with one.
+    EXPECT_FALSE(Gl()->View()->GetContext()->HasBuiltInDepth());
+    FourWindows();
+    const std::vector<uint8_t> shown = Frame(true, "window", &windowDraws);
+    ASSERT_FALSE(off.empty());
+    ASSERT_EQ(off.size(), shown.size());
+    // The same draws, opaque ones among them, and the same picture: the window's blue-first
+    // pixels take the software rasteriser's fixed-point path, which rounds some products a step
+    // apart from the off-screen frame's, and nothing more.
+    EXPECT_EQ(windowDraws.m_Draws, offDraws.m_Draws);
+    EXPECT_GT(windowDraws.m_OpaqueDraws, 0u);
+    int stepApart = 0, further = 0;
+    for (size_t i = 0; i < off.size(); i += 4) {
+        int most = 0;
+        for (size_t c = 0; c < 3; ++c)
+            most = std::max(most, std::abs(int(off[i + c]) - int(shown[i + c])));
+        stepApart += most == 1 ? 1 : 0;
+        further += most > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(further, 0);
+    EXPECT_LT(stepApart, int(off.size() / 4) / 20);
 }

@@ -933,8 +933,7 @@ void Scenario::EditorScenarioPlayed() {
 // railway with the design's length of track.
 
 constexpr const char* DESIGN = "Valley Loop";
-// The designer's set has rides of few kinds, no coaster among them: its railway, which the
-// coaster park offers too.
+// The designer offers every ride it can design; its railway is one the coaster park offers too.
 constexpr const char* DESIGN_RIDE = "Elevated Railway";
 constexpr int TRANSPORT_TAB = 0, RIDE_DESIGN = 27, RIDE_DESIGN_PLACE = 28, MESSAGE = 10;
 

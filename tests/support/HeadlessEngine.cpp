@@ -9,15 +9,19 @@
 #include "platform/host/HostDrawable.h"
 
 HeadlessEngine::HeadlessEngine(int width, int height, const HelixEngineConfig* config, bool layout,
-                               const Factory& factory) {
-    host::KeyWindow window;
-    window.kind = host::DrawableKind::Offscreen;
-    window.width = width;
-    window.height = height;
-    host::key_window_set(window);
+                               const Factory& factory, bool window)
+    : m_Window(window) {
+    host::KeyWindow key;
+    key.kind = window ? host::DrawableKind::Window : host::DrawableKind::Offscreen;
+    key.width = width;
+    key.height = height;
+    host::key_window_set(key);
     HelixEngineConfig startup = helix_startup_config();
     const HelixEngineConfig* use = config != nullptr ? config : &startup;
     m_pEngine.reset(factory ? factory(use) : new HelixEngineiPhone(use));
+    // The window's back buffer is undefined after a swap: its frames are read as presented.
+    if (window && View() != nullptr)
+        View()->SetCaptureFrames(true);
     if (layout && View() != nullptr)
         View()->LayoutSubviews();
 }
@@ -33,6 +37,14 @@ Rgba HeadlessEngine::PixelAt(int x, int y) const {
     Rgba out;
     if (View() == nullptr)
         return out;
+    if (m_Window) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!View()->ReadPresentedFrame(rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h)
+            return out;
+        const uint8_t* p = &rgba[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, View()->GetContext()->GetFrameBuffer());
@@ -50,6 +62,10 @@ Rgba HeadlessEngine::PixelAt(int x, int y) const {
 bool HeadlessEngine::ReadPixels(std::vector<uint8_t>& rgba) const {
     if (View() == nullptr)
         return false;
+    if (m_Window) {
+        int w = 0, h = 0;
+        return View()->ReadPresentedFrame(rgba, w, h);
+    }
     const int w = View()->GetWindowX();
     const int h = View()->GetWindowY();
     if (w <= 0 || h <= 0)

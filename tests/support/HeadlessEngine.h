@@ -1,6 +1,7 @@
 #pragma once
 // An engine with a headless GL view, for the Gl test suites: the key window is an off-screen
-// frame buffer of the given size while the object lives, and none again afterwards.
+// frame buffer of the given size while the object lives, and none again afterwards. With
+// `window`, a window of the display instead (the frames read are the presented ones).
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,7 @@ public:
     // The start-up configuration unless `config` is given; `layout` runs the view's first
     // layout (buffers, programs, one frame). A factory makes an engine subclass.
     explicit HeadlessEngine(int width = 64, int height = 48, const HelixEngineConfig* config = nullptr,
-                            bool layout = true, const Factory& factory = nullptr);
+                            bool layout = true, const Factory& factory = nullptr, bool window = false);
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;
@@ -32,13 +33,15 @@ public:
     iPhoneEAGLView* View() const;
     // The view's on-screen frame buffer, pixel (x, y) with the origin at the bottom left.
     Rgba PixelAt(int x, int y) const;
-    // The whole on-screen frame buffer as RGBA8, rows top to bottom; false without a view.
+    // The whole on-screen frame buffer as RGBA8, rows top to bottom; false without a view. In
+    // a window, the frame last presented.
     bool ReadPixels(std::vector<uint8_t>& rgba) const;
     // Fills the on-screen frame buffer with one colour behind the engine's back.
     void Fill(float r, float g, float b, float a) const;
 
 private:
     std::unique_ptr<HelixEngineiPhone> m_pEngine;
+    bool m_Window = false;
 };
 
 // Expects each channel within `tolerance` of the wanted value.

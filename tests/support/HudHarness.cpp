@@ -73,7 +73,7 @@ HudHarness::~HudHarness() = default;
 void HudHarness::Start() {
     if (m_Options.m_Gl) {
         m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, nullptr,
-                                                !m_Options.m_LayOutAfterStart);
+                                                !m_Options.m_LayOutAfterStart, nullptr, m_Options.m_Window);
         ASSERT_NE(m_Gl->View(), nullptr);
         m_pEngine = m_Gl->Engine();
     } else {

@@ -51,7 +51,8 @@ struct FrameBox {
 };
 
 struct HudHarnessOptions {
-    bool m_Gl = false;  // a headless GL engine instead of the recording one
+    bool m_Gl = false;      // a headless GL engine instead of the recording one
+    bool m_Window = false;  // GL: in a window of the display instead of off screen
     // The screen in pixels (HudHarness::SCREEN_WIDTH and SCREEN_HEIGHT unless a test asks).
     int m_ScreenWidth = 1024;
     int m_ScreenHeight = 768;

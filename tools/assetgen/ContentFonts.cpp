@@ -39,6 +39,43 @@ struct FaceGuard {
     }
 };
 
+// The digits' ink rows in the image (the first and the last), from the '0' as it is stored.
+bool digit_rows(FT_Face face, int ascent, int* first, int* last) {
+    if (FT_Load_Char(face, '0', FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+        return false;
+    const FT_Bitmap& bm = face->glyph->bitmap;
+    *first = -1;
+    *last = -1;
+    for (int y = 0; y < int(bm.rows); ++y)
+        for (int x = 0; x < int(bm.width); ++x)
+            if (bm.buffer[y * bm.pitch + x] >= 128) {
+                const int row = ascent - face->glyph->bitmap_top + y;
+                *first = *first < 0 ? row : *first;
+                *last = row;
+            }
+    return *first >= 0;
+}
+
+// The plus is drawn, not taken from the font: at these sizes the font's own sits below the
+// digits' middle. Two bars in the text colour with equal arms, crossing at the middle of the
+// digits' rows: one pixel thick beside digits of odd height, two beside even ones, so the
+// middle falls on the bars'.
+void draw_plus(std::vector<uint8_t>& pixels, int width, int height, int advance, int first, int last) {
+    std::fill(pixels.begin(), pixels.end(), uint8_t(0));
+    const int rows = last - first + 1;
+    const int stroke = rows % 2 == 1 ? 1 : 2;
+    const int extent = std::max(rows - 2, stroke + 2);
+    const int x0 = std::max(0, (advance - extent) / 2), y0 = first + (rows - extent) / 2;
+    const int arm = (extent - stroke) / 2;
+    for (int i = 0; i < extent; ++i)
+        for (int j = 0; j < stroke; ++j) {
+            const int points[2][2] = {{x0 + arm + j, y0 + i}, {x0 + i, y0 + arm + j}};
+            for (const auto& p : points)
+                if (p[0] >= 0 && p[0] < width && p[1] >= 0 && p[1] < height)
+                    pixels[size_t(p[1]) * size_t(width) + size_t(p[0])] = 1;
+        }
+}
+
 bool fail(std::string* error, const char* what, int font, int c) {
     char line[120];
     std::snprintf(line, sizeof(line), "font %d character %d: %s", font, c, what);
@@ -70,6 +107,9 @@ bool content_add_fonts(SpriteDataWriter& writer, const std::string& sans, const 
             return fail(error, "no such size", font, 0);
         const int ascent = int(face->size->metrics.ascender >> 6);
         const int height = sign ? CELL : int((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
+        int digitFirst = 0, digitLast = 0;
+        if (!sign && !digit_rows(face, ascent, &digitFirst, &digitLast))
+            return fail(error, "cannot be drawn", font, '0');
         for (int c = 32; c < 256; ++c) {
             const uint32_t index = FONT_SPRITE_BASE[font] + uint32_t(c - 32);
             const uint32_t cp = code_point(c);
@@ -109,6 +149,9 @@ bool content_add_fonts(SpriteDataWriter& writer, const std::string& sans, const 
                         value = cover >= 128 ? 1 : cover >= 48 ? 2 : 0;  // text colour, then its edge
                     pixels[size_t(py) * size_t(width) + size_t(px)] = value;
                 }
+            // The sign font's cell keeps the font's own.
+            if (c == '+' && !sign)
+                draw_plus(pixels, width, height, advance, digitFirst, digitLast);
             // The sign font is drawn one pixel left, so its image starts one to the right.
             if (!writer.SetRle(index, width, height, sign ? 1 : 0, 0, pixels.data()))
                 return fail(error, "cannot be stored", font, c);

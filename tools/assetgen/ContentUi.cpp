@@ -487,6 +487,38 @@ void add_outline(UiCanvas& canvas, int radius) {
         }
 }
 
+// The digits' ink rows in the line: the first, and one past the last (from the '0').
+bool digit_rows(FT_Face face, int baseline, float* top, float* bottom) {
+    if (FT_Load_Char(face, '0', FT_LOAD_RENDER) != 0)
+        return false;
+    *top = float(baseline - face->glyph->bitmap_top);
+    *bottom = *top + float(face->glyph->bitmap.rows);
+    return true;
+}
+
+// The plus is drawn, not taken from the font: the font's own is thin beside the bold digits
+// and sits below their middle, so shrunk to a small text it reads as a dagger. Two bars of the
+// digits' stroke with equal arms, crossing at the middle of the digits' rows; each pixel takes
+// the area the bars cover of it.
+void draw_plus(UiCanvas& canvas, float cx, float top, float bottom) {
+    const float height = bottom - top, cy = (top + bottom) / 2.0f;
+    const float half = 0.13f * height, arm = 0.4f * height;
+    const auto overlap = [](float a0, float a1, float b0, float b1) {
+        return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
+    };
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const float x0 = float(x), x1 = x0 + 1.0f, y0 = float(y), y1 = y0 + 1.0f;
+            const float stemX = overlap(x0, x1, cx - half, cx + half), stemY = overlap(y0, y1, cy - arm, cy + arm);
+            const float barX = overlap(x0, x1, cx - arm, cx + arm), barY = overlap(y0, y1, cy - half, cy + half);
+            const float a = std::clamp(stemX * stemY + barX * barY - stemX * barY, 0.0f, 1.0f);
+            for (int c = 0; c < 4; ++c)
+                canvas.At(x, y, c) = a;
+        }
+}
+
+constexpr uint32_t PLUS_CODE = 0x2B;
+
 struct Picture {
     int m_Index = 0;
     int m_Width = 0, m_Height = 0;
@@ -504,6 +536,11 @@ bool draw_font(FT_Face face, bool outlined, std::vector<Picture>* glyphs, std::s
     const int descent = int((-face->size->metrics.descender + 63) >> 6);
     const int baseline = (CONTENT_UI_LINE_HEIGHT - ascent - descent) / 2 + ascent;
     const int pad = outlined ? 2 : 1;
+    float digitTop = 0.0f, digitBottom = 0.0f;
+    if (!digit_rows(face, baseline, &digitTop, &digitBottom)) {
+        *error = "the digit 0 cannot be drawn";
+        return false;
+    }
     const std::vector<uint32_t> chars = glyph_characters();
     for (int g = 0; g <= GUI_GLYPH_HIGHEST; ++g) {
         Picture pic;
@@ -527,6 +564,8 @@ bool draw_font(FT_Face face, bool outlined, std::vector<Picture>* glyphs, std::s
         UiCanvas canvas(width, CONTENT_UI_LINE_HEIGHT);
         if (special) {
             draw_key_glyph(canvas, g, pad, advance, baseline);
+        } else if (code == PLUS_CODE) {
+            draw_plus(canvas, float(pad) + float(advance) / 2.0f, digitTop, digitBottom);
         } else {
             const FT_GlyphSlot s = face->glyph;
             for (int row = 0; row < int(s->bitmap.rows); ++row)

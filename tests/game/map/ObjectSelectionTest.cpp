@@ -360,7 +360,8 @@ TEST_F(ObjectSelection, NameListsSortNaturallyWithTabTitles) {
     ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
     const std::vector<ObjectHeader> h =
         List({object(OBJECT_TYPE_WALL, "WALLA", "Fence 10"), object(OBJECT_TYPE_WALL, "WALLB", "fence 9"),
-              object(OBJECT_TYPE_WALL, "WALLC", "Fence 2"), research_test_ride("RIDEA", {0, 255, 255})});
+              object(OBJECT_TYPE_WALL, "WALLC", "Fence 2"), research_test_ride("STALLA", {28, 255, 255}),
+              research_test_ride("RIDEA", {0, 255, 255})});
     game_mode_set_editor_flags(EDITOR_MODE_TRACK_DESIGNER);
     plugin_selection_begin();
     int count = 0;
@@ -370,9 +371,14 @@ TEST_F(ObjectSelection, NameListsSortNaturallyWithTabTitles) {
     EXPECT_STREQ(plugin_selection_name_record(walls[1])->m_Name, "fence 9");
     EXPECT_STREQ(plugin_selection_name_record(walls[2])->m_Name, "Fence 10");
     EXPECT_STREQ(plugin_selection_tab(OBJECT_TYPE_WALL)->m_Title, "Choose walls");
-    // The track designer hides ride objects of types it cannot design (type 0 has no bit 11).
+    // The track designer hides ride objects of types it cannot design (a stall) and offers, and
+    // selects, the others (a coaster).
     EXPECT_TRUE(plugin_selection_byte(Index(h[3])) & PLUGIN_SELECTION_HIDDEN);
-    EXPECT_EQ(plugin_selection_type_list(OBJECT_TYPE_RIDE, &count), nullptr);
+    EXPECT_FALSE(plugin_selection_byte(Index(h[4])) & PLUGIN_SELECTION_HIDDEN);
+    EXPECT_TRUE(plugin_selection_byte(Index(h[4])) & PLUGIN_SELECTION_SELECTED);
+    const int* rides = plugin_selection_type_list(OBJECT_TYPE_RIDE, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(rides[0], Index(h[4]));
     EXPECT_EQ(plugin_selection_type_maximum(OBJECT_TYPE_WALL), 0);
     EXPECT_EQ(plugin_selection_type_maximum(OBJECT_TYPE_FOOTPATH), OBJECT_SLOT_COUNTS[OBJECT_TYPE_FOOTPATH]);
 }

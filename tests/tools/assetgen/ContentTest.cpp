@@ -578,6 +578,56 @@ TEST_F(ContentImages, FontWidthsAreTheAdvancesAndTheSignFontFitsItsCell) {
     }
 }
 
+// The painter's fonts' "+" (the sign font's cell keeps the font's own): a plus whose arms are
+// equal, its bar on the middle row of the digits beside it.
+TEST_F(ContentImages, TheFontsPlusHasEqualArmsOnTheDigitsMiddle) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    struct Ink {
+        int m_Top = 99, m_Bottom = -1, m_Left = 99, m_Right = -1;
+        std::vector<int> m_Rows = std::vector<int>(24, 0), m_Columns = std::vector<int>(24, 0);
+    };
+    const auto ink = [](int font, int c) {
+        uint8_t cell[24 * 24] = {};
+        const DrawingTarget target{cell, 0, 0, 24, 24, 24, 0};
+        draw_sprite(target, FONT_SPRITE_BASE[font] + uint32_t(c - 32), -1, 0, 0, false);
+        Ink k;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (cell[y * 24 + x] == 1) {  // the text colour, not its edge
+                    k.m_Top = std::min(k.m_Top, y);
+                    k.m_Bottom = std::max(k.m_Bottom, y);
+                    k.m_Left = std::min(k.m_Left, x);
+                    k.m_Right = std::max(k.m_Right, x);
+                    ++k.m_Rows[size_t(y)];
+                    ++k.m_Columns[size_t(x)];
+                }
+        return k;
+    };
+    // The rows (or columns) holding the bar (or the stem): those of the most ink.
+    const auto thickest = [](const std::vector<int>& v, int* first, int* last) {
+        const int most = *std::max_element(v.begin(), v.end());
+        *first = int(std::find(v.begin(), v.end(), most) - v.begin());
+        *last = int(v.rend() - std::find(v.rbegin(), v.rend(), most)) - 1;
+    };
+    for (const int font : {0, 1, 3}) {
+        SCOPED_TRACE(font);
+        const Ink digit = ink(font, '0'), plus = ink(font, '+');
+        ASSERT_GE(digit.m_Bottom, 0);
+        ASSERT_GE(plus.m_Bottom, 0);
+        int barFirst = 0, barLast = 0, stemFirst = 0, stemLast = 0;
+        thickest(plus.m_Rows, &barFirst, &barLast);
+        thickest(plus.m_Columns, &stemFirst, &stemLast);
+        // As tall as wide, the bar halving the stem and the stem the bar.
+        EXPECT_EQ(plus.m_Bottom - plus.m_Top, plus.m_Right - plus.m_Left);
+        EXPECT_EQ(barFirst - plus.m_Top, plus.m_Bottom - barLast);
+        EXPECT_EQ(stemFirst - plus.m_Left, plus.m_Right - stemLast);
+        EXPECT_EQ(barLast - barFirst, stemLast - stemFirst);
+        // The bar's middle is the digits' middle.
+        EXPECT_EQ(barFirst + barLast, digit.m_Top + digit.m_Bottom);
+    }
+}
+
 // ---- Surface styles, grass and water ----
 
 // The flat ground the land painter draws for each surface style (its colour map applied:

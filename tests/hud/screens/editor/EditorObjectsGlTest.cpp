@@ -67,7 +67,7 @@ protected:
     // the scenario text.
     void WriteObjects() {
         int rideType = 0;
-        while (rideType < RIDE_TYPE_COUNT && !ride_type_has_flags(rideType, RIDE_TYPE_FLAG_BIT_11))
+        while (rideType < RIDE_TYPE_COUNT && !ride_type_is_designable(rideType))
             ++rideType;
         ASSERT_LT(rideType, RIDE_TYPE_COUNT);
         char id[16], name[32];

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScreenCover.h"
+#include "game/paint/game_view_renderer.h"
 #include "gui/GUIFrameView.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -86,6 +88,38 @@ TEST_F(AboutPageGl, TheBackdropLeavesNoParkPixelAndClosingShowsTheParkAgain) {
         for (int x = 0; x < W; x += 2)
             same += !FramePixelDiffers(park, after, x, y);
     EXPECT_GT(same, (W / 2) * (H / 2) * 3 / 4);
+}
+
+// The park's view is drawn only where the page's opaque panel leaves it to be seen: the frame
+// is the one drawn with the whole park under the panel, byte for byte, over a magenta screen
+// the frame need not clear.
+TEST_F(AboutPageGl, TheParkUnderThePanelIsLeftOutAndTheFrameStaysTheSame) {
+    ASSERT_NO_FATAL_FAILURE(ShowPark());
+    Hud()->GetResourceManager()->LoadResources();
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_ABOUT_PAGE, false), nullptr);
+    Wait(1.0f);  // opened and settled
+    m_Session->SetPaused(true);
+    Frames(2);
+    const auto frame = [this](bool cut, const char* name, uint64_t* leftOut) {
+        screen_cover_set_enabled(cut);
+        Gl()->Fill(1.0f, 0.0f, 1.0f, 1.0f);
+        const uint64_t before = g_GameViewRenderer->Counts().m_CoveredPixels;
+        Frames(1);
+        *leftOut = g_GameViewRenderer->Counts().m_CoveredPixels - before;
+        screen_cover_set_enabled(true);
+        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/AboutPageGl_" + name + ".png");
+    };
+    ASSERT_NE(g_GameViewRenderer, nullptr);
+    uint64_t wholeLeftOut = 0, cutLeftOut = 0;
+    const std::vector<uint8_t> whole = frame(false, "park_whole", &wholeLeftOut);
+    const std::vector<uint8_t> cut = frame(true, "park_cut", &cutLeftOut);
+    EXPECT_EQ(wholeLeftOut, 0u);
+    EXPECT_GT(cutLeftOut, uint64_t(W) * H / 4);
+    ASSERT_EQ(whole.size(), cut.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        differ += whole[i] != cut[i] ? 1 : 0;
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace
