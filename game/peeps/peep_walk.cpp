@@ -60,7 +60,8 @@ bool carries_food_or_drink(const Peep& p) {
     return (p.m_ItemsLow & PEEP_ITEMS_FOOD_OR_DRINK_LOW) || (p.m_ItemsHigh & PEEP_ITEMS_FOOD_OR_DRINK_HIGH);
 }
 
-void move_to(Peep& p, int x, int y) {
+// Inline: the plain step of every walker ends here.
+[[gnu::always_inline]] inline void move_to(Peep& p, int x, int y) {
     redraw(p);
     sprite_move(peep_sprite(p), x, y, peep_get_height_at(p, x, y));
     redraw(p);
@@ -806,10 +807,8 @@ int peep_choose_direction_guest(Peep& p) {
     return 1;
 }
 
-int peep_check_still_on_path(Peep& p) {
-    ++p.m_PathCheckCounter;
-    if ((p.m_PathCheckCounter & 15) != (p.m_Index & 15))
-        return 1;
+// The call every 16th: whether its path (or land) is still under the person.
+int peep_check_ground(Peep& p) {
     const bool on_path = (p.m_NextFlags & PEEP_NEXT_NOT_PATH) == 0;
     const int kind = on_path ? TILE_ELEMENT_KIND_PATH : TILE_ELEMENT_KIND_SURFACE;
     for (TileElement* e = map_get_first_element_at(p.m_NextX, p.m_NextY); e; e = map_next_element(e))

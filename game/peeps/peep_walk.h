@@ -5,7 +5,8 @@
 // there, and the choice of sprite set and animation group.
 #include <cstdint>
 
-struct Peep;
+#include "game/peeps/peep_types.h"
+
 struct TileElement;
 
 // Walk result flags of the last walk step.
@@ -27,7 +28,14 @@ int peep_walk_step(Peep& peep);
 // A guest's new destination at a tile centre: 0 when it cannot choose.
 int peep_choose_direction_guest(Peep& guest);
 // 1 fine, 0 the person has been set falling (once every 16 calls it looks at the ground).
-int peep_check_still_on_path(Peep& peep);
+// Inline, as every step of every walker starts with it and most return at once.
+int peep_check_ground(Peep& peep);
+inline int peep_check_still_on_path(Peep& peep) {
+    ++peep.m_PathCheckCounter;
+    if ((peep.m_PathCheckCounter & 15) != (peep.m_Index & 15))
+        return 1;
+    return peep_check_ground(peep);
+}
 
 // The animation group from the action or activity, and the sprite's bounds from it.
 void peep_update_action_sprite(Peep& peep);
