@@ -25,6 +25,7 @@
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
 #include "hud/HudTutorialManager.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/frontend/HudPause.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -537,12 +538,7 @@ bool HudGame::Request(int action, const char* name, int location) {
     CloseMainBars();
     close_type(LAYOUT_TYPE_4);
     CloseWindows();
-    if (g_HudHelp != nullptr)
-        g_HudHelp->HideHelpPopup();
-    if (g_HudManager != nullptr)
-        g_HudManager->ClosePopups();
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->SetInputEnabledAll(false);
+    screen_stop_input();
     return true;
 }
 
