@@ -33,6 +33,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -184,6 +185,13 @@ bool info_destroy_located(const Locator& locator) {
     return true;
 }
 
+bool info_warn(const char* text) {
+    if (g_HudManager == nullptr || text == nullptr || text[0] == '\0')
+        return false;
+    g_HudManager->ShowWarning(text, INFO_WARNING_SECONDS);
+    return true;
+}
+
 bool info_show_change_error() {
     if (g_GameSession == nullptr || g_HudManager == nullptr)
         return false;
@@ -191,10 +199,7 @@ bool info_show_change_error() {
     if (id == 0)
         return false;
     const char* text = GameSession::GetGameText(id);
-    if (text == nullptr || text[0] == '\0')
-        return false;
-    g_HudManager->ShowWarning(text, 2.0f);
-    return true;
+    return info_warn(text);
 }
 
 void InfoTitleTap::Moved(const MthVector2& to) {
@@ -393,13 +398,11 @@ GUIObject* info_preview_view(int layer, GUIObject* parent, float w, float h) {
 }
 
 GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float h) {
-    static constexpr int BORDER_REGION = 193;
-    static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
     if (g_HudTemplates == nullptr)
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    t.SetPanelFrame(BORDER_REGION);
+    t.SetPanelFrame(SCREEN_FRAME_BORDER);
     t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
     GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, layer);
     GUIFrameView* border = t.MakePanel(frame, preview, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
@@ -407,23 +410,21 @@ GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float 
         lo_box_destroy(frame);
         return nullptr;
     }
-    border->SetColorV(CLEAR);
+    border->SetColorV(SCREEN_INK_CLEAR);
     border->SetCanCollide(false);
     return border;
 }
 
 void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon) {
-    static constexpr int LINK_REGION = 209;
-    static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
     static constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
-    if (GUIView* view =
-            info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f, CLEAR)) {
+    if (GUIView* view = info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f,
+                                       SCREEN_INK_CLEAR)) {
         view->SetCanCollide(true);
         *area = view;
     }
     if (GUIView* view =
             info_make_view(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
-        view->SetTexture(hud_ui_item(HUD_ITEM_UI), LINK_REGION, false, true);
+        view->SetTexture(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LINK, false, true);
         view->SetColorV(LINK_TINT);
         view->SetCanDraw(linked);
         *icon = view;
@@ -463,6 +464,11 @@ GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, f
 
 GUIMiniView* info_mini_view(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
+}
+
+GUIButtonIcon* info_button_icon(GUIObject* object) {
+    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
+                                                                           : nullptr;
 }
 
 void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h) {

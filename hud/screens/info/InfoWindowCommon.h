@@ -11,6 +11,7 @@
 #include "engine/StringUtils.h"
 
 class GUIButtonBar;
+class GUIButtonIcon;
 class GUIButtonBasaltDraw;
 class GUIContentView;
 class GUIFrameView;
@@ -59,6 +60,13 @@ bool info_owns_widget(GUIObject* const (&widgets)[N], const GUIObject* object) {
 // The located object removed (demolished, sacked, deleted): its cost floats over the park where
 // the command acted, a refusal shows as a dialog. True when it went.
 bool info_destroy_located(const Locator& locator);
+
+// A window's warning: `text` shown for INFO_WARNING_SECONDS; nothing (false) without the HUD or
+// a text.
+inline constexpr float INFO_WARNING_SECONDS = 2.0f;
+bool info_warn(const char* text);
+// The strip along the bottom of a window's first page that holds its status line.
+inline constexpr float INFO_STRIP_HEIGHT = 20.0f;
 
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
@@ -118,6 +126,8 @@ GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float 
 
 // The object as a mini view, or null when it is none.
 GUIMiniView* info_mini_view(GUIObject* object);
+// The object as an icon button, or null when it is none.
+GUIButtonIcon* info_button_icon(GUIObject* object);
 // The preview (when it is a mini view) and its border `w` by `h`, the preview's view following.
 void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h);
 

@@ -39,7 +39,6 @@ namespace {
 
 constexpr const char* POPUP_NAME = "FinanceCampaignType%llX";
 constexpr int TEXT_BYTES = 256;
-constexpr float WARNING_SECONDS = 2.0f;
 constexpr float ROW_BUTTON_SIZE = 16.0f;
 
 // Light under its dark value (a dark half-clear box left it at about 2.4 : 1).
@@ -296,10 +295,10 @@ void LoFinanceCampaign::Start() {
     m_Data = g_GameSession->StartMarketingCampaign();
     set_enabled(m_Frame.m_Close, false);
     set_enabled(m_Widgets[SLOT_START], false);
-    if (m_Data != nullptr && m_Data->m_MessageWaiting != 0 && g_HudManager != nullptr) {
+    if (m_Data != nullptr && m_Data->m_MessageWaiting != 0) {
         char message[FINANCE_MESSAGE_BYTES];
         info_copy_field(message, m_Data->m_Message);
-        g_HudManager->ShowWarning(message, WARNING_SECONDS);
+        info_warn(message);
     }
     CloseNow();
 }

@@ -10,6 +10,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_INFO_BANNER, HUD_OPEN_INFO_LAYOUT, lo_info_banner_create) {
@@ -22,10 +23,7 @@ HUD_LAYOUT(LAYOUT_INFO_BANNER, HUD_OPEN_INFO_LAYOUT, lo_info_banner_create) {
 
 namespace {
 
-constexpr int FRAME_DELETE = 69;
 constexpr int FRAME_NO_ENTRY = 80;
-constexpr int BACK_PRESSED = 2;
-constexpr int BACK_TOGGLED = 124;
 constexpr int NO_ENTRY_INDEX = 0;
 
 // The banner's world info: the no-entry flag, the main colour, the text colour.
@@ -58,13 +56,14 @@ LoInfoBanner::LoInfoBanner(const Locator& locator) : LoInfoSignBanner(BANNER, lo
         m_MainColour = m_MainColourShown = main;
         PaintSwatch(SLOT_MAIN_COLOUR, main);
     }
-    if (GUIButtonIcon* noEntry =
-            MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY, BACK_TOGGLED, SCREEN_INK_PALE)) {
+    if (GUIButtonIcon* noEntry = MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY,
+                                                   SCREEN_FRAME_BUTTON_TOGGLED, SCREEN_INK_PALE)) {
         noEntry->SetToggle(true);
         noEntry->SetToggleState(InfoColour(NO_ENTRY_INDEX) == 0);
         m_Widgets[SLOT_NO_ENTRY] = noEntry;
     }
-    m_Widgets[SLOT_BANNER_DELETE] = MakePictureButton("BannerInfoDelete", row, FRAME_DELETE, BACK_PRESSED);
+    m_Widgets[SLOT_BANNER_DELETE] =
+        MakePictureButton("BannerInfoDelete", row, SCREEN_FRAME_REMOVE, SCREEN_FRAME_BUTTON_PRESSED);
     Update(0.0f);
     ShowTitle();
     Place();

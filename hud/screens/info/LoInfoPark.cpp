@@ -33,11 +33,6 @@ constexpr int ADMISSIONS_TAB = 3;
 constexpr const char* TAB_NAME = "ParkInfoTab%d";
 constexpr const char* RENAME_REQUESTER = "InfoParkText%llX";
 
-// Cut on a character when it does not fit.
-void copy_name(char* out, size_t capacity, const char* text) {
-    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
 }  // namespace
 
 LoInfoPark::LoInfoPark(const Locator& locator, bool placeTop) {
@@ -69,7 +64,8 @@ void LoInfoPark::FillInfo() {
 bool LoInfoPark::NoMoney() const { return g_GameSession == nullptr || g_GameSession->GetStatus().m_NoMoney != 0; }
 
 void LoInfoPark::BuildFrame(bool placeTop) {
-    copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
+    utf8_copy_bounded(m_NameBuffer, sizeof m_NameBuffer,
+                      m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
     m_Layer = AcquireInfoLayer();
     const int placement = placeTop ? HUD_PLACE_TOP_AT_POINTER : HUD_PLACE_AT_POINTER;
     if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, m_BaseWidth, m_BaseHeight))
@@ -235,7 +231,7 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     if (kind != HUD_EVENT_KEYBOARD_TEXT || name == nullptr || text == nullptr || g_GameSession == nullptr)
         return;
     char typed[NAME_BYTES * 4];
-    copy_name(typed, sizeof typed, text);
+    utf8_copy_bounded(typed, sizeof typed, text);
     g_GameSession->ReplaceReservedFileCharacters(typed);
     if (!info_is_own_name(name, RENAME_REQUESTER, GetSubject())) {
         OnPageKeyboardText(name, typed);
@@ -243,7 +239,8 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
     }
     g_GameSession->ParkWindowAdjustString(m_Locator, &m_Info, 1, typed);
     info_show_change_error();
-    copy_name(m_NameBuffer, sizeof m_NameBuffer, m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
+    utf8_copy_bounded(m_NameBuffer, sizeof m_NameBuffer,
+                      m_Info.m_Park != nullptr ? m_Info.m_Park->m_ParkName : m_Info.m_Name);
     ShowTitle();
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr int FIRST_PAGE_SLOT = 17;
     static constexpr int TAB_COUNT = 7;
     static constexpr int NAME_BYTES = 32;
+    // Every page but the map's is this wide.
+    static constexpr float PAGE_WIDTH = 200.0f;
     // The status page's widgets in the table.
     enum StatusSlot : int {
         STATUS_PREVIEW = 18,

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr float PAGE_WIDTH = 200.0f;
 constexpr float ROW_X = 4.0f;
 constexpr float ROW_WIDTH = 192.0f;
 constexpr float CHAR_SIZE = 0.65f;

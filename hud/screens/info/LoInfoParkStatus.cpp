@@ -18,17 +18,15 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoPark.h"
 
 namespace {
 
-constexpr float PAGE_WIDTH = 200.0f;
 constexpr float PAGE_HEIGHT = 124.0f;
 constexpr float PREVIEW_HEIGHT = 118.0f;
-constexpr float STRIP_HEIGHT = 20.0f;
-constexpr float WARNING_SECONDS = 2.0f;
 // Land and path picks only.
 constexpr uint32_t GROUND_PICK_MASK = 0x80001u;
 
@@ -44,19 +42,8 @@ constexpr int SLOT_LISTEN_AREA = LoInfoPark::STATUS_LISTEN_AREA;
 constexpr int SLOT_LISTEN_ICON = LoInfoPark::STATUS_LISTEN_ICON;
 
 // Picture frames of the UI sheet.
-constexpr int FRAME_OPEN = 70;
-constexpr int FRAME_CLOSED = 71;
 constexpr int FRAME_BUY_LAND = 63;
 constexpr int FRAME_BUY_RIGHTS = 62;
-constexpr int FRAME_LOCATE = 60;
-constexpr int BACK_NORMAL = 1;
-constexpr int BACK_PRESSED = 2;
-constexpr int BACK_TOGGLED = 124;
-
-void warn(const char* message) {
-    if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
-        g_HudManager->ShowWarning(message, WARNING_SECONDS);
-}
 
 // An icon button at the top-right or bottom-right of the page: the picture in every state over
 // the backings normal, pressed, disabled and off.
@@ -66,7 +53,8 @@ GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* i
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    t.SetButtonFrames(picture, picture, picture, picture, BACK_NORMAL, BACK_PRESSED, BACK_PRESSED, off);
+    t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON_PRESSED, off);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
     GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, vert, id, x, y);
     if (button == nullptr) {
@@ -78,11 +66,6 @@ GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* i
         button->SetToggleState(true);
     }
     return button;
-}
-
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
 }
 
 }  // namespace
@@ -102,25 +85,25 @@ void LoInfoPark::BuildStatusPage() {
     }
 
     if (m_Info.m_Park != nullptr && m_Info.m_Park->m_CanOpen)
-        m_Widgets[SLOT_STATE] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoState", -14.0f, -14.0f, FRAME_OPEN,
-                                            BACK_PRESSED, false);
+        m_Widgets[SLOT_STATE] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoState", -14.0f, -14.0f,
+                                            SCREEN_FRAME_STATUS_OPEN, SCREEN_FRAME_BUTTON_PRESSED, false);
     if (!NoMoney()) {
         m_Widgets[SLOT_BUY_LAND] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoBuyLand", -14.0f, -38.0f,
-                                               FRAME_BUY_LAND, BACK_TOGGLED, true);
+                                               FRAME_BUY_LAND, SCREEN_FRAME_BUTTON_TOGGLED, true);
         m_Widgets[SLOT_BUY_RIGHTS] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "ParkInfoBuyRights", -14.0f, -62.0f,
-                                                 FRAME_BUY_RIGHTS, BACK_TOGGLED, true);
+                                                 FRAME_BUY_RIGHTS, SCREEN_FRAME_BUTTON_TOGGLED, true);
     }
 
     m_Widgets[SLOT_STRIP] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w,
-                                           STRIP_HEIGHT, SCREEN_INK_SHADE);
+                                           INFO_STRIP_HEIGHT, SCREEN_INK_SHADE);
     if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 14.0f, 0.6f,
                                       SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 26.0f);
         status->SetCanCollide(true);
         m_Widgets[SLOT_TEXT] = status;
     }
-    m_Widgets[SLOT_LOCATE] =
-        make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f, FRAME_LOCATE, BACK_PRESSED, false);
+    m_Widgets[SLOT_LOCATE] = make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f,
+                                         SCREEN_FRAME_LOCATE, SCREEN_FRAME_BUTTON_PRESSED, false);
 
     info_sound_link(m_Layer, body, m_ListenerLinked, &m_Widgets[SLOT_LISTEN_AREA], &m_Widgets[SLOT_LISTEN_ICON]);
 
@@ -148,7 +131,7 @@ void LoInfoPark::RelayStatusPage() {
     const float w = m_Width - 4.0f;
     const float h = m_Height - 4.0f;
     if (GUIObject* strip = m_Widgets[SLOT_STRIP])
-        strip->SetSize(w, STRIP_HEIGHT);
+        strip->SetSize(w, INFO_STRIP_HEIGHT);
     info_fit_preview(m_Widgets[SLOT_PREVIEW], m_Widgets[SLOT_BORDER], w, h);
 }
 
@@ -156,9 +139,9 @@ void LoInfoPark::UpdateStatusPage() {
     if (m_Info.m_Park == nullptr)
         return;
     const bool open = m_Info.m_Park->m_IsOpen != 0;
-    if (GUIButtonIcon* state = button_of(m_Widgets[SLOT_STATE])) {
+    if (GUIButtonIcon* state = info_button_icon(m_Widgets[SLOT_STATE])) {
         DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
-        const int frame = open ? FRAME_OPEN : FRAME_CLOSED;
+        const int frame = open ? SCREEN_FRAME_STATUS_OPEN : SCREEN_FRAME_STATUS_CLOSED;
         for (int s : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN})
             state->SetStateImage(s, sheet, frame, false, nullptr, nullptr, nullptr, nullptr, -1, false, nullptr);
         state->RefreshState();
@@ -226,7 +209,7 @@ void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
         g_HudManager->PlayReleaseSoundPanned();
         const bool isLand = sender == land;
         // The toggle flipped on activation: on now means the tool was running.
-        GUIButtonIcon* button = button_of(sender);
+        GUIButtonIcon* button = info_button_icon(sender);
         if (button != nullptr && button->GetToggleState())
             EndBuyTool(isLand);
         else
@@ -255,7 +238,7 @@ void LoInfoPark::StartBuyTool(bool land) {
         g_GameSession->BeginBuyRightsTool();
     const LandOwnershipResult& begun = g_GameSession->GetBuyRecord().m_Result;
     if (begun.m_Status < 0) {
-        warn(begun.m_Text);
+        info_warn(begun.m_Text);
         return;
     }
     (land ? m_BuyLandActive : m_BuyRightsActive) = true;
@@ -296,9 +279,9 @@ void LoInfoPark::EndBuyTools() {
 }
 
 void LoInfoPark::ShowBuyButtons() {
-    if (GUIButtonIcon* land = button_of(m_Widgets[SLOT_BUY_LAND]))
+    if (GUIButtonIcon* land = info_button_icon(m_Widgets[SLOT_BUY_LAND]))
         land->SetToggleState(!m_BuyLandActive);
-    if (GUIButtonIcon* rights = button_of(m_Widgets[SLOT_BUY_RIGHTS]))
+    if (GUIButtonIcon* rights = info_button_icon(m_Widgets[SLOT_BUY_RIGHTS]))
         rights->SetToggleState(!m_BuyRightsActive);
 }
 
@@ -326,7 +309,7 @@ void LoInfoPark::ApplyBuyTool(const MthVector2& at, bool warnings) {
             if (Hud3DView* view = g_HudGame->GetParkView())
                 view->ShowFloatingCost(0, result.m_Result, result.m_X, result.m_Y, result.m_Z);
     } else if (warnings) {
-        warn(result.m_Text);
+        info_warn(result.m_Text);
     }
 }
 

@@ -80,10 +80,6 @@ constexpr const char* RENAME_REQUESTER = "InfoRideText%llX";
 constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
 constexpr int ENTRANCE_CHECK_FRAME = 3;
 
-void copy_name(char* out, size_t capacity, const char* text) {
-    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
 // Enabled is the button kind's own state; other widgets are left alone.
 void set_enabled(GUIObject* widget, bool enabled) {
     if (widget == nullptr)
@@ -156,7 +152,7 @@ bool LoInfoRide::CloseIfGone() {
 // ---- Frame ----------------------------------------------------------------------------------------
 
 void LoInfoRide::BuildFrame(int placement) {
-    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
+    utf8_copy_bounded(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
     m_Layer = AcquireInfoLayer();
     if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, BASE_WIDTH, BASE_HEIGHT))
         return;
@@ -187,7 +183,7 @@ void LoInfoRide::ShowTitle() {
         return;
     // Fitted in a copy: the whole name is what the keyboard offers.
     char shown[NAME_BYTES * 2];
-    copy_name(shown, sizeof shown, m_TitleBuffer);
+    utf8_copy_bounded(shown, sizeof shown, m_TitleBuffer);
     m_Frame.m_Title->SetText(shown);
     if (g_HudTemplates != nullptr)
         g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
@@ -446,14 +442,14 @@ void LoInfoRide::OnNotify(int kind, const char* name, const char* text) {
     if (!IsOwnName(name, RENAME_REQUESTER))
         return;
     char typed[NAME_BYTES * 4];
-    copy_name(typed, sizeof typed, text);
+    utf8_copy_bounded(typed, sizeof typed, text);
     g_GameSession->ReplaceReservedFileCharacters(typed);
     g_GameSession->RideWindowAdjustString(m_Locator, &m_Info, STRING_NAME, typed);
     if (CloseIfGone())
         return;
     ShowAdjustError();
     // The refilled name: a refused one leaves the old.
-    copy_name(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
+    utf8_copy_bounded(m_TitleBuffer, sizeof m_TitleBuffer, RideName());
     ShowTitle();
 }
 
@@ -579,9 +575,8 @@ void LoInfoRide::OnScreenResized() {
 // ---- Shared pieces for the tabs -----------------------------------------------------------------
 
 void LoInfoRide::ShowAdjustError() {
-    if (g_HudManager == nullptr || m_Info.m_Ride.m_Error == 0 || m_Info.m_Ride.m_ErrorText[0] == '\0')
-        return;
-    g_HudManager->ShowWarning(m_Info.m_Ride.m_ErrorText, WARNING_SECONDS);
+    if (m_Info.m_Ride.m_Error != 0)
+        info_warn(m_Info.m_Ride.m_ErrorText);
 }
 
 const char* LoInfoRide::SubjectName(const char* format) {
@@ -619,8 +614,8 @@ void LoInfoRide::OpenListSelector(int slot, const char* prefixFormat, const Drop
     m_SelectorList.m_Count = uint8_t(count);
     m_SelectorList.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
     for (int i = 0; i < count; ++i) {
-        copy_name(m_SelectorList.m_Entries[i].m_Text, sizeof m_SelectorList.m_Entries[i].m_Text,
-                  list.m_Entries[i].m_Text);
+        utf8_copy_bounded(m_SelectorList.m_Entries[i].m_Text, sizeof m_SelectorList.m_Entries[i].m_Text,
+                          list.m_Entries[i].m_Text);
         m_SelectorList.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
     }
     g_HudLayoutManager->OpenTextSelector(GetWidget(slot), SubjectName(prefixFormat), &m_SelectorList, dragSelect);

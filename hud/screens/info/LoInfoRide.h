@@ -31,7 +31,6 @@ class GUIObject;
 class LoInfoRide : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 216;
-    static constexpr int FRAME_SLOTS = 10;
     static constexpr int TAB_BUTTON_SLOT = 10;
     static constexpr int TAB_COUNT = RIDE_WINDOW_TAB_COUNT;
     static constexpr int TAB_SLOT = 21;  // the first of the current tab's slots
@@ -39,7 +38,8 @@ public:
     static constexpr int NAME_BYTES = 32;
     static constexpr float BASE_WIDTH = 228.0f;
     static constexpr float BASE_HEIGHT = 170.0f;
-    static constexpr float WARNING_SECONDS = 2.0f;
+    // The tabs' drop-down lists are this high.
+    static constexpr float LIST_HEIGHT = 16.0f;
 
     // The controls the four ride-window adjust calls take: the game's RideWindowControl
     // (LoInfoRide.cpp asserts each), named for what the window means by them.

@@ -58,7 +58,6 @@ constexpr int ITEM_ENTRANCE = 3;
 
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float CONTENT = 224.0f;
-constexpr float LIST_HEIGHT = 16.0f;
 constexpr float LIST_ROW = 18.0f;
 constexpr float SWATCH_ROW = 22.0f;
 constexpr float SWATCH = 20.0f;
@@ -74,7 +73,8 @@ constexpr float MUSIC_HEIGHT = 42.0f;
 
 // A list button placed by its top left corner.
 GUIButtonBar* make_list_button(int layer, GUIObject* parent, float x, float y, float width, const char* name) {
-    return info_list_button(layer, parent, name, x + width / 2.0f, y - LIST_HEIGHT / 2.0f - 1.0f, width, LIST_HEIGHT);
+    return info_list_button(layer, parent, name, x + width / 2.0f, y - LoInfoRide::LIST_HEIGHT / 2.0f - 1.0f, width,
+                            LoInfoRide::LIST_HEIGHT);
 }
 
 GUIButtonIcon* make_swatch(int layer, GUIObject* parent, float x, float y, const char* name) {

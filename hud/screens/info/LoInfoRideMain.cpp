@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr float TAB_HEIGHT = 124.0f;
 constexpr float HEADER = 16.0f;
-constexpr float STATUS_BAR_HEIGHT = 20.0f;
-constexpr float LIST_HEIGHT = 16.0f;
 constexpr int DEMOLISH_DIALOG_KIND = 4;
 constexpr int FOLLOW_ZOOM = 2;
 constexpr int STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
@@ -43,21 +42,10 @@ constexpr const char* FOCUS_EVENT = "InfoFocusPressed%llX";
 
 // Ride states, and the pictures of the status button.
 enum : int { STATE_CLOSED = 0, STATE_OPEN = 1, STATE_TESTING = 2 };
-constexpr int FRAME_CLOSED = 71;
-constexpr int FRAME_OPEN = 70;
 constexpr int FRAME_TESTING = 27;
 constexpr int FRAME_CONSTRUCT = 75;
-constexpr int FRAME_DEMOLISH = 69;
-constexpr int FRAME_LOCATE = 60;
-constexpr int FRAME_VIEW_BORDER = 193;
-constexpr int FRAME_LINK = 209;
-constexpr int BACK_NORMAL = 1;
-constexpr int BACK_PRESSED = 2;
-constexpr int BACK_IDLE = 3;
-constexpr int BACK_FOLLOWING = 125;
 
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float LINK_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr uint8_t STATUS_ALERT = 3;
 
 // Next status by [crashed][testable][status]; the track designer has its own table.
@@ -76,7 +64,8 @@ GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* i
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    t.SetButtonFrames(picture, picture, picture, picture, BACK_NORMAL, BACK_PRESSED, BACK_PRESSED, BACK_PRESSED);
+    t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
     GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, vert, id, x, y);
     if (button == nullptr)
@@ -84,21 +73,11 @@ GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* i
     return button;
 }
 
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
-}
-
 int list_count(const DropdownList& list) {
     return list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
 }
 
 bool has_selection(const DropdownList& list) { return list.m_Selected < list_count(list); }
-
-void warn(const char* text) {
-    if (g_HudManager != nullptr && text != nullptr && text[0] != '\0')
-        g_HudManager->ShowWarning(text, LoInfoRide::WARNING_SECONDS);
-}
 
 }  // namespace
 
@@ -130,32 +109,23 @@ void LoInfoRide::BuildMainTab() {
             lo_box_destroy(object);
         }
     }
-    m_Widgets[MAIN_STATE] = make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoState", -14.0f, -14.0f, FRAME_CLOSED);
+    m_Widgets[MAIN_STATE] =
+        make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoState", -14.0f, -14.0f, SCREEN_FRAME_STATUS_CLOSED);
     m_Widgets[MAIN_CONSTRUCT] =
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoConstruction", -14.0f, -38.0f, FRAME_CONSTRUCT);
     m_Widgets[MAIN_DEMOLISH] =
-        make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, FRAME_DEMOLISH);
+        make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, SCREEN_FRAME_REMOVE);
     m_Widgets[MAIN_STATUS_BAR] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w,
-                                                STATUS_BAR_HEIGHT, SCREEN_INK_SHADE);
+                                                INFO_STRIP_HEIGHT, SCREEN_INK_SHADE);
     if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 12.0f, 0.6f,
                                       SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
         status->SetMaxWidth(true, m_Width - 30.0f);
         status->SetCanCollide(true);
         m_Widgets[MAIN_STATUS_TEXT] = status;
     }
-    m_Widgets[MAIN_LOCATE] = make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 12.0f, FRAME_LOCATE);
-    if (GUIView* icon =
-            info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 14.0f, -14.0f, 20.0f, 20.0f, LINK_TINT)) {
-        icon->SetTexture(hud_ui_item(HUD_ITEM_UI), FRAME_LINK, false, true);
-        icon->SetColorV(LINK_TINT);
-        icon->SetCanDraw(false);
-        m_Widgets[MAIN_LINK_ICON] = icon;
-    }
-    if (GUIView* target = info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 16.0f, -16.0f, 24.0f, 24.0f,
-                                         SCREEN_INK_CLEAR)) {
-        target->SetCanCollide(true);
-        m_Widgets[MAIN_LINK_TARGET] = target;
-    }
+    m_Widgets[MAIN_LOCATE] =
+        make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 12.0f, SCREEN_FRAME_LOCATE);
+    info_sound_link(m_Layer, body, false, &m_Widgets[MAIN_LINK_TARGET], &m_Widgets[MAIN_LINK_ICON]);
 
     UpdateTab();
     if (IsFinished())
@@ -180,12 +150,9 @@ void LoInfoRide::BuildMainTab() {
 void LoInfoRide::BuildMainView() {
     m_RebindPending = false;
     GUIObject* body = GetBody();
-    GUIObject* object = lo_box_spawn(GUITYPE_MINI_VIEW, m_Layer);
+    GUIObject* object = info_preview_view(m_Layer, body, m_MiniWidth, m_MiniHeight);
     if (object == nullptr)
         return;
-    screen_place(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, m_MiniWidth, m_MiniHeight);
-    object->SetColorV(SCREEN_INK_NONE);
-    object->SetCanCollide(true);
     m_Widgets[MAIN_VIEW] = object;
     GUIMiniView* view = MainView();
     view->Setup(m_PickX, m_PickY, m_PickZ, 0);
@@ -194,21 +161,7 @@ void LoInfoRide::BuildMainView() {
         if (CloseIfGone())
             return;
     }
-    if (g_HudTemplates == nullptr)
-        return;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetPanelFrame(FRAME_VIEW_BORDER);
-    t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
-    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
-    if (GUIFrameView* border = t.MakePanel(frame, object, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f,
-                                           m_MiniWidth, m_MiniHeight)) {
-        border->SetColorV(SCREEN_INK_CLEAR);
-        border->SetCanCollide(false);
-        m_Widgets[MAIN_VIEW_FRAME] = border;
-    } else {
-        lo_box_destroy(frame);
-    }
+    m_Widgets[MAIN_VIEW_FRAME] = info_preview_border(m_Layer, object, m_MiniWidth, m_MiniHeight);
 }
 
 void LoInfoRide::LayoutMainTab() {
@@ -217,7 +170,7 @@ void LoInfoRide::LayoutMainTab() {
     m_MiniWidth = w;
     m_MiniHeight = h;
     if (GUIObject* bar = m_Widgets[MAIN_STATUS_BAR])
-        bar->SetSize(w, STATUS_BAR_HEIGHT);
+        bar->SetSize(w, INFO_STRIP_HEIGHT);
     if (GUIObject* border = m_Widgets[MAIN_VIEW_FRAME])
         if (border->GetTypeId() == GUITYPE_FRAME_VIEW)
             static_cast<GUIFrameView*>(border)->SetFrameSize(w, h);
@@ -268,7 +221,7 @@ void LoInfoRide::TickMainTab(float) {
             return;
     }
     SetEntryButtonText(MAIN_VIEW_LIST, m_Info.m_Ride.m_ViewTargets);
-    GUIButtonIcon* locate = button_of(m_Widgets[MAIN_LOCATE]);
+    GUIButtonIcon* locate = info_button_icon(m_Widgets[MAIN_LOCATE]);
     if (locate == nullptr || locate->IsPressed() || g_GameSession == nullptr)
         return;
     const int64_t target = FollowTarget();
@@ -277,7 +230,8 @@ void LoInfoRide::TickMainTab(float) {
     if (!following)
         m_Focused = false;
     locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, -1, false, nullptr, nullptr, nullptr,
-                          hud_ui_item(HUD_ITEM_UI), following ? BACK_FOLLOWING : BACK_IDLE, false, nullptr);
+                          hud_ui_item(HUD_ITEM_UI), following ? SCREEN_FRAME_ROUND_TOGGLED : SCREEN_FRAME_ROUND, false,
+                          nullptr);
     locate->RefreshState();
 }
 
@@ -293,11 +247,11 @@ int64_t LoInfoRide::FollowTarget() {
 }
 
 void LoInfoRide::RefreshMainTab() {
-    if (GUIButtonIcon* state = button_of(m_Widgets[MAIN_STATE])) {
-        int frame = FRAME_CLOSED;
+    if (GUIButtonIcon* state = info_button_icon(m_Widgets[MAIN_STATE])) {
+        int frame = SCREEN_FRAME_STATUS_CLOSED;
         switch (m_Info.m_Ride.m_Status) {
-        case STATE_CLOSED: frame = FRAME_CLOSED; break;
-        case STATE_OPEN: frame = FRAME_OPEN; break;
+        case STATE_CLOSED: frame = SCREEN_FRAME_STATUS_CLOSED; break;
+        case STATE_OPEN: frame = SCREEN_FRAME_STATUS_OPEN; break;
         case STATE_TESTING: frame = FRAME_TESTING; break;
         default: engine_log("LoInfoRide Error : Unknown State"); break;
         }
@@ -534,7 +488,7 @@ void LoInfoRide::PressConstruct() {
     if (ride == 255 || ride < 0) {
         result = g_GameSession->BeginRideConstruction(m_Locator);
         if (result.m_Result < 0) {
-            warn(result.m_MessageText);
+            info_warn(result.m_MessageText);
             return;
         }
     } else {
@@ -548,7 +502,7 @@ void LoInfoRide::PressConstruct() {
             g_HudGame->CloseRideTool();
         result = g_GameSession->BeginRideConstruction(m_Locator);
         if (result.m_Result < 0) {
-            warn(result.m_MessageText);
+            info_warn(result.m_MessageText);
             if (g_HudManager->GetConstructionMode() == HUD_CONSTRUCTION_NONE)
                 g_HudLayoutManager->RestoreInfoLayouts();
             return;

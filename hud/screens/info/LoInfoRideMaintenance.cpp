@@ -233,8 +233,7 @@ void LoInfoRide::CallMechanic() {
         return;
     const RideMechanicResult& found = g_GameSession->GetRideMechanicLocator(m_Locator);
     if (found.m_Found == 0) {
-        if (found.m_Text[0] != '\0')
-            g_HudManager->ShowWarning(found.m_Text, WARNING_SECONDS);
+        info_warn(found.m_Text);
         return;
     }
     // The session's record is overwritten by the next call: the window keeps its own copy.

@@ -26,7 +26,6 @@ constexpr int DEPART_MIN_WAIT = 3;
 constexpr int DEPART_MAX_WAIT = 4;
 
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
-constexpr float LIST_HEIGHT = 16.0f;
 constexpr float ROW_STEP = 18.0f;
 constexpr float WAIT_ROW_STEP = 20.0f;
 constexpr float LOAD_LIST_WIDTH = WIDTH / 1.8f;

@@ -279,8 +279,7 @@ void LoInfoRide::TickRatingsTab(float) { UpdateDesignButtons(); }
 bool LoInfoRide::RefuseBrandedSave() {
     if (!branded(m_Info.m_Ride))
         return false;
-    if (g_HudManager != nullptr)
-        g_HudManager->ShowWarning(hud_text("HUD_RIDE_TALLPINE_RIDE_CANT_SAVE"), WARNING_SECONDS);
+    info_warn(hud_text("HUD_RIDE_TALLPINE_RIDE_CANT_SAVE"));
     return true;
 }
 
@@ -457,8 +456,8 @@ void LoInfoRide::PickDesignScenery(const MthVector2& at) {
     // The session's pick record is overwritten by the next call.
     const Locator picked = pick.m_Locator;
     const uint8_t* result = g_GameSession->ToggleTrackDesignScenery(picked);
-    if (result != nullptr && result[0] == 0 && result[1] != '\0' && g_HudManager != nullptr)
-        g_HudManager->ShowWarning(reinterpret_cast<const char*>(result + 1), WARNING_SECONDS);
+    if (result != nullptr && result[0] == 0)
+        info_warn(reinterpret_cast<const char*>(result + 1));
     m_DesignSceneryCount = g_GameSession->GetTrackDesignSceneryCount();
     UpdateDesignButtons();
 }

@@ -29,7 +29,6 @@ constexpr const char* CARS_PREFIX = "InfoRideDescriptionVehicleLength%llX";
 constexpr int PREVIEW_TAB = 1;
 
 constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
-constexpr float LIST_HEIGHT = 16.0f;
 constexpr float LIST_STEP = 18.0f;
 constexpr float LINE_STEP = 12.0f;
 constexpr float TEXT_SCALE = 0.65f;

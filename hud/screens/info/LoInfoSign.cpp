@@ -7,6 +7,7 @@
 #include "gui/GUIButtonIcon.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
+#include "hud/screens/common/ScreenFrames.h"
 
 HUD_LAYOUT(LAYOUT_INFO_SIGN, HUD_OPEN_INFO_LAYOUT, lo_info_sign_create) {
     if (args.m_Locator == nullptr || locator_kind(*args.m_Locator) != LOCATOR_KIND_SIGN) {
@@ -17,9 +18,6 @@ HUD_LAYOUT(LAYOUT_INFO_SIGN, HUD_OPEN_INFO_LAYOUT, lo_info_sign_create) {
 }
 
 namespace {
-
-constexpr int FRAME_DELETE = 69;
-constexpr int BACK_PRESSED = 2;
 
 // The sign's colours in its world info: the main colour, then the second one its text takes.
 constexpr LoInfoSignBanner::Kind SIGN{"LoInfoSign",
@@ -48,7 +46,8 @@ LoInfoSign::LoInfoSign(const Locator& locator) : LoInfoSignBanner(SIGN, locator)
         m_TextColour = m_TextColourShown = text;
         PaintSwatch(SLOT_TEXT_COLOUR, text);
     }
-    m_Widgets[SLOT_SIGN_DELETE] = MakePictureButton("SignInfoDelete", row, FRAME_DELETE, BACK_PRESSED);
+    m_Widgets[SLOT_SIGN_DELETE] =
+        MakePictureButton("SignInfoDelete", row, SCREEN_FRAME_REMOVE, SCREEN_FRAME_BUTTON_PRESSED);
     ShowTitle();
     Place();
 }

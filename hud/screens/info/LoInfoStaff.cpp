@@ -30,6 +30,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -45,13 +46,10 @@ HUD_LAYOUT(LAYOUT_INFO_STAFF, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OB
 
 namespace {
 
-constexpr const char* TAB_NAME = "StaffInfoTab%d";
-constexpr const char* RENAME_REQUESTER = "InfoStaffText%llX";
 constexpr const char* PATROL_EVENT = "InfoStaffPatrolOn%llX";
 constexpr const char* SACK_PREFIX = "DeleteStaff%llX";
 constexpr const char* SACK_YES = "DeleteStaff%llXDialogYes";
 constexpr const char* COSTUME_PREFIX = "InfoStaffCostumeName%llX";
-constexpr int PAGE_ALL = -1;
 constexpr int SACK_DIALOG_KIND = 5;
 constexpr int PATROL_CURSOR = 20;
 // Persons, paths, land and the like: whatever a patrol cell can be picked on.
@@ -60,47 +58,32 @@ constexpr float STATS_SECONDS = 1.0f;
 constexpr size_t TEXT_BYTES = 256;
 constexpr uint16_t THIS_YEAR = 0xFFFF;
 
-void copy_name(char* out, size_t capacity, const char* text) {
-    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
-bool is_person(const Locator& locator) { return locator_kind(locator) == LOCATOR_KIND_PERSON; }
-
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
-}
+constexpr LoInfoPerson::Shape SHAPE = {
+    LoInfoStaff::WIDGET_SLOTS, LoInfoStaff::TAB_COUNT, 0, LoInfoStaff::FIRST_PAGE_SLOT, "StaffInfoTab%d",
+    "InfoStaffText%llX",       "LoInfoStaff"};
 
 }  // namespace
 
 LoInfoStaff* LoInfoStaff::Create(const Locator& picked) {
-    if (!is_person(picked)) {
-        engine_log("LoInfoStaff Error : Not a person");
+    if (!IsPerson(picked, SHAPE.m_Window))
         return nullptr;
-    }
     return new LoInfoStaff(picked, picked.m_X, picked.m_Y, picked.m_Z, true);
 }
 
 LoInfoStaff* LoInfoStaff::CreateForObject(const Locator& locator) {
-    if (!is_person(locator)) {
-        engine_log("LoInfoStaff Error : Not a person");
+    if (!IsPerson(locator, SHAPE.m_Window))
         return nullptr;
-    }
     return new LoInfoStaff(locator, locator.m_X, locator.m_Y, locator.m_Z, false);
 }
 
-LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, bool resumeHold) {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayWindowSound();
-    SetCategory(HUD_CATEGORY_INFO);
-    m_Locator = locator;
-    SetSubject(info_locator_subject(m_Locator));
-    FillInfo(PAGE_ALL);
-    m_View.Attach(m_Locator, &m_Info, GetSubject(), &m_Widgets[PATROL_PERSON_VIEW]);
-    m_View.SetWorldPosition(worldX, worldY, worldZ);
+LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, bool resumeHold)
+    : LoInfoPerson(SHAPE, locator, worldX, worldY, worldZ) {
+    m_Width = DEFAULT_WIDTH;
+    m_Height = DEFAULT_HEIGHT;
+    m_ViewWidth = DEFAULT_WIDTH - 4.0f;
     // Locate follows the member by its id alone.
     m_View.SetFocusKind(0);
-    BuildFrame();
+    BuildFrame(HUD_PLACE_AT_POINTER, DEFAULT_WIDTH, DEFAULT_HEIGHT);
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
     PlaceOpened(true);
@@ -113,36 +96,6 @@ LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY,
 LoInfoStaff::~LoInfoStaff() {
     m_View.PutBack();
     ReleaseWidgets();
-}
-
-void LoInfoStaff::FillInfo(int page) {
-    if (g_GameSession != nullptr)
-        g_GameSession->GetWorldInfo(m_Locator, &m_Info, page);
-}
-
-// ---- Frame ----------------------------------------------------------------------------------------
-
-void LoInfoStaff::BuildFrame() {
-    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
-    m_Layer = AcquireInfoLayer();
-    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, HUD_PLACE_AT_POINTER, true, DEFAULT_WIDTH, DEFAULT_HEIGHT))
-        return;
-    ShowTitle();
-    g_HudTemplates->UseRoundButtonStyle();
-    const uint32_t skip = ~m_Info.m_Person.m_Tabs & ((1u << TAB_COUNT) - 1u);
-    info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
-    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
-}
-
-GUIObject* LoInfoStaff::TitleObject() const { return info_title_object(m_Frame); }
-
-void LoInfoStaff::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_BYTES, m_Width); }
-
-void LoInfoStaff::ApplySize(float width, float height) {
-    m_Width = width;
-    m_Height = height;
-    SetFrameSize(width, height);
 }
 
 // ---- Tabs -----------------------------------------------------------------------------------------
@@ -174,30 +127,15 @@ void LoInfoStaff::ReleasePage() {
     m_View.EndPage();
     if (m_PatrolEditing)
         StopPatrolEditing();
-    for (int i = FIRST_PAGE_SLOT; i < WIDGET_SLOTS; ++i) {
-        lo_box_destroy(m_Widgets[i]);
-        m_Widgets[i] = nullptr;
-    }
+    ReleasePageSlots();
     for (int& id : m_OrderIds)
         id = 0;
     m_PressedWidget = -1;
 }
 
-void LoInfoStaff::SwitchTab(int tab) {
-    m_CurrentTab = tab;
-    m_Tabs.Apply(m_CurrentTab);
-    ReleasePage();
-    BuildTab();
-}
-
 void LoInfoStaff::SelectTab(int) {
     if (m_CurrentTab == TAB_PATROL && m_Widgets[PATROL_BUTTON] != nullptr)
         StartPatrolEditing();
-}
-
-void LoInfoStaff::ReleaseWidgets() {
-    ReleasePage();
-    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- The HUD's calls ------------------------------------------------------------------------------
@@ -233,13 +171,6 @@ bool LoInfoStaff::Update(float dt) {
     return finished;
 }
 
-void LoInfoStaff::Refresh() {
-    FillInfo(PAGE_ALL);
-    // The member's own picture on the first tab follows a costume or uniform change.
-    info_tab_pictures(m_Info.m_Person.m_Previews, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    RefreshTab();
-}
-
 void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
     if (!TakeEvent(sender, eventType))
         return;
@@ -252,39 +183,21 @@ void LoInfoStaff::OnEvent(GUIObject* sender, int eventType) {
         return;
     if (m_CurrentTab == TAB_ORDERS && OnOrdersEvent(sender, eventType))
         return;
-    int tab = -1;
-    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
-    case InfoFrameAction::Close:
-        m_View.PutBack();
-        CloseNow();
-        return;
-    case InfoFrameAction::Rename: OpenRename(); return;
-    case InfoFrameAction::SwitchTab: SwitchTab(tab); return;
-    case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_CurrentTab); return;
-    case InfoFrameAction::None: return;
-    }
+    FrameEvent(sender, eventType);
 }
 
-void LoInfoStaff::OpenRename() { m_View.OpenRename(RENAME_REQUESTER, m_Name, NAME_BYTES); }
-
 void LoInfoStaff::OnNotify(int kind, const char* name, const char* text) {
-    if (IsFinished())
-        return;
-    if (kind == HUD_EVENT_PATROL_MODE) {
+    if (!IsFinished() && kind == HUD_EVENT_PATROL_MODE) {
         // Another window took the patrol tool: this one stops showing its editing, the tool is
         // the other's now.
         if (m_CurrentTab == TAB_PATROL && m_PatrolEditing && !info_is_own_name(name, PATROL_EVENT, GetSubject())) {
             m_PatrolEditing = false;
-            if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+            if (GUIButtonIcon* patrol = info_button_icon(m_Widgets[PATROL_BUTTON]))
                 patrol->SetToggleState(true);
         }
         return;
     }
-    if (m_View.OnNotify(kind, name) || !m_View.TakeRename(RENAME_REQUESTER, kind, name, text))
-        return;
-    FillInfo(PAGE_ALL);
-    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
-    ShowTitle();
+    LoInfoPerson::OnNotify(kind, name, text);
 }
 
 void LoInfoStaff::OnTouchBegan(int, const MthVector2& at) {
@@ -294,12 +207,9 @@ void LoInfoStaff::OnTouchBegan(int, const MthVector2& at) {
     m_PatrolTapCandidate = true;
 }
 
-void LoInfoStaff::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    m_TitleTap.Moved(to);
-    if (m_CurrentTab != TAB_PATROL)
-        return;
-    m_View.OnTouchMoved(from, to);
-    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+void LoInfoStaff::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
+    LoInfoPerson::OnTouchMoved(index, from, to);
+    if (m_CurrentTab == TAB_PATROL && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
         m_PatrolTapCandidate = false;
 }
 
@@ -320,12 +230,6 @@ bool LoInfoStaff::MiniViewHitTest(const MthVector2& point) {
            m_View.MiniViewHitTest(point, {m_Widgets[PATROL_BUTTON], m_Widgets[PATROL_SACK]});
 }
 
-GUIObject* LoInfoStaff::GetMiniView() {
-    return m_CurrentTab == TAB_PATROL ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;
-}
-
-bool LoInfoStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
 // Whoever is held goes back; a member of this window left hanging is held again.
 void LoInfoStaff::OnBroughtToFront() {
     if (g_GameSession == nullptr)
@@ -335,20 +239,11 @@ void LoInfoStaff::OnBroughtToFront() {
     m_View.ResumeHold();
 }
 
-void LoInfoStaff::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-    if (m_CurrentTab == TAB_PATROL)
-        RelayPatrol();
-}
-
 void LoInfoStaff::OnClosing() {
     m_View.PutBack();
     if (m_PatrolEditing)
         StopPatrolEditing();
 }
-
-bool LoInfoStaff::BlocksWorldInput() { return m_Info.m_Person.m_BeingPickedUp != 0; }
 
 int LoInfoStaff::OrderToggleSlot(int id) const {
     for (int row = 0; row < ORDER_ROWS; ++row)
@@ -363,14 +258,6 @@ namespace {
 
 constexpr float PATROL_EXTRA_HEIGHT = 82.0f;
 constexpr float BASE_HEIGHT = 18.0f;
-constexpr float VIEW_HEIGHT = 96.0f;
-constexpr float STRIP_HEIGHT = 20.0f;
-constexpr float STATUS_SCALE = 0.6f;
-constexpr int FRAME_PATROL = 72;
-constexpr int FRAME_SACK = 69;
-constexpr int BACK_NORMAL = 1;
-constexpr int BACK_PRESSED = 2;
-constexpr int BACK_OFF = 124;
 
 GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, float x, float y) {
     if (g_HudTemplates == nullptr)
@@ -387,19 +274,15 @@ GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, fl
 void LoInfoStaff::BuildPatrol() {
     m_View.ClearLocateToggle();
     FillInfo(TAB_PATROL);
-    m_Width = DEFAULT_WIDTH;
-    m_ViewWidth = m_Width - 4.0f;
-    m_ViewHeight = VIEW_HEIGHT;
+    BuildView(DEFAULT_WIDTH);
     GUIObject* body = m_Frame.m_Body;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->Reset();
-    m_View.BuildMiniView(m_Layer, body, m_ViewWidth, m_ViewHeight);
 
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
         t.UseButtonStyle33();
-        t.SetButtonFrames(FRAME_PATROL, FRAME_PATROL, FRAME_PATROL, FRAME_PATROL, BACK_NORMAL, BACK_PRESSED, BACK_OFF,
-                          BACK_OFF);
+        t.SetButtonFrames(SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL,
+                          SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_TOGGLED,
+                          SCREEN_FRAME_BUTTON_TOGGLED);
         t.SetButtonTintNormal(0.25f, 0.5f, 1.0f, 1.0f);
         t.SetButtonTintToggled(0.25f, 0.5f, 1.0f, 1.0f);
         if (GUIButtonIcon* patrol = make_icon_button(m_Layer, body, "StaffInfoPatrolArea", -14.0f, -14.0f)) {
@@ -409,47 +292,22 @@ void LoInfoStaff::BuildPatrol() {
             m_Widgets[PATROL_BUTTON] = patrol;
         }
         t.UseButtonStyle33();
-        t.SetButtonFrames(FRAME_SACK, FRAME_SACK, FRAME_SACK, FRAME_SACK, BACK_NORMAL, BACK_PRESSED, BACK_NORMAL,
-                          BACK_PRESSED);
+        t.SetButtonFrames(SCREEN_FRAME_REMOVE, SCREEN_FRAME_REMOVE, SCREEN_FRAME_REMOVE, SCREEN_FRAME_REMOVE,
+                          SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON,
+                          SCREEN_FRAME_BUTTON_PRESSED);
         m_Widgets[PATROL_SACK] = make_icon_button(m_Layer, body, "StaffInfoSack", -14.0f, -38.0f);
     }
 
-    if (GUIView* bar = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
-                                      STRIP_HEIGHT, SCREEN_INK_SHADE)) {
-        m_Widgets[PATROL_STATUS_BAR] = bar;
-        if (GUIText* status = screen_text(m_Layer, bar, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, STATUS_SCALE,
-                                          SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
-            status->SetCanCollide(true);
-            m_Widgets[PATROL_STATUS] = status;
-        }
-    }
-
-    m_View.BuildPickUp(m_Layer, body);
-    m_View.BuildLocate(m_Layer, body);
-    m_View.BuildSoundLink(m_Layer, body);
+    BuildStatus(PATROL_STATUS_BAR);
+    BuildViewControls();
 
     RefreshPatrol();
     m_View.ResumeHold();
     ApplySize(m_Width, BASE_HEIGHT + PATROL_EXTRA_HEIGHT);
 }
 
-void LoInfoStaff::RelayPatrol() {
-    if (GUIObject* bar = m_Widgets[PATROL_STATUS_BAR])
-        bar->SetSize(m_Width - 4.0f, STRIP_HEIGHT);
-    m_ViewWidth = m_Width - 4.0f;
-    m_ViewHeight = m_Height - 4.0f;
-    m_View.Resize(m_ViewWidth, m_ViewHeight);
-}
-
 void LoInfoStaff::RefreshPatrol() {
-    FillInfo(PAGE_ALL);
-    const PersonWindowRecord& person = m_Info.m_Person;
-    if (GUIText* status = GUIText::FromObject(m_Widgets[PATROL_STATUS])) {
-        char shown[sizeof person.m_Status + 1];
-        copy_name(shown, sizeof shown, person.m_Status);
-        fit_text_to_width(shown, sizeof shown, status, m_Width - 50.0f, STATUS_SCALE, STATUS_SCALE);
-        status->SetText(shown);
-    }
+    RefreshStatus(PATROL_STATUS_BAR);
     m_View.Refresh();
 }
 
@@ -473,7 +331,7 @@ bool LoInfoStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
         m_View.ToggleSoundLink();
     } else if (sender == sack) {
         AskSack();
-    } else if (GUIButtonIcon* button = button_of(patrol)) {
+    } else if (GUIButtonIcon* button = info_button_icon(patrol)) {
         // The toggle flipped on activation: on (shown off) means editing was switched off.
         if (button->GetToggleState()) {
             m_PatrolEditing = false;
@@ -487,7 +345,7 @@ bool LoInfoStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
 }
 
 void LoInfoStaff::StartPatrolEditing() {
-    if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+    if (GUIButtonIcon* patrol = info_button_icon(m_Widgets[PATROL_BUTTON]))
         patrol->SetToggleState(false);
     m_PatrolEditing = true;
     if (g_GameSession != nullptr)
@@ -499,7 +357,7 @@ void LoInfoStaff::StartPatrolEditing() {
 
 void LoInfoStaff::StopPatrolEditing() {
     m_PatrolEditing = false;
-    if (GUIButtonIcon* patrol = button_of(m_Widgets[PATROL_BUTTON]))
+    if (GUIButtonIcon* patrol = info_button_icon(m_Widgets[PATROL_BUTTON]))
         patrol->SetToggleState(true);
     if (g_GameSession != nullptr)
         g_GameSession->EndStaffPatrolTool();
@@ -659,8 +517,8 @@ void LoInfoStaff::FillCostumeRows() {
     m_CostumeRows.m_Count = uint8_t(count);
     m_CostumeRows.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
     for (int i = 0; i < count; ++i) {
-        copy_name(m_CostumeRows.m_Entries[i].m_Text, sizeof m_CostumeRows.m_Entries[i].m_Text,
-                  list.m_Entries[i].m_Text);
+        utf8_copy_bounded(m_CostumeRows.m_Entries[i].m_Text, sizeof m_CostumeRows.m_Entries[i].m_Text,
+                          list.m_Entries[i].m_Text);
         m_CostumeRows.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
     }
 }
@@ -669,7 +527,7 @@ void LoInfoStaff::RefreshOrders() {
     FillCostumeRows();
     HudLayoutManager::ShowSelectedEntryOnButton(m_Widgets[ORDERS_COSTUME], &m_CostumeRows);
     for (int row = 0; row < ORDER_ROWS; ++row)
-        if (GUIButtonIcon* toggle = button_of(m_Widgets[ORDERS_FIRST_ROW + 3 * row]))
+        if (GUIButtonIcon* toggle = info_button_icon(m_Widgets[ORDERS_FIRST_ROW + 3 * row]))
             toggle->SetToggleState(order_on(m_Info.m_Person, m_OrderIds[row]));
 }
 
@@ -707,7 +565,7 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
             g_HudManager->PlayClickSound();
         } else if (eventType == GUI_EVENT_RELEASE) {
             g_HudManager->PlayReleaseSoundPanned();
-            GUIButtonIcon* button = button_of(toggle);
+            GUIButtonIcon* button = info_button_icon(toggle);
             if (g_GameSession != nullptr && button != nullptr) {
                 g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, m_OrderIds[row], button->GetToggleState());
                 m_View.ShowRefusal();
@@ -798,7 +656,7 @@ void LoInfoStaff::RefreshStatistics() {
     char key[48];
     std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTHLONG", int(person.m_HireMonth));
     char month[96];
-    copy_name(month, sizeof month, hud_text(key));
+    utf8_copy_bounded(month, sizeof month, hud_text(key));
     const uint16_t year = uint16_t(person.m_HireYear);
     if (year == THIS_YEAR)
         std::snprintf(shown, sizeof shown, "%s, %s", month, hud_text("HUD_RIDE_THIS_YEAR"));

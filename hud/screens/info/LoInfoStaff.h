@@ -9,22 +9,16 @@
 #include <cstdint>
 
 #include "game/core/locator_types.h"
-#include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayoutManager.h"
-#include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
-#include "hud/screens/info/InfoWindowCommon.h"
-#include "hud/screens/info/PersonView.h"
+#include "hud/screens/info/LoInfoPerson.h"
 
 class GUIObject;
 
-class LoInfoStaff : public HudDragWindow {
+class LoInfoStaff : public LoInfoPerson {
 public:
     static constexpr int WIDGET_SLOTS = 67;
-    static constexpr int TAB_SLOT = 10;
     static constexpr int FIRST_PAGE_SLOT = 17;
     static constexpr int TAB_COUNT = 3;
-    static constexpr int NAME_BYTES = 32;
     static constexpr float DEFAULT_WIDTH = 160.0f;
     static constexpr float DEFAULT_HEIGHT = 162.0f;
     static constexpr int ORDER_ROWS = 6;  // four handyman orders, two mechanic orders
@@ -67,61 +61,34 @@ public:
     // A staff member by reference (its world position from the locator).
     static LoInfoStaff* CreateForObject(const Locator& locator);
 
-    void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnTouchBegan(int index, const MthVector2& at) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
-    void Refresh() override;
     bool MiniViewHitTest(const MthVector2& point) override;
-    GUIObject* GetMiniView() override;
-    bool OwnsWidget(GUIObject* object) override;
     void OnBroughtToFront() override;
     // Any value: patrol editing starts when the patrol page is shown (the staff list's call).
     void SelectTab(int tab) override;
-    void OnScreenResized() override;
     void OnClosing() override;
     // While patrol editing taps on the park are the patrol's: the HUD reports itself busy.
     bool IsBusyAlt() override { return m_PatrolEditing; }
-    bool BlocksWorldInput() override;
-    bool HasMiniView() override { return m_View.IsSoundLinked(); }
-    void ReleaseMiniView() override { m_View.ReleaseViews(); }
 
-    const char* GetName() const { return m_Name; }
-    const InfoTabRow& GetTabs() const { return m_Tabs; }
-    const Locator& GetLocator() const { return m_Locator; }
-    const PersonWindowRecord& Data() const { return m_Info.m_Person; }
-    const PersonView& GetPersonView() const { return m_View; }
-    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     int GetShownTab() const { return m_CurrentTab; }
-    // The picture record tab button i draws.
-    const SpritePreviewRecord* GetTabPicture(int i) const {
-        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
-    }
     bool IsPatrolEditing() const { return m_PatrolEditing; }
-    float GetWidth() const { return m_Width; }
-    float GetHeight() const { return m_Height; }
     // The slot of an order row's toggle (-1 when the row is not shown): ids 3..8.
     int OrderToggleSlot(int id) const;
 
 private:
-    void FillInfo(int page);
-    void BuildFrame();
-    void ShowTitle();
-    GUIObject* TitleObject() const;
-    void BuildTab();
-    void RefreshTab();
-    void ReleasePage();
-    void SwitchTab(int tab);
-    void ApplySize(float width, float height);
-    void OpenRename();
+    void BuildTab() override;
+    void RefreshTab() override;
+    void ReleasePage() override;
+    void RelayViewPage() override { RelayView(PATROL_STATUS_BAR); }
 
     // The patrol page.
     void BuildPatrol();
     void RefreshPatrol();
-    void RelayPatrol();
     bool OnPatrolEvent(GUIObject* sender, int eventType);
     void StartPatrolEditing();
     void StopPatrolEditing();
@@ -140,26 +107,10 @@ private:
     void BuildStatistics();
     void RefreshStatistics();
 
-    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    InfoTabRow m_Tabs;
-    InfoTitleTap m_TitleTap;
-    // The tab buttons read whole picture records: the record's previews are object records of
-    // another (smaller) shape, made into pictures here and never handed to them.
-    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
-    Locator m_Locator{};
-    WorldInfoRecord m_Info{};
-    char m_Name[NAME_BYTES] = {};
-    int m_Layer = -1;
-    float m_Width = DEFAULT_WIDTH;
-    float m_Height = DEFAULT_HEIGHT;
-    float m_ViewWidth = DEFAULT_WIDTH - 4.0f;
-    float m_ViewHeight = 96.0f;
-    int m_CurrentTab = TAB_PATROL;
     int m_PressedWidget = -1;
     int m_OrderIds[ORDER_ROWS] = {};
     bool m_PatrolEditing = false;
     bool m_PatrolTapCandidate = false;
     float m_StatsTimer = 0.0f;
-    PersonView m_View;
     TextSelectorEntryList m_CostumeRows{};
 };

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -44,34 +45,27 @@ HUD_LAYOUT(LAYOUT_INFO_VISITOR, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_
 
 namespace {
 
-constexpr const char* TAB_NAME = "GuestInfoTab%d";
-constexpr const char* RENAME_REQUESTER = "InfoVisitorText%llX";
-constexpr int PAGE_ALL = -1;
 constexpr uint32_t FIRST_TAB_BIT = 3;
-// A typed name before the game cuts it: room for every character of the keyboard's 32.
 
-// Cut on a character when it does not fit.
-void copy_name(char* out, size_t capacity, const char* text) {
-    utf8_copy_bounded(out, capacity, text != nullptr ? text : "");
-}
-
-bool is_person(const Locator& locator) { return locator_kind(locator) == LOCATOR_KIND_PERSON; }
+constexpr LoInfoPerson::Shape SHAPE = {LoInfoVisitor::WIDGET_SLOTS,
+                                       LoInfoVisitor::TAB_COUNT,
+                                       FIRST_TAB_BIT,
+                                       LoInfoVisitor::FIRST_PAGE_SLOT,
+                                       "GuestInfoTab%d",
+                                       "InfoVisitorText%llX",
+                                       "LoInfoVisitor"};
 
 }  // namespace
 
 LoInfoVisitor* LoInfoVisitor::Create(const Locator& picked) {
-    if (!is_person(picked)) {
-        engine_log("LoInfoVisitor Error : Not a person");
+    if (!IsPerson(picked, SHAPE.m_Window))
         return nullptr;
-    }
     return new LoInfoVisitor(picked, picked.m_X, picked.m_Y, picked.m_Z, HUD_PLACE_AT_POINTER);
 }
 
 LoInfoVisitor* LoInfoVisitor::CreateForObject(const Locator& locator, bool placeBeside) {
-    if (!is_person(locator)) {
-        engine_log("LoInfoVisitor Error : Not a person");
+    if (!IsPerson(locator, SHAPE.m_Window))
         return nullptr;
-    }
     int placement = HUD_PLACE_AT_POINTER;
     if (placeBeside) {
         HelixEngine* engine = HelixEngine::GetInstance();
@@ -82,21 +76,16 @@ LoInfoVisitor* LoInfoVisitor::CreateForObject(const Locator& locator, bool place
     return new LoInfoVisitor(locator, locator.m_X, locator.m_Y, locator.m_Z, placement);
 }
 
-LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, int placement) {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayWindowSound();
-    SetCategory(HUD_CATEGORY_INFO);
-    m_Locator = locator;
-    SetSubject(info_locator_subject(m_Locator));
-    FillInfo(PAGE_ALL);
-    m_WorldX = worldX;
-    m_WorldY = worldY;
-    m_WorldZ = worldZ;
-    m_View.Attach(m_Locator, &m_Info, GetSubject(), &m_Widgets[OVERVIEW_PERSON_VIEW]);
-    m_View.SetWorldPosition(m_WorldX, m_WorldY, m_WorldZ);
+LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, int placement)
+    : LoInfoPerson(SHAPE, locator, worldX, worldY, worldZ) {
+    m_Width = DEFAULT_WIDTH;
+    m_Height = DEFAULT_HEIGHT;
+    m_ViewWidth = DEFAULT_WIDTH - 4.0f;
     m_Page.m_Window = this;
     m_Page.m_Slots = &m_Widgets[FIRST_PAGE_SLOT];
-    BuildFrame(placement);
+    if (BuildFrame(placement, DEFAULT_WIDTH, DEFAULT_HEIGHT))
+        m_Page.m_Body = m_Frame.m_Body;
+    m_Page.m_Layer = m_Layer;
     BuildTab();
     m_Tabs.Apply(m_CurrentTab);
     PlaceOpened(true);
@@ -109,39 +98,6 @@ LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t wor
 LoInfoVisitor::~LoInfoVisitor() {
     m_View.PutBack();
     ReleaseWidgets();
-}
-
-void LoInfoVisitor::FillInfo(int page) {
-    if (g_GameSession != nullptr)
-        g_GameSession->GetWorldInfo(m_Locator, &m_Info, page);
-}
-
-// ---- Frame ----------------------------------------------------------------------------------------
-
-void LoInfoVisitor::BuildFrame(int placement) {
-    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
-    m_Layer = AcquireInfoLayer();
-    m_Page.m_Layer = m_Layer;
-    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, DEFAULT_WIDTH, DEFAULT_HEIGHT))
-        return;
-    m_Page.m_Body = m_Frame.m_Body;
-    ShowTitle();
-    g_HudTemplates->UseRoundButtonStyle();
-    const uint32_t skip = ~(m_Info.m_Person.m_Tabs >> FIRST_TAB_BIT) & ((1u << TAB_COUNT) - 1u);
-    info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), skip);
-    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[TAB_SLOT]);
-}
-
-// With a pointer the title bar takes the taps; with a finger the whole title panel.
-GUIObject* LoInfoVisitor::TitleObject() const { return info_title_object(m_Frame); }
-
-void LoInfoVisitor::ShowTitle() { info_show_title(m_Frame.m_Title, m_Name, NAME_BYTES, m_Width); }
-
-void LoInfoVisitor::ApplySize(float width, float height) {
-    m_Width = width;
-    m_Height = height;
-    SetFrameSize(width, height);
 }
 
 void LoInfoVisitor::ApplyPageSize() {
@@ -196,19 +152,9 @@ void LoInfoVisitor::RefreshTab() {
 // The page's widgets go; a guest this window holds is put back first.
 void LoInfoVisitor::ReleasePage() {
     m_View.EndPage();
-    for (int i = FIRST_PAGE_SLOT; i < WIDGET_SLOTS; ++i) {
-        lo_box_destroy(m_Widgets[i]);
-        m_Widgets[i] = nullptr;
-    }
+    ReleasePageSlots();
     m_Page.m_RideList = nullptr;
     m_MarqueeActive = false;
-}
-
-void LoInfoVisitor::SwitchTab(int tab) {
-    m_CurrentTab = tab;
-    m_Tabs.Apply(m_CurrentTab);
-    ReleasePage();
-    BuildTab();
 }
 
 void LoInfoVisitor::SelectTab(int tab) {
@@ -224,8 +170,7 @@ void LoInfoVisitor::SelectTab(int tab) {
 }
 
 void LoInfoVisitor::ReleaseWidgets() {
-    ReleasePage();
-    info_release_frame(m_Frame, m_Tabs, m_Widgets);
+    LoInfoPerson::ReleaseWidgets();
     m_Page.m_Body = nullptr;
 }
 
@@ -259,11 +204,8 @@ bool LoInfoVisitor::Update(float dt) {
 }
 
 void LoInfoVisitor::Refresh() {
-    FillInfo(PAGE_ALL);
-    // The guest's own picture on the first tab follows a change of colours.
-    info_tab_pictures(&m_Info.m_Person.m_Previews[FIRST_TAB_BIT], TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    RefreshTab();
-    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
+    LoInfoPerson::Refresh();
+    utf8_copy_bounded(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     ShowTitle();
 }
 
@@ -279,41 +221,12 @@ void LoInfoVisitor::OnEvent(GUIObject* sender, int eventType) {
             return;
         }
     }
-    int tab = -1;
-    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, TitleObject(), &m_TitleTap, sender, eventType, &tab)) {
-    case InfoFrameAction::Close:
-        m_View.PutBack();
-        CloseNow();
-        return;
-    case InfoFrameAction::Rename: OpenRename(); return;
-    case InfoFrameAction::SwitchTab: SwitchTab(tab); return;
-    case InfoFrameAction::CurrentTabTapped: m_Tabs.Apply(m_CurrentTab); return;
-    case InfoFrameAction::None: return;
-    }
-}
-
-void LoInfoVisitor::OpenRename() { m_View.OpenRename(RENAME_REQUESTER, m_Name, NAME_BYTES); }
-
-void LoInfoVisitor::OnNotify(int kind, const char* name, const char* text) {
-    if (IsFinished())
-        return;
-    // The pad's close puts the guest back before the window goes.
-    if (m_View.OnNotify(kind, name) || !m_View.TakeRename(RENAME_REQUESTER, kind, name, text))
-        return;
-    FillInfo(PAGE_ALL);
-    copy_name(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
-    ShowTitle();
+    FrameEvent(sender, eventType);
 }
 
 void LoInfoVisitor::OnTouchBegan(int, const MthVector2& at) {
     if (AcceptsInput() && m_CurrentTab == VISITOR_TAB_OVERVIEW)
         m_View.OnTouchBegan(at);
-}
-
-void LoInfoVisitor::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    m_TitleTap.Moved(to);
-    if (m_CurrentTab == VISITOR_TAB_OVERVIEW)
-        m_View.OnTouchMoved(from, to);
 }
 
 void LoInfoVisitor::OnTouchEnded(int, const MthVector2& at) {
@@ -327,79 +240,30 @@ bool LoInfoVisitor::MiniViewHitTest(const MthVector2& point) {
     return m_CurrentTab == VISITOR_TAB_OVERVIEW && m_View.MiniViewHitTest(point, {m_Widgets[OVERVIEW_TRACKING]});
 }
 
-GUIObject* LoInfoVisitor::GetMiniView() {
-    return m_CurrentTab == VISITOR_TAB_OVERVIEW ? static_cast<GUIObject*>(m_View.GetMiniView()) : nullptr;
-}
-
-bool LoInfoVisitor::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
-
-void LoInfoVisitor::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
-    if (m_CurrentTab == VISITOR_TAB_OVERVIEW)
-        RelayOverview();
-}
-
-// However the window goes, its guest is not left hanging.
-void LoInfoVisitor::OnClosing() { m_View.PutBack(); }
-
-bool LoInfoVisitor::BlocksWorldInput() { return m_Info.m_Person.m_BeingPickedUp != 0; }
-
 // ---- The overview ---------------------------------------------------------------------------------
 
 namespace {
 
 constexpr float OVERVIEW_EXTRA_HEIGHT = 82.0f;
-constexpr float VIEW_HEIGHT = 96.0f;
-constexpr float STRIP_HEIGHT = 20.0f;
-constexpr float STATUS_SCALE = 0.6f;
 constexpr float THOUGHT_SCALE = 0.6f;
-constexpr int FRAME_TRACKING = 74;
-constexpr int BACK_TRACKING_NORMAL = 1;
-constexpr int BACK_TRACKING_PRESSED = 2;
-constexpr int BACK_TRACKING_OFF = 124;
-
-GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
-                   const float colour[4]) {
-    return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
-}
-
-GUIText* make_text(int layer, GUIObject* parent, int horz, float scale, const float colour[4], int font) {
-    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_CENTER, 0.0f, 0.0f, scale, colour,
-                                horz == GUI_ANCHOR_LEFT ? GUIText::JUSTIFY_LEFT : GUIText::JUSTIFY_CENTER, font);
-    if (text == nullptr)
-        return nullptr;
-    return text;
-}
-
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
-}
 
 }  // namespace
 
 void LoInfoVisitor::BuildOverview() {
     FillInfo(VISITOR_TAB_OVERVIEW);
     m_MarqueeActive = false;
-    m_Width = DEFAULT_WIDTH;
-    m_ViewWidth = m_Width - 4.0f;
-    m_ViewHeight = VIEW_HEIGHT;
+    BuildView(DEFAULT_WIDTH);
     GUIObject* body = m_Frame.m_Body;
-    if (g_HudTemplates != nullptr) {
-        g_HudTemplates->Reset();
-        g_HudTemplates->UseButtonStyle33();
-    }
-    m_View.BuildMiniView(m_Layer, body, m_ViewWidth, m_ViewHeight);
 
     // The thought line scrolls inside a clipped strip along the top.
     const float e = m_Width - 24.0f;
-    if (GUIView* strip = make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, e / 2.0f + 6.0f, -14.0f, e,
-                                   STRIP_HEIGHT, SCREEN_INK_CLEAR)) {
+    if (GUIView* strip = screen_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, e / 2.0f + 6.0f, -14.0f, e,
+                                     INFO_STRIP_HEIGHT, SCREEN_INK_CLEAR)) {
         strip->SetCanScissor(true);
         m_Widgets[OVERVIEW_STRIP] = strip;
         if (GUIText* thought =
-                make_text(m_Layer, strip, GUI_ANCHOR_LEFT, THOUGHT_SCALE, SCREEN_INK_PALE, HUD_ITEM_FONT_OUTLINED)) {
+                screen_text(m_Layer, strip, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 0.0f, 0.0f, THOUGHT_SCALE,
+                            SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, HUD_ITEM_FONT_OUTLINED)) {
             thought->SetCanDraw(false);
             m_Widgets[OVERVIEW_THOUGHT] = thought;
         }
@@ -407,8 +271,9 @@ void LoInfoVisitor::BuildOverview() {
 
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
-        t.SetButtonFrames(FRAME_TRACKING, FRAME_TRACKING, FRAME_TRACKING, FRAME_TRACKING, BACK_TRACKING_NORMAL,
-                          BACK_TRACKING_PRESSED, BACK_TRACKING_OFF, BACK_TRACKING_OFF);
+        t.SetButtonFrames(SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING,
+                          SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_TOGGLED,
+                          SCREEN_FRAME_BUTTON_TOGGLED);
         GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
         if (GUIButtonIcon* tracking =
                 t.MakeButton(object, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "GuestInfoTracking", -14.0f, -14.0f)) {
@@ -420,18 +285,8 @@ void LoInfoVisitor::BuildOverview() {
         }
     }
 
-    if (GUIView* bar = make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, m_Width - 4.0f,
-                                 STRIP_HEIGHT, SCREEN_INK_SHADE)) {
-        m_Widgets[OVERVIEW_STATUS_BAR] = bar;
-        if (GUIText* status = make_text(m_Layer, bar, GUI_ANCHOR_CENTER, STATUS_SCALE, SCREEN_INK_DIM, HUD_ITEM_FONT)) {
-            status->SetCanCollide(true);
-            m_Widgets[OVERVIEW_STATUS] = status;
-        }
-    }
-
-    m_View.BuildPickUp(m_Layer, body);
-    m_View.BuildLocate(m_Layer, body);
-    m_View.BuildSoundLink(m_Layer, body);
+    BuildStatus(OVERVIEW_STATUS_BAR);
+    BuildViewControls();
 
     RefreshOverview();
     ApplySize(m_Width, BASE_HEIGHT + OVERVIEW_EXTRA_HEIGHT);
@@ -439,25 +294,10 @@ void LoInfoVisitor::BuildOverview() {
     m_Page.m_Height = m_Height;
 }
 
-void LoInfoVisitor::RelayOverview() {
-    if (GUIObject* bar = m_Widgets[OVERVIEW_STATUS_BAR])
-        bar->SetSize(m_Width - 4.0f, STRIP_HEIGHT);
-    m_ViewWidth = m_Width - 4.0f;
-    m_ViewHeight = m_Height - 4.0f;
-    m_View.Resize(m_ViewWidth, m_ViewHeight);
-}
-
 void LoInfoVisitor::RefreshOverview() {
-    FillInfo(PAGE_ALL);
-    const PersonWindowRecord& person = m_Info.m_Person;
-    if (GUIText* status = GUIText::FromObject(m_Widgets[OVERVIEW_STATUS])) {
-        char shown[sizeof person.m_Status + 1];
-        copy_name(shown, sizeof shown, person.m_Status);
-        fit_text_to_width(shown, sizeof shown, status, m_Width - 50.0f, STATUS_SCALE, STATUS_SCALE);
-        status->SetText(shown);
-    }
-    if (GUIButtonIcon* tracking = button_of(m_Widgets[OVERVIEW_TRACKING]))
-        tracking->SetToggleState(person.m_Tracked != 1);
+    RefreshStatus(OVERVIEW_STATUS_BAR);
+    if (GUIButtonIcon* tracking = info_button_icon(m_Widgets[OVERVIEW_TRACKING]))
+        tracking->SetToggleState(m_Info.m_Person.m_Tracked != 1);
     m_View.Refresh();
 }
 
@@ -479,7 +319,7 @@ void LoInfoVisitor::StepMarquee(float dt) {
         person.m_NewThought = PEEP_WINDOW_THOUGHT_NONE;
         if (newest < PEEP_THOUGHT_SLOTS) {
             char line[PEEP_WINDOW_LINE_BYTES + 1];
-            copy_name(line, sizeof line, person.m_Thoughts[newest]);
+            utf8_copy_bounded(line, sizeof line, person.m_Thoughts[newest]);
             m_MarqueeActive = true;
             m_MarqueeX = m_ViewWidth;
             m_MarqueeTextWidth = 0.0f;
@@ -531,7 +371,7 @@ bool LoInfoVisitor::OnOverviewEvent(GUIObject* sender, int eventType) {
     }
     if (g_GameSession != nullptr) {
         // The toggle flipped on activation: on (normal look) now means tracking is asked off.
-        GUIButtonIcon* button = button_of(tracking);
+        GUIButtonIcon* button = info_button_icon(tracking);
         const bool track = button != nullptr && !button->GetToggleState();
         g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, PERSON_WINDOW_BOOL_TRACKED, track);
         m_View.ShowRefusal();

@@ -108,10 +108,8 @@ HudLayout* LoListGuest::CreateWithFilter(int filterType, int filterValue) {
     return new LoListGuest(true, filterType, filterValue);
 }
 
-LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayWindowSound();
-    SetCategory(HUD_CATEGORY_INFO);
+LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue)
+    : LoInfoList(WIDGET_SLOTS, TAB_COUNT, BASE_WIDTH, BASE_HEIGHT) {
     const uint8_t type = filtered ? uint8_t(filterType) : uint8_t(GUEST_FILTER_NONE);
     const uint8_t value = filtered ? uint8_t(filterValue) : 0;
     if (g_GameSession != nullptr) {
@@ -120,8 +118,11 @@ LoListGuest::LoListGuest(bool filtered, int filterType, int filterValue) {
         m_Model = g_GameSession->SetGuestListRideFilter(type, value);
     }
     if (m_Model != nullptr)
-        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    BuildFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER);
+        TakeTabPictures(m_Model->m_TabImages);
+    if (BuildListFrame(filtered ? HUD_PLACE_AT_POINTER : HUD_PLACE_TOP_AT_POINTER, false, BASE_WIDTH, BASE_HEIGHT,
+                       TAB_NAME) &&
+        m_Frame.m_Title != nullptr)
+        m_Frame.m_Title->SetAutoScale(false, 0.0f);
     BuildTab();
     UpdateTabButtons();
     PlaceOpened();
@@ -135,22 +136,6 @@ LoListGuest::~LoListGuest() {
 }
 
 // ---- Frame ----------------------------------------------------------------------------------------
-
-void LoListGuest::BuildFrame(int placement) {
-    m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
-        return;
-    HudTemplates& t = *g_HudTemplates;
-    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, placement, true, false, true, false, BASE_WIDTH, BASE_HEIGHT) ==
-        nullptr)
-        return;
-    info_frame_slots(m_Frame, m_Widgets);
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetAutoScale(false, 0.0f);
-    t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
-}
 
 void LoListGuest::ShowTitle(const char* text) { info_show_title(m_Frame.m_Title, text, TITLE_BYTES, m_Width); }
 
@@ -169,7 +154,7 @@ void LoListGuest::BuildTab() {
     m_PopupOpener = -1;
     m_Pool.EndHold();
     m_Pool.ClearSelection();
-    switch (m_CurrentTab) {
+    switch (m_Tab) {
     case TAB_LIST: BuildListTab(); break;
     case TAB_SUMMARY: BuildSummaryTab(); break;
     default: engine_log("LoListGuest Error : Unknown tab"); break;
@@ -285,7 +270,7 @@ void LoListGuest::ShowCount() {
 }
 
 void LoListGuest::ShowFilteredList() {
-    m_CurrentTab = TAB_LIST;
+    m_Tab = TAB_LIST;
     UpdateTabButtons();
     ClearTab();
     BuildTab();
@@ -316,7 +301,7 @@ void LoListGuest::CancelModes(int thought) {
 }
 
 void LoListGuest::SwitchTab(int tab) {
-    m_CurrentTab = tab;
+    m_Tab = tab;
     if (tab == TAB_LIST) {
         m_Prefix[0] = '\0';
         if (g_GameSession != nullptr)
@@ -329,7 +314,7 @@ void LoListGuest::SwitchTab(int tab) {
 
 // ---- Rows -------------------------------------------------------------------------------------------
 
-void LoListGuest::Row::ReleaseChildren() {
+void GuestPoolRow::ReleaseChildren() {
     InfoPoolRow::ReleaseChildren();
     for (GUIObject* child :
          {static_cast<GUIObject*>(m_Tracking), static_cast<GUIObject*>(m_Face), static_cast<GUIObject*>(m_Faces)})
@@ -347,7 +332,7 @@ void LoListGuest::FillRows() {
         m_Pool.DestroyRowsFrom(0);
         return;
     }
-    const int built = m_CurrentTab == TAB_LIST ? FillListRows() : m_CurrentTab == TAB_SUMMARY ? FillSummaryRows() : 0;
+    const int built = m_Tab == TAB_LIST ? FillListRows() : m_Tab == TAB_SUMMARY ? FillSummaryRows() : 0;
     m_Model = g_GameSession->ClearGuestListChanges();
     m_Pool.EndFill(built);
 }
@@ -470,20 +455,20 @@ bool LoListGuest::Update(float dt) {
     info_follow_layer(m_Frame.m_Root, GetContent());
     if (m_PopupOpener >= 0 && screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->ButtonSetOn(m_Widgets[m_PopupOpener]);
-    if (g_GameSession == nullptr || (m_CurrentTab != TAB_LIST && m_CurrentTab != TAB_SUMMARY))
+    if (g_GameSession == nullptr || (m_Tab != TAB_LIST && m_Tab != TAB_SUMMARY))
         return finished;
     if (!m_Pool.IsHeld() && !m_Pool.IsScrolling()) {
         m_Model = g_GameSession->GetGuestListData();
         const bool changed =
             m_Model != nullptr && (m_Model->m_ListChanged != 0 ||
-                                   (m_CurrentTab == TAB_LIST ? m_Model->m_RowsChanged : m_Model->m_GroupsChanged) != 0);
+                                   (m_Tab == TAB_LIST ? m_Model->m_RowsChanged : m_Model->m_GroupsChanged) != 0);
         if (changed) {
             Refresh();
             m_Model = g_GameSession->ClearGuestListChanges();
         }
     }
     if (m_Pool.TakeScrollChange()) {
-        if (m_CurrentTab == TAB_SUMMARY)
+        if (m_Tab == TAB_SUMMARY)
             m_Pool.ClearSelection();
         FillRows();
     }
@@ -496,9 +481,9 @@ void LoListGuest::Refresh() {
     m_Pool.FollowEndIfShown(END_MARGIN);
     m_Model = g_GameSession->GetGuestListData();
     LabelInfoTypeButton();
-    if (m_CurrentTab == TAB_LIST)
+    if (m_Tab == TAB_LIST)
         ShowCount();
-    if (m_CurrentTab == TAB_LIST || m_CurrentTab == TAB_SUMMARY)
+    if (m_Tab == TAB_LIST || m_Tab == TAB_SUMMARY)
         FillRows();
 }
 
@@ -521,20 +506,20 @@ void LoListGuest::OnEvent(GUIObject* sender, int eventType) {
         const InfoRowTouch touch = m_Pool.OnRowEvent(row, eventType);
         if (touch == InfoRowTouch::Pressed)
             BringToFront();
-        else if (touch == InfoRowTouch::Released && m_CurrentTab == TAB_LIST)
+        else if (touch == InfoRowTouch::Released && m_Tab == TAB_LIST)
             OpenGuestWindow(m_Pool[row].m_Item);
-        else if (touch == InfoRowTouch::Released && m_CurrentTab == TAB_SUMMARY)
+        else if (touch == InfoRowTouch::Released && m_Tab == TAB_SUMMARY)
             OpenGroup(m_Pool[row].m_Item);
         return;
     }
     int tab = -1;
-    switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, nullptr, nullptr, sender, eventType, &tab)) {
+    switch (info_frame_event(m_Frame, m_Tabs, m_Tab, nullptr, nullptr, sender, eventType, &tab)) {
     case InfoFrameAction::Close: CloseNow(); return;
     case InfoFrameAction::SwitchTab: SwitchTab(tab); return;
     case InfoFrameAction::CurrentTabTapped:
         // The current tab again: the list tab drops its filter.
         g_HudManager->PlayReleaseSoundPanned();
-        SwitchTab(m_CurrentTab);
+        SwitchTab(m_Tab);
         return;
     case InfoFrameAction::Rename:
     case InfoFrameAction::None: return;
@@ -568,8 +553,7 @@ void LoListGuest::OpenGroup(int position) {
 // ---- Summary-kind pop-up ----------------------------------------------------------------------------
 
 const char* LoListGuest::PopupPrefix() {
-    info_subject_name(m_PopupName, sizeof m_PopupName, m_CurrentTab == TAB_SUMMARY ? SUMMARY_POPUP : LIST_POPUP,
-                      GetSubject());
+    info_subject_name(m_PopupName, sizeof m_PopupName, m_Tab == TAB_SUMMARY ? SUMMARY_POPUP : LIST_POPUP, GetSubject());
     return m_PopupName;
 }
 
@@ -633,14 +617,3 @@ bool LoListGuest::OnPopupAnswer(GUIObject* sender, int eventType) {
     g_HudManager->ButtonSetOff(m_Widgets[SLOT_INFO_TYPE]);
     return true;
 }
-
-// ---- Hit tests and views ----------------------------------------------------------------------------
-
-void LoListGuest::ReleaseWidgets() {
-    m_Pool.Release();
-    info_release_frame(m_Frame, m_Tabs, m_Widgets);
-}
-
-GUIObject* LoListGuest::GetDragView() { return GetContent(); }
-
-bool LoListGuest::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }

@@ -17,9 +17,7 @@
 #include "game/core/list_models_types.h"
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
-#include "hud/screens/info/InfoRowPool.h"
-#include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoList.h"
 
 class GUIContentView;
 class GUIFaceListView;
@@ -28,18 +26,26 @@ class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListGuest : public HudDragWindow {
+// A pooled row: what it stands for (a guest's sprite index on tab 0, a group-order position on
+// tab 1) with the tracking mark and the face, or the group's faces.
+struct GuestPoolRow : InfoPoolRow {
+    GUIView* m_Tracking = nullptr;
+    GUIView* m_Face = nullptr;
+    GUIFaceListView* m_Faces = nullptr;
+
+    void ReleaseChildren();
+};
+
+class LoListGuest : public LoInfoList<GuestPoolRow> {
 public:
     static constexpr int WIDGET_SLOTS = 20;
-    static constexpr int FRAME_SLOTS = 10;
-    static constexpr int SLOT_TAB = 10;  // two
+    static constexpr int SLOT_TAB = TAB_SLOT;  // two
     static constexpr int SLOT_INFO_TYPE = 12;
     static constexpr int SLOT_LIST = 13;
     static constexpr int SLOT_COUNT = 14;
     static constexpr int TAB_COUNT = 2;
     static constexpr int TAB_LIST = 0;
     static constexpr int TAB_SUMMARY = 1;
-    static constexpr int POOL_MAX = 64;
     static constexpr int LIST_POOL = 12;
     static constexpr int SUMMARY_POOL = 8;
     static constexpr float LIST_ROW_HEIGHT = 12.0f;
@@ -58,15 +64,7 @@ public:
     static constexpr int PREFIX_BYTES = 128;
     static constexpr int TITLE_BYTES = 2 * GUEST_LIST_TITLE_BYTES + 8;
 
-    // A pooled row: what it stands for (a guest's sprite index on tab 0, a group-order position
-    // on tab 1) with the tracking mark and the face, or the group's faces.
-    struct Row : InfoPoolRow {
-        GUIView* m_Tracking = nullptr;
-        GUIView* m_Face = nullptr;
-        GUIFaceListView* m_Faces = nullptr;
-
-        void ReleaseChildren();
-    };
+    using Row = GuestPoolRow;
 
     // No filter, or a ride filter (types 3, 4 and 5 with a ride index; both read as bytes).
     LoListGuest(bool filtered, int filterType, int filterValue);
@@ -76,31 +74,22 @@ public:
     static HudLayout* Create();
     static HudLayout* CreateWithFilter(int filterType, int filterValue);
 
-    void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    GUIObject* GetDragView() override;
-    bool OwnsWidget(GUIObject* object) override;
     // Re-filters an open list: the filter type in the low byte of `filter`, the ride in the
     // next, as the ride window's customer buttons pass them. Lands on tab 0.
     void SelectTab(int filter) override;
     // Lists the guests whose newest thought is of type `thought`, on tab 0.
     void CancelModes(int thought) override;
-    int GetCurrentTab() override { return m_CurrentTab; }
 
     // ---- Read back ----------------------------------------------------------------------------
     const GuestListModel* Model() const { return m_Model; }
-    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
-    const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIMultiView* GetList() const;
     GUIContentView* GetContent() const;
-    // The rows built by the last fill (pool indices 0 to count - 1).
-    int GetRowCount() const { return m_Pool.GetRowCount(); }
     const Row* GetRow(int index) const { return m_Pool.GetRow(index); }
     int GetScrollRow() const { return m_Pool.GetScrollRow(); }
-    int GetPoolSize() const { return m_Pool.GetPoolSize(); }
     float GetRowHeight() const { return m_Pool.GetRowHeight(); }
     float GetWindowHeight() const { return m_Height; }
     int GetSelected() const { return m_Pool.GetSelected(); }
@@ -109,11 +98,12 @@ public:
     bool IsRowBusy() const { return m_Pool.IsHeld(); }
 
 private:
-    void BuildFrame(int placement);
-    void UpdateTabButtons() { m_Tabs.Apply(m_CurrentTab); }
+    void UpdateTabButtons() { m_Tabs.Apply(m_Tab); }
     // The current tab's widgets built anew (rows, info-type button, list, count text).
     void BuildTab();
     void ClearTab();
+    // On closing only the pool goes first: the frame takes the rest.
+    void ReleaseTab() override { m_Pool.Release(); }
     void BuildListTab();
     void BuildSummaryTab();
     // The list view and its content on the body, below the tab row, with its pool of rows.
@@ -146,18 +136,8 @@ private:
     void OnInfoTypeEvent(int eventType);
 
     GuestListModel* m_Model = nullptr;
-    // What the tab buttons draw: picture records of their own kind. The model's tab records are
-    // of the game's object kind, which the buttons must not be handed.
-    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
-    GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    InfoTabRow m_Tabs;
-    InfoRowPool<Row, POOL_MAX> m_Pool;
-    int m_Layer = -1;
-    int m_CurrentTab = TAB_LIST;
     char m_Prefix[PREFIX_BYTES] = {};
     int m_PopupOpener = -1;
     bool m_PopupAnswered = false;
     char m_PopupName[64] = {};
-    float m_Width = BASE_WIDTH;
-    float m_Height = BASE_HEIGHT;
 };

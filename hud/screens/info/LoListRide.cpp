@@ -58,10 +58,7 @@ constexpr float ARROW_SIZE = 12.0f;
 
 }  // namespace
 
-LoListRide::LoListRide() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayWindowSound();
-    SetCategory(HUD_CATEGORY_INFO);
+LoListRide::LoListRide() : LoInfoList(SLOT_COUNT, TAB_COUNT, BASE_WIDTH, BODY_HEIGHT) {
     if (g_GameSession != nullptr) {
         g_GameSession->OpenRideList();
         g_GameSession->SelectRideListClass(0);
@@ -70,8 +67,12 @@ LoListRide::LoListRide() {
         m_Model = g_GameSession->SortRideList(model != nullptr ? model->m_InfoColumn : 0);
     }
     if (m_Model != nullptr)
-        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
-    BuildFrame();
+        TakeTabPictures(m_Model->m_TabImages);
+    if (BuildListFrame(HUD_PLACE_TOP_AT_POINTER, true, BASE_WIDTH, BASE_HEIGHT, TAB_NAME)) {
+        if (m_Frame.m_Title != nullptr)
+            m_Frame.m_Title->SetText(hud_text(TITLE_KEYS[0]));
+        BuildControls();
+    }
     BuildTab();
     UpdateTabButtons();
     PlaceOpened();
@@ -83,8 +84,6 @@ LoListRide::~LoListRide() {
     m_Model = nullptr;
     ReleaseWidgets();
 }
-
-bool LoListRide::NoMoney() const { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
 
 const char* LoListRide::ColumnKey(int column) {
     return column >= 0 && column < RIDE_LIST_COLUMN_COUNT ? COLUMN_KEYS[column] : "";
@@ -102,23 +101,6 @@ int LoListRide::OfferedColumns(int tab, bool noMoney, uint8_t (&columns)[RIDE_LI
 }
 
 // ---- Frame ----------------------------------------------------------------------------------------
-
-void LoListRide::BuildFrame() {
-    m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
-        return;
-    HudTemplates& t = *g_HudTemplates;
-    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, true, true, false, BASE_WIDTH,
-                               BASE_HEIGHT) == nullptr)
-        return;
-    info_frame_slots(m_Frame, m_Widgets);
-    if (m_Frame.m_Title != nullptr)
-        m_Frame.m_Title->SetText(hud_text(TITLE_KEYS[0]));
-    t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
-    BuildControls();
-}
 
 void LoListRide::BuildControls() {
     HudTemplates& t = *g_HudTemplates;
@@ -181,19 +163,12 @@ void LoListRide::BuildTab() {
                                        ARROW_SIZE, ROW_HEIGHT, int(listHeight / ROW_HEIGHT) + 5, true);
     FillRows();
     LabelInfoButton();
-    info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutSize(m_Frame, m_Width, m_Height);
+    ShowListTitle(hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2);
 }
 
 void LoListRide::ReleaseTab() {
     m_Pool.Release();
     m_Widgets[SLOT_LIST] = nullptr;
-}
-
-void LoListRide::ReleaseWidgets() {
-    ReleaseTab();
-    info_release_frame(m_Frame, m_Tabs, m_Widgets);
 }
 
 // ---- Rows ------------------------------------------------------------------------------------------
@@ -345,17 +320,11 @@ bool LoListRide::OnPopupAnswer(GUIObject* sender, int eventType) {
 // ---- Events ------------------------------------------------------------------------------------------
 
 void LoListRide::OpenRideWindow(int ride) {
-    if (ride < 0 || ride >= RIDE_COUNT || g_GameSession == nullptr)
+    if (ride >= RIDE_COUNT)
         return;
-    // A copy: the session's record is overwritten by the next look-up.
-    const PickResult& result = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_RIDE, uint32_t(ride));
-    Locator locator = result.m_Locator;
-    if (result.m_HitType == LOCATOR_HIT_NONE || locator_kind(locator) != LOCATOR_KIND_RIDE)
-        return;
-    info_raise_or_open(
-        info_locator_subject(locator),
-        [](void* context) -> HudLayout* { return HudGame::OpenRideInfoForObject(*static_cast<Locator*>(context)); },
-        &locator);
+    OpenListed(LOCATOR_INFO_RIDE, ride, LOCATOR_KIND_RIDE, [](void* context) -> HudLayout* {
+        return HudGame::OpenRideInfoForObject(*static_cast<Locator*>(context));
+    });
 }
 
 void LoListRide::OnEvent(GUIObject* sender, int eventType) {
@@ -429,9 +398,3 @@ void LoListRide::Refresh() {
     m_Pool.FollowEndIfShown(END_MARGIN);
     FillRows();
 }
-
-// ---- Hit tests and views -------------------------------------------------------------------------------
-
-GUIObject* LoListRide::GetDragView() { return m_Pool.GetContent(); }
-
-bool LoListRide::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }

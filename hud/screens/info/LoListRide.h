@@ -15,19 +15,15 @@
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
-#include "hud/screens/info/InfoRowPool.h"
-#include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoList.h"
 
-class GUIContentView;
 class GUIMultiView;
 class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListRide : public HudDragWindow {
+class LoListRide : public LoInfoList<InfoPoolRow> {
 public:
-    static constexpr int POOL_MAX = 64;
     static constexpr int TAB_COUNT = RIDE_LIST_TABS;
     static constexpr float BASE_WIDTH = 240.0f;
     static constexpr float BASE_HEIGHT = 182.0f;
@@ -36,8 +32,7 @@ public:
 
     // The window's widget slots: the frame's ten parts, the tabs, the controls, the list.
     enum Slot : int {
-        FRAME_SLOTS = 10,
-        SLOT_TAB = FRAME_SLOTS,  // three
+        SLOT_TAB = TAB_SLOT,  // three
         SLOT_INFO_TYPE = SLOT_TAB + TAB_COUNT,
         SLOT_SORT,
         SLOT_OPEN_CLOSE,
@@ -50,14 +45,10 @@ public:
     // The model closed, then the widgets released.
     ~LoListRide() override;
 
-    void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
-    GUIObject* GetDragView() override;
-    bool OwnsWidget(GUIObject* object) override;
-    int GetCurrentTab() override { return m_Tab; }
 
     // The info columns the pop-up offers on a tab, in its order: status, popularity and
     // satisfaction, profit unless the park has no money, and on the rides tab the rest (running
@@ -67,34 +58,20 @@ public:
     static const char* ColumnKey(int column);
 
     // ---- Read back ------------------------------------------------------------------------------
-    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
-    const InfoTabRow& GetTabs() const { return m_Tabs; }
     GUIMultiView* GetList() const { return m_Pool.GetList(); }
-    int GetPoolSize() const { return m_Pool.GetPoolSize(); }
-    // The rows built by the last fill, their list positions from GetFirstRow on.
-    int GetRowCount() const { return m_Pool.GetRowCount(); }
-    int GetFirstRow() const { return m_Pool.GetFirstRow(); }
-    GUIView* GetRow(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_View : nullptr; }
+    GUIView* GetRow(int i) const { return GetRowView(i); }
     int GetRowRide(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Item : -1; }
     bool IsRowAlert(int i) const { return m_Pool.GetRow(i) != nullptr && m_Pool.GetRow(i)->m_Alert; }
-    GUIText* GetRowName(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Desc : nullptr; }
-    GUIText* GetRowValue(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Value : nullptr; }
     int GetSelectedRide() const { return m_Pool.GetSelectedItem(); }
     int GetSelectedRow() const { return m_Pool.GetSelected(); }
-    // The picture record tab button i draws.
-    const SpritePreviewRecord* GetTabPicture(int i) const {
-        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
-    }
     // The pop-up's entries as last offered.
     int GetOfferedCount() const { return m_OfferedCount; }
 
 private:
-    bool NoMoney() const;
-    void BuildFrame();
     void BuildControls();
     void UpdateTabButtons();
     void BuildTab();
-    void ReleaseTab();
+    void ReleaseTab() override;
     void FillRows();
     void BuildRow(int i, int position, const RideListRow& row);
     void ClearSelection() { m_Pool.ClearSelection(); }
@@ -108,18 +85,8 @@ private:
     bool OnPopupAnswer(GUIObject* sender, int eventType);
     void OpenRideWindow(int ride);
 
-    GUIObject* m_Widgets[SLOT_COUNT] = {};
-    InfoTabRow m_Tabs;
-    // The tab buttons read whole picture records: the model's tab records are object records of
-    // another (smaller) shape and are never handed to them.
-    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     RideListModel* m_Model = nullptr;
-    InfoRowPool<InfoPoolRow, POOL_MAX> m_Pool;
-    int m_Layer = -1;
-    int m_Tab = 0;
     int m_PopupOpener = -1;
-    float m_Width = BASE_WIDTH;
-    float m_Height = BODY_HEIGHT;
     uint8_t m_Offered[RIDE_LIST_COLUMN_COUNT] = {};
     int m_OfferedCount = 0;
     int m_OfferedTab = -1;

@@ -28,6 +28,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -60,7 +61,6 @@ constexpr int POOL_ROWS = 12;
 constexpr float TEXT_SIZE = 0.65f;
 constexpr float ARROW_SIZE = 12.0f;
 constexpr int SWATCH_REGION = 204;
-constexpr int PATROL_REGION = 72;
 constexpr int COSTUME_REGION = 210;
 constexpr int MECHANIC_REGION = 163;
 constexpr int HANDYMAN_REGION = 165;
@@ -71,7 +71,6 @@ constexpr float PATROL_X = -32.0f;
 constexpr int PATROL_CURSOR = 10;
 // Persons, paths and land: whatever a park tap can find a nearest member from.
 constexpr uint32_t NEAREST_PICK_MASK = 0x81001;
-constexpr float WARNING_SECONDS = 2.0f;
 
 constexpr float PATROL_TINT[4] = {0.25f, 0.5f, 1.0f, 1.0f};
 
@@ -95,16 +94,14 @@ HudLayout* open_staff_window_first_tab(void* context) { return HudGame::OpenStaf
 
 }  // namespace
 
-LoListStaff::LoListStaff() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayWindowSound();
-    SetCategory(HUD_CATEGORY_INFO);
+LoListStaff::LoListStaff() : LoInfoList(SLOT_COUNT, TAB_COUNT, BASE_WIDTH, BODY_HEIGHT) {
     if (g_GameSession != nullptr) {
         g_GameSession->OpenStaffList();
         m_Model = g_GameSession->BuildStaffList(0);
     }
     ShowTabPictures();
-    BuildFrame();
+    if (BuildListFrame(HUD_PLACE_TOP_AT_POINTER, true, BASE_WIDTH, BASE_HEIGHT, TAB_NAME))
+        BuildControls();
     BuildTab();
     m_Tabs.Apply(m_Tab);
     PlaceOpened();
@@ -117,23 +114,10 @@ LoListStaff::~LoListStaff() {
     ReleaseWidgets();
 }
 
-bool LoListStaff::NoMoney() const { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
-
 // ---- Frame ----------------------------------------------------------------------------------------
 
-void LoListStaff::BuildFrame() {
-    m_Layer = AcquireInfoLayer();
-    if (g_HudTemplates == nullptr)
-        return;
+void LoListStaff::BuildControls() {
     HudTemplates& t = *g_HudTemplates;
-    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_TOP_AT_POINTER, true, true, true, false, BASE_WIDTH,
-                               BASE_HEIGHT) == nullptr)
-        return;
-    info_frame_slots(m_Frame, m_Widgets);
-    t.UseRoundButtonStyle();
-    m_Tabs.Build(m_Layer, m_Frame.m_Main, TAB_COUNT, TAB_NAME, m_TabPictures, sizeof(SpritePreviewRecord), 0u);
-    info_tab_slots(m_Tabs, TAB_COUNT, &m_Widgets[SLOT_TAB]);
-
     t.Reset();
     t.UseKeyButtonStyle();
     t.SetTextButtonSize(HIRE_WIDTH, HIRE_HEIGHT);
@@ -153,8 +137,8 @@ void LoListStaff::BuildFrame() {
 
     t.Reset();
     t.UseButtonStyle33();
-    t.SetButtonFrames(PATROL_REGION, PATROL_REGION, PATROL_REGION, PATROL_REGION, ICON_NORMAL, ICON_PRESSED,
-                      ICON_PRESSED, ICON_TOGGLED);
+    t.SetButtonFrames(SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, ICON_NORMAL,
+                      ICON_PRESSED, ICON_PRESSED, ICON_TOGGLED);
     t.SetButtonTintNormal(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     t.SetButtonTintToggled(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
@@ -243,9 +227,7 @@ void LoListStaff::BuildTab() {
                                            LIST_Y - listHeight / 2.0f, ARROW_SIZE, ROW_HEIGHT, POOL_ROWS, true);
     }
     FillRows();
-    info_show_title(m_Frame.m_Title, hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2, m_Width);
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutSize(m_Frame, m_Width, m_Height);
+    ShowListTitle(hud_text(TITLE_KEYS[m_Tab]), NAME_BYTES * 2);
 }
 
 void LoListStaff::ReleaseTab() {
@@ -258,14 +240,9 @@ void LoListStaff::ReleaseTab() {
     m_SelectorOpener = -1;
 }
 
-void LoListStaff::ReleaseWidgets() {
-    ReleaseTab();
-    info_release_frame(m_Frame, m_Tabs, m_Widgets);
-}
-
 // ---- Rows ------------------------------------------------------------------------------------------
 
-void LoListStaff::PoolRow::ReleaseChildren() {
+void StaffPoolRow::ReleaseChildren() {
     InfoPoolRow::ReleaseChildren();
     lo_box_destroy(m_Patrol);
     for (GUIView* work : m_Work)
@@ -309,7 +286,7 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
         fit_text_to_width(name, sizeof name, row.m_Desc, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
 
     if ((source.m_Flags & STAFF_ROW_PATROL) != 0)
-        row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", PATROL_REGION, e, f, PATROL_TINT);
+        row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", SCREEN_FRAME_PATROL, e, f, PATROL_TINT);
     if (type == ENTERTAINERS) {
         row.m_Work[0] =
             make_icon(m_Layer, row.m_View, "ListWork1", COSTUME_REGION + source.m_Costume, e + f, r, SCREEN_INK_WHITE);
@@ -356,19 +333,12 @@ void LoListStaff::Hire() {
         char error[STAFF_LIST_ERROR_BYTES];
         utf8_copy_bounded(error, sizeof error, m_Model->m_HireError);
         g_GameSession->ClearStaffListChanges();
-        if (g_HudManager != nullptr)
-            g_HudManager->ShowWarning(error, WARNING_SECONDS);
+        info_warn(error);
     }
 }
 
 void LoListStaff::OpenMemberWindow(int sprite) {
-    if (sprite < 0 || g_GameSession == nullptr)
-        return;
-    const PickResult& result = g_GameSession->LocatorFromTypeAndIndex(LOCATOR_INFO_PERSON, uint32_t(sprite));
-    Locator locator = result.m_Locator;
-    if (result.m_HitType == LOCATOR_HIT_NONE || locator_kind(locator) != LOCATOR_KIND_PERSON)
-        return;
-    info_raise_or_open(info_locator_subject(locator), open_staff_window, &locator);
+    OpenListed(LOCATOR_INFO_PERSON, sprite, LOCATOR_KIND_PERSON, open_staff_window);
 }
 
 // ---- Patrol mode --------------------------------------------------------------------------------------
@@ -592,7 +562,7 @@ bool LoListStaff::Update(float dt) {
 // The tab icons wear the types' uniform colours.
 void LoListStaff::ShowTabPictures() {
     if (m_Model != nullptr)
-        info_tab_pictures(m_Model->m_TabImages, TAB_COUNT, m_TabPictures, sizeof m_TabPictures[0]);
+        TakeTabPictures(m_Model->m_TabImages);
 }
 
 void LoListStaff::Refresh() {
@@ -603,9 +573,3 @@ void LoListStaff::Refresh() {
     m_Pool.FollowEndIfShown(END_MARGIN);
     FillRows();
 }
-
-// ---- Hit tests and views -------------------------------------------------------------------------------
-
-GUIObject* LoListStaff::GetDragView() { return m_Pool.GetContent(); }
-
-bool LoListStaff::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }

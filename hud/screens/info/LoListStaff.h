@@ -15,29 +15,32 @@
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
-#include "hud/screens/info/InfoRowPool.h"
-#include "hud/screens/info/InfoWindowCommon.h"
+#include "hud/screens/info/LoInfoList.h"
 
-class GUIContentView;
-class GUIMultiView;
 class GUIObject;
 class GUIText;
 class GUIView;
 
-class LoListStaff : public HudDragWindow {
-public:
-    static constexpr int POOL_MAX = 64;
-    static constexpr int TAB_COUNT = 4;
+// A member's row (its item the member's sprite) with the patrol mark and the work icons.
+struct StaffPoolRow : InfoPoolRow {
     static constexpr int WORK_ICONS = 4;
+    GUIView* m_Patrol = nullptr;
+    GUIView* m_Work[WORK_ICONS] = {};
+
+    void ReleaseChildren();
+};
+
+class LoListStaff : public LoInfoList<StaffPoolRow> {
+public:
+    static constexpr int TAB_COUNT = 4;
+    static constexpr int WORK_ICONS = StaffPoolRow::WORK_ICONS;
     static constexpr float BASE_WIDTH = 260.0f;
     static constexpr float BASE_HEIGHT = 162.0f;
     static constexpr float BODY_HEIGHT = 100.0f;
     static constexpr float ROW_HEIGHT = 12.0f;
 
     enum Slot : int {
-        FRAME_SLOTS = 10,
-        SLOT_TAB = FRAME_SLOTS,  // four
+        SLOT_TAB = TAB_SLOT,  // four
         SLOT_HIRE = SLOT_TAB + TAB_COUNT,
         SLOT_PATROL,
         SLOT_UNIFORM,
@@ -50,7 +53,6 @@ public:
     // The model closed (the staff's map highlight goes with it), then the widgets released.
     ~LoListStaff() override;
 
-    void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnTouchBegan(int index, const MthVector2& at) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
@@ -59,40 +61,20 @@ public:
     void OnNotify(int kind, const char* name, const char* text) override;
     bool Update(float dt) override;
     void Refresh() override;
-    GUIObject* GetDragView() override;
-    bool OwnsWidget(GUIObject* object) override;
-    int GetCurrentTab() override { return m_Tab; }
     // In patrol mode park taps are the list's: nothing else opens a window from them.
     bool BlocksWorldInput() override { return m_PatrolMode && m_Widgets[SLOT_PATROL] != nullptr; }
 
     // ---- Read back ------------------------------------------------------------------------------
-    GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < SLOT_COUNT ? m_Widgets[slot] : nullptr; }
-    const InfoTabRow& GetTabs() const { return m_Tabs; }
-    int GetRowCount() const { return m_Pool.GetRowCount(); }
-    int GetFirstRow() const { return m_Pool.GetFirstRow(); }
     bool IsPatrolMode() const { return m_PatrolMode; }
-    GUIView* GetRow(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_View : nullptr; }
+    GUIView* GetRow(int i) const { return GetRowView(i); }
     int GetRowSprite(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Item : -1; }
-    GUIText* GetRowName(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Desc : nullptr; }
-    GUIText* GetRowValue(int i) const { return m_Pool.GetRow(i) != nullptr ? m_Pool.GetRow(i)->m_Value : nullptr; }
-    // The picture record tab button i draws.
-    const SpritePreviewRecord* GetTabPicture(int i) const {
-        return i >= 0 && i < TAB_COUNT ? &m_TabPictures[i] : nullptr;
-    }
 
 private:
-    // A member's row (its item the member's sprite) with the patrol mark and the work icons.
-    struct PoolRow : InfoPoolRow {
-        GUIView* m_Patrol = nullptr;
-        GUIView* m_Work[WORK_ICONS] = {};
+    using PoolRow = StaffPoolRow;
 
-        void ReleaseChildren();
-    };
-
-    bool NoMoney() const;
-    void BuildFrame();
+    void BuildControls();
     void BuildTab();
-    void ReleaseTab();
+    void ReleaseTab() override;
     void LabelHire();
     void BuildUniformButton();
     void PaintUniform(int colour);
@@ -109,18 +91,8 @@ private:
     bool OnUniformEvent(GUIObject* sender, int eventType);
     bool OnSelectorAnswer(GUIObject* sender, int eventType);
 
-    GUIObject* m_Widgets[SLOT_COUNT] = {};
-    InfoTabRow m_Tabs;
-    // The tab buttons read whole picture records: the model's tab records are object records of
-    // another (smaller) shape, made into pictures here and never handed to them.
-    SpritePreviewRecord m_TabPictures[TAB_COUNT] = {};
     StaffListModel* m_Model = nullptr;
-    InfoRowPool<PoolRow, POOL_MAX> m_Pool;
-    int m_Layer = -1;
-    int m_Tab = 0;
     int m_SelectorOpener = -1;
     bool m_PatrolMode = false;
     bool m_TapPending = false;
-    float m_Width = BASE_WIDTH;
-    float m_Height = BODY_HEIGHT;
 };

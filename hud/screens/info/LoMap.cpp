@@ -118,11 +118,7 @@ void LoMap::BuildFrame() {
     if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_BELOW_BARS_RIGHT, true, false, true, false, m_BaseWidth,
                                m_BaseHeight) == nullptr)
         return;
-    GUIObject* frame[FRAME_SLOTS] = {m_Frame.m_Shadow, m_Frame.m_Root,  m_Frame.m_Main,     m_Frame.m_TitleBar,
-                                     m_Frame.m_Title,  m_Frame.m_Close, m_Frame.m_CloseHit, m_Frame.m_Back,
-                                     m_Frame.m_Strip,  m_Frame.m_Body};
-    for (int i = 0; i < FRAME_SLOTS; ++i)
-        m_Widgets[i] = frame[i];
+    info_frame_slots(m_Frame, m_Widgets);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_MAP_MAP"));
     t.UseRoundButtonStyle();

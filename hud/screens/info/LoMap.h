@@ -29,7 +29,6 @@ struct ParkMapRecord;
 class LoMap : public HudDragWindow {
 public:
     static constexpr int WIDGET_SLOTS = 52;
-    static constexpr int FRAME_SLOTS = 10;
     static constexpr int TAB_SLOT = 10;  // two
     static constexpr int TAB_COUNT = 2;
     static constexpr int FIRST_PAGE_SLOT = 13;

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
-constexpr float WARNING_SECONDS = 2.0f;
 constexpr float ROW = 20.0f;
 constexpr float TOOL_LABEL_SCALE = 0.65f;
 constexpr float SIZE_CHAR_SIZE = 0.65f;
@@ -111,8 +110,8 @@ bool LoMap::TakeEditorRecord(const EditorStateRecord* record) {
 
 bool LoMap::TakeAndWarn(const EditorStateRecord* record, bool warn) {
     const bool accepted = TakeEditorRecord(record);
-    if (!accepted && warn && record != nullptr && g_HudManager != nullptr)
-        g_HudManager->ShowWarning(record->m_RefusalText, WARNING_SECONDS);
+    if (!accepted && warn && record != nullptr)
+        info_warn(record->m_RefusalText);
     return accepted;
 }
 

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
@@ -34,26 +35,9 @@ constexpr int FOCUS_KIND_GUEST = 1;
 constexpr int FOCUS_NO_INDEX = 0;
 
 // Frames of the UI sheet.
-constexpr int FRAME_PICK_UP = 73;
-constexpr int FRAME_LOCATE = 60;
-constexpr int BACK_PICK_UP_NORMAL = 3;
-constexpr int BACK_PICK_UP_PRESSED = 4;
-constexpr int BACK_PICK_UP_OFF = 125;
-constexpr int BACK_LOCATE_IDLE = 3;
-constexpr int BACK_LOCATE_FOLLOWING = 125;
 
 constexpr float LOCATE_BACK_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float DISABLED_TINT[4] = {0.75f, 0.7f, 0.65f, 0.0f};
-
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
-}
-
-void warn(const char* message) {
-    if (g_HudManager != nullptr && message != nullptr && message[0] != '\0')
-        g_HudManager->ShowWarning(message, PersonView::WARNING_SECONDS);
-}
 
 }  // namespace
 
@@ -76,7 +60,7 @@ bool PersonView::MayPickUp() const { return m_Record != nullptr && m_Record->m_P
 
 bool PersonView::PointerMode() const { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
-GUIButtonIcon* PersonView::Button(int slot) const { return button_of(SlotObject(slot)); }
+GUIButtonIcon* PersonView::Button(int slot) const { return info_button_icon(SlotObject(slot)); }
 
 GUIMiniView* PersonView::GetMiniView() const { return info_mini_view(SlotObject(SLOT_MINI_VIEW)); }
 
@@ -133,8 +117,9 @@ void PersonView::BuildPickUp(int layer, GUIObject* parent) {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.UseButtonStyle33();
-    t.SetButtonFrames(FRAME_PICK_UP, FRAME_PICK_UP, FRAME_PICK_UP, FRAME_PICK_UP, BACK_PICK_UP_NORMAL,
-                      BACK_PICK_UP_PRESSED, BACK_PICK_UP_OFF, BACK_PICK_UP_OFF);
+    t.SetButtonFrames(SCREEN_FRAME_PICK_UP, SCREEN_FRAME_PICK_UP, SCREEN_FRAME_PICK_UP, SCREEN_FRAME_PICK_UP,
+                      SCREEN_FRAME_ROUND, SCREEN_FRAME_ROUND_PRESSED, SCREEN_FRAME_ROUND_TOGGLED,
+                      SCREEN_FRAME_ROUND_TOGGLED);
     t.SetButtonTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
     t.SetButtonIconTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
@@ -222,8 +207,9 @@ void PersonView::StepControls() {
         if (!following)
             m_LocateToggle = false;
         DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
-        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, FRAME_LOCATE, false, SCREEN_INK_PALE, nullptr, nullptr,
-                              sheet, following ? BACK_LOCATE_FOLLOWING : BACK_LOCATE_IDLE, false, LOCATE_BACK_TINT);
+        locate->SetStateImage(GUI_BUTTON_STATE_NORMAL, sheet, SCREEN_FRAME_LOCATE, false, SCREEN_INK_PALE, nullptr,
+                              nullptr, sheet, following ? SCREEN_FRAME_ROUND_TOGGLED : SCREEN_FRAME_ROUND, false,
+                              LOCATE_BACK_TINT);
         locate->ShowState(GUI_BUTTON_STATE_NORMAL);
     }
     // With a pointer the held person hangs under it wherever it is over the park.
@@ -303,7 +289,7 @@ void PersonView::Drop() {
         // Still held; the message says why.
         char message[PEEP_PICKUP_MESSAGE_BYTES];
         utf8_copy_bounded(message, sizeof message, result.m_Message);
-        warn(message);
+        info_warn(message);
     }
 }
 
@@ -453,5 +439,5 @@ void PersonView::ShowRefusal() const {
         return;
     char message[sizeof person.m_MessageText + 1];
     utf8_copy_bounded(message, sizeof message, person.m_MessageText);
-    g_HudManager->ShowWarning(message, WARNING_SECONDS);
+    info_warn(message);
 }

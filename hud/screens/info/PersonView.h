@@ -29,7 +29,6 @@ public:
         SLOT_LINK_ICON,
         SLOT_COUNT,
     };
-    static constexpr float WARNING_SECONDS = 2.0f;
 
     // The window's subject: its locator, record (refilled by the view's calls), subject id
     // (the "%llX" of its names) and SLOT_COUNT widget slots of its table.

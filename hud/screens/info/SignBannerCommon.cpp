@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 namespace {
@@ -31,18 +32,10 @@ constexpr float FRAME_HEIGHT = 120.0f;
 constexpr float BUTTON_X = -14.0f;
 constexpr float BUTTON_TOP = -14.0f;
 constexpr float BUTTON_STEP = 24.0f;
-constexpr int BACK_NORMAL = 1;
-constexpr int BACK_PRESSED = 2;
-constexpr int BACK_TOGGLED = 124;
 constexpr size_t NAME_BYTES = 64;
 
 constexpr float SWATCH_BACK[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr float SWATCH_BACK_PRESSED[4] = {0.5f, 0.5f, 0.5f, 1.0f};
-
-GUIButtonIcon* button_of(GUIObject* object) {
-    return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
-                                                                           : nullptr;
-}
 
 }  // namespace
 
@@ -132,7 +125,8 @@ GUIButtonIcon* LoInfoSignBanner::MakePictureButton(const char* id, int row, int 
     t.Reset();
     if (toggledTint != nullptr)
         t.SetButtonTintToggled(toggledTint[0], toggledTint[1], toggledTint[2], toggledTint[3]);
-    t.SetButtonFrames(picture, picture, picture, picture, BACK_NORMAL, BACK_PRESSED, BACK_NORMAL, offBacking);
+    t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON, offBacking);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
     GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, BUTTON_X,
                                          BUTTON_TOP - BUTTON_STEP * float(row));
@@ -144,7 +138,7 @@ GUIButtonIcon* LoInfoSignBanner::MakePictureButton(const char* id, int row, int 
 // The swatch in the colour over its backing in every look but the pressed one, which darkens
 // the backing; the button then shows its switched-on look.
 void LoInfoSignBanner::PaintSwatch(int slot, int colour) {
-    GUIButtonIcon* button = button_of(m_Widgets[slot]);
+    GUIButtonIcon* button = info_button_icon(m_Widgets[slot]);
     if (button == nullptr)
         return;
     const bool banner = slot == SLOT_TEXT_COLOUR && m_Kind.m_BannerTextPalette;
@@ -160,10 +154,10 @@ void LoInfoSignBanner::PaintSwatch(int slot, int colour) {
         int m_Back;
         const float* m_Tint;
     };
-    for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, BACK_NORMAL, SWATCH_BACK},
-                             Look{GUI_BUTTON_STATE_OFF, BACK_TOGGLED, SWATCH_BACK},
-                             Look{GUI_BUTTON_STATE_DISABLED, BACK_TOGGLED, SWATCH_BACK},
-                             Look{GUI_BUTTON_STATE_DOWN, BACK_PRESSED, SWATCH_BACK_PRESSED}})
+    for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, SCREEN_FRAME_BUTTON, SWATCH_BACK},
+                             Look{GUI_BUTTON_STATE_OFF, SCREEN_FRAME_BUTTON_TOGGLED, SWATCH_BACK},
+                             Look{GUI_BUTTON_STATE_DISABLED, SCREEN_FRAME_BUTTON_TOGGLED, SWATCH_BACK},
+                             Look{GUI_BUTTON_STATE_DOWN, SCREEN_FRAME_BUTTON_PRESSED, SWATCH_BACK_PRESSED}})
         button->SetStateImage(look.m_State, sheet, region, false, swatch.m_Rgba, nullptr, nullptr, sheet, look.m_Back,
                               false, look.m_Tint);
     button->SetState(GUI_BUTTON_STATE_NORMAL);
