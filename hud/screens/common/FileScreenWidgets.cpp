@@ -17,6 +17,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/frontend/LoLoadGame.h"
@@ -25,10 +26,8 @@ namespace file_screen {
 
 namespace {
 
-constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
 constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 }  // namespace
 
@@ -103,7 +102,8 @@ GUIMultiView* make_list(int layer, GUIObject* parent, float w, float h, float ar
     place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, arrowSize, 0.0f, -1.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, arrowSize, 0.0f,
+                                  -1.0f);
     return list;
 }
 

@@ -16,6 +16,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -26,9 +27,7 @@ constexpr float PANEL_HEIGHT = 88.0f;
 constexpr float NAME_WIDTH = 156.0f;
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
 constexpr float PICKER_SIZE = 256.0f;
-constexpr int ARROW_REGION = 84;
 constexpr float LIST_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 
 std::string id_of(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
@@ -158,7 +157,8 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(LIST_SHADE);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f, 0.0f,
+                                  -1.0f);
     return out;
 }
 

@@ -15,14 +15,14 @@ namespace {
 
 constexpr int ID_BYTES = 64;
 
-// The stripes of even and odd rows and the selected row's.
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f}, ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-// The inks of names and values, an alert value's, and theirs on the selected row.
-constexpr float NAME_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f}, VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
+// Names and values in the look's inks, an alert value in red, and theirs on the selected row.
+constexpr const float* NAME_INK = SCREEN_INK_PALE;
+constexpr const float* VALUE_INK = SCREEN_INK_DIM;
 constexpr float ALERT_INK[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f}, SELECTED_ALERT_INK[4] = {0.2f, 0.0f, 0.0f, 1.0f};
+constexpr const float* SELECTED_INK = SCREEN_INK_DARK;
+constexpr float SELECTED_ALERT_INK[4] = {0.2f, 0.0f, 0.0f, 1.0f};
 
-const float* stripe(int position) { return position % 2 == 0 ? ROW_EVEN : ROW_ODD; }
+const float* stripe(int position) { return position % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD; }
 
 }  // namespace
 

@@ -466,6 +466,12 @@ GUIMiniView* info_mini_view(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_MINI_VIEW ? static_cast<GUIMiniView*>(object) : nullptr;
 }
 
+void info_forward_preview_tap(GUIMiniView* preview) {
+    if (preview != nullptr && preview->GetDrawEnabled() && g_HudManager != nullptr && g_HudLayoutManager != nullptr &&
+        !g_HudLayoutManager->GetCollectedLayoutFlags())
+        g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), preview->GetDrawViewIndex());
+}
+
 GUIButtonIcon* info_button_icon(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButtonIcon*>(object)
                                                                            : nullptr;

@@ -128,6 +128,9 @@ GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float 
 GUIMiniView* info_mini_view(GUIObject* object);
 // The object as an icon button, or null when it is none.
 GUIButtonIcon* info_button_icon(GUIObject* object);
+// A tap on a window's preview (null: none) is a tap on the park in the preview's view, unless a
+// window holds the pointer (a person held, a tool running).
+void info_forward_preview_tap(GUIMiniView* preview);
 // The preview (when it is a mini view) and its border `w` by `h`, the preview's view following.
 void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h);
 

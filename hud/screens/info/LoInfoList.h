@@ -91,5 +91,28 @@ protected:
     // The tab's widgets go (the pool's rows and list among them).
     virtual void ReleaseTab() = 0;
 
+    // The pool refilled for `listed` entries: `fill(first, count)` asks the game for the page
+    // and answers how many rows its model holds, of which at most `most` are built, row i by
+    // `build(i, position)`.
+    template <typename Fill, typename Build>
+    void FillPool(int listed, int most, Fill fill, Build build) {
+        const InfoRowPage page = m_Pool.BeginFill(listed);
+        const int held = fill(page.m_First, page.m_Count);
+        const int built = info_clamp_count(held, page.m_Count < most ? page.m_Count : most);
+        for (int i = 0; i < built; ++i)
+            build(i, page.m_First + i);
+        m_Pool.EndFill(built);
+    }
+    // A row event: a press raises the window; true on the release that chooses the row's item
+    // (the pool's selected item).
+    bool TakeRowChoice(GUIObject* sender, int eventType) {
+        switch (m_Pool.OnRowEvent(m_Pool.RowOf(sender), eventType)) {
+        case InfoRowTouch::Pressed: BringToFront(); return false;
+        case InfoRowTouch::Released: return true;
+        case InfoRowTouch::None: return false;
+        }
+        return false;
+    }
+
     InfoRowPool<Row, POOL_MAX> m_Pool;
 };

@@ -194,10 +194,7 @@ void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
     if (eventType != GUI_EVENT_RELEASE)
         return;
     if (GUIMiniView* preview = info_mini_view(m_Widgets[SLOT_PREVIEW]); preview != nullptr && sender == preview) {
-        // A tap on the preview is a tap on the park in its view, unless a person is held.
-        if (preview->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
-            !g_HudLayoutManager->GetCollectedLayoutFlags())
-            g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), preview->GetDrawViewIndex());
+        info_forward_preview_tap(preview);
     } else if (state != nullptr && sender == state) {
         g_HudManager->PlayReleaseSoundPanned();
         if (g_GameSession != nullptr && m_Info.m_Park != nullptr) {

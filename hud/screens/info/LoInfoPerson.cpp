@@ -37,6 +37,16 @@ LoInfoPerson::LoInfoPerson(const Shape& shape, const Locator& locator, int32_t w
     m_View.SetWorldPosition(worldX, worldY, worldZ);
 }
 
+void LoInfoPerson::Open(bool resumeHold) {
+    BuildTab();
+    m_Tabs.Apply(m_CurrentTab);
+    PlaceOpened(true);
+    if (resumeHold)
+        m_View.ResumeHold();
+    if (m_CurrentTab == VIEW_TAB)
+        RefreshViewPage();
+}
+
 void LoInfoPerson::FillInfo(int page) {
     if (g_GameSession != nullptr)
         g_GameSession->GetWorldInfo(m_Locator, &m_Info, page);
@@ -190,6 +200,30 @@ void LoInfoPerson::RefreshStatus(int statusSlot) {
         fit_text_to_width(shown, sizeof shown, status, m_Width - 50.0f, STATUS_SCALE, STATUS_SCALE);
         status->SetText(shown);
     }
+}
+
+LoInfoPerson::ViewPageEvent LoInfoPerson::TakeViewPageEvent(GUIObject* sender, int eventType, int statusSlot,
+                                                            std::initializer_list<GUIObject*> own) {
+    if (m_View.OnEvent(sender, eventType))
+        return ViewPageEvent::Taken;
+    GUIObject* status = m_Widgets[statusSlot + 1];
+    bool ours = sender == status;
+    for (GUIObject* button : own)
+        ours = ours || sender == button;
+    if (!ours)
+        return ViewPageEvent::NotOurs;
+    if (eventType == GUI_EVENT_PRESS) {
+        g_HudManager->PlayClickSound();
+        return ViewPageEvent::Taken;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return ViewPageEvent::Taken;
+    g_HudManager->PlayReleaseSoundPanned();
+    m_View.ClearLocateToggle();
+    if (sender != status)
+        return ViewPageEvent::OwnReleased;
+    m_View.ToggleSoundLink();
+    return ViewPageEvent::Taken;
 }
 
 void LoInfoPerson::RelayView(int statusSlot) {

@@ -5,6 +5,7 @@
 // refilled through the session; the pages are the windows' own.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/core/locator_types.h"
 #include "game/paint/sprite_preview_types.h"
@@ -24,6 +25,9 @@ public:
     static constexpr int NAME_BYTES = 32;
     // The first page (tab 0) shows the person.
     static constexpr int VIEW_TAB = 0;
+    // A page is its content and this much more high; the view page's content is the view's.
+    static constexpr float BASE_HEIGHT = 18.0f;
+    static constexpr float VIEW_PAGE_HEIGHT = 82.0f;
 
     void ReleaseWidgets() override;
     void OnEvent(GUIObject* sender, int eventType) override;
@@ -78,6 +82,11 @@ protected:
     virtual void RefreshTab() = 0;
     virtual void ReleasePage() = 0;
     virtual void RelayViewPage() = 0;
+    virtual void RefreshViewPage() = 0;
+
+    // The window opened on its first page, placed; with `resumeHold` a person left hanging off
+    // the map (its holder gone) is held again.
+    void Open(bool resumeHold);
 
     // The record refilled for `page` (PAGE_ALL: the page kept).
     static constexpr int PAGE_ALL = -1;
@@ -101,6 +110,12 @@ protected:
     void BuildViewControls();
     void RefreshStatus(int statusSlot);
     void RelayView(int statusSlot);
+    // An event on the view page: the person view's controls take theirs; the page's `own`
+    // buttons and the status line (the sound link's second target) sound their press and
+    // release, the release clearing the locate toggle and the status line's flipping the link.
+    enum class ViewPageEvent { NotOurs, Taken, OwnReleased };
+    ViewPageEvent TakeViewPageEvent(GUIObject* sender, int eventType, int statusSlot,
+                                    std::initializer_list<GUIObject*> own);
 
     GUIObject* m_Widgets[TABLE_SLOTS] = {};
     InfoTabRow m_Tabs;

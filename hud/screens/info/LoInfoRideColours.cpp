@@ -56,7 +56,6 @@ constexpr int ITEM_TRACK = 1;
 constexpr int ITEM_VEHICLE = 2;
 constexpr int ITEM_ENTRANCE = 3;
 
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float CONTENT = 224.0f;
 constexpr float LIST_ROW = 18.0f;
 constexpr float SWATCH_ROW = 22.0f;
@@ -160,7 +159,7 @@ void LoInfoRide::BuildColoursTab() {
             t.SetButtonFrames(PAINT_IMAGE, PAINT_IMAGE, PAINT_IMAGE, PAINT_IMAGE, 1, 2, 124, 2);
             GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
             GUIButtonIcon* paint = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoPaint",
-                                                WIDTH - 2.0f - SWATCH / 2.0f, rows - SWATCH_ROW / 2.0f);
+                                                BASE_WIDTH - 2.0f - SWATCH / 2.0f, rows - SWATCH_ROW / 2.0f);
             if (paint == nullptr) {
                 lo_box_destroy(object);
             } else {
@@ -202,7 +201,7 @@ void LoInfoRide::BuildColoursTab() {
                              preview ? SHIFTED_WIDTH : CONTENT, "RideInfoEntranceScheme");
         if (preview)
             Slot(CL_ENTRANCE_PREVIEW) =
-                make_preview(m_Layer, body, WIDTH - 2.0f - PREVIEW_WIDTH, y, view, ITEM_ENTRANCE);
+                make_preview(m_Layer, body, BASE_WIDTH - 2.0f - PREVIEW_WIDTH, y, view, ITEM_ENTRANCE);
         y -= preview ? PREVIEW_ROW : LIST_ROW;
     }
 
@@ -230,7 +229,7 @@ void LoInfoRide::BuildColoursTab() {
     rows -= SWATCH_ROW;
     y = vehiclePreview && rows > y - PREVIEW_ROW ? y - PREVIEW_ROW : rows;
 
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(-y + 2.0f);
     RefreshColoursTab();
 }
@@ -514,12 +513,12 @@ void LoInfoRide::BuildMusicTab() {
     }
     if (GUIText* label = make_text(m_Layer, body, 6.0f + SWATCH, -2.0f - SWATCH / 2.0f, HINT_SCALE, SCREEN_INK_PALE,
                                    GUIText::JUSTIFY_CENTER)) {
-        label->SetMaxWidth(true, WIDTH - 10.0f - SWATCH);
+        label->SetMaxWidth(true, BASE_WIDTH - 10.0f - SWATCH);
         label->SetAutoScale(true, 0.3f);
         Slot(MU_LABEL) = label;
     }
     Slot(MU_STYLE_LIST) = make_list_button(m_Layer, body, 2.0f, -4.0f - SWATCH, CONTENT, nullptr);
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(MUSIC_HEIGHT);
     UpdateTab();
 }

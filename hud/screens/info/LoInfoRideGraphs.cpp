@@ -23,6 +23,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
@@ -40,14 +41,12 @@ constexpr float FOLLOW_MARGIN = 32.0f;
 constexpr float MARKER_WIDTH = 3.0f;
 constexpr float AXIS_STRIP_WIDTH = 8.0f;
 constexpr float AXIS_CHAR_SIZE = 0.6f;
-constexpr int ARROW_REGION = 84;
 constexpr int TEXT_BYTES = 160;
 constexpr const char* TIME_LABEL_NAME = "RideContentGraphXAxis%d";
 constexpr const char* BUTTON_NAME = "RideInfoGrpah%d";
 
 constexpr float PANEL_INK[4] = {0.25f, 0.2f, 0.15f, 1.0f};
 constexpr float GRAPH_BACK[4] = {0.0745f, 0.3255f, 0.0f, 1.0f};
-constexpr float ARROW_INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float AXIS_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
 
 // Per graph: grid lines (units apart), vertical scale, and whether 0 sits on the middle line.
@@ -133,7 +132,8 @@ void LoInfoRide::BuildGraphsTab() {
     scroller->SetOrderType(GUIMultiView::ORDER_TOP);
     scroller->SetContentSize(m_GraphContentWidth, m_GraphContentHeight);
     scroller->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-    scroller->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_INK, 24.0f, 0.0f, -1.0f);
+    scroller->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f,
+                                        0.0f, -1.0f);
     GUIContentView* content = scroller->GetContentView();
     if (content != nullptr)
         content->SetColorV(SCREEN_INK_BLACK);

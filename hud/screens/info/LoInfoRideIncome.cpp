@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float INCOME_ROW_STEP = 18.0f;
 constexpr float MONEY_ROW_STEP = 12.0f;
 constexpr float TOTAL_ROW_STEP = 14.0f;
@@ -79,7 +78,7 @@ GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
     GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name,
-                                         WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
+                                         BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
     if (button == nullptr)
         lo_box_destroy(object);
     return button;
@@ -130,18 +129,18 @@ void LoInfoRide::BuildIncomeTab() {
     };
     for (const auto& item : items) {
         if (flags & item.m_PriceBit) {
-            BuildSpinnerRow(body, item.m_Price, nullptr, y, WIDTH);
+            BuildSpinnerRow(body, item.m_Price, nullptr, y, BASE_WIDTH);
             next_row();
         }
         if (flags & item.m_SameBit) {
-            BuildSwitchRow(body, item.m_Same, "RideInfoSamePrice", y, WIDTH);
+            BuildSwitchRow(body, item.m_Same, "RideInfoSamePrice", y, BASE_WIDTH);
             if (GUIText* label = GUIText::FromObject(GetWidget(item.m_Same + SWITCH_ROW_LABEL)))
                 label->SetAutoScale(true, SWITCH_LABEL_SHRINK);
             next_row();
         }
         if (flags & item.m_ProfitBit) {
             std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_PROFIT_PER_ITEM_SOLD"));
-            BuildLabelRow(body, item.m_Profit, caption, y - ROW_HEIGHT / 2.0f, WIDTH - 8.0f);
+            BuildLabelRow(body, item.m_Profit, caption, y - ROW_HEIGHT / 2.0f, BASE_WIDTH - 8.0f);
             next_row();
         }
     }
@@ -159,9 +158,9 @@ void LoInfoRide::BuildIncomeTab() {
     for (const auto& row : money) {
         y -= row.m_Step;
         std::snprintf(caption, sizeof caption, "%s:", hud_text(row.m_Key));
-        BuildLabelRow(body, row.m_Slot, caption, y, WIDTH - 8.0f);
+        BuildLabelRow(body, row.m_Slot, caption, y, BASE_WIDTH - 8.0f);
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(INCOME_ROW_STEP * float(optional) + INCOME_BASE_HEIGHT);
     UpdateTab();
 }
@@ -281,7 +280,7 @@ void LoInfoRide::BuildCustomersTab() {
         Slot(CU_GUESTS_QUEUE) = make_guests_button(m_Layer, body, "RideInfoGuestsQueue",
                                                    GUESTS_BUTTON_TOP - 2.0f * GUESTS_BUTTON_STEP, GUESTS_QUEUE_IMAGE);
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(CUSTOMERS_ROW_STEP * float(rows) + BUILT_GAP + CUSTOMERS_EXTRA_HEIGHT);
     UpdateTab();
 }

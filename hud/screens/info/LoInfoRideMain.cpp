@@ -325,9 +325,7 @@ void LoInfoRide::OnMainTabEvent(GUIObject* sender, int eventType) {
     GUIMiniView* view = MainView();
     if (view != nullptr && sender == view) {
         m_Focused = false;
-        // A tap in the mini view picks in its view, unless a layout holds the pointer.
-        if (view->GetDrawEnabled() && g_HudLayoutManager != nullptr && !g_HudLayoutManager->GetCollectedLayoutFlags())
-            g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), view->GetDrawViewIndex());
+        info_forward_preview_tap(view);
         return;
     }
     if (state != nullptr && sender == state) {

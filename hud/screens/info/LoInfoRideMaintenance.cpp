@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* INSPECTION_PREFIX = "InfoRideMaintenanceInspection%llX";
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float CONTENT = 224.0f;
 constexpr float HEIGHT = 82.0f;
 constexpr float BAR_WIDTH = 114.0f;
@@ -143,7 +142,7 @@ void LoInfoRide::BuildMaintenanceTab() {
             t.SetButtonFrames(76, 76, 76, 76, 127, 127, 128, 128);
             object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
             GUIButtonIcon* call = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoCallMechanic",
-                                               WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f);
+                                               BASE_WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f);
             if (call == nullptr)
                 lo_box_destroy(object);
             Slot(MT_CALL_MECHANIC) = call;
@@ -165,7 +164,7 @@ void LoInfoRide::BuildMaintenanceTab() {
         status->SetAutoScale(true, 0.6f);
         Slot(MT_MECHANIC_STATUS) = status;
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(HEIGHT);
     UpdateTab();
 }

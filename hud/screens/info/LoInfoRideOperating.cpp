@@ -25,10 +25,9 @@ constexpr int DEPART_SYNC = 2;
 constexpr int DEPART_MIN_WAIT = 3;
 constexpr int DEPART_MAX_WAIT = 4;
 
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float ROW_STEP = 18.0f;
 constexpr float WAIT_ROW_STEP = 20.0f;
-constexpr float LOAD_LIST_WIDTH = WIDTH / 1.8f;
+constexpr float LOAD_LIST_WIDTH = LoInfoRide::BASE_WIDTH / 1.8f;
 constexpr int TEXT_BYTES = 128;
 
 // The mode value's wording by the record's kind: label key, button name, value format.
@@ -52,8 +51,8 @@ constexpr ModeValueKind MODE_VALUE_KINDS[] = {
 void LoInfoRide::BuildOperatingTab() {
     GUIObject* body = GetBody();
     const uint32_t flags = m_Info.m_Ride.m_OptionMask;
-    Slot(OP_MODE_LIST) = info_list_button(m_Layer, body, "RideInfoOperatingMode", WIDTH / 2.0f,
-                                          -2.0f - LIST_HEIGHT / 2.0f, WIDTH - 4.0f, LIST_HEIGHT);
+    Slot(OP_MODE_LIST) = info_list_button(m_Layer, body, "RideInfoOperatingMode", BASE_WIDTH / 2.0f,
+                                          -2.0f - LIST_HEIGHT / 2.0f, BASE_WIDTH - 4.0f, LIST_HEIGHT);
     float y = -2.0f - ROW_STEP;
     float height = ROW_STEP;
     auto next_row = [&](float step) {
@@ -61,48 +60,49 @@ void LoInfoRide::BuildOperatingTab() {
         height += step;
     };
     if (flags & RIDE_OPTION_MODE_SETTING) {
-        BuildSpinnerRow(body, OP_MODE_VALUE, nullptr, y, WIDTH);
+        BuildSpinnerRow(body, OP_MODE_VALUE, nullptr, y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_CIRCUITS) {
-        BuildSpinnerRow(body, OP_CIRCUITS, "RideInfoCircuits", y, WIDTH);
+        BuildSpinnerRow(body, OP_CIRCUITS, "RideInfoCircuits", y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_LIFT_SPEED) {
-        BuildSpinnerRow(body, OP_LIFT_SPEED, "RideInfoLiftHillSpeed", y, WIDTH);
+        BuildSpinnerRow(body, OP_LIFT_SPEED, "RideInfoLiftHillSpeed", y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if ((flags & RIDE_OPTION_MODES_34_36) && g_HudTemplates != nullptr) {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_BLOCK_SECTIONS"));
         GUIText* parts[2] = {nullptr, nullptr};
-        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - ROW_HEIGHT / 2.0f, WIDTH - 8.0f, 0.65f);
+        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - ROW_HEIGHT / 2.0f, BASE_WIDTH - 8.0f,
+                                       0.65f);
         Slot(OP_BLOCK_LABEL) = parts[0];
         Slot(OP_BLOCK_VALUE) = parts[1];
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_LOAD) {
-        BuildSwitchRow(body, OP_WAIT_FOR, "RideInfoWaitFor", y, WIDTH - LOAD_LIST_WIDTH);
+        BuildSwitchRow(body, OP_WAIT_FOR, "RideInfoWaitFor", y, BASE_WIDTH - LOAD_LIST_WIDTH);
         Slot(OP_WAIT_FOR_LIST) =
-            info_list_button(m_Layer, body, "RideInfoWaitFor", WIDTH - 2.0f - LOAD_LIST_WIDTH / 2.0f,
+            info_list_button(m_Layer, body, "RideInfoWaitFor", BASE_WIDTH - 2.0f - LOAD_LIST_WIDTH / 2.0f,
                              y - ROW_HEIGHT / 2.0f, LOAD_LIST_WIDTH, LIST_HEIGHT);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_EXTRA_DEPARTURE) {
-        BuildSwitchRow(body, OP_LEAVE, "RideInfoLeaveIfAnother", y, WIDTH);
+        BuildSwitchRow(body, OP_LEAVE, "RideInfoLeaveIfAnother", y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_LOAD) {
-        BuildSwitchSpinnerRow(body, OP_MIN_WAIT, "RideInfoMinWaitTime", y, WIDTH);
+        BuildSwitchSpinnerRow(body, OP_MIN_WAIT, "RideInfoMinWaitTime", y, BASE_WIDTH);
         next_row(WAIT_ROW_STEP);
-        BuildSwitchSpinnerRow(body, OP_MAX_WAIT, "RideInfoMaxWaitTime", y, WIDTH);
+        BuildSwitchSpinnerRow(body, OP_MAX_WAIT, "RideInfoMaxWaitTime", y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_PROPERTY_5) {
-        BuildSwitchRow(body, OP_SYNC, "RideInfoSyncStation", y, WIDTH);
+        BuildSwitchRow(body, OP_SYNC, "RideInfoSyncStation", y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(height + 2.0f);
     UpdateTab();
 }

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float VALUE_WIDTH = 220.0f;
 constexpr float BESIDE_BADGE_WIDTH = 189.0f;
 constexpr float ROW_STEP = 10.0f;
@@ -206,7 +205,7 @@ void LoInfoRide::BuildRatingsTab() {
     float height = -(y + ROW_STEP) + ROW_STEP / 2.0f + 8.0f;
     if (has_test_data(d) && (can_save_design(d) || supports_designs(d)))
         height += SAVE_ROOM;
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(height);
 }
 
@@ -336,7 +335,7 @@ void LoInfoRide::BuildScenerySelectPage() {
             Slot(b.m_Slot) = button;
         }
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(PAGE_HEIGHT);
     UpdateDesignButtons();
 }

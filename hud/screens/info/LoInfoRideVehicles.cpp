@@ -28,7 +28,6 @@ constexpr const char* TRAINS_PREFIX = "InfoRideDescriptionVehicleCount%llX";
 constexpr const char* CARS_PREFIX = "InfoRideDescriptionVehicleLength%llX";
 constexpr int PREVIEW_TAB = 1;
 
-constexpr float WIDTH = LoInfoRide::BASE_WIDTH;
 constexpr float LIST_STEP = 18.0f;
 constexpr float LINE_STEP = 12.0f;
 constexpr float TEXT_SCALE = 0.65f;
@@ -64,8 +63,8 @@ void LoInfoRide::BuildVehiclesTab() {
         Slot(VH_TYPE_TEXT) =
             make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     } else {
-        Slot(VH_TYPE_LIST) = info_list_button(m_Layer, body, nullptr, WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f,
-                                              WIDTH - 2.0f, LIST_HEIGHT, SCREEN_INK_PALE);
+        Slot(VH_TYPE_LIST) = info_list_button(m_Layer, body, nullptr, BASE_WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f,
+                                              BASE_WIDTH - 2.0f, LIST_HEIGHT, SCREEN_INK_PALE);
     }
     y -= LIST_STEP;
 
@@ -84,7 +83,7 @@ void LoInfoRide::BuildVehiclesTab() {
     GUIText* parts[2] = {nullptr, nullptr};
     if (g_HudTemplates != nullptr) {
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_CAPACITY"));
-        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, WIDTH - 8.0f,
+        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, BASE_WIDTH - 8.0f,
                                        TEXT_SCALE);
         Slot(VH_CAPACITY_LABEL) = parts[0];
         Slot(VH_CAPACITY_VALUE) = parts[1];
@@ -95,7 +94,7 @@ void LoInfoRide::BuildVehiclesTab() {
             if (d.m_RatingFactors[i] == 0)
                 continue;
             std::snprintf(caption, sizeof caption, "%s:", hud_text(FACTOR_KEYS[i]));
-            g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, WIDTH - 8.0f,
+            g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, BASE_WIDTH - 8.0f,
                                            TEXT_SCALE);
             Slot(VH_FACTOR_LABEL + i) = parts[0];
             Slot(VH_FACTOR_VALUE + i) = parts[1];
@@ -107,7 +106,7 @@ void LoInfoRide::BuildVehiclesTab() {
     if (GUISimpleMiniView* strip = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
         Slot(VH_STRIP) = strip;
         if (body != nullptr)
-            screen_place(strip, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, WIDTH / 2.0f, y - STRIP_HEIGHT / 2.0f,
+            screen_place(strip, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, BASE_WIDTH / 2.0f, y - STRIP_HEIGHT / 2.0f,
                          STRIP_WIDTH, STRIP_HEIGHT);
         strip->SetDrawViewIndex(d.m_PreviewViewId);
         strip->SetItemRegion(0);
@@ -120,15 +119,15 @@ void LoInfoRide::BuildVehiclesTab() {
 
     const bool cars = screen_dropdown_count(d.m_Cars) > 0;
     if (screen_dropdown_count(d.m_Trains) > 0 || cars) {
-        const float half = WIDTH / 2.0f - 2.0f;
+        const float half = BASE_WIDTH / 2.0f - 2.0f;
         Slot(VH_TRAINS_LIST) = info_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f,
                                                 half, LIST_HEIGHT, SCREEN_INK_PALE);
         if (cars)
-            Slot(VH_CARS_LIST) = info_list_button(m_Layer, body, nullptr, WIDTH - 2.0f - half / 2.0f,
+            Slot(VH_CARS_LIST) = info_list_button(m_Layer, body, nullptr, BASE_WIDTH - 2.0f - half / 2.0f,
                                                   y - LIST_HEIGHT / 2.0f, half, LIST_HEIGHT, SCREEN_INK_PALE);
         y -= LIST_STEP;
     }
-    SetWindowWidth(WIDTH);
+    SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(-y + 2.0f);
     UpdateTab();
 }

@@ -84,13 +84,7 @@ LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY,
     // Locate follows the member by its id alone.
     m_View.SetFocusKind(0);
     BuildFrame(HUD_PLACE_AT_POINTER, DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    BuildTab();
-    m_Tabs.Apply(m_CurrentTab);
-    PlaceOpened(true);
-    if (resumeHold)
-        m_View.ResumeHold();
-    if (m_CurrentTab == TAB_PATROL)
-        RefreshPatrol();
+    Open(resumeHold);
 }
 
 LoInfoStaff::~LoInfoStaff() {
@@ -256,9 +250,6 @@ int LoInfoStaff::OrderToggleSlot(int id) const {
 
 namespace {
 
-constexpr float PATROL_EXTRA_HEIGHT = 82.0f;
-constexpr float BASE_HEIGHT = 18.0f;
-
 GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, float x, float y) {
     if (g_HudTemplates == nullptr)
         return nullptr;
@@ -303,7 +294,7 @@ void LoInfoStaff::BuildPatrol() {
 
     RefreshPatrol();
     m_View.ResumeHold();
-    ApplySize(m_Width, BASE_HEIGHT + PATROL_EXTRA_HEIGHT);
+    ApplySize(m_Width, BASE_HEIGHT + VIEW_PAGE_HEIGHT);
 }
 
 void LoInfoStaff::RefreshPatrol() {
@@ -312,24 +303,14 @@ void LoInfoStaff::RefreshPatrol() {
 }
 
 bool LoInfoStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
-    if (m_View.OnEvent(sender, eventType))
-        return true;
     GUIObject* patrol = m_Widgets[PATROL_BUTTON];
     GUIObject* sack = m_Widgets[PATROL_SACK];
-    GUIObject* status = m_Widgets[PATROL_STATUS];
-    if (sender != patrol && sender != sack && sender != status)
-        return false;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-        return true;
+    switch (TakeViewPageEvent(sender, eventType, PATROL_STATUS_BAR, {patrol, sack})) {
+    case ViewPageEvent::NotOurs: return false;
+    case ViewPageEvent::Taken: return true;
+    case ViewPageEvent::OwnReleased: break;
     }
-    if (eventType != GUI_EVENT_RELEASE)
-        return true;
-    g_HudManager->PlayReleaseSoundPanned();
-    m_View.ClearLocateToggle();
-    if (sender == status) {
-        m_View.ToggleSoundLink();
-    } else if (sender == sack) {
+    if (sender == sack) {
         AskSack();
     } else if (GUIButtonIcon* button = info_button_icon(patrol)) {
         // The toggle flipped on activation: on (shown off) means editing was switched off.

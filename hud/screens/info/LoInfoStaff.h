@@ -85,6 +85,7 @@ private:
     void RefreshTab() override;
     void ReleasePage() override;
     void RelayViewPage() override { RelayView(PATROL_STATUS_BAR); }
+    void RefreshViewPage() override { RefreshPatrol(); }
 
     // The patrol page.
     void BuildPatrol();

@@ -86,13 +86,7 @@ LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t wor
     if (BuildFrame(placement, DEFAULT_WIDTH, DEFAULT_HEIGHT))
         m_Page.m_Body = m_Frame.m_Body;
     m_Page.m_Layer = m_Layer;
-    BuildTab();
-    m_Tabs.Apply(m_CurrentTab);
-    PlaceOpened(true);
-    // A guest left hanging off the map (its holder gone) is held again.
-    m_View.ResumeHold();
-    if (m_CurrentTab == VISITOR_TAB_OVERVIEW)
-        RefreshOverview();
+    Open(true);
 }
 
 LoInfoVisitor::~LoInfoVisitor() {
@@ -244,7 +238,6 @@ bool LoInfoVisitor::MiniViewHitTest(const MthVector2& point) {
 
 namespace {
 
-constexpr float OVERVIEW_EXTRA_HEIGHT = 82.0f;
 constexpr float THOUGHT_SCALE = 0.6f;
 
 }  // namespace
@@ -289,7 +282,7 @@ void LoInfoVisitor::BuildOverview() {
     BuildViewControls();
 
     RefreshOverview();
-    ApplySize(m_Width, BASE_HEIGHT + OVERVIEW_EXTRA_HEIGHT);
+    ApplySize(m_Width, BASE_HEIGHT + VIEW_PAGE_HEIGHT);
     m_Page.m_Width = m_Width;
     m_Page.m_Height = m_Height;
 }
@@ -350,24 +343,11 @@ void LoInfoVisitor::StepMarquee(float dt) {
 }
 
 bool LoInfoVisitor::OnOverviewEvent(GUIObject* sender, int eventType) {
-    if (m_View.OnEvent(sender, eventType))
-        return true;
     GUIObject* tracking = m_Widgets[OVERVIEW_TRACKING];
-    GUIObject* status = m_Widgets[OVERVIEW_STATUS];
-    if (sender != tracking && sender != status)
-        return false;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-        return true;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return true;
-    g_HudManager->PlayReleaseSoundPanned();
-    m_View.ClearLocateToggle();
-    if (sender == status) {
-        // The status line is the sound link's second target.
-        m_View.ToggleSoundLink();
-        return true;
+    switch (TakeViewPageEvent(sender, eventType, OVERVIEW_STATUS_BAR, {tracking})) {
+    case ViewPageEvent::NotOurs: return false;
+    case ViewPageEvent::Taken: return true;
+    case ViewPageEvent::OwnReleased: break;
     }
     if (g_GameSession != nullptr) {
         // The toggle flipped on activation: on (normal look) now means tracking is asked off.

@@ -20,7 +20,6 @@ public:
     static constexpr int TAB_COUNT = VISITOR_TAB_COUNT;
     static constexpr float DEFAULT_WIDTH = 180.0f;
     static constexpr float DEFAULT_HEIGHT = 162.0f;
-    static constexpr float BASE_HEIGHT = 18.0f;
     static constexpr float MARQUEE_SPEED = 48.0f;  // units a second
     // The overview's widgets in the table.
     enum OverviewSlot : int {
@@ -65,6 +64,7 @@ private:
     void RefreshTab() override;
     void ReleasePage() override;
     void RelayViewPage() override { RelayView(OVERVIEW_STATUS_BAR); }
+    void RefreshViewPage() override { RefreshOverview(); }
     void ApplyPageSize();
 
     // The overview.

@@ -177,14 +177,14 @@ void LoListRide::FillRows() {
     if (m_Pool.GetList() == nullptr || g_GameSession == nullptr)
         return;
     m_Model = g_GameSession->GetRideListModel();
-    const InfoRowPage page = m_Pool.BeginFill(info_clamp_count(m_Model != nullptr ? m_Model->m_Count : 0, RIDE_COUNT));
-    m_Model = g_GameSession->FillRideListRows(page.m_First, page.m_Count);
-    const int most = page.m_Count < RIDE_LIST_ROWS ? page.m_Count : RIDE_LIST_ROWS;
-    const int built = info_clamp_count(m_Model != nullptr ? m_Model->m_RowCount : 0, most);
-    for (int i = 0; i < built; ++i)
-        BuildRow(i, page.m_First + i, m_Model->m_Rows[i]);
+    FillPool(
+        info_clamp_count(m_Model != nullptr ? m_Model->m_Count : 0, RIDE_COUNT), RIDE_LIST_ROWS,
+        [&](int first, int count) {
+            m_Model = g_GameSession->FillRideListRows(first, count);
+            return m_Model != nullptr ? m_Model->m_RowCount : 0;
+        },
+        [&](int i, int position) { BuildRow(i, position, m_Model->m_Rows[i]); });
     g_GameSession->ClearRideListChanges();
-    m_Pool.EndFill(built);
 }
 
 void LoListRide::BuildRow(int i, int position, const RideListRow& source) {
@@ -362,11 +362,8 @@ void LoListRide::OnEvent(GUIObject* sender, int eventType) {
         }
         return;
     }
-    switch (m_Pool.OnRowEvent(m_Pool.RowOf(sender), eventType)) {
-    case InfoRowTouch::Pressed: BringToFront(); break;
-    case InfoRowTouch::Released: OpenRideWindow(m_Pool.GetSelectedItem()); break;
-    case InfoRowTouch::None: break;
-    }
+    if (TakeRowChoice(sender, eventType))
+        OpenRideWindow(m_Pool.GetSelectedItem());
 }
 
 void LoListRide::OnTouchEnded(int, const MthVector2&) { m_PopupOpener = -1; }

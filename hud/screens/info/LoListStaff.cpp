@@ -253,15 +253,14 @@ void LoListStaff::FillRows() {
     if (m_Pool.GetList() == nullptr || g_GameSession == nullptr)
         return;
     m_Model = g_GameSession->GetStaffListData();
-    const InfoRowPage page =
-        m_Pool.BeginFill(info_clamp_count(m_Model != nullptr ? m_Model->m_Count : 0, STAFF_LIST_MAX));
-    m_Model = g_GameSession->FillStaffListRows(page.m_First, page.m_Count);
-    const int most = page.m_Count < STAFF_LIST_ROWS ? page.m_Count : STAFF_LIST_ROWS;
-    const int built = info_clamp_count(m_Model != nullptr ? m_Model->m_RowCount : 0, most);
-    for (int i = 0; i < built; ++i)
-        BuildRow(i, page.m_First + i, m_Model->m_Rows[i]);
+    FillPool(
+        info_clamp_count(m_Model != nullptr ? m_Model->m_Count : 0, STAFF_LIST_MAX), STAFF_LIST_ROWS,
+        [&](int first, int count) {
+            m_Model = g_GameSession->FillStaffListRows(first, count);
+            return m_Model != nullptr ? m_Model->m_RowCount : 0;
+        },
+        [&](int i, int position) { BuildRow(i, position, m_Model->m_Rows[i]); });
     g_GameSession->ClearStaffListChanges();
-    m_Pool.EndFill(built);
 }
 
 void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
@@ -510,11 +509,8 @@ void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
         }
         return;
     }
-    switch (m_Pool.OnRowEvent(m_Pool.RowOf(sender), eventType)) {
-    case InfoRowTouch::Pressed: BringToFront(); break;
-    case InfoRowTouch::Released: OpenMemberWindow(m_Pool.GetSelectedItem()); break;
-    case InfoRowTouch::None: break;
-    }
+    if (TakeRowChoice(sender, eventType))
+        OpenMemberWindow(m_Pool.GetSelectedItem());
 }
 
 void LoListStaff::OnTouchBegan(int, const MthVector2&) { m_TapPending = m_PatrolMode; }

@@ -22,6 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -33,13 +34,7 @@ constexpr float LIST_WIDTH = 336.0f;
 constexpr float LIST_HEIGHT = 140.0f;
 constexpr float END_MARGIN = 16.0f;
 constexpr float TEXT_ROOM = 313.0f;
-constexpr int ARROW_REGION = 84;
 constexpr int ID_BYTES = 64;
-// On the light date plate (the light ink read at 1.2 : 1 there).
-constexpr float DATE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 
 // Row button names by kind; "%d" is the row.
 constexpr const char* VIEW_NAME = "MessageRecentView%d";
@@ -102,8 +97,8 @@ void LoMessageRecent::Build() {
         if (m_DatePanel != nullptr) {
             m_DatePanel->SetTexture(hud_ui_item(HUD_ITEM_UI), 2, false, true);
             m_DatePanel->SetCanCollide(false);
-            m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, DATE_INK, GUIText::JUSTIFY_RIGHT,
-                                   GUIText::JUSTIFY_CENTER, "");
+            m_DateText = make_text(m_Layer, m_DatePanel, 2, 1, -4.0f, 0.0f, 0.75f, SCREEN_INK_DARK,
+                                   GUIText::JUSTIFY_RIGHT, GUIText::JUSTIFY_CENTER, "");
             if (m_DateText != nullptr)
                 m_DateText->SetMaxWidth(true, 132.0f);
         }
@@ -115,8 +110,8 @@ void LoMessageRecent::Build() {
             if (GUIContentView* content = m_List->GetContentView())
                 content->SetColorV(SCREEN_INK_NONE);
             m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
-            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f,
-                                            ROW_HEIGHT);
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f,
+                                            0.0f, ROW_HEIGHT);
             m_List->SetAutoContentSize(true);
         }
     }
@@ -157,7 +152,7 @@ void LoMessageRecent::BuildRow(int index) {
     char name[ID_BYTES];
     std::snprintf(name, sizeof name, VIEW_NAME, index);
     screen_place(view, content, 1, 0, 0.0f, -ROW_HEIGHT / 2.0f - ROW_HEIGHT * float(index), ROW_WIDTH, ROW_HEIGHT);
-    view->SetColorV(index % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    view->SetColorV(index % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
     view->SetCanCollide(true);
     view->SetId(name);
     row.m_View = view;

@@ -245,11 +245,7 @@ bool PersonView::OnEvent(GUIObject* sender, int eventType) {
     if (sender != locate)
         m_LocateToggle = false;
     if (sender == view) {
-        // A tap on the view is a tap on the park in its view, unless somebody is held.
-        GUIMiniView* mini = GetMiniView();
-        if (mini != nullptr && mini->GetDrawEnabled() && g_HudLayoutManager != nullptr &&
-            !g_HudLayoutManager->GetCollectedLayoutFlags())
-            g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), mini->GetDrawViewIndex());
+        info_forward_preview_tap(GetMiniView());
     } else if (sender == pickUp) {
         g_HudManager->PlayReleaseSoundPanned();
         PressPickUp();
