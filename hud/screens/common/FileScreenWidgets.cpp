@@ -102,7 +102,7 @@ GUIMultiView* make_list(int layer, GUIObject* parent, float w, float h, float ar
     place(list, parent, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, arrowSize, 0.0f,
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, arrowSize, 0.0f,
                                   -1.0f);
     return list;
 }

@@ -157,8 +157,7 @@ SaveScreenPicker save_screen_build_picker(int layer, const char* prefix, float r
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(LIST_SHADE);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f, 0.0f,
-                                  -1.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 24.0f, 0.0f, -1.0f);
     return out;
 }
 

@@ -21,8 +21,5 @@ inline constexpr int SCREEN_FRAME_PICK_UP = 73;
 inline constexpr int SCREEN_FRAME_TRACKING = 74;
 inline constexpr int SCREEN_FRAME_LINK = 209;
 
-// The scroll arrows of every list.
-inline constexpr int SCREEN_FRAME_LIST_ARROW = 84;
-
 // The border over a window's mini view.
 inline constexpr int SCREEN_FRAME_BORDER = 193;

@@ -12,12 +12,8 @@ inline constexpr float SCREEN_INK_DIM[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 inline constexpr float SCREEN_INK_DARK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 // What is chosen.
 inline constexpr float SCREEN_INK_GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-// A list's scroll bar and arrows.
+// A list's scroll bar.
 inline constexpr float SCREEN_INK_BAR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-inline constexpr float SCREEN_INK_ARROW[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-// The stripes of a list's even and odd rows.
-inline constexpr float SCREEN_INK_ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-inline constexpr float SCREEN_INK_ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 // The half-dark strips and backdrops.
 inline constexpr float SCREEN_INK_SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 inline constexpr float SCREEN_INK_BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};

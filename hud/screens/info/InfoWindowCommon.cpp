@@ -321,12 +321,7 @@ InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow&
 
 // ---- List views and frames ------------------------------------------------------------------------
 
-namespace {
-
-constexpr int LIST_ARROW_REGION = 84;
-constexpr float LIST_ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-
-}  // namespace
+namespace {}  // namespace
 
 GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h, float y, float arrowSize,
                                   float arrowStep) {
@@ -338,7 +333,7 @@ GUIMultiView* info_list_make_view(int layer, GUIObject* parent, float w, float h
     if (GUIContentView* content = list->GetContentView())
         content->SetColorV(SCREEN_INK_NONE);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), LIST_ARROW_REGION, LIST_ARROW_COLOUR, arrowSize, 0.0f,
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, arrowSize, 0.0f,
                                   arrowStep);
     return list;
 }

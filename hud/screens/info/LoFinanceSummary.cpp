@@ -49,9 +49,7 @@ constexpr float LOSS[4] = {1.0f, 0.25f, 0.0f, 1.0f};
 constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
 constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
-constexpr int ARROW_REGION = 84;
 
 constexpr float LABEL_SIZE = 0.65f;
 constexpr float CELL_SIZE = 0.6f;
@@ -143,7 +141,8 @@ void LoFinance::BuildSummaryPage() {
             if (GUIContentView* content = table->GetContentView())
                 content->SetColorV(SCREEN_INK_NONE);
             table->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, 3.0f, 1.0f);
-            table->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 16.0f, 0.0f, -1.0f);
+            table->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 16.0f,
+                                             0.0f, -1.0f);
         }
     }
 

@@ -132,8 +132,8 @@ void LoInfoRide::BuildGraphsTab() {
     scroller->SetOrderType(GUIMultiView::ORDER_TOP);
     scroller->SetContentSize(m_GraphContentWidth, m_GraphContentHeight);
     scroller->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-    scroller->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f,
-                                        0.0f, -1.0f);
+    scroller->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 24.0f, 0.0f,
+                                        -1.0f);
     GUIContentView* content = scroller->GetContentView();
     if (content != nullptr)
         content->SetColorV(SCREEN_INK_BLACK);

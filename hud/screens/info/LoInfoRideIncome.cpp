@@ -78,7 +78,7 @@ GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
     GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
     GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name,
-                                         BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
+                                         LoInfoRide::BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
     if (button == nullptr)
         lo_box_destroy(object);
     return button;

@@ -64,8 +64,6 @@ constexpr float RIDES_HEIGHT = 91.0f;
 constexpr float ROW_HEIGHT = 12.0f;
 constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
-constexpr float ARROW_INK[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr int ARROW_REGION = 84;
 constexpr int FAVOURITE_REGION = 266;
 constexpr const char* ROW_ID = "VisitorRidesView%d";
 constexpr const char* ROW_TEXT_ID = "VisitorRidesText";
@@ -326,7 +324,7 @@ void build_rides(VisitorPage& page, const PersonWindowRecord& r) {
     page.m_RideRowCount = count;
     list->SetAutoContentSize(true);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
-    list->AddVerticalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_INK, 12.0f, 0.0f, 12.0f);
+    list->AddVerticalScrollArrows(ui_sheet(), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 12.0f, 0.0f, 12.0f);
 }
 
 // The row a sender is, by its id and its place in this page's list; -1 for none.

@@ -110,7 +110,7 @@ void LoMessageRecent::Build() {
             if (GUIContentView* content = m_List->GetContentView())
                 content->SetColorV(SCREEN_INK_NONE);
             m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
-            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_LIST_ARROW, SCREEN_INK_ARROW, 24.0f,
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 24.0f,
                                             0.0f, ROW_HEIGHT);
             m_List->SetAutoContentSize(true);
         }
