@@ -20,6 +20,12 @@ inline constexpr int SCREEN_FRAME_PATROL = 72;
 inline constexpr int SCREEN_FRAME_PICK_UP = 73;
 inline constexpr int SCREEN_FRAME_TRACKING = 74;
 inline constexpr int SCREEN_FRAME_LINK = 209;
+// A staff member's work: inspecting rides, sweeping paths.
+inline constexpr int SCREEN_FRAME_INSPECT = 163;
+inline constexpr int SCREEN_FRAME_SWEEP = 165;
+
+// A colour swatch's fill (the colour is its tint).
+inline constexpr int SCREEN_FRAME_SWATCH = 204;
 
 // The border over a window's mini view.
 inline constexpr int SCREEN_FRAME_BORDER = 193;

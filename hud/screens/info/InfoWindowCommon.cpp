@@ -129,6 +129,23 @@ void info_follow_layer(GUIObject* root, GUIObject* object) {
         engine->MoveGUIObjectToLayer(object, layer);
 }
 
+GUIText* info_page_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
+                        const float ink[4], int justify) {
+    GUIText* text = screen_text(layer, parent, horz, vert, x, y, size, ink, justify);
+    if (text != nullptr)
+        text->SetPremultipliedAlpha(true);
+    return text;
+}
+
+GUIText* info_page_label(int layer, GUIObject* parent, float x, float y, float size, const float ink[4],
+                         int vertJustify) {
+    GUIText* text =
+        info_page_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, size, ink, GUIText::JUSTIFY_LEFT);
+    if (text != nullptr)
+        text->SetVertJustify(vertJustify);
+    return text;
+}
+
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]) {
     return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
@@ -189,6 +206,19 @@ bool info_warn(const char* text) {
     if (g_HudManager == nullptr || text == nullptr || text[0] == '\0')
         return false;
     g_HudManager->ShowWarning(text, INFO_WARNING_SECONDS);
+    return true;
+}
+
+bool info_button_released(int eventType) {
+    if (eventType == GUI_EVENT_PRESS) {
+        if (g_HudManager != nullptr)
+            g_HudManager->PlayClickSound();
+        return false;
+    }
+    if (eventType != GUI_EVENT_RELEASE)
+        return false;
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSoundPanned();
     return true;
 }
 
@@ -465,6 +495,22 @@ void info_forward_preview_tap(GUIMiniView* preview) {
     if (preview != nullptr && preview->GetDrawEnabled() && g_HudManager != nullptr && g_HudLayoutManager != nullptr &&
         !g_HudLayoutManager->GetCollectedLayoutFlags())
         g_HudManager->ForwardPoint(g_HudManager->GetPointerPosition(), preview->GetDrawViewIndex());
+}
+
+GUIButtonIcon* info_icon_button(int layer, GUIObject* parent, int horz, int vert, const char* id, float x, float y,
+                                int picture, const int (&backs)[4], float size) {
+    if (g_HudTemplates == nullptr)
+        return nullptr;
+    HudTemplates& t = *g_HudTemplates;
+    t.Reset();
+    if (size > 0.0f)
+        t.SetButtonSize(size, size);
+    t.SetButtonFrames(picture, picture, picture, picture, backs[0], backs[1], backs[2], backs[3]);
+    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
+    GUIButtonIcon* button = t.MakeButton(object, parent, horz, vert, id, x, y);
+    if (button == nullptr)
+        lo_box_destroy(object);
+    return button;
 }
 
 GUIButtonIcon* info_button_icon(GUIObject* object) {

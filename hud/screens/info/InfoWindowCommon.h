@@ -68,6 +68,10 @@ bool info_warn(const char* text);
 // The strip along the bottom of a window's first page that holds its status line.
 inline constexpr float INFO_STRIP_HEIGHT = 20.0f;
 
+// A button's sounds: a press clicks, a release sounds panned. True for the release (the button
+// acts then), false for the press and any other event.
+bool info_button_released(int eventType);
+
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
 
@@ -86,6 +90,14 @@ void info_tab_pictures_by_kind(uint8_t category, int count, void* pictures, size
 // A window changes layers as it is raised: `object` (a list's content, drawn on a layer of its
 // own) is moved to the layer of the window's `root`. Nothing without either.
 void info_follow_layer(GUIObject* root, GUIObject* object);
+
+// A text on a window's page, as screen_text makes it, drawn with premultiplied alpha; null when
+// none can be made. A label is one anchored and justified at its left, by its top, and justified
+// vertically `vertJustify`.
+GUIText* info_page_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size,
+                        const float ink[4], int justify);
+GUIText* info_page_label(int layer, GUIObject* parent, float x, float y, float size, const float ink[4],
+                         int vertJustify);
 
 // A plain coloured view placed as screen_place does; null when none can be made.
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
@@ -145,6 +157,12 @@ void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area
 // templates.
 bool info_named_frame(DragLayoutParts& frame, GUIObject** widgets, int layer, int placement, bool tallHeader,
                       float width, float height);
+
+// An icon button drawing `picture` in every state over the backings `backs` (normal, pressed,
+// disabled, off), anchored to `parent` by `horz` and `vert` at (x, y), named `id` (null: no
+// name), `size` square when above 0. Null, and nothing left spawned, when none can be made.
+GUIButtonIcon* info_icon_button(int layer, GUIObject* parent, int horz, int vert, const char* id, float x, float y,
+                                int picture, const int (&backs)[4], float size = 0.0f);
 
 // A list button (a drop-down's opener) named `name`, `width` by `height`, centred at (x, y) from
 // the top left of `parent`, its label inked `label` (null: the templates' own). Null when none

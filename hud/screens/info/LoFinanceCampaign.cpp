@@ -78,14 +78,8 @@ void set_enabled(GUIObject* object, bool enabled) {
 }
 
 GUIButtonIcon* make_step_button(int layer, GUIObject* parent, float x, float y, int image, int normal, int other) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonSize(ROW_BUTTON_SIZE, ROW_BUTTON_SIZE);
-    t.SetButtonFrames(image, image, image, image, normal, normal, other, other);
-    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, x,
-                        y);
+    return info_icon_button(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, x, y, image,
+                            {normal, normal, other, other}, ROW_BUTTON_SIZE);
 }
 
 }  // namespace

@@ -41,12 +41,11 @@ constexpr const char* CATEGORY_KEYS[LoFinance::RESEARCH_CATEGORIES] = {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float size, const float ink[4],
                    int justify, float maxWidth, const char* shown) {
-    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, justify);
+    GUIText* text = info_page_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, size, ink, justify);
     if (text == nullptr)
         return nullptr;
     text->SetMaxWidth(true, maxWidth);
     text->SetAutoScale(true, 0.1f);
-    text->SetPremultipliedAlpha(true);
     text->SetText(shown);
     return text;
 }

@@ -85,14 +85,8 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
 }
 
 GUIButtonIcon* make_loan_button(int layer, GUIObject* parent, float x, float y, int frame, int normal, int other) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonSize(16.0f, 16.0f);
-    t.SetButtonFrames(frame, frame, frame, frame, normal, other, other, other);
-    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x,
-                        y);
+    return info_icon_button(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x, y, frame,
+                            {normal, other, other, other}, 16.0f);
 }
 
 }  // namespace

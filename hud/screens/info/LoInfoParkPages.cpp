@@ -54,13 +54,7 @@ float ui_scale() {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* label =
-        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, CHAR_SIZE, ink, GUIText::JUSTIFY_LEFT);
-    if (label == nullptr)
-        return nullptr;
-    label->SetVertJustify(vertJustify);
-    label->SetPremultipliedAlpha(true);
-    return label;
+    return info_page_label(layer, parent, x, y, CHAR_SIZE, ink, vertJustify);
 }
 
 // A heading shrinks to its width; a body text wraps at it.
@@ -127,14 +121,8 @@ void set_money(GUIObject* object, int64_t money) {
 
 GUIButtonIcon* make_price_button(int layer, GUIObject* parent, float x, float y, float size, int image, int normal,
                                  int pressed) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonSize(size, size);
-    t.SetButtonFrames(image, image, image, image, normal, normal, pressed, pressed);
-    return t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, layer), parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x,
-                        y);
+    return info_icon_button(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x, y, image,
+                            {normal, normal, pressed, pressed}, size);
 }
 
 // The valid samples of a 32-sample history and the largest of them.
@@ -549,10 +537,7 @@ void LoInfoPark::OnPageEvent(GUIObject* sender, int eventType) {
         return;
     }
     if (m_CurrentTab == 5 && sender == m_Widgets[PARK_SLOT_ENTER_NAME] && sender != nullptr) {
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             char requester[64];
             if (info_subject_name(requester, sizeof requester, ENTER_NAME_REQUESTER, GetSubject()))
                 g_HudManager->OpenKeyboard(requester, "", WINNER_NAME_BYTES);

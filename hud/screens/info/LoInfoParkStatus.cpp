@@ -49,19 +49,10 @@ constexpr int FRAME_BUY_RIGHTS = 62;
 // the backings normal, pressed, disabled and off.
 GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* id, float x, float y, int picture,
                            int off, bool toggle) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
-                      SCREEN_FRAME_BUTTON_PRESSED, off);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, vert, id, x, y);
-    if (button == nullptr) {
-        lo_box_destroy(object);
-        return nullptr;
-    }
-    if (toggle) {
+    GUIButtonIcon* button =
+        info_icon_button(layer, parent, GUI_ANCHOR_RIGHT, vert, id, x, y, picture,
+                         {SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED, off});
+    if (button != nullptr && toggle) {
         button->SetToggle(true);
         button->SetToggleState(true);
     }

@@ -212,13 +212,8 @@ LoInfoPerson::ViewPageEvent LoInfoPerson::TakeViewPageEvent(GUIObject* sender, i
         ours = ours || sender == button;
     if (!ours)
         return ViewPageEvent::NotOurs;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
+    if (!info_button_released(eventType))
         return ViewPageEvent::Taken;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return ViewPageEvent::Taken;
-    g_HudManager->PlayReleaseSoundPanned();
     m_View.ClearLocateToggle();
     if (sender != status)
         return ViewPageEvent::OwnReleased;

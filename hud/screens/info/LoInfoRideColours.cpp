@@ -25,6 +25,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
@@ -50,7 +51,6 @@ constexpr int PALETTE_COLOURS = 32;
 constexpr int PAINT_VIEW = 0;
 constexpr int PAINT_CURSOR = 21;
 constexpr int PAINT_IMAGE = 24;
-constexpr int SWATCH_IMAGE = 204;
 // The items of the preview view: track or maze, vehicle, entrance.
 constexpr int ITEM_TRACK = 1;
 constexpr int ITEM_VEHICLE = 2;
@@ -111,13 +111,7 @@ GUISimpleMiniView* make_preview(int layer, GUIObject* parent, float x, float y, 
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int vert) {
-    GUIText* text =
-        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, scale, ink, GUIText::JUSTIFY_LEFT);
-    if (text == nullptr)
-        return nullptr;
-    text->SetVertJustify(vert);
-    text->SetPremultipliedAlpha(true);
-    return text;
+    return info_page_label(layer, parent, x, y, scale, ink, vert);
 }
 
 // The controls under the scheme rows, which the paint hint replaces.
@@ -251,9 +245,10 @@ void LoInfoRide::ShowColourSwatch(int slot, uint8_t colour) {
     const float pressed[4] = {normal[0] * 0.75f, normal[1] * 0.75f, normal[2] * 0.75f, 1.0f};
     DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
     for (int state : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_OFF})
-        swatch->SetStateImage(state, sheet, SWATCH_IMAGE, false, normal, nullptr, nullptr, nullptr, -1, false, nullptr);
-    swatch->SetStateImage(GUI_BUTTON_STATE_DOWN, sheet, SWATCH_IMAGE, false, pressed, nullptr, nullptr, nullptr, -1,
-                          false, nullptr);
+        swatch->SetStateImage(state, sheet, SCREEN_FRAME_SWATCH, false, normal, nullptr, nullptr, nullptr, -1, false,
+                              nullptr);
+    swatch->SetStateImage(GUI_BUTTON_STATE_DOWN, sheet, SCREEN_FRAME_SWATCH, false, pressed, nullptr, nullptr, nullptr,
+                          -1, false, nullptr);
     swatch->SetToggleState(true);
     swatch->SetState(GUI_BUTTON_STATE_NORMAL);
     swatch->SetCanDraw(true);
@@ -543,10 +538,7 @@ void LoInfoRide::OnMusicTabEvent(GUIObject* sender, int eventType) {
         return;
     RideWindowData& d = m_Info.m_Ride;
     if (sender == GetWidget(MU_SWITCH)) {
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             SendSwitch(sender, BOOL_MUSIC);
         }
         return;

@@ -79,11 +79,7 @@ GUIGraphView* graph_of(GUIObject* object) {
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float size, const float ink[4],
                    int justify) {
-    GUIText* text = screen_text(layer, parent, horz, vert, x, y, size, ink, justify);
-    if (text == nullptr)
-        return nullptr;
-    text->SetPremultipliedAlpha(true);
-    return text;
+    return info_page_text(layer, parent, horz, vert, x, y, size, ink, justify);
 }
 
 // The samples logged so far (0 without a record).
@@ -448,10 +444,7 @@ void LoInfoRide::OnGraphsTabEvent(GUIObject* sender, int eventType) {
     for (int i = 0; i < GRAPH_COUNT; ++i) {
         if (sender != GetWidget(GR_BUTTONS + i))
             continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             // A second press on the graph shown stops or resumes following.
             if (i == m_SelectedGraph)
                 m_GraphFollowing = !m_GraphFollowing;

@@ -352,10 +352,7 @@ void LoInfoRide::OnCustomersTabEvent(GUIObject* sender, int eventType) {
     for (const auto& b : buttons) {
         if (GetWidget(b.m_Slot) == nullptr || sender != GetWidget(b.m_Slot))
             continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             ShowGuestsOfRide(b.m_Filter);
         }
         return;

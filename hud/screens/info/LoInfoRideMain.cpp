@@ -60,17 +60,9 @@ constexpr int NEXT_STATUS_DESIGNER[2][2][3] = {
 
 // An icon button at the right edge of the view: the picture over the usual backings.
 GUIButtonIcon* make_button(int layer, GUIObject* parent, int vert, const char* id, float x, float y, int picture) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
-                      SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, vert, id, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return info_icon_button(
+        layer, parent, GUI_ANCHOR_RIGHT, vert, id, x, y, picture,
+        {SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED});
 }
 
 int list_count(const DropdownList& list) {

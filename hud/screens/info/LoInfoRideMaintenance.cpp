@@ -43,11 +43,7 @@ constexpr float BAR_BACK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, float scale, const float ink[4],
                    int justify) {
-    GUIText* text = screen_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, scale, ink, justify);
-    if (text == nullptr)
-        return nullptr;
-    text->SetPremultipliedAlpha(true);
-    return text;
+    return info_page_text(layer, parent, horz, GUI_ANCHOR_TOP, x, y, scale, ink, justify);
 }
 
 GUILoadingBar* make_bar(int layer, GUIObject* parent, float right, float y, int colour) {
@@ -255,10 +251,7 @@ void LoInfoRide::OnMaintenanceTabEvent(GUIObject* sender, int eventType) {
     }
     if (sender != GetWidget(MT_CALL_MECHANIC))
         return;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        g_HudManager->PlayReleaseSoundPanned();
+    if (info_button_released(eventType)) {
         CallMechanic();
     }
 }

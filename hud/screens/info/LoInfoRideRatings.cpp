@@ -381,13 +381,8 @@ void LoInfoRide::OnRatingsTabEvent(GUIObject* sender, int eventType) {
             slot = s;
     if (slot < 0)
         return;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
+    if (!info_button_released(eventType))
         return;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return;
-    g_HudManager->PlayReleaseSoundPanned();
     switch (slot) {
     case RT_SAVE: PressSaveDesign(); return;
     case SC_NEARBY:

@@ -28,27 +28,14 @@ constexpr float SWITCH_SIZE = 16.0f;
 constexpr int TEXT_BYTES = 128;
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, float scale, const float ink[4], int justify) {
-    GUIText* text = screen_text(layer, parent, justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT,
-                                GUI_ANCHOR_TOP, x, y, scale, ink, justify);
-    if (text == nullptr)
-        return nullptr;
-    text->SetPremultipliedAlpha(true);
-    return text;
+    return info_page_text(layer, parent, justify == GUIText::JUSTIFY_RIGHT ? GUI_ANCHOR_RIGHT : GUI_ANCHOR_LEFT,
+                          GUI_ANCHOR_TOP, x, y, scale, ink, justify);
 }
 
 GUIButtonIcon* make_step_button(int layer, GUIObject* parent, const char* name, float x, float y, float size, int image,
                                 int normal, int pressed) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonSize(size, size);
-    t.SetButtonFrames(image, image, image, image, normal, normal, pressed, pressed);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return info_icon_button(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x, y, image,
+                            {normal, normal, pressed, pressed}, size);
 }
 
 GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float x, float y) {
@@ -295,10 +282,7 @@ void LoInfoRide::SetRowSwitch(int slot, bool on, uint32_t bit) {
 bool LoInfoRide::OnSwitchEvent(GUIObject* sender, int eventType, int switchSlot, int boolId) {
     if (sender == nullptr || sender != GetWidget(switchSlot) || g_HudManager == nullptr)
         return false;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        g_HudManager->PlayReleaseSoundPanned();
+    if (info_button_released(eventType)) {
         SendSwitch(sender, boolId);
     }
     return true;

@@ -41,13 +41,7 @@ constexpr const char* FACTOR_KEYS[3] = {"HUD_RIDE_EXCITEMENT_FACTOR", "HUD_RIDE_
                                         "HUD_RIDE_NAUSEA_FACTOR"};
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    GUIText* text =
-        screen_text(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, TEXT_SCALE, ink, GUIText::JUSTIFY_LEFT);
-    if (text == nullptr)
-        return nullptr;
-    text->SetVertJustify(vertJustify);
-    text->SetPremultipliedAlpha(true);
-    return text;
+    return info_page_label(layer, parent, x, y, TEXT_SCALE, ink, vertJustify);
 }
 
 }  // namespace

@@ -398,13 +398,13 @@ struct OrderRow {
     int m_Id;
 };
 constexpr OrderRow HANDYMAN_ROWS[] = {
-    {165, "HUD_STAFF_SWEEP_FOOTPATHS", PERSON_WINDOW_BOOL_ORDER_0},
+    {SCREEN_FRAME_SWEEP, "HUD_STAFF_SWEEP_FOOTPATHS", PERSON_WINDOW_BOOL_ORDER_0},
     {166, "HUD_STAFF_WATER_GARDENS", PERSON_WINDOW_BOOL_ORDER_1},
     {167, "HUD_STAFF_EMPTY_LITTER_BINS", PERSON_WINDOW_BOOL_ORDER_2},
     {168, "HUD_STAFF_MOW_GRASS", PERSON_WINDOW_BOOL_ORDER_3},
 };
 constexpr OrderRow MECHANIC_ROWS[] = {
-    {163, "HUD_STAFF_INSPECT_RIDES", PERSON_WINDOW_BOOL_MECHANIC_0},
+    {SCREEN_FRAME_INSPECT, "HUD_STAFF_INSPECT_RIDES", PERSON_WINDOW_BOOL_MECHANIC_0},
     {164, "HUD_STAFF_FIX_RIDES", PERSON_WINDOW_BOOL_MECHANIC_1},
 };
 
@@ -542,10 +542,7 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
         GUIObject* toggle = m_Widgets[ORDERS_FIRST_ROW + 3 * row];
         if (toggle == nullptr || sender != toggle)
             continue;
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             GUIButtonIcon* button = info_button_icon(toggle);
             if (g_GameSession != nullptr && button != nullptr) {
                 g_GameSession->PersonWindowAdjustBool(m_Locator, &m_Info, m_OrderIds[row], button->GetToggleState());

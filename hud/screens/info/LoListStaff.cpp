@@ -60,13 +60,7 @@ constexpr float END_MARGIN = 8.0f;
 constexpr int POOL_ROWS = 12;
 constexpr float TEXT_SIZE = 0.65f;
 constexpr float ARROW_SIZE = 12.0f;
-constexpr int SWATCH_REGION = 204;
 constexpr int COSTUME_REGION = 210;
-constexpr int MECHANIC_REGION = 163;
-constexpr int HANDYMAN_REGION = 165;
-constexpr int ICON_NORMAL = 1;
-constexpr int ICON_PRESSED = 2;
-constexpr int ICON_TOGGLED = 124;
 constexpr float PATROL_X = -32.0f;
 constexpr int PATROL_CURSOR = 10;
 // Persons, paths and land: whatever a park tap can find a nearest member from.
@@ -137,8 +131,9 @@ void LoListStaff::BuildControls() {
 
     t.Reset();
     t.UseButtonStyle33();
-    t.SetButtonFrames(SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, ICON_NORMAL,
-                      ICON_PRESSED, ICON_PRESSED, ICON_TOGGLED);
+    t.SetButtonFrames(SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL, SCREEN_FRAME_PATROL,
+                      SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON_TOGGLED);
     t.SetButtonTintNormal(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     t.SetButtonTintToggled(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
@@ -199,9 +194,10 @@ void LoListStaff::PaintUniform(int colour) {
         int m_State;
         int m_Back;
     };
-    for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, ICON_NORMAL}, Look{GUI_BUTTON_STATE_DOWN, ICON_PRESSED},
-                             Look{GUI_BUTTON_STATE_OFF, ICON_TOGGLED}})
-        button->SetStateImage(look.m_State, sheet, SWATCH_REGION, false, swatch.m_Rgba, nullptr, nullptr, sheet,
+    for (const Look& look :
+         {Look{GUI_BUTTON_STATE_NORMAL, SCREEN_FRAME_BUTTON}, Look{GUI_BUTTON_STATE_DOWN, SCREEN_FRAME_BUTTON_PRESSED},
+          Look{GUI_BUTTON_STATE_OFF, SCREEN_FRAME_BUTTON_TOGGLED}})
+        button->SetStateImage(look.m_State, sheet, SCREEN_FRAME_SWATCH, false, swatch.m_Rgba, nullptr, nullptr, sheet,
                               look.m_Back, false, SCREEN_INK_WHITE);
     button->SetState(GUI_BUTTON_STATE_NORMAL);
     button->SetToggleState(true);
@@ -292,7 +288,7 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     } else if (type == 1 || type == 0) {
         const int icons = type == 1 ? 2 : 4;
         const int shift = type == 1 ? 4 : 0;
-        const int region = type == 1 ? MECHANIC_REGION : HANDYMAN_REGION;
+        const int region = type == 1 ? SCREEN_FRAME_INSPECT : SCREEN_FRAME_SWEEP;
         for (int k = 0; k < icons; ++k) {
             if ((source.m_Flags & (1u << (shift + k))) == 0)
                 continue;
@@ -345,10 +341,7 @@ void LoListStaff::OpenMemberWindow(int sprite) {
 bool LoListStaff::OnPatrolEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || sender != m_Widgets[SLOT_PATROL] || g_HudManager == nullptr)
         return false;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
-    } else if (eventType == GUI_EVENT_RELEASE) {
-        g_HudManager->PlayReleaseSoundPanned();
+    if (info_button_released(eventType)) {
         // The toggle flipped on activation: on (shown off) means patrol mode was switched off.
         auto* button = GUIButtonIcon::FromObject(sender);
         if (button != nullptr && button->GetToggleState())
@@ -501,10 +494,7 @@ void LoListStaff::OnEvent(GUIObject* sender, int eventType) {
     if (OnPatrolEvent(sender, eventType))
         return;
     if (sender == m_Widgets[SLOT_HIRE]) {
-        if (eventType == GUI_EVENT_PRESS) {
-            g_HudManager->PlayClickSound();
-        } else if (eventType == GUI_EVENT_RELEASE) {
-            g_HudManager->PlayReleaseSoundPanned();
+        if (info_button_released(eventType)) {
             Hire();
         }
         return;

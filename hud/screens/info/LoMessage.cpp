@@ -132,13 +132,8 @@ void LoMessage::OnEvent(GUIObject* sender, int eventType) {
     const bool button = sender == showInfo || sender == locate;
     if (sender != m_Bar && !button)
         return;
-    if (eventType == GUI_EVENT_PRESS) {
-        g_HudManager->PlayClickSound();
+    if (!info_button_released(eventType))
         return;
-    }
-    if (eventType != GUI_EVENT_RELEASE)
-        return;
-    g_HudManager->PlayReleaseSoundPanned();
     if (sender == m_Bar) {
         // The game archives the item and closes the bar; no second tap reaches it meanwhile.
         SetInputEnabled(false);

@@ -17,6 +17,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/construction/LoRideSelector.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 namespace {
 
@@ -49,17 +50,8 @@ bool is_person_kind(uint8_t kind) {
 
 GUIButtonIcon* make_icon_button(GUIObject* parent, int layer, const char* name, float x, int picture,
                                 const int backing[4]) {
-    if (g_HudTemplates == nullptr)
-        return nullptr;
-    HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    t.SetButtonSize(BUTTON_SIZE, BUTTON_SIZE);
-    t.SetButtonFrames(picture, picture, picture, picture, backing[0], backing[1], backing[2], backing[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, 2, 1, name, x, 0.0f);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    const int backs[4] = {backing[0], backing[1], backing[2], backing[3]};
+    return info_icon_button(layer, parent, 2, 1, name, x, 0.0f, picture, backs, BUTTON_SIZE);
 }
 
 bool make_room() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->MakeRoomForInfoWindow(); }

@@ -9,6 +9,7 @@
 #include "game/core/locator_types.h"
 #include "hud/HudTemplates.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIButtonIcon;
@@ -29,7 +30,7 @@ public:
         SLOT_BANNER_DELETE = 16,
     };
     // Swatch regions of the UI sheet: the 32 ride colours and the banner text colours.
-    static constexpr int SWATCH_REGION = 204;
+    static constexpr int SWATCH_REGION = SCREEN_FRAME_SWATCH;
     static constexpr int BANNER_SWATCH_REGION = 244;
 
     ~LoInfoSignBanner() override;
