@@ -17,6 +17,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenInks.h"
+#include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_MESSAGE, HUD_OPEN_MESSAGE_WINDOW, lo_message_create) {
     return args.m_Message != nullptr ? new LoMessage(*args.m_Message) : nullptr;
