@@ -3,6 +3,7 @@
 // width to fit, a shrink, a picture, its id) it sets itself.
 
 #include "hud/HudResourceManager.h"
+#include "hud/LoWarning.h"
 
 class GUIObject;
 class GUIText;
@@ -21,3 +22,14 @@ void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, floa
 // `h`, coloured `colour` (null: the views' own white). Null when none can be made.
 GUIView* screen_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                      const float colour[4]);
+
+// A widget of GUI type `type` spawned on `layer` and made by `make(object)` (one of the templates'
+// makers); the spawned object destroyed, and null answered, when the maker makes nothing.
+template <typename Make>
+auto screen_make(int type, int layer, Make make) {
+    GUIObject* object = lo_box_spawn(type, layer);
+    auto* made = make(object);
+    if (made == nullptr)
+        lo_box_destroy(object);
+    return made;
+}

@@ -480,11 +480,9 @@ GUIButtonBar* info_list_button(int layer, GUIObject* parent, const char* name, f
     t.SetListButtonSize(width, height);
     if (label != nullptr)
         t.SetListButtonLabelColourNormal(label[0], label[1], label[2], label[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, layer);
-    GUIButtonBar* button = t.MakeListButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_BAR, layer, [&](GUIObject* made) {
+        return t.MakeListButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", name, true, x, y);
+    });
 }
 
 GUIMiniView* info_mini_view(GUIObject* object) {
@@ -506,11 +504,8 @@ GUIButtonIcon* info_icon_button(int layer, GUIObject* parent, int horz, int vert
     if (size > 0.0f)
         t.SetButtonSize(size, size);
     t.SetButtonFrames(picture, picture, picture, picture, backs[0], backs[1], backs[2], backs[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, horz, vert, id, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_ICON, layer,
+                       [&](GUIObject* made) { return t.MakeButton(made, parent, horz, vert, id, x, y); });
 }
 
 GUIButtonIcon* info_button_icon(GUIObject* object) {

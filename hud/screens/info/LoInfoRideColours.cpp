@@ -499,11 +499,10 @@ void LoInfoRide::BuildMusicTab() {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.SetButtonSize(SWATCH, SWATCH);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        GUIButtonIcon* toggle = t.MakeToggleButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoMusic",
-                                                   2.0f + SWATCH / 2.0f, -2.0f - SWATCH / 2.0f);
-        if (toggle == nullptr)
-            lo_box_destroy(object);
+        GUIButtonIcon* toggle = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+            return t.MakeToggleButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoMusic",
+                                      2.0f + SWATCH / 2.0f, -2.0f - SWATCH / 2.0f);
+        });
         Slot(MU_SWITCH) = toggle;
     }
     if (GUIText* label = make_text(m_Layer, body, 6.0f + SWATCH, -2.0f - SWATCH / 2.0f, HINT_SCALE, SCREEN_INK_PALE,

@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
 namespace {
@@ -76,12 +77,10 @@ GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name
     t.SetButtonFrames(image, image, image, image, 127, 127, 128, 128);
     t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name,
-                                         LoInfoRide::BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return t.MakeButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name,
+                            LoInfoRide::BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
+    });
 }
 
 }  // namespace

@@ -192,12 +192,11 @@ void LoInfoRide::BuildRatingsTab() {
         t.Reset();
         t.UseKeyButtonStyle();
         t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-        GUIButtonFrame* save =
-            t.MakeTextButton(object, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_RIDE_SAVE_WITH_SCENERY"),
-                             "RideInfoSaveRideDesign", -2.0f - BUTTON_WIDTH / 2.0f, 2.0f + BUTTON_HEIGHT / 2.0f);
-        if (save == nullptr)
-            lo_box_destroy(object);
+        GUIButtonFrame* save = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+            return t.MakeTextButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
+                                    hud_text("HUD_RIDE_SAVE_WITH_SCENERY"), "RideInfoSaveRideDesign",
+                                    -2.0f - BUTTON_WIDTH / 2.0f, 2.0f + BUTTON_HEIGHT / 2.0f);
+        });
         Slot(RT_SAVE) = save;
     }
     ShowRatings();
@@ -327,11 +326,10 @@ void LoInfoRide::BuildScenerySelectPage() {
             else
                 t.UseKeyButtonStyle();
             t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-            GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-            GUIButtonFrame* button = t.MakeTextButton(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
-                                                      hud_text(b.m_Key), b.m_Key, b.m_X, b.m_Y);
-            if (button == nullptr)
-                lo_box_destroy(object);
+            GUIButtonFrame* button = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+                return t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text(b.m_Key), b.m_Key,
+                                        b.m_X, b.m_Y);
+            });
             Slot(b.m_Slot) = button;
         }
     }

@@ -44,11 +44,9 @@ GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetButtonSize(SWITCH_SIZE, SWITCH_SIZE);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = t.MakeToggleButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return t.MakeToggleButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x, y);
+    });
 }
 
 void rename(GUIObject* object, const char* name) {

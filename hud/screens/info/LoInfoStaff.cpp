@@ -253,11 +253,9 @@ namespace {
 GUIButtonIcon* make_icon_button(int layer, GUIObject* parent, const char* id, float x, float y) {
     if (g_HudTemplates == nullptr)
         return nullptr;
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button = g_HudTemplates->MakeButton(object, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, x, y);
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return g_HudTemplates->MakeButton(made, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, x, y);
+    });
 }
 
 }  // namespace

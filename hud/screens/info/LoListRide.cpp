@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LIST_RIDE, HUD_OPEN_LAYOUT, lo_list_ride_create) { return new LoListRide(); }
 
@@ -108,12 +109,9 @@ void LoListRide::BuildControls() {
     const auto list_button = [&](const char* name, float x) -> GUIObject* {
         t.Reset();
         t.SetListButtonSize(LIST_BUTTON_WIDTH, CONTROL_HEIGHT);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-        GUIButtonBar* button =
-            t.MakeListButton(object, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "", name, true, x, CONTROL_Y);
-        if (button == nullptr)
-            lo_box_destroy(object);
-        return button;
+        return screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+            return t.MakeListButton(made, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "", name, true, x, CONTROL_Y);
+        });
     };
     m_Widgets[SLOT_INFO_TYPE] = list_button("RideListInfoType", INFO_TYPE_X);
     LabelInfoButton();

@@ -127,12 +127,10 @@ GUIButtonIcon* LoInfoSignBanner::MakePictureButton(const char* id, int row, int 
         t.SetButtonTintToggled(toggledTint[0], toggledTint[1], toggledTint[2], toggledTint[3]);
     t.SetButtonFrames(picture, picture, picture, picture, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
                       SCREEN_FRAME_BUTTON, offBacking);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, BUTTON_X,
-                                         BUTTON_TOP - BUTTON_STEP * float(row));
-    if (button == nullptr)
-        lo_box_destroy(object);
-    return button;
+    return screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, BUTTON_X,
+                            BUTTON_TOP - BUTTON_STEP * float(row));
+    });
 }
 
 // The swatch in the colour over its backing in every look but the pressed one, which darkens
