@@ -1106,8 +1106,7 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
 bool LoRideConstruction::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideConstruction::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RIDECONS_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
 }

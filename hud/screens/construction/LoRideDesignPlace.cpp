@@ -508,8 +508,7 @@ GUIObject* LoRideDesignPlace::GetBodyPanel() const { return m_Frame.m_Main; }
 bool LoRideDesignPlace::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideDesignPlace::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RDPLACE_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_WIDTH, PREVIEW_HEIGHT, 1.0f);
 }

@@ -735,17 +735,6 @@ void LoScenerySelector::OnMouseWheel(float dx, float dy) {
         g_HudTemplates->ScrollListByWheel(m_List, 0.0f, dy, WHEEL_FACTOR);
 }
 
-void LoScenerySelector::OnMouseButtonDown(int button) {
-    (void)button;
-    if (AcceptsInput())
-        m_MouseButtonHeld = true;
-}
-
-void LoScenerySelector::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseButtonHeld = false;
-}
-
 void LoScenerySelector::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     if (!AcceptsInput() || sender == nullptr)

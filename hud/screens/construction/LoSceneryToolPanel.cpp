@@ -759,7 +759,7 @@ void LoScenerySelector::ForgetLocatedPoint() {
 void LoScenerySelector::UpdateHoverPlacement() {
     HudScenery* tool = g_HudScenery;
     HelixEngine* e = engine();
-    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld)
+    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseHeld)
         return;
     const MthVector2 p = e->GetPointerPosition();
     if (screen_over_layout(p))

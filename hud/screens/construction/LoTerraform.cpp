@@ -775,21 +775,6 @@ void LoTerraform::PointerHover() {
 
 // ---- Keys, mouse, events --------------------------------------------------------------------------------
 
-void LoTerraform::OnInputPressed(int keyCode, int) {
-    if (AcceptsInput())
-        screen_cancel_construction(this, keyCode);
-}
-
-void LoTerraform::OnMouseButtonDown(int) {
-    if (AcceptsInput())
-        m_MouseHeld = true;
-}
-
-void LoTerraform::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseHeld = false;
-}
-
 void LoTerraform::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)
         return;
