@@ -185,7 +185,7 @@ private:
     void BuildClearPage();
     void BuildCommon(const char* titleKey, float width, float height, const char* larger, const char* smaller,
                      float largerY, float smallerY);
-    GUIButtonFrame* MakeTextButton(int style, const char* name, float width, float y, GUIText** cost);
+    GUIButtonFrame* MakeTextButton(int look, const char* name, float width, float y, GUIText** cost);
     void RefreshLand();
     void RefreshWater();
     void RefreshClear();
