@@ -252,10 +252,7 @@ bool LoSaveTrack::HitTest(const MthVector2& point) {
 }
 
 void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput() || IsFinished())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (eventType == GUI_EVENT_RELEASE && sender == m_Widgets[BLOCKER]) {
         CloseNow();

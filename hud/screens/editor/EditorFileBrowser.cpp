@@ -32,6 +32,7 @@
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
@@ -213,10 +214,9 @@ void EditorFileBrowser::BuildWidgets() {
     HudTemplates& t = *g_HudTemplates;
 
     if (GUIView* catcher = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
         screen_place(catcher, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
                      float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
-        catcher->SetColorV(CLEAR);
+        catcher->SetColorV(SCREEN_INK_CLEAR);
         catcher->SetCanCollide(true);
         m_Catcher = catcher;
     }

@@ -231,10 +231,7 @@ bool EditorSaveWindow::HitTest(const MthVector2& point) {
 }
 
 void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
-    if (IgnoresEvents())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
     const int row = RowOf(sender);
     const SaveScreenAction action =

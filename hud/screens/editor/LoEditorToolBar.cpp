@@ -170,10 +170,7 @@ void LoEditorToolBar::OnTouchMoved(int index, const MthVector2& from, const MthV
 }
 
 void LoEditorToolBar::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     GUIButtonIcon* button = ButtonOfArea(sender);

@@ -45,7 +45,6 @@ public:
     bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override;
     void OnScreenResized() override;
-    void OnTouchBegan(int, const MthVector2&) override {}
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
 

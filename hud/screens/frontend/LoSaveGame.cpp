@@ -236,10 +236,7 @@ bool LoSaveGame::HitTest(const MthVector2& point) {
 }
 
 void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
-    if (IgnoresEvents())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
     GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
     if (eventType == GUI_EVENT_PRESS && list != nullptr && sender == static_cast<GUIObject*>(list->GetContentView())) {

@@ -39,9 +39,6 @@ public:
     void RefreshOptions() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnScreenResized() override;
-    void OnTouchBegan(int, const MthVector2&) override {}
-    void OnTouchMoved(int, const MthVector2&, const MthVector2&) override {}
-    void OnTouchEnded(int, const MthVector2&) override {}
 
     int GetHintNumber() const { return m_HintNumber; }
     const char* GetKey() const { return m_Key; }
