@@ -52,7 +52,6 @@ constexpr const char* ROW_PREFIX = "RideDesignView";
 constexpr const char* DELETE_QUESTION = "RideDesignDeleteRide";
 constexpr const char* RENAME_REQUESTER = "RideDesignRenameRide";
 constexpr int DELETE_QUESTION_KIND = 6;  // delete and cancel
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
 constexpr float WARNING_SECONDS = 8.0f;
 constexpr float PREVIEW_WIDTH = 256.0f;
 constexpr float LIST_WIDTH = 124.0f;
@@ -120,6 +119,16 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
 GUIContentView* content_of(GUIObject* list) {
     GUIMultiView* view = GUIMultiView::FromObject(list);
     return view != nullptr ? view->GetContentView() : nullptr;
+}
+
+// A refused delete or rename in a dialog: "<what> <name><mark>" over the reason.
+void show_refusal(const char* what, const char* name, const char* mark, const char* reason) {
+    if (g_HudManager == nullptr)
+        return;
+    g_HudManager->ClosePopups();
+    char message[LoRideDesign::NAME_BYTES * 2];
+    std::snprintf(message, sizeof message, "%s %s%s\n%s", hud_text(what), name, mark, hud_text(reason));
+    g_HudManager->ShowDialog(message);
 }
 
 }  // namespace
@@ -747,20 +756,10 @@ void LoRideDesign::Delete() {
     if (g_GameSession == nullptr || !SelectionValid())
         return;
     if (g_GameSession->DeleteTrackDesign(m_SelectedDesign) == -1) {
-        if (g_HudManager != nullptr) {
-            g_HudManager->ClosePopups();
-            char message[NAME_BYTES * 2];
-            std::snprintf(message, sizeof message, "%s %s!\n%s", hud_text("HUD_RIDE_UNABLE_TO_DELETE"), m_CurrentName,
-                          hud_text("HUD_RIDE_INTERNAL_DATA"));
-            g_HudManager->ShowDialog(message);
-        }
+        show_refusal("HUD_RIDE_UNABLE_TO_DELETE", m_CurrentName, "!", "HUD_RIDE_INTERNAL_DATA");
         return;
     }
-    RefreshGroups();
-    m_SelectedDesign = -1;
-    m_SelectedRow = -1;
-    DestroyDetail();
-    RebuildRows();
+    ListChanged();
     ShowFirstDesign();
 }
 
@@ -775,15 +774,13 @@ void LoRideDesign::Rename(const char* typed) {
                          : result == -1 ? "HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"
                                         : nullptr;
     if (reason != nullptr) {
-        if (g_HudManager != nullptr) {
-            g_HudManager->ClosePopups();
-            char message[NAME_BYTES * 2];
-            std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
-                          hud_text(reason));
-            g_HudManager->ShowDialog(message);
-        }
+        show_refusal("HUD_RIDE_UNABLE_TO_RENAME_TO", m_RenameTo, "", reason);
         return;
     }
+    ListChanged();
+}
+
+void LoRideDesign::ListChanged() {
     RefreshGroups();
     m_SelectedDesign = -1;
     m_SelectedRow = -1;
@@ -813,12 +810,8 @@ bool LoRideDesign::Update(float dt) {
 }
 
 void LoRideDesign::OnInputPressed(int keyCode, int) {
-    if (g_HudRide == nullptr || !AcceptsInput() || g_HudManager == nullptr)
-        return;
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
-    }
+    if (g_HudRide != nullptr && AcceptsInput())
+        screen_cancel_construction(this, keyCode);
 }
 
 void LoRideDesign::OnMouseWheel(float, float y) {

@@ -615,10 +615,6 @@ void EditorFileBrowser::Confirm() {
 
 // ---- Frames and input -------------------------------------------------------------------------------
 
-bool EditorFileBrowser::DialogOpen() const {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
-}
-
 void EditorFileBrowser::CancelPress() {
     m_PressTime = 0.0f;
     m_Pressing = false;
@@ -683,8 +679,6 @@ void EditorFileBrowser::OnMouseWheel(float dx, float dy) {
     g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
     g_HudTemplates->ScrollListByWheel(m_Widgets[INFO_LIST], 0.0f, dy, 1.0f);
 }
-
-bool EditorFileBrowser::HitTest(const MthVector2& point) { return hud_widget_covers(m_Widgets[MAIN], point); }
 
 void EditorFileBrowser::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

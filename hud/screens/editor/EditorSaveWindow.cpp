@@ -208,17 +208,6 @@ bool EditorSaveWindow::Update(float dt) {
     return IsFinished();
 }
 
-void EditorSaveWindow::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-    (void)index;
-    m_Hold.Moved(from, to);
-}
-
-void EditorSaveWindow::OnTouchEnded(int index, const MthVector2& position) {
-    (void)index;
-    (void)position;
-    CancelPress();
-}
-
 void EditorSaveWindow::OnMouseWheel(float dx, float dy) {
     (void)dx;
     save_screen_wheel(m_Widgets[PICKER_LIST], dy);

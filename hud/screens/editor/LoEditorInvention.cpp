@@ -24,6 +24,7 @@
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_INVENTION, HUD_OPEN_LAYOUT, lo_editor_invention_create) { return new LoEditorInvention(); }
@@ -446,17 +447,7 @@ void LoEditorInvention::Refresh() {
         else
             m_GroupLabel->SetText("");
     }
-    const int view = record != nullptr ? record->m_PreviewView : -1;
-    const bool noImage = record == nullptr || record->m_PreviewNoImage != 0 || view < 0;
-    if (m_NoImage != nullptr) {
-        char shown[TEXT_BYTES];
-        std::snprintf(shown, sizeof shown, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
-        m_NoImage->SetText(noImage ? shown : "");
-    }
-    if (m_PreviewView != nullptr) {
-        m_PreviewView->SetDrawViewIndex(noImage ? -1 : view);
-        m_PreviewView->SetDrawEnabled(!noImage);
-    }
+    editor_show_preview(record, m_NoImage, m_PreviewView);
     RefreshButtons();
 }
 

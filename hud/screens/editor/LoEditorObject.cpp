@@ -25,6 +25,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -462,7 +463,6 @@ void LoEditorObject::ClosePreview() {
 void LoEditorObject::RefreshPreview() {
     const EditorStateRecord* record = Record();
     const bool shown = record != nullptr;
-    const bool image = shown && record->m_PreviewNoImage == 0 && record->m_PreviewView >= 0;
     char text[EDITOR_REFUSAL_BYTES];
     if (m_PreviewName != nullptr) {
         utf8_copy_bounded(text, sizeof text, shown ? record->m_PreviewName : "");
@@ -472,17 +472,7 @@ void LoEditorObject::RefreshPreview() {
         utf8_copy_bounded(text, sizeof text, shown ? record->m_PreviewDetails : "");
         m_PreviewDetails->SetText(text);
     }
-    if (m_NoImage != nullptr) {
-        if (image)
-            text[0] = '\0';
-        else
-            std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
-        m_NoImage->SetText(text);
-    }
-    if (m_PreviewView != nullptr) {
-        m_PreviewView->SetDrawViewIndex(image ? record->m_PreviewView : -1);
-        m_PreviewView->SetDrawEnabled(image);
-    }
+    editor_show_preview(record, m_NoImage, m_PreviewView);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------

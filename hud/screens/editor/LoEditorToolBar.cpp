@@ -213,6 +213,15 @@ bool LoEditorToolBar::TakeRotateKey(int keyCode) {
     return true;
 }
 
+int LoEditorToolBar::TakeToolKey(int keyCode, const ToolHotkey* keys, int count) {
+    for (int k = 0; k < count && g_HudManager != nullptr; ++k)
+        if (g_HudManager->IsKeyForAction(keyCode, keys[k].m_Action)) {
+            OnEvent(GetToolButton(keys[k].m_Tool), GUI_EVENT_RELEASE);
+            return k;
+        }
+    return -1;
+}
+
 void LoEditorToolBar::Rotate(int turns) {
     if (g_GameSession == nullptr)
         return;

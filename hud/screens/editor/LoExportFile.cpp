@@ -603,10 +603,6 @@ void LoExportFile::Export() {
 
 // ---- Frames and input -----------------------------------------------------------------------------
 
-bool LoExportFile::DialogOpen() const {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
-}
-
 bool LoExportFile::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (!DialogOpen())
@@ -620,8 +616,6 @@ void LoExportFile::OnMouseWheel(float dx, float dy) {
     if (g_HudTemplates != nullptr)
         g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
 }
-
-bool LoExportFile::HitTest(const MthVector2& point) { return hud_widget_covers(m_Widgets[ROOT], point); }
 
 void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

@@ -214,11 +214,6 @@ bool LoSaveGame::Update(float dt) {
     return IsFinished();
 }
 
-void LoSaveGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-    (void)index;
-    m_Hold.Moved(from, to);
-}
-
 void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
     (void)index;
     (void)position;
