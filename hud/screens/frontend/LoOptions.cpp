@@ -41,6 +41,8 @@ constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
 constexpr float HEADER_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
 constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
+// The front end's rows stand on the bright yellow inner panel: dark labels read there.
+constexpr float FRONT_END_LABEL_INK[4] = {0.2f, 0.12f, 0.05f, 1.0f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
@@ -427,7 +429,8 @@ void LoOptions::AddViewToggle(int position, const char* labelKey, const char* na
     entry.m_ViewBit = bit;
     m_Rows[position] = entry;
     char id[ID_BYTES];
-    GUIText* label = make_label(row, 2.0f, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT, 226.0f, hud_text(labelKey));
+    GUIText* label = make_label(row, 2.0f, 0.65f, m_FrontEnd ? FRONT_END_LABEL_INK : LABEL_INK, GUIText::JUSTIFY_LEFT,
+                                226.0f, hud_text(labelKey));
     if (label != nullptr && control_name(id, sizeof id, "%sText", name))
         label->SetId(id);
     g_HudTemplates->Reset();
@@ -453,8 +456,8 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
     entry.m_RowType = stepper ? OptionRow::STEPPER : OptionRow::ON_OFF;
     m_Rows[position] = entry;
     HudTemplates& t = *g_HudTemplates;
-    if (GUIText* label = make_label(row, 2.0f, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT, stepper ? 122.0f : 226.0f,
-                                    hud_text(labelKey)))
+    if (GUIText* label = make_label(row, 2.0f, 0.65f, m_FrontEnd ? FRONT_END_LABEL_INK : LABEL_INK,
+                                    GUIText::JUSTIFY_LEFT, stepper ? 122.0f : 226.0f, hud_text(labelKey)))
         label->SetId(textId);
     if (!stepper) {
         t.Reset();
