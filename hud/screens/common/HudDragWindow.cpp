@@ -29,13 +29,6 @@ void HudDragWindow::PlaceOpened(bool inFreeSpot) {
         g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
 }
 
-bool HudDragWindow::TakeEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return false;
-    HudLayout::OnEvent(sender, eventType);
-    return sender != nullptr && g_HudManager != nullptr;
-}
-
 void HudDragWindow::ReleaseFrame() {
     lo_box_destroy(m_Frame.m_Shadow);
     lo_box_destroy(m_Frame.m_Root);

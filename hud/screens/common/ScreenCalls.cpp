@@ -7,6 +7,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
 #include "hud/HudHelp.h"
+#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 
@@ -53,6 +54,15 @@ void screen_close_type(int type) {
 
 bool screen_over_layout(const MthVector2& point) {
     return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
+}
+
+bool screen_cancel_construction(HudLayout* window, int keyCode) {
+    if (window == nullptr || g_HudManager == nullptr ||
+        !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
+        return false;
+    g_HudManager->PlayReleaseSoundCentred();
+    window->OnBack();
+    return true;
 }
 
 void screen_start_running() {

@@ -8,6 +8,7 @@
 struct DropdownList;
 class GUIObject;
 class HelixEngine;
+class HudLayout;
 
 // The HUD is driven by the mouse (false without a HUD).
 bool screen_pointer_mode();
@@ -28,6 +29,9 @@ bool screen_pad_fires(HelixEngine* engine, int action);
 bool screen_layout_open(int type);
 void screen_close_type(int type);
 bool screen_over_layout(const MthVector2& point);
+// The cancel-construction key closes a construction window (the release sound, then its OnBack):
+// whether `keyCode` was that key (false without a HUD or a window).
+bool screen_cancel_construction(HudLayout* window, int keyCode);
 // Before a front end or editor leaves: the help and the pop-ups gone, and no tap reaches a screen
 // that is closing.
 void screen_stop_input();

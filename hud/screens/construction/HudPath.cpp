@@ -9,10 +9,10 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int PICK_VIEW = 0;
 constexpr int PICK_ALTERNATIVE_OFFSETS = 1;
 
@@ -139,9 +139,9 @@ void HudPath::ShowMessage(const char* text, int x, int y, int z) {
     if (g_HudManager == nullptr || text == nullptr)
         return;
     if (x == -1 || y == -1)
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
     else
-        g_HudManager->ShowWarningAtWorldPos(text, x, y, z, MESSAGE_SECONDS);
+        g_HudManager->ShowWarningAtWorldPos(text, x, y, z, TOOL_MESSAGE_SECONDS);
 }
 
 void HudPath::OnTouchBegan(int, const MthVector2& point) {

@@ -19,10 +19,10 @@
 #include "hud/HudText.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int VIEW = 0;
 constexpr int COLOURS = 32;  // palette colours 0..31
 // Words of the HUD tool state: the terraform window's tab first, then these.
@@ -278,9 +278,9 @@ void HudScenery::ShowMessage(const char* text) const {
     if (g_HudManager == nullptr || text == nullptr)
         return;
     if (m_MessageX != -1 && m_MessageY != -1)
-        g_HudManager->ShowWarningAtWorldPos(text, m_MessageX, m_MessageY, m_MessageZ, MESSAGE_SECONDS);
+        g_HudManager->ShowWarningAtWorldPos(text, m_MessageX, m_MessageY, m_MessageZ, TOOL_MESSAGE_SECONDS);
     else
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 
 void HudScenery::ShowRecordMessage(int code, int messageId, const char* text) const {

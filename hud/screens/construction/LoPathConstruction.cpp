@@ -27,9 +27,11 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudPath.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_PATH_CONSTRUCTION, HUD_OPEN_LAYOUT, lo_path_construction_create) { return new LoPathConstruction(); }
 
@@ -71,11 +73,9 @@ constexpr float ICON_SIZE = 20.0f;
 constexpr float TOUCH_AREA = 20.0f;
 constexpr float PREVIEW_CONTENT = 96.0f;
 constexpr float PREVIEW_SCALE = 1.12f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr float COST_X = -5.0f;
 constexpr float POINTER_OUT_OF_SIGHT = -99968.0f;
 constexpr size_t LABEL_BYTES = 128;
-constexpr float OTHER_KIND_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int SELECTED_KIND_FRAME = 124;
 constexpr int OTHER_KIND_FRAME = 1;
 
@@ -144,7 +144,7 @@ GUIText* make_cost_text(int layer, GUIObject* parent, float y) {
     text->SetHorzAnchor(GUI_ANCHOR_RIGHT);
     text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
     text->SetPositionXY(COST_X, y);
-    text->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+    text->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
     text->SetColorV(SCREEN_INK_BLACK);
     text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
     text->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -400,10 +400,7 @@ void LoPathConstruction::ReleasePage() {
 
 void LoPathConstruction::ReleaseWidgets() {
     ReleasePage();
-    // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (int i = 0; i < 2; ++i) {
         m_Tabs[i] = nullptr;
         m_Kinds[i] = nullptr;
@@ -559,7 +556,7 @@ void LoPathConstruction::RefreshButtons() {
             continue;
         const bool selected = (k == 0) == m_FootpathSelected;
         backdrop->SetRegion(selected ? SELECTED_KIND_FRAME : OTHER_KIND_FRAME, false);
-        backdrop->SetColorV(selected ? SCREEN_INK_DIM : OTHER_KIND_TINT);
+        backdrop->SetColorV(selected ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
     }
     ShowCosts();
 }
@@ -801,8 +798,6 @@ void LoPathConstruction::OnTouchBegan(int, const MthVector2& point) {
         PointerTouchBegan(point);
 }
 
-void LoPathConstruction::OnTouchMoved(int, const MthVector2&, const MthVector2&) {}
-
 void LoPathConstruction::OnTouchEnded(int, const MthVector2& point) {
     if (pointer_mode()) {
         PointerTouchEnded(point);
@@ -852,15 +847,9 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
 // ---- Keys, back, refresh --------------------------------------------------------------------------------
 
 void LoPathConstruction::OnInputPressed(int keyCode, int) {
-    if (!AcceptsInput() || g_HudPath == nullptr || g_HudManager == nullptr)
-        return;
-    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
-        return;
-    g_HudManager->PlayReleaseSoundCentred();
-    OnBack();
+    if (AcceptsInput() && g_HudPath != nullptr)
+        screen_cancel_construction(this, keyCode);
 }
-
-void LoPathConstruction::OnInputReleased(int, int) {}
 
 bool LoPathConstruction::OnBack() {
     close_type(LAYOUT_TERRAFORM);
@@ -878,10 +867,6 @@ void LoPathConstruction::Refresh() {
         Send(PATH_BOX_REFRESH);
 }
 
-bool LoPathConstruction::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoPathConstruction::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoPathConstruction::GetHighlightTarget() { return m_Frame.m_Main; }
 GUIObject* LoPathConstruction::GetTitleBar() const { return m_Frame.m_TitleBar; }
 
 bool LoPathConstruction::OwnsWidget(GUIObject* object) {
@@ -907,8 +892,7 @@ bool LoPathConstruction::OwnsWidget(GUIObject* object) {
 }
 
 void LoPathConstruction::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_Preview != nullptr)
         m_Preview->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
 }

@@ -13,27 +13,11 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/LoPathConstruction.h"
 
 namespace {
-
-// Controller actions of the footpath window.
-enum : int {
-    PAD_TURN_LEFT = 59,
-    PAD_TURN_RIGHT = 60,
-    PAD_SLOPE_UP = 61,
-    PAD_SLOPE_DOWN = 62,
-    PAD_BUILD_NEXT = 63,
-    PAD_REMOVE_LAST = 64,
-    PAD_TYPE_PREVIOUS = 65,
-    PAD_TYPE_NEXT = 66,
-    PAD_KIND_A = 67,
-    PAD_KIND_B = 68,
-    PAD_END_RUN = 69,
-    PAD_END_RUN_BLOCK_A = 70,
-    PAD_END_RUN_BLOCK_B = 71,
-};
 
 // Cursors while the pointer is over the park.
 constexpr int CURSOR_PIECE = 13;

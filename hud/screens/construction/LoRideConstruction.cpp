@@ -35,6 +35,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
     if (args.m_Construction == nullptr)
@@ -44,7 +45,6 @@ HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_constru
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr const char* SPECIAL_PREFIX = "RideConstruction";
 constexpr float WIDTHS[LoRideConstruction::WINDOW_TYPES] = {122.0f, 144.0f, 144.0f, 124.0f, 144.0f, 144.0f};
 constexpr float UNKNOWN_WIDTH = 512.0f;
@@ -52,7 +52,6 @@ constexpr float FRAME_HEIGHT = 100.0f;
 constexpr float MAZE_HEIGHT = 110.0f;
 constexpr float TYPE_EXTRA[LoRideConstruction::WINDOW_TYPES] = {0.0f, 4.0f, 26.0f, 48.0f, 92.0f, 136.0f};
 constexpr float ICON = 20.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr size_t LABEL_BYTES = 160;
 constexpr int HINT_PLACE = 12;
 
@@ -277,7 +276,7 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
     GUIText* text =
-        screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
+        screen_text(m_Layer, parent, horz, vert, x, y, TOOL_COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
     text->SetSize(width, height);
@@ -590,10 +589,10 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
         char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
         hud_ride_error_text(text, sizeof text, state);
         if (state.m_PositionX == -1)
-            g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+            g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
         else
             g_HudManager->ShowWarningAtWorldPos(text, state.m_PositionX, state.m_PositionY, state.m_PositionZ,
-                                                MESSAGE_SECONDS);
+                                                TOOL_MESSAGE_SECONDS);
     }
     return false;
 }

@@ -32,10 +32,12 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
     return new LoRideDesignPlace(args.m_Text);
@@ -43,12 +45,10 @@ HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr float PANEL_WIDTH = 196.0f;
 constexpr float PANEL_HEIGHT = 68.0f;
 constexpr float ICON = 20.0f;
 constexpr float MIRROR_DROP = 24.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr size_t LABEL_BYTES = 160;
 constexpr int IMAGE_ROTATE = 45;
 constexpr int IMAGE_MIRROR = 275;
@@ -56,13 +56,6 @@ constexpr int KEY_FRAMES[4] = {3, 4, 4, 4};
 constexpr int CURSOR_BUILD = 10;
 constexpr int PICK_VIEW = 0;
 constexpr int NO_RIDE = 255;
-
-// Controller actions.
-enum : int {
-    PAD_ROTATE_LEFT = 33,
-    PAD_ROTATE_RIGHT = 34,
-    PAD_MIRROR = 37,
-};
 
 HudRide* tool() { return g_HudRide; }
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
@@ -84,7 +77,7 @@ void warn(const TrackDesignPlaceStatus& status) {
     session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
     // A build before the ghost was anywhere has no reason to tell.
     if (text[0] != '\0')
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 // A fresh press: down, and not held over from an earlier frame.
 
@@ -182,7 +175,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
         m_Widgets[RDPLACE_COST] = cost;
         screen_place(cost, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -PLACE_WIDTH / 2.0f,
                      PLACE_HEIGHT / 2.0f, PLACE_WIDTH - 8.0f, PLACE_HEIGHT);
-        cost->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+        cost->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
         cost->SetColorV(SCREEN_INK_BLACK);
         cost->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
         cost->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -309,7 +302,7 @@ void LoRideDesignPlace::Build() {
         if (g_HudManager != nullptr) {
             char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
             hud_ride_error_text(text, sizeof text, state);
-            g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+            g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
         }
         return;
     }
@@ -360,9 +353,8 @@ void LoRideDesignPlace::OnInputPressed(int keyCode, int) {
     if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         release_sound();
         RotateRight();
-    } else if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
+    } else {
+        screen_cancel_construction(this, keyCode);
     }
 }
 

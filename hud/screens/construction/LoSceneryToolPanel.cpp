@@ -21,6 +21,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
@@ -32,15 +33,6 @@ namespace {
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_CONTROL = 17;
 
-// Gamepad actions of the scenery tool.
-enum : int {
-    PAD_ROTATE_BACK = 33,
-    PAD_ROTATE_ON = 34,
-    PAD_HEIGHT_MODE_A = 35,
-    PAD_HEIGHT_MODE_B = 36,
-    PAD_MATCH_DOWN = 40,
-    PAD_MATCH_UP = 41,
-};
 // While the gamepad height mode is on, any of these ends it too.
 constexpr int PAD_HEIGHT_MODE_ENDS[] = {40, 8, 10, 19, 20, 21, 22};
 
@@ -59,7 +51,6 @@ constexpr int ICON_PRESSED = 2;
 constexpr int ICON_TOGGLED = 124;
 constexpr int PALETTE_COLOURS = 32;
 // The costs stand on the window's dark body, as the item lines do.
-constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 constexpr float TEXT_BUTTON_WIDTH = 100.0f;
 constexpr float TEXT_BUTTON_HEIGHT = 20.0f;
@@ -145,8 +136,8 @@ void label_left(GUIButtonFrame* button, const char* text) {
 }
 
 GUIText* make_cost_text(int layer, GUIObject* parent) {
-    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE, INK,
-                                GUIText::JUSTIFY_RIGHT);
+    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE,
+                                SCREEN_INK_PALE, GUIText::JUSTIFY_RIGHT);
     if (text == nullptr)
         return nullptr;
     text->SetText("");
@@ -821,11 +812,8 @@ void LoScenerySelector::PointerKeyDown(int keyCode) {
     HudScenery* tool = g_HudScenery;
     if (!pointer_input() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
         return;
-    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
+    if (screen_cancel_construction(this, keyCode))
         return;
-    }
     if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         if (shown(m_Buttons[PANEL_ROTATE])) {
             g_HudManager->PlayReleaseSoundPanned();
@@ -905,11 +893,11 @@ void LoScenerySelector::UpdateGamepad() {
     const bool over = screen_over_layout(e->GetPointerPosition());
     // 1. Match height as keys 17 down and up.
     if (!tool->IsFixedHeight()) {
-        if (screen_pad_fires(e, PAD_MATCH_DOWN)) {
+        if (screen_pad_fires(e, PAD_CONTROL_DOWN)) {
             m_GamepadKey17 = true;
             PointerKeyDown(KEY_CONTROL);
         }
-        if (screen_pad_fires(e, PAD_MATCH_UP)) {
+        if (screen_pad_fires(e, PAD_CONTROL_UP)) {
             m_GamepadKey17 = false;
             PointerKeyUp(KEY_CONTROL);
         }
@@ -921,10 +909,10 @@ void LoScenerySelector::UpdateGamepad() {
         return;
     // 2. Quarter turns.
     if (!over && shown(m_Buttons[PANEL_ROTATE])) {
-        if (screen_pad_fires(e, PAD_ROTATE_BACK)) {
+        if (screen_pad_fires(e, PAD_ROTATE_LEFT)) {
             tool->RotateGhostPrev();
             ApplyRotation();
-        } else if (screen_pad_fires(e, PAD_ROTATE_ON)) {
+        } else if (screen_pad_fires(e, PAD_ROTATE_RIGHT)) {
             tool->RotateGhostNext();
             ApplyRotation();
         }
@@ -940,7 +928,7 @@ void LoScenerySelector::UpdateGamepad() {
     }
     if (tool->IsFixedHeight() || over)
         return;
-    bool toggle = screen_pad_fires(e, PAD_HEIGHT_MODE_A) || screen_pad_fires(e, PAD_HEIGHT_MODE_B);
+    bool toggle = screen_pad_fires(e, PAD_HEIGHT_UP) || screen_pad_fires(e, PAD_HEIGHT_DOWN);
     if (m_GamepadHeightMode)
         for (int action : PAD_HEIGHT_MODE_ENDS)
             toggle = toggle || screen_pad_fires(e, action);

@@ -31,6 +31,7 @@
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoPathConstruction.h"
 #include "hud/screens/construction/LoRideConstruction.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_TERRAFORM, HUD_OPEN_LAYOUT, lo_terraform_create) { return new LoTerraform(); }
 
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int VIEW = 0;
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int ARROW_LAYER = 2;
 constexpr int ARROW_UP_FRAME = 35;
 constexpr int ARROW_DOWN_FRAME = 36;
@@ -446,7 +446,7 @@ void LoTerraform::ShowError(int32_t code, int32_t messageId, const char* message
     char text[TOOL_RESULT_TEXT_BYTES];
     session_error_text(text, sizeof text, messageId != 0 ? messageId : code, message);
     ++m_WarningCount;
-    g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 
 void LoTerraform::ShowCost(int64_t cost, int x, int y, int z) {
@@ -776,15 +776,9 @@ void LoTerraform::PointerHover() {
 // ---- Keys, mouse, events --------------------------------------------------------------------------------
 
 void LoTerraform::OnInputPressed(int keyCode, int) {
-    if (!AcceptsInput() || g_HudManager == nullptr)
-        return;
-    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
-        return;
-    g_HudManager->PlayReleaseSoundCentred();
-    OnBack();
+    if (AcceptsInput())
+        screen_cancel_construction(this, keyCode);
 }
-
-void LoTerraform::OnInputReleased(int, int) {}
 
 void LoTerraform::OnMouseButtonDown(int) {
     if (AcceptsInput())

@@ -62,7 +62,6 @@ public:
     void OnTouchEnded(int index, const MthVector2& point) override;
     // Action 8 (cancel construction) closes the window.
     void OnInputPressed(int keyCode, int modifiers) override;
-    void OnInputReleased(int keyCode, int modifiers) override;
     void OnMouseButtonDown(int button) override;
     void OnMouseButtonUp() override;
     void OnEvent(GUIObject* sender, int eventType) override;

@@ -19,17 +19,17 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/LoTerraform.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
 constexpr int VIEW = 0;
 constexpr float ROW = 20.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float IDLE_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int PAINTING_FRAME = 124;
 constexpr int IDLE_FRAME = 1;
 constexpr int SELECTOR_SIDE = 2;
@@ -43,9 +43,6 @@ constexpr int CURSOR_DRAGGING = 5;
 constexpr int CURSOR_LAND = 16;
 constexpr int CURSOR_WATER = 17;
 constexpr int CURSOR_CLEAR = 10;
-// Controller actions: Larger and Smaller.
-constexpr int PAD_LARGER = 42;
-constexpr int PAD_SMALLER = 43;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
 
@@ -115,7 +112,7 @@ GUIButtonFrame* LoTerraform::MakeTextButton(int style, const char* name, float w
             c->SetHorzAnchor(GUI_ANCHOR_RIGHT);
             c->SetVertAnchor(GUI_ANCHOR_CENTER);
             c->SetPositionXY(-4.0f, 0.0f);
-            c->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+            c->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
             c->SetColorV(SCREEN_INK_BLACK);
             c->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
             c->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -331,7 +328,7 @@ void LoTerraform::RefreshLand() {
         if (m_StyleFrames[k] == nullptr)
             continue;
         m_StyleFrames[k]->SetRegion(on[k] ? PAINTING_FRAME : IDLE_FRAME, false);
-        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : IDLE_TINT);
+        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
     }
 }
 

@@ -170,10 +170,7 @@ void LoEditorToolBar::OnTouchMoved(int index, const MthVector2& from, const MthV
 }
 
 void LoEditorToolBar::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     GUIButtonIcon* button = ButtonOfArea(sender);
@@ -214,6 +211,15 @@ bool LoEditorToolBar::TakeRotateKey(int keyCode) {
     g_HudManager->PlayReleaseSoundCentred();
     Rotate(-1);
     return true;
+}
+
+int LoEditorToolBar::TakeToolKey(int keyCode, const ToolHotkey* keys, int count) {
+    for (int k = 0; k < count && g_HudManager != nullptr; ++k)
+        if (g_HudManager->IsKeyForAction(keyCode, keys[k].m_Action)) {
+            OnEvent(GetToolButton(keys[k].m_Tool), GUI_EVENT_RELEASE);
+            return k;
+        }
+    return -1;
 }
 
 void LoEditorToolBar::Rotate(int turns) {
