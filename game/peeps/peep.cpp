@@ -542,7 +542,7 @@ void update_all_guests() {
             return;
         const uint16_t next = peep->m_Next;
         bool present = true;
-        if (((tick ^ uint32_t(c)) & 127) == 0) {
+        if (((tick ^ uint32_t(c)) & 127) == 0) [[unlikely]] {
             guest_update_periodic(*peep, c);
             present = peep->m_List == SPRITE_LIST_PEOPLE;
         }
@@ -587,7 +587,8 @@ void guest_update_tick(Peep& peep) {
         apply_tile_effects(peep);
 }
 
-void guest_update_periodic(Peep& peep, int c) {
+// Out of the walk's loop: one person in 128 a tick takes it.
+[[gnu::noinline]] void guest_update_periodic(Peep& peep, int c) {
     if (peep.m_PeepType != PEEP_TYPE_GUEST) {
         staff_update_security_sprite(peep);
         return;

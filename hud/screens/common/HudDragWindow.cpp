@@ -35,6 +35,16 @@ void HudDragWindow::ReleaseFrame() {
     m_Frame = DragLayoutParts{};
 }
 
+void HudDragWindow::ReleaseSlots(GUIObject** slots, int count) {
+    for (int slot = count - 1; slot >= DRAG_FRAME_PARTS; --slot) {
+        lo_box_destroy(slots[slot]);
+        slots[slot] = nullptr;
+    }
+    ReleaseFrame();
+    for (int slot = 0; slot < DRAG_FRAME_PARTS && slot < count; ++slot)
+        slots[slot] = nullptr;
+}
+
 void HudDragWindow::SetFrameWidth(float width) {
     if (g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutWidth(m_Frame, width);

@@ -29,6 +29,10 @@ protected:
     void PlaceOpened(bool inFreeSpot = false);
     // The frame destroyed (everything left hangs from its shadow and root) and its parts forgotten.
     void ReleaseFrame();
+    // A window that keeps the frame's parts in its first DRAG_FRAME_PARTS slots: its own widgets
+    // destroyed from the last slot down (children before their parents), then the frame; every
+    // slot cleared.
+    void ReleaseSlots(GUIObject** slots, int count);
     // The frame `width` across, `height` down, or both, width first (nothing without the templates).
     void SetFrameWidth(float width);
     void SetFrameHeight(float height);

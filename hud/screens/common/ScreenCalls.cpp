@@ -40,6 +40,13 @@ void screen_click() {
         g_HudManager->PlayClickSound();
 }
 
+void screen_close_menus() {
+    if (g_HudManager != nullptr)
+        g_HudManager->CloseMenusAndResetSpeed();
+}
+
+bool screen_no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
+
 bool screen_pad_fires(HelixEngine* engine, int action) {
     const GamepadActionState state = engine->GamepadGetActionState(action);
     return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);

@@ -23,6 +23,10 @@ void screen_enable(GUIObject* widget, bool on);
 void screen_set_text(GUIObject* widget, const char* shown);
 // The press click (nothing without a HUD).
 void screen_click();
+// The open menus closed and the game's speed back to normal, as a tool acts (nothing without a HUD).
+void screen_close_menus();
+// The park has no money to spend (false without a session).
+bool screen_no_money();
 // A fresh press of pad action `action`: down, and not held over from an earlier frame.
 bool screen_pad_fires(HelixEngine* engine, int action);
 // The layouts of a type open, or closed; a point over any open layout.

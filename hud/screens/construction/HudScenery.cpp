@@ -505,8 +505,7 @@ void HudScenery::Build() {
     if (m_FixedHeight && selector() != nullptr)
         CancelSelectorModes();
     const bool noOffset = m_GroundMode || m_HeightSet ? m_FixedHeight : true;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     int flags = m_ClusterMode && m_CanCluster ? HUD_SCENERY_PLACE_CLUSTER : HUD_SCENERY_PLACE_BUILD;
     const int d = noOffset || m_GroundMode ? 0 : m_HeightOffset;
     if (!noOffset)
@@ -573,8 +572,7 @@ bool HudScenery::SelectRemoveTarget(const MthVector2& point, uint32_t mask) {
 }
 
 void HudScenery::RemoveTarget() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->RemoveSelectedScenery();
         const SceneryToolRecord& r = g_GameSession->GetSceneryRemovalRecord();
@@ -603,8 +601,7 @@ bool HudScenery::SelectRepairTarget(const MthVector2& point, uint32_t mask) {
         return false;
     }
     const PickResult pick = p;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     TakeTarget(pick);
     const SceneryToolRecord& r = g_GameSession->SelectSceneryPick(pick.m_Locator);
     if (r.m_Head.m_Code < 0)
@@ -621,8 +618,7 @@ bool HudScenery::SelectRepairTarget(const MthVector2& point, uint32_t mask) {
 }
 
 void HudScenery::RepairTarget() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->ApplySceneryPick();
         const SceneryToolRecord& r = g_GameSession->GetSceneryPickRecord();

@@ -142,9 +142,6 @@ constexpr float DIRECTION_Y = -34.0f;
 constexpr float SLOPE_Y = -78.0f;
 constexpr float CHAIN_X = 60.0f;
 
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
 bool enabled(GUIObject* w) {
     GUIButton* b = dynamic_cast<GUIButton*>(w);
     return b != nullptr && b->IsEnabled();
@@ -314,7 +311,7 @@ void LoRideConstruction::BuildPlaceButton(float width, float height, float y, bo
     if (panel == nullptr)
         return;
     screen_place(panel, place, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -h / 2.0f - 2.0f, w, h);
-    panel->SetTexture(ui_sheet(), 13, false, true);
+    panel->SetTexture(hud_ui_item(HUD_ITEM_UI), 13, false, true);
     panel->SetMasterAlpha(0.0f);
     panel->SetCanCollide(false);
     GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
@@ -487,21 +484,14 @@ void LoRideConstruction::ReleaseWidgets() {
             lo_box_destroy(m_Widgets[slot]);
             m_Widgets[slot] = nullptr;
         }
-    for (int slot = RIDECONS_SLOTS - 1; slot >= 10; --slot)
-        if (m_Widgets[slot] != nullptr) {
-            lo_box_destroy(m_Widgets[slot]);
-            m_Widgets[slot] = nullptr;
-        }
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RIDECONS_SLOTS);
 }
 
 // ---- Small steps ------------------------------------------------------------------------------------------
 
 void LoRideConstruction::SetIconImage(int slot, int image) {
     GUIButtonIcon* b = GUIButtonIcon::FromObject(GetWidget(slot));
-    DataTexture* sheet = ui_sheet();
+    DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
     if (b == nullptr || sheet == nullptr)
         return;
     for (int i = 0; i < HUD_STYLE_STATE_COUNT; ++i)
@@ -801,7 +791,7 @@ void LoRideConstruction::RefreshButtons() {
         if (GUIButtonBar* bar = GUIButtonBar::FromObject(special)) {
             const int frame = selected_code(RIDE_CODE_SPECIAL_CHOSEN) ? 269 : 65;
             bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SCREEN_INK_PALE, nullptr,
-                               ui_sheet(), frame, nullptr);
+                               hud_ui_item(HUD_ITEM_UI), frame, nullptr);
             bar->RefreshState();
         }
     }
@@ -1040,8 +1030,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         }
         return;
     case RIDECONS_PLACE:
-        if (g_HudManager != nullptr)
-            g_HudManager->CloseMenusAndResetSpeed();
+        screen_close_menus();
         ride->ClearPlaced();
         SendCode(RIDE_CODE_PLACE);
         if (m_WindowType == 1 && g_HudTutorialManager != nullptr)
@@ -1053,8 +1042,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         SendCode(CodeOfSlot(slot));
         return;
     case RIDECONS_DELETE:
-        if (g_HudManager != nullptr)
-            g_HudManager->CloseMenusAndResetSpeed();
+        screen_close_menus();
         SendCode(RIDE_CODE_DELETE);
         return;
     default: break;
@@ -1106,8 +1094,7 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
 bool LoRideConstruction::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideConstruction::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RIDECONS_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
 }

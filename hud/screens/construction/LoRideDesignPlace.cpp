@@ -59,11 +59,7 @@ constexpr int NO_RIDE = 255;
 
 HudRide* tool() { return g_HudRide; }
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
 int32_t whole(float v) { return int32_t(v); }
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
 void release_sound() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayReleaseSoundPanned();
@@ -139,7 +135,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
     if (panel != nullptr) {
         screen_place(panel, m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -PANEL_HEIGHT / 2.0f, PANEL_WIDTH,
                      PANEL_HEIGHT);
-        panel->SetTexture(ui_sheet(), 13, false, true);
+        panel->SetTexture(hud_ui_item(HUD_ITEM_UI), 13, false, true);
         panel->SetCanCollide(false);
         GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
         m_Widgets[RDPLACE_PREVIEW] = view;
@@ -204,14 +200,7 @@ GUIObject* LoRideDesignPlace::MakeIcon(int slot, const char* name, int image, fl
 void LoRideDesignPlace::ReleaseWidgets() {
     // Children before parents (the preview hangs from its panel, one slot before it), the rest
     // from the body, everything from the shadow and the root.
-    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot)
-        if (m_Widgets[slot] != nullptr) {
-            lo_box_destroy(m_Widgets[slot]);
-            m_Widgets[slot] = nullptr;
-        }
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RDPLACE_SLOTS);
 }
 
 int LoRideDesignPlace::SlotOf(const GUIObject* object) const {
@@ -265,8 +254,7 @@ void LoRideDesignPlace::Build() {
     HudRide* ride = tool();
     if (ride == nullptr || g_GameSession == nullptr || !m_ToolActive)
         return;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     // Copied at once: closing the tool ends the game's design tool.
     const TrackDesignPlaceStatus status = g_GameSession->PlaceTrackDesign();
     if (status.m_State < 0) {
@@ -418,7 +406,7 @@ void LoRideDesignPlace::RefreshTexts() {
         return;
     GUIText* cost = GUIText::FromObject(GetWidget(RDPLACE_COST));
     const bool placed = ride->IsPlaced();
-    const bool prices = !no_money();
+    const bool prices = !screen_no_money();
     char money[64];
     format_money_whole(money, sizeof money, ride->GetDesignCost());
     char label[LABEL_BYTES];
@@ -508,8 +496,7 @@ GUIObject* LoRideDesignPlace::GetBodyPanel() const { return m_Frame.m_Main; }
 bool LoRideDesignPlace::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideDesignPlace::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RDPLACE_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_WIDTH, PREVIEW_HEIGHT, 1.0f);
 }

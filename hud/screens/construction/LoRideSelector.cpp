@@ -167,7 +167,7 @@ int LoRideSelector::GetTab() const {
     return tab >= 0 && tab < TABS ? tab : 0;
 }
 
-bool LoRideSelector::NoMoney() const { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
+bool LoRideSelector::NoMoney() const { return screen_no_money(); }
 
 GUIMultiView* LoRideSelector::GetItemList() const { return GUIMultiView::FromObject(m_Widgets[RIDESEL_LIST]); }
 
@@ -505,11 +505,7 @@ void LoRideSelector::ReleasePage() {
 
 void LoRideSelector::ReleaseWidgets() {
     ReleasePage();
-    for (int slot = RIDESEL_SLOTS - 1; slot >= 10; --slot)
-        destroy(m_Widgets[slot]);
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RIDESEL_SLOTS);
 }
 
 // ---- The item list --------------------------------------------------------------------------------------

@@ -61,10 +61,6 @@ constexpr float POINTER_ARROW_SIZE = 16.0f;
 constexpr float TOUCH_ARROW_SIZE = 24.0f;
 constexpr float WHEEL_FACTOR = 1.0f;
 
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
-
 HudScenery* tool() { return g_HudScenery; }
 
 MthVector2 pointer_position() {
@@ -291,12 +287,12 @@ void LoScenerySelector::BuildItemList() {
             content->SetColorV(SCREEN_INK_CLEAR);
         if (m_Pointer) {
             m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, BAR_THICKNESS, BAR_OFFSET);
-            m_List->AddVerticalScrollArrows(ui_sheet(), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, POINTER_ARROW_SIZE, 0.0f,
-                                            -1.0f);
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW,
+                                            POINTER_ARROW_SIZE, 0.0f, -1.0f);
         } else {
             m_List->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, BAR_THICKNESS, BAR_OFFSET);
-            m_List->AddHorizontalScrollArrows(ui_sheet(), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, TOUCH_ARROW_SIZE, 0.0f,
-                                              -1.0f);
+            m_List->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW,
+                                              TOUCH_ARROW_SIZE, 0.0f, -1.0f);
         }
         m_FrameHeight = m_List->GetHeight() - 2.0f;
     }
@@ -326,7 +322,7 @@ void LoScenerySelector::BuildItemList() {
     const int rotation = tool() != nullptr ? tool()->GetRotation() : 0;
     const int target = m_Pointer ? remembered : remembered - 2;
     GUIFrameView* targetFrame = nullptr;
-    DataTexture* sheet = ui_sheet();
+    DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
     for (int i = 0; i < count; ++i) {
         char name[NAME_BYTES];
         std::snprintf(name, sizeof name, FRAME_NAME, i);
@@ -733,17 +729,6 @@ void LoScenerySelector::OnMouseWheel(float dx, float dy) {
     (void)dx;
     if (g_HudTemplates != nullptr && m_List != nullptr)
         g_HudTemplates->ScrollListByWheel(m_List, 0.0f, dy, WHEEL_FACTOR);
-}
-
-void LoScenerySelector::OnMouseButtonDown(int button) {
-    (void)button;
-    if (AcceptsInput())
-        m_MouseButtonHeld = true;
-}
-
-void LoScenerySelector::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseButtonHeld = false;
 }
 
 void LoScenerySelector::OnEvent(GUIObject* sender, int eventType) {

@@ -27,6 +27,7 @@
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
@@ -95,7 +96,6 @@ const ButtonLook BUTTON_LOOKS[LoScenerySelector::PANEL_BUTTONS] = {
 };
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool pointer_input() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool money_shown() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney == 0; }
 bool shown(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
 // A toggle button's toggled (active) look is its switched-off state.
@@ -184,19 +184,14 @@ void LoScenerySelector::BuildToolPanel() {
 
     if (!m_Pointer) {
         struct TextLook {
-            int m_Style;
+            int m_Look;
             const char* m_Name;
         };
-        const TextLook texts[PANEL_TEXT_BUTTONS] = {
-            {0, "SceneryConsBuild"}, {1, "SceneryConsRemove"}, {2, "SceneryConsFix"}};
+        const TextLook texts[PANEL_TEXT_BUTTONS] = {{TOOL_BUTTON_BUILD, "SceneryConsBuild"},
+                                                    {TOOL_BUTTON_REMOVE, "SceneryConsRemove"},
+                                                    {TOOL_BUTTON_CHANGE, "SceneryConsFix"}};
         for (int i = 0; i < PANEL_TEXT_BUTTONS; ++i) {
-            t.Reset();
-            if (texts[i].m_Style == 0)
-                t.UseToolButtonStyle();
-            else if (texts[i].m_Style == 1)
-                t.UseToolButtonStyleB();
-            else
-                t.UseToolButtonStyleC();
+            tool_button_style(t, texts[i].m_Look, false);
             t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
             GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer);
             GUIButtonFrame* button = t.MakeTextButton(object, inner, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "",
@@ -251,7 +246,7 @@ bool LoScenerySelector::OnToolPanelEvent(GUIObject* sender, int eventType) {
         return eventType == GUI_EVENT_RELEASE && TakeColourReply(sender);
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (which >= PANEL_COLOUR1 && which <= PANEL_COLOUR3 && pointer_input())
+        if (which >= PANEL_COLOUR1 && which <= PANEL_COLOUR3 && screen_pointer_mode())
             OpenColourFor(which, true);
         return true;
     }
@@ -319,7 +314,7 @@ void LoScenerySelector::ActivateToolButton(int which) {
     case PANEL_COLOUR1:
     case PANEL_COLOUR2:
     case PANEL_COLOUR3:
-        if (pointer_input()) {
+        if (screen_pointer_mode()) {
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->EndColourSelectorDrag();
         } else {
@@ -557,8 +552,8 @@ void LoScenerySelector::PackPointerColours() {
 
 void LoScenerySelector::UpdateToolPanel(float dt) {
     // 1. A colour button held open keeps its toggled look.
-    if (m_HeldColourButton >= HELD_COLOUR_FIRST && m_HeldColourButton < HELD_COLOUR_FIRST + 3 && pointer_input() &&
-        g_HudManager != nullptr)
+    if (m_HeldColourButton >= HELD_COLOUR_FIRST && m_HeldColourButton < HELD_COLOUR_FIRST + 3 &&
+        screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Buttons[PANEL_COLOUR1 + m_HeldColourButton - HELD_COLOUR_FIRST]);
     // 2. The list's content follows the window's layer when it is brought to the front.
     HelixEngine* e = engine();
@@ -700,7 +695,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         for (GUIObject* w : {raise, lower, ground, match})
             screen_show(w, false);
     // 17. The world under the pointer, the gamepad, expand and collapse.
-    if (pointer_input()) {
+    if (screen_pointer_mode()) {
         UpdateGamepad();
         UpdateHoverPlacement();
     }
@@ -709,7 +704,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         PackPointerColours();
     // 18. The cursor over the park.
     tool = g_HudScenery;
-    if (tool != nullptr && pointer_input() && e != nullptr && !screen_over_layout(e->GetPointerPosition()))
+    if (tool != nullptr && screen_pointer_mode() && e != nullptr && !screen_over_layout(e->GetPointerPosition()))
         g_HudManager->SetCursor(CursorForKind(tool->GetCursorKind(), tool->IsPaintMode()));
 }
 
@@ -723,7 +718,7 @@ void LoScenerySelector::OnInputReleased(int keyCode, int) { PointerKeyUp(keyCode
 
 void LoScenerySelector::PointerTouchBegan(const MthVector2& point) {
     HudScenery* tool = g_HudScenery;
-    if (!pointer_input() || tool == nullptr || screen_over_layout(point) || tool->IsMatchPending())
+    if (!screen_pointer_mode() || tool == nullptr || screen_over_layout(point) || tool->IsMatchPending())
         return;
     if (tool->IsPaintMode()) {
         tool->RepaintAtScreenPoint(point);
@@ -748,7 +743,7 @@ void LoScenerySelector::PointerTouchBegan(const MthVector2& point) {
 // Painting by dragging; neither the layouts nor match pending stop it.
 void LoScenerySelector::PointerTouchMoved(const MthVector2& point) {
     HudScenery* tool = g_HudScenery;
-    if (pointer_input() && tool != nullptr && tool->IsPaintMode())
+    if (screen_pointer_mode() && tool != nullptr && tool->IsPaintMode())
         tool->RepaintAtScreenPoint(point);
 }
 
@@ -759,7 +754,7 @@ void LoScenerySelector::ForgetLocatedPoint() {
 void LoScenerySelector::UpdateHoverPlacement() {
     HudScenery* tool = g_HudScenery;
     HelixEngine* e = engine();
-    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld)
+    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseHeld)
         return;
     const MthVector2 p = e->GetPointerPosition();
     if (screen_over_layout(p))
@@ -810,7 +805,7 @@ void LoScenerySelector::UpdateHoverPlacement() {
 
 void LoScenerySelector::PointerKeyDown(int keyCode) {
     HudScenery* tool = g_HudScenery;
-    if (!pointer_input() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
+    if (!screen_pointer_mode() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
         return;
     if (screen_cancel_construction(this, keyCode))
         return;
@@ -831,7 +826,7 @@ void LoScenerySelector::PointerKeyDown(int keyCode) {
 void LoScenerySelector::PointerKeyUp(int keyCode) {
     HudScenery* tool = g_HudScenery;
     HelixEngine* e = engine();
-    if (!pointer_input() || tool == nullptr || e == nullptr)
+    if (!screen_pointer_mode() || tool == nullptr || e == nullptr)
         return;
     if (keyCode == KEY_CONTROL) {
         m_Key17Held = false;

@@ -65,10 +65,6 @@ void close_popups() {
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
 }
-void close_menus() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
-}
 
 const PickResult* locate(const MthVector2& point) {
     if (g_GameSession == nullptr)
@@ -468,7 +464,7 @@ bool LoTerraform::Raise(bool drag) { return Step(true, drag); }
 bool LoTerraform::Lower(bool drag) { return Step(false, drag); }
 
 bool LoTerraform::Step(bool up, bool drag) {
-    close_menus();
+    screen_close_menus();
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
         return false;
     const TerraformRecord& r = up ? g_GameSession->RaiseTerraform() : g_GameSession->LowerTerraform();
@@ -481,7 +477,7 @@ bool LoTerraform::Step(bool up, bool drag) {
 }
 
 bool LoTerraform::ApplyStyle() {
-    close_menus();
+    screen_close_menus();
     if (g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_LAND)
         return false;
     const TerraformRecord& r = g_GameSession->ApplyTerraformStyle();
@@ -491,7 +487,7 @@ bool LoTerraform::ApplyStyle() {
 }
 
 bool LoTerraform::Clear() {
-    close_menus();
+    screen_close_menus();
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_CLEAR)
         return false;
     const ClearSceneryRecord& r = g_GameSession->ApplyClearScenery();
@@ -774,21 +770,6 @@ void LoTerraform::PointerHover() {
 }
 
 // ---- Keys, mouse, events --------------------------------------------------------------------------------
-
-void LoTerraform::OnInputPressed(int keyCode, int) {
-    if (AcceptsInput())
-        screen_cancel_construction(this, keyCode);
-}
-
-void LoTerraform::OnMouseButtonDown(int) {
-    if (AcceptsInput())
-        m_MouseHeld = true;
-}
-
-void LoTerraform::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseHeld = false;
-}
 
 void LoTerraform::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

@@ -81,11 +81,7 @@ int list_count(int list) {
     return n;
 }
 
-// A name the session or a list handed over, copied at once into the screen's own field.
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
+using file_screen::copy_text;
 
 // The entry's own file without its extension, and the kind the extension names; KIND_NONE for
 // a file outside the documents folder, of another kind, or whose name does not fit.

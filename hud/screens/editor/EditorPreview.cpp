@@ -10,7 +10,7 @@
 void editor_show_preview(const EditorStateRecord* record, GUIText* noImage, GUISimpleMiniView* view) {
     const bool image = record != nullptr && record->m_PreviewNoImage == 0 && record->m_PreviewView >= 0;
     if (noImage != nullptr) {
-        char shown[128] = "";
+        char shown[256] = "";
         if (!image)
             std::snprintf(shown, sizeof shown, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
         noImage->SetText(shown);

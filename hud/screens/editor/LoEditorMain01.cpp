@@ -62,11 +62,6 @@ bool in_track_designer() {
     return g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_TRACK_DESIGNER;
 }
 
-void set_shown(GUIView* view, bool shown) {
-    if (view != nullptr)
-        view->SetCanDraw(shown);
-}
-
 void set_id(GUIObject* widget, const char* id) {
     if (widget == nullptr)
         return;
@@ -252,20 +247,20 @@ void LoEditorMain01::RefreshSpeedIcon(float dt, int stage) {
     m_SpeedIcon->SetRegion(speed >= 1 && speed <= 3 ? SPEED_ICON_REGION + speed : SPEED_ICON_REGION, false);
     if (stage == EDITOR_STAGE_OBJECT_SELECTION || screen_layout_open(LAYOUT_SPEED_SELECTOR)) {
         m_BlinkTime = 0.0f;
-        set_shown(m_SpeedIcon, false);
-        set_shown(m_SpeedTouchArea, false);
+        screen_show(m_SpeedIcon, false);
+        screen_show(m_SpeedTouchArea, false);
         return;
     }
     if (speed == 0) {
-        set_shown(m_SpeedIcon, false);
-        set_shown(m_SpeedTouchArea, false);
+        screen_show(m_SpeedIcon, false);
+        screen_show(m_SpeedTouchArea, false);
         return;
     }
     m_BlinkTime += dt;
     if (m_BlinkTime > BLINK_PERIOD_SECONDS)
         m_BlinkTime = 0.0f;
-    set_shown(m_SpeedIcon, true);
-    set_shown(m_SpeedTouchArea, true);
+    screen_show(m_SpeedIcon, true);
+    screen_show(m_SpeedTouchArea, true);
     m_SpeedIcon->SetMasterAlpha(m_BlinkTime < BLINK_ON_SECONDS ? 1.0f : 0.0f);
 }
 

@@ -70,11 +70,7 @@ const ScenarioListEntry* scenario_at(int n) {
     return e;
 }
 
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
-
+using file_screen::copy_text;
 using file_screen::make_text;
 using file_screen::place;
 using file_screen::set_text;

@@ -73,11 +73,7 @@ GUIContentView* content_of(GUIObject* list) {
     return view != nullptr ? view->GetContentView() : nullptr;
 }
 
-// A name the session handed over, copied at once into the screen's own bounded field.
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
+using file_screen::copy_text;
 
 }  // namespace
 
