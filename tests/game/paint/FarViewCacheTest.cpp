@@ -101,9 +101,8 @@ struct FarViewCache : ObjectTestFolders {
         uint64_t m_Missed;  // looked for, painted
     };
 
-    // A cached frame against a fresh paint of the same view; its bands. `differ` takes the
-    // pixels that differ, which must then be none.
-    Bands ExpectCachedFrameAsPainted(int rotation, int zoom, size_t* differ_out = nullptr) {
+    // A cached frame against a fresh paint of the same view; its bands.
+    Bands ExpectCachedFrameAsPainted(int rotation, int zoom) {
         const std::vector<uint8_t> painted = Render(rotation, zoom, false);
         const FarViewCacheCounts before = view_render_cache_counts();
         const std::vector<uint8_t> cached = Render(rotation, zoom, true);
@@ -113,10 +112,6 @@ struct FarViewCache : ObjectTestFolders {
         for (size_t i = 0; i < painted.size(); ++i)
             if (painted[i] != cached[i] && differ++ == 0)
                 first = i;
-        if (differ_out != nullptr) {
-            *differ_out = differ;
-            return bands;
-        }
         EXPECT_EQ(differ, 0u) << "rotation " << rotation << " zoom " << zoom << ": first at " << first % WIDTH << ","
                               << first / WIDTH;
         return bands;
@@ -300,8 +295,8 @@ TEST_F(FarViewCache, TrackBandsAreKeptWhileTheirRidesTheClockAndTheSignsHoldStil
          [&] { ride->m_TrackSupportColours[0] = uint8_t((ride->m_TrackSupportColours[0] + 11) % 32); }, 3, true},
         {"a ride's entrance restyled", [&] { ride->m_EntranceStyle = uint8_t((ride->m_EntranceStyle + 4) % 12); }, 1,
          true},
-        // Its sign shows the ride's name in place of the closed sign.
-        {"a ride opened", [&] { ride->m_Status = RIDE_STATUS_OPEN; }, 1, true},
+        // Its sign asks for the ride's name in place of the closed text (here drawn alike).
+        {"a ride opened", [&] { ride->m_Status = RIDE_STATUS_OPEN; }, 1, false},
         // The signs scroll.
         {"the clock run on", [&] { g_GameState.m_Park.m_ScenarioTicks += 24; }, 1, true},
         // Every sign made again, perhaps into other slots.
@@ -316,12 +311,14 @@ TEST_F(FarViewCache, TrackBandsAreKeptWhileTheirRidesTheClockAndTheSignsHoldStil
         change.m_Do();
         if (change.m_Stale) {
             // Overlooked: the kept bands show the ride as it was.
-            size_t differ = 0;
+            // The cached frame first: a fresh paint may make a sign again in the slot a kept
+            // band shows.
+            std::vector<uint8_t> stale;
             {
                 ViewRenderCacheIgnoreReadsGuard overlook;
-                ExpectCachedFrameAsPainted(0, change.m_Zoom, &differ);
+                stale = Render(0, change.m_Zoom, true);
             }
-            EXPECT_GT(differ, 0u);
+            EXPECT_NE(stale, Render(0, change.m_Zoom, false));
             // The bands drawn stale are painted again once the cache looks.
             *ride = saved;
             g_GameState.m_Park.m_ScenarioTicks = ticks;
