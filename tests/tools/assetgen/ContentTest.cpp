@@ -893,6 +893,18 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
             EXPECT_GT(e->m_Height, 0);
             const ContentObjectMargin& m = o.m_Margins[index];
             EXPECT_EQ(outside_box(first + index, use, m.m_Sides, m.m_Below, m.m_Above), "");
+            // Scenery seen zoomed out draws a half-size image of its own, among the object's
+            // zoomed-out images just below its first one.
+            if (use.m_PhaseBits < 1 || o.m_Writer.ZoomImages().empty())
+                continue;
+            ASSERT_TRUE(e->m_Flags & SPRITE_FLAG_HAS_HALF_SIZE);
+            const uint32_t half = first + index - e->m_ZoomOffset;
+            EXPECT_GE(half, first - uint32_t(o.m_Writer.ZoomImages().size()));
+            EXPECT_LT(half, first);
+            const SpriteEntry* h = sprite_table_get(half);
+            ASSERT_NE(h, nullptr);
+            EXPECT_LE(h->m_Width, e->m_Width / 2 + 1);
+            EXPECT_LE(h->m_Height, e->m_Height / 2 + 1);
         }
     }
     // The tree group holds the three trees.
