@@ -843,6 +843,10 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
     ObjectFileWriter& writer = object.m_Writer;
     if (!zoomed_type(writer.Type()))
         return 0;
+    // A lettered sign's table starts with its glyphs, which its recorded uses do not count.
+    if (writer.Type() == OBJECT_TYPE_LARGE_SCENERY &&
+        (writer.Record()[LARGE_SCENERY_FLAGS] & LARGE_SCENERY_FLAG_LETTERING))
+        return 0;
     std::vector<ObjectFileImage>& images = writer.Images();
     // By level 1-3: the reductions in image order, each with the image or reduction above it
     // (level 1: the image's index in the table; deeper: the index in the level above).
@@ -858,6 +862,10 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
         full.m_Index = index;
         if (!object_picture(images[index], &full.m_Picture))
             continue;
+        const auto opaque = [](const ContentPicture& p) {
+            return std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t c) { return c != 0; });
+        };
+        const double area = double(opaque(full.m_Picture));
         full.m_PhaseX = use.m_PhaseX;
         full.m_PhaseY = use.m_PhaseY;
         // Level n lands alike at every use when the uses agree on n low bits of the phase.
@@ -868,7 +876,11 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
             ContentZoomSource reduced = content_zoom_reduce(above);
             reduced.m_Full = &full;
             Reduction r;
-            if (reduced.m_Picture.m_Width == 0 || !content_store_object_image(reduced.m_Picture, &r.m_Stored))
+            // A reduction covering far more or less than its share of the full size (a small
+            // tree grown by the blocks' rounding) is left to the sampling of the level above.
+            const double share = double(opaque(reduced.m_Picture)) * double(1 << (2 * level)) / area;
+            if (reduced.m_Picture.m_Width == 0 || share < 0.6 || share > 1.4 ||
+                !content_store_object_image(reduced.m_Picture, &r.m_Stored))
                 break;
             r.m_Above = above_at;
             above_at = uint32_t(levels[level].size());
