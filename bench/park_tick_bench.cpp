@@ -7,7 +7,8 @@
 // arriving at both spawn points, 5,000 guests who queue, ride, buy and leave; it refuses to
 // run when the last window of its warm-up finds the park not busy (measure_busy). Each is
 // run to a steady state first. The counters give the mean, least, median, 99th percentile and
-// greatest tick and the floor in microseconds, the mean's ratio to the floor, the real-time
+// greatest tick and the floor in microseconds, the mean's ratio to the floor and the median of
+// each round's ratio (a tick over the floor pass right after it), the real-time
 // factor (a tick is 25 ms of play) and each tick slot's share of the tick in percent; the active park adds
 // its guests by state, its queues, its trains by status, and its riders and purchases and
 // arrivals per 1,000 ticks.
@@ -145,6 +146,7 @@ void time_ticks(benchmark::State& state, void (*between)()) {
         ++slot_count;
     std::vector<Clock::duration> slot_time(slot_count);
     std::vector<double> ticks_us;
+    std::vector<double> round_ratios;  // each iteration's tick over its own floor
     Clock::duration floor{};
     for (auto _ : state) {
         const Clock::time_point a = Clock::now();
@@ -160,7 +162,10 @@ void time_ticks(benchmark::State& state, void (*between)()) {
         }
         ticks_us.push_back(std::chrono::duration<double, std::micro>(at - a).count());
         record_pass();
-        floor += Clock::now() - at;
+        const Clock::time_point floor_end = Clock::now();
+        floor += floor_end - at;
+        const double round_floor = std::chrono::duration<double, std::micro>(floor_end - at).count();
+        round_ratios.push_back(round_floor > 0 ? ticks_us.back() / round_floor : 0);
         if (between)
             between();
     }
@@ -178,6 +183,10 @@ void time_ticks(benchmark::State& state, void (*between)()) {
     state.counters["p99_us"] = ticks_us[std::min(ticks_us.size() - 1, ticks_us.size() * 99 / 100)];
     state.counters["floor_us"] = floor_us;
     state.counters["ratio"] = floor_us > 0 ? tick_us / floor_us : 0;
+    // A preemption spike in a few ticks moves the mean's ratio; the median of the rounds'
+    // own ratios does not.
+    std::nth_element(round_ratios.begin(), round_ratios.begin() + round_ratios.size() / 2, round_ratios.end());
+    state.counters["ratio_median"] = round_ratios.empty() ? 0 : round_ratios[round_ratios.size() / 2];
     state.counters["real_time_x"] = tick_us > 0 ? 25000.0 / tick_us : 0;
     state.counters["guests"] = double(sprite_list_count(SPRITE_LIST_PEOPLE));
     state.counters["records"] = double(s_Records.size());

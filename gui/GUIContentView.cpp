@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/EngineLog.h"
@@ -388,9 +389,12 @@ bool GUIContentView::Update(float dt) {
         // 7: the steering change towards the target at the (braked) speed.
         const MthVector2 d{m_targetPos.x - p.x, m_targetPos.y - p.y};
         const float dist = MthVector2_Length(d);
+        // Pulled past its limits with no finger down it comes back on its own curve, not the
+        // steering's: that swings past and takes seconds to settle.
+        const bool springing = (outsideX || outsideY) && touches == 0 && dist > 0.0f;
         MthVector2 a{0.0f, 0.0f};
         bool small = true;
-        if (dist > 0.0f) {
+        if (!springing && dist > 0.0f) {
             float s = m_speed;
             if (dist < m_brakeDistance)
                 s *= dist / m_brakeDistance;
@@ -402,6 +406,13 @@ bool GUIContentView::Update(float dt) {
             m_speed = 0.0f;
             m_velocity = MthVector2{0.0f, 0.0f};
             SetPosition(&m_targetPos);
+        } else if (springing) {
+            // 9 for the spring back: the frame's share of the way, at once, along the line.
+            const float left = dist - SpringStep(dist, dt);
+            const MthVector2 next{m_targetPos.x - d.x / dist * left, m_targetPos.y - d.y / dist * left};
+            m_firstStep = false;
+            m_velocity = dt > 0.0f ? MthVector2{(next.x - p.x) / dt, (next.y - p.y) / dt} : MthVector2{0.0f, 0.0f};
+            SetPosition(&next);
         } else {
             // 9: the velocity takes the change, then the content moves.
             if (m_firstStep) {
@@ -435,6 +446,16 @@ bool GUIContentView::Update(float dt) {
         }
     }
     return GUIView::Update(dt);
+}
+
+float GUIContentView::SpringStep(float distance, float dt) {
+    if (!(dt > 0.0f) || !(distance > 0.0f))
+        return 0.0f;
+    // The distance falls by e every SPRING_TIME (no overshoot), and by no less than
+    // SPRING_MIN_SPEED, so the last units do not linger: any pull a list allows is back
+    // within about 0.3 s.
+    const float eased = distance * (1.0f - std::exp(-dt / SPRING_TIME));
+    return std::min(distance, std::max(eased, SPRING_MIN_SPEED * dt));
 }
 
 // ---- Touch ------------------------------------------------------------------------------------------------

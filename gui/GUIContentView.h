@@ -25,6 +25,8 @@ public:
     static constexpr float FLING_FACTOR = 16.0f;    // a swipe step of length L flings L x 16
     static constexpr float NEAR_DISTANCE = 4.0f;    // event 53
     static constexpr float SCROLL_GAIN = 16.0f;
+    static constexpr float SPRING_TIME = 0.05f;        // seconds: the pull past a limit falls by e
+    static constexpr float SPRING_MIN_SPEED = 200.0f;  // layout units per second, for the last units
 
     GUIContentView();
     ~GUIContentView() override = default;
@@ -119,6 +121,9 @@ public:
     bool GetCanSpring() const { return m_canSpring; }
     bool GetStopOnChildren() const { return m_stopOnChildren; }
     GUIObject* GetSnapTarget() const { return m_snapTarget; }
+
+    // How far the spring back closes a pull of `distance` in a frame of `dt` seconds.
+    static float SpringStep(float distance, float dt);
 
 protected:
     MthVector2 CurrentPosition() const;

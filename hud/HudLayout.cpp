@@ -104,6 +104,13 @@ void HudLayout::OnEvent(GUIObject* sender, int eventType) {
 
 // ---- Update -------------------------------------------------------------------------------------
 
+bool HudLayout::TakeEvent(GUIObject* sender, int eventType) {
+    if (!AcceptsInput())
+        return false;
+    HudLayout::OnEvent(sender, eventType);
+    return sender != nullptr && g_HudManager != nullptr;
+}
+
 bool HudLayout::Update(float dt) {
     for (ScrollIndicator& indicator : m_ScrollIndicators)
         if (indicator.m_Axis != 0 && indicator.m_View != nullptr && indicator.m_Indicator != nullptr)

@@ -288,6 +288,9 @@ public:
     void RescalePosition(float newWidth, float newHeight, float oldWidth, float oldHeight);
 
 protected:
+    // The start of a screen's OnEvent: the base's handling when the screen takes input; true
+    // when the screen reads the event on (it has a sender, and the HUD is there).
+    bool TakeEvent(GUIObject* sender, int eventType);
     // The engine's UI scale.
     static float UIScale();
     // The root (or the object) has no object animation playing.

@@ -1,8 +1,11 @@
 // The style record's builders: a freshly spawned widget becomes a styled HUD control, the
 // standard movable window is built and resized, list windows get resize grips, and lists
 // scroll under the pointer wheel.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/DataObjectAnimSet.h"
 #include "engine/HelixEngine.h"
@@ -178,6 +181,54 @@ bool jump_list(GUIMultiView* list, const MthVector2& direction, float strength) 
     if (content == nullptr)
         return false;
     content->JumpBy(direction, strength);
+    return true;
+}
+
+// One wheel notch along an axis, in layout units: three rows of the list (a row is the middle
+// extent of its children along the axis, so a heading or a backdrop among them does not set
+// it, and none under a readable line counts), at most the view less a row so a row seen
+// before the notch is still seen after it.
+constexpr float WHEEL_ROW_MINIMUM = 12.0f;
+
+float wheel_notch(GUIMultiView* list, bool vertical) {
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content == nullptr)
+        return 0.0f;
+    const float scale = content->GetUIScale() > 0.0f ? content->GetUIScale() : 1.0f;
+    MthVector2 a{0.0f, 0.0f}, b{0.0f, 0.0f};
+    list->GetBounds(&a, &b, false);
+    const float view = (vertical ? b.y - a.y : b.x - a.x) / scale;
+    std::vector<float> rows;
+    for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+        if (!child->GetCanDraw())
+            continue;
+        child->GetBounds(&a, &b, false);
+        const float extent = (vertical ? b.y - a.y : b.x - a.x) / scale;
+        if (extent >= WHEEL_ROW_MINIMUM && extent < view)
+            rows.push_back(extent);
+    }
+    // Without rows of its own (one page of text), a tenth of the view stands for a row.
+    float row = view / 10.0f;
+    if (!rows.empty()) {
+        std::sort(rows.begin(), rows.end());
+        row = rows[rows.size() / 2];
+    }
+    return std::max(std::min(3.0f * row, view - row), row);
+}
+
+// The wheel's move: `notches` along one axis (its sign the way), wheel_notch each.
+bool wheel_list(GUIMultiView* list, const MthVector2& notches) {
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content == nullptr)
+        return false;
+    const bool vertical = notches.y != 0.0f;
+    const float count = std::fabs(vertical ? notches.y : notches.x);
+    const MthVector2 way{vertical ? 0.0f : (notches.x > 0.0f ? 1.0f : -1.0f),
+                         vertical ? (notches.y > 0.0f ? 1.0f : -1.0f) : 0.0f};
+    const float per = GUIContentView::FLING_FACTOR * content->GetPowerCoef();
+    if (!(per > 0.0f))
+        return jump_list(list, notches, 1.0f);
+    content->JumpBy(way, wheel_notch(list, vertical) * count / per);
     return true;
 }
 
@@ -714,13 +765,13 @@ void HudTemplates::EndResizeDrag(ResizeGripParts& grips, bool strip, int32_t unu
 bool HudTemplates::ScrollListByWheel(GUIObject* view, float unused, float amount, float strength) {
     (void)unused;
     MthVector2 p, min, max;
-    return jump_list(list_under_pointer(view, &p, &min, &max), MthVector2{0.0f, -amount}, strength);
+    return wheel_list(list_under_pointer(view, &p, &min, &max), MthVector2{0.0f, -amount * strength});
 }
 
 bool HudTemplates::ScrollListHorizontallyByWheel(GUIObject* view, float unused, float amount, float strength) {
     (void)unused;
     MthVector2 p, min, max;
-    return jump_list(list_under_pointer(view, &p, &min, &max), MthVector2{amount, 0.0f}, strength);
+    return wheel_list(list_under_pointer(view, &p, &min, &max), MthVector2{amount * strength, 0.0f});
 }
 
 bool HudTemplates::AutoScrollListAtEdges(GUIObject* view) {

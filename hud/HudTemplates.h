@@ -290,7 +290,8 @@ public:
     void EndResizeDrag(ResizeGripParts& grips, bool strip, int32_t unused, float width, float height);
 
     // ---- Wheel helpers (true when the list moved) --------------------------------------------------
-    // Only for a drawn multi view with the engine's pointer inside its clip bounds.
+    // Only for a drawn multi view with the engine's pointer inside its clip bounds. A notch
+    // (amount x strength of 1) moves about three of the list's rows, at most its view less a row.
     bool ScrollListByWheel(GUIObject* view, float unused, float amount, float strength);
     bool ScrollListHorizontallyByWheel(GUIObject* view, float unused, float amount, float strength);
     // A quarter step up or down while the pointer is within 32 of the top or bottom edge.

@@ -26,6 +26,9 @@ constexpr BuiltinScenario BUILTIN_TABLE[] = {
 static_assert(sizeof(BUILTIN_TABLE) / sizeof(BUILTIN_TABLE[0]) == BUILTIN_SCENARIO_COUNT);
 
 constexpr uint16_t OBJECTIVE_TEXT_FIRST = TEXT_OBJECTIVE;
+// A file's objective type past the last with a text of its own reads as type 9 (as the park
+// window reads it), never as an unrelated text further on.
+constexpr uint8_t LAST_OBJECTIVE_TEXT_TYPE = 11;
 constexpr int GROUP_INDEX_LAST = 20;
 constexpr int UNLOCKED_AT_START = 3;
 constexpr uint8_t STAGE_FINISHED = 0xFF;
@@ -79,9 +82,12 @@ void objective_text(ScenarioListEntry& e, const ParkFileInfo& info) {
     game_text_args_set_u16(args, 0, info.m_ObjectiveGuests);
     game_text_args_set_u16(args, 2, uint16_t(info.m_ObjectiveYears * 8 - 1));
     game_text_args_set_u32(args, 4, uint32_t(info.m_ObjectiveMoney));
-    format_string(uint16_t(OBJECTIVE_TEXT_FIRST + info.m_ObjectiveType), e.m_ObjectiveText, sizeof(e.m_ObjectiveText),
-                  &args);
-    e.m_ObjectiveText[sizeof(e.m_ObjectiveText) - 1] = 0;
+    const uint8_t type = info.m_ObjectiveType <= LAST_OBJECTIVE_TEXT_TYPE ? info.m_ObjectiveType : 9;
+    // The picker shows it as HUD text: UTF-8, not the game's characters (a currency sign).
+    char text[sizeof(e.m_ObjectiveText)];
+    format_string(uint16_t(OBJECTIVE_TEXT_FIRST + type), text, sizeof(text), &args);
+    text[sizeof(text) - 1] = 0;
+    game_charset_to_utf8(text, e.m_ObjectiveText, sizeof(e.m_ObjectiveText));
 }
 
 bool fill_entry(ScenarioListEntry& e, const char* name, int folder) {

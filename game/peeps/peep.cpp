@@ -96,26 +96,6 @@ uint16_t rand16() { return uint16_t(game_random() & 0xFFFF); }
 
 void redraw(Peep& peep) { invalidate_entity(peep_sprite(peep)); }
 
-// The people list runs in name order, all over the pool: the update walk asks for the
-// records a few people ahead, by the order the last tick's walk met them (a stale trail
-// only fetches the wrong records), and for the next one on the list. The records start on
-// cache lines (the state is placed so), four lines each.
-constexpr int TRAIL_AHEAD = 8;
-struct WalkTrail {
-    uint16_t m_Slots[2][SPRITE_SLOT_COUNT];
-    int m_Count[2] = {0, 0};
-    int m_Current = 0;
-};
-WalkTrail s_Trail;
-
-void prefetch_person(uint16_t index) {
-    if (index >= SPRITE_SLOT_COUNT)
-        return;
-    const char* record = reinterpret_cast<const char*>(&state().m_Sprites[index]);
-    for (size_t at = 0; at < sizeof(SpriteRecord); at += 64)
-        __builtin_prefetch(record + at, 1);
-}
-
 // peep_get for the update walk, which asks twice for every person of every tick.
 Peep* listed_person(uint16_t index) {
     if (index >= SPRITE_SLOT_COUNT)
@@ -554,29 +534,15 @@ void update_all_guests() {
     if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
         return;
     const uint32_t tick = ticks();
-    const int last = s_Trail.m_Current;
-    s_Trail.m_Current ^= 1;
-    uint16_t* trail = s_Trail.m_Slots[s_Trail.m_Current];
-    const uint16_t* last_trail = s_Trail.m_Slots[last];
-    const int last_count = s_Trail.m_Count[last];
-    int& count = s_Trail.m_Count[s_Trail.m_Current];
-    count = 0;
-    int fetched = std::min(TRAIL_AHEAD, last_count);
-    for (int i = 0; i < fetched; ++i)
-        prefetch_person(last_trail[i]);
     uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
     int c = 0;
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
         Peep* peep = listed_person(at);
         if (peep == nullptr)
             return;
-        trail[count++] = at;
-        if (fetched < last_count)
-            prefetch_person(last_trail[fetched++]);
         const uint16_t next = peep->m_Next;
-        prefetch_person(next);
         bool present = true;
-        if (((tick ^ uint32_t(c)) & 127) == 0) {
+        if (((tick ^ uint32_t(c)) & 127) == 0) [[unlikely]] {
             guest_update_periodic(*peep, c);
             present = peep->m_List == SPRITE_LIST_PEOPLE;
         }
@@ -621,7 +587,8 @@ void guest_update_tick(Peep& peep) {
         apply_tile_effects(peep);
 }
 
-void guest_update_periodic(Peep& peep, int c) {
+// Out of the walk's loop: one person in 128 a tick takes it.
+[[gnu::noinline]] void guest_update_periodic(Peep& peep, int c) {
     if (peep.m_PeepType != PEEP_TYPE_GUEST) {
         staff_update_security_sprite(peep);
         return;

@@ -91,10 +91,15 @@ TEST_F(GuiContentView, APulledSpringyContentIsHeldThenComesBackToItsLimit) {
         if (widget == content && type == E53)
             at53 = Y(content);
     });
+    bool swung = false;
     while (content->IsMoving() && frames < 300) {
         script.Run({touch_frame()});
+        swung = swung || Y(content) > 0.0f;
         ++frames;
     }
+    // Back within about 0.3 s and never past the limit the other way.
+    EXPECT_LE(frames, 20);
+    EXPECT_FALSE(swung);
     events = ScrollEvents(script, content);
     // One 52 for each frame of the return, and the 53 in the last one.
     EXPECT_EQ(std::count(events.begin(), events.end(), E52), frames);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/DataMLT.h"
+#include "game/core/text_codes.h"
 #include "gui/GUIManager.h"
 #include "tests/gui/GuiFixtures.h"
 #include "tests/support/FontFixtures.h"
@@ -92,7 +93,9 @@ TEST(GuiTextGlyphs, TheTableMapsCodesAndMissingOnesShow38) {
         {0x2019, 71, false},
         {0x20AC, 128, false},
         {0x2122, 124, false},
-        {'=', 38, true},
+        {'=', 109, false},
+        {'#', 108, false},
+        {'~', 112, false},
         {0xD7, 38, true},
         {0x4E2D, 38, true},
     };
@@ -104,6 +107,24 @@ TEST(GuiTextGlyphs, TheTableMapsCodesAndMissingOnesShow38) {
     int length = 0;
     EXPECT_EQ(GUIText::LookupGlyph("\xE2\x82\xAC", &length), 128);
     EXPECT_EQ(length, 3);
+}
+
+// What the HUD can be given to show has a glyph: every printable ASCII character (typed names
+// and the game's texts hold any of them) and every letter the game's character set turns into.
+TEST(GuiTextGlyphs, EveryPrintableAsciiAndGameCharacterHasAGlyph) {
+    // (Glyph 38 is also the "W": a missing character is told by the log line.)
+    for (uint32_t code = 0x20; code <= 0x7E; ++code) {
+        LogCapture log;
+        EXPECT_GE(GUIText::GlyphForCode(code), 0) << "code " << code;
+        EXPECT_FALSE(log.Contains("GUIText MISSING CHAR")) << "code " << code << " '" << char(code) << "'";
+    }
+    for (const TextCharsetEntry& e : TEXT_CHARSET_TABLE) {
+        LogCapture log;
+        int length = 0;
+        EXPECT_GE(GUIText::LookupGlyph(e.m_Utf8, &length), 0) << "game code " << int(e.m_Code);
+        EXPECT_EQ(size_t(length), std::strlen(e.m_Utf8));
+        EXPECT_FALSE(log.Contains("GUIText MISSING CHAR")) << "game code " << int(e.m_Code);
+    }
 }
 
 TEST_F(GuiText, TwoWordsWrapIntoTwoLinesWithTheSpaceKeptButNotMeasured) {

@@ -1,7 +1,7 @@
 // The built fonts' "+" as texts draw it on a headless GL harness, at every size from the
 // smallest text to the largest: a plus, its arms equal and its bar on the middle of the digits
 // beside it (the font's own glyph read as a dagger when shrunk). The frames are kept beside
-// the test binary (FontPlusGl_*.png).
+// the test binary (FontPlusGl_*.png); the "=" beside it likewise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +150,74 @@ TEST_F(FontPlusGl, ThePlusHasEqualArmsCentredOnTheDigitsAtEverySize) {
                 << "rows " << p.m_Top << "-" << p.m_Bottom << " columns " << p.m_Left << "-" << p.m_Right;
             EXPECT_LE(std::fabs(barY - digitMiddle), 1.0f)
                 << "digit rows " << d.m_Top << "-" << d.m_Bottom << " bar " << barY;
+        }
+        EXPECT_GE(sizes, 20) << name;
+    }
+}
+
+// The built fonts' "=" as texts draw it, at every size the plus is checked at: two bars of one
+// thickness with a gap between them, evenly about the digits' middle and as long as the plus is
+// wide. A sheet of the glyphs the fonts took on with it ("#", "=", "[", "]", "~") is kept for a
+// person to look at (FontEqualsGl_*.png).
+TEST_F(FontPlusGl, TheEqualsHasTwoEvenBarsAboutTheDigitsAtEverySize) {
+    Backdrop();
+    const int width = SCREEN_WIDTH;
+    for (const char* name : {"Font1", "FontOutlined"}) {
+        DataTexture* font = Engine()->LoadTexture(name, "png", 0, 0, true, 0);
+        ASSERT_NE(font, nullptr) << name;
+        std::vector<GUIText*> sheet;
+        float y = float(SCREEN_HEIGHT) - 20.0f;
+        for (float size = 0.3f; size <= 3.01f && y > 20.0f; size += 0.3f) {
+            sheet.push_back(Text(font, size, 20.0f, y, "1=2 #40 [5] a~b 3+4=7"));
+            y -= 30.0f * size + 6.0f;
+        }
+        Frames(2);
+        ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/FontEqualsGl_" + name + ".png");
+        for (GUIText* t : sheet)
+            Gui()->DestroyObject(t);
+
+        int sizes = 0;
+        for (int step = 0; step <= 80; ++step) {
+            const float size = 0.2f + 0.05f * float(step);
+            SCOPED_TRACE(std::string(name) + " at size " + std::to_string(size));
+            GUIText* digit = Text(font, size, 100.0f, 300.0f, "0");
+            GUIText* equals = Text(font, size, 400.0f, 300.0f, "=");
+            GUIText* plus = Text(font, size, 700.0f, 300.0f, "+");
+            Frames(2);
+            std::vector<uint8_t> frame;
+            ASSERT_TRUE(Gl()->ReadPixels(frame));
+            ASSERT_EQ(frame.size(), size_t(width) * size_t(SCREEN_HEIGHT) * 4);
+            const int top = SCREEN_HEIGHT - 300 - 100, bottom = SCREEN_HEIGHT - 300 + 100;
+            const Ink d = measure(frame, width, 90, top, 390, bottom);
+            const Ink e = measure(frame, width, 390, top, 690, bottom);
+            const Ink p = measure(frame, width, 690, top, 990, bottom);
+            Gui()->DestroyObject(digit);
+            Gui()->DestroyObject(equals);
+            Gui()->DestroyObject(plus);
+            const int digitHeight = d.m_Bottom - d.m_Top + 1;
+            if (d.m_Top < 0 || digitHeight < 5 || digitHeight > 30)
+                continue;
+            ++sizes;
+            ASSERT_GE(e.m_Top, 0);
+            // The bars: the runs of rows with well over half the most ink of a row.
+            const float peak = *std::max_element(e.m_Rows.begin(), e.m_Rows.end());
+            std::vector<std::pair<int, int>> bars;  // first and last row, from the box's top
+            for (int r = 0; r < int(e.m_Rows.size()); ++r)
+                if (e.m_Rows[size_t(r)] > peak * 0.5f) {
+                    if (!bars.empty() && bars.back().second == r - 1)
+                        bars.back().second = r;
+                    else
+                        bars.push_back({r, r});
+                }
+            ASSERT_EQ(bars.size(), 2u) << "rows " << e.m_Top << "-" << e.m_Bottom;
+            const float upper = float(bars[0].second - bars[0].first), lower = float(bars[1].second - bars[1].first);
+            EXPECT_LE(std::fabs(upper - lower), 1.0f) << "one thickness";
+            EXPECT_GE(bars[1].first - bars[0].second, 2) << "a gap between them";
+            const float digitMiddle = (float(d.m_Top) + float(d.m_Bottom)) / 2.0f;
+            const float equalsMiddle = float(top) + (float(bars[0].first) + float(bars[1].second)) / 2.0f;
+            EXPECT_LE(std::fabs(equalsMiddle - digitMiddle), 1.0f)
+                << "digit rows " << d.m_Top << "-" << d.m_Bottom << " bars " << equalsMiddle;
+            EXPECT_LE(std::abs((e.m_Right - e.m_Left) - (p.m_Right - p.m_Left)), 1) << "as long as the plus is wide";
         }
         EXPECT_GE(sizes, 20) << name;
     }

@@ -19,6 +19,7 @@
 #include "engine/DataTexture.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/core/game_text.h"
 #include "game/core/locator.h"
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
@@ -26,6 +27,7 @@
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
+#include "game/files/park_file_info.h"
 #include "game/files/park_load.h"
 #include "game/files/scenario_list.h"
 #include "game/files/scenario_list_types.h"
@@ -49,6 +51,7 @@
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TestParkBuilder.h"
@@ -223,7 +226,19 @@ protected:
 
     GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
 
+    void TearDown() override {
+        game_text_unload_language();
+        HudHarness::TearDown();
+    }
+
     void Enter(Setting setting) {
+        // The game's texts in its language, as the game starts (without it every game text reads
+        // as a missing string).
+        if (!game_language_loaded()) {
+            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+            set_game_language(0);
+            load_language_file();
+        }
         CloseAll();
         Hud()->DeleteModeObjects();
         Frames(2);
@@ -592,18 +607,37 @@ protected:
             if (Gui()->FindObjectAt(centre) == nullptr)
                 continue;
             ++*lists;
-            char row[240];
+            char row[320];
             const char* name = list->GetId() != nullptr ? list->GetId() : "?";
-            // The wheel: one notch towards the end.
+            float limits[4] = {};
+            content->GetLimits(limits);
+            const bool vertical = limits[3] - limits[1] > 4.0f;
+            // The wheel: one notch towards the end, about three rows (the rows' middle extent):
+            // at least two, or the whole run when that is less, and less than the view, so a row
+            // seen before the notch is seen after it.
             MoveMouse(centre.x, centre.y);
             const MthVector2 start = Offset(content);
             Wheel(0.0f, -1.0f);
             Frames(2);
             const bool wheelMoves = Moved(start, Offset(content));
+            const float scale = Engine()->GetUIScale();
+            const float view = (vertical ? max.y - min.y : max.x - min.x) / scale;
+            std::vector<float> extents;
+            for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
+                MthVector2 a{0, 0}, b{0, 0};
+                child->GetBounds(&a, &b, false);
+                const float e = (vertical ? b.y - a.y : b.x - a.x) / scale;
+                if (child->GetCanDraw() && e >= 12.0f && e < view)  // a row is at least a readable line
+                    extents.push_back(e);
+            }
+            std::sort(extents.begin(), extents.end());
+            const float rowExtent = extents.empty() ? view / 10.0f : extents[extents.size() / 2];
+            const float run = vertical ? limits[3] - limits[1] : limits[2] - limits[0];
+            const float stepped =
+                vertical ? std::fabs(Offset(content).y - start.y) : std::fabs(Offset(content).x - start.x);
+            const bool stepFits =
+                stepped >= std::min({2.0f * rowExtent, view - rowExtent, run}) - 0.5f && stepped <= view - 0.5f;
             // A drag along the axis it scrolls, each way.
-            float limits[4] = {};
-            content->GetLimits(limits);
-            const bool vertical = limits[3] - limits[1] > 4.0f;
             const float reach = std::min(max.x - min.x, max.y - min.y) / 3.0f;
             const MthVector2 beforeDrag = Offset(content);
             MouseDrag(centre, vertical ? MthVector2{0.0f, reach} : MthVector2{-reach, 0.0f});
@@ -639,11 +673,13 @@ protected:
             }
             if (last != nullptr)
                 lastShows = vertical ? lastMin.y >= min.y - 1.0f : lastMax.x <= max.x + 1.0f;
-            std::snprintf(row, sizeof row, "  %2d %-28s %-28s wheel %s, drag %s, end %s%s\n", type,
-                          screen != nullptr ? screen : "?", name, wheelMoves ? "moves" : "STILL",
-                          dragMoves ? "moves" : "STILL", lastShows ? "shows" : "CUT", note);
+            std::snprintf(row, sizeof row,
+                          "  %2d %-28s %-28s wheel %s by %.0f (rows %.0f, view %.0f)%s, drag %s, end %s%s\n", type,
+                          screen != nullptr ? screen : "?", name, wheelMoves ? "moves" : "STILL", double(stepped),
+                          double(rowExtent), double(view), stepFits ? "" : " WRONG STEP", dragMoves ? "moves" : "STILL",
+                          lastShows ? "shows" : "CUT", note);
             *table += row;
-            *failures += (wheelMoves ? 0 : 1) + (dragMoves ? 0 : 1) + (lastShows ? 0 : 1);
+            *failures += (wheelMoves ? 0 : 1) + (stepFits ? 0 : 1) + (dragMoves ? 0 : 1) + (lastShows ? 0 : 1);
         }
     }
     // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
@@ -738,6 +774,85 @@ TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
                     EXPECT_NEAR(float(h - sy), at.y, 6.0f) << "tile " << tx << "," << ty;
                 }
         ASSERT_TRUE(found) << "no tile of the park on screen";
+    }
+}
+
+// A list pulled past its start with the mouse and let go comes back within about 0.3 s, in
+// the game's frames, on a curve that never swings past its limit (the steering took 1 to 2 s and
+// swung): the scenario picker's columns across, the options down.
+TEST_P(HudWheel, AListPulledPastItsEndIsBackAtRestWithinAThirdOfASecond) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    struct Pull {
+        int m_Type;
+        const char* m_Name;
+    };
+    for (const Pull& pull : {Pull{LAYOUT_LOAD_SCENARIO_PROGRESSION, "picker"}, Pull{LAYOUT_OPTIONS, "options"}}) {
+        SCOPED_TRACE(pull.m_Name);
+        Enter(Setting::FrontEnd);
+        const std::set<GUIObject*> before = Widgets();
+        // The picker is opened with its set, as the main menu opens it.
+        ASSERT_NE(pull.m_Type == LAYOUT_OPTIONS ? Layouts()->OpenLayout(pull.m_Type, false)
+                                                : Layouts()->OpenLayoutWithArg(pull.m_Type, 0, false),
+                  nullptr);
+        Frames(18);
+        Gui()->RefreshAllLayouts(true);
+        GUIContentView* content = nullptr;
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (before.count(w.m_Widget) != 0 || !w.m_Drawn || w.m_Widget->GetTypeId() != GUITYPE_CONTENT_VIEW)
+                continue;
+            auto* c = static_cast<GUIContentView*>(w.m_Widget);
+            float l[4] = {};
+            c->GetLimits(l);
+            if (l[2] - l[0] > 4.0f || l[3] - l[1] > 4.0f)
+                content = c;
+        }
+        ASSERT_NE(content, nullptr) << "a list longer than its view";
+        GUIMultiView* list = content->GetMultiView();
+        ASSERT_NE(list, nullptr);
+        float l[4] = {};
+        content->GetLimits(l);
+        const bool vertical = l[3] - l[1] > 4.0f;
+        MthVector2 min{0, 0}, max{0, 0};
+        list->GetClipBounds(&min, &max);
+        const MthVector2 centre{(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f};
+        // Held still past the start before the release, so it is a pull and not a swipe.
+        const float reach = (vertical ? max.y - min.y : max.x - min.x) / 4.0f;
+        const MthVector2 start = Offset(content);
+        const float home = vertical ? start.y : start.x;
+        const float way = vertical ? -1.0f : 1.0f;
+        MoveMouse(centre.x, centre.y);
+        Engine()->MouseButtonDown(0);
+        const int slot = Engine()->TouchAddPosition(&centre, -1);
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+            const MthVector2 next{centre.x + (vertical ? 0.0f : way * reach * float(i) / 8.0f),
+                                  centre.y + (vertical ? way * reach * float(i) / 8.0f : 0.0f)};
+            MoveMouse(next.x, next.y);
+            Engine()->TouchMovePosition(slot, &next);
+            Frames(1);
+        }
+        Frames(20);
+        const auto along = [&]() { return vertical ? Offset(content).y : Offset(content).x; };
+        const float pulled = along() - home;
+        ASSERT_GT(std::fabs(pulled), 8.0f) << "the drag pulls the list past its start";
+        Engine()->MouseButtonUp();
+        Engine()->TouchRemovePosition(slot);
+        int frames = 0;
+        bool swung = false;
+        for (; frames < 120; ++frames) {
+            if (std::fabs(along() - home) < 0.01f && MthVector2_Length(content->GetVelocity()) < 0.01f &&
+                !content->IsMoving())
+                break;
+            Frames(1);
+            // Never past the limit the other way: it comes in from the side it was pulled to.
+            swung = swung || (along() - home) * pulled < -0.01f;
+        }
+        std::printf("%s pulled %.0f past its start: at rest after %d frames\n", pull.m_Name, double(pulled), frames);
+        EXPECT_LE(frames, 20) << "about 0.3 s at 60 frames a second";
+        EXPECT_FALSE(swung);
+        CloseAll();
     }
 }
 
@@ -908,12 +1023,19 @@ protected:
         float limits[4] = {};
         content->GetLimits(limits);
         const bool vertical = limits[3] - limits[1] > 0.5f;
+        // A notch moves about three rows: the whole run takes no more than a notch per two rows
+        // of it, and one more (a step of a few units took dozens).
+        const float rowExtent = (vertical ? Box(row).Height() : Box(row).Width()) / Engine()->GetUIScale();
+        const float run = vertical ? limits[3] - limits[1] : limits[2] - limits[0];
+        m_Notches = 0;
+        m_NotchBound = rowExtent > 0.0f ? int(std::ceil(run / (2.0f * rowExtent))) + 1 : 1;
         for (int i = 0; i < 120 && !Whole(list, row); ++i) {
             const CensusBox l = Box(list), r = Box(row);
             const MthVector2 centre = Middle(list);
             if (way == WHEEL) {
                 MoveMouse(centre.x, centre.y);
                 Wheel(0.0f, -1.0f);
+                ++m_Notches;
             } else if (way == ARROWS) {
                 // The arrow at the end the row lies beyond, once it shows.
                 const char* side = r.m_X1 > l.m_X1 + 1.0f   ? "Right"
@@ -960,10 +1082,16 @@ protected:
 
     std::string m_Table;
     int m_Failures = 0;
+    int m_Notches = 0, m_NotchBound = 0;  // the last Reach's, by the wheel
     void Row(const std::string& list, Way way, bool reached, bool chosen) {
+        const bool quick = way != WHEEL || m_Notches <= m_NotchBound;
         m_Table += "  " + list + " by " + WayName(way) + ": " + (reached ? "reached" : "NOT REACHED") + ", " +
-                   (chosen ? "chosen" : "NOT CHOSEN") + "\n";
-        m_Failures += (reached ? 0 : 1) + (chosen ? 0 : 1);
+                   (chosen ? "chosen" : "NOT CHOSEN") +
+                   (way == WHEEL ? std::string(", ") + std::to_string(m_Notches) + " notches" +
+                                       (quick ? "" : " (MORE THAN " + std::to_string(m_NotchBound) + ")")
+                                 : std::string()) +
+                   "\n";
+        m_Failures += (reached ? 0 : 1) + (chosen ? 0 : 1) + (quick ? 0 : 1);
     }
 };
 
@@ -1091,6 +1219,96 @@ TEST_P(HudScrollReach, TheLastRowOfEachLongListIsReachedAndChosen) {
     std::printf("Lists' last rows at %dx%d:\n%s", GetParam().m_Width, GetParam().m_Height, m_Table.c_str());
     EXPECT_EQ(m_Failures, 0) << m_Table;
 }
+
+namespace {
+
+// The picker over the game's own scenarios with the game's language loaded, as the game starts.
+class PickerObjective : public HudScrollReach {};
+
+std::string grouped(long long n) {
+    std::string digits = std::to_string(n < 0 ? -n : n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return (n < 0 ? "-" : "") + out;
+}
+
+}  // namespace
+
+// Every built-in scenario the picker lists, in either of its lists, shows its objective: its own
+// text with its numbers (the guests, the year, the value), never the text of a missing string.
+TEST_P(PickerObjective, EveryBuiltInScenarioShowsItsObjectiveWithItsNumbers) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    std::set<std::string> shown, builtIn;
+    std::string table;
+    int failures = 0;
+    for (int mode = 0; mode < 2; ++mode) {
+        FrontEnd();
+        ASSERT_TRUE(game_language_loaded()) << game_language_error();
+        auto* picker = static_cast<LoLoadScenarioProgression*>(
+            Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false));
+        ASSERT_NE(picker, nullptr);
+        Frames(18);
+        if (mode == 1) {
+            ASSERT_TRUE(Tap("ScenarioPickerOther"));
+            Frames(18);
+        }
+        GUIText* objective = GUIText::FromObject(picker->GetWidget(LoLoadScenarioProgression::OBJECTIVE_TEXT));
+        ASSERT_NE(objective, nullptr);
+        for (int g = 0; g < LoLoadScenarioProgression::GROUPS; ++g)
+            for (int i = 0; i < 64; ++i) {
+                picker->ShowScenario(g, i);
+                if (picker->GetSelectedIndex() < 0)
+                    break;
+                const std::string file = picker->GetSelectedFile();
+                if (picker->GetSelectedLocation() != FILER_PATH_RESOURCES ||
+                    builtin_scenario_find(file.c_str()) == nullptr)
+                    continue;
+                shown.insert(file);
+                ASSERT_TRUE(scenario_file_read_info(file.c_str(), FILER_PATH_RESOURCES)) << file;
+                const ParkFileInfo info = park_file_info();
+                const std::string text = objective->GetText();
+                std::vector<std::string> numbers;
+                if (info.m_ObjectiveType == 1 || info.m_ObjectiveType == 6)
+                    numbers.push_back(grouped(info.m_ObjectiveGuests));
+                if (info.m_ObjectiveType == 1 || info.m_ObjectiveType == 2)
+                    numbers.push_back(std::to_string(info.m_ObjectiveYears));
+                if (info.m_ObjectiveType == 2 || info.m_ObjectiveType == 10)
+                    numbers.push_back(grouped(info.m_ObjectiveMoney / 10));
+                bool whole = text.size() > 12 && text.find("Null String Pointer") == std::string::npos;
+                // UTF-8 the HUD's fonts show (the game's own bytes, a currency sign, are not).
+                {
+                    LogCapture log;
+                    for (size_t at = 0; at < text.size();) {
+                        int length = 1;
+                        GUIText::LookupGlyph(text.c_str() + at, &length);
+                        at += size_t(length);
+                    }
+                    whole = whole && !log.Contains("GUIText MISSING CHAR");
+                }
+                for (const std::string& n : numbers)
+                    whole = whole && text.find(n) != std::string::npos;
+                if (!whole || table.size() < 4000)
+                    table += (whole ? "  " : "  WRONG ") + file + " (type " + std::to_string(info.m_ObjectiveType) +
+                             "): " + text + "\n";
+                failures += whole ? 0 : 1;
+            }
+        CloseAll();
+    }
+    for (int n = 0; n < scenario_list_count(); ++n)
+        if (const ScenarioListEntry* e = scenario_list_entry(n))
+            if (e->m_Folder == FILER_PATH_RESOURCES && builtin_scenario_find(e->m_FileName) != nullptr)
+                builtIn.insert(e->m_FileName);
+    std::printf("Objectives of %zu built-in scenarios:\n%s", shown.size(), table.c_str());
+    EXPECT_GE(shown.size(), 40u);
+    EXPECT_EQ(shown, builtIn) << "every built-in scenario is shown in one of the lists";
+    EXPECT_EQ(failures, 0) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PickerObjective, testing::Values(CensusCase{1024, 768, true}), case_name);
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScrollReach,
                          testing::Values(CensusCase{960, 640, true}, CensusCase{1024, 768, true},

@@ -66,6 +66,24 @@ void Play::Scenario() {
     size_t from = m_Game->Mark();
     TapWidget(Text("HUD_FRONTEND_START_PROGRESSION"), true);
     m_Game->WaitExact("layout open " + std::to_string(PICKER), from, 15.0);
+    // The first scenario, chosen as the picker opens, shows its objective in the game's words
+    // with its numbers, never the text of a missing string.
+    play_nap(0.6);
+    {
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        bool objective = false;
+        for (const PlayWidget& w : shot.m_Dump.m_Widgets) {
+            if (w.m_Type != "GUIText")
+                continue;
+            if (w.m_Text.find("Null String Pointer") != std::string::npos)
+                play_fail("the picker shows \"" + w.m_Text + "\" (" + shot.m_Png + ")");
+            objective = objective || (w.m_Drawn && w.m_Text.find(" guests ") != std::string::npos &&
+                                      w.m_Text.find_first_of("0123456789") != std::string::npos);
+        }
+        if (!objective)
+            play_fail("the picker shows no objective with its guests (" + shot.m_Png + ")");
+        std::printf("picker: the objective shows (%s)\n", shot.m_Png.c_str());
+    }
     TapWidget("ScenarioPickerOther");
     // The row of the fixture, scrolled into the list by drags, tapped once the list is still;
     // the details then show its name.

@@ -76,6 +76,23 @@ void draw_plus(std::vector<uint8_t>& pixels, int width, int height, int advance,
         }
 }
 
+// The equals sign is drawn as the plus is: two bars one pixel thick, as long as the plus is
+// wide, placed evenly about the middle of the digits' rows (a row apart beside digits of odd
+// height, two beside even ones), so "=" and "+" sit on one line with the digits.
+void draw_equals(std::vector<uint8_t>& pixels, int width, int height, int advance, int first, int last) {
+    std::fill(pixels.begin(), pixels.end(), uint8_t(0));
+    const int rows = last - first + 1;
+    const int stroke = rows % 2 == 1 ? 1 : 2;
+    const int extent = std::max(rows - 2, stroke + 2);
+    const int x0 = std::max(0, (advance - extent) / 2);
+    const int twiceMiddle = first + last;
+    const int upper = twiceMiddle % 2 == 0 ? twiceMiddle / 2 - 1 : (twiceMiddle - 3) / 2;
+    for (const int y : {upper, twiceMiddle - upper})
+        for (int x = x0; x < x0 + extent; ++x)
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                pixels[size_t(y) * size_t(width) + size_t(x)] = 1;
+}
+
 bool fail(std::string* error, const char* what, int font, int c) {
     char line[120];
     std::snprintf(line, sizeof(line), "font %d character %d: %s", font, c, what);
@@ -152,6 +169,8 @@ bool content_add_fonts(SpriteDataWriter& writer, const std::string& sans, const 
             // The sign font's cell keeps the font's own.
             if (c == '+' && !sign)
                 draw_plus(pixels, width, height, advance, digitFirst, digitLast);
+            if (c == '=' && !sign)
+                draw_equals(pixels, width, height, advance, digitFirst, digitLast);
             // The sign font is drawn one pixel left, so its image starts one to the right.
             if (!writer.SetRle(index, width, height, sign ? 1 : 0, 0, pixels.data()))
                 return fail(error, "cannot be stored", font, c);

@@ -517,7 +517,28 @@ void draw_plus(UiCanvas& canvas, float cx, float top, float bottom) {
         }
 }
 
+// The equals sign beside it: two bars of the plus's length and stroke, a stroke apart, about
+// the digits' middle (the font's own is thin beside the bold digits, as its plus was).
+void draw_equals(UiCanvas& canvas, float cx, float top, float bottom) {
+    const float height = bottom - top, cy = (top + bottom) / 2.0f;
+    const float stroke = 0.26f * height, arm = 0.4f * height;
+    const auto overlap = [](float a0, float a1, float b0, float b1) {
+        return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
+    };
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const float x0 = float(x), x1 = x0 + 1.0f, y0 = float(y), y1 = y0 + 1.0f;
+            const float across = overlap(x0, x1, cx - arm, cx + arm);
+            const float rows = overlap(y0, y1, cy - 1.5f * stroke, cy - 0.5f * stroke) +
+                               overlap(y0, y1, cy + 0.5f * stroke, cy + 1.5f * stroke);
+            const float a = std::clamp(across * rows, 0.0f, 1.0f);
+            for (int c = 0; c < 4; ++c)
+                canvas.At(x, y, c) = a;
+        }
+}
+
 constexpr uint32_t PLUS_CODE = 0x2B;
+constexpr uint32_t EQUALS_CODE = 0x3D;
 
 struct Picture {
     int m_Index = 0;
@@ -566,6 +587,8 @@ bool draw_font(FT_Face face, bool outlined, std::vector<Picture>* glyphs, std::s
             draw_key_glyph(canvas, g, pad, advance, baseline);
         } else if (code == PLUS_CODE) {
             draw_plus(canvas, float(pad) + float(advance) / 2.0f, digitTop, digitBottom);
+        } else if (code == EQUALS_CODE) {
+            draw_equals(canvas, float(pad) + float(advance) / 2.0f, digitTop, digitBottom);
         } else {
             const FT_GlyphSlot s = face->glyph;
             for (int row = 0; row < int(s->bitmap.rows); ++row)

@@ -5,11 +5,17 @@
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIObject.h"
 #include "gui/GUITypes.h"
+#include "gui/GUIView.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenInks.h"
 
 namespace {
 
@@ -138,4 +144,23 @@ bool build_bar_answer_view_option(GUIObject* sender) {
         if (HudLayout* options = g_HudLayoutManager->FindLayout(LAYOUT_OPTIONS))
             options->RefreshOptions();
     return true;
+}
+
+GUIButtonFrame* build_bar_plate(HudTemplates& t, int layer, float width, float x) {
+    t.SetTextButtonTintDisabled(SCREEN_INK_IDLE[0], SCREEN_INK_IDLE[1], SCREEN_INK_IDLE[2], SCREEN_INK_IDLE[3]);
+    t.SetTextButtonFrames(51, 51, 51, 51);
+    t.SetTextButtonBorder(10.0f, 8.0f);
+    t.SetTextButtonSize(width, 24.0f);
+    GUIButtonFrame* plate = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), nullptr, GUI_ANCHOR_LEFT,
+                                             GUI_ANCHOR_BOTTOM, "", "", x, 16.0f);
+    if (plate != nullptr)
+        plate->SetEnabled(false);
+    return plate;
+}
+
+void build_bar_tool_icon(GUIButtonIcon* button, float size, float raise) {
+    if (GUIView* icon = button != nullptr ? button->GetIcon() : nullptr) {
+        icon->SetSize(size, size);
+        icon->SetPositionXY(0.0f, raise);
+    }
 }

@@ -8,8 +8,11 @@
 #include "engine/Mth.h"
 #include "hud/HudLayoutManager.h"
 
+class GUIButtonFrame;
+class GUIButtonIcon;
 class GUIObject;
 class HudLayout;
+class HudTemplates;
 
 // The park view's corner controls, top right, in UI units from that corner (centre and size):
 // the map button in the corner, one rotation left of it, the other under it and the
@@ -34,6 +37,12 @@ inline constexpr float BUILD_BAR_CORNER_HEIGHT = 76.0f;
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
 inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";
+
+// The plate the tool buttons sit on, bottom left, `width` across at `x`: it only draws (disabled,
+// it takes no touch). Made with the templates as they stand after a reset; null when not made.
+GUIButtonFrame* build_bar_plate(HudTemplates& t, int layer, float width, float x);
+// A tool button's icon `size` square, `raise` above the button's middle.
+void build_bar_tool_icon(GUIButtonIcon* button, float size, float raise);
 
 // The first open (not finished) screen of the types, or null.
 HudLayout* build_bar_open_screen(const int* types, int count);

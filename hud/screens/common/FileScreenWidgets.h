@@ -2,6 +2,8 @@
 // Widget steps shared by the editor's file browsers and the export screen: both show a file list
 // on the left and the selection's preview over an info panel on the right.
 
+#include <cstdio>
+
 #include "hud/HudResourceManager.h"
 
 class GUIContentView;
@@ -72,5 +74,12 @@ GUIText* make_description(int layer, GUIObject* content, float width, const char
 // carries none. The lines shown.
 int show_saved_game_statistics(int layer, GUIObject* panel, GUIObject* content, GUIMultiView* list,
                                const SavedGameEntry& entry, float width, float top, const char* prefix);
+
+// A name the session or a list handed over, copied at once into the screen's own bounded field
+// ("" for none).
+template <size_t N>
+void copy_text(char (&out)[N], const char* text) {
+    std::snprintf(out, N, "%s", text != nullptr ? text : "");
+}
 
 }  // namespace file_screen

@@ -29,17 +29,20 @@ void HudDragWindow::PlaceOpened(bool inFreeSpot) {
         g_HudTemplates->PlaceDragLayoutInFreeSpot(m_Frame);
 }
 
-bool HudDragWindow::TakeEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return false;
-    HudLayout::OnEvent(sender, eventType);
-    return sender != nullptr && g_HudManager != nullptr;
-}
-
 void HudDragWindow::ReleaseFrame() {
     lo_box_destroy(m_Frame.m_Shadow);
     lo_box_destroy(m_Frame.m_Root);
     m_Frame = DragLayoutParts{};
+}
+
+void HudDragWindow::ReleaseSlots(GUIObject** slots, int count) {
+    for (int slot = count - 1; slot >= DRAG_FRAME_PARTS; --slot) {
+        lo_box_destroy(slots[slot]);
+        slots[slot] = nullptr;
+    }
+    ReleaseFrame();
+    for (int slot = 0; slot < DRAG_FRAME_PARTS && slot < count; ++slot)
+        slots[slot] = nullptr;
 }
 
 void HudDragWindow::SetFrameWidth(float width) {

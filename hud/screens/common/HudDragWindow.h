@@ -27,11 +27,12 @@ protected:
     // At the free spot, the frame kept inside the screen across first and down after, then with
     // `inFreeSpot` moved into the templates' free spot too; nothing without a frame.
     void PlaceOpened(bool inFreeSpot = false);
-    // The start of the window's OnEvent: the base's handling when the window takes input; true
-    // when the window reads the event on (it has a sender, and the HUD is there).
-    bool TakeEvent(GUIObject* sender, int eventType);
     // The frame destroyed (everything left hangs from its shadow and root) and its parts forgotten.
     void ReleaseFrame();
+    // A window that keeps the frame's parts in its first DRAG_FRAME_PARTS slots: its own widgets
+    // destroyed from the last slot down (children before their parents), then the frame; every
+    // slot cleared.
+    void ReleaseSlots(GUIObject** slots, int count);
     // The frame `width` across, `height` down, or both, width first (nothing without the templates).
     void SetFrameWidth(float width);
     void SetFrameHeight(float height);

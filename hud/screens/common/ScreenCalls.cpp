@@ -7,6 +7,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
 #include "hud/HudHelp.h"
+#include "hud/HudLayout.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 
@@ -39,6 +40,13 @@ void screen_click() {
         g_HudManager->PlayClickSound();
 }
 
+void screen_close_menus() {
+    if (g_HudManager != nullptr)
+        g_HudManager->CloseMenusAndResetSpeed();
+}
+
+bool screen_no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
+
 bool screen_pad_fires(HelixEngine* engine, int action) {
     const GamepadActionState state = engine->GamepadGetActionState(action);
     return (state.m_State & 1u) != 0 && (state.m_Input == nullptr || state.m_Input->m_Flag == 0);
@@ -53,6 +61,15 @@ void screen_close_type(int type) {
 
 bool screen_over_layout(const MthVector2& point) {
     return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
+}
+
+bool screen_cancel_construction(HudLayout* window, int keyCode) {
+    if (window == nullptr || g_HudManager == nullptr ||
+        !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
+        return false;
+    g_HudManager->PlayReleaseSoundCentred();
+    window->OnBack();
+    return true;
 }
 
 void screen_start_running() {

@@ -8,6 +8,7 @@
 struct DropdownList;
 class GUIObject;
 class HelixEngine;
+class HudLayout;
 
 // The HUD is driven by the mouse (false without a HUD).
 bool screen_pointer_mode();
@@ -22,12 +23,19 @@ void screen_enable(GUIObject* widget, bool on);
 void screen_set_text(GUIObject* widget, const char* shown);
 // The press click (nothing without a HUD).
 void screen_click();
+// The open menus closed and the game's speed back to normal, as a tool acts (nothing without a HUD).
+void screen_close_menus();
+// The park has no money to spend (false without a session).
+bool screen_no_money();
 // A fresh press of pad action `action`: down, and not held over from an earlier frame.
 bool screen_pad_fires(HelixEngine* engine, int action);
 // The layouts of a type open, or closed; a point over any open layout.
 bool screen_layout_open(int type);
 void screen_close_type(int type);
 bool screen_over_layout(const MthVector2& point);
+// The cancel-construction key closes a construction window (the release sound, then its OnBack):
+// whether `keyCode` was that key (false without a HUD or a window).
+bool screen_cancel_construction(HudLayout* window, int keyCode);
 // Before a front end or editor leaves: the help and the pop-ups gone, and no tap reaches a screen
 // that is closing.
 void screen_stop_input();

@@ -9,20 +9,13 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int PICK_VIEW = 0;
 constexpr int PICK_ALTERNATIVE_OFFSETS = 1;
-
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-
-bool over_layout(const MthVector2& point) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
-}
-
-bool terraform_open() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM); }
 
 int touch_count() {
     HelixEngine* e = HelixEngine::GetInstance();
@@ -139,23 +132,23 @@ void HudPath::ShowMessage(const char* text, int x, int y, int z) {
     if (g_HudManager == nullptr || text == nullptr)
         return;
     if (x == -1 || y == -1)
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
     else
-        g_HudManager->ShowWarningAtWorldPos(text, x, y, z, MESSAGE_SECONDS);
+        g_HudManager->ShowWarningAtWorldPos(text, x, y, z, TOOL_MESSAGE_SECONDS);
 }
 
 void HudPath::OnTouchBegan(int, const MthVector2& point) {
-    if (pointer_mode() || terraform_open())
+    if (screen_pointer_mode() || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
     // as it was. A second finger on the park makes the gesture a pinch, no tap.
-    if (over_layout(point))
+    if (screen_over_layout(point))
         return;
     m_TapPending = touch_count() == 1;
 }
 
 void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
-    if (pointer_mode() || terraform_open())
+    if (screen_pointer_mode() || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     // Per step: a slow drag of short steps is still a tap.
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
@@ -163,7 +156,7 @@ void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
 }
 
 void HudPath::OnTouchEnded(int, const MthVector2& point) {
-    if (pointer_mode() || over_layout(point) || terraform_open() || !m_TapPending)
+    if (screen_pointer_mode() || screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM) || !m_TapPending)
         return;
     m_LastPlacementOk = false;
     m_LastPlacementOk = PlaceAtScreenPoint(point);

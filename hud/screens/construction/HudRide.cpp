@@ -18,10 +18,10 @@
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int PICK_VIEW = 0;
 constexpr int MAX_INFO_WINDOWS = 7;
 constexpr int VIEW_SMOOTHING = 2;
@@ -247,7 +247,7 @@ void HudRide::ShowError(const RideConstructionState& state) {
         return;
     char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
     hud_ride_error_text(text, sizeof text, state);
-    g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 
 bool HudRide::TakeAnswer(const RideConstructionState* state) {
@@ -313,7 +313,7 @@ bool HudRide::PlaceDesignAtScreenPoint(const MthVector2& point, uint32_t mask) {
     if (!screen_pointer_mode() && g_HudManager != nullptr) {
         char text[sizeof status.m_Message + 1];
         session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
     }
     return false;
 }
@@ -332,7 +332,7 @@ void HudRide::RefreshDesignGhost() {
     if (g_HudManager != nullptr) {
         char text[sizeof status.m_Message + 1];
         session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
     }
 }
 

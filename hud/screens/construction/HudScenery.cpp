@@ -19,10 +19,10 @@
 #include "hud/HudText.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int VIEW = 0;
 constexpr int COLOURS = 32;  // palette colours 0..31
 // Words of the HUD tool state: the terraform window's tab first, then these.
@@ -278,9 +278,9 @@ void HudScenery::ShowMessage(const char* text) const {
     if (g_HudManager == nullptr || text == nullptr)
         return;
     if (m_MessageX != -1 && m_MessageY != -1)
-        g_HudManager->ShowWarningAtWorldPos(text, m_MessageX, m_MessageY, m_MessageZ, MESSAGE_SECONDS);
+        g_HudManager->ShowWarningAtWorldPos(text, m_MessageX, m_MessageY, m_MessageZ, TOOL_MESSAGE_SECONDS);
     else
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 
 void HudScenery::ShowRecordMessage(int code, int messageId, const char* text) const {
@@ -505,8 +505,7 @@ void HudScenery::Build() {
     if (m_FixedHeight && selector() != nullptr)
         CancelSelectorModes();
     const bool noOffset = m_GroundMode || m_HeightSet ? m_FixedHeight : true;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     int flags = m_ClusterMode && m_CanCluster ? HUD_SCENERY_PLACE_CLUSTER : HUD_SCENERY_PLACE_BUILD;
     const int d = noOffset || m_GroundMode ? 0 : m_HeightOffset;
     if (!noOffset)
@@ -573,8 +572,7 @@ bool HudScenery::SelectRemoveTarget(const MthVector2& point, uint32_t mask) {
 }
 
 void HudScenery::RemoveTarget() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->RemoveSelectedScenery();
         const SceneryToolRecord& r = g_GameSession->GetSceneryRemovalRecord();
@@ -603,8 +601,7 @@ bool HudScenery::SelectRepairTarget(const MthVector2& point, uint32_t mask) {
         return false;
     }
     const PickResult pick = p;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     TakeTarget(pick);
     const SceneryToolRecord& r = g_GameSession->SelectSceneryPick(pick.m_Locator);
     if (r.m_Head.m_Code < 0)
@@ -621,8 +618,7 @@ bool HudScenery::SelectRepairTarget(const MthVector2& point, uint32_t mask) {
 }
 
 void HudScenery::RepairTarget() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     if (g_GameSession != nullptr) {
         const int32_t cost = g_GameSession->ApplySceneryPick();
         const SceneryToolRecord& r = g_GameSession->GetSceneryPickRecord();

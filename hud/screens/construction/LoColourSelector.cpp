@@ -33,10 +33,6 @@ constexpr float MARKER_SIZE = 13.33f;
 constexpr int BANNER_FIRST = 1;
 constexpr int BANNER_LAST = 13;
 
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
-
 }  // namespace
 
 LoColourSelector::LoColourSelector(const char* prefix, int mode, int current)
@@ -89,15 +85,15 @@ void LoColourSelector::Build(int current) {
             hud_palette_colour(n, &colour);
         const float normal[4] = {colour.m_Rgba[0], colour.m_Rgba[1], colour.m_Rgba[2], 1.0f};
         const float pressed[4] = {normal[0] / 2.0f, normal[1] / 2.0f, normal[2] / 2.0f, 1.0f};
-        entry->SetStateImage(GUI_BUTTON_STATE_NORMAL, ui_sheet(), SWATCH_REGION, false, normal);
-        entry->SetStateImage(GUI_BUTTON_STATE_DOWN, ui_sheet(), SWATCH_REGION, false, pressed);
+        entry->SetStateImage(GUI_BUTTON_STATE_NORMAL, hud_ui_item(HUD_ITEM_UI), SWATCH_REGION, false, normal);
+        entry->SetStateImage(GUI_BUTTON_STATE_DOWN, hud_ui_item(HUD_ITEM_UI), SWATCH_REGION, false, pressed);
         m_Entries[n] = entry;
         if (n != current)
             continue;
         GUIView* marker = screen_view(LAYER, m_Panel, 0, 0, x, y, MARKER_SIZE, MARKER_SIZE, SCREEN_INK_GOLD);
         if (marker == nullptr)
             continue;
-        marker->SetTexture(ui_sheet(), MARKER_REGION, false, true);
+        marker->SetTexture(hud_ui_item(HUD_ITEM_UI), MARKER_REGION, false, true);
         marker->SetCanCollide(false);
         m_Marker = marker;
     }

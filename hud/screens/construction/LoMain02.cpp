@@ -79,16 +79,9 @@ void LoMain02::BuildWidgets() {
     t.Reset();
     t.UseDefaultPanelColour();
     t.Reset();
-    t.SetTextButtonTintDisabled(0.75f, 0.7f, 0.65f, 1.0f);
-    t.SetTextButtonFrames(51, 51, 51, 51);
-    t.SetTextButtonBorder(10.0f, 8.0f);
-    t.SetTextButtonSize(96.0f, 24.0f);
-    // The backdrop only draws: disabled, it never takes a touch.
-    m_Panel = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
-                               "", "", 52.0f, 16.0f);
+    m_Panel = build_bar_plate(t, LAYER, 96.0f, 52.0f);
     if (m_Panel == nullptr)
         return;
-    m_Panel->SetEnabled(false);
 
     t.SetButtonSize(24.0f, 24.0f);
     t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
@@ -116,11 +109,7 @@ void LoMain02::BuildWidgets() {
                           s.m_IconOther);
         m_Buttons[b] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_Panel, GUI_ANCHOR_LEFT,
                                     GUI_ANCHOR_CENTER, s.m_Id, s.m_X, 0.0f);
-        if (m_Buttons[b] != nullptr)
-            if (GUIView* icon = m_Buttons[b]->GetIcon()) {
-                icon->SetSize(30.0f, 30.0f);
-                icon->SetPositionXY(0.0f, s.m_IconY);
-            }
+        build_bar_tool_icon(m_Buttons[b], 30.0f, s.m_IconY);
     }
 }
 

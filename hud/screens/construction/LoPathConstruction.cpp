@@ -27,9 +27,11 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudPath.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_PATH_CONSTRUCTION, HUD_OPEN_LAYOUT, lo_path_construction_create) { return new LoPathConstruction(); }
 
@@ -71,11 +73,9 @@ constexpr float ICON_SIZE = 20.0f;
 constexpr float TOUCH_AREA = 20.0f;
 constexpr float PREVIEW_CONTENT = 96.0f;
 constexpr float PREVIEW_SCALE = 1.12f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr float COST_X = -5.0f;
 constexpr float POINTER_OUT_OF_SIGHT = -99968.0f;
 constexpr size_t LABEL_BYTES = 128;
-constexpr float OTHER_KIND_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int SELECTED_KIND_FRAME = 124;
 constexpr int OTHER_KIND_FRAME = 1;
 
@@ -95,46 +95,8 @@ constexpr float SLOPE_X[3] = {-20.0f, 0.0f, 20.0f};
 constexpr float SLOPE_Y = -78.0f;
 constexpr int SLOPE_IMAGES[3] = {100, 101, 102};
 
-bool pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-bool over_layout(const MthVector2& p) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(p);
-}
-bool terraform_open() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM); }
-void close_type(int type) {
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->CloseLayoutsOfType(type);
-}
-void play_click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
-}
-void close_menus() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
-}
-
-void show(GUIObject* w, bool on) {
-    if (w != nullptr)
-        w->SetCanDraw(on);
-}
-void enable(GUIObject* w, bool on) {
-    if (GUIButton* b = dynamic_cast<GUIButton*>(w))
-        b->SetEnabled(on);
-}
-bool drawn(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
 // Neither hidden (0) nor current (2).
 bool pressable(int state) { return state != 0 && state != 2; }
-
-// A button label: centred, or left-aligned 4 units in (at `y` from the centre).
-void set_label(GUIObject* button, const char* text, bool left, float y = 0.0f) {
-    GUIButtonFrame* frame = GUIButtonFrame::FromObject(button);
-    GUIText* label = frame != nullptr ? frame->GetLabel() : nullptr;
-    if (label == nullptr)
-        return;
-    label->SetText(text != nullptr ? text : "");
-    label->SetHorzJustify(left ? GUIText::JUSTIFY_LEFT : GUIText::JUSTIFY_CENTER);
-    label->SetPositionXY(left ? -TEXT_BUTTON_WIDTH / 2.0f + 4.0f : 0.0f, y);
-}
 
 GUIText* make_cost_text(int layer, GUIObject* parent, float y) {
     GUIText* text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, layer));
@@ -144,7 +106,7 @@ GUIText* make_cost_text(int layer, GUIObject* parent, float y) {
     text->SetHorzAnchor(GUI_ANCHOR_RIGHT);
     text->SetVertAnchor(GUI_ANCHOR_BOTTOM);
     text->SetPositionXY(COST_X, y);
-    text->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+    text->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
     text->SetColorV(SCREEN_INK_BLACK);
     text->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
     text->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -277,30 +239,22 @@ void LoPathConstruction::BuildPage() {
 }
 
 void LoPathConstruction::BuildPiecePage() {
-    close_type(LAYOUT_TERRAFORM);
+    screen_close_type(LAYOUT_TERRAFORM);
     GUIObject* body = m_Frame.m_Body;
     if (g_HudTemplates == nullptr || body == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    const bool pointer = pointer_mode();
-    auto text_button = [&](int style, const char* name, float y) {
-        t.Reset();
-        if (style == 0)
-            t.UseToolButtonStyle();
-        else if (style == 1)
-            t.UseToolButtonStyleC();
-        else
-            t.UseToolButtonStyleB();
-        if (pointer)
-            t.UseLightTextButtonTints();
+    const bool pointer = screen_pointer_mode();
+    auto text_button = [&](int look, const char* name, float y) {
+        tool_button_style(t, look, true);
         t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
         return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                 GUI_ANCHOR_BOTTOM, "", name, 0.0f, y);
     };
     const float removeY = pointer ? POINTER_OUT_OF_SIGHT : 32.0f;
-    m_Build = text_button(0, BUILD_NAME, 12.0f);
-    m_Change = text_button(1, "", 12.0f);
-    m_Remove = text_button(2, REMOVE_NAME, removeY);
+    m_Build = text_button(TOOL_BUTTON_BUILD, BUILD_NAME, 12.0f);
+    m_Change = text_button(TOOL_BUTTON_CHANGE, "", 12.0f);
+    m_Remove = text_button(TOOL_BUTTON_REMOVE, REMOVE_NAME, removeY);
     m_Costs[0] = make_cost_text(m_InfoLayer, body, 12.0f);
     m_Costs[1] = make_cost_text(m_InfoLayer, body, 12.0f);
     m_Costs[2] = make_cost_text(m_InfoLayer, body, removeY);
@@ -400,10 +354,7 @@ void LoPathConstruction::ReleasePage() {
 
 void LoPathConstruction::ReleaseWidgets() {
     ReleasePage();
-    // The rest hangs from the shadow and the root.
-    lo_box_destroy(m_Frame.m_Shadow);
-    lo_box_destroy(m_Frame.m_Root);
-    m_Frame = DragLayoutParts{};
+    ReleaseFrame();
     for (int i = 0; i < 2; ++i) {
         m_Tabs[i] = nullptr;
         m_Kinds[i] = nullptr;
@@ -472,19 +423,19 @@ void LoPathConstruction::RefreshButtons() {
     auto s = [tool](int code) { return tool != nullptr ? tool->GetButtonState(code) : 0; };
     if (tool != nullptr)
         tool->SetStartShown(false);
-    enable(m_Kinds[0], pressable(s(PATH_BOX_FOOTPATH)));
-    enable(m_Kinds[1], pressable(s(PATH_BOX_QUEUE)));
+    screen_enable(m_Kinds[0], pressable(s(PATH_BOX_FOOTPATH)));
+    screen_enable(m_Kinds[1], pressable(s(PATH_BOX_QUEUE)));
     for (int i = 0; i < DIRECTIONS; ++i) {
         const int state = s(PATH_BOX_DIRECTION_FIRST + i);
-        enable(m_Directions[i], pressable(state));
-        show(m_Directions[i], state != 0);
-        show(m_DirectionAreas[i], drawn(m_Directions[i]));
+        screen_enable(m_Directions[i], pressable(state));
+        screen_show(m_Directions[i], state != 0);
+        screen_show(m_DirectionAreas[i], screen_drawn(m_Directions[i]));
     }
     const bool anySlope = s(PATH_BOX_SLOPE_DOWN) != 0 || s(PATH_BOX_SLOPE_LEVEL) != 0 || s(PATH_BOX_SLOPE_UP) != 0;
     for (int i = 0; i < SLOPES; ++i) {
-        enable(m_Slopes[i], pressable(s(PATH_BOX_SLOPE_DOWN + i)));
-        show(m_Slopes[i], anySlope);
-        show(m_SlopeAreas[i], anySlope);
+        screen_enable(m_Slopes[i], pressable(s(PATH_BOX_SLOPE_DOWN + i)));
+        screen_show(m_Slopes[i], anySlope);
+        screen_show(m_SlopeAreas[i], anySlope);
     }
     char label[LABEL_BYTES];
     if (m_Tab == PATH_TAB_PIECE) {
@@ -505,8 +456,8 @@ void LoPathConstruction::RefreshButtons() {
         for (const Action& a : actions) {
             const bool on = s(a.m_Code) != 0;
             any = any || on;
-            show(a.m_Button, on);
-            enable(a.m_Button, on);
+            screen_show(a.m_Button, on);
+            screen_enable(a.m_Button, on);
             if (!on)
                 continue;
             const bool costed = HudPath::IsCostSet(a.m_Cost);
@@ -514,22 +465,22 @@ void LoPathConstruction::RefreshButtons() {
                 std::snprintf(label, sizeof label, "%s:", hud_text(a.m_Key));
             else
                 std::snprintf(label, sizeof label, "%s", hud_text(a.m_Key));
-            set_label(a.m_Button, label, costed);
+            tool_button_label(a.m_Button, label, costed, TEXT_BUTTON_WIDTH);
         }
         if (!any && m_Build != nullptr) {
-            show(m_Build, true);
-            enable(m_Build, false);
+            screen_show(m_Build, true);
+            screen_enable(m_Build, false);
             std::snprintf(label, sizeof label, "(%s)", hud_text("HUD_SCENERY_SELECT_POSITION"));
-            set_label(m_Build, label, false);
+            tool_button_label(m_Build, label, false, TEXT_BUTTON_WIDTH);
         }
     } else if (m_Tab == PATH_TAB_RUN) {
         const bool build = s(PATH_BOX_RUN_BUILD) != 0;
         const bool remove = s(PATH_BOX_RUN_REMOVE) != 0;
-        show(m_Remove, remove);
-        enable(m_Remove, remove);
+        screen_show(m_Remove, remove);
+        screen_enable(m_Remove, remove);
         if (m_Build != nullptr) {
-            show(m_Build, true);
-            enable(m_Build, build);
+            screen_show(m_Build, true);
+            screen_enable(m_Build, build);
             if (build) {
                 if (tool != nullptr)
                     tool->SetStartShown(true);
@@ -543,15 +494,15 @@ void LoPathConstruction::RefreshButtons() {
                         t->SetPositionXY(-TEXT_BUTTON_WIDTH / 2.0f + 4.0f, 4.0f - RUN_BUILD_HEIGHT / 2.0f + 4.0f);
                     }
                 } else {
-                    set_label(m_Build, hud_text("HUD_SCENERY_BUILD"), false);
+                    tool_button_label(m_Build, hud_text("HUD_SCENERY_BUILD"), false, TEXT_BUTTON_WIDTH);
                 }
             } else {
                 std::snprintf(label, sizeof label, "(%s)", hud_text("HUD_PATH_SELECT_START_POSITION"));
-                set_label(m_Build, label, false);
+                tool_button_label(m_Build, label, false, TEXT_BUTTON_WIDTH);
             }
         }
-        show(m_PreviewPanel, build);
-        show(m_Preview, build);
+        screen_show(m_PreviewPanel, build);
+        screen_show(m_Preview, build);
     }
     for (int k = 0; k < 2; ++k) {
         GUIView* backdrop = m_KindBackdrops[k];
@@ -559,7 +510,7 @@ void LoPathConstruction::RefreshButtons() {
             continue;
         const bool selected = (k == 0) == m_FootpathSelected;
         backdrop->SetRegion(selected ? SELECTED_KIND_FRAME : OTHER_KIND_FRAME, false);
-        backdrop->SetColorV(selected ? SCREEN_INK_DIM : OTHER_KIND_TINT);
+        backdrop->SetColorV(selected ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
     }
     ShowCosts();
 }
@@ -573,9 +524,10 @@ void LoPathConstruction::ShowCosts() {
     set_cost(m_Costs[1], tool->GetChangeCost());
     set_cost(m_Costs[2], tool->GetRemoveCost());
     // A cost beside a hidden button would say nothing.
-    show(m_Costs[0], m_Tab == PATH_TAB_RUN ? drawn(m_Build) : drawn(m_Build) && m_Build->IsEnabled());
-    show(m_Costs[1], drawn(m_Change));
-    show(m_Costs[2], drawn(m_Remove));
+    screen_show(m_Costs[0],
+                m_Tab == PATH_TAB_RUN ? screen_drawn(m_Build) : screen_drawn(m_Build) && m_Build->IsEnabled());
+    screen_show(m_Costs[1], screen_drawn(m_Change));
+    screen_show(m_Costs[2], screen_drawn(m_Remove));
 }
 
 void LoPathConstruction::UpdateTabButtons() {
@@ -601,7 +553,7 @@ void LoPathConstruction::SetKind(bool footpath, bool openSelector, bool dragSele
         g_HudPath->SetSuppressNextMessage(true);
     Send(footpath ? PATH_BOX_FOOTPATH : PATH_BOX_QUEUE);
     if (openSelector && g_HudLayoutManager != nullptr && g_HudPath != nullptr) {
-        close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
+        screen_close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
         FillSelectorSource(m_SelectorSource);
         HudLayout* selector = g_HudLayoutManager->OpenButtonSelector(
             LAYOUT_BASALT_BUTTON_SELECTOR, footpath ? PATH_SELECTOR : QUEUE_SELECTOR, &m_SelectorSource,
@@ -709,7 +661,7 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || g_HudPath == nullptr || sender == nullptr)
         return;
     HudLayout::OnEvent(sender, eventType);
-    const bool pointer = pointer_mode();
+    const bool pointer = screen_pointer_mode();
     const bool pieceAction =
         m_Tab == PATH_TAB_PIECE && sender != nullptr && (sender == m_Build || sender == m_Change || sender == m_Remove);
     int direction = -1, slope = -1;
@@ -731,14 +683,14 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
             if (g_HudManager != nullptr)
                 g_HudManager->PressButton(m_Frame.m_Close);
         } else if (close || kind >= 0 || direction >= 0 || slope >= 0 || runBuild || runRemove) {
-            play_click();
+            screen_click();
             if (pointer && kind >= 0)
                 PointerKindPress(kind == 0);
         } else if (pieceAction) {
             if (!pointer)
-                play_click();
+                screen_click();
         } else if (tab >= 0 && tab != m_Tab) {
-            play_click();
+            screen_click();
         }
         return;
     }
@@ -755,7 +707,7 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
     } else if (kind >= 0) {
         if (pointer) {
             PlayRelease();
-            close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
+            screen_close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
         } else {
             ChooseKind(kind == 0);
         }
@@ -769,12 +721,12 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         if (pointer)
             return;
         PlayRelease();
-        close_menus();
+        screen_close_menus();
         Send(sender == m_Build ? PATH_BOX_BUILD : sender == m_Remove ? PATH_BOX_REMOVE : PATH_BOX_CHANGE);
         ForgetLastTap();
     } else if (runBuild) {
         PlayRelease();
-        close_menus();
+        screen_close_menus();
         if (g_GameSession != nullptr) {
             SendOnly(PATH_BOX_RUN_BUILD);
             const FootpathPanelRecord& record = g_GameSession->GetPathToolRecord();
@@ -784,7 +736,7 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         }
     } else if (runRemove) {
         PlayRelease();
-        close_menus();
+        screen_close_menus();
         Send(PATH_BOX_RUN_REMOVE);
     } else if (tab >= 0) {
         SwitchTab(tab);
@@ -797,14 +749,12 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
 
 void LoPathConstruction::OnTouchBegan(int, const MthVector2& point) {
     // A touch here is no part of the park's gesture: the tool's tap stays as it was.
-    if (pointer_mode())
+    if (screen_pointer_mode())
         PointerTouchBegan(point);
 }
 
-void LoPathConstruction::OnTouchMoved(int, const MthVector2&, const MthVector2&) {}
-
 void LoPathConstruction::OnTouchEnded(int, const MthVector2& point) {
-    if (pointer_mode()) {
+    if (screen_pointer_mode()) {
         PointerTouchEnded(point);
         return;
     }
@@ -812,7 +762,7 @@ void LoPathConstruction::OnTouchEnded(int, const MthVector2& point) {
 }
 
 void LoPathConstruction::TouchEnded(const MthVector2& point) {
-    if (over_layout(point) || terraform_open())
+    if (screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     HudPath* tool = g_HudPath;
     if (tool != nullptr && !tool->IsTapPending())
@@ -832,7 +782,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
     }
     if (m_Tab == PATH_TAB_RUN) {
         if (tool->IsStartReady()) {
-            close_menus();
+            screen_close_menus();
             Send(PATH_BOX_RUN_BUILD);
         }
         RefreshButtons();
@@ -843,7 +793,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
         RefreshButtons();
         return;
     }
-    close_menus();
+    screen_close_menus();
     Send(code);
     RefreshButtons();
     ForgetLastTap();
@@ -852,19 +802,13 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
 // ---- Keys, back, refresh --------------------------------------------------------------------------------
 
 void LoPathConstruction::OnInputPressed(int keyCode, int) {
-    if (!AcceptsInput() || g_HudPath == nullptr || g_HudManager == nullptr)
-        return;
-    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
-        return;
-    g_HudManager->PlayReleaseSoundCentred();
-    OnBack();
+    if (AcceptsInput() && g_HudPath != nullptr)
+        screen_cancel_construction(this, keyCode);
 }
 
-void LoPathConstruction::OnInputReleased(int, int) {}
-
 bool LoPathConstruction::OnBack() {
-    close_type(LAYOUT_TERRAFORM);
-    enable(m_Frame.m_Close, false);
+    screen_close_type(LAYOUT_TERRAFORM);
+    screen_enable(m_Frame.m_Close, false);
     if (g_HudGame != nullptr)
         g_HudGame->ClosePathTool();
     else if (g_HudEditor != nullptr)
@@ -878,10 +822,6 @@ void LoPathConstruction::Refresh() {
         Send(PATH_BOX_REFRESH);
 }
 
-bool LoPathConstruction::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
-
-GUIObject* LoPathConstruction::GetRoot() { return m_Frame.m_Root; }
-GUIObject* LoPathConstruction::GetHighlightTarget() { return m_Frame.m_Main; }
 GUIObject* LoPathConstruction::GetTitleBar() const { return m_Frame.m_TitleBar; }
 
 bool LoPathConstruction::OwnsWidget(GUIObject* object) {
@@ -907,8 +847,7 @@ bool LoPathConstruction::OwnsWidget(GUIObject* object) {
 }
 
 void LoPathConstruction::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_Preview != nullptr)
         m_Preview->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
 }

@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
+#include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/construction/HudPath.h"
 
 class GUIButtonBasaltDraw;
@@ -53,7 +53,7 @@ enum : int {
     PATH_TAB_RUN = 1,
 };
 
-class LoPathConstruction : public HudLayout {
+class LoPathConstruction : public HudDragWindow {
 public:
     static constexpr float WIDTH = 88.0f;
     static constexpr float HEIGHT = 134.0f;
@@ -72,11 +72,9 @@ public:
     // ---- HudLayout operations ---------------------------------------------------------------------
     // Touch mode here; pointer mode in LoPathConstructionInput.cpp.
     void OnTouchBegan(int index, const MthVector2& point) override;
-    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& point) override;
     // Action 8 (cancel construction) closes the tool.
     void OnInputPressed(int keyCode, int modifiers) override;
-    void OnInputReleased(int keyCode, int modifiers) override;
     // The secondary button (LoPathConstructionInput.cpp).
     void OnMouseButtonDown(int button) override;
     void OnMouseButtonUp() override;
@@ -86,12 +84,9 @@ public:
     bool Update(float dt) override;
     // After a game window update: sends 16.
     void Refresh() override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    // The window panel (the body panel of the window's text).
-    GUIObject* GetHighlightTarget() override;
     bool OwnsWidget(GUIObject* object) override;
     bool OnBack() override;
+    // The frame kept on the screen, the preview fitted again.
     void OnScreenResized() override;
     int GetCurrentTab() override { return m_Tab; }
 
@@ -155,7 +150,6 @@ public:
     int GetLastViewRotation() const { return m_LastViewRotation; }
     bool IsRunStarted() const { return m_RunStarted; }
     bool IsSwallowNextTouchEnd() const { return m_SwallowNextTouchEnd; }
-    const DragLayoutParts& GetFrame() const { return m_Frame; }
     GUIButtonIcon* GetTabButton(int tab) const { return tab == 0 || tab == 1 ? m_Tabs[tab] : nullptr; }
     GUIButtonBasaltDraw* GetKindButton(bool footpath) const { return m_Kinds[footpath ? 0 : 1]; }
     GUIButtonFrame* GetBuildButton() const { return m_Build; }  // piece Build or run build
@@ -179,7 +173,6 @@ private:
     void PlayRelease();
 
     int m_LastViewRotation = 0;
-    DragLayoutParts m_Frame;
     GUIButtonIcon* m_Tabs[2] = {};
     GUIView* m_KindBackdrops[2] = {};  // footpath, queue (null in the scenario editor)
     GUIButtonBasaltDraw* m_Kinds[2] = {};

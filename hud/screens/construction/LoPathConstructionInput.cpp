@@ -13,27 +13,12 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
+#include "hud/screens/common/PadActions.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/LoPathConstruction.h"
 
 namespace {
-
-// Controller actions of the footpath window.
-enum : int {
-    PAD_TURN_LEFT = 59,
-    PAD_TURN_RIGHT = 60,
-    PAD_SLOPE_UP = 61,
-    PAD_SLOPE_DOWN = 62,
-    PAD_BUILD_NEXT = 63,
-    PAD_REMOVE_LAST = 64,
-    PAD_TYPE_PREVIOUS = 65,
-    PAD_TYPE_NEXT = 66,
-    PAD_KIND_A = 67,
-    PAD_KIND_B = 68,
-    PAD_END_RUN = 69,
-    PAD_END_RUN_BLOCK_A = 70,
-    PAD_END_RUN_BLOCK_B = 71,
-};
 
 // Cursors while the pointer is over the park.
 constexpr int CURSOR_PIECE = 13;
@@ -43,14 +28,6 @@ constexpr int MESSAGE_BYTES = 512;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
 
-bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
-
-bool over_layout(const MthVector2& point) {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
-}
-
-bool terraform_open() { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM); }
-
 // A fresh press: down, and its input not marked as already handled (held on).
 bool pad_fires(HelixEngine* e, int action) {
     const GamepadActionState state = e->GamepadGetActionState(action);
@@ -58,13 +35,6 @@ bool pad_fires(HelixEngine* e, int action) {
 }
 
 bool pad_held(HelixEngine* e, int action) { return (e->GamepadGetActionState(action).m_State & 1u) != 0; }
-
-void close_menus() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
-}
-
-bool shown(const GUIObject* object) { return object != nullptr && object->GetCanDraw(); }
 
 // Screen codes of the run's directions, turned a quarter either way; the opposite direction.
 int turned_left(int code) { return code == 2 ? 5 : code - 1; }   // 2 5 4 3 2
@@ -79,7 +49,7 @@ bool LoPathConstruction::Update(float dt) {
     HudLayout::Update(dt);
     HelixEngine* e = engine();
     if (g_HudPath != nullptr && g_GameSession != nullptr) {
-        if (e != nullptr && e->HasGamepadBindings() && !over_layout(e->GetPointerPosition())) {
+        if (e != nullptr && e->HasGamepadBindings() && !screen_over_layout(e->GetPointerPosition())) {
             ControllerActions();
             if (m_Mode == PATH_TAB_RUN) {
                 EndRunCheck();
@@ -109,7 +79,7 @@ bool LoPathConstruction::Update(float dt) {
         }
         if (hud_path_message_pending(record)) {
             // In pointer mode the messages come from the hover preview: never shown.
-            if (!mouse_ui()) {
+            if (!screen_pointer_mode()) {
                 char text[MESSAGE_BYTES];
                 session_error_text(text, sizeof text, record.m_Status, record.m_Text);
                 tool->ShowMessage(text, record.m_ErrorX, record.m_ErrorY, record.m_ErrorZ);
@@ -117,9 +87,9 @@ bool LoPathConstruction::Update(float dt) {
             g_GameSession->ClearPathToolMessage();
         }
     }
-    if (mouse_ui())
+    if (screen_pointer_mode())
         UpdateHover();
-    if (mouse_ui() && e != nullptr && !over_layout(e->GetPointerPosition())) {
+    if (screen_pointer_mode() && e != nullptr && !screen_over_layout(e->GetPointerPosition())) {
         if (m_Mode == PATH_TAB_PIECE)
             g_HudManager->SetCursor(CURSOR_PIECE);
         else if (!m_RunStarted)
@@ -142,7 +112,7 @@ void LoPathConstruction::UpdateHover() {
     if (m_SecondaryClickPending && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(p, m_LastPointer))
         m_SecondaryClickPending = false;
     m_LastPointer = p;
-    if (m_SecondaryHeld || over_layout(p) || terraform_open())
+    if (m_SecondaryHeld || screen_over_layout(p) || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     int32_t x = 0, y = 0, height = 0;
     uint8_t edge = 0;
@@ -176,7 +146,7 @@ void LoPathConstruction::TryPointAction() {
     }
     const int code = FirstVisiblePieceAction(false);
     if (code >= 0) {
-        close_menus();
+        screen_close_menus();
         Send(code);
     }
     RefreshButtons();
@@ -187,7 +157,7 @@ void LoPathConstruction::PointerKindPress(bool footpath) { SetKind(footpath, tru
 
 void LoPathConstruction::PointerTouchBegan(const MthVector2& point) {
     m_PrimaryHeld = true;
-    if (!over_layout(point))
+    if (!screen_over_layout(point))
         TryPointAction();
 }
 
@@ -197,7 +167,7 @@ void LoPathConstruction::PointerTouchEnded(const MthVector2& point) {
         m_SwallowNextTouchEnd = false;
         return;
     }
-    if (over_layout(point) || terraform_open())
+    if (screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     HudPath* tool = g_HudPath;
     if (tool == nullptr) {
@@ -207,7 +177,7 @@ void LoPathConstruction::PointerTouchEnded(const MthVector2& point) {
     if (!m_RunStarted) {
         if (tool->IsLastPlacementOk() && m_Mode == PATH_TAB_RUN && tool->IsStartReady()) {
             m_RunStarted = true;
-            close_menus();
+            screen_close_menus();
             Send(PATH_BOX_RUN_BUILD);
         }
         RefreshButtons();
@@ -226,7 +196,7 @@ void LoPathConstruction::PointerTouchEnded(const MthVector2& point) {
         tool->SetLastPlacementOk(false);
         tool->SetLastPlacementOk(tool->PlaceAtScreenPoint(point));
         if (tool->IsStartReady()) {
-            close_menus();
+            screen_close_menus();
             Send(PATH_BOX_RUN_BUILD);
         }
     }
@@ -248,8 +218,8 @@ void LoPathConstruction::OnMouseButtonUp() {
     m_SecondaryHeld = false;
     if (m_SecondaryClickPending) {
         HudPath* tool = g_HudPath;
-        if (tool != nullptr && tool->IsLastPlacementOk() && m_Mode == PATH_TAB_PIECE && shown(m_Remove)) {
-            close_menus();
+        if (tool != nullptr && tool->IsLastPlacementOk() && m_Mode == PATH_TAB_PIECE && screen_drawn(m_Remove)) {
+            screen_close_menus();
             Send(PATH_BOX_REMOVE);
             RefreshButtons();
             ForgetLastTap();
@@ -342,7 +312,7 @@ void LoPathConstruction::RunButtons() {
     if (pad_fires(e, PAD_BUILD_NEXT)) {
         if (g_HudManager != nullptr)
             g_HudManager->PlayReleaseSoundPanned();
-        close_menus();
+        screen_close_menus();
         g_GameSession->HandlePathConstructionBoxButton(PATH_BOX_RUN_BUILD);
         const FootpathPanelRecord& record = g_GameSession->GetPathToolRecord();
         if (!hud_path_message_pending(record))

@@ -35,6 +35,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
     if (args.m_Construction == nullptr)
@@ -44,7 +45,6 @@ HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_constru
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr const char* SPECIAL_PREFIX = "RideConstruction";
 constexpr float WIDTHS[LoRideConstruction::WINDOW_TYPES] = {122.0f, 144.0f, 144.0f, 124.0f, 144.0f, 144.0f};
 constexpr float UNKNOWN_WIDTH = 512.0f;
@@ -52,7 +52,6 @@ constexpr float FRAME_HEIGHT = 100.0f;
 constexpr float MAZE_HEIGHT = 110.0f;
 constexpr float TYPE_EXTRA[LoRideConstruction::WINDOW_TYPES] = {0.0f, 4.0f, 26.0f, 48.0f, 92.0f, 136.0f};
 constexpr float ICON = 20.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr size_t LABEL_BYTES = 160;
 constexpr int HINT_PLACE = 12;
 
@@ -143,9 +142,6 @@ constexpr float DIRECTION_Y = -34.0f;
 constexpr float SLOPE_Y = -78.0f;
 constexpr float CHAIN_X = 60.0f;
 
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
 bool enabled(GUIObject* w) {
     GUIButton* b = dynamic_cast<GUIButton*>(w);
     return b != nullptr && b->IsEnabled();
@@ -277,7 +273,7 @@ GUIObject* LoRideConstruction::MakeIcon(int slot, const char* name, int image, c
 GUIText* LoRideConstruction::MakeText(int slot, GUIObject* parent, int horz, int vert, float x, float y, float width,
                                       float height) {
     GUIText* text =
-        screen_text(m_Layer, parent, horz, vert, x, y, COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
+        screen_text(m_Layer, parent, horz, vert, x, y, TOOL_COST_CHAR_SIZE, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER);
     if (text == nullptr)
         return nullptr;
     text->SetSize(width, height);
@@ -315,7 +311,7 @@ void LoRideConstruction::BuildPlaceButton(float width, float height, float y, bo
     if (panel == nullptr)
         return;
     screen_place(panel, place, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -h / 2.0f - 2.0f, w, h);
-    panel->SetTexture(ui_sheet(), 13, false, true);
+    panel->SetTexture(hud_ui_item(HUD_ITEM_UI), 13, false, true);
     panel->SetMasterAlpha(0.0f);
     panel->SetCanCollide(false);
     GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
@@ -488,21 +484,14 @@ void LoRideConstruction::ReleaseWidgets() {
             lo_box_destroy(m_Widgets[slot]);
             m_Widgets[slot] = nullptr;
         }
-    for (int slot = RIDECONS_SLOTS - 1; slot >= 10; --slot)
-        if (m_Widgets[slot] != nullptr) {
-            lo_box_destroy(m_Widgets[slot]);
-            m_Widgets[slot] = nullptr;
-        }
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RIDECONS_SLOTS);
 }
 
 // ---- Small steps ------------------------------------------------------------------------------------------
 
 void LoRideConstruction::SetIconImage(int slot, int image) {
     GUIButtonIcon* b = GUIButtonIcon::FromObject(GetWidget(slot));
-    DataTexture* sheet = ui_sheet();
+    DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
     if (b == nullptr || sheet == nullptr)
         return;
     for (int i = 0; i < HUD_STYLE_STATE_COUNT; ++i)
@@ -590,10 +579,10 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
         char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
         hud_ride_error_text(text, sizeof text, state);
         if (state.m_PositionX == -1)
-            g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+            g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
         else
             g_HudManager->ShowWarningAtWorldPos(text, state.m_PositionX, state.m_PositionY, state.m_PositionZ,
-                                                MESSAGE_SECONDS);
+                                                TOOL_MESSAGE_SECONDS);
     }
     return false;
 }
@@ -802,7 +791,7 @@ void LoRideConstruction::RefreshButtons() {
         if (GUIButtonBar* bar = GUIButtonBar::FromObject(special)) {
             const int frame = selected_code(RIDE_CODE_SPECIAL_CHOSEN) ? 269 : 65;
             bar->SetStateImage(GUI_BUTTON_STATE_NORMAL, nullptr, 0, false, nullptr, SCREEN_INK_PALE, nullptr,
-                               ui_sheet(), frame, nullptr);
+                               hud_ui_item(HUD_ITEM_UI), frame, nullptr);
             bar->RefreshState();
         }
     }
@@ -1041,8 +1030,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         }
         return;
     case RIDECONS_PLACE:
-        if (g_HudManager != nullptr)
-            g_HudManager->CloseMenusAndResetSpeed();
+        screen_close_menus();
         ride->ClearPlaced();
         SendCode(RIDE_CODE_PLACE);
         if (m_WindowType == 1 && g_HudTutorialManager != nullptr)
@@ -1054,8 +1042,7 @@ void LoRideConstruction::ActivateControl(int slot, GUIObject* sender) {
         SendCode(CodeOfSlot(slot));
         return;
     case RIDECONS_DELETE:
-        if (g_HudManager != nullptr)
-            g_HudManager->CloseMenusAndResetSpeed();
+        screen_close_menus();
         SendCode(RIDE_CODE_DELETE);
         return;
     default: break;
@@ -1107,8 +1094,7 @@ void LoRideConstruction::OnEvent(GUIObject* sender, int eventType) {
 bool LoRideConstruction::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideConstruction::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RIDECONS_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_CONTENT, PREVIEW_CONTENT, PREVIEW_SCALE);
 }

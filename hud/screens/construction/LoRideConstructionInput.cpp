@@ -14,6 +14,7 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoRideConstruction.h"
@@ -29,32 +30,6 @@ constexpr uint32_t PICK_HOVER = HUD_RIDE_PICK_LAND | HUD_RIDE_PICK_NEIGHBOURS;  
 constexpr uint32_t PICK_LAND_LOCK = 0x81775;
 constexpr int32_t TOUCH_STEP_MASK = ~15;  // the touch height drag moves in 16-unit steps
 constexpr int32_t START_MASK = ~7;
-
-// Controller actions.
-enum : int {
-    PAD_RESUME = 0,
-    PAD_ROTATE_LEFT = 33,
-    PAD_ROTATE_RIGHT = 34,
-    PAD_HEIGHT_UP = 35,
-    PAD_HEIGHT_DOWN = 36,
-    PAD_LOCK_ON = 40,
-    PAD_LOCK_OFF = 41,
-    PAD_BANK_LEFT = 44,
-    PAD_BANK_RIGHT = 45,
-    PAD_CURVE_LEFT = 46,
-    PAD_CURVE_RIGHT = 47,
-    PAD_SLOPE_A = 48,
-    PAD_SLOPE_B = 49,
-    PAD_SPECIAL_NEXT = 50,
-    PAD_SPECIAL_PREVIOUS = 51,
-    PAD_FORWARD = 52,
-    PAD_BACKWARD = 53,
-    PAD_CONFIRM = 54,
-    PAD_DELETE = 55,
-    PAD_PICK_ON = 56,
-    PAD_PICK_OFF = 57,
-    PAD_PICK_DONE = 58,
-};
 
 // The lists the controller steps through (slots of the window).
 constexpr int DIRECTION_LIST[] = {RIDECONS_DIR_L0, RIDECONS_DIR_L1, RIDECONS_DIR_L2, RIDECONS_DIR_L3, RIDECONS_DIR_ST,
@@ -235,9 +210,8 @@ void LoRideConstruction::OnInputPressed(int keyCode, int) {
     }
     if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         PressControl(RIDECONS_ROTATE);
-    } else if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
+    } else {
+        screen_cancel_construction(this, keyCode);
     }
 }
 
@@ -339,7 +313,8 @@ void LoRideConstruction::ControllerUpdate() {
     HelixEngine* e = engine();
     if (e == nullptr || !e->HasGamepadBindings() || g_GameSession == nullptr)
         return;
-    if (screen_pad_fires(e, PAD_RESUME))
+    // A pointer move readies the controller for its next command.
+    if (screen_pad_fires(e, PAD_POINTER))
         m_GamepadCommandDone = false;
     if (g_GameSession->IsPaused() || screen_over_layout(e->GetPointerPosition()) ||
         (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TERRAFORM)))
@@ -359,9 +334,9 @@ void LoRideConstruction::ControllerUpdate() {
             press(RIDECONS_PLACE);
             return;
         }
-        if (fires(PAD_LOCK_ON))
+        if (fires(PAD_CONTROL_DOWN))
             OnInputPressed(KEY_CONTROL, 0);
-        if (fires(PAD_LOCK_OFF))
+        if (fires(PAD_CONTROL_UP))
             OnInputReleased(KEY_CONTROL, 0);
         const RideConstructionState* state = nullptr;
         if (screen_drawn(GetWidget(RIDECONS_ROTATE))) {

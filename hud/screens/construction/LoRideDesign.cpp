@@ -36,7 +36,9 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
 
@@ -50,9 +52,6 @@ constexpr const char* ROW_PREFIX = "RideDesignView";
 constexpr const char* DELETE_QUESTION = "RideDesignDeleteRide";
 constexpr const char* RENAME_REQUESTER = "RideDesignRenameRide";
 constexpr int DELETE_QUESTION_KIND = 6;  // delete and cancel
-constexpr int ACTION_CANCEL_CONSTRUCTION = 8;
-constexpr int PAD_TURN_ON = 33;
-constexpr int PAD_TURN_BACK = 34;
 constexpr float WARNING_SECONDS = 8.0f;
 constexpr float PREVIEW_WIDTH = 256.0f;
 constexpr float LIST_WIDTH = 124.0f;
@@ -66,20 +65,7 @@ constexpr float MARGIN = 2.0f;
 constexpr int ROTATE_IMAGE = 45;
 constexpr int KEY_FRAMES[4] = {3, 4, 4, 4};
 
-constexpr float ROW_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float SELECTED_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float SELECTED_BACK[4] = {1.0f, 0.85f, 0.25f, 1.0f};
-constexpr float PRESSED_BACK[4] = {0.5f, 0.425f, 0.125f, 1.0f};
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float NAME_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float WARN_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
-constexpr float COST_INK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr float BACKDROP_TINT[4] = {0.0f, 0.0f, 0.0f, 0.5f};
 constexpr float DIVIDER_TINT[4] = {0.85f, 0.8f, 0.75f, 0.15f};
-constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
 
 // Warning limits in hundredths: drawn red only beyond them.
 constexpr int INTENSITY_LIMIT = 1000;
@@ -133,6 +119,16 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
 GUIContentView* content_of(GUIObject* list) {
     GUIMultiView* view = GUIMultiView::FromObject(list);
     return view != nullptr ? view->GetContentView() : nullptr;
+}
+
+// A refused delete or rename in a dialog: "<what> <name><mark>" over the reason.
+void show_refusal(const char* what, const char* name, const char* mark, const char* reason) {
+    if (g_HudManager == nullptr)
+        return;
+    g_HudManager->ClosePopups();
+    char message[LoRideDesign::NAME_BYTES * 2];
+    std::snprintf(message, sizeof message, "%s %s%s\n%s", hud_text(what), name, mark, hud_text(reason));
+    g_HudManager->ShowDialog(message);
 }
 
 }  // namespace
@@ -231,9 +227,9 @@ void LoRideDesign::BuildWidgets() {
             list->SetPositionXY(0.0f, 0.0f);
             list->SetOrderType(GUIMultiView::ORDER_TOP);
             list->SetId("RideDesignList");
-            list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
+            list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
             if (GUIContentView* content = list->GetContentView())
-                content->SetColorV(LIST_TINT);
+                content->SetColorV(SCREEN_INK_SHADE_LIGHT);
             m_List = list;
         }
     }
@@ -281,7 +277,7 @@ void LoRideDesign::RebuildRows() {
         }
         if (m_Rows[i] == nullptr) {
             GUIView* row = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_WIDTH / 2.0f, 0.0f,
-                                     LIST_WIDTH, ROW_HEIGHT, CLEAR);
+                                     LIST_WIDTH, ROW_HEIGHT, SCREEN_INK_NONE);
             if (row == nullptr)
                 continue;
             char id[48];
@@ -289,19 +285,19 @@ void LoRideDesign::RebuildRows() {
             row->SetId(id);
             row->SetCanCollide(true);
             m_Rows[i] = row;
-            m_RowTexts[i] = make_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, 0.65f, ROW_INK,
-                                      GUIText::JUSTIFY_LEFT, LIST_WIDTH - 4.0f, "");
+            m_RowTexts[i] = make_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, 0.65f,
+                                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, LIST_WIDTH - 4.0f, "");
         }
         const int position = first + i;
         m_RowTable[i] = position;
         m_Rows[i]->SetPositionXY(LIST_WIDTH / 2.0f, -(ROW_HEIGHT * float(position)) - ROW_HEIGHT / 2.0f);
-        m_Rows[i]->SetColorV(CLEAR);
+        m_Rows[i]->SetColorV(SCREEN_INK_NONE);
         if (m_RowTexts[i] != nullptr) {
             char name[NAME_BYTES];
             std::snprintf(name, sizeof name, "\"%s\"",
                           g_GameSession != nullptr ? g_GameSession->GetTrackDesignName(position) : "");
             m_RowTexts[i]->SetText(name);
-            m_RowTexts[i]->SetColorV(ROW_INK);
+            m_RowTexts[i]->SetColorV(SCREEN_INK_PALE);
         }
     }
     // The selection is a list position: one the list no longer holds is gone, and the row that
@@ -319,9 +315,9 @@ void LoRideDesign::HighlightRow(int row, bool pressed) {
     for (int i = 0; i < m_ShownRows; ++i) {
         const bool lit = i == row;
         if (m_Rows[i] != nullptr)
-            m_Rows[i]->SetColorV(lit ? (pressed ? PRESSED_BACK : SELECTED_BACK) : CLEAR);
+            m_Rows[i]->SetColorV(lit ? (pressed ? SCREEN_INK_OCHRE : SCREEN_INK_GOLD) : SCREEN_INK_NONE);
         if (m_RowTexts[i] != nullptr)
-            m_RowTexts[i]->SetColorV(lit ? SELECTED_INK : ROW_INK);
+            m_RowTexts[i]->SetColorV(lit ? SCREEN_INK_DARK : SCREEN_INK_PALE);
     }
 }
 
@@ -396,14 +392,14 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
 
     // 1: the preview over a dark backdrop.
     m_Detail[DETAIL_BACKDROP] =
-        make_view(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, previewX, previewY, W, P, BACKDROP_TINT);
+        make_view(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, previewX, previewY, W, P, SCREEN_INK_SHADE);
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
         view->SetParent(body);
         view->SetHorzAnchor(GUI_ANCHOR_RIGHT);
         view->SetVertAnchor(GUI_ANCHOR_TOP);
         view->SetSize(W, P);
         view->SetPositionXY(previewX, previewY);
-        view->SetColorV(CLEAR);
+        view->SetColorV(SCREEN_INK_NONE);
         view->SetDrawViewIndex(int32_t(preview.m_View));
         view->SetContentSize(true, false, W, P, 1.0f);
         view->SetCanScissor(true);
@@ -488,14 +484,14 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
                              preview.m_Loaded;
     if (sceneryNote)
         m_Detail[DETAIL_SCENERY_NOTE] =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, 127.0f, 0.55f, LABEL_INK,
+            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, 127.0f, 0.55f, SCREEN_INK_PALE,
                       GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_DESIGN_INCLUDES_SCENERY"));
 
     // 5: the name over the preview's top, copied into both name fields.
     std::snprintf(m_ShownName, sizeof m_ShownName, "\"%s\"", preview.m_Name != nullptr ? preview.m_Name : "");
     std::snprintf(m_CurrentName, sizeof m_CurrentName, "%s", m_ShownName);
     if (GUIText* name = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, noteX, -(MARGIN + 10.0f), 0.85f,
-                                  NAME_INK, GUIText::JUSTIFY_CENTER, W, m_ShownName)) {
+                                  SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, W, m_ShownName)) {
         name->SetAutoScale(true, 0.75f);
         m_Detail[DETAIL_NAME] = name;
     }
@@ -519,7 +515,7 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
         }
         m_Detail[DETAIL_COST] =
             make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -(MARGIN + 4.0f),
-                      MARGIN + BUTTON_HEIGHT / 2.0f, 0.65f, COST_INK, GUIText::JUSTIFY_RIGHT, 126.0f, cost);
+                      MARGIN + BUTTON_HEIGHT / 2.0f, 0.65f, SCREEN_INK_BLACK, GUIText::JUSTIFY_RIGHT, 126.0f, cost);
         if (GUIText* text = static_cast<GUIText*>(m_Detail[DETAIL_COST]))
             text->SetAutoScale(false, 0.65f);
     }
@@ -527,9 +523,9 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
     // 9: the vehicle note.
     if (preview.m_VehicleMissing != 0) {
         m_VehicleUnavailable = true;
-        m_Detail[DETAIL_VEHICLE_NOTE] =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, sceneryNote ? 147.0f : 127.0f, 0.55f,
-                      WARN_INK, GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_VEHICLE_DESIGN_UNAVAILABLE"));
+        m_Detail[DETAIL_VEHICLE_NOTE] = make_text(
+            m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, sceneryNote ? 147.0f : 127.0f, 0.55f,
+            SCREEN_INK_WARN, GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_VEHICLE_DESIGN_UNAVAILABLE"));
     }
 
     // 11: the title names the ride being built.
@@ -542,10 +538,10 @@ void LoRideDesign::AddStatistic(int stat, GUIObject* parent, float x, float y, f
         return;
     char caption[NAME_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(label));
-    GUIText* l = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, 0.55f, LABEL_INK,
+    GUIText* l = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, 0.55f, SCREEN_INK_PALE,
                            GUIText::JUSTIFY_LEFT, width * 0.55f, caption);
     GUIText* v = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x + width * 0.58f, y, 0.55f,
-                           warn ? WARN_INK : VALUE_INK, GUIText::JUSTIFY_LEFT, width * 0.4f, value);
+                           warn ? SCREEN_INK_WARN : SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT, width * 0.4f, value);
     (void)l;
     if (stat >= 0 && stat < STAT_COUNT)
         m_Stats[stat] = v;
@@ -587,7 +583,7 @@ void LoRideDesign::BuildStatistics(const TrackDesignPreview& p) {
             toggle->SetToggleState(m_IncludeScenery);
         m_Detail[DETAIL_SCENERY_LABEL] =
             make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -(MARGIN + 2.0f + half + half / 2.0f - 12.0f),
-                      blockY - STATISTICS_HEIGHT / 2.0f + 12.0f, 0.55f, LABEL_INK, GUIText::JUSTIFY_CENTER,
+                      blockY - STATISTICS_HEIGHT / 2.0f + 12.0f, 0.55f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER,
                       half - 28.0f, hud_text("HUD_RIDE_INCLUDE_SCENERY"));
     }
 
@@ -760,20 +756,10 @@ void LoRideDesign::Delete() {
     if (g_GameSession == nullptr || !SelectionValid())
         return;
     if (g_GameSession->DeleteTrackDesign(m_SelectedDesign) == -1) {
-        if (g_HudManager != nullptr) {
-            g_HudManager->ClosePopups();
-            char message[NAME_BYTES * 2];
-            std::snprintf(message, sizeof message, "%s %s!\n%s", hud_text("HUD_RIDE_UNABLE_TO_DELETE"), m_CurrentName,
-                          hud_text("HUD_RIDE_INTERNAL_DATA"));
-            g_HudManager->ShowDialog(message);
-        }
+        show_refusal("HUD_RIDE_UNABLE_TO_DELETE", m_CurrentName, "!", "HUD_RIDE_INTERNAL_DATA");
         return;
     }
-    RefreshGroups();
-    m_SelectedDesign = -1;
-    m_SelectedRow = -1;
-    DestroyDetail();
-    RebuildRows();
+    ListChanged();
     ShowFirstDesign();
 }
 
@@ -788,15 +774,13 @@ void LoRideDesign::Rename(const char* typed) {
                          : result == -1 ? "HUD_LOADSAVE_FILENAME_ALREADY_EXISTS"
                                         : nullptr;
     if (reason != nullptr) {
-        if (g_HudManager != nullptr) {
-            g_HudManager->ClosePopups();
-            char message[NAME_BYTES * 2];
-            std::snprintf(message, sizeof message, "%s %s\n%s", hud_text("HUD_RIDE_UNABLE_TO_RENAME_TO"), m_RenameTo,
-                          hud_text(reason));
-            g_HudManager->ShowDialog(message);
-        }
+        show_refusal("HUD_RIDE_UNABLE_TO_RENAME_TO", m_RenameTo, "", reason);
         return;
     }
+    ListChanged();
+}
+
+void LoRideDesign::ListChanged() {
     RefreshGroups();
     m_SelectedDesign = -1;
     m_SelectedRow = -1;
@@ -817,21 +801,17 @@ bool LoRideDesign::Update(float dt) {
     HelixEngine* e = HelixEngine::GetInstance();
     if (!m_Manage && AcceptsInput() && e != nullptr && e->HasGamepadBindings() &&
         (g_HudLayoutManager == nullptr || !g_HudLayoutManager->IsPointOverLayout(e->GetPointerPosition()))) {
-        if (screen_pad_fires(e, PAD_TURN_ON))
+        if (screen_pad_fires(e, PAD_ROTATE_LEFT))
             Rotate(1);
-        else if (screen_pad_fires(e, PAD_TURN_BACK))
+        else if (screen_pad_fires(e, PAD_ROTATE_RIGHT))
             Rotate(-1);
     }
     return finished;
 }
 
 void LoRideDesign::OnInputPressed(int keyCode, int) {
-    if (g_HudRide == nullptr || !AcceptsInput() || g_HudManager == nullptr)
-        return;
-    if (g_HudManager->IsKeyForAction(keyCode, ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
-    }
+    if (g_HudRide != nullptr && AcceptsInput())
+        screen_cancel_construction(this, keyCode);
 }
 
 void LoRideDesign::OnMouseWheel(float, float y) {

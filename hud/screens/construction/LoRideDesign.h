@@ -130,6 +130,8 @@ private:
     void AskDelete();
     void Delete();
     void Rename(const char* typed);
+    // After a delete or rename: the groups and rows read again, nothing selected.
+    void ListChanged();
     void StopPreview();
     void ReleasePreviewViews();
     void RefreshGroups();

@@ -32,10 +32,12 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
     return new LoRideDesignPlace(args.m_Text);
@@ -43,12 +45,10 @@ HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr float PANEL_WIDTH = 196.0f;
 constexpr float PANEL_HEIGHT = 68.0f;
 constexpr float ICON = 20.0f;
 constexpr float MIRROR_DROP = 24.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
 constexpr size_t LABEL_BYTES = 160;
 constexpr int IMAGE_ROTATE = 45;
 constexpr int IMAGE_MIRROR = 275;
@@ -57,20 +57,9 @@ constexpr int CURSOR_BUILD = 10;
 constexpr int PICK_VIEW = 0;
 constexpr int NO_RIDE = 255;
 
-// Controller actions.
-enum : int {
-    PAD_ROTATE_LEFT = 33,
-    PAD_ROTATE_RIGHT = 34,
-    PAD_MIRROR = 37,
-};
-
 HudRide* tool() { return g_HudRide; }
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
 int32_t whole(float v) { return int32_t(v); }
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
 void release_sound() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayReleaseSoundPanned();
@@ -84,7 +73,7 @@ void warn(const TrackDesignPlaceStatus& status) {
     session_error_text(text, sizeof text, status.m_TextId, status.m_Message);
     // A build before the ghost was anywhere has no reason to tell.
     if (text[0] != '\0')
-        g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+        g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 // A fresh press: down, and not held over from an earlier frame.
 
@@ -146,7 +135,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
     if (panel != nullptr) {
         screen_place(panel, m_Frame.m_Body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -PANEL_HEIGHT / 2.0f, PANEL_WIDTH,
                      PANEL_HEIGHT);
-        panel->SetTexture(ui_sheet(), 13, false, true);
+        panel->SetTexture(hud_ui_item(HUD_ITEM_UI), 13, false, true);
         panel->SetCanCollide(false);
         GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer));
         m_Widgets[RDPLACE_PREVIEW] = view;
@@ -182,7 +171,7 @@ void LoRideDesignPlace::BuildWidgets(const char* title) {
         m_Widgets[RDPLACE_COST] = cost;
         screen_place(cost, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -PLACE_WIDTH / 2.0f,
                      PLACE_HEIGHT / 2.0f, PLACE_WIDTH - 8.0f, PLACE_HEIGHT);
-        cost->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+        cost->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
         cost->SetColorV(SCREEN_INK_BLACK);
         cost->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
         cost->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -211,14 +200,7 @@ GUIObject* LoRideDesignPlace::MakeIcon(int slot, const char* name, int image, fl
 void LoRideDesignPlace::ReleaseWidgets() {
     // Children before parents (the preview hangs from its panel, one slot before it), the rest
     // from the body, everything from the shadow and the root.
-    for (int slot = RDPLACE_SLOTS - 1; slot >= 10; --slot)
-        if (m_Widgets[slot] != nullptr) {
-            lo_box_destroy(m_Widgets[slot]);
-            m_Widgets[slot] = nullptr;
-        }
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RDPLACE_SLOTS);
 }
 
 int LoRideDesignPlace::SlotOf(const GUIObject* object) const {
@@ -272,8 +254,7 @@ void LoRideDesignPlace::Build() {
     HudRide* ride = tool();
     if (ride == nullptr || g_GameSession == nullptr || !m_ToolActive)
         return;
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
+    screen_close_menus();
     // Copied at once: closing the tool ends the game's design tool.
     const TrackDesignPlaceStatus status = g_GameSession->PlaceTrackDesign();
     if (status.m_State < 0) {
@@ -309,7 +290,7 @@ void LoRideDesignPlace::Build() {
         if (g_HudManager != nullptr) {
             char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
             hud_ride_error_text(text, sizeof text, state);
-            g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+            g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
         }
         return;
     }
@@ -360,9 +341,8 @@ void LoRideDesignPlace::OnInputPressed(int keyCode, int) {
     if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         release_sound();
         RotateRight();
-    } else if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
+    } else {
+        screen_cancel_construction(this, keyCode);
     }
 }
 
@@ -426,7 +406,7 @@ void LoRideDesignPlace::RefreshTexts() {
         return;
     GUIText* cost = GUIText::FromObject(GetWidget(RDPLACE_COST));
     const bool placed = ride->IsPlaced();
-    const bool prices = !no_money();
+    const bool prices = !screen_no_money();
     char money[64];
     format_money_whole(money, sizeof money, ride->GetDesignCost());
     char label[LABEL_BYTES];
@@ -516,8 +496,7 @@ GUIObject* LoRideDesignPlace::GetBodyPanel() const { return m_Frame.m_Main; }
 bool LoRideDesignPlace::OwnsWidget(GUIObject* object) { return SlotOf(object) >= 0; }
 
 void LoRideDesignPlace::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(GetWidget(RDPLACE_PREVIEW)))
         view->SetContentSize(true, false, PREVIEW_WIDTH, PREVIEW_HEIGHT, 1.0f);
 }

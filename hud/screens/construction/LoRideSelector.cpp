@@ -36,13 +36,13 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_SELECTOR, HUD_OPEN_LAYOUT, lo_ride_selector_create) { return new LoRideSelector(); }
 
 namespace {
 
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int FINANCE_RESEARCH_TAB = 5;
 constexpr float TAB_X = 14.0f;
 constexpr float TAB_STEP = 22.0f;
@@ -63,10 +63,8 @@ constexpr float NAME_SCALE = 0.65f;
 constexpr float SMALL_SCALE = 0.65f;
 constexpr float RESEARCH_SCALE = 0.8f;
 constexpr float RESEARCH_BOTTOM_MARGIN = 4.0f;
-constexpr float ITEM_PLAIN[4] = {0.25f, 0.25f, 0.25f, 1.0f};
 constexpr float ITEM_PRESSED[4] = {0.5f, 0.3f, 0.125f, 1.0f};
 constexpr float BAR_COLOUR[4] = {1.0f, 1.0f, 1.0f, 0.5f};
-constexpr int ARROW_REGION = 84;
 constexpr int ITEM_FRAME_NORMAL = 12;
 constexpr int ITEM_FRAME_TOGGLED = 13;
 constexpr int FUNDING_IMAGE = 50;
@@ -169,7 +167,7 @@ int LoRideSelector::GetTab() const {
     return tab >= 0 && tab < TABS ? tab : 0;
 }
 
-bool LoRideSelector::NoMoney() const { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
+bool LoRideSelector::NoMoney() const { return screen_no_money(); }
 
 GUIMultiView* LoRideSelector::GetItemList() const { return GUIMultiView::FromObject(m_Widgets[RIDESEL_LIST]); }
 
@@ -300,11 +298,12 @@ void LoRideSelector::BuildItems() {
         }
         if (m_Pointer) {
             list->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, SCREEN_INK_WHITE, 24.0f, 0.0f, -1.0f);
+            list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_WHITE, 24.0f, 0.0f,
+                                          -1.0f);
         } else {
             list->AddHorizontalScrollBar(nullptr, 0, BAR_COLOUR, GUI_ANCHOR_BOTTOM, 4.0f, 2.0f);
-            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, SCREEN_INK_WHITE, 24.0f, 0.0f,
-                                            -1.0f);
+            list->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_WHITE, 24.0f,
+                                            0.0f, -1.0f);
         }
     } else {
         lo_box_destroy(list);
@@ -326,7 +325,7 @@ void LoRideSelector::BuildItems() {
         char name[NAME_BYTES];
         t.Reset();
         t.SetPanelFrame(13);
-        t.SetPanelColour(ITEM_PLAIN[0], ITEM_PLAIN[1], ITEM_PLAIN[2], ITEM_PLAIN[3]);
+        t.SetPanelColour(SCREEN_INK_SLATE[0], SCREEN_INK_SLATE[1], SCREEN_INK_SLATE[2], SCREEN_INK_SLATE[3]);
         std::snprintf(name, sizeof name, "RideSelectorFrame%d", i);
         GUIFrameView* itemFrame = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), content, GUI_ANCHOR_LEFT,
                                               GUI_ANCHOR_TOP, name, x, y, ITEM_SIZE, ITEM_SIZE);
@@ -506,11 +505,7 @@ void LoRideSelector::ReleasePage() {
 
 void LoRideSelector::ReleaseWidgets() {
     ReleasePage();
-    for (int slot = RIDESEL_SLOTS - 1; slot >= 10; --slot)
-        destroy(m_Widgets[slot]);
-    ReleaseFrame();
-    for (int i = 0; i < 10; ++i)
-        m_Widgets[i] = nullptr;
+    ReleaseSlots(m_Widgets, RIDESEL_SLOTS);
 }
 
 // ---- The item list --------------------------------------------------------------------------------------
@@ -594,7 +589,7 @@ void LoRideSelector::SelectItem(int item, bool pressed) {
         item = -1;
     for (int i = 0; i < GetItemCount(); ++i)
         if (GUIFrameView* f = dynamic_cast<GUIFrameView*>(m_Items[size_t(i)].m_Frame))
-            f->SetFrameColor(i != item ? ITEM_PLAIN : pressed ? ITEM_PRESSED : SCREEN_INK_GOLD);
+            f->SetFrameColor(i != item ? SCREEN_INK_SLATE : pressed ? ITEM_PRESSED : SCREEN_INK_GOLD);
     if (GUIObject* marker = m_Widgets[RIDESEL_MARKER]) {
         GUIObject* under = item >= 0 ? m_Items[size_t(item)].m_Frame : nullptr;
         screen_show(marker, under != nullptr);
@@ -699,7 +694,7 @@ void LoRideSelector::Choose() {
             if (g_HudManager != nullptr) {
                 char text[RIDE_CONSTRUCTION_MESSAGE_BYTES];
                 hud_ride_error_text(text, sizeof text, state);
-                g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+                g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
             }
             return;
         }
@@ -825,12 +820,8 @@ void LoRideSelector::ShowInvention() {
 // ---- Input ----------------------------------------------------------------------------------------------
 
 void LoRideSelector::OnInputPressed(int keyCode, int) {
-    if (!AcceptsInput() || g_HudManager == nullptr || tool() == nullptr)
-        return;
-    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
-    }
+    if (AcceptsInput() && tool() != nullptr)
+        screen_cancel_construction(this, keyCode);
 }
 
 void LoRideSelector::OnMouseWheel(float, float dy) {

@@ -80,8 +80,6 @@ public:
     void ReleaseWidgets() override;
     // After a game window update: the research page is rebuilt.
     void Refresh() override;
-    GUIObject* GetRoot() override { return m_Frame.m_Root; }
-    GUIObject* GetHighlightTarget() override { return m_Frame.m_Main; }
     bool OwnsWidget(GUIObject* object) override;
     // Tabs 0..6; anything else is logged and changes nothing.
     void SelectTab(int tab) override;

@@ -102,9 +102,9 @@ void LoSaveTrack::BuildList() {
     CancelHold();
     if (g_HudTemplates == nullptr)
         return;
-    m_Widgets[LIST_BLOCKER] = save_screen_blocker(LIST_LAYER, "SaveTrackListBlocker");
+    m_Widgets[LIST_BLOCKER] = save_screen_blocker(PICKER_LAYER, "SaveTrackListBlocker");
     const SaveScreenPicker built =
-        save_screen_build_picker(LIST_LAYER, "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
+        save_screen_build_picker(PICKER_LAYER, "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
     save_screen_store_picker(built, &m_Widgets[LIST_BLOCKER]);
     if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
@@ -155,7 +155,7 @@ void LoSaveTrack::RebuildRows() {
 void LoSaveTrack::AddRow(int row, int design) {
     char id[32];
     std::snprintf(id, sizeof id, NAMES.m_RowId, row);
-    GUIView* view = save_screen_add_row(LIST_LAYER, m_Widgets[LIST_VIEW], id, NAMES.m_RowTextId, design,
+    GUIView* view = save_screen_add_row(PICKER_LAYER, m_Widgets[LIST_VIEW], id, NAMES.m_RowTextId, design,
                                         g_GameSession->GetTrackDesignName(design));
     if (view == nullptr)
         return;
@@ -225,18 +225,6 @@ bool LoSaveTrack::Update(float dt) {
     return IsFinished();
 }
 
-void LoSaveTrack::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-    (void)index;
-    m_Hold.Moved(from, to);
-}
-
-void LoSaveTrack::OnTouchEnded(int index, const MthVector2& position) {
-    (void)index;
-    (void)position;
-    // No pop-up opens after the finger has gone.
-    CancelHold();
-}
-
 void LoSaveTrack::OnMouseWheel(float dx, float dy) {
     (void)dx;
     save_screen_wheel(m_Widgets[LIST_VIEW], dy);
@@ -252,10 +240,7 @@ bool LoSaveTrack::HitTest(const MthVector2& point) {
 }
 
 void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput() || IsFinished())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     if (eventType == GUI_EVENT_RELEASE && sender == m_Widgets[BLOCKER]) {
         CloseNow();

@@ -20,27 +20,18 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
-#include "hud/screens/common/SaveScreenCommon.h"
-#include "hud/screens/common/SaveScreenHold.h"
+#include "hud/screens/common/SaveScreenWindow.h"
 
 class GUIObject;
 class GUIView;
 
-class LoSaveTrack : public HudLayout {
+class LoSaveTrack : public SaveScreenWindow {
 public:
-    static constexpr int LAYER = 15;
-    static constexpr int LIST_LAYER = 16;
     // Rows built at a time, around the visible part of the list.
     static constexpr int ROW_LIMIT = 24;
     // A safe name (at most 63 characters) cut so that ".td6" fits beside it in 64 bytes.
-    static constexpr int NAME_BYTES = 64;
     static constexpr int NAME_CHARS = NAME_BYTES - 1 - 4;
     static constexpr int LIST_NAME_BYTES = 256;
-    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
-    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
-    static constexpr int REPLACE_DIALOG_KIND = 7;
-    static constexpr int DELETE_DIALOG_KIND = 6;
     static constexpr uint64_t REPLACE_SPACE = 4096;
 
     enum Widget {
@@ -65,8 +56,6 @@ public:
     ~LoSaveTrack() override;
     static HudLayout* Create(int withScenery) { return new LoSaveTrack(withScenery); }
 
-    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
-    void OnTouchEnded(int index, const MthVector2& position) override;
     void OnMouseWheel(float dx, float dy) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void ReleaseWidgets() override;
@@ -77,10 +66,8 @@ public:
     GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
     // The keyboard's answers: "TrackChangeName" and "TrackRenameName".
     void OnNotify(int kind, const char* name, const char* text) override;
-    bool IsModal() override { return true; }
     void OnScreenResized() override;
 
-    const char* GetSaveName() const { return m_SaveName; }
     bool GetWithScenery() const { return m_WithScenery; }
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsListOpen() const { return m_Widgets[LIST_VIEW] != nullptr; }
@@ -124,12 +111,10 @@ private:
     int m_ListLength = 0;
     int m_FirstVisible = 0;
     bool m_WithScenery = false;
-    char m_SaveName[NAME_BYTES] = {};
     int m_SelectedRow = -1;
     int m_SelectedDesign = -1;
     // The design held for the pop-up: its list position, its name as listed and its safe form.
     int m_HeldDesign = -1;
     char m_HeldListName[LIST_NAME_BYTES] = {};
     char m_HeldName[NAME_BYTES] = {};
-    SaveScreenHold m_Hold;
 };

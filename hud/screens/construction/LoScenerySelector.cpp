@@ -55,20 +55,11 @@ constexpr int PANEL_FRAME = 12;
 constexpr int LIST_PANEL_FRAME = 13;
 constexpr int ITEM_IMAGE = 12;
 constexpr int ITEM_TOGGLED_IMAGE = 13;
-constexpr int ARROW_REGION = 84;
-constexpr float LIST_PANEL_COLOUR[4] = {0.35f, 0.3f, 0.25f, 1.0f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float FRAME_TINT[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-constexpr float HOVER_TINT[4] = {0.5f, 0.425f, 0.125f, 1.0f};
 constexpr float BAR_THICKNESS = 4.0f;
 constexpr float BAR_OFFSET = -5.0f;
 constexpr float POINTER_ARROW_SIZE = 16.0f;
 constexpr float TOUCH_ARROW_SIZE = 24.0f;
 constexpr float WHEEL_FACTOR = 1.0f;
-
-DataTexture* ui_sheet() {
-    return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
-}
 
 HudScenery* tool() { return g_HudScenery; }
 
@@ -187,7 +178,7 @@ void LoScenerySelector::BuildWidgets() {
     if (m_Frame.m_Body != nullptr) {
         t.Reset();
         t.SetPanelFrame(LIST_PANEL_FRAME);
-        t.SetPanelColour(LIST_PANEL_COLOUR[0], LIST_PANEL_COLOUR[1], LIST_PANEL_COLOUR[2], LIST_PANEL_COLOUR[3]);
+        t.SetPanelColour(SCREEN_INK_BARK[0], SCREEN_INK_BARK[1], SCREEN_INK_BARK[2], SCREEN_INK_BARK[3]);
         m_ListFrame =
             t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_InfoLayer), m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
                         nullptr, m_ListWidth / 2.0f + 4.0f, -32.5f, m_ListWidth + 4.0f, m_ListHeight + 2.0f);
@@ -296,10 +287,12 @@ void LoScenerySelector::BuildItemList() {
             content->SetColorV(SCREEN_INK_CLEAR);
         if (m_Pointer) {
             m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, BAR_THICKNESS, BAR_OFFSET);
-            m_List->AddVerticalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_COLOUR, POINTER_ARROW_SIZE, 0.0f, -1.0f);
+            m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW,
+                                            POINTER_ARROW_SIZE, 0.0f, -1.0f);
         } else {
             m_List->AddHorizontalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_BOTTOM, BAR_THICKNESS, BAR_OFFSET);
-            m_List->AddHorizontalScrollArrows(ui_sheet(), ARROW_REGION, ARROW_COLOUR, TOUCH_ARROW_SIZE, 0.0f, -1.0f);
+            m_List->AddHorizontalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW,
+                                              TOUCH_ARROW_SIZE, 0.0f, -1.0f);
         }
         m_FrameHeight = m_List->GetHeight() - 2.0f;
     }
@@ -329,7 +322,7 @@ void LoScenerySelector::BuildItemList() {
     const int rotation = tool() != nullptr ? tool()->GetRotation() : 0;
     const int target = m_Pointer ? remembered : remembered - 2;
     GUIFrameView* targetFrame = nullptr;
-    DataTexture* sheet = ui_sheet();
+    DataTexture* sheet = hud_ui_item(HUD_ITEM_UI);
     for (int i = 0; i < count; ++i) {
         char name[NAME_BYTES];
         std::snprintf(name, sizeof name, FRAME_NAME, i);
@@ -475,7 +468,7 @@ void LoScenerySelector::TintFrames(int hovered) {
                 m_Marker->SetPositionXY(p.x, p.y + m_FrameHeight / 2.0f + 2.0f);
             }
         } else {
-            tint(frame, i == hovered ? HOVER_TINT : FRAME_TINT);
+            tint(frame, i == hovered ? SCREEN_INK_OCHRE : SCREEN_INK_SLATE);
         }
     }
 }
@@ -736,17 +729,6 @@ void LoScenerySelector::OnMouseWheel(float dx, float dy) {
     (void)dx;
     if (g_HudTemplates != nullptr && m_List != nullptr)
         g_HudTemplates->ScrollListByWheel(m_List, 0.0f, dy, WHEEL_FACTOR);
-}
-
-void LoScenerySelector::OnMouseButtonDown(int button) {
-    (void)button;
-    if (AcceptsInput())
-        m_MouseButtonHeld = true;
-}
-
-void LoScenerySelector::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseButtonHeld = false;
 }
 
 void LoScenerySelector::OnEvent(GUIObject* sender, int eventType) {

@@ -21,7 +21,7 @@
 
 #include "engine/Mth.h"
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/construction/HudToolWindow.h"
 #include "hud/screens/construction/SceneryTabList.h"
 
 class GUIButtonBasaltDraw;
@@ -39,7 +39,7 @@ class LoScenerySelector;
 // The open scenery selector, or null.
 LoScenerySelector* lo_scenery_selector();
 
-class LoScenerySelector : public HudDragWindow {
+class LoScenerySelector : public HudToolWindow {
 public:
     static constexpr int TAB_SLOTS = SCENERY_TABS_MAX;
     static constexpr int ITEM_SLOTS = SCENERY_TAB_ITEMS_MAX;
@@ -77,9 +77,6 @@ public:
     void OnInputReleased(int keyCode, int modifiers) override;
     // The list scrolls vertically by the wheel.
     void OnMouseWheel(float dx, float dy) override;
-    // Only while accepting input: held on down, off on up.
-    void OnMouseButtonDown(int button) override;
-    void OnMouseButtonUp() override;
     // Tabs, items, hover and the title drag here; the rest to the tool panel.
     void OnEvent(GUIObject* sender, int eventType) override;
     void ReleaseWidgets() override;
@@ -326,7 +323,6 @@ private:
     bool m_WindowDragged = false;
     bool m_ItemPressArmed = false;
     bool m_HoverShown = false;
-    bool m_MouseButtonHeld = false;
     MthVector2 m_PreviousPointer{-1.0f, -1.0f};
     int32_t m_LocatedX = -1;
     int32_t m_LocatedY = -1;

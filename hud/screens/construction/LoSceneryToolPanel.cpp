@@ -21,26 +21,19 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
 constexpr int KEY_SHIFT = 16;
 constexpr int KEY_CONTROL = 17;
 
-// Gamepad actions of the scenery tool.
-enum : int {
-    PAD_ROTATE_BACK = 33,
-    PAD_ROTATE_ON = 34,
-    PAD_HEIGHT_MODE_A = 35,
-    PAD_HEIGHT_MODE_B = 36,
-    PAD_MATCH_DOWN = 40,
-    PAD_MATCH_UP = 41,
-};
 // While the gamepad height mode is on, any of these ends it too.
 constexpr int PAD_HEIGHT_MODE_ENDS[] = {40, 8, 10, 19, 20, 21, 22};
 
@@ -59,7 +52,6 @@ constexpr int ICON_PRESSED = 2;
 constexpr int ICON_TOGGLED = 124;
 constexpr int PALETTE_COLOURS = 32;
 // The costs stand on the window's dark body, as the item lines do.
-constexpr float INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 
 constexpr float TEXT_BUTTON_WIDTH = 100.0f;
 constexpr float TEXT_BUTTON_HEIGHT = 20.0f;
@@ -104,7 +96,6 @@ const ButtonLook BUTTON_LOOKS[LoScenerySelector::PANEL_BUTTONS] = {
 };
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-bool pointer_input() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool money_shown() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney == 0; }
 bool shown(const GUIObject* w) { return w != nullptr && w->GetCanDraw(); }
 // A toggle button's toggled (active) look is its switched-off state.
@@ -145,8 +136,8 @@ void label_left(GUIButtonFrame* button, const char* text) {
 }
 
 GUIText* make_cost_text(int layer, GUIObject* parent) {
-    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE, INK,
-                                GUIText::JUSTIFY_RIGHT);
+    GUIText* text = screen_text(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -5.0f, 12.0f, TEXT_CHAR_SIZE,
+                                SCREEN_INK_PALE, GUIText::JUSTIFY_RIGHT);
     if (text == nullptr)
         return nullptr;
     text->SetText("");
@@ -193,19 +184,14 @@ void LoScenerySelector::BuildToolPanel() {
 
     if (!m_Pointer) {
         struct TextLook {
-            int m_Style;
+            int m_Look;
             const char* m_Name;
         };
-        const TextLook texts[PANEL_TEXT_BUTTONS] = {
-            {0, "SceneryConsBuild"}, {1, "SceneryConsRemove"}, {2, "SceneryConsFix"}};
+        const TextLook texts[PANEL_TEXT_BUTTONS] = {{TOOL_BUTTON_BUILD, "SceneryConsBuild"},
+                                                    {TOOL_BUTTON_REMOVE, "SceneryConsRemove"},
+                                                    {TOOL_BUTTON_CHANGE, "SceneryConsFix"}};
         for (int i = 0; i < PANEL_TEXT_BUTTONS; ++i) {
-            t.Reset();
-            if (texts[i].m_Style == 0)
-                t.UseToolButtonStyle();
-            else if (texts[i].m_Style == 1)
-                t.UseToolButtonStyleB();
-            else
-                t.UseToolButtonStyleC();
+            tool_button_style(t, texts[i].m_Look, false);
             t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
             GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer);
             GUIButtonFrame* button = t.MakeTextButton(object, inner, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "",
@@ -260,7 +246,7 @@ bool LoScenerySelector::OnToolPanelEvent(GUIObject* sender, int eventType) {
         return eventType == GUI_EVENT_RELEASE && TakeColourReply(sender);
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();
-        if (which >= PANEL_COLOUR1 && which <= PANEL_COLOUR3 && pointer_input())
+        if (which >= PANEL_COLOUR1 && which <= PANEL_COLOUR3 && screen_pointer_mode())
             OpenColourFor(which, true);
         return true;
     }
@@ -328,7 +314,7 @@ void LoScenerySelector::ActivateToolButton(int which) {
     case PANEL_COLOUR1:
     case PANEL_COLOUR2:
     case PANEL_COLOUR3:
-        if (pointer_input()) {
+        if (screen_pointer_mode()) {
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->EndColourSelectorDrag();
         } else {
@@ -566,8 +552,8 @@ void LoScenerySelector::PackPointerColours() {
 
 void LoScenerySelector::UpdateToolPanel(float dt) {
     // 1. A colour button held open keeps its toggled look.
-    if (m_HeldColourButton >= HELD_COLOUR_FIRST && m_HeldColourButton < HELD_COLOUR_FIRST + 3 && pointer_input() &&
-        g_HudManager != nullptr)
+    if (m_HeldColourButton >= HELD_COLOUR_FIRST && m_HeldColourButton < HELD_COLOUR_FIRST + 3 &&
+        screen_pointer_mode() && g_HudManager != nullptr)
         g_HudManager->IconButtonSetOn(m_Buttons[PANEL_COLOUR1 + m_HeldColourButton - HELD_COLOUR_FIRST]);
     // 2. The list's content follows the window's layer when it is brought to the front.
     HelixEngine* e = engine();
@@ -709,7 +695,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         for (GUIObject* w : {raise, lower, ground, match})
             screen_show(w, false);
     // 17. The world under the pointer, the gamepad, expand and collapse.
-    if (pointer_input()) {
+    if (screen_pointer_mode()) {
         UpdateGamepad();
         UpdateHoverPlacement();
     }
@@ -718,7 +704,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         PackPointerColours();
     // 18. The cursor over the park.
     tool = g_HudScenery;
-    if (tool != nullptr && pointer_input() && e != nullptr && !screen_over_layout(e->GetPointerPosition()))
+    if (tool != nullptr && screen_pointer_mode() && e != nullptr && !screen_over_layout(e->GetPointerPosition()))
         g_HudManager->SetCursor(CursorForKind(tool->GetCursorKind(), tool->IsPaintMode()));
 }
 
@@ -732,7 +718,7 @@ void LoScenerySelector::OnInputReleased(int keyCode, int) { PointerKeyUp(keyCode
 
 void LoScenerySelector::PointerTouchBegan(const MthVector2& point) {
     HudScenery* tool = g_HudScenery;
-    if (!pointer_input() || tool == nullptr || screen_over_layout(point) || tool->IsMatchPending())
+    if (!screen_pointer_mode() || tool == nullptr || screen_over_layout(point) || tool->IsMatchPending())
         return;
     if (tool->IsPaintMode()) {
         tool->RepaintAtScreenPoint(point);
@@ -757,7 +743,7 @@ void LoScenerySelector::PointerTouchBegan(const MthVector2& point) {
 // Painting by dragging; neither the layouts nor match pending stop it.
 void LoScenerySelector::PointerTouchMoved(const MthVector2& point) {
     HudScenery* tool = g_HudScenery;
-    if (pointer_input() && tool != nullptr && tool->IsPaintMode())
+    if (screen_pointer_mode() && tool != nullptr && tool->IsPaintMode())
         tool->RepaintAtScreenPoint(point);
 }
 
@@ -768,7 +754,7 @@ void LoScenerySelector::ForgetLocatedPoint() {
 void LoScenerySelector::UpdateHoverPlacement() {
     HudScenery* tool = g_HudScenery;
     HelixEngine* e = engine();
-    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseButtonHeld)
+    if (tool == nullptr || e == nullptr || g_GameSession == nullptr || m_MouseHeld)
         return;
     const MthVector2 p = e->GetPointerPosition();
     if (screen_over_layout(p))
@@ -819,13 +805,10 @@ void LoScenerySelector::UpdateHoverPlacement() {
 
 void LoScenerySelector::PointerKeyDown(int keyCode) {
     HudScenery* tool = g_HudScenery;
-    if (!pointer_input() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
+    if (!screen_pointer_mode() || !AcceptsInput() || tool == nullptr || g_HudManager == nullptr)
         return;
-    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) {
-        g_HudManager->PlayReleaseSoundCentred();
-        OnBack();
+    if (screen_cancel_construction(this, keyCode))
         return;
-    }
     if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_CONSTRUCTION)) {
         if (shown(m_Buttons[PANEL_ROTATE])) {
             g_HudManager->PlayReleaseSoundPanned();
@@ -843,7 +826,7 @@ void LoScenerySelector::PointerKeyDown(int keyCode) {
 void LoScenerySelector::PointerKeyUp(int keyCode) {
     HudScenery* tool = g_HudScenery;
     HelixEngine* e = engine();
-    if (!pointer_input() || tool == nullptr || e == nullptr)
+    if (!screen_pointer_mode() || tool == nullptr || e == nullptr)
         return;
     if (keyCode == KEY_CONTROL) {
         m_Key17Held = false;
@@ -905,11 +888,11 @@ void LoScenerySelector::UpdateGamepad() {
     const bool over = screen_over_layout(e->GetPointerPosition());
     // 1. Match height as keys 17 down and up.
     if (!tool->IsFixedHeight()) {
-        if (screen_pad_fires(e, PAD_MATCH_DOWN)) {
+        if (screen_pad_fires(e, PAD_CONTROL_DOWN)) {
             m_GamepadKey17 = true;
             PointerKeyDown(KEY_CONTROL);
         }
-        if (screen_pad_fires(e, PAD_MATCH_UP)) {
+        if (screen_pad_fires(e, PAD_CONTROL_UP)) {
             m_GamepadKey17 = false;
             PointerKeyUp(KEY_CONTROL);
         }
@@ -921,10 +904,10 @@ void LoScenerySelector::UpdateGamepad() {
         return;
     // 2. Quarter turns.
     if (!over && shown(m_Buttons[PANEL_ROTATE])) {
-        if (screen_pad_fires(e, PAD_ROTATE_BACK)) {
+        if (screen_pad_fires(e, PAD_ROTATE_LEFT)) {
             tool->RotateGhostPrev();
             ApplyRotation();
-        } else if (screen_pad_fires(e, PAD_ROTATE_ON)) {
+        } else if (screen_pad_fires(e, PAD_ROTATE_RIGHT)) {
             tool->RotateGhostNext();
             ApplyRotation();
         }
@@ -940,7 +923,7 @@ void LoScenerySelector::UpdateGamepad() {
     }
     if (tool->IsFixedHeight() || over)
         return;
-    bool toggle = screen_pad_fires(e, PAD_HEIGHT_MODE_A) || screen_pad_fires(e, PAD_HEIGHT_MODE_B);
+    bool toggle = screen_pad_fires(e, PAD_HEIGHT_UP) || screen_pad_fires(e, PAD_HEIGHT_DOWN);
     if (m_GamepadHeightMode)
         for (int action : PAD_HEIGHT_MODE_ENDS)
             toggle = toggle || screen_pad_fires(e, action);

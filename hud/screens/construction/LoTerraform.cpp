@@ -31,6 +31,7 @@
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoPathConstruction.h"
 #include "hud/screens/construction/LoRideConstruction.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_TERRAFORM, HUD_OPEN_LAYOUT, lo_terraform_create) { return new LoTerraform(); }
 
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int VIEW = 0;
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr float MESSAGE_SECONDS = 2.0f;
 constexpr int ARROW_LAYER = 2;
 constexpr int ARROW_UP_FRAME = 35;
 constexpr int ARROW_DOWN_FRAME = 36;
@@ -64,10 +64,6 @@ float screen_height() {
 void close_popups() {
     if (g_HudManager != nullptr)
         g_HudManager->ClosePopups();
-}
-void close_menus() {
-    if (g_HudManager != nullptr)
-        g_HudManager->CloseMenusAndResetSpeed();
 }
 
 const PickResult* locate(const MthVector2& point) {
@@ -446,7 +442,7 @@ void LoTerraform::ShowError(int32_t code, int32_t messageId, const char* message
     char text[TOOL_RESULT_TEXT_BYTES];
     session_error_text(text, sizeof text, messageId != 0 ? messageId : code, message);
     ++m_WarningCount;
-    g_HudManager->ShowWarning(text, MESSAGE_SECONDS);
+    g_HudManager->ShowWarning(text, TOOL_MESSAGE_SECONDS);
 }
 
 void LoTerraform::ShowCost(int64_t cost, int x, int y, int z) {
@@ -468,7 +464,7 @@ bool LoTerraform::Raise(bool drag) { return Step(true, drag); }
 bool LoTerraform::Lower(bool drag) { return Step(false, drag); }
 
 bool LoTerraform::Step(bool up, bool drag) {
-    close_menus();
+    screen_close_menus();
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab == TERRAFORM_TAB_CLEAR)
         return false;
     const TerraformRecord& r = up ? g_GameSession->RaiseTerraform() : g_GameSession->LowerTerraform();
@@ -481,7 +477,7 @@ bool LoTerraform::Step(bool up, bool drag) {
 }
 
 bool LoTerraform::ApplyStyle() {
-    close_menus();
+    screen_close_menus();
     if (g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_LAND)
         return false;
     const TerraformRecord& r = g_GameSession->ApplyTerraformStyle();
@@ -491,7 +487,7 @@ bool LoTerraform::ApplyStyle() {
 }
 
 bool LoTerraform::Clear() {
-    close_menus();
+    screen_close_menus();
     if (!m_SelectionValid || g_GameSession == nullptr || m_Tab != TERRAFORM_TAB_CLEAR)
         return false;
     const ClearSceneryRecord& r = g_GameSession->ApplyClearScenery();
@@ -774,27 +770,6 @@ void LoTerraform::PointerHover() {
 }
 
 // ---- Keys, mouse, events --------------------------------------------------------------------------------
-
-void LoTerraform::OnInputPressed(int keyCode, int) {
-    if (!AcceptsInput() || g_HudManager == nullptr)
-        return;
-    if (!g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
-        return;
-    g_HudManager->PlayReleaseSoundCentred();
-    OnBack();
-}
-
-void LoTerraform::OnInputReleased(int, int) {}
-
-void LoTerraform::OnMouseButtonDown(int) {
-    if (AcceptsInput())
-        m_MouseHeld = true;
-}
-
-void LoTerraform::OnMouseButtonUp() {
-    if (AcceptsInput())
-        m_MouseHeld = false;
-}
 
 void LoTerraform::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

@@ -14,7 +14,7 @@
 #include "engine/Mth.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
-#include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/construction/HudToolWindow.h"
 
 class GameObjectSprite;
 struct TerraformRecord;
@@ -40,7 +40,7 @@ enum : int {
     TERRAFORM_STYLE_EDGE = 32,
 };
 
-class LoTerraform : public HudDragWindow {
+class LoTerraform : public HudToolWindow {
 public:
     static constexpr float WIDTH = 120.0f;
     static constexpr float HEIGHT = 126.0f;
@@ -60,11 +60,6 @@ public:
     void OnTouchBegan(int index, const MthVector2& point) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& point) override;
-    // Action 8 (cancel construction) closes the window.
-    void OnInputPressed(int keyCode, int modifiers) override;
-    void OnInputReleased(int keyCode, int modifiers) override;
-    void OnMouseButtonDown(int button) override;
-    void OnMouseButtonUp() override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void ReleaseWidgets() override;
     bool Update(float dt) override;
@@ -190,7 +185,7 @@ private:
     void BuildClearPage();
     void BuildCommon(const char* titleKey, float width, float height, const char* larger, const char* smaller,
                      float largerY, float smallerY);
-    GUIButtonFrame* MakeTextButton(int style, const char* name, float width, float y, GUIText** cost);
+    GUIButtonFrame* MakeTextButton(int look, const char* name, float width, float y, GUIText** cost);
     void RefreshLand();
     void RefreshWater();
     void RefreshClear();
@@ -270,7 +265,6 @@ private:
     int m_LastTapY = -1;
     int m_LastTapHeight = -1;
     bool m_SameTile = false;
-    bool m_MouseHeld = false;
     int m_WarningCount = 0;
     // Page fields.
     bool m_SurfacePainting = false;

@@ -19,17 +19,17 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/LoTerraform.h"
+#include "hud/screens/construction/ToolWindowLook.h"
 
 namespace {
 
 constexpr int VIEW = 0;
 constexpr float ROW = 20.0f;
-constexpr float COST_CHAR_SIZE = 0.65f;
-constexpr float IDLE_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
 constexpr int PAINTING_FRAME = 124;
 constexpr int IDLE_FRAME = 1;
 constexpr int SELECTOR_SIDE = 2;
@@ -43,29 +43,8 @@ constexpr int CURSOR_DRAGGING = 5;
 constexpr int CURSOR_LAND = 16;
 constexpr int CURSOR_WATER = 17;
 constexpr int CURSOR_CLEAR = 10;
-// Controller actions: Larger and Smaller.
-constexpr int PAD_LARGER = 42;
-constexpr int PAD_SMALLER = 43;
 
 HelixEngine* engine() { return HelixEngine::GetInstance(); }
-
-bool no_money() { return g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0; }
-void play_click() {
-    if (g_HudManager != nullptr)
-        g_HudManager->PlayClickSound();
-}
-
-// A fresh press of a controller action.
-
-// A button label: centred, or left-aligned 4 units in.
-void set_label(GUIButtonFrame* button, const char* text, bool left, float width) {
-    GUIText* label = button != nullptr ? button->GetLabel() : nullptr;
-    if (label == nullptr)
-        return;
-    label->SetText(text != nullptr ? text : "");
-    label->SetHorzJustify(left ? GUIText::JUSTIFY_LEFT : GUIText::JUSTIFY_CENTER);
-    label->SetPositionXY(left ? -width / 2.0f + 4.0f : 0.0f, 0.0f);
-}
 
 void set_cost(GUIText* text, int32_t cost, bool on) {
     if (text == nullptr)
@@ -90,20 +69,12 @@ void LoTerraform::BuildPage() {
         BuildClearPage();
 }
 
-GUIButtonFrame* LoTerraform::MakeTextButton(int style, const char* name, float width, float y, GUIText** cost) {
+GUIButtonFrame* LoTerraform::MakeTextButton(int look, const char* name, float width, float y, GUIText** cost) {
     GUIObject* body = m_Frame.m_Body;
     if (g_HudTemplates == nullptr || body == nullptr)
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
-    t.Reset();
-    if (style == 0)
-        t.UseToolButtonStyle();
-    else if (style == 1)
-        t.UseToolButtonStyleC();
-    else
-        t.UseToolButtonStyleB();
-    if (screen_pointer_mode())
-        t.UseLightTextButtonTints();
+    tool_button_style(t, look, true);
     t.SetTextButtonSize(width, ROW);
     GUIButtonFrame* button = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer), body, GUI_ANCHOR_CENTER,
                                               GUI_ANCHOR_BOTTOM, "", name, 0.0f, y);
@@ -115,7 +86,7 @@ GUIButtonFrame* LoTerraform::MakeTextButton(int style, const char* name, float w
             c->SetHorzAnchor(GUI_ANCHOR_RIGHT);
             c->SetVertAnchor(GUI_ANCHOR_CENTER);
             c->SetPositionXY(-4.0f, 0.0f);
-            c->SetCharSize(COST_CHAR_SIZE, COST_CHAR_SIZE);
+            c->SetCharSize(TOOL_COST_CHAR_SIZE, TOOL_COST_CHAR_SIZE);
             c->SetColorV(SCREEN_INK_BLACK);
             c->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
             c->SetHorzJustify(GUIText::JUSTIFY_RIGHT);
@@ -162,8 +133,8 @@ void LoTerraform::BuildCommon(const char* titleKey, float width, float height, c
     char hint[LABEL_BYTES];
     std::snprintf(hint, sizeof hint, "(%s)", hud_text("HUD_SCENERY_SELECT_POSITION"));
     const float buttonWidth = width - 4.0f;
-    m_Hint = MakeTextButton(0, "", buttonWidth, 12.0f, nullptr);
-    set_label(m_Hint, hint, false, buttonWidth);
+    m_Hint = MakeTextButton(TOOL_BUTTON_BUILD, "", buttonWidth, 12.0f, nullptr);
+    tool_button_label(m_Hint, hint, false, buttonWidth);
     screen_enable(m_Hint, false);
     t.SetDragLayoutWidth(m_Frame, width);
     t.SetDragLayoutHeight(m_Frame, height);
@@ -237,22 +208,22 @@ void LoTerraform::BuildLandPage() {
         m_CornerButtons[c.m_Corner] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_InfoLayer), body,
                                                    GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, CORNER_NAME, c.m_X, c.m_Y);
     }
-    m_Raise = MakeTextButton(0, "TerraLandRaise", 116.0f, 52.0f, &m_RaiseText);
-    m_Lower = MakeTextButton(0, "TerraLandLower", 116.0f, 12.0f, &m_LowerText);
-    m_Change = MakeTextButton(1, "TerraLandChange", 116.0f, 32.0f, &m_ChangeText);
+    m_Raise = MakeTextButton(TOOL_BUTTON_BUILD, "TerraLandRaise", 116.0f, 52.0f, &m_RaiseText);
+    m_Lower = MakeTextButton(TOOL_BUTTON_BUILD, "TerraLandLower", 116.0f, 12.0f, &m_LowerText);
+    m_Change = MakeTextButton(TOOL_BUTTON_CHANGE, "TerraLandChange", 116.0f, 32.0f, &m_ChangeText);
     RefreshPage();
 }
 
 void LoTerraform::BuildWaterPage() {
     BuildCommon("HUD_TERRAFORM_ADJUST_WATER", 88.0f, 88.0f, "TerraWaterLarger", "TerraWaterSmaller", 11.0f, 31.0f);
-    m_Raise = MakeTextButton(0, "TerraWaterRaise", 84.0f, 32.0f, &m_RaiseText);
-    m_Lower = MakeTextButton(0, "TerraWaterLower", 84.0f, 12.0f, &m_LowerText);
+    m_Raise = MakeTextButton(TOOL_BUTTON_BUILD, "TerraWaterRaise", 84.0f, 32.0f, &m_RaiseText);
+    m_Lower = MakeTextButton(TOOL_BUTTON_BUILD, "TerraWaterLower", 84.0f, 12.0f, &m_LowerText);
     RefreshPage();
 }
 
 void LoTerraform::BuildClearPage() {
     BuildCommon("HUD_TERRAFORM_ADJUST_CLEAR", 88.0f, 68.0f, "TerraClearLarger", "TerraClearSmaller", 1.0f, 21.0f);
-    m_Clear = MakeTextButton(2, "TerraClearClear", 84.0f, 12.0f, &m_ClearText);
+    m_Clear = MakeTextButton(TOOL_BUTTON_REMOVE, "TerraClearClear", 84.0f, 12.0f, &m_ClearText);
     RefreshPage();
 }
 
@@ -293,12 +264,12 @@ void LoTerraform::RefreshAction(GUIButtonFrame* button, GUIText* costText, const
     if (button == nullptr)
         return;
     char label[LABEL_BYTES];
-    const bool priced = !no_money() && possible && !m_Smoothing;
+    const bool priced = !screen_no_money() && possible && !m_Smoothing;
     if (priced)
         std::snprintf(label, sizeof label, "%s:", hud_text(key));
     else
         std::snprintf(label, sizeof label, "%s", hud_text(key));
-    set_label(button, label, priced, width);
+    tool_button_label(button, label, priced, width);
     set_cost(costText, cost, priced);
 }
 
@@ -331,7 +302,7 @@ void LoTerraform::RefreshLand() {
         if (m_StyleFrames[k] == nullptr)
             continue;
         m_StyleFrames[k]->SetRegion(on[k] ? PAINTING_FRAME : IDLE_FRAME, false);
-        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : IDLE_TINT);
+        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
     }
 }
 
@@ -358,12 +329,12 @@ void LoTerraform::RefreshClear() {
         screen_show(m_Clear, m_ClearPossible);
         if (m_Clear != nullptr) {
             char label[LABEL_BYTES];
-            const bool priced = !no_money();
+            const bool priced = !screen_no_money();
             if (priced)
                 std::snprintf(label, sizeof label, "%s:", hud_text("HUD_TERRAFORM_CLEAR"));
             else
                 std::snprintf(label, sizeof label, "%s", hud_text("HUD_TERRAFORM_CLEAR"));
-            set_label(m_Clear, label, priced, 84.0f);
+            tool_button_label(m_Clear, label, priced, 84.0f);
             set_cost(m_ClearText, m_ClearCost, priced);
         }
     } else {
@@ -452,7 +423,7 @@ void LoTerraform::PageEvent(GUIObject* sender, int eventType) {
     const bool action = sender == m_Raise || sender == m_Lower || sender == m_Change || sender == m_Clear;
     if (eventType == GUI_EVENT_PRESS) {
         if (larger || smaller || corner >= 0 || sender == m_Centre || style >= 0 || (action && !pointer))
-            play_click();
+            screen_click();
         if (style >= 0 && pointer && m_Tab == TERRAFORM_TAB_LAND) {
             m_StyleHeld = style == 0 ? TERRAFORM_STYLE_SURFACE : TERRAFORM_STYLE_EDGE;
             OpenStyleSelector(style == 0, true);

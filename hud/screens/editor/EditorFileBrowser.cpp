@@ -32,6 +32,7 @@
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
@@ -80,11 +81,7 @@ int list_count(int list) {
     return n;
 }
 
-// A name the session or a list handed over, copied at once into the screen's own field.
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
+using file_screen::copy_text;
 
 // The entry's own file without its extension, and the kind the extension names; KIND_NONE for
 // a file outside the documents folder, of another kind, or whose name does not fit.
@@ -213,10 +210,9 @@ void EditorFileBrowser::BuildWidgets() {
     HudTemplates& t = *g_HudTemplates;
 
     if (GUIView* catcher = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER))) {
-        static constexpr float CLEAR[4] = {1.0f, 1.0f, 1.0f, 0.0f};
         screen_place(catcher, nullptr, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
                      float(config.m_ScreenWidth) / s, float(config.m_ScreenHeight) / s);
-        catcher->SetColorV(CLEAR);
+        catcher->SetColorV(SCREEN_INK_CLEAR);
         catcher->SetCanCollide(true);
         m_Catcher = catcher;
     }
@@ -615,10 +611,6 @@ void EditorFileBrowser::Confirm() {
 
 // ---- Frames and input -------------------------------------------------------------------------------
 
-bool EditorFileBrowser::DialogOpen() const {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
-}
-
 void EditorFileBrowser::CancelPress() {
     m_PressTime = 0.0f;
     m_Pressing = false;
@@ -683,8 +675,6 @@ void EditorFileBrowser::OnMouseWheel(float dx, float dy) {
     g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
     g_HudTemplates->ScrollListByWheel(m_Widgets[INFO_LIST], 0.0f, dy, 1.0f);
 }
-
-bool EditorFileBrowser::HitTest(const MthVector2& point) { return hud_widget_covers(m_Widgets[MAIN], point); }
 
 void EditorFileBrowser::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

@@ -14,7 +14,7 @@
 // "<P>Confirm"; questions "<P>" (load) and "<delete>" (delete), pop-up answers under "<popup>",
 // the rename keyboard's requester "<rename>".
 
-#include "hud/HudLayout.h"
+#include "hud/screens/editor/EditorFilePanel.h"
 
 class GUIMultiView;
 class GUIObject;
@@ -58,12 +58,9 @@ struct EditorBrowserNames {
     bool m_Workspace;      // one tab, a shorter strip, an always empty info panel
 };
 
-class EditorFileBrowser : public HudLayout {
+class EditorFileBrowser : public EditorFilePanel {
 public:
-    static constexpr int MAX_ROWS = 1024;
     static constexpr int MAX_MODES = 4;
-    static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_HEIGHT = 20.0f;
     static constexpr float LONG_PRESS_SECONDS = 0.3f;
 
     enum Slot {
@@ -95,17 +92,13 @@ public:
     void OnMouseWheel(float dx, float dy) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnNotify(int kind, const char* name, const char* text) override;
-    bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override { return m_Widgets[MAIN]; }
-    bool IsModal() override { return true; }
 
     // ---- Read back ---------------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     int GetMode() const { return m_Mode; }
     // Entries in the mode's list (rows: at most MAX_ROWS of them).
     int GetEntryCount() const { return m_EntryCount; }
-    int GetRowCount() const { return m_RowCount; }
-    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     int GetSelectedEntry() const { return m_Selected; }
     const char* GetSelectedFile() const { return m_SelectedFile; }
     int GetSelectedLocation() const { return m_Location; }
@@ -136,7 +129,6 @@ private:
     void Confirm();
     void ShowRenameRefused(const char* target);
     void CancelPress();
-    bool DialogOpen() const;
     const EditorBrowserMode& Mode() const { return m_Modes[m_Mode]; }
     const char* Id(const char* suffix, int n = -1);
 
@@ -147,9 +139,6 @@ private:
     // Invisible over the whole screen under the panel: the screens under the page take no
     // touches while it is open.
     GUIObject* m_Catcher = nullptr;
-    GUIView* m_Rows[MAX_ROWS] = {};
-    GUIText* m_RowTexts[MAX_ROWS] = {};
-    int m_RowCount = 0;
     int m_EntryCount = 0;
     int m_Highlighted = -1;
     float m_RowWidth = 0.0f;

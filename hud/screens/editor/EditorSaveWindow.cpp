@@ -208,17 +208,6 @@ bool EditorSaveWindow::Update(float dt) {
     return IsFinished();
 }
 
-void EditorSaveWindow::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-    (void)index;
-    m_Hold.Moved(from, to);
-}
-
-void EditorSaveWindow::OnTouchEnded(int index, const MthVector2& position) {
-    (void)index;
-    (void)position;
-    CancelPress();
-}
-
 void EditorSaveWindow::OnMouseWheel(float dx, float dy) {
     (void)dx;
     save_screen_wheel(m_Widgets[PICKER_LIST], dy);
@@ -231,10 +220,7 @@ bool EditorSaveWindow::HitTest(const MthVector2& point) {
 }
 
 void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
-    if (IgnoresEvents())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
     const int row = RowOf(sender);
     const SaveScreenAction action =

@@ -15,10 +15,8 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
-#include "hud/screens/common/SaveScreenCommon.h"
 #include "hud/screens/common/SaveScreenEvents.h"
-#include "hud/screens/common/SaveScreenHold.h"
+#include "hud/screens/common/SaveScreenWindow.h"
 
 class GUIView;
 struct ScenarioListEntry;
@@ -30,18 +28,11 @@ struct EditorSaveNames {
     const char* m_Extension;   // of the files listed: "sc6" or "rd6"
 };
 
-class EditorSaveWindow : public HudLayout {
+class EditorSaveWindow : public SaveScreenWindow {
 public:
-    static constexpr int LAYER = 15;
-    static constexpr int PICKER_LAYER = 16;
     static constexpr int MAX_ROWS = 1024;
-    static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
-    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
     static constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
     static constexpr float PICKER_RIGHT = 196.0f;
-    static constexpr int REPLACE_DIALOG_KIND = 7;
-    static constexpr int DELETE_DIALOG_KIND = 6;
 
     enum Widget {
         PANEL,
@@ -64,19 +55,14 @@ public:
     // The picker list's drag and touches follow the open selectors and dialogs; a row held past
     // the long-press time opens the delete/rename pop-up.
     bool Update(float dt) override;
-    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
-    // A finger lifted anywhere ends a row press: no pop-up opens after it has gone.
-    void OnTouchEnded(int index, const MthVector2& position) override;
     void OnMouseWheel(float dx, float dy) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnNotify(int kind, const char* name, const char* text) override;
     void OnScreenResized() override;
     // Inside the panel or the picker's backdrop.
     bool HitTest(const MthVector2& point) override;
-    bool IsModal() override { return true; }
     GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
 
-    const char* GetSaveName() const { return m_SaveName; }
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
     int GetRowCount() const { return m_RowCount; }
@@ -134,10 +120,8 @@ private:
     GUIView* m_Rows[MAX_ROWS] = {};
     int32_t m_Table[MAX_ROWS][2] = {};  // per row: the entry's position and its list
     int m_RowCount = 0;
-    char m_SaveName[NAME_BYTES] = {};
     char m_ActionName[NAME_BYTES] = {};  // the pop-up's target: what its row shows
     char m_ActionFile[NAME_BYTES] = {};  // and its own file, without the extension
     bool m_ActionReady = false;
     char m_RenameTo[NAME_BYTES] = {};
-    SaveScreenHold m_Hold;
 };

@@ -84,8 +84,6 @@ void set_construction_mode(int mode) {
         g_HudManager->SetConstructionMode(mode);
 }
 
-bool is_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
 // Argument 0, through the opener the screen takes (an argument form when it has one).
 HudLayout* open_plain(int type) {
     if (g_HudLayoutManager == nullptr)
@@ -221,7 +219,7 @@ bool HudEditor::RunPendingAction() {
         return false;
     if (m_PendingAction == EDITOR_PENDING_QUIT) {
         const bool waiting =
-            is_open(LAYOUT_EDITOR_MAIN01) ||
+            screen_layout_open(LAYOUT_EDITOR_MAIN01) ||
             (g_HudLayoutManager != nullptr && g_HudLayoutManager->CountLayoutsOfCategory(HUD_CATEGORY_INFO) > 0) ||
             (g_HudManager->GetResourceManager() != nullptr &&
              g_HudManager->GetResourceManager()->IsSavingScreenShown());
@@ -233,7 +231,7 @@ bool HudEditor::RunPendingAction() {
         return true;
     }
     const int screen = waits_for(m_PendingAction);
-    if (screen == 0 || is_open(screen))
+    if (screen == 0 || screen_layout_open(screen))
         return false;
     HudResourceManager* overlay = g_HudManager->GetResourceManager();
     const int32_t action = m_PendingAction;
@@ -518,9 +516,9 @@ void HudEditor::UpdatePointer(float dt) {
     const int stage = GetStage();
     if ((stage != STAGE_LANDSCAPE && stage != STAGE_TRACK_DESIGNER) || g_HudManager->IsHudHidden())
         return;
-    const bool selector = is_open(LAYOUT_SCENERY_SELECTOR);
-    if (selector || is_open(LAYOUT_RIDE_DESIGN_PLACE) || is_open(LAYOUT_RIDE_CONSTRUCTION) ||
-        is_open(LAYOUT_PATH_CONSTRUCTION) || is_open(LAYOUT_TERRAFORM)) {
+    const bool selector = screen_layout_open(LAYOUT_SCENERY_SELECTOR);
+    if (selector || screen_layout_open(LAYOUT_RIDE_DESIGN_PLACE) || screen_layout_open(LAYOUT_RIDE_CONSTRUCTION) ||
+        screen_layout_open(LAYOUT_PATH_CONSTRUCTION) || screen_layout_open(LAYOUT_TERRAFORM)) {
         PointerConstructionClick(p, selector);
         return;
     }

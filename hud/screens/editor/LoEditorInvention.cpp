@@ -24,6 +24,7 @@
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_INVENTION, HUD_OPEN_LAYOUT, lo_editor_invention_create) { return new LoEditorInvention(); }
@@ -72,17 +73,11 @@ constexpr float GROUP_TEXT_Y = -56.0f;
 constexpr float TEXT_SIZE = 0.65f;
 constexpr float ROW_TEXT_MIN_SCALE = 0.6f;
 constexpr float WHEEL_FACTOR = 1.0f;
-constexpr int ARROW_REGION = 84;
 constexpr float ARROW_SIZE = 24.0f;
 constexpr int LOCK_REGION = 228;
 constexpr int UP_FRAME = 35;
 constexpr int DOWN_FRAME = 36;
 constexpr int PREVIEW_PANEL_FRAME = 12;
-
-constexpr float FADED_INK[4] = {0.85f, 0.8f, 0.75f, 0.5f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
@@ -199,8 +194,8 @@ void LoEditorInvention::BuildList(int list, float y) {
     if (GUIContentView* content = part.m_View->GetContentView())
         content->SetColorV(SCREEN_INK_NONE);
     part.m_View->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -5.0f);
-    part.m_View->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, 0.0f,
-                                         ROW_HEIGHT);
+    part.m_View->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, ARROW_SIZE,
+                                         0.0f, ROW_HEIGHT);
 }
 
 void LoEditorInvention::BuildButtons() {
@@ -344,13 +339,14 @@ void LoEditorInvention::BuildRows(int list) {
         row.m_View->SetVertAnchor(GUI_ANCHOR_TOP);
         row.m_View->SetSize(ROW_WIDTH, ROW_HEIGHT);
         row.m_View->SetPositionXY(ROW_CENTRE_X, -ROW_HEIGHT * float(i) - ROW_HEIGHT / 2.0f);
-        row.m_View->SetColorV(i % 2 == 0 ? ROW_EVEN : ROW_ODD);
+        row.m_View->SetColorV(i % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
         row.m_View->SetCanCollide(true);
         row.m_View->SetId(name);
         char shown[EDITOR_ENTRY_NAME_BYTES];
         std::snprintf(shown, sizeof shown, "%.*s", int(sizeof shown - 1), source.m_Name);
-        row.m_Text = make_text(m_Layer, row.m_View, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, ROW_TEXT_X, 0.0f,
-                               GUIText::JUSTIFY_LEFT, row.m_Fixed ? FADED_INK : SCREEN_INK_DIM, ROW_TEXT_WIDTH, shown);
+        row.m_Text =
+            make_text(m_Layer, row.m_View, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, ROW_TEXT_X, 0.0f, GUIText::JUSTIFY_LEFT,
+                      row.m_Fixed ? SCREEN_INK_FADED : SCREEN_INK_DIM, ROW_TEXT_WIDTH, shown);
         if (row.m_Text != nullptr)
             row.m_Text->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
         if (row.m_Fixed) {
@@ -408,9 +404,9 @@ void LoEditorInvention::ClearHighlights() {
         for (int i = 0; i < part.m_RowCount; ++i) {
             Row& row = part.m_Rows[i];
             if (row.m_View != nullptr)
-                row.m_View->SetColorV(i % 2 == 0 ? ROW_EVEN : ROW_ODD);
+                row.m_View->SetColorV(i % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
             if (row.m_Text != nullptr)
-                row.m_Text->SetColorV(row.m_Fixed ? FADED_INK : SCREEN_INK_DIM);
+                row.m_Text->SetColorV(row.m_Fixed ? SCREEN_INK_FADED : SCREEN_INK_DIM);
         }
     }
 }
@@ -451,17 +447,7 @@ void LoEditorInvention::Refresh() {
         else
             m_GroupLabel->SetText("");
     }
-    const int view = record != nullptr ? record->m_PreviewView : -1;
-    const bool noImage = record == nullptr || record->m_PreviewNoImage != 0 || view < 0;
-    if (m_NoImage != nullptr) {
-        char shown[TEXT_BYTES];
-        std::snprintf(shown, sizeof shown, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
-        m_NoImage->SetText(noImage ? shown : "");
-    }
-    if (m_PreviewView != nullptr) {
-        m_PreviewView->SetDrawViewIndex(noImage ? -1 : view);
-        m_PreviewView->SetDrawEnabled(!noImage);
-    }
+    editor_show_preview(record, m_NoImage, m_PreviewView);
     RefreshButtons();
 }
 

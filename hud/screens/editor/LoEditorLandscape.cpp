@@ -1,5 +1,7 @@
 #include "hud/screens/editor/LoEditorLandscape.h"
 
+#include <iterator>
+
 #include "game/core/game_session.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
@@ -58,27 +60,18 @@ void LoEditorLandscape::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
     if (!AcceptsInput() || g_HudManager == nullptr || TakeRotateKey(keyCode))
         return;
-    HudManager& hud = *g_HudManager;
-    struct Hotkey {
-        int m_Action;
-        int m_Tool;
-        int m_Tab;  // of the terraform window, -1 none
+    // The first three open the terraform window at their tab: land, water, clear.
+    static constexpr ToolHotkey HOTKEYS[] = {
+        {HUD_ACTION_ADJUST_LAND, TERRAFORM}, {HUD_ACTION_ADJUST_WATER, TERRAFORM}, {HUD_ACTION_CLEAR_LAND, TERRAFORM},
+        {HUD_ACTION_BUILD_SCENERY, SCENERY}, {HUD_ACTION_BUILD_PATHS, PATH},
     };
-    static constexpr Hotkey HOTKEYS[] = {
-        {HUD_ACTION_ADJUST_LAND, TERRAFORM, 0}, {HUD_ACTION_ADJUST_WATER, TERRAFORM, 1},
-        {HUD_ACTION_CLEAR_LAND, TERRAFORM, 2},  {HUD_ACTION_BUILD_SCENERY, SCENERY, -1},
-        {HUD_ACTION_BUILD_PATHS, PATH, -1},
-    };
-    for (const Hotkey& k : HOTKEYS) {
-        if (!hud.IsKeyForAction(keyCode, k.m_Action))
-            continue;
-        OnEvent(GetToolButton(k.m_Tool), GUI_EVENT_RELEASE);
-        if (k.m_Tab >= 0 && g_HudLayoutManager != nullptr)
+    if (const int key = TakeToolKey(keyCode, HOTKEYS, int(std::size(HOTKEYS))); key >= 0) {
+        if (key <= 2 && g_HudLayoutManager != nullptr)
             if (HudLayout* window = g_HudLayoutManager->FindLayout(LAYOUT_TERRAFORM);
                 window != nullptr && !window->IsFinished())
-                window->SelectTab(k.m_Tab);
+                window->SelectTab(key);
         return;
     }
-    if (hud.IsKeyForAction(keyCode, HUD_ACTION_SHOW_MAP))
+    if (g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_SHOW_MAP))
         OnEvent(GetMapButton(), GUI_EVENT_RELEASE);
 }

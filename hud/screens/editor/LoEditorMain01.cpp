@@ -34,8 +34,6 @@ constexpr const char* SPEED_PREFIX = "EditorSpeedPopUp";
 constexpr int STATUS_TRACK_DESIGNER = GAME_STATUS_PLAYING_FIRST + 3;
 constexpr int SPEED_WITH_PAUSE_MENU = 1;
 constexpr int SPEED_ALONE = 0;
-constexpr float PANEL_TINT[4] = {0.75f, 0.7f, 0.65f, 1.0f};
-constexpr float SPEED_PRESSED_TINT[4] = {0.35f, 0.3f, 0.25f, 1.0f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 1.0f, 0.0f};
 constexpr int TITLE_BYTES = 64;
 
@@ -62,11 +60,6 @@ bool is_paused() { return g_GameSession != nullptr && g_GameSession->IsPaused();
 
 bool in_track_designer() {
     return g_GameSession != nullptr && g_GameSession->GetStatus().m_Kind == STATUS_TRACK_DESIGNER;
-}
-
-void set_shown(GUIView* view, bool shown) {
-    if (view != nullptr)
-        view->SetCanDraw(shown);
 }
 
 void set_id(GUIObject* widget, const char* id) {
@@ -109,7 +102,7 @@ void LoEditorMain01::BuildWidgets() {
     t.SetPanelFrame(15);
     t.SetPanelBorder(16.0f, 16.0f);
     if ((m_CornerPanel = screen_view(LAYER, nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -16.0f, 16.0f, 24.0f, 24.0f,
-                                     PANEL_TINT)) != nullptr) {
+                                     SCREEN_INK_IDLE)) != nullptr) {
         m_CornerPanel->SetTexture(hud_ui_item(HudTemplates::UI_SHEET_ITEM), 44, false, true);
     }
 
@@ -136,10 +129,10 @@ void LoEditorMain01::BuildWidgets() {
 
     t.Reset();
     t.UseKeyButtonStyle();
-    t.SetTextButtonTintNormal(PANEL_TINT[0], PANEL_TINT[1], PANEL_TINT[2], PANEL_TINT[3]);
-    t.SetTextButtonTintPressed(PANEL_TINT[0], PANEL_TINT[1], PANEL_TINT[2], PANEL_TINT[3]);
-    t.SetTextButtonTintDisabled(PANEL_TINT[0], PANEL_TINT[1], PANEL_TINT[2], PANEL_TINT[3]);
-    t.SetTextButtonTintToggled(PANEL_TINT[0], PANEL_TINT[1], PANEL_TINT[2], PANEL_TINT[3]);
+    t.SetTextButtonTintNormal(SCREEN_INK_IDLE[0], SCREEN_INK_IDLE[1], SCREEN_INK_IDLE[2], SCREEN_INK_IDLE[3]);
+    t.SetTextButtonTintPressed(SCREEN_INK_IDLE[0], SCREEN_INK_IDLE[1], SCREEN_INK_IDLE[2], SCREEN_INK_IDLE[3]);
+    t.SetTextButtonTintDisabled(SCREEN_INK_IDLE[0], SCREEN_INK_IDLE[1], SCREEN_INK_IDLE[2], SCREEN_INK_IDLE[3]);
+    t.SetTextButtonTintToggled(SCREEN_INK_IDLE[0], SCREEN_INK_IDLE[1], SCREEN_INK_IDLE[2], SCREEN_INK_IDLE[3]);
     t.SetTextButtonFrames(51, 51, 51, 51);
     t.SetTextButtonBorder(10.0f, 8.0f);
     t.SetTextButtonSize(204.0f, 24.0f);
@@ -254,20 +247,20 @@ void LoEditorMain01::RefreshSpeedIcon(float dt, int stage) {
     m_SpeedIcon->SetRegion(speed >= 1 && speed <= 3 ? SPEED_ICON_REGION + speed : SPEED_ICON_REGION, false);
     if (stage == EDITOR_STAGE_OBJECT_SELECTION || screen_layout_open(LAYOUT_SPEED_SELECTOR)) {
         m_BlinkTime = 0.0f;
-        set_shown(m_SpeedIcon, false);
-        set_shown(m_SpeedTouchArea, false);
+        screen_show(m_SpeedIcon, false);
+        screen_show(m_SpeedTouchArea, false);
         return;
     }
     if (speed == 0) {
-        set_shown(m_SpeedIcon, false);
-        set_shown(m_SpeedTouchArea, false);
+        screen_show(m_SpeedIcon, false);
+        screen_show(m_SpeedTouchArea, false);
         return;
     }
     m_BlinkTime += dt;
     if (m_BlinkTime > BLINK_PERIOD_SECONDS)
         m_BlinkTime = 0.0f;
-    set_shown(m_SpeedIcon, true);
-    set_shown(m_SpeedTouchArea, true);
+    screen_show(m_SpeedIcon, true);
+    screen_show(m_SpeedTouchArea, true);
     m_SpeedIcon->SetMasterAlpha(m_BlinkTime < BLINK_ON_SECONDS ? 1.0f : 0.0f);
 }
 
@@ -356,10 +349,7 @@ void LoEditorMain01::OnSpeedAnswer(GUIObject* sender) {
 }
 
 void LoEditorMain01::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     const bool pause = m_PauseButton != nullptr && sender == m_PauseButton;
@@ -378,7 +368,7 @@ void LoEditorMain01::OnEvent(GUIObject* sender, int eventType) {
         } else if (IsSpeedControl(sender)) {
             hud.PlayClickSound();
             if (m_SpeedIcon != nullptr)
-                m_SpeedIcon->SetColorV(SPEED_PRESSED_TINT);
+                m_SpeedIcon->SetColorV(SCREEN_INK_BARK);
             if (hud.IsMouseUI() && in_track_designer())
                 OpenSpeedPopUp(SPEED_ALONE, true);
         }

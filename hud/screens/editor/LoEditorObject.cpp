@@ -25,6 +25,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -58,17 +59,12 @@ constexpr float PREVIEW_TEXT_WIDTH = 169.8f;
 constexpr float MINI_VIEW_SIZE = 56.0f;
 constexpr int LOCK_REGION = 228;
 constexpr float LOCK_SIZE = 28.0f;
-constexpr int ARROW_REGION = 84;
 constexpr float ARROW_SIZE = 24.0f;
 constexpr float ARROW_MARGIN = -6.0f;
 constexpr float ROW_TEXT_SCALE = 0.65f;
 constexpr float COUNT_TEXT_SCALE = 0.6f;
 constexpr float COUNT_WIDTH = 392.0f;
 constexpr float REFUSAL_SECONDS = 2.0f;
-
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 
 enum RowPart : int { PART_VIEW, PART_CHECK, PART_LOCK };
 
@@ -193,8 +189,8 @@ void LoEditorObject::BuildList() {
     if (content != nullptr)
         content->SetColorV(SCREEN_INK_NONE);
     m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 2.0f, 4.0f);
-    m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, ARROW_SIZE, ARROW_MARGIN,
-                                    -5.0f);
+    m_List->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, ARROW_SIZE,
+                                    ARROW_MARGIN, -5.0f);
     if (content != nullptr)
         m_TopMarker = info_make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 8.0f, -0.5f, 16.0f, 1.0f,
                                      SCREEN_INK_NONE);
@@ -402,7 +398,7 @@ void LoEditorObject::BindRow(int i, int position, int object) {
     }
     ShowRow(row, true);
     row.m_View->SetPositionXY(0.0f, -float(position) * ROW_HEIGHT - ROW_HEIGHT / 2.0f);
-    row.m_View->SetColorV(position % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    row.m_View->SetColorV(position % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
     if (row.m_Check != nullptr)
         row.m_Check->SetToggleState(entry.m_Selected != 0);
     if (row.m_Lock != nullptr)
@@ -423,7 +419,7 @@ void LoEditorObject::Highlight(int selected) {
         if (row.m_View == nullptr)
             continue;
         const bool on = i == selected;
-        row.m_View->SetColorV(on ? SCREEN_INK_GOLD : row.m_Entry % 2 == 0 ? ROW_EVEN : ROW_ODD);
+        row.m_View->SetColorV(on ? SCREEN_INK_GOLD : row.m_Entry % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
         if (row.m_Text != nullptr)
             row.m_Text->SetColorV(on ? SCREEN_INK_DARK : SCREEN_INK_PALE);
     }
@@ -467,7 +463,6 @@ void LoEditorObject::ClosePreview() {
 void LoEditorObject::RefreshPreview() {
     const EditorStateRecord* record = Record();
     const bool shown = record != nullptr;
-    const bool image = shown && record->m_PreviewNoImage == 0 && record->m_PreviewView >= 0;
     char text[EDITOR_REFUSAL_BYTES];
     if (m_PreviewName != nullptr) {
         utf8_copy_bounded(text, sizeof text, shown ? record->m_PreviewName : "");
@@ -477,17 +472,7 @@ void LoEditorObject::RefreshPreview() {
         utf8_copy_bounded(text, sizeof text, shown ? record->m_PreviewDetails : "");
         m_PreviewDetails->SetText(text);
     }
-    if (m_NoImage != nullptr) {
-        if (image)
-            text[0] = '\0';
-        else
-            std::snprintf(text, sizeof text, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
-        m_NoImage->SetText(text);
-    }
-    if (m_PreviewView != nullptr) {
-        m_PreviewView->SetDrawViewIndex(image ? record->m_PreviewView : -1);
-        m_PreviewView->SetDrawEnabled(image);
-    }
+    editor_show_preview(record, m_NoImage, m_PreviewView);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------
@@ -536,10 +521,7 @@ void LoEditorObject::OnCheckTapped(int row) {
 }
 
 void LoEditorObject::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr || g_HudEditor == nullptr)
+    if (!TakeEvent(sender, eventType) || g_HudEditor == nullptr)
         return;
     const int tab = m_Tabs.TabOf(sender);
     const bool advanced = m_AdvancedToggle != nullptr && sender == m_AdvancedToggle;

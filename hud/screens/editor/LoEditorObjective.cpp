@@ -35,7 +35,6 @@ constexpr float LABEL_WIDTH = W - 8.0f - LIST_WIDTH;
 constexpr float BOX_WIDTH = (W - 8.0f) / 3.0f;
 constexpr float STEP_SIZE = 20.0f;
 constexpr float LABEL_SCALE = 0.65f;
-constexpr float BOX_FILL[4] = {0.85f, 0.8f, 0.75f, 0.5f};
 constexpr size_t TEXT_BYTES = 512;
 
 constexpr const char* PARK_NAME_FIELD = "EditorObjectiveParkName";
@@ -279,7 +278,7 @@ void LoEditorObjective::BuildContent() {
         if (v.m_Box != nullptr) {
             keep(v.m_Box);
             screen_place(v.m_Box, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, boxX, rowY, BOX_WIDTH, ROW_HEIGHT - 2.0f);
-            v.m_Box->SetColorV(BOX_FILL);
+            v.m_Box->SetColorV(SCREEN_INK_FADED);
             v.m_Box->SetCanCollide(false);
             v.m_Value = make_text(m_Layer, v.m_Box, GUI_ANCHOR_CENTER, 0.0f, 0.0f, LABEL_SCALE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_CENTER, BOX_WIDTH - 4.0f, "");
@@ -544,10 +543,7 @@ void LoEditorObjective::OnTouchEnded(int index, const MthVector2& position) {
 }
 
 void LoEditorObjective::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudEditor == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType) || g_HudEditor == nullptr)
         return;
     HudManager& hud = *g_HudManager;
     const bool pointer = hud.IsMouseUI();

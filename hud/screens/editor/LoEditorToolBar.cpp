@@ -83,17 +83,11 @@ void LoEditorToolBar::BuildWidgets() {
     m_Map = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, m_MapId,
                          map.m_X, map.m_Y);
 
-    // Bottom left: the plate only draws (disabled, it takes no touch); the tools sit on it.
+    // Bottom left: the plate the tools sit on.
     reset_style(t);
-    t.SetTextButtonTintDisabled(0.75f, 0.7f, 0.65f, 1.0f);
-    t.SetTextButtonFrames(51, 51, 51, 51);
-    t.SetTextButtonBorder(10.0f, 8.0f);
-    t.SetTextButtonSize(72.0f, 24.0f);
-    m_Plate = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
-                               "", "", 40.0f, 16.0f);
+    m_Plate = build_bar_plate(t, LAYER, 72.0f, 40.0f);
     if (m_Plate == nullptr || m_Shapes == nullptr)
         return;
-    m_Plate->SetEnabled(false);
     t.SetButtonSize(BUTTON_SIZE, BUTTON_SIZE);
     t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
@@ -105,11 +99,7 @@ void LoEditorToolBar::BuildWidgets() {
                           s.m_BackingPressed, s.m_BackingPressed);
         m_Tools[i] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), m_Plate, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER,
                                   s.m_Id, s.m_X, 0.0f);
-        if (m_Tools[i] != nullptr)
-            if (GUIView* icon = m_Tools[i]->GetIcon()) {
-                icon->SetSize(ICON_SIZE, ICON_SIZE);
-                icon->SetPositionXY(0.0f, s.m_IconRaise);
-            }
+        build_bar_tool_icon(m_Tools[i], ICON_SIZE, s.m_IconRaise);
     }
 }
 
@@ -170,10 +160,7 @@ void LoEditorToolBar::OnTouchMoved(int index, const MthVector2& from, const MthV
 }
 
 void LoEditorToolBar::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     GUIButtonIcon* button = ButtonOfArea(sender);
@@ -214,6 +201,15 @@ bool LoEditorToolBar::TakeRotateKey(int keyCode) {
     g_HudManager->PlayReleaseSoundCentred();
     Rotate(-1);
     return true;
+}
+
+int LoEditorToolBar::TakeToolKey(int keyCode, const ToolHotkey* keys, int count) {
+    for (int k = 0; k < count && g_HudManager != nullptr; ++k)
+        if (g_HudManager->IsKeyForAction(keyCode, keys[k].m_Action)) {
+            OnEvent(GetToolButton(keys[k].m_Tool), GUI_EVENT_RELEASE);
+            return k;
+        }
+    return -1;
 }
 
 void LoEditorToolBar::Rotate(int turns) {

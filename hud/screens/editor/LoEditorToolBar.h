@@ -65,6 +65,13 @@ protected:
     void Rotate(int turns);
     // The rotate-view key turns view 0 left, with the release sound; true when `keyCode` was it.
     bool TakeRotateKey(int keyCode);
+    // A key action that opens a tool, as a release of the tool's button does.
+    struct ToolHotkey {
+        int m_Action;
+        int m_Tool;
+    };
+    // The place in `keys` of the hotkey `keyCode` is for, its tool opened; -1 for none.
+    int TakeToolKey(int keyCode, const ToolHotkey* keys, int count);
     // A tap on the map: the park map raised when open, else opened when there is room.
     void ShowMap();
     // A tool button's release.

@@ -1,5 +1,7 @@
 #include "hud/screens/editor/LoEditorTrackDesigner.h"
 
+#include <iterator>
+
 #include "game/core/game_session.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
@@ -23,14 +25,6 @@ constexpr LoEditorToolBar::ToolShape TOOLS[LoEditorToolBar::TOOL_COUNT] = {
     {"Main02Path", 68, 129, 130, 36.0f, 1.0f, PATH_SCREENS, 1},
     {"Main02Rides", 104, 131, 132, 60.0f, 2.0f, RIDE_SCREENS, 4},
 };
-
-// Key actions.
-constexpr int ACTION_BUILD_SCENERY = 5;
-constexpr int ACTION_BUILD_PATHS = 6;
-constexpr int ACTION_BUILD_NEW_RIDE = 7;
-constexpr int ACTION_SHOW_MAP = 31;
-constexpr int ACTION_INCREASE_SPEED = 35;
-constexpr int ACTION_DECREASE_SPEED = 36;
 
 constexpr int WITH_SELECTOR = 1;
 
@@ -67,23 +61,16 @@ void LoEditorTrackDesigner::OnInputPressed(int keyCode, int modifiers) {
     if (!AcceptsInput() || g_HudManager == nullptr || TakeRotateKey(keyCode))
         return;
     HudManager& hud = *g_HudManager;
-    struct Hotkey {
-        int m_Action;
-        int m_Tool;
-    };
-    static constexpr Hotkey HOTKEYS[] = {
-        {ACTION_BUILD_SCENERY, SCENERY}, {ACTION_BUILD_PATHS, PATH}, {ACTION_BUILD_NEW_RIDE, RIDES}};
-    for (const Hotkey& k : HOTKEYS)
-        if (hud.IsKeyForAction(keyCode, k.m_Action)) {
-            OnEvent(GetToolButton(k.m_Tool), GUI_EVENT_RELEASE);
-            return;
-        }
-    if (hud.IsKeyForAction(keyCode, ACTION_SHOW_MAP)) {
+    static constexpr ToolHotkey HOTKEYS[] = {
+        {HUD_ACTION_BUILD_SCENERY, SCENERY}, {HUD_ACTION_BUILD_PATHS, PATH}, {HUD_ACTION_BUILD_RIDE, RIDES}};
+    if (TakeToolKey(keyCode, HOTKEYS, int(std::size(HOTKEYS))) >= 0)
+        return;
+    if (hud.IsKeyForAction(keyCode, HUD_ACTION_SHOW_MAP)) {
         OnEvent(GetMapButton(), GUI_EVENT_RELEASE);
-    } else if (hud.IsKeyForAction(keyCode, ACTION_INCREASE_SPEED)) {
+    } else if (hud.IsKeyForAction(keyCode, HUD_ACTION_INCREASE_SPEED)) {
         hud.PlayReleaseSoundCentred();
         StepSpeed(1);
-    } else if (hud.IsKeyForAction(keyCode, ACTION_DECREASE_SPEED)) {
+    } else if (hud.IsKeyForAction(keyCode, HUD_ACTION_DECREASE_SPEED)) {
         hud.PlayReleaseSoundCentred();
         StepSpeed(-1);
     }

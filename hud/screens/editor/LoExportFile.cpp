@@ -45,7 +45,6 @@ constexpr int STRIP_LAYER = 17;
 constexpr float LINE_STEP = 12.0f;
 constexpr const char* PREFIX = "ExportFile";
 constexpr const char* ROW_PREFIX = "ExportFileView";
-constexpr float WARN_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
 constexpr int INTENSITY_LIMIT = 1000;
 constexpr int POSITIVE_G_LIMIT = 500;
 constexpr int NEGATIVE_G_LIMIT = -200;
@@ -71,11 +70,7 @@ const ScenarioListEntry* scenario_at(int n) {
     return e;
 }
 
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
-
+using file_screen::copy_text;
 using file_screen::make_text;
 using file_screen::place;
 using file_screen::set_text;
@@ -484,8 +479,8 @@ void LoExportFile::AddStatistic(GUIObject* content, int line, const char* key, c
     char id[NAME_BYTES];
     std::snprintf(id, sizeof id, "ExportFileLine%d", line);
     label->SetId(id);
-    make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, warn ? WARN_INK : SCREEN_INK_DIM,
-              GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, value);
+    make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f,
+              warn ? SCREEN_INK_WARN : SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, value);
     ++m_StatisticsLines;
 }
 
@@ -604,10 +599,6 @@ void LoExportFile::Export() {
 
 // ---- Frames and input -----------------------------------------------------------------------------
 
-bool LoExportFile::DialogOpen() const {
-    return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
-}
-
 bool LoExportFile::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (!DialogOpen())
@@ -621,8 +612,6 @@ void LoExportFile::OnMouseWheel(float dx, float dy) {
     if (g_HudTemplates != nullptr)
         g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
 }
-
-bool LoExportFile::HitTest(const MthVector2& point) { return hud_widget_covers(m_Widgets[ROOT], point); }
 
 void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)

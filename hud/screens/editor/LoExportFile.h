@@ -8,7 +8,7 @@
 // Rows keep list positions only: an entry is looked up again when it is chosen, so a list
 // that changed meanwhile is seen as a missing entry. Main thread only.
 
-#include "hud/HudLayout.h"
+#include "hud/screens/editor/EditorFilePanel.h"
 
 class GUIMultiView;
 class GUIObject;
@@ -17,11 +17,8 @@ class GUIView;
 struct SavedGameEntry;
 struct TrackDesignPreview;
 
-class LoExportFile : public HudLayout {
+class LoExportFile : public EditorFilePanel {
 public:
-    static constexpr int MAX_ROWS = 1024;
-    static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_HEIGHT = 20.0f;
     static constexpr float DESIGN_ASPECT = 0.58648646f;
     static constexpr int QUESTION_KIND = 3;
 
@@ -55,15 +52,11 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     void ReleaseWidgets() override;
     bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override { return m_Widgets[ROOT]; }
-    bool IsModal() override { return true; }
 
     // ---- Read back ----------------------------------------------------------------------------
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     int GetKind() const { return m_Kind; }
-    int GetRowCount() const { return m_RowCount; }
-    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     int GetSelectedRow() const { return m_Selected; }
     const char* GetFileName() const { return m_FileName; }
     const char* GetDisplayName() const { return m_DisplayName; }
@@ -91,13 +84,9 @@ private:
     void AddStatistic(GUIObject* content, int line, const char* key, const char* value, bool warn);
     void AskExport();
     void Export();
-    bool DialogOpen() const;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    GUIView* m_Rows[MAX_ROWS] = {};
-    GUIText* m_RowTexts[MAX_ROWS] = {};
     int m_Sources[MAX_ROWS] = {};  // the entry's place in its whole list
-    int m_RowCount = 0;
     int m_Kind = KIND_SAVED_PARKS;
     int m_Selected = -1;
     char m_FileName[NAME_BYTES] = {};

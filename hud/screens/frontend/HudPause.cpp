@@ -13,12 +13,6 @@
 #include "hud/HudResourceManager.h"
 #include "hud/screens/common/ScreenCalls.h"
 
-namespace {
-
-bool is_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(type); }
-
-}  // namespace
-
 HudPause::HudPause() {
     g_HudPause = this;
     if (g_HudLayoutManager != nullptr)
@@ -43,7 +37,7 @@ HudPause::~HudPause() {
 
 bool HudPause::Update(float dt) {
     (void)dt;
-    if (m_SubState == HUD_PAUSE_SAVE_PENDING && !is_open(LAYOUT_SAVE_GAME)) {
+    if (m_SubState == HUD_PAUSE_SAVE_PENDING && !screen_layout_open(LAYOUT_SAVE_GAME)) {
         if (g_HudResourceManager != nullptr)
             g_HudResourceManager->ShowSavingScreen();
         if (g_GameSession != nullptr)

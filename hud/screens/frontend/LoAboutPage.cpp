@@ -28,7 +28,6 @@ constexpr int LAYER = 15;
 constexpr int ID_BYTES = 64;
 constexpr int KEY_BYTES = 64;
 // Opaque: at half alpha the heading read at about 3 : 1 on the orange panel.
-constexpr float HEADING_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
 
 // UIOther regions of the page.
 constexpr int HEADER_REGION = 18, DIVIDER_REGION = 19, MUSIC_REGION = 22, GLOW_REGION = 23;
@@ -132,7 +131,7 @@ void text_page_build_frame(TextPageFrame& frame, const char* page, const char* t
     name_widget(frame.m_Close, page, "Close");
 
     frame.m_Header = make_image(panel, 1, 0, 0.0f, -22.0f, 64.0f, 36.0f, HUD_ITEM_UI_OTHER, HEADER_REGION);
-    frame.m_Title = make_text(panel, 1, 0, 0.0f, -42.0f, 0.6f, 0.6f, HEADING_INK, GUIText::JUSTIFY_CENTER,
+    frame.m_Title = make_text(panel, 1, 0, 0.0f, -42.0f, 0.6f, 0.6f, SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER,
                               GUIText::JUSTIFY_TOP, hud_text(titleKey));
 
     t.Reset();
@@ -245,7 +244,7 @@ void LoAboutPage::Setup() {
     const char* game = g_GameSession != nullptr ? g_GameSession->GetVersionString() : nullptr;
     char version[VERSION_BYTES];
     std::snprintf(version, sizeof version, "ver. %s - %s", app, game != nullptr ? game : "");
-    m_Version = make_text(m_Frame.m_Panel, 2, 0, -2.0f, -8.0f, 0.5f, 0.6f, HEADING_INK, GUIText::JUSTIFY_RIGHT,
+    m_Version = make_text(m_Frame.m_Panel, 2, 0, -2.0f, -8.0f, 0.5f, 0.6f, SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT,
                           GUIText::JUSTIFY_CENTER, version);
     BuildCredits();
 }

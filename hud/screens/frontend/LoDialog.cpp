@@ -18,8 +18,6 @@ HUD_LAYOUT(LAYOUT_DIALOG, HUD_OPEN_DIALOG, lo_dialog_create) { return new LoDial
 
 namespace {
 
-constexpr float INK[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-
 float ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
     const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
@@ -75,7 +73,7 @@ GUIText* lo_dialog_text(int layer, GUIFrameView* panel, const char* text, float 
     label->SetVertAnchor(0);
     label->SetPositionXY(0.0f, -4.0f);
     label->SetCharSize(0.8f, 0.8f);
-    label->SetColorV(INK);
+    label->SetColorV(SCREEN_INK_SLATE);
     label->SetFont(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_FONT) : nullptr);
     label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     label->SetVertJustify(GUIText::JUSTIFY_TOP);

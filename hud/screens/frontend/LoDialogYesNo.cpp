@@ -50,7 +50,6 @@ constexpr LoDialogKind KINDS[LoDialogYesNo::KIND_COUNT] = {
 constexpr int SHUTTER_KIND = 11;
 constexpr float FIRST_TINT[4] = {0.8f, 0.2f, 0.0f, 1.0f};  // white reads at 5 : 1 on it
 // Black: the grey read at 3.5 : 1 on the first answer's red.
-constexpr float ACTION_LABEL[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float YES_TINT[4] = {0.75f, 1.0f, 0.25f, 1.0f};
 constexpr float YES_LABEL[4] = {0.15f, 0.3f, 0.0f, 1.0f};
 
@@ -117,7 +116,7 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
     else if (!k.m_Action)
         set_tints(t, FIRST_TINT, SCREEN_INK_WHITE);
     else
-        set_labels(t, ACTION_LABEL);
+        set_labels(t, SCREEN_INK_BLACK);
     const float x = right ? -2.0f - k.m_ButtonWidth / 2.0f : k.m_ButtonWidth / 2.0f + 2.0f;
     GUIButtonFrame* button =
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, k.m_Layer), m_Panel, right ? 2 : 0, 2, label, id, x, 12.0f);

@@ -45,13 +45,8 @@ constexpr int LAYER = 15;
 // How far a text shrinks to fit its width.
 constexpr float SHRINK = 0.35f;
 constexpr int BACKDROP_REGION = 245;
-constexpr int ARROW_REGION = 84;
 constexpr float LINE_STEP = 12.0f;
 constexpr float TITLE_BAR_HEIGHT = 20.0f;
-constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
-constexpr float LIST_TINT[4] = {0.0f, 0.0f, 0.0f, 0.25f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
-constexpr float DARK_INK[4] = {0.15f, 0.12f, 0.1f, 1.0f};
 constexpr const char* ROW_PREFIX = "LoadGameView";
 constexpr const char* POPUP_PREFIX = "LoadGamePopUp";
 constexpr const char* LOAD_QUESTION = "LoadGame";
@@ -69,7 +64,7 @@ GUIMultiView* make_list(GUIObject* parent, float x, float y, float w, float h, i
     screen_place(list, parent, GUI_ANCHOR_CENTER, vert, x, y, w, h);
     list->SetOrderType(GUIMultiView::ORDER_TOP);
     list->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, GUI_ANCHOR_RIGHT, 4.0f, -2.0f);
-    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, -1.0f);
+    list->AddVerticalScrollArrows(hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, 24.0f, 0.0f, -1.0f);
     return list;
 }
 
@@ -78,11 +73,7 @@ GUIContentView* content_of(GUIObject* list) {
     return view != nullptr ? view->GetContentView() : nullptr;
 }
 
-// A name the session handed over, copied at once into the screen's own bounded field.
-template <size_t N>
-void copy_text(char (&out)[N], const char* text) {
-    std::snprintf(out, N, "%s", text != nullptr ? text : "");
-}
+using file_screen::copy_text;
 
 }  // namespace
 
@@ -147,7 +138,7 @@ void LoLoadGame::BuildWidgets() {
         return;
     panel->SetCanCollide(true);
     m_Widgets[SCREEN_TITLE] =
-        make_text(LAYER, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, inPark ? 4.0f : 24.0f, -12.0f, 0.85f, TITLE_INK,
+        make_text(LAYER, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, inPark ? 4.0f : 24.0f, -12.0f, 0.85f, SCREEN_INK_MIST,
                   GUIText::JUSTIFY_LEFT, L - 32.0f, SHRINK, hud_text("HUD_LOADSAVE_LOAD_GAME"));
     if (!inPark) {
         t.Reset();
@@ -166,7 +157,7 @@ void LoLoadGame::BuildWidgets() {
         if ((m_Widgets[LIST] = list) != nullptr) {
             list->SetId("LoadGameList");
             if (GUIContentView* content = list->GetContentView())
-                content->SetColorV(LIST_TINT);
+                content->SetColorV(SCREEN_INK_SHADE_LIGHT);
         }
         m_Widgets[NO_SAVES_TEXT] =
             make_text(LAYER, frame, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_PALE,
@@ -322,8 +313,10 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
 
     t.Reset();
     t.SetTextButtonSize(86.0f, 20.0f);
-    t.SetTextButtonLabelColourNormal(DARK_INK[0], DARK_INK[1], DARK_INK[2], DARK_INK[3]);
-    t.SetTextButtonLabelColourPressed(DARK_INK[0], DARK_INK[1], DARK_INK[2], DARK_INK[3]);
+    t.SetTextButtonLabelColourNormal(SCREEN_INK_BROWN[0], SCREEN_INK_BROWN[1], SCREEN_INK_BROWN[2],
+                                     SCREEN_INK_BROWN[3]);
+    t.SetTextButtonLabelColourPressed(SCREEN_INK_BROWN[0], SCREEN_INK_BROWN[1], SCREEN_INK_BROWN[2],
+                                      SCREEN_INK_BROWN[3]);
     GUIButtonFrame* load =
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM,
                          hud_text("HUD_LOADSAVE_LOAD_GAME_BUTTON"), LOAD_ID, 0.0f, 16.0f);

@@ -34,7 +34,7 @@ float ui_scale(HelixEngine* engine) {
 
 GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, const float colour[4], int justify,
                    float maxWidth, const char* text) {
-    GUIText* label = screen_text(LoLoadingHint::LAYER, parent, horz, vert, x, y, 0.75f, colour, justify);
+    GUIText* label = screen_text(LoHintPanel::LAYER, parent, horz, vert, x, y, 0.75f, colour, justify);
     if (label == nullptr)
         return nullptr;
     label->SetVertJustify(vert == 0 ? GUIText::JUSTIFY_TOP : GUIText::JUSTIFY_CENTER);
@@ -71,7 +71,7 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
     t.SetPanelColour(tint[0], tint[1], tint[2], tint[3]);
     // Above the bottom bars (the build bar and the date button reach 40 units up): a hint that
     // covered them hid the very buttons it talks about.
-    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoLoadingHint::LAYER), nullptr, 1, 2, id, 0.0f,
+    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoHintPanel::LAYER), nullptr, 1, 2, id, 0.0f,
                                       BARS_CLEARANCE + PANEL_HEIGHT / 2.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
     if (panel != nullptr)
         panel->SetCanCollide(true);
@@ -81,7 +81,7 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
 GUIView* lo_hint_icon(GUIFrameView* panel, float y) {
     if (panel == nullptr)
         return nullptr;
-    GUIView* icon = screen_view(LoLoadingHint::LAYER, panel, 0, 1, 24.0f, y, 32.0f, 32.0f, SCREEN_INK_WHITE);
+    GUIView* icon = screen_view(LoHintPanel::LAYER, panel, 0, 1, 24.0f, y, 32.0f, 32.0f, SCREEN_INK_WHITE);
     if (icon == nullptr)
         return nullptr;
     icon->SetTexture(hud_ui_item(HUD_ITEM_UI), HINT_REGION, false, true);
@@ -183,18 +183,24 @@ void LoLoadingHint::Build() {
     m_Icon = lo_hint_icon(m_Panel, 0.0f);
 }
 
-void LoLoadingHint::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);  // everything else hangs from it
+void LoHintPanel::ReleasePanel() {
+    lo_box_destroy(m_Panel);
     m_Panel = nullptr;
-    m_TitleTab = nullptr;
-    m_Title = nullptr;
     m_Body = nullptr;
     m_Icon = nullptr;
 }
 
-GUIObject* LoLoadingHint::GetRoot() { return m_Panel; }
+GUIObject* LoHintPanel::GetRoot() { return m_Panel; }
 
-bool LoLoadingHint::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
+bool LoHintPanel::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
+
+void LoHintPanel::OnScreenResized() { lo_hint_resize(m_Panel, m_Body); }
+
+void LoLoadingHint::ReleaseWidgets() {
+    ReleasePanel();
+    m_TitleTab = nullptr;
+    m_Title = nullptr;
+}
 
 bool LoLoadingHint::Update(float dt) {
     HudLayout::Update(dt);
@@ -228,5 +234,3 @@ void LoLoadingHint::OnTouchEnded(int index, const MthVector2& position) {
     (void)position;
     CloseOnTouch();
 }
-
-void LoLoadingHint::OnScreenResized() { lo_hint_resize(m_Panel, m_Body); }

@@ -30,9 +30,32 @@ void lo_hint_resize(GUIFrameView* panel, GUIText* body);
 // Pointer mode (the touch-screen option off): some keys have a "_DT" form.
 bool lo_hint_pointer_mode();
 
-class LoLoadingHint : public HudLayout {
+// A hint panel: its panel is the root and what a point hits, and it keeps its size to the
+// screen's; the body text and the picture hang from it.
+class LoHintPanel : public HudLayout {
 public:
     static constexpr int LAYER = 18;
+
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+    void OnScreenResized() override;
+
+    GUIFrameView* GetPanel() const { return m_Panel; }
+    GUIText* GetBody() const { return m_Body; }
+    float GetAge() const { return m_Age; }
+
+protected:
+    // The panel destroyed (everything else hangs from it) and its handles cleared.
+    void ReleasePanel();
+
+    GUIFrameView* m_Panel = nullptr;
+    GUIText* m_Body = nullptr;
+    GUIView* m_Icon = nullptr;
+    float m_Age = 0.0f;  // seconds since it opened
+};
+
+class LoLoadingHint : public LoHintPanel {
+public:
     static constexpr float CLOSE_SECONDS = 12.0f;
     static constexpr int KEY_BYTES = 64;
 
@@ -42,20 +65,13 @@ public:
 
     void ReleaseWidgets() override;
     bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
-    void OnScreenResized() override;
-    void OnTouchBegan(int, const MthVector2&) override {}
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
 
     // The key the body shows ("HUD_TIPSHINTS_TIP_3", "HUD_TIPSHINTS_HINT_7", ...).
     const char* GetKey() const { return m_Key; }
     bool IsHint() const { return m_IsHint != 0; }
-    GUIFrameView* GetPanel() const { return m_Panel; }
     GUIText* GetTitle() const { return m_Title; }
-    GUIText* GetBody() const { return m_Body; }
-    float GetAge() const { return m_Age; }
 
 private:
     // The kind, the key and the index written back.
@@ -64,12 +80,8 @@ private:
     // After the overlay, not while fading: a touch closes at once.
     void CloseOnTouch();
 
-    GUIFrameView* m_Panel = nullptr;
     GUIFrameView* m_TitleTab = nullptr;
     GUIText* m_Title = nullptr;
-    GUIText* m_Body = nullptr;
-    GUIView* m_Icon = nullptr;
-    float m_Age = 0.0f;
     uint8_t m_CloseRequested = 0;
     uint8_t m_IsHint = 0;
     char m_Key[KEY_BYTES] = {};

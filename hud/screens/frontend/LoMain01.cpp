@@ -514,10 +514,7 @@ GUIObject* LoMain01::ButtonOfArea(GUIObject* area) const {
 }
 
 void LoMain01::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr || OnFollowEvent(sender, eventType))
+    if (!TakeEvent(sender, eventType) || OnFollowEvent(sender, eventType))
         return;
     HudManager& hud = *g_HudManager;
     if (OnSpeedIndicatorEvent(sender, eventType))

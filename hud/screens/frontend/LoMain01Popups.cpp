@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* SPEED_PREFIX = "GameSpeedPopUp";
-constexpr float PRESSED_TINT[4] = {0.35f, 0.3f, 0.25f, 1.0f};
 constexpr int SPEED_SELECTOR_WITH_CATCHER = 0;
 
 bool is_paused() { return g_GameSession != nullptr && g_GameSession->IsPaused(); }
@@ -132,7 +131,7 @@ bool LoMain01::OnSpeedIndicatorEvent(GUIObject* sender, int eventType) {
     HudManager& hud = *g_HudManager;
     if (eventType == GUI_EVENT_PRESS) {
         hud.PlayClickSound();
-        m_SpeedIndicator->SetColorV(PRESSED_TINT);
+        m_SpeedIndicator->SetColorV(SCREEN_INK_BARK);
         // A pointer opens the pop-up at once and picks a speed where the button comes up.
         if (hud.IsMouseUI() && !is_paused())
             OpenSpeedPopUp(true);

@@ -53,10 +53,7 @@ void LoMain03Invisible::ReleaseWidgets() {
 }
 
 void LoMain03Invisible::OnEvent(GUIObject* sender, int eventType) {
-    if (!AcceptsInput())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || sender != static_cast<GUIObject*>(m_CornerButton) || g_HudManager == nullptr)
+    if (!TakeEvent(sender, eventType) || sender != static_cast<GUIObject*>(m_CornerButton))
         return;
     if (eventType == GUI_EVENT_PRESS) {
         g_HudManager->PlayClickSound();

@@ -25,6 +25,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, lo_options_create) { return new LoOptions(); }
@@ -32,19 +33,10 @@ HUD_LAYOUT(LAYOUT_OPTIONS, HUD_OPEN_LAYOUT, lo_options_create) { return new LoOp
 namespace {
 
 constexpr int ID_BYTES = 160;
-constexpr int ARROW_REGION = 84;
 constexpr int TOGGLE_ON_REGION = 23;
 constexpr int TOGGLE_OFF_REGION = 22;
 constexpr const char* CLOSE_ID = "OptionsClose";
-constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float SHADE[4] = {0.0f, 0.0f, 0.0f, 0.5f};
-constexpr float TITLE_INK[4] = {1.0f, 1.0f, 1.0f, 0.75f};
-constexpr float HEADER_INK[4] = {1.0f, 0.95f, 0.9f, 1.0f};
-constexpr float LABEL_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
-constexpr float VALUE_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
-constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
 constexpr float ARROW_SIZE = 24.0f;
 constexpr float DISABLED_TINT[4] = {1.0f, 0.85f, 0.25f, LoOptions::DISABLED_ALPHA};
 
@@ -243,7 +235,7 @@ void LoOptions::BuildFrontEnd() {
     t.Reset();
     t.SetPanelFrame(2);
 
-    m_Backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, screen.x, screen.y, SHADE);
+    m_Backdrop = screen_view(LAYER, nullptr, 1, 1, 0.0f, 0.0f, screen.x, screen.y, SCREEN_INK_SHADE);
     if (m_Backdrop != nullptr) {
         m_Backdrop->SetCanCollide(true);
         m_Backdrop->SetId("OptionsBackdrop");
@@ -255,7 +247,7 @@ void LoOptions::BuildFrontEnd() {
     if (m_Panel == nullptr)
         return;
     m_Panel->SetCanCollide(true);
-    if (GUIText* title = make_label(m_Panel, 4.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT, PANEL_WIDTH - 40.0f,
+    if (GUIText* title = make_label(m_Panel, 4.0f, 0.85f, SCREEN_INK_MIST, GUIText::JUSTIFY_LEFT, PANEL_WIDTH - 40.0f,
                                     hud_text("HUD_OPTIONS_TITLE"))) {
         title->SetVertAnchor(0);
         title->SetPositionXY(4.0f, -4.0f);
@@ -299,7 +291,7 @@ void LoOptions::BuildInGame() {
     if (m_Panel == nullptr)
         return;
     m_Panel->SetCanCollide(true);
-    if (GUIText* title = make_label(m_Panel, 4.0f, 0.85f, TITLE_INK, GUIText::JUSTIFY_LEFT, PANEL_WIDTH - 8.0f,
+    if (GUIText* title = make_label(m_Panel, 4.0f, 0.85f, SCREEN_INK_MIST, GUIText::JUSTIFY_LEFT, PANEL_WIDTH - 8.0f,
                                     hud_text("HUD_OPTIONS_TITLE"))) {
         title->SetVertAnchor(0);
         title->SetPositionXY(4.0f, -4.0f);
@@ -381,14 +373,14 @@ void LoOptions::MakeList(GUIObject* parent, float height) {
     m_List->SetPositionXY(0.0f, y);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     if (GUIContentView* content = m_List->GetContentView()) {
-        content->SetColorV(CLEAR);
+        content->SetColorV(SCREEN_INK_NONE);
         HelixEngine* engine = HelixEngine::GetInstance();
         if (GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr)
             gui->MoveObjectToLayer(content, LAYER);
     }
-    m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
+    m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
     m_ListArrows.Make(LAYER, parent, false, ARROW_SIZE, ROW_WIDTH, 0.0f, y, (shown + ARROW_SIZE) / 2.0f,
-                      hud_ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, "OptionsArrow");
+                      hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, "OptionsArrow");
 }
 
 GUIView* LoOptions::MakeRowView(int position, bool touches, const float colour[4]) {
@@ -406,12 +398,12 @@ GUIView* LoOptions::MakeRowView(int position, bool touches, const float colour[4
 void LoOptions::AddHeader(int position, const char* labelKey) {
     if (position < 0 || position >= ROW_SLOTS)
         return;
-    GUIView* row = MakeRowView(position, false, SHADE);
+    GUIView* row = MakeRowView(position, false, SCREEN_INK_SHADE);
     if (row == nullptr)
         return;
     m_Rows[position] = OptionRow{};
     m_Rows[position].m_Kind = OptionRow::HEADER;
-    make_label(row, 4.0f, 0.65f, HEADER_INK, GUIText::JUSTIFY_LEFT, 248.0f, hud_text(labelKey));
+    make_label(row, 4.0f, 0.65f, SCREEN_INK_CREAM, GUIText::JUSTIFY_LEFT, 248.0f, hud_text(labelKey));
 }
 
 void LoOptions::AddViewToggle(int position, const char* labelKey, const char* name, int bit) {
@@ -420,14 +412,14 @@ void LoOptions::AddViewToggle(int position, const char* labelKey, const char* na
     OptionRow entry{};
     if (!control_name(entry.m_ControlName, sizeof entry.m_ControlName, "%s", name))
         return;
-    GUIView* row = MakeRowView(position, true, CLEAR);
+    GUIView* row = MakeRowView(position, true, SCREEN_INK_NONE);
     if (row == nullptr)
         return;
     entry.m_Kind = OptionRow::VIEW_TOGGLE;
     entry.m_ViewBit = bit;
     m_Rows[position] = entry;
     char id[ID_BYTES];
-    GUIText* label = make_label(row, 2.0f, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT, 226.0f, hud_text(labelKey));
+    GUIText* label = make_label(row, 2.0f, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, 226.0f, hud_text(labelKey));
     if (label != nullptr && control_name(id, sizeof id, "%sText", name))
         label->SetId(id);
     g_HudTemplates->Reset();
@@ -446,14 +438,14 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
         !control_name(valueId, sizeof valueId, "%sTextVal", base))
         return;
     const bool stepper = rowType == OptionRow::STEPPER;
-    GUIView* row = MakeRowView(position, !stepper, CLEAR);
+    GUIView* row = MakeRowView(position, !stepper, SCREEN_INK_NONE);
     if (row == nullptr)
         return;
     entry.m_Kind = OptionRow::GAME_OPTION;
     entry.m_RowType = stepper ? OptionRow::STEPPER : OptionRow::ON_OFF;
     m_Rows[position] = entry;
     HudTemplates& t = *g_HudTemplates;
-    if (GUIText* label = make_label(row, 2.0f, 0.65f, LABEL_INK, GUIText::JUSTIFY_LEFT, stepper ? 122.0f : 226.0f,
+    if (GUIText* label = make_label(row, 2.0f, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, stepper ? 122.0f : 226.0f,
                                     hud_text(labelKey)))
         label->SetId(textId);
     if (!stepper) {
@@ -468,7 +460,7 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
     t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), row, 2, 1, upId, -12.0f, 0.0f);
     if (GUIView* box = screen_view(LAYER, row, 2, 1, -73.0f, 0.0f, 102.0f, 18.0f, VALUE_BOX)) {
         box->SetCanCollide(false);
-        if (GUIText* value = make_label(box, 0.0f, 0.65f, VALUE_INK, GUIText::JUSTIFY_CENTER, 102.0f, "")) {
+        if (GUIText* value = make_label(box, 0.0f, 0.65f, SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER, 102.0f, "")) {
             value->SetMaxHeight(true, 18.0f);
             value->SetId(valueId);
         }

@@ -209,9 +209,9 @@ bool LoPause::Update(float dt) {
     return IsFinished();
 }
 
-bool LoPause::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
+bool LoPausePanel::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
 
-GUIObject* LoPause::GetRoot() { return m_Panel; }
+GUIObject* LoPausePanel::GetRoot() { return m_Panel; }
 
 void LoPause::RefreshButtons() {
     if (m_Editor != 0) {

@@ -24,20 +24,34 @@ void pause_button_style();
 // `fitLabel`. Needs the templates.
 GUIButtonFrame* pause_button(int layer, GUIObject* panel, const char* labelKey, const char* id, float y, bool fitLabel);
 
-class LoPause : public HudLayout {
+// A panel of the menu's look (the menu itself, the screenshot pop-up): the panel is the root and
+// what a point hits while it is drawn; the buttons hang from it.
+class LoPausePanel : public HudLayout {
+public:
+    static constexpr int LAYER = 15;
+    static constexpr int PANEL_REGION = 13;
+    static constexpr float PANEL_WIDTH = 64.0f;
+    static constexpr float BUTTON_WIDTH = 60.0f;
+    static constexpr float BUTTON_HEIGHT = 25.0f;
+
+    bool HitTest(const MthVector2& point) override;
+    GUIObject* GetRoot() override;
+
+    GUIFrameView* GetPanel() const { return m_Panel; }
+
+protected:
+    GUIFrameView* m_Panel = nullptr;
+};
+
+class LoPause : public LoPausePanel {
 public:
     static constexpr int STRIP_LAYER = 3;
-    static constexpr int LAYER = 15;
     static constexpr int EDITOR_LAYER = 17;
     static constexpr int STRIP_REGION = 199;
-    static constexpr int PANEL_REGION = 13;
     static constexpr float STRIP_WIDTH = 120.0f;
-    static constexpr float PANEL_WIDTH = 64.0f;
     static constexpr float PANEL_HEIGHT = 129.0f;
     static constexpr float EDITOR_PANEL_HEIGHT = 104.0f;
     static constexpr float EDITOR_SHORT_PANEL_HEIGHT = 54.0f;  // a save-landscape screen was open
-    static constexpr float BUTTON_WIDTH = 60.0f;
-    static constexpr float BUTTON_HEIGHT = 25.0f;
     static constexpr float WARNING_SECONDS = 2.0f;
     // Yes/no dialog button labels of the quit question.
     static constexpr int QUIT_DIALOG_KIND = 8;
@@ -49,9 +63,6 @@ public:
     void ReleaseWidgets() override;
     // Base update, then the button looks; the finished flag.
     bool Update(float dt) override;
-    // Inside the panel while it is drawn.
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     void OnEvent(GUIObject* sender, int eventType) override;
 
     // Each button toggled while its sub-screen is open, normal otherwise.
@@ -59,7 +70,6 @@ public:
     // The options button's action (the gamepad's options key uses it).
     void PressOptions();
 
-    GUIFrameView* GetPanel() const { return m_Panel; }
     GUIView* GetStrip() const { return m_Strip; }
     GUIButtonFrame* GetOptionsButton() const { return m_OptionsButton; }
     GUIButtonFrame* GetScreenshotButton() const { return m_ScreenshotButton; }
@@ -92,7 +102,6 @@ private:
     void AskQuit();
     bool IsMenuButton(GUIObject* sender) const;
 
-    GUIFrameView* m_Panel = nullptr;
     GUIView* m_Strip = nullptr;
     GUIButtonFrame* m_OptionsButton = nullptr;
     GUIButtonFrame* m_ScreenshotButton = nullptr;

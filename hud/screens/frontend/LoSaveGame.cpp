@@ -214,11 +214,6 @@ bool LoSaveGame::Update(float dt) {
     return IsFinished();
 }
 
-void LoSaveGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
-    (void)index;
-    m_Hold.Moved(from, to);
-}
-
 void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
     (void)index;
     (void)position;
@@ -236,10 +231,7 @@ bool LoSaveGame::HitTest(const MthVector2& point) {
 }
 
 void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
-    if (IgnoresEvents())
-        return;
-    HudLayout::OnEvent(sender, eventType);
-    if (sender == nullptr || g_HudManager == nullptr)
+    if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
     GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
     if (eventType == GUI_EVENT_PRESS && list != nullptr && sender == static_cast<GUIObject*>(list->GetContentView())) {

@@ -17,8 +17,7 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
-#include "hud/screens/common/SaveScreenCommon.h"
-#include "hud/screens/common/SaveScreenHold.h"
+#include "hud/screens/common/SaveScreenWindow.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -28,17 +27,9 @@ class GUIObject;
 class GUIView;
 struct SavedGameEntry;
 
-class LoSaveGame : public HudLayout {
+class LoSaveGame : public SaveScreenWindow {
 public:
-    static constexpr int LAYER = 15;
-    static constexpr int PICKER_LAYER = 16;
     static constexpr int MAX_ROWS = 1024;
-    static constexpr int NAME_BYTES = 64;
-    static constexpr float ROW_WIDTH = SAVE_SCREEN_ROW_WIDTH;
-    static constexpr float ROW_HEIGHT = SAVE_SCREEN_ROW_HEIGHT;
-    // Yes/no dialog button labels: save and cancel, delete and cancel.
-    static constexpr int REPLACE_DIALOG_KIND = 7;
-    static constexpr int DELETE_DIALOG_KIND = 6;
 
     enum Widget {
         PANEL,
@@ -63,8 +54,7 @@ public:
     // Base update; the picker list's drag and touches follow the open pop-ups and dialogs; a
     // row held past the long-press time opens the delete/rename pop-up.
     bool Update(float dt) override;
-    // A move beyond the drag threshold, or the finger lifted, ends a row press.
-    void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
+    // Once no finger is down a row press ends.
     void OnTouchEnded(int index, const MthVector2& position) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     // The keyboard's answers: "SaveChangeName" and "SaveRenameName".
@@ -72,10 +62,8 @@ public:
     void OnScreenResized() override;
     // Inside the panel or the picker's backdrop.
     bool HitTest(const MthVector2& point) override;
-    bool IsModal() override { return true; }
     GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
 
-    const char* GetSaveName() const { return m_SaveName; }
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
     int GetRowCount() const { return m_RowCount; }
@@ -115,7 +103,6 @@ private:
     int m_RowMap[MAX_ROWS];
     int m_RowCount = 0;
     int m_SelectedIndex = -1;
-    char m_SaveName[NAME_BYTES] = {};
     // The pop-up's target: its save index, sanitised display name and date, and its own file
     // (the file name without the ".sv6").
     int m_ActionIndex = -1;
@@ -125,6 +112,4 @@ private:
     char m_ActionDate[NAME_BYTES] = {};
     char m_ActionFile[NAME_BYTES] = {};
     char m_RenameTo[NAME_BYTES] = {};
-    // A row press.
-    SaveScreenHold m_Hold;
 };

@@ -70,10 +70,6 @@ bool LoScreenshot::Update(float dt) {
     return IsFinished();
 }
 
-bool LoScreenshot::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
-
-GUIObject* LoScreenshot::GetRoot() { return m_Panel; }
-
 int LoScreenshot::SizeCodeOf(GUIObject* sender) const {
     if (sender == nullptr)
         return -1;

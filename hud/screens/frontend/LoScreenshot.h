@@ -7,20 +7,14 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
+#include "hud/screens/frontend/LoPause.h"
 
 class GUIButtonFrame;
-class GUIFrameView;
 
-class LoScreenshot : public HudLayout {
+class LoScreenshot : public LoPausePanel {
 public:
-    static constexpr int LAYER = 15;
-    static constexpr int PANEL_REGION = 13;
-    static constexpr float PANEL_WIDTH = 64.0f;
     static constexpr float PANEL_HEIGHT = 104.0f;
     static constexpr float PANEL_RIGHT = 100.0f;  // the panel's centre from the right edge
-    static constexpr float BUTTON_WIDTH = 60.0f;
-    static constexpr float BUTTON_HEIGHT = 25.0f;
     // Yes/no dialog button labels of the whole-park question.
     static constexpr int CONFIRM_DIALOG_KIND = 11;
     static constexpr const char* CONFIRM_PREFIX = "ScreenShotConfirm";
@@ -30,12 +24,8 @@ public:
 
     void ReleaseWidgets() override;
     bool Update(float dt) override;
-    // Inside the panel while it is drawn.
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     void OnEvent(GUIObject* sender, int eventType) override;
 
-    GUIFrameView* GetPanel() const { return m_Panel; }
     GUIButtonFrame* GetSmallButton() const { return m_SmallButton; }
     GUIButtonFrame* GetMediumButton() const { return m_MediumButton; }
     GUIButtonFrame* GetLargeButton() const { return m_LargeButton; }
@@ -53,7 +43,6 @@ private:
     void TakeWholePark();
     void TakeViewPicture(int sizeCode);
 
-    GUIFrameView* m_Panel = nullptr;
     GUIButtonFrame* m_SmallButton = nullptr;
     GUIButtonFrame* m_MediumButton = nullptr;
     GUIButtonFrame* m_LargeButton = nullptr;

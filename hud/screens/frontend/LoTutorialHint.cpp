@@ -67,17 +67,10 @@ void LoTutorialHint::Setup() {
 }
 
 void LoTutorialHint::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);  // everything else hangs from it
-    m_Panel = nullptr;
-    m_Body = nullptr;
-    m_Icon = nullptr;
+    ReleasePanel();
     m_HelpToggle = nullptr;
     m_HelpLabel = nullptr;
 }
-
-GUIObject* LoTutorialHint::GetRoot() { return m_Panel; }
-
-bool LoTutorialHint::HitTest(const MthVector2& point) { return hud_widget_covers(m_Panel, point); }
 
 void LoTutorialHint::Dismiss(const char* animation) {
     m_Closing = 1;
@@ -139,5 +132,3 @@ void LoTutorialHint::OnEvent(GUIObject* sender, int eventType) {
     if (m_Panel != nullptr && sender == m_Panel && m_Age > TAP_SECONDS && !IsAnimatingOut())
         Dismiss("HintOutFastAnim");
 }
-
-void LoTutorialHint::OnScreenResized() { lo_hint_resize(m_Panel, m_Body); }

@@ -10,16 +10,12 @@
 
 #include <cstdint>
 
-#include "hud/HudLayout.h"
+#include "hud/screens/frontend/LoLoadingHint.h"
 
 class GUIButtonIcon;
-class GUIFrameView;
-class GUIText;
-class GUIView;
 
-class LoTutorialHint : public HudLayout {
+class LoTutorialHint : public LoHintPanel {
 public:
-    static constexpr int LAYER = 18;
     static constexpr float CLOSE_SECONDS = 17.0f;
     static constexpr float TAP_SECONDS = 1.2f;  // a tap before this does nothing
     static constexpr int KEY_BYTES = 128;
@@ -31,36 +27,23 @@ public:
     void Setup() override;
     void ReleaseWidgets() override;
     bool Update(float dt) override;
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override;
     // Any tab: dismissed with the fast fade, unless it is fading already.
     void SelectTab(int tab) override;
     // The toggle follows the option.
     void RefreshOptions() override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    void OnScreenResized() override;
-    void OnTouchBegan(int, const MthVector2&) override {}
-    void OnTouchMoved(int, const MthVector2&, const MthVector2&) override {}
-    void OnTouchEnded(int, const MthVector2&) override {}
 
     int GetHintNumber() const { return m_HintNumber; }
     const char* GetKey() const { return m_Key; }
-    GUIFrameView* GetPanel() const { return m_Panel; }
-    GUIText* GetBody() const { return m_Body; }
     GUIButtonIcon* GetHelpToggle() const { return m_HelpToggle; }
-    float GetAge() const { return m_Age; }
     float GetShownTime() const { return m_ShownTime; }
 
 private:
     void Dismiss(const char* animation);
 
-    GUIFrameView* m_Panel = nullptr;
-    GUIText* m_Body = nullptr;
-    GUIView* m_Icon = nullptr;
     GUIButtonIcon* m_HelpToggle = nullptr;
     GUIText* m_HelpLabel = nullptr;
     float m_ShownTime = 0.0f;
-    float m_Age = 0.0f;
     uint8_t m_Closing = 0;
     int32_t m_HintNumber = 0;
     char m_Key[KEY_BYTES] = {};

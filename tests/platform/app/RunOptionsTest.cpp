@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,35 @@ TEST(AppRunOptions, HelpListsEveryFlagOfTheUsageLineOnALineOfItsOwn) {
         const Parsed p = parse(args);
         EXPECT_TRUE(p.m_Ok) << f.m_Flag << ": " << p.m_Reason;
     }
+}
+
+// The other way round: every flag the parser's own code names (a "--" word in
+// run_options_parse) has its row in the table, so --help can never leave one out.
+TEST(AppRunOptions, EveryFlagTheParserTakesIsInTheHelpTable) {
+    std::ifstream in(std::string(PW_SOURCE_DIR) + "/platform/app/RunOptions.cpp");
+    ASSERT_TRUE(in.good());
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t begin = source.find("bool run_options_parse(");
+    ASSERT_NE(begin, std::string::npos);
+    const size_t end = source.find("\n}\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string parser = source.substr(begin, end - begin);
+    std::set<std::string> named;
+    for (size_t at = parser.find("\"--"); at != std::string::npos; at = parser.find("\"--", at + 1)) {
+        const size_t close = parser.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 3);
+        if (close != std::string::npos && parser[close] == '"')
+            named.insert(parser.substr(at + 1, close - at - 1));
+    }
+    ASSERT_GE(named.size(), 18u);
+    std::set<std::string> table;
+    for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i)
+        table.insert(RUN_OPTION_FLAGS[i].m_Flag);
+    for (const std::string& flag : named)
+        EXPECT_EQ(table.count(flag), 1u) << flag << " is taken but not in --help";
+    // And the game prints the table: a line of its own for each.
+    const std::string help = run_options_help();
+    for (const std::string& flag : table)
+        EXPECT_NE(help.find("\n  " + flag + " "), std::string::npos) << flag;
 }
 
 namespace {

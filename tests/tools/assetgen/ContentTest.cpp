@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -625,6 +626,60 @@ TEST_F(ContentImages, TheFontsPlusHasEqualArmsOnTheDigitsMiddle) {
         EXPECT_EQ(barLast - barFirst, stemLast - stemFirst);
         // The bar's middle is the digits' middle.
         EXPECT_EQ(barFirst + barLast, digit.m_Top + digit.m_Bottom);
+    }
+}
+
+// The painter's fonts' "=": two bars in the text colour, each one row and as long as the plus
+// is wide, over the same columns, a row or two apart and evenly about the digits' middle.
+TEST_F(ContentImages, TheFontsEqualsHasTwoBarsAboutTheDigitsMiddle) {
+    const std::vector<uint8_t>& bytes = built().m_Bytes;
+    ASSERT_EQ(sprite_data_load_bytes(bytes.data(), bytes.size()), 1);
+    // The rows of text colour in a glyph's image, each as the columns it covers (first, last).
+    const auto rows = [](int font, int c) {
+        uint8_t cell[24 * 24] = {};
+        const DrawingTarget target{cell, 0, 0, 24, 24, 24, 0};
+        draw_sprite(target, FONT_SPRITE_BASE[font] + uint32_t(c - 32), -1, 0, 0, false);
+        std::map<int, std::pair<int, int>> inked;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (cell[y * 24 + x] == 1) {
+                    auto it = inked.find(y);
+                    if (it == inked.end())
+                        inked[y] = {x, x};
+                    else
+                        it->second.second = x;
+                }
+        return inked;
+    };
+    for (const int font : {0, 1, 3}) {
+        SCOPED_TRACE(font);
+        const auto digit = rows(font, '0'), plus = rows(font, '+'), equals = rows(font, '=');
+        ASSERT_FALSE(digit.empty());
+        ASSERT_FALSE(plus.empty());
+        ASSERT_EQ(equals.size(), 2u) << "two bars a row thick";
+        const auto upper = *equals.begin(), lower = *equals.rbegin();
+        EXPECT_GE(lower.first - upper.first, 2) << "a row or more between them";
+        EXPECT_LE(lower.first - upper.first, 3);
+        EXPECT_EQ(upper.second, lower.second) << "over the same columns";
+        EXPECT_EQ(upper.first + lower.first, digit.begin()->first + digit.rbegin()->first)
+            << "about the digits' middle";
+        int plusLeft = 99, plusRight = -1;
+        for (const auto& [y, span] : plus) {
+            plusLeft = std::min(plusLeft, span.first);
+            plusRight = std::max(plusRight, span.second);
+        }
+        EXPECT_EQ(upper.second.second - upper.second.first, plusRight - plusLeft) << "as long as the plus is wide";
+        // Every column between the bar's ends is inked.
+        const auto cell = [&](int y) {
+            uint8_t c[24 * 24] = {};
+            const DrawingTarget target{c, 0, 0, 24, 24, 24, 0};
+            draw_sprite(target, FONT_SPRITE_BASE[font] + uint32_t('=' - 32), -1, 0, 0, false);
+            int n = 0;
+            for (int x = 0; x < 24; ++x)
+                n += c[y * 24 + x] == 1 ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(cell(upper.first), upper.second.second - upper.second.first + 1);
     }
 }
 
