@@ -30,17 +30,46 @@ GLDrawStats* s_DrawStats = nullptr;
 constexpr int KIND_TEX_COLOR = 1;  // HXShaderTexColor
 constexpr int KIND_UNI_COLOR = 3;  // HXShaderUniColor
 
+// A box in window pixels (x0, y0, x1, y1), the ends excluded from the inside.
+struct WindowBox {
+    float m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;
+    bool Empty() const { return !(m_X1 > m_X0) || !(m_Y1 > m_Y0); }
+};
+
+// Two boxes share pixels only when they overlap by some area: boxes that only touch do not,
+// since a pixel whose centre lies on a shared edge is drawn by one side only.
+bool overlap(const WindowBox& a, const WindowBox& b) {
+    return a.m_X0 < b.m_X1 && b.m_X0 < a.m_X1 && a.m_Y0 < b.m_Y1 && b.m_Y0 < a.m_Y1;
+}
+
+WindowBox intersect(const WindowBox& a, const WindowBox& b) {
+    return WindowBox{std::max(a.m_X0, b.m_X0), std::max(a.m_Y0, b.m_Y0), std::min(a.m_X1, b.m_X1),
+                     std::min(a.m_Y1, b.m_Y1)};
+}
+
 // Draws held for one joined draw, and the state they share.
-struct DrawBatch {
-    bool m_On = false;
+struct HeldBatch {
     int m_Kind = 0;
     uint32_t m_Texture = 0;  // GL name; 0 for the plain-colour kind
-    int m_Blend = -1;        // HXBlendMode of the held draws
     bool m_Opaque = false;   // every held draw is opaque: drawn with blending off
     float m_MVP[16] = {};
     std::vector<float> m_Positions, m_TexCoords, m_Colors;
     int m_Vertices = 0;
+    WindowBox m_Bounds;              // around every box below
+    std::vector<WindowBox> m_Boxes;  // where the held draws may draw
 };
+
+// The draws held while joining, in the order they go to GL. A draw joins the last batch of its
+// state unless a later batch may draw where it draws (then a new batch begins at the end), so
+// every pixel sees its draws in the order they were made. All are made under one scissor and
+// one blend: a change of either draws what is held first.
+struct DrawBatch {
+    bool m_On = false;
+    int m_Blend = -1;  // HXBlendMode of the held draws
+    std::vector<HeldBatch> m_Held;
+    size_t m_Count = 0;  // of m_Held, in use
+};
+constexpr size_t MAX_HELD = 64;
 DrawBatch s_Batch;
 int s_Blend = -1;  // the blend last set through gl_utils_set_blend (-1: unknown)
 
@@ -188,13 +217,14 @@ uint32_t gl_utils_primitive(int index) {
 namespace {
 
 void batch_draw_held() {
-    DrawBatch& b = s_Batch;
-    if (b.m_Vertices == 0)
+    DrawBatch& all = s_Batch;
+    if (all.m_Count == 0)
         return;
     HelixEngine* engine = HelixEngine::GetInstance();
-    const HXShaderProgram& p =
-        hx_shader_program(b.m_Kind == KIND_TEX_COLOR ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
-    if (engine != nullptr) {
+    for (size_t i = 0; i < all.m_Count && engine != nullptr; ++i) {
+        HeldBatch& b = all.m_Held[i];
+        const HXShaderProgram& p =
+            hx_shader_program(b.m_Kind == KIND_TEX_COLOR ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
         engine->UseShaderProgram(p.m_Program);
         const bool textured = b.m_Kind == KIND_TEX_COLOR;
         int locations[3] = {p.a_Position, textured ? p.a_TexCoord : p.a_Color, p.a_Color};
@@ -219,17 +249,43 @@ void batch_draw_held() {
             s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
         }
     }
-    b.m_Positions.clear();
-    b.m_TexCoords.clear();
-    b.m_Colors.clear();
-    b.m_Vertices = 0;
+    for (size_t i = 0; i < all.m_Count; ++i) {
+        HeldBatch& b = all.m_Held[i];
+        b.m_Positions.clear();
+        b.m_TexCoords.clear();
+        b.m_Colors.clear();
+        b.m_Boxes.clear();
+        b.m_Vertices = 0;
+    }
+    all.m_Count = 0;
+}
+
+// The colour a texel comes out in times a draw's colour, when the rasteriser cannot round that
+// product otherwise. A texel of 0 or 255 reads back as 0 or 1, so the product is 0 or the
+// colour, and a colour half-way between two byte values comes out as the upper one, as the
+// rasteriser rounds the textured draw; any other texel's product must lie well away from
+// half-way (the texel it reads is not exactly the byte over 255).
+bool one_colour_of(const uint8_t (&texel)[4], const float* colour, float (&out)[4]) {
+    if (texel[3] != 255)
+        return false;
+    for (int c = 0; c < 4; ++c) {
+        if (texel[c] == 0) {
+            out[c] = 0.0f;
+            continue;
+        }
+        out[c] = float(texel[c]) / 255.0f * colour[c];
+        const float bytes = out[c] * 255.0f;
+        if (std::fabs(bytes - std::floor(bytes) - 0.5f) >= 0.02f)
+            continue;
+        if (texel[c] != 255)
+            return false;
+        out[c] = (std::floor(bytes) + 1.0f) / 255.0f;
+    }
+    return true;
 }
 
 // An opaque draw of texels all of one colour, as the one colour it comes out in (texel times
-// the draw's colour): drawn plain, it fills the same pixels without reading the texture. Only
-// where every channel of the product lies well away from half-way between two byte values: the
-// texel the rasteriser reads is not exactly the byte over 255, and a product half-way (a white
-// texel times 0.5) may round either way.
+// the draw's colour): drawn plain, it fills the same pixels without reading the texture.
 bool draw_one_colour(int count, const HXShader* shader, const DataTexture* texture, float (&colour)[4]) {
     const float* uv = shader->m_pTexCoords;
     float u0 = uv[0], v0 = uv[1], u1 = u0, v1 = v0;
@@ -238,21 +294,143 @@ bool draw_one_colour(int count, const HXShader* shader, const DataTexture* textu
         v0 = std::min(v0, uv[i * 2 + 1]), v1 = std::max(v1, uv[i * 2 + 1]);
     }
     uint8_t texel[4];
-    if (!texture->IsAreaOneColour(u0, v0, u1, v1, texel) || texel[3] != 255)
-        return false;
-    for (int c = 0; c < 4; ++c) {
-        colour[c] = float(texel[c]) / 255.0f * shader->m_pColor[c];
-        const float bytes = colour[c] * 255.0f;
-        if (std::fabs(bytes - std::floor(bytes) - 0.5f) < 0.02f)
-            return false;
+    return texture->IsAreaOneColour(u0, v0, u1, v1, texel) && one_colour_of(texel, shader->m_pColor, colour);
+}
+
+// The window position of a vertex through the draw's matrix and the viewport.
+void to_window(const float* m, const GLint (&vp)[4], float x, float y, float& wx, float& wy) {
+    const float cx = m[0] * x + m[4] * y + m[12];
+    const float cy = m[1] * x + m[5] * y + m[13];
+    float cw = m[3] * x + m[7] * y + m[15];
+    if (cw == 0.0f)
+        cw = 1.0f;
+    wx = float(vp[0]) + (cx / cw + 1.0f) * 0.5f * float(vp[2]);
+    wy = float(vp[1]) + (cy / cw + 1.0f) * 0.5f * float(vp[3]);
+}
+
+WindowBox window_box(const float* m, const GLint (&vp)[4], const float* xy, int first, int last) {
+    WindowBox b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (int i = first; i < last; ++i) {
+        float wx, wy;
+        to_window(m, vp, xy[i * 2], xy[i * 2 + 1], wx, wy);
+        b.m_X0 = std::min(b.m_X0, wx), b.m_Y0 = std::min(b.m_Y0, wy);
+        b.m_X1 = std::max(b.m_X1, wx), b.m_Y1 = std::max(b.m_Y1, wy);
     }
+    return b;
+}
+
+// One quad of a draw: six vertices of a triangle list (or a strip of four, as its two
+// triangles) that fill a box square to the window.
+struct Quad {
+    WindowBox m_Box;    // where it draws, clipped
+    WindowBox m_Whole;  // its own corners, unclipped
+};
+
+// Whether vertices v[0..5] (as indices into the draw) make two triangles that together fill a
+// box square to the window, and that box.
+bool square_quad(const float* m, const GLint (&vp)[4], const float* xy, const int (&v)[6], Quad& q) {
+    float wx[6], wy[6];
+    for (int i = 0; i < 6; ++i)
+        to_window(m, vp, xy[v[i] * 2], xy[v[i] * 2 + 1], wx[i], wy[i]);
+    const WindowBox b{*std::min_element(wx, wx + 6), *std::min_element(wy, wy + 6), *std::max_element(wx, wx + 6),
+                      *std::max_element(wy, wy + 6)};
+    if (b.Empty())
+        return false;
+    int corners[6];
+    for (int i = 0; i < 6; ++i) {
+        const bool right = wx[i] == b.m_X1, top = wy[i] == b.m_Y1;
+        if ((!right && wx[i] != b.m_X0) || (!top && wy[i] != b.m_Y0))
+            return false;
+        corners[i] = (right ? 1 : 0) | (top ? 2 : 0);
+    }
+    // Each triangle three corners, the two sharing a diagonal (corners 0 and 3, or 1 and 2).
+    for (int t = 0; t < 6; t += 3)
+        if (corners[t] == corners[t + 1] || corners[t] == corners[t + 2] || corners[t + 1] == corners[t + 2])
+            return false;
+    const int missing0 = 6 - corners[0] - corners[1] - corners[2];
+    const int missing1 = 6 - corners[3] - corners[4] - corners[5];
+    if (missing0 + missing1 != 3 || missing0 == missing1)
+        return false;
+    q.m_Whole = b;
     return true;
+}
+
+bool same_state(const HeldBatch& b, int kind, uint32_t texture, bool opaque, const float* mvp) {
+    if (b.m_Kind != kind || b.m_Texture != texture || b.m_Opaque != opaque)
+        return false;
+    return std::memcmp(b.m_MVP, mvp, sizeof b.m_MVP) == 0;
+}
+
+bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!overlap(b.m_Bounds, boxes[i]))
+            continue;
+        if (b.m_Boxes.empty())
+            return true;  // only its bounds are kept
+        for (const WindowBox& held : b.m_Boxes)
+            if (overlap(held, boxes[i]))
+                return true;
+    }
+    return false;
+}
+
+// Holds triangles (vertices `index` of the arrays) for the batch of their state: the last one
+// of that state, unless a batch after it may draw where they draw.
+void hold(int kind, uint32_t texture, bool opaque, const float* mvp, const float* xy, const float* uv,
+          const float* colour, const int* index, int n, const WindowBox* boxes, int boxCount) {
+    DrawBatch& all = s_Batch;
+    HeldBatch* into = nullptr;
+    for (size_t j = all.m_Count; j-- > 0;) {
+        HeldBatch& b = all.m_Held[j];
+        if (same_state(b, kind, texture, opaque, mvp)) {
+            into = &b;
+            break;
+        }
+        if (batch_overlaps(b, boxes, boxCount))
+            break;
+    }
+    if (into == nullptr) {
+        if (all.m_Count == MAX_HELD)
+            batch_draw_held();
+        if (all.m_Held.size() <= all.m_Count)
+            all.m_Held.emplace_back();
+        into = &all.m_Held[all.m_Count++];
+        into->m_Kind = kind;
+        into->m_Texture = texture;
+        into->m_Opaque = opaque;
+        std::memcpy(into->m_MVP, mvp, sizeof into->m_MVP);
+        into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
+    }
+    HeldBatch& b = *into;
+    for (int i = 0; i < n; ++i) {
+        const int v = index[i];
+        b.m_Positions.push_back(xy[v * 2]);
+        b.m_Positions.push_back(xy[v * 2 + 1]);
+        if (kind == KIND_TEX_COLOR) {
+            b.m_TexCoords.push_back(uv[v * 2]);
+            b.m_TexCoords.push_back(uv[v * 2 + 1]);
+        }
+        for (int c = 0; c < 4; ++c)
+            b.m_Colors.push_back(colour[c]);
+    }
+    b.m_Vertices += n;
+    // A batch keeps up to 64 boxes; past that, their bounds alone.
+    const bool boxesKept = b.m_Vertices == n || !b.m_Boxes.empty();
+    for (int i = 0; i < boxCount; ++i) {
+        const WindowBox& r = boxes[i];
+        b.m_Bounds = WindowBox{std::min(b.m_Bounds.m_X0, r.m_X0), std::min(b.m_Bounds.m_Y0, r.m_Y0),
+                               std::max(b.m_Bounds.m_X1, r.m_X1), std::max(b.m_Bounds.m_Y1, r.m_Y1)};
+        if (boxesKept)
+            b.m_Boxes.push_back(r);
+    }
+    if (b.m_Boxes.size() > 64)
+        b.m_Boxes.clear();
 }
 
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
 bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
-    DrawBatch& b = s_Batch;
-    if (!b.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
+    DrawBatch& all = s_Batch;
+    if (!all.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
         shader->m_pMVP == nullptr || shader->m_pColor == nullptr || s_Blend < 0)
         return false;
     bool textured = shader->m_Kind == KIND_TEX_COLOR;
@@ -270,36 +448,74 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
     if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
         return false;
-    const uint32_t name = textured ? texture->GetGLName() : 0;
-    if (b.m_Vertices > 0 && (b.m_Kind != kind || b.m_Texture != name || b.m_Blend != s_Blend || b.m_Opaque != opaque ||
-                             std::memcmp(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP) != 0))
+    if (all.m_Count > 0 && all.m_Blend != s_Blend)
         batch_draw_held();
-    if (b.m_Vertices == 0) {
-        b.m_Kind = kind;
-        b.m_Texture = name;
-        b.m_Blend = s_Blend;
-        b.m_Opaque = opaque;
-        std::memcpy(b.m_MVP, shader->m_pMVP, sizeof b.m_MVP);
+    all.m_Blend = s_Blend;
+    GLint vp[4] = {};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    WindowBox clip{float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
+    if (glIsEnabled(GL_SCISSOR_TEST)) {
+        GLint sc[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, sc);
+        clip = intersect(clip, WindowBox{float(sc[0]), float(sc[1]), float(sc[0] + sc[2]), float(sc[1] + sc[3])});
     }
+    const float* m = shader->m_pMVP;
+    const float* xy = shader->m_pVertices;
+    const float* uv = textured ? shader->m_pTexCoords : nullptr;
     const float* colour = oneColour ? plain : shader->m_pColor;
+    const uint32_t name = textured ? texture->GetGLName() : 0;
     // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
     static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
     const int n = primitive == 0 ? 6 : count;
-    for (int i = 0; i < n; ++i) {
-        const int v = primitive == 0 ? STRIP[i] : i;
-        b.m_Positions.push_back(shader->m_pVertices[v * 2]);
-        b.m_Positions.push_back(shader->m_pVertices[v * 2 + 1]);
-        if (textured) {
-            b.m_TexCoords.push_back(shader->m_pTexCoords[v * 2]);
-            b.m_TexCoords.push_back(shader->m_pTexCoords[v * 2 + 1]);
+    constexpr int MAX_QUADS = 16;
+    int index[MAX_QUADS * 6];
+    Quad quads[MAX_QUADS];
+    int quadCount = 0;
+    bool allQuads = n % 6 == 0 && n / 6 <= MAX_QUADS;
+    for (int g = 0; allQuads && g < n / 6; ++g) {
+        int v[6];
+        for (int i = 0; i < 6; ++i)
+            v[i] = index[g * 6 + i] = primitive == 0 ? STRIP[i] : g * 6 + i;
+        Quad& q = quads[quadCount++];
+        if (!square_quad(m, vp, xy, v, q)) {
+            allQuads = false;
+            break;
         }
-        for (int c = 0; c < 4; ++c)
-            b.m_Colors.push_back(colour[c]);
+        q.m_Box = intersect(q.m_Whole, clip);
     }
-    b.m_Vertices += n;
     *opaqueOut = opaque;
     *plainOut = oneColour;
-    return true;
+    {
+        // Where it draws: its quads, or its triangles' boxes (a hair wider, as they may reach a
+        // pixel's centre on their edge), or past eight of those their bounds.
+        WindowBox boxes[MAX_QUADS];
+        int boxCount = 0;
+        if (allQuads) {
+            for (int i = 0; i < quadCount; ++i)
+                boxes[boxCount++] = quads[i].m_Box;
+        } else {
+            const int step = primitive == 1 && count / 3 <= 8 ? 3 : n;
+            for (int first = 0; first < count; first += step) {
+                WindowBox b = primitive == 0 ? window_box(m, vp, xy, 0, 4) : window_box(m, vp, xy, first, first + step);
+                b = intersect(WindowBox{b.m_X0 - 1.0f / 64.0f, b.m_Y0 - 1.0f / 64.0f, b.m_X1 + 1.0f / 64.0f,
+                                        b.m_Y1 + 1.0f / 64.0f},
+                              clip);
+                boxes[boxCount++] = b;
+            }
+        }
+        // One the scissor or the viewport clips to nothing draws nothing.
+        if (std::all_of(boxes, boxes + boxCount, [](const WindowBox& b) { return b.Empty(); }))
+            return true;
+        if (allQuads) {
+            hold(kind, name, opaque, m, xy, uv, colour, index, n, boxes, boxCount);
+        } else {
+            std::vector<int> all_index(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                all_index[size_t(i)] = primitive == 0 ? STRIP[i] : i;
+            hold(kind, name, opaque, m, xy, uv, colour, all_index.data(), n, boxes, boxCount);
+        }
+        return true;
+    }
 }
 
 }  // namespace
@@ -413,7 +629,7 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
 void gl_utils_set_blend(int blend, const DataTexture* texture) {
     if (blend != HX_BLEND_ADDITIVE && blend != HX_BLEND_PREMULTIPLIED)
         blend = HX_BLEND_ALPHA;
-    if (s_Batch.m_Vertices > 0 && s_Batch.m_Blend != blend)
+    if (s_Batch.m_Count > 0 && s_Batch.m_Blend != blend)
         batch_draw_held();
     s_Blend = blend;
     switch (blend) {

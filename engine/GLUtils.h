@@ -48,11 +48,14 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // drawn as that colour times its own, without the texture: the same pixels, no texel read.
 //
 // Batching, for the widgets' pass: while joining is on, draws of the plain texture-colour and
-// plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) that
-// follow one another with the same texture, blend, matrix and scissor are held and drawn as
-// one, with a colour per vertex: the same triangles and the same pixels. Any other draw, a
-// blend or scissor change and a flush draw what is held first; with joining off nothing new is
-// held. Whoever turns joining on flushes before GL state changes by other means. ES 2 only.
+// plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) are
+// held, and those of one texture, matrix and opacity drawn as one, with a colour per vertex: the
+// same triangles and the same pixels. A draw joins the last held batch of its state unless a
+// batch held after it may draw where it draws, so draws that share no pixel may go to GL in
+// another order and every pixel sees its draws in order. Any other draw, a blend or scissor
+// change and a flush draw what is held first; with joining off nothing new is held. Whoever
+// turns joining on flushes before GL state changes by other means. ES 2 only.
+// A joined draw the scissor or the viewport clips to nothing is not sent.
 void gl_utils_batch_join(bool on);
 void gl_utils_batch_flush();
 

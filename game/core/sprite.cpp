@@ -318,29 +318,49 @@ void sprite_move_to_list(SpriteRecord* sprite, int list) {
     list_push(list, uint16_t(index));
 }
 
-void sprite_move(SpriteRecord* sprite, int x, int y, int z) {
-    int index = checked_slot(sprite);
-    if (index < 0)
-        return;
-    int16_t nx = int16_t(x);
-    int16_t ny = int16_t(y);
-    uint32_t old_key = sprite_tile_key(sprite->m_X, sprite->m_Y);
-    uint32_t new_key = sprite_tile_key(nx, ny);
+namespace {
+
+void place(SpriteRecord* sprite, int16_t x, int16_t y, int z) {
+    sprite->m_X = x;
+    sprite->m_Y = y;
+    sprite->m_Z = int16_t(z);
+    compute_box(*sprite);
+}
+
+// A move that may change the sprite's chain. Out of line, so that the move within one
+// 32-unit square, most moves, calls nothing and saves no registers.
+[[gnu::noinline]] void move_across(SpriteRecord* sprite, uint16_t index, int16_t x, int16_t y, int z) {
+    const uint32_t old_key = sprite_tile_key(sprite->m_X, sprite->m_Y);
+    const uint32_t new_key = sprite_tile_key(x, y);
     bool rebuild = false;
     if (old_key != new_key) {
-        if (chain_unlink(old_key, uint16_t(index))) {
-            chain_push(new_key, uint16_t(index));
+        if (chain_unlink(old_key, index)) {
+            chain_push(new_key, index);
         } else {
             log_locking();
             rebuild = true;
         }
     }
-    sprite->m_X = nx;
-    sprite->m_Y = ny;
-    sprite->m_Z = int16_t(z);
-    compute_box(*sprite);
+    place(sprite, x, y, z);
     if (rebuild)
         sprite_rebuild_spatial_hash();
+}
+
+}  // namespace
+
+void sprite_move(SpriteRecord* sprite, int x, int y, int z) {
+    int index = checked_slot(sprite);
+    if (index < 0)
+        return;
+    const int16_t nx = int16_t(x);
+    const int16_t ny = int16_t(y);
+    // Within one square the chain key cannot change (its edges, the map's among them,
+    // lie on multiples of 32).
+    if (((nx ^ sprite->m_X) | (ny ^ sprite->m_Y)) & ~31) {
+        move_across(sprite, uint16_t(index), nx, ny, z);
+        return;
+    }
+    place(sprite, nx, ny, z);
 }
 
 void sprite_remove(SpriteRecord* sprite) {

@@ -191,14 +191,28 @@ void clear_costs() {
 
 // ---- Ghost and arrow ------------------------------------------------------------------------
 
+// The tool's ghost, found again: by its locator, else as the ghost path at its tile and base
+// (the map's path sweep sets a lone path's wide bit, which the locator compares, so a ghost
+// left under a still pointer for a while was no longer found and stayed on the park for good).
+TileElement* find_tool_ghost() {
+    Ghost& g = s_Tool.m_Ghost;
+    if (!g.m_Present)
+        return nullptr;
+    TileElement* e = map_element_locator_find(&g.m_Locator);
+    if (e != nullptr && tile_element_is_ghost(e))
+        return e;
+    e = find_ghost_path(g.m_X, g.m_Y, g.m_Base);
+    if (e != nullptr)
+        map_element_locator_init(&g.m_Locator, e, g.m_X, g.m_Y);
+    return e;
+}
+
 // The ghost is found again first: one that is gone (or no longer a ghost) is forgotten.
 void remove_ghost() {
     Ghost& g = s_Tool.m_Ghost;
-    if (!g.m_Present)
-        return;
+    TileElement* e = find_tool_ghost();
     g.m_Present = false;
-    TileElement* e = map_element_locator_find(&g.m_Locator);
-    if (e == nullptr || !tile_element_is_ghost(e))
+    if (e == nullptr)
         return;
     game_command_issue(GAME_COMMAND_REMOVE_FOOTPATH, g.m_X, g.m_Y, GHOST_REMOVAL_FLAGS, tile_element_get_base(e));
 }
@@ -552,8 +566,7 @@ void adjust_at(int x, int y, int z) {
         return;
     }
     const Ghost& g = s_Tool.m_Ghost;
-    if (g.m_Present && g.m_X == tx && g.m_Y == ty && g.m_Base == base &&
-        map_element_locator_find(&s_Tool.m_Ghost.m_Locator))
+    if (g.m_Present && g.m_X == tx && g.m_Y == ty && g.m_Base == base && find_tool_ghost() != nullptr)
         return;
     selection_rect_set(tx / MAP_TILE_SIZE, ty / MAP_TILE_SIZE, 0, 0);
     hide_arrow();
@@ -1078,9 +1091,7 @@ void footpath_tool_position(int* x, int* y, int* z) {
 
 const FootpathToolArrow& footpath_tool_arrow() { return s_Tool.m_Arrow; }
 
-bool footpath_tool_has_ghost() {
-    return s_Tool.m_Ghost.m_Present && map_element_locator_find(&s_Tool.m_Ghost.m_Locator) != nullptr;
-}
+bool footpath_tool_has_ghost() { return find_tool_ghost() != nullptr; }
 
 // ---- The selected type --------------------------------------------------------------------------
 

@@ -198,6 +198,9 @@ void walking_effects(Peep& p) {
         uint32_t m_Flag;
         uint8_t m_Action;
     } EFFECTS[] = {{PEEP_FLAG_WAVING, 24}, {PEEP_FLAG_PHOTO, 25}, {PEEP_FLAG_PAINTING, 28}};
+    // Most walkers have none of the three.
+    if ((p.m_PeepFlags & (PEEP_FLAG_WAVING | PEEP_FLAG_PHOTO | PEEP_FLAG_PAINTING)) == 0)
+        return;
     for (const auto& e : EFFECTS)
         if ((p.m_PeepFlags & e.m_Flag) && p.m_Action >= PEEP_ACTION_NONE_IDLE && rand16() <= 936)
             begin_action(p, e.m_Action);
@@ -212,7 +215,8 @@ void walking_litter(Peep& p) {
             drop_litter(p, 2 + int((r >> 16) & 3));
         return;
     }
-    if (!carries_container(p) || (ticks() & 511) != (p.m_Index & 511u) || rand16() > 4096)
+    // The tick test first: it turns away 511 walkers in 512 on one word.
+    if ((ticks() & 511) != (p.m_Index & 511u) || !carries_container(p) || rand16() > 4096)
         return;
     const int item = lowest_container(p);
     lose_item(p, item);

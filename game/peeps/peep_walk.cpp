@@ -630,7 +630,10 @@ bool peep_sprite_set_is_slow(int sprite_set) { return is_slow_set(sprite_set); }
 
 // ---- Stepping ----
 
-int peep_step_towards_destination(Peep& p, int* x, int* y, int* distance) {
+namespace {
+
+// Inline in the walking step, which takes it once or twice every step.
+[[gnu::always_inline]] inline int step_towards(Peep& p, int* x, int* y, int* distance) {
     s_SavedFrame = p.m_AnimFrame;
     if (p.m_Action == PEEP_ACTION_NONE_IDLE)
         p.m_Action = PEEP_ACTION_NONE;
@@ -657,6 +660,10 @@ int peep_step_towards_destination(Peep& p, int* x, int* y, int* distance) {
     step_action(p);
     return 0;
 }
+
+}  // namespace
+
+int peep_step_towards_destination(Peep& p, int* x, int* y, int* distance) { return step_towards(p, x, y, distance); }
 
 int peep_walk_step(Peep& p) {
     s_WalkResult = 0;
@@ -701,11 +708,11 @@ int peep_walk_step(Peep& p) {
     }
 
     int nx, ny, distance;
-    if (peep_step_towards_destination(p, &nx, &ny, &distance)) {
+    if (step_towards(p, &nx, &ny, &distance)) {
         s_WalkResult |= PEEP_WALK_ARRIVED;
         if (!walk_handler(p))
             return 0;
-        if (peep_step_towards_destination(p, &nx, &ny, &distance))
+        if (step_towards(p, &nx, &ny, &distance))
             return 0;
     }
     const int tx = nx & ~31, ty = ny & ~31;

@@ -242,7 +242,8 @@ TEST(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
 
 // While joining, an opaque draw whose texels are all one colour is drawn as that colour times
 // its own, without the texture, where the bytes cannot round otherwise: every pixel is the one
-// drawn textured (joining off), tints whose product falls half-way between two bytes included.
+// drawn textured (joining off), tints whose product falls half-way between two bytes included
+// (white texels take the upper byte, as the textured draw does; others are drawn textured).
 TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
     HeadlessEngine gl;
     // Left half one colour, right half a gradient; one column of white and one of black.
@@ -282,7 +283,7 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
         {"one colour, tinted", &texture, leftUV, {0.75f, 0.7f, 0.655f, 1}, true},
         {"a product half-way between bytes", &texture, leftUV, {0.3025f, 1, 1, 1}, false},
         {"white texels, tinted", &white, leftUV, {0.6f, 0.45f, 0.36f, 1}, true},
-        {"white texels, a tint half-way", &white, leftUV, {0.5f, 0.45f, 0.36f, 1}, false},
+        {"white texels, a tint half-way (the upper byte)", &white, leftUV, {0.5f, 0.45f, 0.36f, 1}, true},
         {"black texels", &black, leftUV, {0.5f, 0.3f, 0.36f, 1}, true},
         {"a gradient", &texture, rightUV, {0.75f, 0.7f, 0.65f, 1}, false},
     };
@@ -313,5 +314,47 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
         EXPECT_EQ(plainPixels[0], 0u);
         EXPECT_EQ(plainPixels[1] > 0, c.plain);
         EXPECT_TRUE(frames[0] == frames[1]) << "the plain draw changed pixels";
+    }
+}
+
+// While joining, a draw the scissor clips to nothing is not sent; one it clips in part is.
+TEST(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
+    HeadlessEngine gl;
+    const float white[4] = {1, 1, 1, 1};
+    struct Case {
+        const char* what;
+        int scissor[4];
+        uint64_t draws;
+    };
+    const Case cases[] = {
+        {"wholly outside", {40, 30, 10, 10}, 0},
+        {"an empty scissor", {10, 10, 0, 0}, 0},
+        {"in part inside", {20, 20, 10, 10}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gl.Fill(0, 0, 0, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(c.scissor[0], c.scissor[1], c.scissor[2], c.scissor[3]);
+        const float v[8] = {8, 8, 40, 8, 8, 40, 40, 40};
+        float mvp[16];
+        MthMatrix_ToMatrix44(screen_projection(), mvp);
+        HXShaderUniColor shader;
+        shader.m_pVertices = v;
+        shader.m_NumComponents = 2;
+        shader.m_NumVerts = 4;
+        shader.m_pColor = white;
+        shader.m_pMVP = mvp;
+        GLDrawStats stats;
+        gl_utils_set_draw_stats(&stats);
+        gl_utils_batch_join(true);
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+        gl_utils_batch_join(false);
+        gl_utils_batch_flush();
+        gl_utils_set_draw_stats(nullptr);
+        glDisable(GL_SCISSOR_TEST);
+        EXPECT_EQ(stats.m_Draws, c.draws);
+        EXPECT_TRUE(rgba_near(gl.PixelAt(24, 24), c.draws ? 255 : 0, c.draws ? 255 : 0, c.draws ? 255 : 0, 255));
     }
 }

@@ -36,6 +36,7 @@
 #include "game/rides/ride_construction.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
@@ -45,6 +46,8 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudTemplates.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/common/ListArrows.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/frontend/LoLoadGame.h"
@@ -121,6 +124,12 @@ Setting setting_of(int type) {
     if (type >= LAYOUT_EDITOR_MAIN01 && type <= LAYOUT_EDITOR_SAVE)
         return Setting::Editor;
     return Setting::Park;
+}
+
+// Whether the census opens the type in the setting: in its own, and the options in the front
+// end too, where they are built in a form of their own (over the main menu's park).
+bool opened_in(int type, Setting setting) {
+    return setting_of(type) == setting || (type == LAYOUT_OPTIONS && setting == Setting::FrontEnd);
 }
 
 const char* setting_name(Setting s) {
@@ -271,7 +280,7 @@ protected:
     std::vector<int> ScreensOf(Setting setting) const {
         std::vector<int> types;
         for (int type = HudLayoutRegistry::FIRST_TYPE; type <= HudLayoutRegistry::LAST_TYPE; ++type) {
-            if (HudLayoutRegistry::Find(type) == nullptr || setting_of(type) != setting)
+            if (HudLayoutRegistry::Find(type) == nullptr || !opened_in(type, setting))
                 continue;
             bool already = false;
             for (HudLayout* l : m_Baseline)
@@ -857,6 +866,48 @@ TEST_P(HudWheel, AListPulledPastItsEndIsBackAtRestWithinAThirdOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);
+
+namespace {
+
+// Toggled key buttons (the entrance or exit being placed, a chosen tab, a pause menu entry)
+// on a window's panel, over the built art: their labels stand out in both states.
+class HudToggledLook : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudToggledLook, AKeyButtonsLabelStandsOutToggledOrNot) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    Enter(Setting::Park);
+    const std::set<GUIObject*> before = Widgets();
+    HudTemplates& t = *g_HudTemplates;
+    constexpr int LAYER = 6;
+    t.Reset();
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 1, 1, "TogglePanel", 0.0f, 0.0f, 300.0f, 120.0f);
+    ASSERT_NE(panel, nullptr);
+    for (const bool state : {false, true}) {
+        t.Reset();
+        t.UseKeyButtonStyle();
+        t.SetTextButtonSize(140.0f, 20.0f);
+        GUIButtonFrame* b = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 1, 1, "Entrance",
+                                             state ? "ToggleOn" : "ToggleOff", 0.0f, state ? -25.0f : 25.0f);
+        ASSERT_NE(b, nullptr);
+        b->SetToggle(true);
+        b->SetToggleState(state);
+    }
+    Settle(4);
+    const std::string png = std::string(PW_TEST_BINARY_DIR) + "/HudToggledLook.png";
+    int contrast = 0;
+    for (const CensusFinding& f : Check(before, png))
+        if (f.m_Check == "contrast") {
+            ++contrast;
+            ADD_FAILURE() << f.m_What << " (see " << png << ")";
+        }
+    EXPECT_EQ(contrast, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudToggledLook, testing::Values(CensusCase{960, 640, true}), case_name);
 
 namespace {
 

@@ -69,8 +69,8 @@ void draw_frame(Cell& cell, const std::string& shape, float radius) {
             body = 0.92f, rim = 0.8f, rimWidth = 1.5f, shade = body;
         else if (shape == "dark")
             body = 0.5f, rim = 0.32f, shade = 0.44f;
-        else if (shape == "toggled")
-            rim = 0.5f, rimWidth = 4.0f;
+        else if (shape == "toggled")  // pressed in and dark: the styles' gold toggled labels and icons read on it
+            body = 0.3f, rim = 0.55f, rimWidth = 3.0f, shade = 0.26f, shadeBottom = false;
         cell.Round(0.5f, r, ui_grey(rim));
         cell.Round(0.5f + rimWidth, std::max(r - rimWidth, 0.0f), ui_grey(body));
         // A band of shade along the bottom (raised) or the top (pressed) third.

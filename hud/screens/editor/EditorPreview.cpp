@@ -7,16 +7,16 @@
 #include "gui/GUIText.h"
 #include "hud/HudResourceManager.h"
 
-void editor_show_preview(const EditorStateRecord* record, GUIText* noImage, GUISimpleMiniView* view) {
+void EditorPreviewWindow::ShowPreviewPicture(const EditorStateRecord* record) {
     const bool image = record != nullptr && record->m_PreviewNoImage == 0 && record->m_PreviewView >= 0;
-    if (noImage != nullptr) {
+    if (m_NoImage != nullptr) {
         char shown[256] = "";
         if (!image)
             std::snprintf(shown, sizeof shown, "(%s)", hud_text("HUD_EDITOR_NO_IMAGE"));
-        noImage->SetText(shown);
+        m_NoImage->SetText(shown);
     }
-    if (view != nullptr) {
-        view->SetDrawViewIndex(image ? record->m_PreviewView : -1);
-        view->SetDrawEnabled(image);
+    if (m_PreviewView != nullptr) {
+        m_PreviewView->SetDrawViewIndex(image ? record->m_PreviewView : -1);
+        m_PreviewView->SetDrawEnabled(image);
     }
 }

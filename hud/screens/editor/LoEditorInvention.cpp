@@ -447,7 +447,7 @@ void LoEditorInvention::Refresh() {
         else
             m_GroupLabel->SetText("");
     }
-    editor_show_preview(record, m_NoImage, m_PreviewView);
+    ShowPreviewPicture(record);
     RefreshButtons();
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/editor/EditorPreview.h"
 
 class GUIButtonFrame;
 class GUIButtonIcon;
@@ -23,7 +23,7 @@ class GUIText;
 class GUIView;
 struct EditorStateRecord;
 
-class LoEditorInvention : public HudDragWindow {
+class LoEditorInvention : public EditorPreviewWindow {
 public:
     static constexpr int MAX_ROWS = 128;
     static constexpr float WIDTH = 240.0f;
@@ -71,11 +71,8 @@ public:
     GUIButtonIcon* GetOrderUp() const { return m_OrderUp; }
     GUIButtonIcon* GetOrderDown() const { return m_OrderDown; }
     GUIButtonFrame* GetShuffle() const { return m_Shuffle; }
-    GUIText* GetPreviewName() const { return m_PreviewName; }
     GUIText* GetGroupLabel() const { return m_GroupLabel; }
     GUIText* GetGroupText() const { return m_GroupText; }
-    GUIText* GetNoImageText() const { return m_NoImage; }
-    GUISimpleMiniView* GetPreviewView() const { return m_PreviewView; }
 
 private:
     struct Row {
@@ -127,9 +124,6 @@ private:
     GUIButtonIcon* m_OrderDown = nullptr;
     GUIButtonFrame* m_Shuffle = nullptr;
     GUIFrameView* m_PreviewPanel = nullptr;
-    GUISimpleMiniView* m_PreviewView = nullptr;
-    GUIText* m_NoImage = nullptr;
-    GUIText* m_PreviewName = nullptr;
     GUIText* m_GroupLabel = nullptr;
     GUIText* m_GroupText = nullptr;
     int m_Layer = -1;

@@ -472,7 +472,7 @@ void LoEditorObject::RefreshPreview() {
         utf8_copy_bounded(text, sizeof text, shown ? record->m_PreviewDetails : "");
         m_PreviewDetails->SetText(text);
     }
-    editor_show_preview(record, m_NoImage, m_PreviewView);
+    ShowPreviewPicture(record);
 }
 
 // ---- Events -----------------------------------------------------------------------------------------

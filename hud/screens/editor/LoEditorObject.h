@@ -11,7 +11,7 @@
 
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudTemplates.h"
-#include "hud/screens/common/HudDragWindow.h"
+#include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 class GUIButtonIcon;
@@ -23,7 +23,7 @@ class GUIText;
 class GUIView;
 struct EditorStateRecord;
 
-class LoEditorObject : public HudDragWindow {
+class LoEditorObject : public EditorPreviewWindow {
 public:
     static constexpr int ROW_POOL = 13;
     static constexpr int TYPE_COUNT = 11;
@@ -68,10 +68,7 @@ public:
     int GetSelectedEntry() const { return m_SelectedEntry; }
     GUIText* GetSelectedValue() const { return m_SelectedValue; }
     GUIText* GetMaximumValue() const { return m_MaximumValue; }
-    GUIText* GetPreviewName() const { return m_PreviewName; }
     GUIText* GetPreviewDetails() const { return m_PreviewDetails; }
-    GUIText* GetNoImageText() const { return m_NoImage; }
-    GUISimpleMiniView* GetPreviewView() const { return m_PreviewView; }
 
 private:
     struct Row {
@@ -121,9 +118,6 @@ private:
     GUIText* m_MaximumLabel = nullptr;
     GUIText* m_MaximumValue = nullptr;
     GUIObject* m_PreviewPanel = nullptr;
-    GUIText* m_PreviewName = nullptr;
-    GUISimpleMiniView* m_PreviewView = nullptr;
-    GUIText* m_NoImage = nullptr;
     GUIText* m_PreviewDetails = nullptr;
     Row m_Rows[ROW_POOL];
     int m_Layer = -1;

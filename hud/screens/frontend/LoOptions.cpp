@@ -39,6 +39,8 @@ constexpr const char* CLOSE_ID = "OptionsClose";
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr float ARROW_SIZE = 24.0f;
 constexpr float DISABLED_TINT[4] = {1.0f, 0.85f, 0.25f, LoOptions::DISABLED_ALPHA};
+// The front end's rows stand on the bright yellow inner panel: dark labels read there.
+const float* label_ink(bool frontEnd) { return frontEnd ? SCREEN_INK_DARK : SCREEN_INK_PALE; }
 
 // ---- The game options -----------------------------------------------------------------------------
 
@@ -419,7 +421,8 @@ void LoOptions::AddViewToggle(int position, const char* labelKey, const char* na
     entry.m_ViewBit = bit;
     m_Rows[position] = entry;
     char id[ID_BYTES];
-    GUIText* label = make_label(row, 2.0f, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, 226.0f, hud_text(labelKey));
+    GUIText* label =
+        make_label(row, 2.0f, 0.65f, label_ink(m_FrontEnd), GUIText::JUSTIFY_LEFT, 226.0f, hud_text(labelKey));
     if (label != nullptr && control_name(id, sizeof id, "%sText", name))
         label->SetId(id);
     g_HudTemplates->Reset();
@@ -445,8 +448,8 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
     entry.m_RowType = stepper ? OptionRow::STEPPER : OptionRow::ON_OFF;
     m_Rows[position] = entry;
     HudTemplates& t = *g_HudTemplates;
-    if (GUIText* label = make_label(row, 2.0f, 0.65f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, stepper ? 122.0f : 226.0f,
-                                    hud_text(labelKey)))
+    if (GUIText* label = make_label(row, 2.0f, 0.65f, label_ink(m_FrontEnd), GUIText::JUSTIFY_LEFT,
+                                    stepper ? 122.0f : 226.0f, hud_text(labelKey)))
         label->SetId(textId);
     if (!stepper) {
         t.Reset();

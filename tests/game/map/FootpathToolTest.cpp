@@ -5,6 +5,7 @@
 #include "game/core/game_text.h"
 #include "game/core/game_tick.h"
 #include "game/map/footpath.h"
+#include "game/map/footpath_connections.h"
 #include "game/map/footpath_tool.h"
 #include "game/map/marked_elements.h"
 #include "tests/game/map/PathTestSupport.h"
@@ -281,4 +282,30 @@ TEST_F(FootpathToolSession, NoGhostOutlivesTheToolOnLandTheParkDoesNotOwn) {
     point(COL, ROW);
     footpath_tool_close();
     EXPECT_EQ(ghosts_on_map(), 0);
+}
+
+// The map's path sweep marks a lone path wide, the ghost too: the tool still finds its ghost
+// and takes it away when the pointer moves on and when the tool closes (one stayed on the
+// park in the game after the pointer had rested on a tile for a while).
+TEST_F(FootpathToolSession, TheGhostGoesAfterTheSweepMarksItWide) {
+    // The sweep judges tiles off the eight-tile grid lines only.
+    const int col = COL + 1, row = ROW + 1;
+    for (const bool close : {false, true}) {
+        point(col, row);
+        TileElement* ghost = ghost_path(col, row, LAND);
+        ASSERT_NE(ghost, nullptr);
+        footpath_sweep_tile_block(col * 32, row * 32);
+        ASSERT_TRUE(path_element_is_wide(ghost)) << "the fixture's ghost must be marked by the sweep";
+        EXPECT_TRUE(footpath_tool_has_ghost());
+        if (close) {
+            footpath_tool_close();
+            EXPECT_EQ(ghosts_on_map(), 0) << "the ghost stayed after the tool closed";
+        } else {
+            point(col + 2, row);
+            EXPECT_EQ(ghost_path(col, row, LAND), nullptr) << "the ghost stayed when the pointer moved on";
+            EXPECT_EQ(ghosts_on_map(), 1);
+            point(col, row + 3);
+            EXPECT_EQ(ghosts_on_map(), 1);
+        }
+    }
 }

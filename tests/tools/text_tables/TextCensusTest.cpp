@@ -288,6 +288,18 @@ TEST_F(TextCensus, EveryHudKeyOfTheCodeAndEveryBuiltKeyHasText) {
     EXPECT_FALSE(log.Contains("Missing MLT!"));
 }
 
+// Hint 12 follows the placing of a stall, a shop or a facility (the construction window of
+// kind 1), which has no entrance or exit to build: it asked for them.
+TEST_F(TextCensus, TheHintAfterAStallIsPlacedAsksForNoEntrance) {
+    const std::unique_ptr<DataMLT> hud = load_hud_table();
+    std::string text = hud->GetText("HUD_TUTORIALHINTS_TIP_12");
+    ASSERT_NE(text, "HUD_TUTORIALHINTS_TIP_12");
+    for (char& c : text)
+        c = char(std::tolower(uint8_t(c)));
+    for (const char* word : {"entrance", "exit"})
+        EXPECT_EQ(text.find(word), std::string::npos) << text;
+}
+
 TEST_F(TextCensus, AllEightLanguageFilesLoadWithEveryText) {
     // The languages with a file of their own, and one that borrows English's.
     for (int language : {0, 1, 2, 3, 4, 5, 6, 7, 13}) {
