@@ -860,28 +860,37 @@ void plugin_skip_string_table(PluginCursor& cursor) {
     cursor.m_Ok = false;
 }
 
-uint32_t plugin_read_image_table(PluginCursor& cursor) {
+namespace {
+
+// An image table at the cursor (count, pixel bytes, entries, pixels): false, the cursor
+// left where it was, when it runs past the data.
+struct ImageTable {
+    uint32_t m_Count = 0;
+    uint32_t m_PixelBytes = 0;
+    const uint8_t* m_Entries = nullptr;
+    const uint8_t* m_Pixels = nullptr;
+};
+
+bool take_image_table(PluginCursor& cursor, ImageTable* out) {
+    const uint32_t at = cursor.m_Position;
     const uint32_t count = cursor.U32();
     const uint32_t pixel_bytes = cursor.U32();
     const uint64_t entries = uint64_t(count) * OBJECT_IMAGE_ENTRY_BYTES;
     if (!cursor.m_Ok || entries + pixel_bytes > uint64_t(cursor.m_Length - cursor.m_Position)) {
-        cursor.m_Ok = false;
-        return 0;
+        cursor.m_Position = at;
+        return false;
     }
-    const uint8_t* table = cursor.At();
-    const uint8_t* pixels = table + entries;
+    out->m_Count = count;
+    out->m_PixelBytes = pixel_bytes;
+    out->m_Entries = cursor.At();
+    out->m_Pixels = out->m_Entries + entries;
     cursor.Skip(uint32_t(entries) + pixel_bytes);
-    const uint32_t first = s_Plugin.m_ImageCounter;
-    const bool temporary = first >= OBJECT_IMAGE_TEMP_FIRST && first < OBJECT_IMAGE_FIRST;
-    const uint64_t limit = temporary ? OBJECT_IMAGE_FIRST : SPRITE_TABLE_COUNT;
-    if (uint64_t(first) + count > limit) {
-        engine_log("Object images %u to %llu do not fit the sprite table", unsigned(first),
-                   static_cast<unsigned long long>(uint64_t(first) + count - 1));
-        return 0;
-    }
-    ++s_Generation;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t* e = table + size_t(i) * OBJECT_IMAGE_ENTRY_BYTES;
+    return true;
+}
+
+void lay_images(const ImageTable& t, uint32_t first) {
+    for (uint32_t i = 0; i < t.m_Count; ++i) {
+        const uint8_t* e = t.m_Entries + size_t(i) * OBJECT_IMAGE_ENTRY_BYTES;
         const uint32_t offset = read_le32(e);
         SpriteFileEntry file_entry{};
         file_entry.m_Offset = offset;
@@ -892,11 +901,58 @@ uint32_t plugin_read_image_table(PluginCursor& cursor) {
         file_entry.m_Flags = read_le16(e + 12);
         file_entry.m_ZoomOffset = read_le16(e + 14);
         // The blitters read no further than the object's own pixel data.
-        sprite_table[first + i] = offset < pixel_bytes ? sprite_entry_from_file(file_entry, pixels, pixel_bytes)
-                                                       : sprite_entry_from_file(file_entry, nullptr, 0);
+        sprite_table[first + i] = offset < t.m_PixelBytes
+                                      ? sprite_entry_from_file(file_entry, t.m_Pixels, t.m_PixelBytes)
+                                      : sprite_entry_from_file(file_entry, nullptr, 0);
     }
-    s_Plugin.m_ImageCounter = first + count;
-    return first;
+}
+
+}  // namespace
+
+uint32_t plugin_read_image_table(PluginCursor& cursor) {
+    ImageTable own;
+    if (!take_image_table(cursor, &own)) {
+        cursor.m_Ok = false;
+        return 0;
+    }
+    // The zoomed-out images, when the object carries them; a table that does not hold
+    // together is left out (the images are then shrunk as they are drawn).
+    ImageTable zoom;
+    if (cursor.Has(4) && read_le32(cursor.At()) == OBJECT_ZOOM_TABLE_TAG) {
+        cursor.Skip(4);
+        if (!take_image_table(cursor, &zoom)) {
+            engine_log("Object zoomed-out images run past the object's data: left out");
+            cursor.m_Ok = true;
+            zoom = ImageTable{};
+        }
+    }
+    const uint32_t first = s_Plugin.m_ImageCounter;
+    const uint64_t count = uint64_t(zoom.m_Count) + own.m_Count;
+    const bool temporary = first >= OBJECT_IMAGE_TEMP_FIRST && first < OBJECT_IMAGE_FIRST;
+    const uint64_t limit = temporary ? OBJECT_IMAGE_FIRST : SPRITE_TABLE_COUNT;
+    if (uint64_t(first) + count > limit) {
+        engine_log("Object images %u to %llu do not fit the sprite table", unsigned(first),
+                   static_cast<unsigned long long>(uint64_t(first) + count - 1));
+        return 0;
+    }
+    ++s_Generation;
+    lay_images(zoom, first);
+    const uint32_t own_first = first + zoom.m_Count;
+    lay_images(own, own_first);
+    // A half-size link reaches only the object's own images, below the one it leaves.
+    uint32_t outside = 0;
+    for (uint32_t i = first; i < first + uint32_t(count); ++i) {
+        SpriteEntry& e = sprite_table[i];
+        if ((e.m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && (e.m_ZoomOffset == 0 || e.m_ZoomOffset > i - first)) {
+            e.m_Flags = uint16_t(e.m_Flags & ~SPRITE_FLAG_HAS_HALF_SIZE);
+            ++outside;
+        }
+    }
+    if (outside != 0)
+        engine_log("Object images: %u half-size links leave the object's images: drawn without them",
+                   unsigned(outside));
+    s_Plugin.m_ImageCounter = first + uint32_t(count);
+    return own_first;
 }
 
 void plugin_clear_object_string(int type, int slot, int n) {

@@ -68,6 +68,14 @@ bool image_table(Walk& w, uint32_t* images) {
             return false;
     w.Skip(uint32_t(entries) + pixel_bytes);
     *images = count;
+    // The zoomed-out images the loader lays out below them (a table that does not hold
+    // together is left out there too).
+    if (w.Has(4 + OBJECT_IMAGE_TABLE_HEAD_BYTES) && read_le32(w.At()) == OBJECT_ZOOM_TABLE_TAG) {
+        const uint32_t zoom = read_le32(w.At() + 4);
+        const uint64_t bytes = uint64_t(zoom) * OBJECT_IMAGE_ENTRY_BYTES + read_le32(w.At() + 8);
+        if (bytes <= uint64_t(w.m_Length - w.m_Position) - 4 - OBJECT_IMAGE_TABLE_HEAD_BYTES)
+            *images = count + zoom;
+    }
     return true;
 }
 

@@ -207,6 +207,11 @@ constexpr uint8_t OBJECT_GROUP_NONE = 0xFF;  // first byte of an absent group he
 constexpr uint8_t OBJECT_SLOT_NONE = 0xFF;
 constexpr uint32_t OBJECT_IMAGE_ENTRY_BYTES = 16;
 constexpr uint32_t OBJECT_IMAGE_TABLE_HEAD_BYTES = 8;
+// After the image table an object may carry its zoomed-out images: this tag ("ZOOM"), then a
+// table of the same layout. They are laid out below the object's own images (which start
+// after them), so an image's half-size link (flag 0x10, index minus the zoom offset) reaches
+// them; a link that leaves the object's images is dropped.
+constexpr uint32_t OBJECT_ZOOM_TABLE_TAG = 0x4D4F4F5A;
 
 // ---- Fixed records ---------------------------------------------------------------------
 // Fields marked "load" are 0 in the file, filled by the init handler and zeroed again by

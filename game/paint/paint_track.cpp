@@ -9,6 +9,7 @@
 #include "game/paint/paint_scenery.h"
 #include "game/paint/paint_surface.h"
 #include "game/paint/tracks/track_paint.h"
+#include "game/paint/view_render.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 
@@ -24,7 +25,10 @@ void paint_nothing(const TileElement*, int32_t, int32_t, int32_t) {}
 
 const TrackPaintQuad g_TrackPaintNothingQuad = {{paint_nothing, paint_nothing, paint_nothing, paint_nothing}};
 
-uint32_t track_paint_ticks() { return g_GameState.m_Park.m_ScenarioTicks; }
+uint32_t track_paint_ticks() {
+    view_render_cache_reads_clock();
+    return g_GameState.m_Park.m_ScenarioTicks;
+}
 
 void track_paint_sequence(const TrackPainter* table, size_t count, const TileElement* element, int32_t direction,
                           int32_t height, int32_t sequence) {

@@ -11,7 +11,9 @@
 #include "game/core/debug_options.h"
 #include "game/core/font.h"
 #include "game/core/game_config.h"
+#include "game/core/game_text.h"
 #include "game/core/map_selection.h"
+#include "game/core/scrolling_text.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/track_design_scenery.h"
@@ -26,11 +28,14 @@
 #include "game/paint/paint_scenery.h"
 #include "game/paint/paint_supports.h"
 #include "game/paint/paint_surface.h"
+#include "game/paint/paint_track.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/peeps/peep_paint.h"
 #include "game/rides/entrance_paint.h"
+#include "game/rides/ride_table.h"
 #include "game/rides/vehicle_paint.h"
 
 TileElement* g_PaintTileSurface;
@@ -52,6 +57,12 @@ bool s_Recording = false;
 bool s_Unsteady = false;
 std::vector<uint32_t> s_RecordedSpriteTiles;
 std::vector<uint16_t> s_RecordedTiles;  // row * 256 + column of each tile its walk visits
+// What its track and entrances read besides the map: the rides of their elements, the park's
+// head (a park entrance's sign) and the clock.
+std::vector<uint8_t> s_RecordedRides;
+bool s_RecordedPark = false;
+bool s_RecordedClock = false;
+bool s_IgnoreReads = false;  // [tests] a kept band's reads are not looked at
 
 // The construction arrow's images, one per direction seen from the view.
 constexpr uint32_t ARROW_IMAGE = 0x20900C47;
@@ -535,13 +546,16 @@ struct BandEntry {
     void* m_Element;
     PaintColourWords m_Words;
     uint16_t m_Font;
+    TrackStationImages m_Station;
 };
 
 bool same_entry(const BandEntry& a, const BandEntry& b) {
     return std::memcmp(a.m_BoxOffset, b.m_BoxOffset, sizeof(a.m_BoxOffset)) == 0 && a.m_Kind == b.m_Kind &&
            a.m_TileX == b.m_TileX && a.m_TileY == b.m_TileY && a.m_Element == b.m_Element &&
            a.m_Words.m_Track == b.m_Words.m_Track && a.m_Words.m_Supports == b.m_Words.m_Supports &&
-           a.m_Words.m_Third == b.m_Words.m_Third && a.m_Words.m_Fourth == b.m_Words.m_Fourth && a.m_Font == b.m_Font;
+           a.m_Words.m_Third == b.m_Words.m_Third && a.m_Words.m_Fourth == b.m_Words.m_Fourth && a.m_Font == b.m_Font &&
+           a.m_Station.m_Wall == b.m_Station.m_Wall && a.m_Station.m_Roof == b.m_Station.m_Roof &&
+           a.m_Station.m_Height == b.m_Station.m_Height;
 }
 
 // What the band's painting reads from before it: the box-offset register, the interaction
@@ -555,7 +569,8 @@ BandEntry band_entry() {
                      rec.m_TileY,
                      rec.m_Element,
                      g_PaintColourWords,
-                     g_CurrentFontOffset};
+                     g_CurrentFontOffset,
+                     g_TrackStationImages};
 }
 
 // The session from its pool's end on, as the band leaves it.
@@ -572,6 +587,9 @@ struct BandExit {
     TileElement* m_Surface;
     uint16_t m_Content;
     uint16_t m_Font;
+    TrackStationImages m_Station;
+    const TileElement* m_TrackElement;
+    GameTextArgs m_Args;  // the signs' arguments
 };
 
 void save_exit(BandExit* out) {
@@ -583,6 +601,9 @@ void save_exit(BandExit* out) {
     out->m_Surface = g_PaintTileSurface;
     out->m_Content = g_PaintTileContent;
     out->m_Font = g_CurrentFontOffset;
+    out->m_Station = g_TrackStationImages;
+    out->m_TrackElement = g_PaintCurrentTrackElement;
+    out->m_Args = g_CommonFormatArgs;
 }
 
 void load_exit(const BandExit& in) {
@@ -594,6 +615,9 @@ void load_exit(const BandExit& in) {
     g_PaintTileSurface = in.m_Surface;
     g_PaintTileContent = in.m_Content;
     g_CurrentFontOffset = in.m_Font;
+    g_TrackStationImages = in.m_Station;
+    g_PaintCurrentTrackElement = in.m_TrackElement;
+    g_CommonFormatArgs = in.m_Args;
 }
 
 struct BandKey {
@@ -628,6 +652,12 @@ struct CachedBand {
     std::vector<PaintObservedDraw> m_Draws;
     std::vector<uint32_t> m_SpriteTiles;  // x << 16 | y of the tiles whose sprites its walk asks for
     std::vector<uint16_t> m_Tiles;        // the tiles it painted, row * 256 + column
+    // What its track and entrances read (see band_reads) and its fingerprint then.
+    std::vector<uint8_t> m_Rides;
+    std::vector<uint8_t> m_SignSlots;  // the scrolling text slots its draws show
+    bool m_Park = false;
+    bool m_Clock = false;
+    uint64_t m_Reads = 0;
     BandExit m_Exit;
 };
 
@@ -866,6 +896,44 @@ void far_view_end() {
         s_FarView.clear();
 }
 
+// What a band's track and entrances read now: the records of its rides, the park's head,
+// the clock and the scrolling text slots its signs show (a slot remade since shows another
+// text). Vehicles and guests are not among them: a painter that reads one marks its band
+// unsteady.
+uint64_t band_reads(const std::vector<uint8_t>& rides, const std::vector<uint8_t>& slots, bool park, bool clock) {
+    uint64_t h = 0x5851F42D4C957F2Dull;
+    for (const uint8_t index : rides) {
+        const Ride* ride = ride_get_used(index);
+        h = mix(h, uint64_t(index) | uint64_t(ride != nullptr) << 8);
+        if (ride != nullptr)
+            h = mix_bytes(h, ride, sizeof(Ride));
+    }
+    for (const uint8_t slot : slots) {
+        const ScrollingTextSlot& t = g_ScrollingTextSlots[slot];
+        h = mix(h,
+                uint64_t(slot) | uint64_t(t.m_StringId) << 8 | uint64_t(t.m_Position) << 24 | uint64_t(t.m_Path) << 40);
+        h = mix(h, uint64_t(t.m_Arg0) | uint64_t(t.m_Arg1) << 32);
+        h = mix(h, t.m_Stamp);
+    }
+    if (park)
+        h = mix_bytes(h, &g_GameState.m_Park.m_Head, sizeof(g_GameState.m_Park.m_Head));
+    if (clock)
+        h = mix(h, g_GameState.m_Park.m_ScenarioTicks);
+    return h;
+}
+
+// The scrolling text slots the draws show, either size.
+void sign_slots(const std::vector<PaintObservedDraw>& draws, std::vector<uint8_t>* out) {
+    out->clear();
+    for (const PaintObservedDraw& d : draws) {
+        const uint32_t index = d.m_Image & IMAGE_ID_INDEX_MASK;
+        if (index >= SCROLLING_TEXT_SPRITE_HALF && index < SCROLLING_TEXT_SPRITE + SCROLLING_TEXT_SLOT_COUNT)
+            out->push_back(uint8_t((index - SCROLLING_TEXT_SPRITE_HALF) % SCROLLING_TEXT_SLOT_COUNT));
+    }
+    std::sort(out->begin(), out->end());
+    out->erase(std::unique(out->begin(), out->end()), out->end());
+}
+
 BandKey band_key(const DrawingTarget& band) {
     const PaintSession& s = session();
     return BandKey{band.m_X, band.m_Y, band.m_Width, band.m_Height, band.m_Zoom, s.m_PaintFlags, s.m_Rotation};
@@ -880,7 +948,8 @@ bool far_view_draw(const DrawingTarget& band) {
         return false;
     }
     CachedBand& c = it->second;
-    if (c.m_World != s_World || !same_entry(c.m_Entry, band_entry())) {
+    if (c.m_World != s_World || !same_entry(c.m_Entry, band_entry()) ||
+        (!s_IgnoreReads && band_reads(c.m_Rides, c.m_SignSlots, c.m_Park, c.m_Clock) != c.m_Reads)) {
         ++s_CacheCounts.m_Missed;
         return false;
     }
@@ -935,6 +1004,9 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         s_Unsteady = false;
         s_RecordedSpriteTiles.clear();
         s_RecordedTiles.clear();
+        s_RecordedRides.clear();
+        s_RecordedPark = false;
+        s_RecordedClock = false;
     }
     walk.Paint();
     s_Recording = false;
@@ -962,6 +1034,13 @@ void paint_band(const DrawingTarget& target, int first, int last) {
                                     s_RecordedSpriteTiles.end());
         c.m_SpriteTiles = s_RecordedSpriteTiles;
         c.m_Tiles = s_RecordedTiles;
+        std::sort(s_RecordedRides.begin(), s_RecordedRides.end());
+        s_RecordedRides.erase(std::unique(s_RecordedRides.begin(), s_RecordedRides.end()), s_RecordedRides.end());
+        c.m_Rides = s_RecordedRides;
+        c.m_Park = s_RecordedPark;
+        c.m_Clock = s_RecordedClock;
+        sign_slots(c.m_Draws, &c.m_SignSlots);
+        c.m_Reads = band_reads(c.m_Rides, c.m_SignSlots, c.m_Park, c.m_Clock);
         paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
         save_exit(&c.m_Exit);
         ++s_CacheCounts.m_Kept;
@@ -1160,11 +1239,22 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
     for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
         interaction().m_Element = e;
         const uint8_t kind = tile_element_get_kind(e) & 15;
-        // Only land, paths and small scenery paint from their elements alone (and the few
-        // inputs the far-view cache keys on); the rest read their rides, texts and clocks.
+        // Land, paths and small scenery paint from their elements alone (and the few inputs
+        // the far-view cache keys on); track and entrances from their rides as well (an
+        // entrance's sign from the park's head or its ride's name and the clock); the rest
+        // read texts and clocks of their own.
         if (s_Recording && kind != TILE_ELEMENT_KIND_SURFACE && kind != TILE_ELEMENT_KIND_PATH &&
-            kind != TILE_ELEMENT_KIND_SMALL_SCENERY)
-            s_Unsteady = true;
+            kind != TILE_ELEMENT_KIND_SMALL_SCENERY) {
+            if (kind == TILE_ELEMENT_KIND_TRACK) {
+                s_RecordedRides.push_back(uint8_t(track_element_get_ride(e)));
+            } else if (kind == TILE_ELEMENT_KIND_ENTRANCE) {
+                s_RecordedRides.push_back(uint8_t(entrance_element_get_ride(e)));
+                s_RecordedPark = true;
+                s_RecordedClock = true;
+            } else {
+                s_Unsteady = true;
+            }
+        }
         const ElementPainter painter = g_ElementPainterTable.m_Painters[kind];
         if (painter)
             painter(e, (e->m_Bytes[0] + int(rotation)) & 3, tile_element_get_base(e) * 8);
@@ -1213,9 +1303,15 @@ GameViewRenderGuard::~GameViewRenderGuard() { s_Render = m_Previous; }
 
 void view_render_cache_unsteady() { s_Unsteady |= s_Recording; }
 
+void view_render_cache_reads_clock() { s_RecordedClock |= s_Recording; }
+
 void view_render_cache_forget() { s_FarView.clear(); }
 
 FarViewCacheCounts view_render_cache_counts() { return s_CacheCounts; }
+
+ViewRenderCacheIgnoreReadsGuard::ViewRenderCacheIgnoreReadsGuard() : m_Previous(s_IgnoreReads) { s_IgnoreReads = true; }
+
+ViewRenderCacheIgnoreReadsGuard::~ViewRenderCacheIgnoreReadsGuard() { s_IgnoreReads = m_Previous; }
 
 ViewRenderCacheGuard::ViewRenderCacheGuard(bool on) : m_Previous(s_FarViewCacheOn) { s_FarViewCacheOn = on; }
 

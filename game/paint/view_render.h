@@ -75,10 +75,14 @@ void paint_nothing_element(TileElement* element, int direction, int height);
 void map_invalidate_selection_rect();
 void map_invalidate_selection_list();
 
-// Painters whose images follow a clock, a ride or a text call this while they paint: the
-// band they paint in is then not kept by the far-view cache (game_view_render keeps the
+// Painters whose images follow what the far-view cache does not key on (cars, guests, texts
+// and clocks of their own) call this while they paint: the band they paint in is then not
+// kept by the far-view cache (game_view_render keeps the
 // draws of zoomed-out bands whose map and inputs hold still, and draws them again).
 void view_render_cache_unsteady();
+// Track painters that follow the park's clock call this while they paint: the band they
+// paint in is kept only while the clock reads the same.
+void view_render_cache_reads_clock();
 // Drops every kept band.
 void view_render_cache_forget();
 // Bands drawn from the cache, kept into it, and looked for but painted, since start-up.
@@ -88,6 +92,20 @@ struct FarViewCacheCounts {
     uint64_t m_Missed;
 };
 FarViewCacheCounts view_render_cache_counts();
+
+// [For tests] While the guard lives, a kept band of track or entrances is drawn again without
+// asking whether the rides, the clock or the signs it read changed (a deliberate fault the
+// cache's tests show stale pixels with). Guards nest.
+class ViewRenderCacheIgnoreReadsGuard {
+public:
+    ViewRenderCacheIgnoreReadsGuard();
+    ~ViewRenderCacheIgnoreReadsGuard();
+    ViewRenderCacheIgnoreReadsGuard(const ViewRenderCacheIgnoreReadsGuard&) = delete;
+    ViewRenderCacheIgnoreReadsGuard& operator=(const ViewRenderCacheIgnoreReadsGuard&) = delete;
+
+private:
+    bool m_Previous;
+};
 
 // [For tests and benchmarks] Turns the far-view cache on or off for the life of the guard
 // (it is on by default); what it kept stays. Guards nest.

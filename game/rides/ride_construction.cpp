@@ -527,10 +527,13 @@ bool entrance_position(int x, int y, int* out_x, int* out_y, int* out_direction)
             const int type = track_element_get_type(e);
             bool ok = type == TRACK_TYPE_MAZE;
             if (!ok && track_element_get_station(e) == c.m_EntranceStation) {
-                const uint8_t sides =
-                    track_block_sides(track_ride_table_set(c.m_EntranceRide), type, track_element_get_sequence(e));
+                // Any outer side of any block of the station piece: the tables mark the station
+                // on block 0 alone, and block 0 of a ride on three by three tiles is the middle
+                // one, which has no outer side, so such a ride took no entrance anywhere.
+                const int set = track_ride_table_set(c.m_EntranceRide);
+                const uint8_t sides = track_block_sides(set, type, track_element_get_sequence(e));
                 const int side = ((d + 2) - track_element_get_direction(e)) & 3;
-                ok = (sides & TRACK_SIDES_STATION) && (sides & (1 << side));
+                ok = (track_block_sides(set, type, 0) & TRACK_SIDES_STATION) && (sides & (1 << side));
             }
             if (ok) {
                 *out_x = tx;

@@ -16,6 +16,7 @@
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
 #include "tools/assetgen/ContentScenery.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -1043,5 +1044,8 @@ bool content_build_objects(std::vector<ContentObject>* objects, std::string* err
     }
     for (ContentObject& o : catalogued)
         objects->push_back(std::move(o));
+    // Scenery seen zoomed out draws reductions of its own, as the land does.
+    for (ContentObject& o : *objects)
+        content_add_object_zoom_images(o);
     return true;
 }

@@ -1,10 +1,13 @@
 #include "tools/assetgen/ContentZoom.h"
 
+#include "tools/assetgen/ContentObjects.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "game/map/plugin_types.h"
 #include "game/paint/default_palette.h"
 #include "game/paint/sprite_data_types.h"
 #include "game/peeps/peep_animation.h"
@@ -783,4 +786,126 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
     if (report)
         *report = r;
     return true;
+}
+
+namespace {
+
+// A stored object image as a picture: run-length rows or a plain bitmap; false for data that
+// does not hold together.
+bool object_picture(const ObjectFileImage& image, ContentPicture* out) {
+    const int w = image.m_Width, h = image.m_Height;
+    if (w <= 0 || h <= 0)
+        return false;
+    ContentPicture& p = *out;
+    p.m_XOffset = image.m_XOffset;
+    p.m_YOffset = image.m_YOffset;
+    p.m_Width = w;
+    p.m_Height = h;
+    p.m_Pixels.assign(size_t(w) * size_t(h), 0);
+    const std::vector<uint8_t>& d = image.m_Pixels;
+    if (image.m_Flags & SPRITE_FLAG_BITMAP) {
+        if (d.size() < p.m_Pixels.size())
+            return false;
+        std::copy(d.begin(), d.begin() + std::ptrdiff_t(p.m_Pixels.size()), p.m_Pixels.begin());
+        return true;
+    }
+    if (!(image.m_Flags & SPRITE_FLAG_RLE) || d.size() < size_t(h) * 2)
+        return false;
+    for (int r = 0; r < h; ++r) {
+        size_t pos = size_t(d[size_t(r) * 2]) | size_t(d[size_t(r) * 2 + 1]) << 8;
+        for (;;) {
+            if (pos + 2 > d.size())
+                return false;
+            const uint8_t head = d[pos];
+            const int column = d[pos + 1];
+            const int n = head & SPRITE_RLE_LENGTH_MASK;
+            pos += 2;
+            if (pos + size_t(n) > d.size() || column + n > w)
+                return false;
+            std::copy(d.begin() + std::ptrdiff_t(pos), d.begin() + std::ptrdiff_t(pos + size_t(n)),
+                      p.m_Pixels.begin() + std::ptrdiff_t(size_t(r) * size_t(w) + size_t(column)));
+            pos += size_t(n);
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+bool zoomed_type(int type) {
+    return type == OBJECT_TYPE_SMALL_SCENERY || type == OBJECT_TYPE_LARGE_SCENERY || type == OBJECT_TYPE_WALL ||
+           type == OBJECT_TYPE_PATH_ADDITION || type == OBJECT_TYPE_FOOTPATH || type == OBJECT_TYPE_BANNER;
+}
+
+}  // namespace
+
+uint32_t content_add_object_zoom_images(ContentObject& object) {
+    ObjectFileWriter& writer = object.m_Writer;
+    if (!zoomed_type(writer.Type()))
+        return 0;
+    // A lettered sign's table starts with its glyphs, which its recorded uses do not count.
+    if (writer.Type() == OBJECT_TYPE_LARGE_SCENERY &&
+        (writer.Record()[LARGE_SCENERY_FLAGS] & LARGE_SCENERY_FLAG_LETTERING))
+        return 0;
+    std::vector<ObjectFileImage>& images = writer.Images();
+    // By level 1-3: the reductions in image order, each with the image or reduction above it
+    // (level 1: the image's index in the table; deeper: the index in the level above).
+    struct Reduction {
+        ObjectFileImage m_Stored;
+        uint32_t m_Above;
+    };
+    std::vector<Reduction> levels[4];
+    for (const auto& [index, use] : object.m_Recorded.Uses()) {
+        if (index >= images.size())
+            continue;
+        ContentZoomSource full;
+        full.m_Index = index;
+        if (!object_picture(images[index], &full.m_Picture))
+            continue;
+        const auto opaque = [](const ContentPicture& p) {
+            return std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t c) { return c != 0; });
+        };
+        const double area = double(opaque(full.m_Picture));
+        full.m_PhaseX = use.m_PhaseX;
+        full.m_PhaseY = use.m_PhaseY;
+        // Level n lands alike at every use when the uses agree on n low bits of the phase.
+        const int depth = std::clamp(int(use.m_PhaseBits), 0, 3);
+        ContentZoomSource above = full;
+        uint32_t above_at = index;
+        for (int level = 1; level <= depth; ++level) {
+            ContentZoomSource reduced = content_zoom_reduce(above);
+            reduced.m_Full = &full;
+            Reduction r;
+            // A reduction covering far more or less than its share of the full size (a small
+            // tree grown by the blocks' rounding) is left to the sampling of the level above.
+            const double share = double(opaque(reduced.m_Picture)) * double(1 << (2 * level)) / area;
+            if (reduced.m_Picture.m_Width == 0 || share < 0.6 || share > 1.4 ||
+                !content_store_object_image(reduced.m_Picture, &r.m_Stored))
+                break;
+            r.m_Above = above_at;
+            above_at = uint32_t(levels[level].size());
+            levels[level].push_back(std::move(r));
+            above = std::move(reduced);
+            above.m_Full = &full;
+        }
+    }
+    // Laid out eighths, quarters, halves, then the object's images: each below what it halves.
+    const uint32_t n3 = uint32_t(levels[3].size()), n2 = uint32_t(levels[2].size());
+    const uint32_t n1 = uint32_t(levels[1].size());
+    const uint32_t start[4] = {n3 + n2 + n1, n3 + n2, n3, 0};
+    std::vector<ObjectFileImage> zoom;
+    zoom.reserve(n1 + n2 + n3);
+    for (int level = 3; level >= 1; --level)
+        for (const Reduction& r : levels[level])
+            zoom.push_back(r.m_Stored);
+    for (int level = 1; level <= 3; ++level)
+        for (uint32_t k = 0; k < uint32_t(levels[level].size()); ++k) {
+            const uint32_t at = start[level] + k;
+            const uint32_t above = start[level - 1] + levels[level][k].m_Above;
+            ObjectFileImage& up = level == 1 ? images[levels[level][k].m_Above] : zoom[above];
+            up.m_Flags = uint16_t(up.m_Flags | SPRITE_FLAG_HAS_HALF_SIZE);
+            up.m_ZoomOffset = uint16_t(above - at);
+        }
+    writer.SetZoomImages(zoom);
+    return n1 + n2 + n3;
 }

@@ -89,3 +89,11 @@ struct ContentZoomReport {
 // rules (used twice, named elsewhere, not below its image).
 bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<ContentZoomSource>& sources,
                              const std::vector<uint32_t>& named, ContentZoomReport* report, std::string* error);
+
+// Gives the drawn images of a scenery object (small and large scenery but lettered signs,
+// walls, path additions, footpaths, banners) half-, quarter- and eighth-size versions in its
+// zoom table (ObjectFileWriter::SetZoomImages), each image as deep as the screen phases of all
+// its recorded uses agree and each level covers 0.6-1.4 times its share of the full size's
+// pixels (past that the level above is sampled); the images keep their pixels and gain
+// the link. Returns the reductions stored.
+uint32_t content_add_object_zoom_images(struct ContentObject& object);

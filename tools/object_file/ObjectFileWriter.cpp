@@ -167,24 +167,31 @@ std::vector<uint8_t> ObjectFileWriter::Data() const {
     data.insert(data.end(), m_Parts.begin(), m_Parts.end());
     if (m_Type == OBJECT_TYPE_SCENARIO_TEXT)
         return data;
-    uint32_t pixel_bytes = 0;
-    for (const ObjectFileImage& image : m_Images)
-        pixel_bytes += uint32_t(image.m_Pixels.size());
-    put32(data, uint32_t(m_Images.size()));
-    put32(data, pixel_bytes);
-    uint32_t offset = 0;
-    for (const ObjectFileImage& image : m_Images) {
-        put32(data, offset);
-        put16(data, uint16_t(image.m_Width));
-        put16(data, uint16_t(image.m_Height));
-        put16(data, uint16_t(image.m_XOffset));
-        put16(data, uint16_t(image.m_YOffset));
-        put16(data, image.m_Flags);
-        put16(data, image.m_ZoomOffset);
-        offset += uint32_t(image.m_Pixels.size());
+    const auto put_table = [&data](const std::vector<ObjectFileImage>& images) {
+        uint32_t pixel_bytes = 0;
+        for (const ObjectFileImage& image : images)
+            pixel_bytes += uint32_t(image.m_Pixels.size());
+        put32(data, uint32_t(images.size()));
+        put32(data, pixel_bytes);
+        uint32_t offset = 0;
+        for (const ObjectFileImage& image : images) {
+            put32(data, offset);
+            put16(data, uint16_t(image.m_Width));
+            put16(data, uint16_t(image.m_Height));
+            put16(data, uint16_t(image.m_XOffset));
+            put16(data, uint16_t(image.m_YOffset));
+            put16(data, image.m_Flags);
+            put16(data, image.m_ZoomOffset);
+            offset += uint32_t(image.m_Pixels.size());
+        }
+        for (const ObjectFileImage& image : images)
+            data.insert(data.end(), image.m_Pixels.begin(), image.m_Pixels.end());
+    };
+    put_table(m_Images);
+    if (!m_ZoomImages.empty()) {
+        put32(data, OBJECT_ZOOM_TABLE_TAG);
+        put_table(m_ZoomImages);
     }
-    for (const ObjectFileImage& image : m_Images)
-        data.insert(data.end(), image.m_Pixels.begin(), image.m_Pixels.end());
     return data;
 }
 

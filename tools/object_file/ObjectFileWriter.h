@@ -53,6 +53,12 @@ public:
     const std::vector<uint8_t>& Parts() const { return m_Parts; }
     void SetMembers(const std::vector<ObjectHeader>& members);
     void SetImages(const std::vector<ObjectFileImage>& images);
+    std::vector<ObjectFileImage>& Images() { return m_Images; }
+    const std::vector<ObjectFileImage>& Images() const { return m_Images; }
+    // The zoomed-out images stored after the image table (plugin_types.h): the loader lays
+    // them out first, so image i of the table lands zoom images' count + i above the first.
+    void SetZoomImages(const std::vector<ObjectFileImage>& images) { m_ZoomImages = images; }
+    const std::vector<ObjectFileImage>& ZoomImages() const { return m_ZoomImages; }
     // `count` placeholder images of 1 x 1 pixel.
     void SetPlaceholderImages(uint32_t count);
 
@@ -73,6 +79,7 @@ private:
     ObjectHeader m_Group;
     std::vector<uint8_t> m_Parts;
     std::vector<ObjectFileImage> m_Images;
+    std::vector<ObjectFileImage> m_ZoomImages;
 };
 
 // The header as the file layout stores it: type | source << 4, bytes 1-3 zero, the

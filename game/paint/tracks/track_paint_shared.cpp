@@ -6,6 +6,7 @@
 #include "game/map/plugin_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/sprite_data_types.h"
+#include "game/paint/view_render.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
@@ -46,10 +47,17 @@ int track_paint_station_side(int32_t direction) {
 const Vehicle* track_paint_ride_vehicle(const Ride* ride, int train) {
     if (ride == nullptr || train < 0 || train >= RIDE_TRAIN_COUNT || !(ride->m_Lifecycle & RIDE_LIFECYCLE_TRAINS_BUILT))
         return nullptr;
+    // Cars move without the map changing: the band is painted afresh each time.
+    view_render_cache_unsteady();
     return vehicle_get(ride->m_Trains[train]);
 }
 
-const Peep* track_paint_guest(uint16_t index) { return index == SPRITE_INDEX_NONE ? nullptr : peep_get(index); }
+const Peep* track_paint_guest(uint16_t index) {
+    if (index == SPRITE_INDEX_NONE)
+        return nullptr;
+    view_render_cache_unsteady();
+    return peep_get(index);
+}
 
 uint32_t track_paint_ride_image(const Ride* ride) {
     const uint8_t* object = ride != nullptr ? ride_object_get(ride->m_Object) : nullptr;

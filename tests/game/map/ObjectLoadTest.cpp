@@ -11,6 +11,7 @@
 #include "game/map/scenario_text.h"
 #include "game/map/scenery_group.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -528,4 +529,47 @@ TEST(ObjectTypes, AnInvalidTypeIsAFatalCheck) {
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_EQ(log.Count("***FATAL***"), 8);
     EXPECT_EQ(std::vector<uint8_t>(data, data + 16), std::vector<uint8_t>(16, 0));
+}
+
+// An object's zoomed-out images are laid out below its own, which start after them; a link
+// reaching past the object's images is dropped with a line, and a zoom table cut short is left out.
+TEST_F(ObjectLoad, ZoomedOutImagesLieBelowTheObjectsOwn) {
+    const auto bitmap = [](int16_t side, uint8_t colour, uint16_t flags, uint16_t zoom) {
+        ObjectFileImage image;
+        image.m_Width = image.m_Height = side;
+        image.m_Flags = uint16_t(SPRITE_FLAG_BITMAP | flags);
+        image.m_ZoomOffset = zoom;
+        image.m_Pixels.assign(size_t(side) * size_t(side), colour);
+        return image;
+    };
+    ObjectFileWriter w(OBJECT_TYPE_SMALL_SCENERY, "ZOOMED", "Zoomed");
+    // Own images 0-2 land at 2-4: 0 and 1 halve to zoom images 0 and 1, 2 links past them.
+    w.SetImages({bitmap(2, 10, SPRITE_FLAG_HAS_HALF_SIZE, 2), bitmap(2, 11, SPRITE_FLAG_HAS_HALF_SIZE, 2),
+                 bitmap(2, 12, SPRITE_FLAG_HAS_HALF_SIZE, 5)});
+    w.SetZoomImages({bitmap(1, 20, 0, 0), bitmap(1, 21, 0, 0)});
+    const std::vector<uint8_t> data = w.Data();
+    uint32_t images = 0;
+    ASSERT_TRUE(plugin_check_structure(OBJECT_TYPE_SMALL_SCENERY, data.data(), uint32_t(data.size()), &images));
+    EXPECT_EQ(images, 5u);
+    ASSERT_TRUE(plugin_check_structure(OBJECT_TYPE_SMALL_SCENERY, data.data(), uint32_t(data.size() - 1), &images));
+    EXPECT_EQ(images, 3u);
+
+    const ObjectHeader header = Resource(w);
+    BuildList();
+    LogCapture log;
+    ASSERT_EQ(plugin_load(header), 1);
+    plugin_reinit_all();
+    const uint32_t first = read_le32(plugin_slot_data(OBJECT_TYPE_SMALL_SCENERY, 0) + SMALL_SCENERY_FIRST_IMAGE);
+    EXPECT_EQ(first, OBJECT_IMAGE_FIRST + 2);
+    EXPECT_EQ(plugin_image_counter(), OBJECT_IMAGE_FIRST + 5);
+    EXPECT_EQ(sprite_table[first + 2].m_Flags & SPRITE_FLAG_HAS_HALF_SIZE, 0);
+    EXPECT_TRUE(log.Contains("Object images: 1 half-size links leave the object's images: drawn without them"));
+
+    // Zoomed out, image 0 draws its half-size image, image 2 its own pixels sampled.
+    for (uint32_t i = 0; i < 3; ++i) {
+        uint8_t pixel = 0;
+        const DrawingTarget target{&pixel, 0, 0, 2, 2, 1, 1};
+        draw_sprite(target, first + i, 0, 0, 0, false);
+        EXPECT_EQ(pixel, i < 2 ? 20 + i : 12) << i;
+    }
 }

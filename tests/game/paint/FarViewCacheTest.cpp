@@ -1,16 +1,22 @@
 // The far-view cache against painting afresh: frames of a zoomed-out view drawn from the
 // bands it kept must come out byte for byte as the painter paints them, through edits of the
 // map (by the game's commands and by a plain write to an element), rotations and zooms; the
-// bands over an edit are painted again on the first frame after it, the others drawn.
+// bands over an edit are painted again on the first frame after it, the others drawn. Bands
+// of track and entrances are kept while their rides, the clock and the signs' texts hold
+// still: each change of them shows on the next frame, and stale pixels show when the cache
+// is made to overlook it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/core/GameState.h"
+#include "game/core/font.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/map_selection.h"
+#include "game/core/scrolling_text.h"
 #include "game/core/window_update.h"
 #include "game/files/track_design_scenery.h"
 #include "game/map/map.h"
@@ -20,6 +26,7 @@
 #include "game/paint/paint_surface.h"
 #include "game/paint/view_render.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/ObjectTestFolders.h"
 #include "tests/support/TrackCircuitBuilder.h"
@@ -237,6 +244,94 @@ TEST_F(FarViewCache, EditsOfTheMapShowOnTheFirstFrameAfterThem) {
         ExpectFramesAfterTurn(std::string(edit.m_What) + ", turned", (edit.m_Rotation + 1) & 3, edit.m_Zoom);
         ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
         ExpectCachedFrameAsPainted((edit.m_Rotation + 1) & 3, edit.m_Zoom % 3 + 1);
+    }
+}
+
+// Rides near the centre, their entrances' signs at zoom 1: bands of their track and
+// entrances are drawn from the cache while nothing they read changes; each change to a ride's
+// record, the clock or the signs' slots shows on the first frame after it, and, with the
+// cache made to overlook what its bands read, stale pixels show instead.
+TEST_F(FarViewCache, TrackBandsAreKeptWhileTheirRidesTheClockAndTheSignsHoldStill) {
+    const int mid = DENSE_PARK_SIZE / 2;
+    rides_reset_all();
+    struct Circuit {
+        uint8_t m_Type;
+        int m_X, m_Y;
+    };
+    // Three ride types' circuits among the dense park's trees and paths, an entrance style each.
+    const Circuit circuits[] = {{15, mid - 6, mid - 2}, {24, mid + 1, mid - 9}, {11, mid - 9, mid + 3}};
+    for (size_t i = 0; i < std::size(circuits); ++i) {
+        const Circuit& c = circuits[i];
+        const int land = tile_element_get_base(map_get_surface_element_at(at(c.m_X), at(c.m_Y)));
+        TrackCircuitLook look;
+        look.m_EntranceStyle = uint8_t(1 + i);
+        ASSERT_GT(track_circuit_lay(int(i), c.m_Type, c.m_X, c.m_Y, land, look).m_Elements, 0);
+    }
+    Ride* ride = ride_get_used(0);
+    ASSERT_NE(ride, nullptr);
+    build_font_glyph_tables();
+
+    // A still view: after a frame that keeps them, every band is drawn from the cache.
+    for (int zoom = 1; zoom < 4; ++zoom)
+        for (int rotation = 0; rotation < 4; rotation += 3) {
+            SCOPED_TRACE("still, rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
+            ExpectCachedFrameAsPainted(rotation, zoom);
+            ExpectCachedFrameAsPainted(rotation, zoom);
+            const Bands still = ExpectCachedFrameAsPainted(rotation, zoom);
+            EXPECT_GT(still.m_Drawn, 0u);
+            EXPECT_EQ(still.m_Missed, 0u);
+        }
+
+    struct Change {
+        const char* m_What;
+        std::function<void()> m_Do;
+        int m_Zoom;
+        bool m_Stale;  // overlooked, it leaves stale pixels
+    };
+    const Change changes[] = {
+        {"a ride's track recoloured",
+         [&] { ride->m_TrackMainColours[0] = uint8_t((ride->m_TrackMainColours[0] + 9) % 32); }, 2, true},
+        {"a ride's supports recoloured",
+         [&] { ride->m_TrackSupportColours[0] = uint8_t((ride->m_TrackSupportColours[0] + 11) % 32); }, 3, true},
+        {"a ride's entrance restyled", [&] { ride->m_EntranceStyle = uint8_t((ride->m_EntranceStyle + 4) % 12); }, 1,
+         true},
+        // Its sign asks for the ride's name in place of the closed text (here drawn alike).
+        {"a ride opened", [&] { ride->m_Status = RIDE_STATUS_OPEN; }, 1, false},
+        // The signs scroll.
+        {"the clock run on", [&] { g_GameState.m_Park.m_ScenarioTicks += 24; }, 1, true},
+        // Every sign made again, perhaps into other slots.
+        {"the signs' slots emptied", [] { scrolling_text_invalidate_all(); }, 1, false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.m_What);
+        for (int frame = 0; frame < 3; ++frame)
+            ExpectCachedFrameAsPainted(0, change.m_Zoom);
+        const Ride saved = *ride;
+        const uint32_t ticks = g_GameState.m_Park.m_ScenarioTicks;
+        change.m_Do();
+        if (change.m_Stale) {
+            // Overlooked: the kept bands show the ride as it was.
+            // The cached frame first: a fresh paint may make a sign again in the slot a kept
+            // band shows.
+            std::vector<uint8_t> stale;
+            {
+                ViewRenderCacheIgnoreReadsGuard overlook;
+                stale = Render(0, change.m_Zoom, true);
+            }
+            EXPECT_NE(stale, Render(0, change.m_Zoom, false));
+            // The bands drawn stale are painted again once the cache looks.
+            *ride = saved;
+            g_GameState.m_Park.m_ScenarioTicks = ticks;
+            for (int frame = 0; frame < 3; ++frame)
+                ExpectCachedFrameAsPainted(0, change.m_Zoom);
+            change.m_Do();
+        }
+        const Bands first = ExpectCachedFrameAsPainted(0, change.m_Zoom);
+        EXPECT_GT(first.m_Missed, 0u);
+        ExpectCachedFrameAsPainted(0, change.m_Zoom);
+        const Bands third = ExpectCachedFrameAsPainted(0, change.m_Zoom);
+        EXPECT_GT(third.m_Drawn, 0u);
+        EXPECT_EQ(third.m_Missed, 0u);
     }
 }
 

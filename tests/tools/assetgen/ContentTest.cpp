@@ -940,6 +940,7 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
         ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
         const uint32_t field = type == OBJECT_TYPE_FOOTPATH ? FOOTPATH_FIRST_IMAGE : SMALL_SCENERY_FIRST_IMAGE;
         const uint32_t first = read_le32(plugin_slot_data(type, slot) + field);
+        size_t chained = 0;
         for (const auto& [index, use] : o.m_Recorded.Uses()) {
             SCOPED_TRACE(std::string(headers[k].m_Identifier, 8) + " image " + std::to_string(index));
             const SpriteEntry* e = sprite_table_get(first + index);
@@ -948,6 +949,21 @@ TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
             EXPECT_GT(e->m_Height, 0);
             const ContentObjectMargin& m = o.m_Margins[index];
             EXPECT_EQ(outside_box(first + index, use, m.m_Sides, m.m_Below, m.m_Above), "");
+            // Scenery seen zoomed out draws half-size images of its own, among the object's
+            // zoomed-out images just below its first one.
+            if (!(e->m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) || o.m_Writer.ZoomImages().empty())
+                continue;
+            ++chained;
+            const uint32_t half = first + index - e->m_ZoomOffset;
+            EXPECT_GE(half, first - uint32_t(o.m_Writer.ZoomImages().size()));
+            EXPECT_LT(half, first);
+            const SpriteEntry* h = sprite_table_get(half);
+            ASSERT_NE(h, nullptr);
+            EXPECT_LE(h->m_Width, e->m_Width / 2 + 1);
+            EXPECT_LE(h->m_Height, e->m_Height / 2 + 1);
+        }
+        if (!o.m_Writer.ZoomImages().empty()) {
+            EXPECT_GT(chained, 0u) << std::string(headers[k].m_Identifier, 8);
         }
     }
     // The tree group holds the three trees.

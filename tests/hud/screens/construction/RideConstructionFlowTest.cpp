@@ -2,6 +2,8 @@
 // buttons, a flat ride to its finish, and a refusal.
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
+#include <algorithm>
+
 #include "game/core/game_command.h"
 #include "game/core/park.h"
 #include "game/map/tile_element.h"
@@ -111,6 +113,45 @@ TEST_F(RideConstructionFlow, AFlatRideFinishesItsToolAndItsWindowOpens) {
     EXPECT_EQ(g_HudRide, nullptr);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 0);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_RIDE), 1);
+    const Ride* r = ride_get_used(ride);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r->m_Entrances[0], RIDE_TILE_NONE);
+    EXPECT_NE(r->m_Exits[0], RIDE_TILE_NONE);
+}
+
+// A ride on three by three tiles takes its entrance and its exit beside any of its outer
+// tiles, as a player points at them: its station block is the middle one, and beside that
+// there was no place at all, so the ride could never be opened.
+TEST_F(RideConstructionFlow, ASquareFlatRideTakesItsEntranceAndExitBesideItsEdges) {
+    PlayPark();
+    NewRide(SQUARE_FLAT_TYPE);
+    ASSERT_EQ(Window()->GetWindowType(), 2);
+    const int ride = Tool()->GetRide();
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_TRUE(Enabled(W(RIDECONS_PLACE))) << Label(W(RIDECONS_PLACE));
+    TapSlot(RIDECONS_PLACE);
+    ASSERT_EQ(TrackElementsOf(ride), 9);
+    // The footprint, from the map.
+    int x0 = 255, y0 = 255, x1 = 0, y1 = 0;
+    for (int x = 0; x < map_get_size(); ++x)
+        for (int y = 0; y < map_get_size(); ++y)
+            for (TileElement* e = map_get_first_element_at(x * 32, y * 32); e; e = map_next_element(e))
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && !tile_element_is_ghost(e) &&
+                    track_element_get_ride(e) == ride) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+    ASSERT_EQ(x1 - x0, 2);
+    ASSERT_EQ(y1 - y0, 2);
+    // Beside the middle of one side, then beside a corner tile of the opposite side.
+    const int spots[2][2] = {{x0 - 1, y0 + 1}, {x1 + 1, y1}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Tool()->IsPlacingEntrance() || Tool()->IsPlacingExit());
+        TapTile(spots[i][0], spots[i][1]);
+        ASSERT_TRUE(Enabled(W(RIDECONS_PLACE))) << Label(W(RIDECONS_PLACE)) << " " << Record().m_MessageText;
+        TapSlot(RIDECONS_PLACE);
+    }
+    Frames(2);
     const Ride* r = ride_get_used(ride);
     ASSERT_NE(r, nullptr);
     EXPECT_NE(r->m_Entrances[0], RIDE_TILE_NONE);

@@ -49,6 +49,7 @@ public:
     static constexpr int LAND = TEST_PARK_LAND;
     static constexpr uint8_t TRACK_TYPE = 0;
     static constexpr uint8_t FLAT_TYPE = 21;
+    static constexpr uint8_t SQUARE_FLAT_TYPE = 71;  // on three by three tiles
     static constexpr uint8_t MAZE_TYPE = 20;
     static constexpr uint8_t STALL_TYPE = TestParkBuilder::STALL_TYPE;
     static constexpr uint8_t CAR_TYPE = TestParkBuilder::RIDE_TYPE;  // tracked, window type 4
@@ -87,16 +88,17 @@ public:
         game_text_unload_language();
         set_game_language(0);
         ASSERT_TRUE(load_language_file_bytes(m_Language.data(), m_Language.size()));
-        const ObjectFileWriter writers[3] = {TrackObject(), Plain("RCFLAT", "Test flat", FLAT_TYPE),
-                                             Plain("RCMAZE", "Test maze", MAZE_TYPE)};
+        const ObjectFileWriter writers[4] = {TrackObject(), Plain("RCFLAT", "Test flat", FLAT_TYPE),
+                                             Plain("RCMAZE", "Test maze", MAZE_TYPE),
+                                             Plain("RCSQUARE", "Test square", SQUARE_FLAT_TYPE)};
         for (const ObjectFileWriter& w : writers)
             object_file_write(m_Dir.Path(), w);
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
         m_Park = builder.Park();
-        int* slots[3] = {&m_TrackSlot, &m_FlatSlot, &m_MazeSlot};
-        for (int i = 0; i < 3; ++i) {
+        int* slots[4] = {&m_TrackSlot, &m_FlatSlot, &m_MazeSlot, &m_SquareSlot};
+        for (int i = 0; i < 4; ++i) {
             const ObjectHeader h = writers[i].FinalHeader();
             ASSERT_EQ(plugin_load(h), 1) << "object " << i;
             int type = -1;
@@ -157,11 +159,12 @@ public:
         ASSERT_NE(g_HudGame, nullptr);
         g_HudGame->OpenRideTool(true);
         ASSERT_NE(Tool(), nullptr);
-        const int slot = type == TRACK_TYPE  ? m_TrackSlot
-                         : type == FLAT_TYPE ? m_FlatSlot
-                         : type == MAZE_TYPE ? m_MazeSlot
-                         : type == CAR_TYPE  ? m_Park.m_CarSlot
-                                             : m_Park.m_StallSlot;
+        const int slot = type == TRACK_TYPE         ? m_TrackSlot
+                         : type == FLAT_TYPE        ? m_FlatSlot
+                         : type == SQUARE_FLAT_TYPE ? m_SquareSlot
+                         : type == MAZE_TYPE        ? m_MazeSlot
+                         : type == CAR_TYPE         ? m_Park.m_CarSlot
+                                                    : m_Park.m_StallSlot;
         Tool()->SetSelectorItem(0);
         const RideConstructionState& state = Tool()->CreateRide(slot, type, 0, 0);
         ASSERT_GE(state.m_Result, 0) << state.m_MessageText;
@@ -240,5 +243,6 @@ public:
     TestPark m_Park;
     int m_TrackSlot = -1;
     int m_FlatSlot = -1;
+    int m_SquareSlot = -1;
     int m_MazeSlot = -1;
 };
