@@ -14,6 +14,9 @@
 #include "engine/EngineLog.h"
 #include "engine/GLES1.h"
 #include "engine/HXShader.h"
+#include "engine/HXShader8Bit.h"
+#include "engine/HXShader8Bit_v2.h"
+#include "engine/HXShader8Bit_v3.h"
 #include "engine/HXShaderTexColor.h"
 #include "engine/HXShaderUniColor.h"
 #include "engine/HelixEngine.h"
@@ -29,6 +32,7 @@ GLDrawStats* s_DrawStats = nullptr;
 
 constexpr int KIND_TEX_COLOR = 1;  // HXShaderTexColor
 constexpr int KIND_UNI_COLOR = 3;  // HXShaderUniColor
+constexpr int KIND_PALETTE = -1;   // the 8-bit kinds: an index texture (unit 0) through a palette (unit 1)
 
 // A box in window pixels (x0, y0, x1, y1), the ends excluded from the inside.
 struct WindowBox {
@@ -51,7 +55,13 @@ WindowBox intersect(const WindowBox& a, const WindowBox& b) {
 struct HeldBatch {
     int m_Kind = 0;
     uint32_t m_Texture = 0;  // GL name; 0 for the plain-colour kind
-    bool m_Opaque = false;   // every held draw is opaque: drawn with blending off
+    int m_Program = 0;       // of the palette kind: its program, and the palette's GL name
+    uint32_t m_Palette = 0;
+    bool m_Opaque = false;  // every held draw is opaque: drawn with blending off
+    int m_Blend = 0;        // HXBlendMode
+    // The scissor the draws need: none when each lies wholly inside the one it was made under.
+    bool m_Scissored = false;
+    int32_t m_Scissor[4] = {};
     float m_MVP[16] = {};
     std::vector<float> m_Positions, m_TexCoords, m_Colors;
     int m_Vertices = 0;
@@ -60,12 +70,12 @@ struct HeldBatch {
 };
 
 // The draws held while joining, in the order they go to GL. A draw joins the last batch of its
-// state unless a later batch may draw where it draws (then a new batch begins at the end), so
-// every pixel sees its draws in the order they were made. All are made under one scissor and
-// one blend: a change of either draws what is held first.
+// state (texture, opacity, blend, matrix and the scissor it needs) unless a later batch may draw
+// where it draws (then a new batch begins at the end), so every pixel sees its draws in the
+// order they were made. Each batch is drawn under its own blend and scissor, and the ones in
+// force are set again after.
 struct DrawBatch {
     bool m_On = false;
-    int m_Blend = -1;  // HXBlendMode of the held draws
     std::vector<HeldBatch> m_Held;
     size_t m_Count = 0;  // of m_Held, in use
 };
@@ -216,13 +226,81 @@ uint32_t gl_utils_primitive(int index) {
 
 namespace {
 
+void blend_function(int blend) {
+    switch (blend) {
+    case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+    case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
 void batch_draw_held() {
     DrawBatch& all = s_Batch;
     if (all.m_Count == 0)
         return;
     HelixEngine* engine = HelixEngine::GetInstance();
+    // The scissor in force, set again once the batches are drawn under their own.
+    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
+    GLint scissor[4] = {};
+    if (scissorOn)
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    bool scissorSet = scissorOn;
+    const int32_t* scissorAt = scissorOn ? scissor : nullptr;
+    // So is the blend function, which may have been set by other means than the widgets' draws.
+    GLint function[4] = {};
+    glGetIntegerv(GL_BLEND_SRC_RGB, &function[0]);
+    glGetIntegerv(GL_BLEND_DST_RGB, &function[1]);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &function[2]);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &function[3]);
+    int blend = -1;
+    // The palette bound on unit 1, set again once a palette batch has bound its own.
+    GLint palette = -1;
     for (size_t i = 0; i < all.m_Count && engine != nullptr; ++i) {
         HeldBatch& b = all.m_Held[i];
+        if (b.m_Blend != blend) {
+            blend = b.m_Blend;
+            blend_function(blend);
+        }
+        if (!b.m_Scissored) {
+            if (scissorSet)
+                glDisable(GL_SCISSOR_TEST);
+            scissorSet = false;
+        } else {
+            if (!scissorSet)
+                glEnable(GL_SCISSOR_TEST);
+            if (!scissorSet || scissorAt == nullptr || std::memcmp(scissorAt, b.m_Scissor, sizeof b.m_Scissor) != 0)
+                glScissor(b.m_Scissor[0], b.m_Scissor[1], b.m_Scissor[2], b.m_Scissor[3]);
+            scissorSet = true;
+            scissorAt = b.m_Scissor;
+        }
+        if (b.m_Kind == KIND_PALETTE) {
+            const HXShaderProgram& p = hx_shader_program(b.m_Program);
+            engine->UseShaderProgram(p.m_Program);
+            const int locations[2] = {p.a_Position, p.a_TexCoord};
+            engine->ActivateVertexArrays(locations, 2);
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, b.m_Positions.data());
+            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, b.m_TexCoords.data());
+            if (engine->GetBoundTexture() != b.m_Texture) {
+                glBindTexture(GL_TEXTURE_2D, b.m_Texture);
+                engine->SetBoundTexture(b.m_Texture);
+            }
+            glActiveTexture(GL_TEXTURE1);
+            if (palette < 0)
+                glGetIntegerv(GL_TEXTURE_BINDING_2D, &palette);
+            glBindTexture(GL_TEXTURE_2D, b.m_Palette);
+            glActiveTexture(GL_TEXTURE0);
+            if (p.u_Texture >= 0)
+                glUniform1i(p.u_Texture, 0);
+            if (p.u_Palette >= 0)
+                glUniform1i(p.u_Palette, 1);
+            if (p.u_ModelViewProjection >= 0)
+                glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
+            draw_arrays(GL_TRIANGLES, b.m_Vertices, false);
+            if (s_DrawStats != nullptr)
+                ++s_DrawStats->m_Draws;
+            continue;
+        }
         const HXShaderProgram& p =
             hx_shader_program(b.m_Kind == KIND_TEX_COLOR ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
         engine->UseShaderProgram(p.m_Program);
@@ -248,6 +326,21 @@ void batch_draw_held() {
             ++s_DrawStats->m_Draws;
             s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
         }
+    }
+    if (palette >= 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, GLuint(palette));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (blend >= 0)
+        glBlendFuncSeparate(GLenum(function[0]), GLenum(function[1]), GLenum(function[2]), GLenum(function[3]));
+    if (scissorOn) {
+        if (!scissorSet)
+            glEnable(GL_SCISSOR_TEST);
+        if (!scissorSet || scissorAt != scissor)
+            glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    } else if (scissorSet) {
+        glDisable(GL_SCISSOR_TEST);
     }
     for (size_t i = 0; i < all.m_Count; ++i) {
         HeldBatch& b = all.m_Held[i];
@@ -355,10 +448,26 @@ bool square_quad(const float* m, const GLint (&vp)[4], const float* xy, const in
     return true;
 }
 
-bool same_state(const HeldBatch& b, int kind, uint32_t texture, bool opaque, const float* mvp) {
-    if (b.m_Kind != kind || b.m_Texture != texture || b.m_Opaque != opaque)
+// What a draw shares with the others of its batch.
+struct HeldState {
+    int m_Kind = 0;
+    uint32_t m_Texture = 0;
+    int m_Program = 0;
+    uint32_t m_Palette = 0;
+    bool m_Opaque = false;
+    int m_Blend = 0;
+    bool m_Scissored = false;
+    GLint m_Scissor[4] = {};
+    const float* m_MVP = nullptr;
+};
+
+bool same_state(const HeldBatch& b, const HeldState& s) {
+    if (b.m_Kind != s.m_Kind || b.m_Texture != s.m_Texture || b.m_Opaque != s.m_Opaque || b.m_Blend != s.m_Blend ||
+        b.m_Scissored != s.m_Scissored || b.m_Program != s.m_Program || b.m_Palette != s.m_Palette)
         return false;
-    return std::memcmp(b.m_MVP, mvp, sizeof b.m_MVP) == 0;
+    if (s.m_Scissored && std::memcmp(b.m_Scissor, s.m_Scissor, sizeof b.m_Scissor) != 0)
+        return false;
+    return std::memcmp(b.m_MVP, s.m_MVP, sizeof b.m_MVP) == 0;
 }
 
 bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
@@ -376,13 +485,14 @@ bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
 
 // Holds triangles (vertices `index` of the arrays) for the batch of their state: the last one
 // of that state, unless a batch after it may draw where they draw.
-void hold(int kind, uint32_t texture, bool opaque, const float* mvp, const float* xy, const float* uv,
-          const float* colour, const int* index, int n, const WindowBox* boxes, int boxCount) {
+void hold(const HeldState& state, const float* xy, const float* uv, const float* colour, const int* index, int n,
+          const WindowBox* boxes, int boxCount) {
+    const int kind = state.m_Kind;
     DrawBatch& all = s_Batch;
     HeldBatch* into = nullptr;
     for (size_t j = all.m_Count; j-- > 0;) {
         HeldBatch& b = all.m_Held[j];
-        if (same_state(b, kind, texture, opaque, mvp)) {
+        if (same_state(b, state)) {
             into = &b;
             break;
         }
@@ -396,9 +506,14 @@ void hold(int kind, uint32_t texture, bool opaque, const float* mvp, const float
             all.m_Held.emplace_back();
         into = &all.m_Held[all.m_Count++];
         into->m_Kind = kind;
-        into->m_Texture = texture;
-        into->m_Opaque = opaque;
-        std::memcpy(into->m_MVP, mvp, sizeof into->m_MVP);
+        into->m_Texture = state.m_Texture;
+        into->m_Program = state.m_Program;
+        into->m_Palette = state.m_Palette;
+        into->m_Opaque = state.m_Opaque;
+        into->m_Blend = state.m_Blend;
+        into->m_Scissored = state.m_Scissored;
+        std::memcpy(into->m_Scissor, state.m_Scissor, sizeof into->m_Scissor);
+        std::memcpy(into->m_MVP, state.m_MVP, sizeof into->m_MVP);
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
@@ -406,12 +521,13 @@ void hold(int kind, uint32_t texture, bool opaque, const float* mvp, const float
         const int v = index[i];
         b.m_Positions.push_back(xy[v * 2]);
         b.m_Positions.push_back(xy[v * 2 + 1]);
-        if (kind == KIND_TEX_COLOR) {
+        if (kind != KIND_UNI_COLOR) {
             b.m_TexCoords.push_back(uv[v * 2]);
             b.m_TexCoords.push_back(uv[v * 2 + 1]);
         }
-        for (int c = 0; c < 4; ++c)
-            b.m_Colors.push_back(colour[c]);
+        if (kind != KIND_PALETTE)
+            for (int c = 0; c < 4; ++c)
+                b.m_Colors.push_back(colour[c]);
     }
     b.m_Vertices += n;
     // A batch keeps up to 64 boxes; past that, their bounds alone.
@@ -427,43 +543,108 @@ void hold(int kind, uint32_t texture, bool opaque, const float* mvp, const float
         b.m_Boxes.clear();
 }
 
+// The program of an 8-bit palette kind, or -1.
+int palette_program(const HXShader* shader) {
+    if (dynamic_cast<const HXShader8Bit*>(shader) != nullptr)
+        return HX_PROGRAM_8BIT;
+    if (dynamic_cast<const HXShader8Bit_v2*>(shader) != nullptr)
+        return HX_PROGRAM_8BIT_V2;
+    if (dynamic_cast<const HXShader8Bit_v3*>(shader) != nullptr)
+        return HX_PROGRAM_8BIT_V3;
+    return -1;
+}
+
+// Whether blending is on with the function of `blend`: a palette draw's blend is not set
+// through gl_utils_set_blend, so it joins only when that is the blend in force.
+bool blending_as(int blend) {
+    if (!glIsEnabled(GL_BLEND))
+        return false;
+    GLint source = 0, destination = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+    glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+    switch (blend) {
+    case HX_BLEND_ADDITIVE: return source == GL_SRC_ALPHA && destination == GL_ONE;
+    case HX_BLEND_PREMULTIPLIED: return source == GL_ONE && destination == GL_ONE_MINUS_SRC_ALPHA;
+    default: return source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA;
+    }
+}
+
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
 bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
     DrawBatch& all = s_Batch;
     if (!all.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
-        shader->m_pMVP == nullptr || shader->m_pColor == nullptr || s_Blend < 0)
-        return false;
-    bool textured = shader->m_Kind == KIND_TEX_COLOR;
-    if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
-                 : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
+        shader->m_pColor == nullptr || s_Blend < 0)
         return false;
     if (!(primitive == 0 && count == 4) && !(primitive == 1 && count % 3 == 0))
         return false;
-    const bool opaque = draw_is_opaque(primitive, count, shader, texture);
+    HeldState state;
+    state.m_Blend = s_Blend;
+    state.m_MVP = shader->m_pMVP;
+    bool textured = shader->m_Kind == KIND_TEX_COLOR;
+    bool opaque = false, oneColour = false;
     float plain[4];
-    const bool oneColour = textured && opaque && draw_one_colour(count, shader, texture, plain);
-    if (oneColour)
-        textured = false;
-    const int kind = textured ? KIND_TEX_COLOR : KIND_UNI_COLOR;
-    const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
-    if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
-        return false;
-    if (all.m_Count > 0 && all.m_Blend != s_Blend)
-        batch_draw_held();
-    all.m_Blend = s_Blend;
+    float paletteMVP[16];
+    if (shader->m_Kind == KIND_PALETTE) {
+        // Its matrix as the shader's own draw makes it, and the palette it reads.
+        const int program = palette_program(shader);
+        if (program < 0 || texture == nullptr || texture->GetGLName() == 0 || shader->m_pTexCoords == nullptr ||
+            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || !blending_as(s_Blend))
+            return false;
+        const HXShaderProgram& p = hx_shader_program(program);
+        if (p.m_Program == 0 || p.a_Position < 0 || p.a_TexCoord < 0)
+            return false;
+        if (shader->m_pMVP == nullptr) {
+            MthMatrix projection;
+            HelixEngine::GetInstance()->GetProjectionMatrix(&projection);
+            hx_model_view_projection(projection, shader->m_pModelMatrix, paletteMVP);
+            state.m_MVP = paletteMVP;
+        }
+        GLint active = 0, bound = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        if (active != GL_TEXTURE0)
+            return false;
+        glActiveTexture(GL_TEXTURE1);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glActiveTexture(GL_TEXTURE0);
+        state.m_Kind = KIND_PALETTE;
+        state.m_Program = program;
+        state.m_Palette = uint32_t(bound);
+        state.m_Texture = texture->GetGLName();
+    } else {
+        if (shader->m_pMVP == nullptr)
+            return false;
+        if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
+                     : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
+            return false;
+        opaque = draw_is_opaque(primitive, count, shader, texture);
+        oneColour = textured && opaque && draw_one_colour(count, shader, texture, plain);
+        if (oneColour)
+            textured = false;
+        const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
+        if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
+            return false;
+        state.m_Kind = textured ? KIND_TEX_COLOR : KIND_UNI_COLOR;
+        state.m_Texture = textured ? texture->GetGLName() : 0;
+        state.m_Opaque = opaque;
+    }
     GLint vp[4] = {};
     glGetIntegerv(GL_VIEWPORT, vp);
     WindowBox clip{float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
-    if (glIsEnabled(GL_SCISSOR_TEST)) {
-        GLint sc[4] = {};
-        glGetIntegerv(GL_SCISSOR_BOX, sc);
+    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
+    if (scissorOn) {
+        glGetIntegerv(GL_SCISSOR_BOX, state.m_Scissor);
+        const GLint* sc = state.m_Scissor;
         clip = intersect(clip, WindowBox{float(sc[0]), float(sc[1]), float(sc[0] + sc[2]), float(sc[1] + sc[3])});
     }
-    const float* m = shader->m_pMVP;
+    // Whether the scissor cuts anything of the draw: one that lies wholly inside needs none.
+    bool cut = false;
+    const auto inside = [&clip](const WindowBox& b) {
+        return b.m_X0 >= clip.m_X0 && b.m_Y0 >= clip.m_Y0 && b.m_X1 <= clip.m_X1 && b.m_Y1 <= clip.m_Y1;
+    };
+    const float* m = state.m_MVP;
     const float* xy = shader->m_pVertices;
-    const float* uv = textured ? shader->m_pTexCoords : nullptr;
+    const float* uv = state.m_Kind != KIND_UNI_COLOR ? shader->m_pTexCoords : nullptr;
     const float* colour = oneColour ? plain : shader->m_pColor;
-    const uint32_t name = textured ? texture->GetGLName() : 0;
     // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
     static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
     const int n = primitive == 0 ? 6 : count;
@@ -482,6 +663,7 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             break;
         }
         q.m_Box = intersect(q.m_Whole, clip);
+        cut = cut || !inside(q.m_Whole);
     }
     *opaqueOut = opaque;
     *plainOut = oneColour;
@@ -497,22 +679,24 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             const int step = primitive == 1 && count / 3 <= 8 ? 3 : n;
             for (int first = 0; first < count; first += step) {
                 WindowBox b = primitive == 0 ? window_box(m, vp, xy, 0, 4) : window_box(m, vp, xy, first, first + step);
-                b = intersect(WindowBox{b.m_X0 - 1.0f / 64.0f, b.m_Y0 - 1.0f / 64.0f, b.m_X1 + 1.0f / 64.0f,
-                                        b.m_Y1 + 1.0f / 64.0f},
-                              clip);
-                boxes[boxCount++] = b;
+                b = WindowBox{b.m_X0 - 1.0f / 64.0f, b.m_Y0 - 1.0f / 64.0f, b.m_X1 + 1.0f / 64.0f,
+                              b.m_Y1 + 1.0f / 64.0f};
+                cut = cut || !inside(b);
+                boxes[boxCount++] = intersect(b, clip);
             }
         }
         // One the scissor or the viewport clips to nothing draws nothing.
         if (std::all_of(boxes, boxes + boxCount, [](const WindowBox& b) { return b.Empty(); }))
             return true;
+        // Outside the viewport nothing is drawn with or without a scissor.
+        state.m_Scissored = scissorOn && cut;
         if (allQuads) {
-            hold(kind, name, opaque, m, xy, uv, colour, index, n, boxes, boxCount);
+            hold(state, xy, uv, colour, index, n, boxes, boxCount);
         } else {
             std::vector<int> all_index(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i)
                 all_index[size_t(i)] = primitive == 0 ? STRIP[i] : i;
-            hold(kind, name, opaque, m, xy, uv, colour, all_index.data(), n, boxes, boxCount);
+            hold(state, xy, uv, colour, all_index.data(), n, boxes, boxCount);
         }
         return true;
     }
@@ -629,14 +813,9 @@ void GLUtilsDrawVertList(const float* vertices, int count, int components, int p
 void gl_utils_set_blend(int blend, const DataTexture* texture) {
     if (blend != HX_BLEND_ADDITIVE && blend != HX_BLEND_PREMULTIPLIED)
         blend = HX_BLEND_ALPHA;
-    if (s_Batch.m_Count > 0 && s_Batch.m_Blend != blend)
-        batch_draw_held();
+    // Held draws keep the blend they were made under.
     s_Blend = blend;
-    switch (blend) {
-    case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
-    case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
-    }
+    blend_function(blend);
     HelixEngine* engine = HelixEngine::GetInstance();
     if (texture == nullptr || engine == nullptr || is_es2(engine))
         return;

@@ -49,12 +49,19 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 //
 // Batching, for the widgets' pass: while joining is on, draws of the plain texture-colour and
 // plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) are
-// held, and those of one texture, matrix and opacity drawn as one, with a colour per vertex: the
-// same triangles and the same pixels. A draw joins the last held batch of its state unless a
-// batch held after it may draw where it draws, so draws that share no pixel may go to GL in
-// another order and every pixel sees its draws in order. Any other draw, a blend or scissor
-// change and a flush draw what is held first; with joining off nothing new is held. Whoever
-// turns joining on flushes before GL state changes by other means. ES 2 only.
+// held, and those of one texture, matrix, opacity, blend and scissor drawn as one, with a colour
+// per vertex: the same triangles and the same pixels. So are draws of the 8-bit palette kinds
+// (an index texture on unit 0 through the palette bound on unit 1, matrix given or made from
+// the model matrix), by program, texture and palette, when the blend in force is the one last
+// set through gl_utils_set_blend. A draw lying wholly inside the scissor it
+// is made under needs none, so it joins draws made under other scissors. A draw joins the last
+// held batch of its state unless a batch held after it may draw where it draws, so draws that
+// share no pixel may go to GL in another order and every pixel sees its draws in order. Each
+// batch is drawn under its own blend and scissor, and the blend function and scissor in force
+// are set again after. Any other draw and a flush draw what is held first; with joining off
+// nothing new is held. Whoever turns joining on flushes before GL state changes by other means
+// than the blend (gl_utils_set_blend), the scissor and the texture bound on unit 1, and anyone
+// flushes before writing a texture a held draw may read. ES 2 only.
 // A joined draw the scissor or the viewport clips to nothing is not sent.
 void gl_utils_batch_join(bool on);
 void gl_utils_batch_flush();

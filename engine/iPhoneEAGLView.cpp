@@ -645,8 +645,6 @@ void iPhoneEAGLView::RenderToOffScreenBuffer() {
 }
 
 void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
-    // Draws held for joining were made under the scissor before this one.
-    gl_utils_batch_flush();
     if (width < 0 || height < 0) {
         engine_log("setScissorRect: bad size %d x %d", width, height);
         return;
@@ -655,10 +653,7 @@ void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
     glScissor(x, y, width, height);
 }
 
-void iPhoneEAGLView::ClearScissor() {
-    gl_utils_batch_flush();
-    glDisable(GL_SCISSOR_TEST);
-}
+void iPhoneEAGLView::ClearScissor() { glDisable(GL_SCISSOR_TEST); }
 
 // ---- Main loop -------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/DataTexture.h"
@@ -192,6 +193,8 @@ bool GUIBarView::HitTestShape(const MthVector2& point) {
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------------------
+
+bool GUIBarView::DrawsThroughWidgetDraws() const { return typeid(*this) == typeid(GUIBarView); }
 
 void GUIBarView::Render() {
     if (m_MasterAlpha == 0.0f || m_barColor[3] == 0.0f)

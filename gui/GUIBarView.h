@@ -32,6 +32,8 @@ public:
     void Setup(int32_t slot, int32_t layer) override;
     // Nothing while the master alpha or the bar alpha is 0; the bar, then the view.
     void Render() override;
+    // The bar and the view, both widget draws (a class of its own may draw otherwise).
+    bool DrawsThroughWidgetDraws() const override;
     // The view's keys, then barSize (with barCenter), barColor, barTexture and barWidths.
     void LoadFromXML(const TiXmlElement* element) override;
     // On a bar triangle (with a manager), else on the view's quad.

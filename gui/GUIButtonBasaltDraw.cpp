@@ -1,6 +1,7 @@
 #include "gui/GUIButtonBasaltDraw.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "gui/GUIGameContent.h"
 
@@ -22,6 +23,8 @@ bool GUIButtonBasaltDraw::Update(float dt) {
         m_animTime += step;
     return alive;
 }
+
+bool GUIButtonBasaltDraw::DrawsThroughWidgetDraws() const { return typeid(*this) == typeid(GUIButtonBasaltDraw); }
 
 void GUIButtonBasaltDraw::Render() {
     GUIView::Render();

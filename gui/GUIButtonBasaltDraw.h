@@ -28,6 +28,9 @@ public:
     bool Update(float dt) override;
     // The state image, then the entry's picture.
     void Render() override;
+    // Both are widget draws: the picture's palette draws join the others (a class of its own
+    // may draw otherwise).
+    bool DrawsThroughWidgetDraws() const override;
 
     // The entry is a game record the button does not own (null: no picture).
     void SetObject(const void* entry, bool previewMode) {

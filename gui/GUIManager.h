@@ -69,6 +69,7 @@ public:
     uint32_t GetDrawPass() const { return m_DrawPass; }
     // Off: everything is drawn (the pass finds nothing). On by default.
     void SetLeaveOutCovered(bool on) { m_LeaveOutCovered = on; }
+    bool GetLeaveOutCovered() const { return m_LeaveOutCovered; }
     // Of the last pass: own draws left out, and draws cut to their uncovered part.
     int32_t GetCoveredDraws() const { return m_CoveredDraws; }
     int32_t GetCutDraws() const { return m_CutDraws; }

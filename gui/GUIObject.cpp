@@ -416,8 +416,14 @@ void GUIObject::RenderUncovered() {
     // Widgets of the cover pass draw only through the widget draws; any other may change GL
     // state its own way, so what is held for joining is drawn before it.
     if (m_pManager == nullptr || m_CoverPass == 0 || m_CoverPass != m_pManager->GetDrawPass()) {
-        gl_utils_batch_flush();
+        // Off with the cover pass, every widget is drawn on its own.
+        const bool join = m_pManager != nullptr && m_pManager->GetDrawPass() != 0 && m_pManager->GetLeaveOutCovered() &&
+                          DrawsThroughWidgetDraws();
+        if (!join)
+            gl_utils_batch_flush();
+        gl_utils_batch_join(join);
         Render();
+        gl_utils_batch_join(false);
         return;
     }
     if (m_Covered)

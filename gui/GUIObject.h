@@ -169,6 +169,10 @@ public:
         (void)opaque;
         return false;
     }
+    // Whether the widget's own Render draws only through the engine's widget draws (and sets
+    // no GL state by other means), so that its draws may join those held before it even when
+    // the cover pass does not know its rectangles.
+    virtual bool DrawsThroughWidgetDraws() const { return false; }
     // Render, unless this draw pass found the widget wholly covered by opaque widgets drawn
     // after it; cut by a scissor to its uncovered part when only that is left.
     void RenderUncovered();

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/EngineLog.h"
+#include "engine/GLUtils.h"
 #include "engine/HXShader8Bit.h"
 #include "engine/HXShader8Bit_v2.h"
 #include "engine/HXShader8Bit_v3.h"
@@ -378,6 +379,9 @@ void GameViewRenderer::UploadPalette(const uint8_t* palette) {
     }
     m_PaletteLastUse[slot] = m_PaletteClock;
     GameViewTexture* texture = m_PaletteSlots[slot];
+    // Widget draws held for joining may read the palette about to be written.
+    if (!kept)
+        gl_utils_batch_flush();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
     if (kept) {
@@ -405,6 +409,7 @@ void GameViewRenderer::UploadPixels(const uint8_t* pixels, int32_t pitch, int32_
         rows = texture->m_Height - y;
     if (width <= 0 || rows <= 0)
         return;
+    gl_utils_batch_flush();  // held widget draws may read the texture
     uint8_t* packed = nullptr;
     if (width != pitch) {
         packed = new (std::nothrow) uint8_t[size_t(width) * size_t(rows)];

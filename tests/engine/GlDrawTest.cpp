@@ -358,3 +358,79 @@ TEST(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
         EXPECT_TRUE(rgba_near(gl.PixelAt(24, 24), c.draws ? 255 : 0, c.draws ? 255 : 0, c.draws ? 255 : 0, 255));
     }
 }
+
+// While joining, draws made under other scissors and blends join where each lies wholly inside
+// its scissor; one the scissor cuts keeps it, and each batch is drawn under its own blend. The
+// pixels are those of the draws made one by one, and the blend and scissor in force are set
+// again after.
+TEST(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
+    HeadlessEngine gl;
+    float mvp[16];
+    MthMatrix_ToMatrix44(screen_projection(), mvp);
+    struct Draw {
+        float x, y, size;
+        int scissor[4];  // width 0: no scissor
+        int blend;
+        float colour[4];
+    };
+    const Draw draws[] = {
+        {4, 4, 8, {0, 0, 32, 32}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},             // inside its scissor
+        {20, 4, 8, {16, 0, 48, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},           // inside another: joins
+        {36, 4, 16, {40, 0, 8, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},           // cut by its scissor
+        {38, 10, 8, {0, 0, 0, 0}, HX_BLEND_PREMULTIPLIED, {0, 0.4f, 0.4f, 0.4f}},  // over it, another blend
+        {4, 24, 8, {0, 0, 64, 48}, HX_BLEND_ADDITIVE, {0.2f, 0.2f, 0.6f, 0.5f}},
+        {20, 24, 8, {0, 0, 64, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},  // joins the first two
+    };
+    std::vector<uint8_t> frames[2];
+    uint64_t glDraws[2] = {};
+    for (int join = 0; join < 2; ++join) {
+        gl.Fill(0.2f, 0.3f, 0.4f, 1);
+        GLDrawStats stats;
+        gl_utils_set_draw_stats(&stats);
+        gl_utils_batch_join(join != 0);
+        for (const Draw& d : draws) {
+            if (d.scissor[2] > 0) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(d.scissor[0], d.scissor[1], d.scissor[2], d.scissor[3]);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            const float v[8] = {d.x, d.y, d.x + d.size, d.y, d.x, d.y + d.size, d.x + d.size, d.y + d.size};
+            HXShaderUniColor shader;
+            shader.m_pVertices = v;
+            shader.m_NumComponents = 2;
+            shader.m_NumVerts = 4;
+            shader.m_pColor = d.colour;
+            shader.m_pMVP = mvp;
+            gl_utils_set_blend(d.blend, nullptr);
+            gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+        }
+        // What is in force when the held draws go to GL.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(1, 2, 30, 40);
+        gl_utils_set_blend(HX_BLEND_ADDITIVE, nullptr);
+        gl_utils_batch_join(false);
+        gl_utils_batch_flush();
+        gl_utils_set_draw_stats(nullptr);
+        GLint box[4] = {}, source = 0, destination = 0;
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+        glGetIntegerv(GL_BLEND_DST_RGB, &destination);
+        EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+        EXPECT_EQ(box[0], 1);
+        EXPECT_EQ(box[1], 2);
+        EXPECT_EQ(box[2], 30);
+        EXPECT_EQ(box[3], 40);
+        EXPECT_EQ(source, GL_SRC_ALPHA);
+        EXPECT_EQ(destination, GL_ONE);
+        glDisable(GL_SCISSOR_TEST);
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        glDraws[join] = stats.m_Draws;
+        ASSERT_TRUE(gl.ReadPixels(frames[join]));
+    }
+    EXPECT_EQ(glDraws[0], 6u);
+    EXPECT_EQ(glDraws[1], 4u);  // the three inside their scissors as one, the cut one, two blends
+    EXPECT_TRUE(frames[0] == frames[1]) << "joining across scissors and blends changed pixels";
+    // The cut draw kept its scissor: nothing of it left of x = 40.
+    EXPECT_TRUE(rgba_near(gl.PixelAt(38, 6), 51, 77, 102, 255));
+}

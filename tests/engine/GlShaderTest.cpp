@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataTexture.h"
+#include "engine/GLUtils.h"
 #include "engine/HXShader.h"
 #include "engine/HXShader8Bit.h"
 #include "engine/HXShader8Bit_v2.h"
@@ -341,4 +343,96 @@ TEST(GlPalette, IndexImageThroughPaletteIsExact) {
     }
     glDeleteTextures(2, textures);
     gl.Engine()->SetBoundTexture(0);
+}
+
+// While joining, pictures through a palette join by program, index texture and the palette on
+// unit 1, across the plain draws under them that they share no pixel with: the pixels are those
+// of the draws made one by one, and the palette bound on unit 1 stays the last one bound.
+TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
+    HeadlessEngine gl(64, 48);
+    HXShader8Bit::SetupProgram();
+    HXShader8Bit_v2::SetupProgram();
+    std::vector<uint8_t> index(16 * 16);
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = uint8_t((i * 29) & 0xff);
+    DataTexture pictures;
+    ASSERT_TRUE(pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f));
+    GLuint palettes[2];
+    glGenTextures(2, palettes);
+    glActiveTexture(GL_TEXTURE1);
+    for (int k = 0; k < 2; ++k) {
+        std::vector<uint8_t> colours(256 * 4);
+        for (int c = 0; c < 256; ++c) {
+            const uint8_t rgba[4] = {uint8_t(c), uint8_t(k ? 255 - c : c / 2), uint8_t(k * 90), uint8_t(c | 64)};
+            std::copy(rgba, rgba + 4, colours.begin() + c * 4);
+        }
+        glBindTexture(GL_TEXTURE_2D, palettes[k]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
+        for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    MthMatrix identity;
+    MthMatrix_Identity(identity);
+    const float white[4] = {1, 1, 1, 1}, back[4] = {0.2f, 0.6f, 0.3f, 0.5f};
+    const float uv[8] = {0.1f, 0.2f, 0.9f, 0.2f, 0.1f, 0.8f, 0.9f, 0.8f};
+    // A button background, then its picture over it; four side by side, the third through the
+    // second palette and the fourth with the other program.
+    struct Picture {
+        float x;
+        int palette;
+        bool second;
+    };
+    const Picture row[] = {{2, 0, false}, {18, 0, false}, {34, 1, false}, {50, 0, true}};
+    std::vector<uint8_t> frames[2];
+    uint64_t draws[2] = {};
+    for (int join = 0; join < 2; ++join) {
+        gl.Fill(0, 0, 0, 1);
+        GLDrawStats stats;
+        gl_utils_set_draw_stats(&stats);
+        gl_utils_batch_join(join != 0);
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        for (const Picture& p : row) {
+            const float square[8] = {p.x, 4, p.x + 12, 4, p.x, 40, p.x + 12, 40};
+            HXShaderUniColor plain;
+            plain.m_pVertices = square;
+            plain.m_NumComponents = 2;
+            plain.m_NumVerts = 4;
+            plain.m_pColor = back;
+            plain.m_pMVP = mvp;
+            gl.Engine()->DrawWithShader(0, 4, &plain, nullptr);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, palettes[p.palette]);
+            glActiveTexture(GL_TEXTURE0);
+            const float picture[8] = {p.x + 1, 8, p.x + 11, 8, p.x + 1, 30, p.x + 11, 30};
+            HXShader8Bit first;
+            HXShader8Bit_v2 second;
+            HXShader* shader = p.second ? static_cast<HXShader*>(&second) : static_cast<HXShader*>(&first);
+            shader->m_pVertices = picture;
+            shader->m_NumComponents = 2;
+            shader->m_NumVerts = 4;
+            shader->m_pTexCoords = uv;
+            shader->m_pModelMatrix = &identity;  // the matrix made as the picture cache makes it
+            shader->m_pColor = white;
+            gl.Engine()->DrawWithShader(0, 4, shader, &pictures);
+        }
+        gl_utils_batch_join(false);
+        gl_utils_batch_flush();
+        gl_utils_set_draw_stats(nullptr);
+        GLint bound = 0;
+        glActiveTexture(GL_TEXTURE1);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glActiveTexture(GL_TEXTURE0);
+        EXPECT_EQ(GLuint(bound), palettes[0]);
+        draws[join] = stats.m_Draws;
+        ASSERT_TRUE(gl.ReadPixels(frames[join]));
+    }
+    EXPECT_EQ(draws[0], 8u);
+    EXPECT_EQ(draws[1], 4u);  // the backgrounds, the first palette's two, the second's, the other program's
+    EXPECT_TRUE(frames[0] == frames[1]) << "joining the pictures changed pixels";
+    glDeleteTextures(2, palettes);
 }
