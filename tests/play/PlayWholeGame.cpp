@@ -25,7 +25,9 @@ constexpr int SPINE = 2;
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, PICKER = 17, FOOTPATH = 30, LOAD_GAME = 21,
               RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22, KEYBOARD = 13,
               YES_NO = 11, SPEED_SELECTOR = 34;
-constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50;
+constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50, FASTEST = 3;
+// The ticks the first customer may take after the park opened.
+constexpr int64_t GUEST_TICKS = 20000;
 
 class Play : public PlayJourney {
 public:
@@ -40,6 +42,8 @@ private:
     void Ride();
     void PlaceAt(int tileX, int tileY, const std::string& label);
     void Open();
+    void TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
+                  const std::string& want, const std::string& what);
     void Guests();
     void Save();
     void Quit();
@@ -146,7 +150,7 @@ void Play::Scenario() {
     m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 30.0);
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
-    m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 20.0);
     play_nap(0.5);
     ClearHints();
     m_Step2 = m_Game->TakeShot();
@@ -158,7 +162,7 @@ void Play::Path() {
     ClearHints();
     size_t from = m_Game->Mark();
     TapWidget("Main02Path");
-    m_Game->WaitExact("layout open " + std::to_string(FOOTPATH), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(FOOTPATH), from, 20.0);
     play_nap(0.5);
     const PlayView view = m_Game->View();
     // Six tiles on from the entrance's path, away from the entrance.
@@ -201,7 +205,7 @@ void Play::Path() {
     // The window closes; the path stays.
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
-    m_Game->WaitExact("layout close " + std::to_string(FOOTPATH), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(FOOTPATH), from, 20.0);
 }
 
 // The label of the construction window's place button.
@@ -223,7 +227,8 @@ void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
     int x = 0, y = 0;
     play_tile_to_window(view, tileX, tileY, LAND, x, y);
     std::string shown;
-    for (int tries = 0; tries < 8; ++tries) {
+    // The label follows the tool's last placement only once the game has read that tap.
+    for (const auto start = PlayClock::now(); play_seconds_since(start) < 30.0;) {
         m_Game->MoveTo(x + 3, y + 2);
         play_nap(0.2);
         m_Game->MoveTo(x, y);
@@ -244,11 +249,11 @@ void Play::Ride() {
     ClearHints();
     size_t from = m_Game->Mark();
     TapWidget("Main02Rides");
-    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 20.0);
     // The one ride the park offers.
     from = m_Game->Mark();
     TapWidget("RideSelectorItem0");
-    m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 20.0);
     // The window is moved aside by its title, off the land beside the path.
     const PlayWidget title = WaitWidget("DragLayoutTitle", false, 5.0);
     m_Game->Drag({{title.CentreX(), title.CentreY()}, {WIDTH - 170, title.CentreY()}});
@@ -258,7 +263,7 @@ void Play::Ride() {
     PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":");
     PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"));
     PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"));
-    m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 20.0);
     const PlayGame::Shot shot = m_Game->TakeShot();
     const std::string rides = shot.m_Park.at("rides");
     int id = 0, type = 0, status = 0, customers = 0;
@@ -273,58 +278,114 @@ void Play::Ride() {
         play_fail("building the ride cost nothing");
     m_Ride = id;
 }
-// The ride's status in a park line's rides field ("id:type:status:customers").
-void Play::Open() {
-    // The ride window the finished ride opened: its status button until the ride is open.
-    m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 10.0);
-    for (int tries = 0;; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        if (play_ride_field(shot.m_Park, 2) == RIDE_OPEN)
-            break;
-        if (tries >= 4)
-            play_fail("the ride's status is " + std::to_string(play_ride_field(shot.m_Park, 2)) + ", not open");
-        TapWidget("RideInfoState");
-        play_nap(0.5);
-    }
-    // The park window's status tab opens the park.
-    size_t from = m_Game->Mark();
-    TapWidget("Main01Park");
-    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 10.0);
-    for (int tries = 0;; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        if (shot.m_Park.at("open") == "1")
-            break;
-        if (tries >= 3)
-            play_fail("the park did not open");
-        if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) == nullptr)
-            TapWidget("ParkInfoTab0");
-        TapWidget("ParkInfoState");
-        play_nap(0.5);
-    }
-    // The fastest speed, from the speed selector the pause button opens; the pause closes again.
-    from = m_Game->Mark();
-    TapWidget("Main01Pause");
-    m_Game->WaitExact("layout open " + std::to_string(SPEED_SELECTOR), from, 10.0);
-    TapWidget("GameSpeedPopUpSpeedSelector3");
-    play_nap(0.3);
-    if (m_Game->LayoutOpen(PAUSE)) {
-        from = m_Game->Mark();
-        TapWidget("Main01Pause");
-        m_Game->WaitExact("layout close " + std::to_string(PAUSE), from, 10.0);
+// Taps the widget until the shot's value reads `want`. After each tap the value is watched
+// until it changes: on a loaded machine the game reads a tap frames later, and a second tap
+// before then would step a toggle or a cycle past the state wanted.
+void Play::TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
+                    const std::string& want, const std::string& what) {
+    for (int taps = 0;; ++taps) {
+        const std::string before = value(m_Game->TakeShot());
+        if (before == want)
+            return;
+        if (taps >= 4)
+            play_fail(what + " is " + before + " after " + std::to_string(taps) + " taps, not " + want);
+        TapWidget(id);
+        const auto start = PlayClock::now();
+        while (value(m_Game->TakeShot()) == before && play_seconds_since(start) < 20.0)
+            play_nap(0.3);
     }
 }
 
+void Play::Open() {
+    // The ride window the finished ride opened: its status button until the ride is open.
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 20.0);
+    TapUntil(
+        "RideInfoState", [](const PlayGame::Shot& shot) { return std::to_string(play_ride_field(shot.m_Park, 2)); },
+        std::to_string(RIDE_OPEN), "the ride's status");
+    // The park window's status tab opens the park.
+    size_t from = m_Game->Mark();
+    TapWidget("Main01Park");
+    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 20.0);
+    // Its status tab, should it open on another (choosing a tab again changes nothing).
+    for (const auto start = PlayClock::now();;) {
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) != nullptr)
+            break;
+        if (play_seconds_since(start) > 20.0)
+            play_fail("the park window shows no status button");
+        if (const PlayWidget* tab = shot.m_Dump.FindId("ParkInfoTab0", WIDTH, HEIGHT);
+            tab != nullptr && play_seconds_since(start) > 2.0)
+            m_Game->Tap(tab->CentreX(), tab->CentreY());
+        play_nap(0.5);
+    }
+    TapUntil(
+        "ParkInfoState", [](const PlayGame::Shot& shot) { return shot.m_Park.at("open"); }, "1",
+        "the park's open flag");
+    // The fastest speed, from the speed selector the pause button opens; the choice closes the
+    // pause. Each tap's effect is read from the game's pace before the next: a pause button
+    // tapped again while the choice is still on its way would pause the game again.
+    for (int tries = 0;; ++tries) {
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (shot.m_Speed == FASTEST && shot.m_Paused == 0)
+            break;
+        if (tries >= 4)
+            play_fail("the game's speed is " + std::to_string(shot.m_Speed) + (shot.m_Paused == 1 ? ", paused" : "") +
+                      ", not the fastest, running");
+        if (!m_Game->LayoutOpen(SPEED_SELECTOR)) {
+            // Paused without the selector, the tap ends the pause (the next round opens it
+            // again); running, it pauses and opens the selector.
+            from = m_Game->Mark();
+            TapWidget("Main01Pause");
+            const std::string selector = "layout open " + std::to_string(SPEED_SELECTOR);
+            const size_t at = m_Game->WaitLine(
+                [&](const std::string& l) {
+                    return l == selector || (shot.m_Paused == 1 && l.rfind("pace ", 0) == 0 && l.back() == '0');
+                },
+                from, 20.0, "the pause button's effect");
+            if (m_Game->TraceLines()[at] != selector)
+                continue;
+        }
+        from = m_Game->Mark();
+        TapWidget("GameSpeedPopUpSpeedSelector" + std::to_string(FASTEST));
+        m_Game->Saw("pace " + std::to_string(FASTEST) + " 0", from, 20.0);
+    }
+}
+
+// The game's ticks by a park line's date (four steps of the month's progress a tick).
+int64_t park_ticks(const std::map<std::string, std::string>& park) {
+    unsigned monthYear = 0, progress = 0;
+    auto it = park.find("date");
+    if (it == park.end() || std::sscanf(it->second.c_str(), "%u/%u", &monthYear, &progress) != 2)
+        play_fail("the park line has no date");
+    return (int64_t(monthYear) * 65536 + progress) / 4;
+}
+
 void Play::Guests() {
+    // The first customer comes some thousands of ticks after the park opens. At the fastest
+    // speed a frame runs ten ticks, so on a loaded machine, where frames come slowly, those
+    // ticks take long: the wait is counted in the game's ticks, bounded in real time within
+    // the run's limit.
     const auto start = PlayClock::now();
+    int64_t first = -1;
     for (;;) {
         const PlayGame::Shot shot = m_Game->TakeShot();
         const int guests = std::atoi(shot.m_Park.at("guests").c_str());
         const int customers = play_ride_field(shot.m_Park, 3);
-        if (guests >= 1 && customers >= 1)
+        const int64_t ticks = park_ticks(shot.m_Park);
+        first = first < 0 ? ticks : first;
+        if (guests >= 1 && customers >= 1) {
+            std::printf("guests: %d in the park, %d customers after %lld ticks\n", guests, customers,
+                        static_cast<long long>(ticks - first));
             return;
-        if (play_seconds_since(start) > 90.0)
-            play_fail("after 90 s " + std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
-                      " customers on the ride");
+        }
+        const double waited = play_seconds_since(start);
+        if ((ticks - first > GUEST_TICKS && waited > 30.0) || waited > 110.0 || shot.m_Paused != 0 ||
+            shot.m_Speed != FASTEST)
+            play_fail("after " + std::to_string(int(waited)) + " s and " + std::to_string(ticks - first) + " ticks " +
+                      std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
+                      " customers on the ride (open=" + shot.m_Park.at("open") + " rides=" + shot.m_Park.at("rides") +
+                      " speed " + std::to_string(shot.m_Speed) + " paused " + std::to_string(shot.m_Paused) + ", " +
+                      shot.m_Png + ")");
         play_nap(2.0);
     }
 }
@@ -332,28 +393,37 @@ void Play::Guests() {
 void Play::Save() {
     ClearHints();
     // The windows close first, so the saved park's picture shows the park.
+    // Each tap's close is waited for: a close button tapped again while its window is going
+    // may miss or hit what lies beneath.
     for (int tries = 0; tries < 4 && (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW)); ++tries) {
+        const size_t from = m_Game->Mark();
         TapWidget("DragLayoutClose");
-        play_nap(0.6);
+        m_Game->Saw(
+            [](const std::string& l) {
+                return l == "layout close " + std::to_string(RIDE_WINDOW) ||
+                       l == "layout close " + std::to_string(PARK_WINDOW);
+            },
+            from, 20.0);
+        play_nap(0.3);
     }
     if (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW))
         play_fail("the ride and park windows did not close");
     size_t from = m_Game->Mark();
     TapWidget("Main01Pause");
-    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 20.0);
     from = m_Game->Mark();
     TapWidget("PauseSaveGame");
-    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 20.0);
     from = m_Game->Mark();
     TapWidget("SaveGameKeyboard");
-    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 20.0);
     play_nap(0.5);
     m_Game->Focus();
     for (int i = 0; i < 24; ++i)
         m_Game->Key("BackSpace");
     m_Game->Type("Play Test");
     m_Game->Key("Return");
-    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 20.0);
     from = m_Game->Mark();
     TapWidget("SaveGameSave");
     const size_t saved = m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=save ", 0) == 0; },
@@ -370,12 +440,12 @@ void Play::Quit() {
     size_t from = m_Game->Mark();
     if (!m_Game->LayoutOpen(PAUSE)) {
         TapWidget("Main01Pause");
-        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 20.0);
     }
     from = m_Game->Mark();
     TapWidget("PauseQuit");
-    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 10.0);
-    TapIdEnding("DialogYes", 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 20.0);
+    TapIdEnding("DialogYes", 20.0);
     m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
     const int status = m_Game->Stop(60.0);
     if (status != 0)
