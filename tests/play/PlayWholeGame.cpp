@@ -40,7 +40,7 @@ private:
     void Scenario();
     void Path();
     void Ride();
-    void PlaceAt(int tileX, int tileY, const std::string& label);
+    void PlaceAt(int tileX, int tileY, const std::string& label, bool traced);
     void Open();
     void TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
                   const std::string& want, const std::string& what);
@@ -220,29 +220,49 @@ std::string place_label(const PlayDump& dump) {
     return std::string();
 }
 
+// The construction's last traced state and tile ("construction <ride> <state> <x> <y> ..."),
+// false when it has ended or never began.
+bool last_construction(const std::vector<std::string>& lines, int& state, int& x, int& y) {
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].rfind("construction ", 0) != 0)
+            continue;
+        int ride = 0, z = 0, direction = 0;
+        return std::sscanf(lines[i].c_str(), "construction %d %d %d %d %d %d", &ride, &state, &x, &y, &z, &direction) ==
+               6;
+    }
+    return false;
+}
+
 // Points at the tile (the pointer's hover moves the tool's ghost there) until the place button
-// reads `label`, then taps the place button.
-void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
+// reads `label` (and, with `traced`, the trace puts the ride's ghost on the tile), then taps
+// the place button and waits for the label to move on: a pointer moved on before the game
+// read the tap would take the ghost along.
+void Play::PlaceAt(int tileX, int tileY, const std::string& label, bool traced) {
     const PlayView view = m_Game->View();
     int x = 0, y = 0;
     play_tile_to_window(view, tileX, tileY, LAND, x, y);
     std::string shown;
-    // The label follows the tool's last placement only once the game has read that tap.
-    for (const auto start = PlayClock::now(); play_seconds_since(start) < 30.0;) {
+    int state = -1, atX = -1, atY = -1;
+    for (const auto start = PlayClock::now(); play_seconds_since(start) < 40.0;) {
         m_Game->MoveTo(x + 3, y + 2);
         play_nap(0.2);
         m_Game->MoveTo(x, y);
         play_nap(0.4);
         const PlayGame::Shot shot = m_Game->TakeShot();
         shown = place_label(shot.m_Dump);
-        if (shown == label) {
-            const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
-            m_Game->Tap(place->CentreX(), place->CentreY());
-            return;
-        }
+        const bool there =
+            !traced || (last_construction(m_Game->TraceLines(), state, atX, atY) && atX == tileX && atY == tileY);
+        const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
+        if (shown != label || !there || place == nullptr)
+            continue;
+        m_Game->Tap(place->CentreX(), place->CentreY());
+        for (const auto tapped = PlayClock::now(); play_seconds_since(tapped) < 20.0; play_nap(0.3))
+            if (place_label(m_Game->TakeShot().m_Dump) != label)
+                return;
     }
     play_fail("at tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " the place button reads \"" + shown +
-              "\", not \"" + label + "\"");
+              "\" (not \"" + label + "\")" +
+              (traced ? ", the ride's ghost at " + std::to_string(atX) + "," + std::to_string(atY) : std::string()));
 }
 
 void Play::Ride() {
@@ -254,15 +274,34 @@ void Play::Ride() {
     from = m_Game->Mark();
     TapWidget("RideSelectorItem0");
     m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 20.0);
+    // The selector goes once the construction is open; the only title left is the
+    // construction window's.
+    m_Game->WaitExact("layout close " + std::to_string(RIDE_SELECTOR), from, 20.0);
     // The window is moved aside by its title, off the land beside the path.
-    const PlayWidget title = WaitWidget("DragLayoutTitle", false, 5.0);
-    m_Game->Drag({{title.CentreX(), title.CentreY()}, {WIDTH - 170, title.CentreY()}});
+    // The press is read (a shot comes frames after it) before the pointer moves, and the title
+    // has followed before the button comes up: on a slow machine the press, moves and release
+    // could otherwise all be read at the end, a click there that builds the ride on that spot.
+    const PlayWidget title = WaitWidget("DragLayoutTitle", false, 15.0);
+    const int toX = WIDTH - 170;
+    m_Game->Drag({{title.CentreX(), title.CentreY()}, {toX, title.CentreY()}}, [&](size_t i) {
+        const auto start = PlayClock::now();
+        for (;;) {
+            const PlayGame::Shot shot = m_Game->TakeShot();
+            const PlayWidget* moved = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
+            if (i == 0 || (moved != nullptr && std::abs(moved->CentreX() - toX) <= 8))
+                return;
+            if (play_seconds_since(start) > 20.0)
+                play_fail("the construction window did not follow its title's drag");
+            play_nap(0.3);
+        }
+    });
     // The ride two tiles east of the path, its entrance between them, its exit to the north.
     const int rx = m_GateX + 2, ry = m_GateY - SPINE - 4;
     const int32_t cash = std::atoi(m_Game->TakeShot().m_Park.at("cash").c_str());
-    PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":");
-    PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"));
-    PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"));
+    // The ride's ghost is traced at its tile (the entrance's and exit's are not).
+    PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":", true);
+    PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"), false);
+    PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"), false);
     m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 20.0);
     const PlayGame::Shot shot = m_Game->TakeShot();
     const std::string rides = shot.m_Park.at("rides");
@@ -378,9 +417,11 @@ void Play::Guests() {
                         static_cast<long long>(ticks - first));
             return;
         }
+        // The park, the ride and the pace as the last step left them, or the wait is in vain.
+        const bool changed = shot.m_Park.at("open") != "1" || play_ride_field(shot.m_Park, 2) != RIDE_OPEN ||
+                             shot.m_Paused != 0 || shot.m_Speed != FASTEST;
         const double waited = play_seconds_since(start);
-        if ((ticks - first > GUEST_TICKS && waited > 30.0) || waited > 110.0 || shot.m_Paused != 0 ||
-            shot.m_Speed != FASTEST)
+        if ((ticks - first > GUEST_TICKS && waited > 30.0) || waited > 110.0 || changed)
             play_fail("after " + std::to_string(int(waited)) + " s and " + std::to_string(ticks - first) + " ticks " +
                       std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
                       " customers on the ride (open=" + shot.m_Park.at("open") + " rides=" + shot.m_Park.at("rides") +
