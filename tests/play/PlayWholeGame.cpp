@@ -24,7 +24,7 @@ constexpr int SPINE = 2;
 // Layout types.
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, PICKER = 17, FOOTPATH = 30, LOAD_GAME = 21,
               RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22, KEYBOARD = 13,
-              YES_NO = 11, SPEED_SELECTOR = 34;
+              YES_NO = 11, SPEED_SELECTOR = 34, HINT = 51;
 constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50, FASTEST = 3;
 // The ticks the first customer may take after the park opened.
 constexpr int64_t GUEST_TICKS = 20000;
@@ -470,7 +470,14 @@ void Play::Save() {
     const size_t saved = m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=save ", 0) == 0; },
                                           from, 60.0, "park line after the save");
     m_Saved = play_parse_park(m_Game->TraceLines()[saved]);
-    m_Step7 = m_Game->TakeShot();
+    // The park's picture for the loaded one to match, without a hint that came meanwhile (a
+    // ride's exit without a path brings one in time).
+    for (int tries = 0; tries < 4; ++tries) {
+        ClearHints();
+        m_Step7 = m_Game->TakeShot();
+        if (!m_Game->LayoutOpen(HINT))
+            break;
+    }
     const std::string file = m_Work + "/data/parkwright/Play Test.sv6";
     struct stat st {};
     if (stat(file.c_str(), &st) != 0 || st.st_size <= 0)
@@ -545,6 +552,7 @@ void Play::AsItWas() {
     int total = 0, differing = 0;
     for (int tries = 0; tries < 10; ++tries) {
         play_nap(0.5);
+        ClearHints();
         const PlayGame::Shot shot = m_Game->TakeShot();
         if (shot.m_Park.count("rain") && shot.m_Park.at("rain") != "0") {
             std::printf("step 10: it rains in the loaded park; the pictures are not compared\n");
