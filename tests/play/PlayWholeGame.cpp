@@ -779,8 +779,11 @@ int Play::Run() {
     try {
         PlayGame first(m_Binary, m_Work, 1);
         m_Game = &first;
-        first.Start();
-        Step(1, "main menu", [&] { MainMenu(); });
+        // A start that fails is told by the step it begins.
+        Step(1, "main menu", [&] {
+            first.Start();
+            MainMenu();
+        });
         Step(2, "scenario", [&] { Scenario(); });
         Step(3, "path", [&] { Path(); });
         Step(4, "ride", [&] { Ride(); });
@@ -791,8 +794,10 @@ int Play::Run() {
         m_Game = nullptr;
         PlayGame second(m_Binary, m_Work, 2);
         m_Game = &second;
-        second.Start();
-        Step(9, "restart", [&] { Restart(); });
+        Step(9, "restart", [&] {
+            second.Start();
+            Restart();
+        });
         Step(10, "as it was", [&] { AsItWas(); });
         second.Stop(30.0);
         m_Game = nullptr;
