@@ -221,7 +221,7 @@ PlayWidget PlayJourney::TapIdEnding(const std::string& suffix, double deadline) 
 }
 
 PlayGame::Shot PlayJourney::StillShot(const std::function<std::string(const PlayDump&)>& key, double deadline,
-                                     const std::string& what) {
+                                      const std::string& what) {
     const auto start = PlayClock::now();
     PlayGame::Shot last = m_Game->TakeShot();
     for (;;) {
@@ -244,8 +244,8 @@ bool PlayJourney::Traced(const std::string& line, size_t from) {
     return false;
 }
 
-void PlayJourney::TapUntil(const std::string& id, const std::function<bool()>& took, const std::string& what,
-                           int tries, double wait) {
+void PlayJourney::TapUntil(const std::string& id, const std::function<bool()>& took, const std::string& what, int tries,
+                           double wait) {
     for (int taps = 0; taps < tries; ++taps) {
         // The widget gone is the tap done; a later look tells whether it took.
         const PlayGame::Shot shot = m_Game->TakeShot();
@@ -314,8 +314,9 @@ void PlayJourney::EditorStart() {
     TapWidget("MainMenuTools");
     play_nap(0.6);
     const size_t from = m_Game->Mark();
-    TapUntil("MainMenuEditor", [&] { return Traced("status " + std::to_string(STATUS_EDITOR), from); },
-             "scenario editor", 3, 45.0);
+    TapUntil(
+        "MainMenuEditor", [&] { return Traced("status " + std::to_string(STATUS_EDITOR), from); }, "scenario editor", 3,
+        45.0);
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_OBJECTS), from, 30.0);
     play_nap(0.5);
     ClearHints();
@@ -477,8 +478,9 @@ void PlayJourney::EditorMakeLand(int mapSize, int gateX, int gateY, int land) {
     }
     const size_t from = m_Game->Mark();
     try {
-        TapUntil("EditLandscapeNext", [&] { return Traced("layout open " + std::to_string(EDITOR_INVENTIONS), from); },
-                 "inventions stage", 3, TAP_WAIT);
+        TapUntil(
+            "EditLandscapeNext", [&] { return Traced("layout open " + std::to_string(EDITOR_INVENTIONS), from); },
+            "inventions stage", 3, TAP_WAIT);
     } catch (const PlayStepFailed&) {
         const std::string log = play_read_file(m_Game->LogPath());
         const size_t at = log.rfind("warning");
@@ -549,7 +551,8 @@ void PlayJourney::MoveInvention(const char* name, const char* from, const char* 
         const auto tapped = PlayClock::now();
         for (;;) {
             int a = 0, b = 0;
-            const std::vector<std::string> moved = play_invention_rows(m_Game->TakeShot().m_Dump, other.c_str(), &a, &b);
+            const std::vector<std::string> moved =
+                play_invention_rows(m_Game->TakeShot().m_Dump, other.c_str(), &a, &b);
             if (std::find(moved.begin(), moved.end(), name) != moved.end() || play_seconds_since(tapped) > TAP_WAIT)
                 break;
             play_nap(0.2);
@@ -559,7 +562,8 @@ void PlayJourney::MoveInvention(const char* name, const char* from, const char* 
 
 void PlayJourney::TypeName(const std::string& button, const std::string& text) {
     size_t from = m_Game->Mark();
-    TapUntil(button, [&] { return Traced("layout open " + std::to_string(KEYBOARD), from); }, "keyboard");
+    TapUntil(
+        button, [&] { return Traced("layout open " + std::to_string(KEYBOARD), from); }, "keyboard");
     play_nap(0.5);
     // The field shows the text once the game has had the keys; keys sent before the window had
     // the focus went nowhere, so the field is cleared and typed again.

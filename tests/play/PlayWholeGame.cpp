@@ -468,8 +468,9 @@ void Play::EditorObjects() {
         play_nap(0.4);
     }
     const size_t from = m_Game->Mark();
-    TapUntil("EditObjectNext", [&] { return Traced("layout open " + std::to_string(EDITOR_LANDSCAPE), from); },
-             "landscape stage", 3, 30.0);
+    TapUntil(
+        "EditObjectNext", [&] { return Traced("layout open " + std::to_string(EDITOR_LANDSCAPE), from); },
+        "landscape stage", 3, 30.0);
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_MAP), from, 30.0);
     play_nap(0.5);
 }
@@ -498,8 +499,9 @@ void Play::EditorInventions() {
                   {"EditObjectiveNext", EDITOR_SAVE}};
     for (const auto& stage : stages) {
         const size_t from = m_Game->Mark();
-        TapUntil(stage.m_Button, [&] { return Traced("layout open " + std::to_string(stage.m_Next), from); },
-                 "stage after " + std::string(stage.m_Button), 3);
+        TapUntil(
+            stage.m_Button, [&] { return Traced("layout open " + std::to_string(stage.m_Next), from); },
+            "stage after " + std::string(stage.m_Button), 3);
         play_nap(0.6);
     }
 }
@@ -508,8 +510,9 @@ void Play::EditorSave() {
     TypeName("SaveLandscapeKeyboard", "Three Rides");
     const size_t from = m_Game->Mark();
     // Saved, the editor quits to the front end.
-    TapUntil("SaveLandscapeSave", [&] { return Traced("layout open " + std::to_string(MAIN_MENU), from); },
-             "front end after the save", 2, 60.0);
+    TapUntil(
+        "SaveLandscapeSave", [&] { return Traced("layout open " + std::to_string(MAIN_MENU), from); },
+        "front end after the save", 2, 60.0);
     struct stat st {};
     if (stat((m_Work + "/data/parkwright/Three Rides.sc6").c_str(), &st) != 0 || st.st_size <= 0)
         play_fail("no \"Three Rides.sc6\" in the documents folder");
@@ -602,8 +605,8 @@ void Play::EditorPlayed() {
             if (std::find(offered.begin(), offered.end(), first) == offered.end())
                 break;
             if (taps >= 2)
-                play_fail("tab " + std::to_string(tab) + " shows \"" + first + "\" of an earlier tab after three taps (" +
-                          picked.m_Png + ")");
+                play_fail("tab " + std::to_string(tab) + " shows \"" + first +
+                          "\" of an earlier tab after three taps (" + picked.m_Png + ")");
         }
         for (int item = 0;; ++item) {
             const PlayGame::Shot shot = m_Game->TakeShot();
