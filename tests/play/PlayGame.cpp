@@ -252,6 +252,8 @@ void PlayJourney::TapUntil(const std::string& id, const std::function<bool()>& t
         if (took())
             return;
         const PlayWidget* w = shot.m_Dump.FindId(id, PLAY_WIDTH, PLAY_HEIGHT);
+        if (taps > 0)
+            play_again(id + (w != nullptr ? " tapped" : " not drawn, waited") + " for the " + what);
         if (w == nullptr && taps == 0)
             TapWidget(id);
         else if (w != nullptr)
@@ -369,6 +371,8 @@ void PlayJourney::ChooseObject(const std::string& name) {
         if (tick != nullptr && play_inside(*tick, *list)) {
             if (taps >= 4)
                 play_fail("\"" + name + "\" stays unticked after four taps on its tick (" + shot.m_Png + ")");
+            if (taps > 0)
+                play_again("the tick of \"" + name + "\" tapped");
             m_Game->Tap(tick->CentreX(), tick->CentreY());
             ++taps;
             // The count changes once the game has had the tap.
@@ -444,8 +448,10 @@ void PlayJourney::EditorMakeLand(int mapSize, int gateX, int gateY, int land) {
     // The land tool (the window's first) owns the tiles the entrance and its path take; the
     // entrance then stands on the owned land.
     for (int tries = 0;; ++tries) {
-        if (tries > 0)
+        if (tries > 0) {
+            play_again("the land and the entrance at " + gate);
             TapWidget("MapTabLand");
+        }
         play_nap(0.5);
         for (int y = gateY - 1; y <= gateY + 1; ++y)
             TapTile(gateX, y, land);
@@ -467,6 +473,8 @@ void PlayJourney::EditorMakeLand(int mapSize, int gateX, int gateY, int land) {
     TapWidget("Main02Path");
     play_nap(0.6);
     for (int tries = 0;; ++tries) {
+        if (tries > 0)
+            play_again("the path by the entrance");
         TapTile(gateX + 1, gateY, land);
         const PlayGame::Shot shot =
             ParkAfterTap([&](const PlayGame::Shot& s) { return std::atoi(field(s, "paths").c_str()) >= 1; });
@@ -537,6 +545,8 @@ void PlayJourney::MoveInvention(const char* name, const char* from, const char* 
             if (rowTaps++ >= 4)
                 play_fail(std::string("the row of \"") + name + "\" stays unselected after four taps (" + now.m_Png +
                           ")");
+            if (rowTaps > 1)
+                play_again(std::string("the row of \"") + name + "\" tapped");
             m_Game->Tap(row->CentreX(), row->CentreY());
             const auto tapped = PlayClock::now();
             while (!selected((now = m_Game->TakeShot()).m_Dump) && play_seconds_since(tapped) < TAP_WAIT)
@@ -547,6 +557,8 @@ void PlayJourney::MoveInvention(const char* name, const char* from, const char* 
             play_fail(std::string("\"") + name + "\" stays in its list after four taps of " + arrow + " (" + now.m_Png +
                       ")");
         const PlayWidget* button = now.m_Dump.FindId(arrow, PLAY_WIDTH, PLAY_HEIGHT);
+        if (arrowTaps > 1)
+            play_again(std::string(arrow) + " tapped for \"" + name + "\"");
         m_Game->Tap(button->CentreX(), button->CentreY());
         const auto tapped = PlayClock::now();
         for (;;) {
@@ -570,6 +582,8 @@ void PlayJourney::TypeName(const std::string& button, const std::string& text) {
     for (int tries = 0;; ++tries) {
         if (tries >= 4)
             play_fail("the keyboard's field does not show \"" + text + "\" after four tries");
+        if (tries > 0)
+            play_again("\"" + text + "\" typed");
         m_Game->Focus();
         play_nap(0.2);
         std::vector<std::string> keys = {"key", "--delay", "20"};
@@ -595,6 +609,7 @@ void PlayJourney::TypeName(const std::string& button, const std::string& text) {
         } catch (const PlayStepFailed&) {
             if (presses >= 2 || !m_Game->LayoutOpen(KEYBOARD))
                 throw;
+            play_again("Return pressed");
         }
     }
     play_nap(0.4);

@@ -43,6 +43,11 @@ struct PlayStepFailed {
     std::string m_Reason;
 };
 [[noreturn]] inline void play_fail(const std::string& reason) { throw PlayStepFailed{reason}; }
+// An input given again because the game did not show its effect: said, for a slow run's log.
+inline void play_again(const std::string& what) {
+    std::printf("  again: %s\n", what.c_str());
+    std::fflush(stdout);
+}
 
 // A child from an argument vector, its output to `log` (or a pipe), its environment the
 // driver's with `env` added.

@@ -593,6 +593,8 @@ void Play::EditorPlayed() {
     std::string previous;
     for (int tab = 0; tab < 7; ++tab) {
         for (int taps = 0;; ++taps) {
+            if (taps > 0)
+                play_again("RideSelectorTab" + std::to_string(tab) + " tapped");
             TapWidget("RideSelectorTab" + std::to_string(tab));
             play_nap(0.5);
             const PlayGame::Shot shot = m_Game->TakeShot();
