@@ -44,6 +44,8 @@ private:
     void Open();
     void TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
                   const std::string& want, const std::string& what);
+    // The journey's own, for the editor's steps, beside the one above.
+    using PlayJourney::TapUntil;
     void Guests();
     void Save();
     void Quit();
