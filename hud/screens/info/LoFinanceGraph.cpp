@@ -95,8 +95,9 @@ void LoFinance::BuildGraphPage() {
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
         t.SetPanelColour(0.25f, 0.2f, 0.15f, 1.0f);
-        m_Widgets[GRAPH_PANEL] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER,
-                                             GUI_ANCHOR_TOP, nullptr, 0.0f, GRAPH_Y, w, PANEL_HEIGHT);
+        m_Widgets[GRAPH_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, GRAPH_Y, w, PANEL_HEIGHT);
+        });
     }
     const int32_t* history = GraphHistory();
     GUIGraphViewFinance* graph = GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer));

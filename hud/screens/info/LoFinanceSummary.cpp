@@ -84,6 +84,18 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
     return view;
 }
 
+// A caption and its value on the light bottom panel, both dark, the value at 0.6; `parts` gets
+// them (null where none was made).
+void make_dark_pair(GUIText* (&parts)[2], int layer, GUIObject* parent, const char* caption, float y, float width) {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->MakeShadowText(parts, layer, parent, caption, 4.0f, y, width, LABEL_SIZE);
+    set_ink(parts[0], SCREEN_INK_DARK);
+    if (parts[1] != nullptr) {
+        parts[1]->SetColorV(SCREEN_INK_DARK);
+        parts[1]->SetCharSize(0.6f, 0.6f);
+    }
+}
+
 GUIButtonIcon* make_loan_button(int layer, GUIObject* parent, float x, float y, int frame, int normal, int other) {
     return info_icon_button(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x, y, frame,
                             {normal, other, other, other}, 16.0f);
@@ -122,9 +134,10 @@ void LoFinance::BuildSummaryPage() {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.SetPanelFrame(13);
-        m_Widgets[SUMMARY_TABLE_PANEL] = t.MakePanel(
-            lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr,
-            -2.0f - (g + 4.0f) / 2.0f, TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+        m_Widgets[SUMMARY_TABLE_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, -2.0f - (g + 4.0f) / 2.0f,
+                               TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+        });
     }
     if (GUIObject* panel = m_Widgets[SUMMARY_TABLE_PANEL]) {
         if (GUIMultiView* table = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
@@ -165,9 +178,10 @@ void LoFinance::BuildSummaryPage() {
         t.Reset();
         t.SetPanelFrame(12);
         t.SetPanelColour(0.6f, 0.55f, 0.5f, 1.0f);
-        m_Widgets[SUMMARY_BOTTOM_PANEL] =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, nullptr,
-                        0.0f, bottomHeight / 2.0f + 1.0f, w - 2.0f, bottomHeight);
+        m_Widgets[SUMMARY_BOTTOM_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, nullptr, 0.0f,
+                               bottomHeight / 2.0f + 1.0f, w - 2.0f, bottomHeight);
+        });
     }
     GUIObject* bottom = m_Widgets[SUMMARY_BOTTOM_PANEL];
     if (bottom != nullptr) {
@@ -194,15 +208,9 @@ void LoFinance::BuildSummaryPage() {
 
         GUIText* parts[2] = {nullptr, nullptr};
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_CASH"));
-        if (g_HudTemplates != nullptr)
-            g_HudTemplates->MakeShadowText(parts, m_Layer, bottom, caption, 4.0f, row2, w / 2.0f, LABEL_SIZE);
+        make_dark_pair(parts, m_Layer, bottom, caption, row2, w / 2.0f);
         m_Widgets[SUMMARY_CASH_LABEL] = parts[0];
         m_Widgets[SUMMARY_CASH_VALUE] = parts[1];
-        set_ink(parts[0], SCREEN_INK_DARK);
-        if (parts[1] != nullptr) {
-            parts[1]->SetColorV(SCREEN_INK_DARK);
-            parts[1]->SetCharSize(0.6f, 0.6f);
-        }
 
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
         m_Widgets[SUMMARY_PARK_VALUE_LABEL] =
@@ -225,15 +233,9 @@ void LoFinance::BuildSummaryPage() {
         if (food) {
             std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LAST_MONTHS_PROFIT_FROM_FOOD"));
             GUIText* pair[2] = {nullptr, nullptr};
-            if (g_HudTemplates != nullptr)
-                g_HudTemplates->MakeShadowText(pair, m_Layer, bottom, caption, 4.0f, row3, w - 10.0f, LABEL_SIZE);
+            make_dark_pair(pair, m_Layer, bottom, caption, row3, w - 10.0f);
             m_Widgets[SUMMARY_FOOD_PROFIT_LABEL] = pair[0];
             m_Widgets[SUMMARY_FOOD_PROFIT] = pair[1];
-            set_ink(pair[0], SCREEN_INK_DARK);
-            if (pair[1] != nullptr) {
-                pair[1]->SetColorV(SCREEN_INK_DARK);
-                pair[1]->SetCharSize(0.6f, 0.6f);
-            }
         }
     }
     UpdateTab();

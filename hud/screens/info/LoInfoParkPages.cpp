@@ -78,16 +78,6 @@ GUIText* make_body(int layer, GUIObject* parent, float x, float y, float wrapWid
     return body;
 }
 
-// The laid-out height of a text in window units; 0 for none or an empty text.
-float text_height(GUIText* label) {
-    if (label == nullptr || label->GetText().empty())
-        return 0.0f;
-    label->RefreshLayout(true);
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    label->GetBounds(&min, &max, false);
-    return (max.y - min.y) / ui_scale();
-}
-
 // A label/value row ("<key>:" then the value after it) into two slots.
 void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, float y) {
     slots[0] = slots[1] = nullptr;
@@ -176,9 +166,9 @@ void LoInfoPark::BuildGraphPage(const char* key, const uint8_t* history) {
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
         t.SetPanelColour(0.25f, 0.2f, 0.15f, 1.0f);
-        m_Widgets[PARK_SLOT_GRAPH_PANEL] =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr,
-                        0.0f, -64.0f, 200.0f, 100.0f);
+        m_Widgets[PARK_SLOT_GRAPH_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -64.0f, 200.0f, 100.0f);
+        });
     }
     if (GUIGraphViewFinance* graph =
             GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer))) {
@@ -379,7 +369,7 @@ void LoInfoPark::BuildObjectivePage() {
     GUIText* description =
         make_body(m_Layer, body, 8.0f, -2.0f, w - 8.0f, park != nullptr ? park->m_ScenarioDetails : "");
     m_Widgets[PARK_SLOT_DESCRIPTION] = description;
-    float t = text_height(description);
+    float t = info_text_height(description);
     float y = -4.0f - t;
     float h = t + 2.0f;
 
@@ -390,7 +380,7 @@ void LoInfoPark::BuildObjectivePage() {
 
     GUIText* objective = make_body(m_Layer, body, 8.0f, y, w - 8.0f, park != nullptr ? park->m_ObjectiveText : "");
     m_Widgets[PARK_SLOT_OBJECTIVE] = objective;
-    t = text_height(objective);
+    t = info_text_height(objective);
     y -= t + 2.0f;
     h += t + 2.0f;
 
@@ -410,7 +400,7 @@ void LoInfoPark::BuildObjectivePage() {
         std::snprintf(line, sizeof line, "%s %s", hud_text("HUD_PARK_YOU_ACHIEVED"), money);
         GUIText* achieved = make_body(m_Layer, body, 8.0f, y, w - 4.0f, line);
         m_Widgets[PARK_SLOT_ACHIEVED] = achieved;
-        t = text_height(achieved);
+        t = info_text_height(achieved);
         y -= t + 2.0f;
         h += t + 2.0f;
     }
@@ -422,9 +412,10 @@ void LoInfoPark::BuildObjectivePage() {
             HudTemplates& templates = *g_HudTemplates;
             templates.Reset();
             templates.UseButtonStyle33();
-            m_Widgets[PARK_SLOT_ENTER_NAME] =
-                templates.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                     "ParkInfoEnterName", -12.0f, y - 10.0f);
+            m_Widgets[PARK_SLOT_ENTER_NAME] = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+                return templates.MakeButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "ParkInfoEnterName", -12.0f,
+                                            y - 10.0f);
+            });
         }
         h += 20.0f;
     }

@@ -62,8 +62,6 @@ constexpr int RIDES_LABEL = 0;
 constexpr int RIDES_LIST = 1;
 constexpr float RIDES_HEIGHT = 91.0f;
 constexpr float ROW_HEIGHT = 12.0f;
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr int FAVOURITE_REGION = 266;
 constexpr const char* ROW_ID = "VisitorRidesView%d";
 constexpr const char* ROW_TEXT_ID = "VisitorRidesText";
@@ -140,16 +138,6 @@ std::string money(int64_t tenths) {
     char shown[64];
     format_money(shown, sizeof shown, tenths);
     return shown;
-}
-
-// The laid-out height of a text in window units; 0 for none or an empty text.
-float text_height(GUIText* text) {
-    if (text == nullptr || text->GetText().empty())
-        return 0.0f;
-    text->RefreshLayout(true);
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    text->GetBounds(&min, &max, false);
-    return (max.y - min.y) / ui_scale();
 }
 
 // ---- Statistics -----------------------------------------------------------------------------------
@@ -259,7 +247,7 @@ void paint_row(GUIObject* object, const float back[4], const float ink[4]) {
 
 void highlight_row(VisitorPage& page, int n) {
     for (int j = 0; j < page.m_RideRowCount; ++j)
-        paint_row(ride_row(page, j), j % 2 == 0 ? ROW_EVEN : ROW_ODD, SCREEN_INK_PALE);
+        paint_row(ride_row(page, j), j % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD, SCREEN_INK_PALE);
     paint_row(ride_row(page, n), SCREEN_INK_GOLD, SCREEN_INK_DARK);
 }
 
@@ -269,7 +257,7 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
         return;
     const float w = page.m_Width - 4.0f;
     screen_place(row, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -6.0f - ROW_HEIGHT * float(j), w, ROW_HEIGHT);
-    row->SetColorV(j % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    row->SetColorV(j % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
     row->SetCanCollide(true);
     char id[32];
     std::snprintf(id, sizeof id, ROW_ID, j);
@@ -314,7 +302,7 @@ void build_rides(VisitorPage& page, const PersonWindowRecord& r) {
     GUIContentView* content = list->GetContentView();
     if (content == nullptr)
         return;
-    content->SetColorV(ROW_ODD);
+    content->SetColorV(SCREEN_INK_ROW_ODD);
     const int count = r.m_RidesCount <= VISITOR_RIDE_ROWS_MAX ? int(r.m_RidesCount) : VISITOR_RIDE_ROWS_MAX;
     const std::string favourite = field(r.m_FavouriteRide);
     for (int j = 0; j < count; ++j) {
@@ -423,7 +411,7 @@ void refresh_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
             continue;
         text->SetText(field(r.m_Thoughts[i]).c_str());
         text->SetPositionXY(4.0f, y);
-        const float t = text_height(text);
+        const float t = info_text_height(text);
         if (t > 0.0f) {
             y -= t;
             h += t;

@@ -119,12 +119,11 @@ void LoListRide::BuildControls() {
     t.Reset();
     t.UseKeyButtonStyle();
     t.SetTextButtonSize(SORT_WIDTH, CONTROL_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    GUIButtonFrame* sort = t.MakeTextButton(object, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text("HUD_RIDE_SORT"),
-                                            "RideListSort", SORT_X, CONTROL_Y);
-    if (sort == nullptr) {
-        lo_box_destroy(object);
-    } else if (GUIText* label = sort->GetLabel()) {
+    GUIButtonFrame* sort = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text("HUD_RIDE_SORT"),
+                                "RideListSort", SORT_X, CONTROL_Y);
+    });
+    if (GUIText* label = sort != nullptr ? sort->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     }

@@ -115,12 +115,11 @@ void LoListStaff::BuildControls() {
     t.Reset();
     t.UseKeyButtonStyle();
     t.SetTextButtonSize(HIRE_WIDTH, HIRE_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    GUIButtonFrame* hire = t.MakeTextButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "",
-                                            "StaffListHire", HIRE_X, HEADER_Y);
-    if (hire == nullptr) {
-        lo_box_destroy(object);
-    } else if (GUIText* label = hire->GetLabel()) {
+    GUIButtonFrame* hire = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "", "StaffListHire", HIRE_X,
+                                HEADER_Y);
+    });
+    if (GUIText* label = hire != nullptr ? hire->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
         label->SetCharSize(LABEL_SIZE, LABEL_SIZE);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -136,12 +135,11 @@ void LoListStaff::BuildControls() {
                       SCREEN_FRAME_BUTTON_TOGGLED);
     t.SetButtonTintNormal(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     t.SetButtonTintToggled(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
-    object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* patrol =
-        t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListPatrol", PATROL_X, HEADER_Y);
-    if (patrol == nullptr) {
-        lo_box_destroy(object);
-    } else {
+    GUIButtonIcon* patrol = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListPatrol", PATROL_X,
+                            HEADER_Y);
+    });
+    if (patrol != nullptr) {
         // Toggled (shown off) while patrol mode is off.
         patrol->SetToggle(true);
         patrol->SetToggleState(true);
@@ -170,13 +168,12 @@ void LoListStaff::BuildUniformButton() {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.UseSwatchButtonStyle();
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                         "StaffListUniformColor", UNIFORM_X, HEADER_Y);
-    if (button == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListUniformColor", UNIFORM_X,
+                            HEADER_Y);
+    });
+    if (button == nullptr)
         return;
-    }
     button->SetCheckParentCollision(false);
     button->SetToggle(true);
     m_Widgets[SLOT_UNIFORM] = button;
