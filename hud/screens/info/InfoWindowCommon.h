@@ -65,6 +65,8 @@ bool info_destroy_located(const Locator& locator);
 // a text.
 inline constexpr float INFO_WARNING_SECONDS = 2.0f;
 bool info_warn(const char* text);
+// The information windows' text: captions, values and list rows.
+inline constexpr float INFO_TEXT_SIZE = 0.65f;
 // The strip along the bottom of a window's first page that holds its status line.
 inline constexpr float INFO_STRIP_HEIGHT = 20.0f;
 // That strip `w` wide with its bottom `y` above the body's, into `strip` (null when none can be

@@ -51,7 +51,6 @@ constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 
-constexpr float LABEL_SIZE = 0.65f;
 constexpr float CELL_SIZE = 0.6f;
 constexpr float CELL_MAX_WIDTH = 60.0f;
 constexpr float TABLE_HEIGHT = 166.0f;
@@ -88,7 +87,7 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
 // them (null where none was made).
 void make_dark_pair(GUIText* (&parts)[2], int layer, GUIObject* parent, const char* caption, float y, float width) {
     if (g_HudTemplates != nullptr)
-        g_HudTemplates->MakeShadowText(parts, layer, parent, caption, 4.0f, y, width, LABEL_SIZE);
+        g_HudTemplates->MakeShadowText(parts, layer, parent, caption, 4.0f, y, width, INFO_TEXT_SIZE);
     set_ink(parts[0], SCREEN_INK_DARK);
     if (parts[1] != nullptr) {
         parts[1]->SetColorV(SCREEN_INK_DARK);
@@ -157,11 +156,11 @@ void LoFinance::BuildSummaryPage() {
     const float labelX = 4.0f;
     const float tableTop = TABLE_TOP;
     m_Widgets[SUMMARY_HEADER] =
-        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, LABEL_SIZE, SCREEN_INK_PALE,
+        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, INFO_TEXT_SIZE, SCREEN_INK_PALE,
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_EXPENDITURE_INCOME"));
     for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
         m_Widgets[SUMMARY_LABEL + c] =
-            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE,
+            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), INFO_TEXT_SIZE,
                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
     m_Widgets[SUMMARY_TOTAL_LABEL] =
         MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX + f,

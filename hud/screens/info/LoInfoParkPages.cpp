@@ -29,7 +29,6 @@ namespace {
 
 constexpr float ROW_X = 4.0f;
 constexpr float ROW_WIDTH = 192.0f;
-constexpr float CHAR_SIZE = 0.65f;
 constexpr int TEXT_BYTES = 256;
 constexpr int LONG_TEXT_BYTES = 1024;
 constexpr int HISTORY = GUIGraphViewFinance::HISTORY_LENGTH;
@@ -54,7 +53,7 @@ float ui_scale() {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    return info_page_label(layer, parent, x, y, CHAR_SIZE, ink, vertJustify);
+    return info_page_label(layer, parent, x, y, INFO_TEXT_SIZE, ink, vertJustify);
 }
 
 // A heading shrinks to its width; a body text wraps at it.
@@ -86,7 +85,7 @@ void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, 
     char caption[TEXT_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
     GUIText* parts[2] = {nullptr, nullptr};
-    g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, CHAR_SIZE);
+    g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, INFO_TEXT_SIZE);
     slots[0] = parts[0];
     slots[1] = parts[1];
 }
@@ -229,7 +228,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
         x -= step;
         if (x <= -(width - step / 2.0f))
             continue;
-        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, CHAR_SIZE,
+        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, INFO_TEXT_SIZE,
                                          LABEL_INK, GUIText::JUSTIFY_CENTER)) {
             label->SetVertJustify(GUIText::JUSTIFY_TOP);
             label->SetPremultipliedAlpha(true);
@@ -282,7 +281,7 @@ void LoInfoPark::BuildPriceRow() {
             value->SetParent(box);
             value->SetHorzAnchor(GUI_ANCHOR_CENTER);
             value->SetVertAnchor(GUI_ANCHOR_CENTER);
-            value->SetCharSize(CHAR_SIZE, CHAR_SIZE);
+            value->SetCharSize(INFO_TEXT_SIZE, INFO_TEXT_SIZE);
             value->SetColorV(SCREEN_INK_DARK);
             value->SetFont(font());
             value->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -477,7 +476,7 @@ void LoInfoPark::UpdatePage() {
                 char shown[PARK_WINDOW_TEXT_BYTES];
                 std::snprintf(shown, sizeof shown, "%s", award.m_Text);
                 label->SetText(shown);
-                fit_text_to_width(shown, sizeof shown, label, m_Width - 32.0f, CHAR_SIZE, CHAR_SIZE);
+                fit_text_to_width(shown, sizeof shown, label, m_Width - 32.0f, INFO_TEXT_SIZE, INFO_TEXT_SIZE);
             }
             const int region = park_award_region(award.m_Type, sheet != nullptr ? sheet->GetRegionCount() : 0);
             if (GUIView* icon = GUIView::FromObject(m_Widgets[PARK_SLOT_AWARD_ICON + k]);

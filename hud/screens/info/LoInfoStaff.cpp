@@ -380,7 +380,6 @@ void LoInfoStaff::Sack() {
 namespace {
 
 constexpr float ORDER_SPACING = 22.0f;
-constexpr float ORDER_LABEL_SCALE = 0.65f;
 
 struct OrderRow {
     int m_Picture;
@@ -466,7 +465,7 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
         icon->SetCanCollide(false);
         m_Widgets[slot + 1] = icon;
     }
-    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, ORDER_LABEL_SCALE,
+    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, INFO_TEXT_SIZE,
                                      SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
         label->SetAutoScale(true, 0.3f);
@@ -546,7 +545,6 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
 
 namespace {
 
-constexpr float STAT_SCALE = 0.65f;
 constexpr float STAT_STEP = 12.0f;
 
 }  // namespace
@@ -564,7 +562,7 @@ void LoInfoStaff::BuildStatistics() {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
         GUIText* parts[2] = {nullptr, nullptr};
-        g_HudTemplates->MakeShadowText(parts, m_Layer, m_Frame.m_Body, caption, 4.0f, at, w - 8.0f, STAT_SCALE);
+        g_HudTemplates->MakeShadowText(parts, m_Layer, m_Frame.m_Body, caption, 4.0f, at, w - 8.0f, INFO_TEXT_SIZE);
         m_Widgets[STATS_FIRST_PAIR + 2 * row] = parts[0];
         m_Widgets[STATS_FIRST_PAIR + 2 * row + 1] = parts[1];
     };

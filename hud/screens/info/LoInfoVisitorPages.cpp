@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr float CHAR_SIZE = 0.65f;
 constexpr int TEXT_BYTES = 256;
 
 // ---- Statistics slots -----------------------------------------------------------------------------
@@ -111,7 +110,7 @@ GUIText* make_text(const VisitorPage& page, GUIObject* parent, int horz, float x
 // "<key>:" as a heading that shrinks to `maxWidth` (down to `minScale`).
 GUIText* make_heading(const VisitorPage& page, const char* key, float x, float y, float maxWidth, float minScale) {
     GUIText* heading =
-        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, CHAR_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
+        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     if (heading == nullptr)
         return nullptr;
     char caption[TEXT_BYTES];
@@ -129,7 +128,8 @@ void make_pair(VisitorPage& page, int k, const char* key, float y) {
     char caption[TEXT_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
     GUIText* parts[2] = {nullptr, nullptr};
-    g_HudTemplates->MakeShadowText(parts, page.m_Layer, page.m_Body, caption, 4.0f, y, page.m_Width - 8.0f, CHAR_SIZE);
+    g_HudTemplates->MakeShadowText(parts, page.m_Layer, page.m_Body, caption, 4.0f, y, page.m_Width - 8.0f,
+                                   INFO_TEXT_SIZE);
     page.SetSlot(k, parts[0]);
     page.SetSlot(k + 1, parts[1]);
 }
@@ -387,7 +387,7 @@ void build_money(VisitorPage& page, const PersonWindowRecord& r) {
     make_pair(page, MONEY_PAIRS, "HUD_GUEST_CASH_IN_POCKET", -8.0f);
     make_pair(page, MONEY_PAIRS + 2, "HUD_GUEST_CASH_SPENT", -20.0f);
     for (int i = 0; i < MONEY_LINE_COUNT; ++i) {
-        GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), CHAR_SIZE,
+        GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), INFO_TEXT_SIZE,
                                   SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER);
         if (line != nullptr) {
             line->SetMaxWidth(true, page.m_Width - 14.0f);
@@ -426,7 +426,7 @@ void build_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
     page.SetSlot(THOUGHT_LABEL,
                  make_heading(page, "HUD_GUEST_RECENT_THOUGHTS", 4.0f, -8.0f, page.m_Width - 8.0f, 0.2f));
     for (int i = 0; i < THOUGHTS; ++i) {
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), CHAR_SIZE,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), INFO_TEXT_SIZE,
                                   SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
         if (text != nullptr)
             text->SetMaxWidth(true, page.m_Width - 4.0f);
@@ -487,7 +487,7 @@ void build_carrying(VisitorPage& page, const PersonWindowRecord& r) {
             picture->SetCanDraw(false);
         }
         page.SetSlot(CARRY_PICTURES + k, picture);
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, CHAR_SIZE, SCREEN_INK_DARK,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, INFO_TEXT_SIZE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_CENTER);
         if (text != nullptr) {
             text->SetMaxWidth(true, page.m_Width - 19.0f);

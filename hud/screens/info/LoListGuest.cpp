@@ -55,7 +55,6 @@ constexpr float END_MARGIN = 16.0f;
 constexpr float NAME_SHARE = 0.3f;
 constexpr float GROUP_NAME_SHARE = 0.85f;
 constexpr float CHAR_SIZE = 0.6f;
-constexpr float COUNT_CHAR_SIZE = 0.65f;
 constexpr float LIST_ARROW_SIZE = 12.0f;
 constexpr float SUMMARY_ARROW_SIZE = 16.0f;
 constexpr float INFO_BUTTON_WIDTH = 80.0f;
@@ -196,7 +195,7 @@ void LoListGuest::BuildListTab() {
 
     if (m_Frame.m_Body != nullptr) {
         GUIText* count = make_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 4.0f, 7.5f,
-                                   COUNT_CHAR_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
+                                   INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
         if (count != nullptr)
             count->SetMaxWidth(true, m_Width - 8.0f);
         m_Widgets[SLOT_COUNT] = count;
