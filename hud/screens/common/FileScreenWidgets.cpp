@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayoutRegistry.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
@@ -134,6 +135,16 @@ GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float
     *label = make_text(layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, SCREEN_INK_PALE,
                        GUIText::JUSTIFY_LEFT, width - 8.0f, 0.35f, text);
     return row;
+}
+
+void follow_popups(GUIObject* list) {
+    GUIMultiView* multi = GUIMultiView::FromObject(list);
+    if (multi == nullptr)
+        return;
+    const bool selector = screen_layout_open(LAYOUT_TEXT_SELECTOR);
+    if (GUIContentView* content = multi->GetContentView())
+        content->SetDraggable(!selector);
+    multi->SetCanCollide(!selector && !screen_layout_open(LAYOUT_DIALOG_YES_NO) && !screen_layout_open(LAYOUT_DIALOG));
 }
 
 int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row) {

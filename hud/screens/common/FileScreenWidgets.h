@@ -44,6 +44,9 @@ GUIContentView* make_row_list(int layer, GUIObject* area, float w, float h, cons
 // in it (stored in `*label`). Null, spawning nothing, without a content view.
 GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float width, float height, const char* text,
                  GUIText** label);
+// The list takes drags only while no text selector is open over it, and touches only while no
+// selector, question or message is (nothing without a list).
+void follow_popups(GUIObject* list);
 // Gold behind the chosen row and its name black, every other row plain; the row lit, or -1.
 int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row);
 // The "no saves" line centred in an empty list's area.

@@ -15,7 +15,7 @@ bool screen_pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsM
 
 float screen_ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
-    return engine != nullptr ? engine->GetUIScale() : 1.0f;
+    return engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
 }
 
 void screen_show(GUIObject* widget, bool on) {

@@ -12,7 +12,7 @@ class HudLayout;
 
 // The HUD is driven by the mouse (false without a HUD).
 bool screen_pointer_mode();
-// The engine's UI scale (1 without an engine).
+// The engine's UI scale (1 without an engine or before one is set).
 float screen_ui_scale();
 // `widget` (when there is one) drawn or not; whether it is drawn.
 void screen_show(GUIObject* widget, bool on);

@@ -11,6 +11,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -24,7 +25,6 @@ constexpr const char* WORD = "ColourSelector";
 constexpr int LAYER = 16;
 constexpr int PANEL_REGION = 13;
 constexpr int HIGHLIGHT_REGION = 133;
-constexpr int SWATCH_REGION = 204;
 constexpr int MARKER_REGION = 23;
 constexpr float FIRST_X = 12.0f;
 constexpr float FIRST_Y = -12.0f;
@@ -85,8 +85,8 @@ void LoColourSelector::Build(int current) {
             hud_palette_colour(n, &colour);
         const float normal[4] = {colour.m_Rgba[0], colour.m_Rgba[1], colour.m_Rgba[2], 1.0f};
         const float pressed[4] = {normal[0] / 2.0f, normal[1] / 2.0f, normal[2] / 2.0f, 1.0f};
-        entry->SetStateImage(GUI_BUTTON_STATE_NORMAL, hud_ui_item(HUD_ITEM_UI), SWATCH_REGION, false, normal);
-        entry->SetStateImage(GUI_BUTTON_STATE_DOWN, hud_ui_item(HUD_ITEM_UI), SWATCH_REGION, false, pressed);
+        entry->SetStateImage(GUI_BUTTON_STATE_NORMAL, hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_SWATCH, false, normal);
+        entry->SetStateImage(GUI_BUTTON_STATE_DOWN, hud_ui_item(HUD_ITEM_UI), SCREEN_FRAME_SWATCH, false, pressed);
         m_Entries[n] = entry;
         if (n != current)
             continue;

@@ -12,6 +12,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudRide.h"
@@ -115,8 +116,7 @@ void LoMain02::BuildWidgets() {
 
 void LoMain02::ReleaseWidgets() {
     // The panel's children go with it; the references are cleared together.
-    lo_box_destroy(m_Panel);
-    m_Panel = nullptr;
+    screen_free(m_Panel);
     for (int b = 0; b < BUTTON_COUNT; ++b) {
         m_Buttons[b] = nullptr;
         m_Areas[b] = nullptr;

@@ -1,5 +1,6 @@
 // The footpath construction window: the frame, the two pages, the shared steps and touch mode.
 #include "hud/screens/construction/LoPathConstruction.h"
+#include "hud/screens/common/ScreenFree.h"
 
 #include <cstdio>
 #include <cstring>
@@ -58,8 +59,6 @@ static_assert(same_code(PATH_BOX_REFRESH, FOOTPATH_BUTTON_HIDE));
 static_assert(same_code(PATH_BOX_COUNT, FOOTPATH_PANEL_BUTTONS));
 
 constexpr int STATUS_SCENARIO_EDITOR = GAME_STATUS_PLAYING_FIRST + 2;
-constexpr int SELECTOR_SIDE = 2;
-constexpr float SELECTOR_MARGIN = 4.0f;
 constexpr const char* PATH_SELECTOR = "PathPathSelector";
 constexpr const char* QUEUE_SELECTOR = "PathQueueSelector";
 constexpr const char* DIRECTION_NAME = "PathConsDirection";
@@ -76,8 +75,6 @@ constexpr float PREVIEW_SCALE = 1.12f;
 constexpr float COST_X = -5.0f;
 constexpr float POINTER_OUT_OF_SIGHT = -99968.0f;
 constexpr size_t LABEL_BYTES = 128;
-constexpr int SELECTED_KIND_FRAME = 124;
-constexpr int OTHER_KIND_FRAME = 1;
 
 // A direction button's place and looks, by code - 2.
 struct DirectionLook {
@@ -190,12 +187,10 @@ void LoPathConstruction::BuildFrame() {
     for (int k = 0; k < 2; ++k) {
         if (k == 1 && editor)
             break;  // no queue lines in the scenario editor
-        GUIView* backdrop = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
+        GUIView* backdrop =
+            tool_choice_backing(m_InfoLayer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, k == 0 ? -20.0f : 20.0f, -14.0f);
         if (backdrop == nullptr)
             continue;
-        screen_place(backdrop, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, k == 0 ? -20.0f : 20.0f, -14.0f, 28.0f, 24.0f);
-        backdrop->SetTexture(g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr,
-                             OTHER_KIND_FRAME, false, true);
         m_KindBackdrops[k] = backdrop;
         const void* entry = nullptr;
         if (types != nullptr && types->m_Selected >= 0)
@@ -324,32 +319,22 @@ void LoPathConstruction::BuildRunPage() {
 
 void LoPathConstruction::ReleasePage() {
     // Children first: the preview hangs from the build button.
-    lo_box_destroy(m_Preview);
-    lo_box_destroy(m_PreviewPanel);
-    m_Preview = nullptr;
-    m_PreviewPanel = nullptr;
+    screen_free(m_Preview);
+    screen_free(m_PreviewPanel);
     for (GUIText*& c : m_Costs) {
-        lo_box_destroy(c);
-        c = nullptr;
+        screen_free(c);
     }
     for (int i = 0; i < DIRECTIONS; ++i) {
-        lo_box_destroy(m_DirectionAreas[i]);
-        lo_box_destroy(m_Directions[i]);
-        m_DirectionAreas[i] = nullptr;
-        m_Directions[i] = nullptr;
+        screen_free(m_DirectionAreas[i]);
+        screen_free(m_Directions[i]);
     }
     for (int i = 0; i < SLOPES; ++i) {
-        lo_box_destroy(m_SlopeAreas[i]);
-        lo_box_destroy(m_Slopes[i]);
-        m_SlopeAreas[i] = nullptr;
-        m_Slopes[i] = nullptr;
+        screen_free(m_SlopeAreas[i]);
+        screen_free(m_Slopes[i]);
     }
-    lo_box_destroy(m_Build);
-    lo_box_destroy(m_Change);
-    lo_box_destroy(m_Remove);
-    m_Build = nullptr;
-    m_Change = nullptr;
-    m_Remove = nullptr;
+    screen_free(m_Build);
+    screen_free(m_Change);
+    screen_free(m_Remove);
 }
 
 void LoPathConstruction::ReleaseWidgets() {
@@ -504,14 +489,8 @@ void LoPathConstruction::RefreshButtons() {
         screen_show(m_PreviewPanel, build);
         screen_show(m_Preview, build);
     }
-    for (int k = 0; k < 2; ++k) {
-        GUIView* backdrop = m_KindBackdrops[k];
-        if (backdrop == nullptr)
-            continue;
-        const bool selected = (k == 0) == m_FootpathSelected;
-        backdrop->SetRegion(selected ? SELECTED_KIND_FRAME : OTHER_KIND_FRAME, false);
-        backdrop->SetColorV(selected ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
-    }
+    for (int k = 0; k < 2; ++k)
+        tool_choice_light(m_KindBackdrops[k], (k == 0) == m_FootpathSelected);
     ShowCosts();
 }
 
@@ -558,11 +537,7 @@ void LoPathConstruction::SetKind(bool footpath, bool openSelector, bool dragSele
         HudLayout* selector = g_HudLayoutManager->OpenButtonSelector(
             LAYOUT_BASALT_BUTTON_SELECTOR, footpath ? PATH_SELECTOR : QUEUE_SELECTOR, &m_SelectorSource,
             footpath ? 0 : 1, g_HudPath->GetTypes().m_Selected, true);
-        if (selector != nullptr) {
-            selector->AttachTo(GetKindButton(footpath), SELECTOR_SIDE, SELECTOR_MARGIN);
-            if (dragSelect)
-                selector->SetDragSelect(true);
-        }
+        tool_choice_selector(selector, GetKindButton(footpath), dragSelect);
     }
     m_FootpathSelected = footpath;
     RefreshButtons();

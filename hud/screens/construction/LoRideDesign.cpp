@@ -1,6 +1,7 @@
 // The ride design list: the window, its rows around the scroll position, the detail page of the
 // shown design, and placing, turning, renaming and deleting.
 #include "hud/screens/construction/LoRideDesign.h"
+#include "hud/screens/common/ScreenFree.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,11 +88,6 @@ bool id_is(const GUIObject* sender, const char* prefix, const char* suffix) {
     const size_t n = std::strlen(prefix);
     return std::strncmp(id, prefix, n) == 0 && std::strcmp(id + n, suffix) == 0;
 }
-float ui_scale() {
-    HelixEngine* e = HelixEngine::GetInstance();
-    return e != nullptr && e->GetUIScale() != 0.0f ? e->GetUIScale() : 1.0f;
-}
-// A fresh press: down, and not held over from an earlier frame.
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, float scale,
                    const float colour[4], int justify, float maxWidth, const char* string) {
@@ -156,8 +152,7 @@ LoRideDesign::~LoRideDesign() {
 void LoRideDesign::ReleaseWidgets() {
     DestroyDetail();
     for (int i = 0; i < ROW_SLOTS; ++i) {
-        lo_box_destroy(m_Rows[i]);  // the text goes with it
-        m_Rows[i] = nullptr;
+        screen_free(m_Rows[i]);  // the text goes with it
         m_RowTexts[i] = nullptr;
         m_RowTable[i] = -1;
     }
@@ -177,7 +172,7 @@ void LoRideDesign::BuildWidgets() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr || g_HudTemplates == nullptr)
         return;
-    const float s = ui_scale();
+    const float s = screen_ui_scale();
     const float S = float(engine->GetConfig().m_ScreenHeight) / s;
     m_Height = S - 88.0f;
     m_PreviewHeight = m_Height - 116.0f;
@@ -269,8 +264,7 @@ void LoRideDesign::RebuildRows() {
 
     for (int i = 0; i < ROW_SLOTS; ++i) {
         if (i >= m_ShownRows || content == nullptr) {
-            lo_box_destroy(m_Rows[i]);
-            m_Rows[i] = nullptr;
+            screen_free(m_Rows[i]);
             m_RowTexts[i] = nullptr;
             m_RowTable[i] = -1;
             continue;
@@ -368,8 +362,7 @@ void LoRideDesign::ShowFirstDesign() {
 
 void LoRideDesign::DestroyDetail() {
     for (GUIObject*& w : m_Detail) {
-        lo_box_destroy(w);
-        w = nullptr;
+        screen_free(w);
     }
     for (GUIText*& text : m_Stats)
         text = nullptr;  // they hung from the statistics frames

@@ -77,16 +77,9 @@ void LoSaveTrack::BuildDialog() {
     if (g_HudTemplates == nullptr)
         return;
     m_Widgets[BLOCKER] = save_screen_blocker(LAYER, "SaveTrackBlocker");
-    const SaveScreenPanel built =
-        save_screen_build_panel(LAYER, "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
-                                hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), SCREEN_INK_PALE, m_SaveName);
-    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
-                      KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
-                  "the panel's slots follow each other");
-    save_screen_store_panel(built, &m_Widgets[PANEL]);
-    if (built.m_Panel == nullptr)
-        return;
-    RefreshSaveButton();
+    if (BuildPanel(&m_Widgets[PANEL], "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
+                   hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), SCREEN_INK_PALE) != nullptr)
+        RefreshSaveButton();
 }
 
 void LoSaveTrack::ReleaseWidgets() {
@@ -104,8 +97,7 @@ void LoSaveTrack::BuildList() {
         return;
     m_Widgets[LIST_BLOCKER] = save_screen_blocker(PICKER_LAYER, "SaveTrackListBlocker");
     const SaveScreenPicker built =
-        save_screen_build_picker(PICKER_LAYER, "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
-    save_screen_store_picker(built, &m_Widgets[LIST_BLOCKER]);
+        BuildPicker(&m_Widgets[LIST_BLOCKER], "SaveTrackList", LIST_RIGHT, hud_text("HUD_IMPORT_RIDE_DESIGN"));
     if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
     m_FirstVisible = 0;
@@ -116,9 +108,6 @@ void LoSaveTrack::BuildList() {
 
 void LoSaveTrack::DestroyList() {
     DestroyRows();
-    static_assert(LIST_PANEL == LIST_BLOCKER + 1 && LIST_INNER == LIST_BLOCKER + 2 && LIST_TITLE == LIST_BLOCKER + 3 &&
-                      LIST_VIEW == LIST_BLOCKER + 4,
-                  "the picker's slots follow each other");
     save_screen_close_picker(&m_Widgets[LIST_BLOCKER]);
     m_ListLength = 0;
     CancelHold();
@@ -255,8 +244,8 @@ void LoSaveTrack::OnEvent(GUIObject* sender, int eventType) {
         ReplaceConfirmed();
     else if (action == SaveScreenAction::DeleteYes)
         DeleteConfirmed();
-    else if (action == SaveScreenAction::Delete)
-        AskDelete();
+    else if (action == SaveScreenAction::Delete && m_HeldDesign >= 0)
+        save_screen_ask_delete(m_HeldName, nullptr, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
     else if (action == SaveScreenAction::Rename && m_HeldDesign >= 0)
         g_HudManager->OpenNameKeyboard(NAMES.m_RenameKeyboard, m_HeldName);
     else if (action == SaveScreenAction::ShowPicker)
@@ -367,12 +356,6 @@ bool LoSaveTrack::FindHeldDesign() {
     engine_log("LoSaveTrack: the design \"%s\" is no longer listed", m_HeldListName);
     m_HeldDesign = -1;
     return false;
-}
-
-void LoSaveTrack::AskDelete() {
-    if (g_HudManager == nullptr || m_HeldDesign < 0)
-        return;
-    save_screen_ask_delete(m_HeldName, nullptr, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
 }
 
 void LoSaveTrack::DeleteConfirmed() {

@@ -50,6 +50,12 @@ public:
         LIST_VIEW,
         WIDGET_SLOTS
     };
+    // As the shared steps store and close them.
+    static_assert(save_screen_slots_follow({PANEL, TITLE, LABEL, NAME_BUTTON, KEYBOARD_BUTTON, SAVE_BUTTON,
+                                            CANCEL_BUTTON}),
+                  "the panel's slots follow each other");
+    static_assert(save_screen_slots_follow({LIST_BLOCKER, LIST_PANEL, LIST_INNER, LIST_TITLE, LIST_VIEW}),
+                  "the picker's slots follow each other");
 
     // `withScenery`: the selected scenery is saved with the design.
     explicit LoSaveTrack(int withScenery);
@@ -97,7 +103,6 @@ private:
     void Save();
     void SaveNow();
     void ReplaceConfirmed();
-    void AskDelete();
     void DeleteConfirmed();
     void Rename(const char* text);
     // The held design's current list position, found again when the list changed; false

@@ -1,6 +1,7 @@
 // The scenery selector window: frame, tabs, item list, choice, remembered items, hover preview,
 // expand and collapse, the window's life.
 #include "hud/screens/construction/LoScenerySelector.h"
+#include "hud/screens/common/ScreenFree.h"
 
 #include <cstdio>
 #include <cstring>
@@ -396,12 +397,9 @@ void LoScenerySelector::DestroyItemList() {
             lo_box_destroy(content->FindChildById(name, true));
         }
     }
-    lo_box_destroy(m_Marker);
-    lo_box_destroy(m_List);
-    lo_box_destroy(m_Preview);
-    m_Marker = nullptr;
-    m_List = nullptr;
-    m_Preview = nullptr;
+    screen_free(m_Marker);
+    screen_free(m_List);
+    screen_free(m_Preview);
     m_Highlighted = nullptr;
     m_ItemSlots = 0;
 }

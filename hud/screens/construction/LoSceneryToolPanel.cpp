@@ -23,6 +23,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/PadActions.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
@@ -46,10 +47,6 @@ constexpr int CURSOR_KINDS = int(sizeof CURSOR_BY_KIND / sizeof CURSOR_BY_KIND[0
 // The cursor kind the gamepad height mode shows (cursor 5).
 constexpr int HEIGHT_MODE_CURSOR_KIND = 25;
 
-constexpr int SWATCH_FRAME = 204;
-constexpr int ICON_NORMAL = 1;
-constexpr int ICON_PRESSED = 2;
-constexpr int ICON_TOGGLED = 124;
 constexpr int PALETTE_COLOURS = 32;
 // The costs stand on the window's dark body, as the item lines do.
 
@@ -169,13 +166,11 @@ void LoScenerySelector::BuildToolPanel() {
         else
             t.SetButtonFrames(look.m_Image, look.m_Image, look.m_Image, look.m_Image, look.m_Icons[0], look.m_Icons[1],
                               look.m_Icons[2], look.m_Icons[3]);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_InfoLayer);
-        GUIButtonIcon* button =
-            t.MakeButton(object, parent, place.m_Horz, place.m_Vert, look.m_Name, place.m_X, place.m_Y);
-        if (button == nullptr) {
-            lo_box_destroy(object);
+        GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, m_InfoLayer, [&](GUIObject* made) {
+            return t.MakeButton(made, parent, place.m_Horz, place.m_Vert, look.m_Name, place.m_X, place.m_Y);
+        });
+        if (button == nullptr)
             continue;
-        }
         button->SetToggle(look.m_Toggle);
         button->SetToggleState(true);
         m_Buttons[i] = button;
@@ -193,13 +188,12 @@ void LoScenerySelector::BuildToolPanel() {
         for (int i = 0; i < PANEL_TEXT_BUTTONS; ++i) {
             tool_button_style(t, texts[i].m_Look, false);
             t.SetTextButtonSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
-            GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_InfoLayer);
-            GUIButtonFrame* button = t.MakeTextButton(object, inner, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "",
-                                                      texts[i].m_Name, -52.0f, 12.0f);
-            if (button == nullptr) {
-                lo_box_destroy(object);
+            GUIButtonFrame* button = screen_make(GUITYPE_BUTTON_FRAME, m_InfoLayer, [&](GUIObject* made) {
+                return t.MakeTextButton(made, inner, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "", texts[i].m_Name, -52.0f,
+                                        12.0f);
+            });
+            if (button == nullptr)
                 continue;
-            }
             if (i != PANEL_BUILD)
                 button->SetCanDraw(false);
             m_TextButtons[i] = button;
@@ -454,11 +448,12 @@ void LoScenerySelector::RefreshSwatches() {
             int m_State;
             int m_Icon;
         };
-        for (const Look& look :
-             {Look{GUI_BUTTON_STATE_NORMAL, ICON_NORMAL}, Look{GUI_BUTTON_STATE_DOWN, ICON_PRESSED},
-              Look{GUI_BUTTON_STATE_OFF, ICON_TOGGLED}, Look{GUI_BUTTON_STATE_DISABLED, ICON_TOGGLED}})
-            button->SetStateImage(look.m_State, sheet, SWATCH_FRAME, false, swatch.m_Rgba, nullptr, nullptr, sheet,
-                                  look.m_Icon, false, SCREEN_INK_WHITE);
+        for (const Look& look : {Look{GUI_BUTTON_STATE_NORMAL, SCREEN_FRAME_BUTTON},
+                                 Look{GUI_BUTTON_STATE_DOWN, SCREEN_FRAME_BUTTON_PRESSED},
+                                 Look{GUI_BUTTON_STATE_OFF, SCREEN_FRAME_BUTTON_TOGGLED},
+                                 Look{GUI_BUTTON_STATE_DISABLED, SCREEN_FRAME_BUTTON_TOGGLED}})
+            button->SetStateImage(look.m_State, sheet, SCREEN_FRAME_SWATCH, false, swatch.m_Rgba, nullptr, nullptr,
+                                  sheet, look.m_Icon, false, SCREEN_INK_WHITE);
         ShowInactive(button);
     }
     if (m_Preview != nullptr)

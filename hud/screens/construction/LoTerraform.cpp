@@ -1,6 +1,7 @@
 // The terraform window: the frame, the tabs, the shared tool state, queries, actions, the height
 // arrows, the size indicator and the touch and pointer protocol.
 #include "hud/screens/construction/LoTerraform.h"
+#include "hud/screens/common/ScreenFree.h"
 
 #include <cmath>
 #include <cstdio>
@@ -584,12 +585,10 @@ bool LoTerraform::IsOnArrowHandle(const MthVector2& point) const {
 
 void LoTerraform::ReleaseSizeIndicator() {
     for (int i = 0; i < m_CellCount; ++i) {
-        lo_box_destroy(m_Cells[i]);
-        m_Cells[i] = nullptr;
+        screen_free(m_Cells[i]);
     }
     m_CellCount = 0;
-    lo_box_destroy(m_Indicator);
-    m_Indicator = nullptr;
+    screen_free(m_Indicator);
 }
 
 void LoTerraform::BuildSizeIndicator() {
@@ -897,8 +896,7 @@ void LoTerraform::ReleasePage() {
                           reinterpret_cast<GUIObject**>(&m_Change),
                           reinterpret_cast<GUIObject**>(&m_Clear)};
     for (GUIObject** w : page) {
-        lo_box_destroy(*w);
-        *w = nullptr;
+        screen_free(*w);
     }
 }
 

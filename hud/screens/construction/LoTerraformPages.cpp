@@ -30,10 +30,6 @@ namespace {
 
 constexpr int VIEW = 0;
 constexpr float ROW = 20.0f;
-constexpr int PAINTING_FRAME = 124;
-constexpr int IDLE_FRAME = 1;
-constexpr int SELECTOR_SIDE = 2;
-constexpr float SELECTOR_MARGIN = 4.0f;
 constexpr const char* SURFACE_SELECTOR = "TerraformLandBaseSelector";
 constexpr const char* EDGE_SELECTOR = "TerraformLandSideSelector";
 constexpr const char* CORNER_NAME = "TerraLandCorner";
@@ -151,16 +147,12 @@ void LoTerraform::BuildLandPage() {
     if (g_HudTemplates == nullptr || body == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    DataTexture* sheet = g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(HUD_ITEM_UI) : nullptr;
     const float frameY[2] = {44.0f, 20.0f};
     const char* styleNames[2] = {"TerraBaseStyle", "TerraSideStyle"};
     for (int k = 0; k < 2; ++k) {
-        GUIView* frame = dynamic_cast<GUIView*>(lo_box_spawn(GUITYPE_VIEW, m_InfoLayer));
+        GUIView* frame = tool_choice_backing(m_InfoLayer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 18.0f, frameY[k]);
         if (frame == nullptr)
             continue;
-        frame->SetParent(body);
-        frame->SetTexture(sheet, IDLE_FRAME, false, true);
-        screen_place(frame, nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 18.0f, frameY[k], 28.0f, 24.0f);
         m_StyleFrames[k] = frame;
         const void* entry = nullptr;
         if (record != nullptr) {
@@ -298,12 +290,8 @@ void LoTerraform::RefreshLand() {
     screen_enable(m_Larger, m_LargerEnabled);
     screen_enable(m_Smaller, m_SmallerEnabled);
     const bool on[2] = {m_SurfacePainting, m_EdgePainting};
-    for (int k = 0; k < 2; ++k) {
-        if (m_StyleFrames[k] == nullptr)
-            continue;
-        m_StyleFrames[k]->SetRegion(on[k] ? PAINTING_FRAME : IDLE_FRAME, false);
-        m_StyleFrames[k]->SetColorV(on[k] ? SCREEN_INK_DIM : SCREEN_INK_IDLE);
-    }
+    for (int k = 0; k < 2; ++k)
+        tool_choice_light(m_StyleFrames[k], on[k]);
 }
 
 void LoTerraform::RefreshWater() {
@@ -362,11 +350,9 @@ void LoTerraform::OpenStyleSelector(bool surface, bool dragSelect) {
         surface ? r.m_SurfaceStyle : r.m_EdgeStyle, true);
     if (selector == nullptr)
         return;
-    selector->AttachTo(m_StyleButtons[surface ? 0 : 1], SELECTOR_SIDE, SELECTOR_MARGIN);
-    if (dragSelect) {
-        selector->SetDragSelect(true);
+    tool_choice_selector(selector, m_StyleButtons[surface ? 0 : 1], dragSelect);
+    if (dragSelect)
         m_DragSelect = true;
-    }
 }
 
 void LoTerraform::StyleReply(GUIObject* sender) {

@@ -1,6 +1,5 @@
 #include "hud/screens/editor/EditorFileBrowser.h"
 
-#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,21 +30,21 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorFileRows.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
 namespace {
 
-constexpr int LAYER = 15;
 constexpr int LOAD_QUESTION_KIND = 9;
 constexpr int CONVERT_QUESTION_KIND = 10;
 constexpr int DELETE_QUESTION_KIND = 6;
-
-// The kinds of file delete and rename act on, by the entry's own extension.
-enum FileKind { KIND_NONE = -1, KIND_SCENARIO, KIND_WORKSPACE, KIND_SAVED_PARK };
 
 bool is_scenario_list(int list) { return list != EDITOR_LIST_SAVED_PARKS; }
 
@@ -60,14 +59,7 @@ const ScenarioListEntry* scenario_head(int list) {
     }
 }
 
-const ScenarioListEntry* scenario_at(int list, int n) {
-    if (n < 0)
-        return nullptr;
-    const ScenarioListEntry* e = scenario_head(list);
-    for (int i = 0; i < n && e != nullptr; ++i)
-        e = e->m_SortedNext;
-    return e;
-}
+const ScenarioListEntry* scenario_at(int list, int n) { return editor_sorted_entry_at(scenario_head(list), n); }
 
 int list_count(int list) {
     int n = 0;
@@ -83,60 +75,22 @@ int list_count(int list) {
 
 using file_screen::copy_text;
 
-// The entry's own file without its extension, and the kind the extension names; KIND_NONE for
-// a file outside the documents folder, of another kind, or whose name does not fit.
+// The entry's own file without its extension, and the kind the extension names;
+// EDITOR_FILE_NONE for a file outside the documents folder, of another kind, or whose name does
+// not fit.
 int file_kind(const char* fileName, int location, char* base, size_t capacity) {
     base[0] = '\0';
     if (fileName == nullptr || location != FILER_PATH_DOCUMENTS)
-        return KIND_NONE;
+        return EDITOR_FILE_NONE;
     const char* dot = std::strrchr(fileName, '.');
     if (dot == nullptr || dot == fileName || size_t(dot - fileName) >= capacity)
-        return KIND_NONE;
-    int kind = KIND_NONE;
-    if (strcasecmp(dot, ".sc6") == 0)
-        kind = KIND_SCENARIO;
-    else if (strcasecmp(dot, ".rd6") == 0)
-        kind = KIND_WORKSPACE;
-    else if (strcasecmp(dot, ".sv6") == 0)
-        kind = KIND_SAVED_PARK;
-    if (kind == KIND_NONE)
-        return KIND_NONE;
+        return EDITOR_FILE_NONE;
+    const int kind = editor_file_kind_of(fileName);
+    if (kind == EDITOR_FILE_NONE)
+        return EDITOR_FILE_NONE;
     std::memcpy(base, fileName, size_t(dot - fileName));
     base[dot - fileName] = '\0';
     return kind;
-}
-
-bool kind_exists(int kind, const char* name) {
-    if (g_GameSession == nullptr)
-        return false;
-    switch (kind) {
-    case KIND_SCENARIO: return g_GameSession->ScenarioFileExists(name);
-    case KIND_WORKSPACE: return g_GameSession->WorkspaceFileExists(name);
-    case KIND_SAVED_PARK: return g_GameSession->SavedParkExists(name);
-    default: return false;
-    }
-}
-
-bool kind_rename(int kind, const char* from, const char* to) {
-    if (g_GameSession == nullptr)
-        return false;
-    switch (kind) {
-    case KIND_SCENARIO: return g_GameSession->RenameScenarioFile(from, to) != 0;
-    case KIND_WORKSPACE: return g_GameSession->RenameWorkspaceFile(from, to) != 0;
-    case KIND_SAVED_PARK: return g_GameSession->RenameSavedPark(from, to) != 0;
-    default: return false;
-    }
-}
-
-void kind_delete(int kind, const char* name) {
-    if (g_GameSession == nullptr)
-        return;
-    switch (kind) {
-    case KIND_SCENARIO: g_GameSession->DeleteScenarioFile(name); break;
-    case KIND_WORKSPACE: g_GameSession->DeleteWorkspaceFile(name); break;
-    case KIND_SAVED_PARK: g_GameSession->DeleteSavedPark(name); break;
-    default: break;
-    }
 }
 
 using file_screen::set_text;
@@ -172,19 +126,13 @@ const char* EditorFileBrowser::Id(const char* suffix, int n) {
 }
 
 void EditorFileBrowser::ReleaseWidgets() {
-    CancelPress();
+    m_Hold.Cancel();
     // Everything hangs from the main panel.
     lo_box_destroy(m_Widgets[MAIN]);
-    lo_box_destroy(m_Catcher);
-    m_Catcher = nullptr;
+    screen_free(m_Catcher);
     for (GUIObject*& widget : m_Widgets)
         widget = nullptr;
-    for (int i = 0; i < MAX_ROWS; ++i) {
-        m_Rows[i] = nullptr;
-        m_RowTexts[i] = nullptr;
-    }
-    m_RowCount = 0;
-    m_Highlighted = -1;
+    ForgetRows();
 }
 
 // ---- Building -------------------------------------------------------------------------------------
@@ -196,7 +144,7 @@ void EditorFileBrowser::BuildWidgets() {
     if (g_GameSession != nullptr && !m_Names.m_Workspace)
         g_GameSession->ClearFilePreview();
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     const float W = float(config.m_ScreenWidth) / s - 72.0f, H = float(config.m_ScreenHeight) / s - 14.0f;
     const float d = H / 2.0f, q = (W - 4.0f) / 4.0f;
     const bool ws = m_Names.m_Workspace;
@@ -216,44 +164,21 @@ void EditorFileBrowser::BuildWidgets() {
         catcher->SetCanCollide(true);
         m_Catcher = catcher;
     }
-    t.Reset();
-    t.SetPanelFrame(13);
-    t.SetPanelColour(0.375f, 0.35f, 0.325f, 1.0f);
-    GUIFrameView* main = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_RIGHT,
-                                     GUI_ANCHOR_CENTER, Id("Root"), -(64.0f + W / 2.0f + 4.0f), 0.0f, W, H);
+    GUIFrameView* main = MakeRoot(t, GUI_ANCHOR_RIGHT, Id("Root"), -(64.0f + W / 2.0f + 4.0f), W, H);
     if ((m_Widgets[MAIN] = main) == nullptr)
         return;
-    main->SetCanCollide(true);
-
-    t.SetPanelFrame(12);
-    t.SetPanelColour(0.55f, 0.5f, 0.45f, 1.0f);
-    m_Widgets[BACKDROP] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), main, GUI_ANCHOR_CENTER,
-                                      GUI_ANCHOR_BOTTOM, Id("Backdrop"), 0.0f, (H - strip) / 2.0f, W, H - strip);
+    m_Widgets[BACKDROP] = MakeBand(t, main, GUI_ANCHOR_BOTTOM, Id("Backdrop"), (H - strip) / 2.0f, W, H - strip);
 
     // The mode tabs.
-    file_screen::style_tabs(t, q, ws ? 20.0f : 30.0f);
-    for (int k = 0; k < m_ModeCount; ++k) {
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER);
-        GUIButtonBar* tab =
-            t.MakeListButton(object, main, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, hud_text(m_Modes[k].m_TabLabel),
-                             Id("Tab", k), false, q / 2.0f + 2.0f + float(k) * q, ws ? -12.0f : -17.0f);
-        if (tab == nullptr)
-            lo_box_destroy(object);
-        m_Widgets[TAB + k] = tab;
-    }
+    StyleTabs(t, q, ws ? 20.0f : 30.0f);
+    for (int k = 0; k < m_ModeCount; ++k)
+        m_Widgets[TAB + k] = MakeTab(t, main, hud_text(m_Modes[k].m_TabLabel), Id("Tab", k),
+                                     q / 2.0f + 2.0f + float(k) * q, ws ? -12.0f : -17.0f);
 
-    // The list area.
-    t.Reset();
-    t.SetPanelFrame(13);
-    GUIFrameView* area =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), main, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, Id("ListArea"),
-                    m_ListWidth / 2.0f + 2.0f, m_ListHeight / 2.0f + 2.0f, m_ListWidth, m_ListHeight);
-    m_Widgets[LIST_AREA] = area;
+    m_Widgets[LIST_AREA] = MakeListArea(t, main, Id("ListArea"));
 
     // The preview with its title band and date.
-    GUIFrameView* panel =
-        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, Id("PreviewPanel"),
-                    -d / 2.0f - 6.0f, -d / 2.0f - (ws ? 27.0f : 37.0f), d + 6.0f, d + 6.0f);
+    GUIFrameView* panel = MakePreviewFrame(t, main, Id("PreviewPanel"), d, ws ? 27.0f : 37.0f);
     if ((m_Widgets[PREVIEW_PANEL] = panel) != nullptr) {
         m_Widgets[PREVIEW] = file_screen::make_preview_view(LAYER, panel, d, Id("Preview"));
         GUIText* title = nullptr;
@@ -264,17 +189,7 @@ void EditorFileBrowser::BuildWidgets() {
             m_Widgets[PREVIEW_UNAVAILABLE] = file_screen::make_preview_unavailable(LAYER, panel, d);
     }
 
-    // The confirm button.
-    t.Reset();
-    file_screen::style_confirm_button(t, d + 6.0f);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER);
-    GUIButtonFrame* confirm = t.MakeTextButton(object, main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-                                               hud_text("HUD_LOAD_1"), Id("Confirm"), -(d + 6.0f) / 2.0f - 3.0f, 13.0f);
-    if (confirm == nullptr)
-        lo_box_destroy(object);
-    else
-        confirm->SetEnabled(false);
-    m_Widgets[CONFIRM] = confirm;
+    m_Widgets[CONFIRM] = MakeConfirm(t, main, hud_text("HUD_LOAD_1"), Id("Confirm"), d, 13.0f);
 
     BuildList();
     if (g_HudLayoutManager != nullptr)
@@ -282,27 +197,13 @@ void EditorFileBrowser::BuildWidgets() {
 }
 
 void EditorFileBrowser::BuildList() {
-    CancelPress();
+    m_Hold.Cancel();
     m_Selected = -1;
     m_SelectedFile[0] = m_SelectedName[0] = '\0';
-    for (int i = 0; i < MAX_ROWS; ++i) {
-        m_Rows[i] = nullptr;
-        m_RowTexts[i] = nullptr;
-    }
-    m_RowCount = 0;
-    m_Highlighted = -1;
-    lo_box_destroy(m_Widgets[LIST]);  // its rows with it
-    m_Widgets[LIST] = nullptr;
-    lo_box_destroy(m_Widgets[NO_SAVES]);
-    m_Widgets[NO_SAVES] = nullptr;
     m_EntryCount = 0;
     GUIObject* area = m_Widgets[LIST_AREA];
-    if (area == nullptr)
-        return;
-    GUIMultiView* list = nullptr;
-    GUIContentView* content =
-        file_screen::make_row_list(LAYER, area, m_ListWidth - 2.0f, m_ListHeight - 4.0f, Id("List"), &list);
-    if ((m_Widgets[LIST] = list) == nullptr)
+    GUIContentView* content = OpenList(area, &m_Widgets[LIST], &m_Widgets[NO_SAVES], Id("List"));
+    if (m_Widgets[LIST] == nullptr)
         return;
 
     const int kind = Mode().m_List;
@@ -310,25 +211,18 @@ void EditorFileBrowser::BuildList() {
     const ScenarioListEntry* scenario = is_scenario_list(kind) ? scenario_head(kind) : nullptr;
     const SavedGameEntry* saved =
         !is_scenario_list(kind) && g_GameSession != nullptr ? g_GameSession->GetSavedGameList() : nullptr;
-    for (int i = 0; i < MAX_ROWS && content != nullptr && (scenario != nullptr || saved != nullptr); ++i) {
+    while (scenario != nullptr || saved != nullptr) {
         const char* name = scenario != nullptr ? scenario->m_DisplayName : saved->m_DisplayName;
-        char id[NAME_BYTES];
-        std::snprintf(id, sizeof id, "%s%d", m_Names.m_Rows, i);
         char shown[NAME_BYTES];
         std::snprintf(shown, sizeof shown, "%.*s", int(sizeof shown - 1), name);
-        GUIView* row = file_screen::add_row(LAYER, content, id, i, m_RowWidth, ROW_HEIGHT, shown, &m_RowTexts[i]);
-        if (row == nullptr)
+        if (!AddRow(content, m_Names.m_Rows, shown))
             break;
-        m_Rows[i] = row;
-        m_RowCount = i + 1;
         if (scenario != nullptr)
             scenario = scenario->m_SortedNext;
         else
             saved = saved->m_Next;
     }
-    list->SetAutoContentSize(true);
-    if (m_EntryCount == 0)
-        m_Widgets[NO_SAVES] = file_screen::make_no_saves(LAYER, area, m_ListWidth);
+    CloseList(m_Widgets[LIST], area, &m_Widgets[NO_SAVES]);
 }
 
 void EditorFileBrowser::RefreshHeader() {
@@ -340,20 +234,13 @@ void EditorFileBrowser::RefreshHeader() {
             label->SetText(hud_text(Mode().m_Convert ? "HUD_LOADSAVE_CONVERT_GAME_BUTTON" : "HUD_LOAD_1"));
     preview_off(m_Widgets[PREVIEW]);
     show(m_Widgets[PREVIEW_UNAVAILABLE], false);
-    for (int k = 0; k < m_ModeCount; ++k) {
-        if (GUIButton* tab = static_cast<GUIButtonBar*>(m_Widgets[TAB + k])) {
-            // The one tab of a single list stands for it and is never a choice.
-            const bool other = k != m_Mode && m_ModeCount > 1;
-            tab->SetToggleState(other);
-            tab->SetEnabled(other);
-        }
-    }
+    ShowTabs(&m_Widgets[TAB], m_ModeCount, m_Mode);
 }
 
 void EditorFileBrowser::ResetSelection() {
     RefreshHeader();
     preview_off(m_Widgets[PREVIEW]);
-    ReleaseInfo();
+    ReleaseInfo(&m_Widgets[INFO_PANEL]);
     m_Selected = -1;
     m_SelectedFile[0] = m_SelectedName[0] = '\0';
 }
@@ -362,7 +249,7 @@ void EditorFileBrowser::SetMode(int mode) {
     if (mode < 0 || mode >= m_ModeCount)
         return;
     preview_off(m_Widgets[PREVIEW]);
-    ReleaseInfo();
+    ReleaseInfo(&m_Widgets[INFO_PANEL]);
     m_Mode = mode;
     RefreshHeader();
     BuildList();
@@ -370,31 +257,12 @@ void EditorFileBrowser::SetMode(int mode) {
         SelectRow(0);
 }
 
-void EditorFileBrowser::HighlightRow(int row) {
-    m_Highlighted = file_screen::highlight_row(m_Rows, m_RowTexts, m_RowCount, row);
-}
-
 // ---- Selection ------------------------------------------------------------------------------------
-
-void EditorFileBrowser::ShowPreview(const char* file, int location, const FileExtensionInfo& info, bool present) {
-    file_screen::show_file_preview(m_Widgets[PREVIEW], m_Widgets[PREVIEW_UNAVAILABLE], file, location, info, present);
-}
-
-void EditorFileBrowser::ShowDate(int day, int month, int year, int hour, int minute, int second) {
-    char key[32];
-    std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", month >= 0 && month < 12 ? month : 0);
-    char date[NAME_BYTES * 2];
-    std::snprintf(date, sizeof date, "%d %s %d %02d:%02d:%02d", day, hud_text(key), year, hour, minute, second);
-    char text[NAME_BYTES * 4];
-    std::snprintf(text, sizeof text, "%s %s", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"), date);
-    set_text(m_Widgets[DATE], text);
-}
 
 void EditorFileBrowser::SelectRow(int row) {
     // Only a row the list built answers: its position is the entry's.
-    if (row < 0 || row >= m_RowCount)
+    if (!ChooseRow(row))
         return;
-    HighlightRow(row);
     const EditorBrowserMode& mode = Mode();
     preview_off(m_Widgets[PREVIEW]);
     m_Selected = row;
@@ -426,15 +294,17 @@ void EditorFileBrowser::SelectRow(int row) {
             BuildInfoPanel();
             if (present) {
                 set_text(m_Widgets[TITLE], e->m_BaseName);
-                ShowPreview(e->m_FileName, e->m_Folder, e->m_Info, true);
+                file_screen::show_file_preview(m_Widgets[PREVIEW], m_Widgets[PREVIEW_UNAVAILABLE], e->m_FileName,
+                                               e->m_Folder, e->m_Info, true);
             }
         } else {
             ShowDetails(e->m_Details);
-            ShowPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
+            file_screen::show_file_preview(m_Widgets[PREVIEW], m_Widgets[PREVIEW_UNAVAILABLE], e->m_FileName,
+                                           e->m_Folder, e->m_Info, present);
             show_title(e->m_Info, present);
         }
         if (mode.m_List != EDITOR_LIST_SCENARIOS && (e->m_Landscape || e->m_Workspace))
-            ShowDate(e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
+            ShowSavedOn(m_Widgets[DATE], e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
         else
             set_text(m_Widgets[DATE], "");
         return;
@@ -444,55 +314,34 @@ void EditorFileBrowser::SelectRow(int row) {
         return;
     ShowStatistics(*e);
     const bool present = e->m_Info.m_HasPreview != 0;
-    ShowPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
+    file_screen::show_file_preview(m_Widgets[PREVIEW], m_Widgets[PREVIEW_UNAVAILABLE], e->m_FileName, e->m_Folder,
+                                   e->m_Info, present);
     show_title(e->m_Info, present);
     // Every saved park carries its file's date: a line left from the previous selection would
     // date another file.
-    ShowDate(e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
-}
-
-void EditorFileBrowser::ReleaseInfo() {
-    lo_box_destroy(m_Widgets[INFO_PANEL]);
-    m_Widgets[INFO_PANEL] = nullptr;
-    m_Widgets[INFO_LIST] = nullptr;
-    m_InfoLines = 0;
+    ShowSavedOn(m_Widgets[DATE], e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
 }
 
 GUIObject* EditorFileBrowser::BuildInfoPanel() {
-    ReleaseInfo();
-    if (g_HudTemplates == nullptr || m_Widgets[MAIN] == nullptr)
-        return nullptr;
-    GUIMultiView* list = nullptr;
-    GUIObject* content = file_screen::make_info_panel(*g_HudTemplates, LAYER, m_Widgets[MAIN], Id("Info"), m_InfoWidth,
-                                                      m_InfoHeight, &m_Widgets[INFO_PANEL], &list);
-    m_Widgets[INFO_LIST] = list;
-    return content;
+    return BuildInfo(&m_Widgets[INFO_PANEL], m_Widgets[MAIN], Id("Info"), m_InfoWidth, m_InfoHeight);
 }
 
 void EditorFileBrowser::ShowDetails(const char* details) {
-    GUIObject* content = BuildInfoPanel();
-    if (content == nullptr)
-        return;
-    if (file_screen::make_description(LAYER, content, m_InfoWidth, details) != nullptr)
-        m_InfoLines = 1;
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[INFO_LIST]))
-        list->SetAutoContentSize(true);
+    if (GUIObject* content = BuildInfoPanel())
+        if (ShowDescription(&m_Widgets[INFO_PANEL], content, m_InfoWidth, details) != nullptr)
+            m_InfoLines = 1;
 }
 
 void EditorFileBrowser::ShowStatistics(const SavedGameEntry& entry) {
-    GUIObject* content = BuildInfoPanel();
-    if (content == nullptr)
-        return;
-    m_InfoLines = file_screen::show_saved_game_statistics(LAYER, m_Widgets[INFO_PANEL], content,
-                                                          GUIMultiView::FromObject(m_Widgets[INFO_LIST]), entry,
-                                                          m_InfoWidth, 2.0f, m_Names.m_Screen);
+    if (GUIObject* content = BuildInfoPanel())
+        ShowSavedStatistics(&m_Widgets[INFO_PANEL], content, entry, m_InfoWidth, 2.0f, m_Names.m_Screen);
 }
 
 // ---- Delete, rename and load ------------------------------------------------------------------------
 
 bool EditorFileBrowser::PrepareRowAction(int row) {
     m_ActionName[0] = m_ActionFile[0] = '\0';
-    m_ActionKind = KIND_NONE;
+    m_ActionKind = EDITOR_FILE_NONE;
     const EditorBrowserMode& mode = Mode();
     if (!mode.m_Actions || row < 0 || row >= m_RowCount || g_GameSession == nullptr)
         return false;
@@ -521,7 +370,7 @@ bool EditorFileBrowser::PrepareRowAction(int row) {
     // The entry's own file is what delete and rename act on: the sanitised display name may
     // name another file, or none.
     m_ActionKind = file_kind(file, location, m_ActionFile, sizeof m_ActionFile);
-    if (m_ActionKind == KIND_NONE) {
+    if (m_ActionKind == EDITOR_FILE_NONE) {
         engine_log("%s: \"%s\" cannot be deleted or renamed here", m_Names.m_Log, file);
         return false;
     }
@@ -543,9 +392,9 @@ void EditorFileBrowser::AskDelete() {
 
 void EditorFileBrowser::Delete() {
     if (m_ActionFile[0] != '\0')
-        kind_delete(m_ActionKind, m_ActionFile);
+        editor_file_delete(m_ActionKind, m_ActionFile);
     m_ActionFile[0] = '\0';
-    m_ActionKind = KIND_NONE;
+    m_ActionKind = EDITOR_FILE_NONE;
     ResetSelection();
     BuildList();
 }
@@ -569,11 +418,11 @@ void EditorFileBrowser::Rename(const char* typed) {
     if (m_RenameTo[std::strspn(m_RenameTo, " ")] == '\0' || std::strcmp(m_RenameTo, m_ActionName) == 0 ||
         std::strcmp(m_RenameTo, m_ActionFile) == 0)
         return;
-    if (kind_exists(m_ActionKind, m_RenameTo)) {
+    if (editor_file_exists(m_ActionKind, m_RenameTo)) {
         ShowRenameRefused(m_RenameTo);
         return;
     }
-    if (!kind_rename(m_ActionKind, m_ActionFile, m_RenameTo)) {
+    if (!editor_file_rename(m_ActionKind, m_ActionFile, m_RenameTo)) {
         // The file layer refuses what it will not do (an unsafe name, a file that appeared):
         // the player sees the rename did not happen.
         engine_log("%s: the rename of \"%s\" to \"%s\" failed", m_Names.m_Log, m_ActionFile, m_RenameTo);
@@ -586,18 +435,15 @@ void EditorFileBrowser::Rename(const char* typed) {
         return;
     }
     m_ActionFile[0] = '\0';
-    m_ActionKind = KIND_NONE;
+    m_ActionKind = EDITOR_FILE_NONE;
     ResetSelection();
     BuildList();
 }
 
 void EditorFileBrowser::Confirm() {
-    HudManager* hud = g_HudManager;
-    if (hud == nullptr || m_Selected < 0 || m_SelectedFile[0] == '\0')
+    if (m_Selected < 0 || m_SelectedFile[0] == '\0' || !StartQuestion(m_Widgets[CONFIRM]))
         return;
-    if (GUIButton* confirm = static_cast<GUIButtonFrame*>(m_Widgets[CONFIRM]))
-        confirm->SetEnabled(false);
-    hud->ClosePopups();
+    HudManager* hud = g_HudManager;
     if (Mode().m_Convert) {
         hud->ShowYesNoDialog(hud_text("HUD_LOADSAVE_CONVERT_GAME_YOUR_CURRENT_PROGRESS"), m_Names.m_Screen,
                              CONVERT_QUESTION_KIND);
@@ -611,46 +457,21 @@ void EditorFileBrowser::Confirm() {
 
 // ---- Frames and input -------------------------------------------------------------------------------
 
-void EditorFileBrowser::CancelPress() {
-    m_PressTime = 0.0f;
-    m_Pressing = false;
-    m_PressedRow = -1;
-    m_PressedView = nullptr;
-}
-
 bool EditorFileBrowser::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    const bool yesNo = DialogOpen();
-    if (!yesNo)
-        if (GUIButton* confirm = static_cast<GUIButtonFrame*>(m_Widgets[CONFIRM]))
-            confirm->SetEnabled(m_Selected != -1);
+    EnableConfirm(m_Widgets[CONFIRM], m_Selected != -1);
     if (!Mode().m_Actions)
         return finished;
-    const bool selector = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_TEXT_SELECTOR);
-    const bool message = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_DIALOG);
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST])) {
-        if (GUIContentView* content = list->GetContentView())
-            content->SetDraggable(!selector);
-        list->SetCanCollide(!selector && !yesNo && !message);
-    }
+    file_screen::follow_popups(m_Widgets[LIST]);
     if (!AcceptsInput())
-        CancelPress();
-    if (!m_Pressing)
-        return finished;
-    m_PressTime += dt;
-    if (m_PressTime <= LONG_PRESS_SECONDS)
-        return finished;
-    const int row = m_PressedRow;
-    GUIView* view = m_PressedView;
-    CancelPress();
-    if (row < 0 || row >= m_RowCount || m_Rows[row] != view || view == nullptr)
+        m_Hold.Cancel();
+    // The hold's list is left to the step above: it keeps its own rules for touches.
+    int row = -1;
+    GUIView* view = nullptr;
+    if (!m_Hold.Step(dt, nullptr, &row, &view) || row < 0 || row >= m_RowCount || m_Rows[row] != view)
         return finished;
     if (PrepareRowAction(row)) {
-        open_delete_rename_popup(view, m_Names.m_Popup);
-        // Lifting the finger must not also pick the row.
-        if (HelixEngine* engine = HelixEngine::GetInstance())
-            engine->AddEventIgnore(view, GUI_EVENT_RELEASE);
+        save_screen_hold_popup(view, m_Names.m_Popup);
         SelectRow(row);
     }
     return finished;
@@ -658,14 +479,13 @@ bool EditorFileBrowser::Update(float dt) {
 
 void EditorFileBrowser::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;
-    if (m_Pressing && g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
-        CancelPress();
+    m_Hold.Moved(from, to);
 }
 
 void EditorFileBrowser::OnTouchEnded(int index, const MthVector2& position) {
     (void)index;
     (void)position;
-    CancelPress();
+    m_Hold.Cancel();
 }
 
 void EditorFileBrowser::OnMouseWheel(float dx, float dy) {
@@ -682,24 +502,14 @@ void EditorFileBrowser::OnEvent(GUIObject* sender, int eventType) {
     HudLayout::OnEvent(sender, eventType);
     HudManager* hud = g_HudManager;
     GUIObject* confirm = m_Widgets[CONFIRM];
-    int tab = -1;
-    for (int k = 0; k < m_ModeCount; ++k)
-        if (m_Widgets[TAB + k] != nullptr && sender == m_Widgets[TAB + k])
-            tab = k;
-    int row = -1;
-    for (int i = 0; i < m_RowCount && row < 0; ++i)
-        if (m_Rows[i] != nullptr && sender == m_Rows[i])
-            row = i;
+    const int tab = TabOf(&m_Widgets[TAB], m_ModeCount, sender);
+    const int row = RowOf(sender);
 
     if (eventType == GUI_EVENT_PRESS) {
-        if ((confirm != nullptr && sender == confirm) || tab >= 0) {
-            if (hud != nullptr)
-                hud->PlayClickSound();
+        if (sender == confirm || tab >= 0) {
+            PlayClick();
         } else if (row >= 0 && !DialogOpen()) {
-            m_PressTime = 0.0f;
-            m_Pressing = true;
-            m_PressedRow = row;
-            m_PressedView = m_Rows[row];
+            m_Hold.Press(row, m_Rows[row]);
         }
         return;
     }
@@ -730,16 +540,12 @@ void EditorFileBrowser::OnEvent(GUIObject* sender, int eventType) {
         Delete();
         return;
     }
-    if (confirm != nullptr && sender == confirm) {
-        if (hud != nullptr)
-            hud->PlayReleaseSoundPanned();
-        Confirm();
-        return;
-    }
-    if (tab >= 0) {
-        if (hud != nullptr)
-            hud->PlayReleaseSoundPanned();
-        SetMode(m_ModeCount > 1 ? tab : m_Mode);
+    if (sender == confirm || tab >= 0) {
+        PlayRelease(true);
+        if (tab >= 0)
+            SetMode(m_ModeCount > 1 ? tab : m_Mode);
+        else
+            Confirm();
         return;
     }
     switch (delete_rename_popup_answer(sender, m_Names.m_Popup)) {
@@ -752,9 +558,8 @@ void EditorFileBrowser::OnEvent(GUIObject* sender, int eventType) {
     case DELETE_RENAME_NONE: break;
     }
     if (row >= 0 && !DialogOpen()) {
-        CancelPress();
-        if (hud != nullptr)
-            hud->PlayReleaseSound();
+        m_Hold.Cancel();
+        PlayRelease();
         SelectRow(row);
     }
 }

@@ -14,14 +14,12 @@
 // "<P>Confirm"; questions "<P>" (load) and "<delete>" (delete), pop-up answers under "<popup>",
 // the rename keyboard's requester "<rename>".
 
+#include "hud/screens/common/SaveScreenHold.h"
 #include "hud/screens/editor/EditorFilePanel.h"
 
-class GUIMultiView;
 class GUIObject;
-class GUIText;
 class GUIView;
 struct SavedGameEntry;
-struct ScenarioListEntry;
 
 // The lists a browser mode shows.
 enum EditorBrowserList : int {
@@ -61,7 +59,6 @@ struct EditorBrowserNames {
 class EditorFileBrowser : public EditorFilePanel {
 public:
     static constexpr int MAX_MODES = 4;
-    static constexpr float LONG_PRESS_SECONDS = 0.3f;
 
     enum Slot {
         MAIN,
@@ -114,21 +111,16 @@ private:
     void BuildList();
     void RefreshHeader();
     void ResetSelection();
-    void HighlightRow(int row);
-    void ShowPreview(const char* file, int location, const struct FileExtensionInfo& info, bool present);
-    void ReleaseInfo();
     // The info panel with its scrolling list; the list's content, or null.
     GUIObject* BuildInfoPanel();
     void ShowDetails(const char* details);
     void ShowStatistics(const SavedGameEntry& entry);
-    void ShowDate(int day, int month, int year, int hour, int minute, int second);
     bool PrepareRowAction(int row);
     void AskDelete();
     void Delete();
     void Rename(const char* typed);
     void Confirm();
     void ShowRenameRefused(const char* target);
-    void CancelPress();
     const EditorBrowserMode& Mode() const { return m_Modes[m_Mode]; }
     const char* Id(const char* suffix, int n = -1);
 
@@ -140,10 +132,6 @@ private:
     // touches while it is open.
     GUIObject* m_Catcher = nullptr;
     int m_EntryCount = 0;
-    int m_Highlighted = -1;
-    float m_RowWidth = 0.0f;
-    float m_ListWidth = 0.0f;
-    float m_ListHeight = 0.0f;
     float m_InfoWidth = 0.0f;
     float m_InfoHeight = 0.0f;
     float m_PreviewSize = 0.0f;
@@ -158,10 +146,7 @@ private:
     char m_ActionFile[NAME_BYTES] = {};
     int m_ActionKind = -1;
     char m_RenameTo[NAME_BYTES] = {};
-    float m_PressTime = 0.0f;
-    bool m_Pressing = false;
-    int m_PressedRow = -1;
-    GUIView* m_PressedView = nullptr;
-    int m_InfoLines = 0;
+    // The long press on a row that opens the delete/rename pop-up.
+    SaveScreenHold m_Hold;
     char m_IdScratch[NAME_BYTES] = {};
 };

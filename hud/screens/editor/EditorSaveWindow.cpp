@@ -57,22 +57,19 @@ EditorSaveWindow::~EditorSaveWindow() { ReleaseWidgets(); }
 
 // ---- Building ---------------------------------------------------------------------------------------
 
-void EditorSaveWindow::Build(bool centred, const char* title, const char* label, const char* pickerWhat) {
+void EditorSaveWindow::Build(bool centred, const char* initialName, const char* title, const char* label,
+                             const char* pickerWhat) {
     m_Centred = centred;
     copy_text(m_PickerWhat, sizeof m_PickerWhat, pickerWhat);
-    SetSaveName(InitialName());
+    SetSaveName(initialName);
     if (g_HudTemplates == nullptr)
         return;
-    const SaveScreenPanel built =
-        save_screen_build_panel(LAYER, m_Names.m_Prefix, PANEL_RIGHT, title, label, SCREEN_INK_PALE, m_SaveName, false);
-    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 && EDIT_BUTTON == PANEL + 4 &&
-                      SAVE_BUTTON == PANEL + 5,
-                  "the panel's slots follow each other");
-    save_screen_store_panel(built, &m_Widgets[PANEL], false);
-    if (built.m_Panel == nullptr)
+    GUIFrameView* panel =
+        BuildPanel(&m_Widgets[PANEL], m_Names.m_Prefix, PANEL_RIGHT, title, label, SCREEN_INK_PALE, false);
+    if (panel == nullptr)
         return;
     if (m_Centred)
-        centre(built.m_Panel);
+        centre(panel);
     RefreshSaveButton();
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->UnhighlightAll();
@@ -94,8 +91,7 @@ void EditorSaveWindow::OpenPicker() {
     m_Widgets[PICKER_BACKDROP] = save_screen_blocker(PICKER_LAYER, id);
     if (m_Widgets[PICKER_BACKDROP] == nullptr)
         return;
-    const SaveScreenPicker built = save_screen_build_picker(PICKER_LAYER, id, PICKER_RIGHT, m_PickerWhat);
-    save_screen_store_picker(built, &m_Widgets[PICKER_BACKDROP]);
+    const SaveScreenPicker built = BuildPicker(&m_Widgets[PICKER_BACKDROP], id, PICKER_RIGHT, m_PickerWhat);
     if (m_Centred)
         centre(built.m_Panel);
     if (built.m_List == nullptr || built.m_Inner == nullptr)
@@ -105,9 +101,6 @@ void EditorSaveWindow::OpenPicker() {
 
 void EditorSaveWindow::ClosePicker() {
     DestroyRows();
-    static_assert(PICKER_FRAME == PICKER_BACKDROP + 1 && PICKER_LIST_PANEL == PICKER_BACKDROP + 2 &&
-                      PICKER_TITLE == PICKER_BACKDROP + 3 && PICKER_LIST == PICKER_BACKDROP + 4,
-                  "the picker's slots follow each other");
     save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
     CancelPress();
 }
@@ -179,7 +172,7 @@ bool EditorSaveWindow::PrepareRowAction(int row) {
     const ScenarioListEntry* entry = RowEntry(m_Table[row][0], m_Table[row][1]);
     if (entry == nullptr)
         return false;
-    if (!editor_file_own_name(*entry, m_Names.m_Extension, m_ActionFile, sizeof m_ActionFile)) {
+    if (!editor_file_own_name(*entry, editor_file_extension(m_Names.m_Kind), m_ActionFile, sizeof m_ActionFile)) {
         engine_log("%s: \"%s\" is not a file of the documents folder; no delete or rename", m_Names.m_Prefix,
                    entry->m_FileName);
         return false;
@@ -233,7 +226,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         SaveNow(m_SaveName);
     } else if (action == SaveScreenAction::DeleteYes) {
         if (m_ActionReady && g_GameSession != nullptr)
-            DeleteFile(m_ActionFile);
+            editor_file_delete(m_Names.m_Kind, m_ActionFile);
         m_ActionReady = false;
         if (IsPickerOpen())
             FillPicker();
@@ -243,7 +236,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     } else if (action == SaveScreenAction::Keyboard) {
         g_HudManager->OpenNameKeyboard(m_Names.m_Screen.m_SaveNameKeyboard, m_SaveName);
     } else if (action == SaveScreenAction::Save && !save_screen_is_blank(m_SaveName) && g_GameSession != nullptr) {
-        if (FileExists(m_SaveName))
+        if (editor_file_exists(m_Names.m_Kind, m_SaveName))
             save_screen_ask_replace(m_SaveName, m_Names.m_Screen.m_Prompts.m_Replace, REPLACE_DIALOG_KIND);
         else
             SaveNow(RefusalSubject());
@@ -273,6 +266,14 @@ void EditorSaveWindow::OnNotify(int kind, const char* name, const char* text) {
 
 // ---- Actions ----------------------------------------------------------------------------------------
 
+const char* EditorSaveWindow::SafeName(const char* text) const {
+    if (g_GameSession == nullptr)
+        return "";
+    // Workspaces take the stricter safe form of their names.
+    return m_Names.m_Kind == EDITOR_FILE_WORKSPACE ? g_GameSession->MakeSafeFileName(text)
+                                                   : g_GameSession->SanitiseFileName(text);
+}
+
 void EditorSaveWindow::ShowRefusal(const char* subject) {
     char message[TEXT_BYTES];
     std::snprintf(message, sizeof message, "%s \"%s\"!\n%s", hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE"),
@@ -297,12 +298,12 @@ void EditorSaveWindow::Rename(const char* text) {
     copy_text(m_RenameTo, sizeof m_RenameTo, SafeName(text));
     if (save_screen_is_blank(m_RenameTo) || std::strcmp(m_RenameTo, m_ActionFile) == 0)
         return;
-    if (FileExists(m_RenameTo)) {
+    if (editor_file_exists(m_Names.m_Kind, m_RenameTo)) {
         save_screen_show_rename_refused(m_RenameTo, RenameClashText());
         return;
     }
     m_ActionReady = false;
-    if (!RenameFile(m_ActionFile, m_RenameTo)) {
+    if (!editor_file_rename(m_Names.m_Kind, m_ActionFile, m_RenameTo)) {
         // Refused by the session (the name appeared meanwhile, or the move failed): said, not
         // passed over as done.
         save_screen_show_rename_refused(m_RenameTo, nullptr);

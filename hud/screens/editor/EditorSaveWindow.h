@@ -25,7 +25,7 @@ struct ScenarioListEntry;
 struct EditorSaveNames {
     const char* m_Prefix;      // the panel's ids: "<prefix>Panel", "<prefix>Name", ...
     SaveScreenNames m_Screen;  // the questions, the pop-up, the keyboards and the picker rows
-    const char* m_Extension;   // of the files listed: "sc6" or "rd6"
+    int m_Kind;                // of the files saved and listed: EDITOR_FILE_SCENARIO or _WORKSPACE
 };
 
 class EditorSaveWindow : public SaveScreenWindow {
@@ -48,6 +48,12 @@ public:
         PICKER_LIST,
         WIDGET_SLOTS
     };
+    // As the shared steps store and close them.
+    static_assert(save_screen_slots_follow({PANEL, TITLE, LABEL, NAME_BUTTON, EDIT_BUTTON, SAVE_BUTTON}),
+                  "the panel's slots follow each other");
+    static_assert(save_screen_slots_follow({PICKER_BACKDROP, PICKER_FRAME, PICKER_LIST_PANEL, PICKER_TITLE,
+                                            PICKER_LIST}),
+                  "the picker's slots follow each other");
 
     ~EditorSaveWindow() override;
 
@@ -72,23 +78,17 @@ public:
 protected:
     explicit EditorSaveWindow(const EditorSaveNames& names);
 
-    // The panel and, when `centred`, the panel and picker in the screen's middle (else at the
-    // right). Called by the subclass's constructor.
-    void Build(bool centred, const char* title, const char* label, const char* pickerWhat);
+    // The panel, the name field showing `initialName`'s safe form, and, when `centred`, the panel
+    // and picker in the screen's middle (else at the right). Called by the subclass's constructor.
+    void Build(bool centred, const char* initialName, const char* title, const char* label, const char* pickerWhat);
     // A picker row showing `text` for the entry at `position` of list `list`.
     void AddRow(const char* text, int position, int list);
 
     // ---- What differs between the windows ----
-    virtual const char* InitialName() const = 0;
     // AddRow for each file listed, in order.
     virtual void FillRows() = 0;
     // The entry of a row's place, or null (logged).
     virtual const ScenarioListEntry* RowEntry(int position, int list) const = 0;
-    // The session's safe form of a typed name (in the session's buffer).
-    virtual const char* SafeName(const char* text) const = 0;
-    virtual bool FileExists(const char* name) const = 0;
-    virtual void DeleteFile(const char* name) const = 0;
-    virtual bool RenameFile(const char* from, const char* to) const = 0;
     virtual void RequestSave(const char* name) const = 0;
     // What the refusal from the save button names.
     virtual const char* RefusalSubject() const = 0;
@@ -110,6 +110,9 @@ private:
     void CancelPress();
     void SaveNow(const char* refusalSubject);
     void ShowRefusal(const char* subject);
+    // The session's safe form of a typed name for the window's kind of file (in the session's
+    // buffer).
+    const char* SafeName(const char* text) const;
     void Rename(const char* text);
     bool IgnoresEvents() const;
 

@@ -206,10 +206,9 @@ void LoEditorInvention::BuildButtons() {
         t.UseEditorButtonStyle();
         t.SetButtonSize(ARROW_BUTTON_SIZE, ARROW_BUTTON_SIZE);
         t.SetButtonFrames(frame, frame, frame, frame, 1, 2, 1, 2);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        GUIButtonIcon* button = t.MakeButton(object, body, horz, GUI_ANCHOR_TOP, id, x, y);
-        if (button == nullptr)
-            lo_box_destroy(object);
+        GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+            return t.MakeButton(made, body, horz, GUI_ANCHOR_TOP, id, x, y);
+        });
         screen_show(button, false);
         return button;
     };
@@ -221,12 +220,11 @@ void LoEditorInvention::BuildButtons() {
     t.Reset();
     t.UseEditorButtonStyle();
     t.SetTextButtonSize(SHUFFLE_WIDTH, SHUFFLE_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    m_Shuffle = t.MakeTextButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
-                                 hud_text("HUD_EDITOR_RANDOM_SHUFFLE"), SHUFFLE_ID, SHUFFLE_X, SHUFFLE_Y);
-    if (m_Shuffle == nullptr) {
-        lo_box_destroy(object);
-    } else if (GUIText* label = m_Shuffle->GetLabel()) {
+    m_Shuffle = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EDITOR_RANDOM_SHUFFLE"),
+                                SHUFFLE_ID, SHUFFLE_X, SHUFFLE_Y);
+    });
+    if (GUIText* label = m_Shuffle != nullptr ? m_Shuffle->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     }

@@ -21,6 +21,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -153,13 +154,11 @@ void LoEditorMain01::BuildWidgets() {
 
 void LoEditorMain01::ReleaseWidgets() {
     // Children go with their roots.
-    lo_box_destroy(m_CornerPanel);
-    lo_box_destroy(m_StagePlate);
+    screen_free(m_CornerPanel);
+    screen_free(m_StagePlate);
     m_TitleText = nullptr;
-    m_StagePlate = nullptr;
     m_BackButton = nullptr;
     m_NextButton = nullptr;
-    m_CornerPanel = nullptr;
     m_PauseButton = nullptr;
     m_SpeedIcon = nullptr;
     m_SpeedTouchArea = nullptr;

@@ -23,6 +23,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/EditorPreview.h"
@@ -256,11 +257,10 @@ void LoEditorObject::ReleaseWidgets() {
     for (GUIButtonBasaltDraw* button : m_Tabs.m_Buttons)
         lo_box_destroy(button);
     m_Tabs.Forget();
-    lo_box_destroy(m_List);
+    screen_free(m_List);
     ReleaseFrame();
     m_AdvancedToggle = nullptr;
     m_AdvancedLabel = nullptr;
-    m_List = nullptr;
     m_TopMarker = nullptr;
     m_SelectedLabel = m_SelectedValue = m_MaximumLabel = m_MaximumValue = nullptr;
     m_PreviewPanel = nullptr;

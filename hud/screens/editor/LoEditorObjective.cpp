@@ -21,6 +21,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -192,8 +193,7 @@ void LoEditorObjective::DestroyContent() {
     m_PointerHighlight = nullptr;
     // Every content widget is a direct child of the body.
     for (int i = 0; i < m_ContentCount; ++i) {
-        lo_box_destroy(m_Content[i]);
-        m_Content[i] = nullptr;
+        screen_free(m_Content[i]);
     }
     m_ContentCount = 0;
     for (GUIButtonBar*& list : m_Lists)
@@ -226,34 +226,31 @@ void LoEditorObjective::BuildContent() {
     const auto list_button = [&](int list, float y) {
         t.Reset();
         t.SetListButtonSize(LIST_WIDTH, ROW_HEIGHT);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-        m_Lists[list] = t.MakeListButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", LISTS[list].m_Id, true,
-                                         W - LIST_WIDTH / 2.0f - 4.0f, y);
-        if (m_Lists[list] == nullptr)
-            lo_box_destroy(object);
+        m_Lists[list] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+            return t.MakeListButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", LISTS[list].m_Id, true,
+                                    W - LIST_WIDTH / 2.0f - 4.0f, y);
+        });
         keep(m_Lists[list]);
+    };
+    // An icon button of the templates' current style, kept.
+    const auto button = [&](const char* id, int horz, float x, float y) {
+        GUIButtonIcon* made = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* object) {
+            return t.MakeButton(object, body, horz, GUI_ANCHOR_TOP, id, x, y);
+        });
+        keep(made);
+        return made;
     };
     const auto icon_button = [&](const char* id, int horz, float x, float y) {
         t.Reset();
         t.UseButtonStyle33();
         t.SetButtonSize(STEP_SIZE, STEP_SIZE);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        GUIButtonIcon* button = t.MakeButton(object, body, horz, GUI_ANCHOR_TOP, id, x, y);
-        if (button == nullptr)
-            lo_box_destroy(object);
-        keep(button);
-        return button;
+        return button(id, horz, x, y);
     };
     const auto step_button = [&](const char* id, float x, float y, int frame, int normal, int pressed) {
         t.Reset();
         t.SetButtonSize(STEP_SIZE, STEP_SIZE);
         t.SetButtonFrames(frame, frame, frame, frame, normal, normal, pressed, pressed);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        GUIButtonIcon* button = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, x, y);
-        if (button == nullptr)
-            lo_box_destroy(object);
-        keep(button);
-        return button;
+        return button(id, GUI_ANCHOR_LEFT, x, y);
     };
 
     // 1. The objective.
@@ -329,11 +326,10 @@ void LoEditorObjective::BuildContent() {
     if (record->m_BrandToggleShown) {
         t.Reset();
         t.SetButtonSize(16.0f, 16.0f);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        m_Brand =
-            t.MakeToggleButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, "EdtObjectiveBrand", 14.0f, 14.0f);
-        if (m_Brand == nullptr)
-            lo_box_destroy(object);
+        m_Brand = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+            return t.MakeToggleButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, "EdtObjectiveBrand", 14.0f,
+                                      14.0f);
+        });
         keep(m_Brand);
         if (GUIText* brand = static_cast<GUIText*>(
                 keep(make_text(m_Layer, body, GUI_ANCHOR_LEFT, 22.0f + 4.0f, 0.0f, LABEL_SCALE, SCREEN_INK_PALE,

@@ -23,6 +23,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/HudDragWindow.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -165,8 +166,7 @@ LoEditorOptions::~LoEditorOptions() { ReleaseWidgets(); }
 void LoEditorOptions::ReleaseWidgets() {
     // Children before their parents: the page, the tabs, then the frame from its body up.
     for (int slot = WIDGET_SLOTS - 1; slot >= 0; --slot) {
-        lo_box_destroy(m_Widgets[slot]);
-        m_Widgets[slot] = nullptr;
+        screen_free(m_Widgets[slot]);
     }
     m_Frame = DragLayoutParts{};
     m_Tabs.Forget();
@@ -201,8 +201,7 @@ void LoEditorOptions::UpdateTabButtons() { m_Tabs.Apply(m_CurrentTab); }
 
 void LoEditorOptions::ClearTab() {
     for (int slot = WIDGET_SLOTS - 1; slot >= SLOT_PAGE; --slot) {
-        lo_box_destroy(m_Widgets[slot]);
-        m_Widgets[slot] = nullptr;
+        screen_free(m_Widgets[slot]);
     }
 }
 
@@ -295,12 +294,10 @@ void LoEditorOptions::BuildParkPage(GUIObject* content) {
             CreateRow(SLOT_RIGHTS_PRICE, content, 8.0f, -26.0f, ROW_WIDTH - 4.0f, ROW_HEIGHT);
             t.UseFileListButtonStyle();
             t.SetListButtonSize(ROW_WIDTH / 2.0f, ROW_HEIGHT);
-            GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-            GUIButtonBar* list = t.MakeListButton(object, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "",
-                                                  "EdtOptionsParkCharges", true, ROW_WIDTH / 4.0f + 4.0f, -58.0f);
-            if (list == nullptr)
-                lo_box_destroy(object);
-            m_Widgets[SLOT_ENTRY_TYPE] = list;
+            m_Widgets[SLOT_ENTRY_TYPE] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+                return t.MakeListButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", "EdtOptionsParkCharges",
+                                        true, ROW_WIDTH / 4.0f + 4.0f, -58.0f);
+            });
             t.Reset();
             t.UseEditorButtonStyle();
             CreateRow(SLOT_ENTRY_PRICE, content, ROW_WIDTH / 2.0f + 8.0f, -48.0f, ROW_WIDTH - 4.0f - ROW_WIDTH / 2.0f,
@@ -323,13 +320,11 @@ void LoEditorOptions::BuildParkPage(GUIObject* content) {
 void LoEditorOptions::CreateToggle(int slot, GUIObject* content, const char* id, const char* labelKey, float y) {
     if (g_HudTemplates == nullptr || content == nullptr)
         return;
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* toggle =
-        g_HudTemplates->MakeToggleButton(object, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, 14.0f, y);
-    if (toggle == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonIcon* toggle = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return g_HudTemplates->MakeToggleButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, 14.0f, y);
+    });
+    if (toggle == nullptr)
         return;
-    }
     m_Widgets[slot] = toggle;
     if (GUIText* label = make_label(m_Layer, toggle, GUI_ANCHOR_CENTER, 22.0f, 0.0f, ROW_WIDTH - 28.0f)) {
         label->SetText(hud_text(labelKey));
@@ -354,10 +349,9 @@ void LoEditorOptions::CreateRow(int slot, GUIObject* content, float x, float y, 
     t.SetButtonFrames(21, 21, 21, 21, 131, 132, 132, 132);
     const float plusX = x - 8.0f + width - height / 2.0f - 2.0f;
     std::snprintf(id, sizeof id, "EdtOptionsPlus%d", slot);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    if ((m_Widgets[slot + ROW_PLUS] =
-             t.MakeButton(object, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, plusX, middle)) == nullptr)
-        lo_box_destroy(object);
+    m_Widgets[slot + ROW_PLUS] = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, plusX, middle);
+    });
 
     if (GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, m_Layer))) {
         value->SetParent(content);
@@ -382,10 +376,9 @@ void LoEditorOptions::CreateRow(int slot, GUIObject* content, float x, float y, 
 
     t.SetButtonFrames(20, 20, 20, 20, 127, 128, 128, 128);
     std::snprintf(id, sizeof id, "EdtOptionsMinus%d", slot);
-    object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    if ((m_Widgets[slot + ROW_MINUS] = t.MakeButton(object, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id,
-                                                    plusX - quarter - height, middle)) == nullptr)
-        lo_box_destroy(object);
+    m_Widgets[slot + ROW_MINUS] = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, plusX - quarter - height, middle);
+    });
 }
 
 // ---- Values ---------------------------------------------------------------------------------------

@@ -19,18 +19,14 @@ constexpr EditorSaveNames NAMES = {
      "EditorSaveRename",
      "EditorSaveView%d",
      "EditorSaveText"},
-    "rd6",
+    EDITOR_FILE_WORKSPACE,
 };
 
 }  // namespace
 
 LoEditorSave::LoEditorSave() : EditorSaveWindow(NAMES) {
-    Build(false, hud_text("HUD_SAVE_1"), hud_text("HUD_LOADSAVE_WORKSPACE_WILL_BE_SAVED_AS"),
-          hud_text("HUD_IMPORT_WORKSPACE"));
-}
-
-const char* LoEditorSave::InitialName() const {
-    return g_GameSession != nullptr ? g_GameSession->GetParkFileName() : "";
+    Build(false, g_GameSession != nullptr ? g_GameSession->GetParkFileName() : "", hud_text("HUD_SAVE_1"),
+          hud_text("HUD_LOADSAVE_WORKSPACE_WILL_BE_SAVED_AS"), hud_text("HUD_IMPORT_WORKSPACE"));
 }
 
 void LoEditorSave::FillRows() {
@@ -50,23 +46,6 @@ const ScenarioListEntry* LoEditorSave::RowEntry(int position, int list) const {
     if (entry == nullptr)
         engine_log("LoEditorSave ERROR Landscape not found %d", position);
     return entry;
-}
-
-const char* LoEditorSave::SafeName(const char* text) const {
-    return g_GameSession != nullptr ? g_GameSession->MakeSafeFileName(text) : "";
-}
-
-bool LoEditorSave::FileExists(const char* name) const {
-    return g_GameSession != nullptr && g_GameSession->WorkspaceFileExists(name);
-}
-
-void LoEditorSave::DeleteFile(const char* name) const {
-    if (g_GameSession != nullptr)
-        g_GameSession->DeleteWorkspaceFile(name);
-}
-
-bool LoEditorSave::RenameFile(const char* from, const char* to) const {
-    return g_GameSession != nullptr && g_GameSession->RenameWorkspaceFile(from, to) != 0;
 }
 
 void LoEditorSave::RequestSave(const char* name) const {

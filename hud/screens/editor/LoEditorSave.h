@@ -14,13 +14,8 @@ public:
     LoEditorSave();
 
 protected:
-    const char* InitialName() const override;
     void FillRows() override;
     const ScenarioListEntry* RowEntry(int position, int list) const override;
-    const char* SafeName(const char* text) const override;
-    bool FileExists(const char* name) const override;
-    void DeleteFile(const char* name) const override;
-    bool RenameFile(const char* from, const char* to) const override;
     void RequestSave(const char* name) const override;
     const char* RefusalSubject() const override { return GetSaveName(); }
     const char* RenameClashText() const override;

@@ -25,7 +25,7 @@ constexpr EditorSaveNames NAMES = {
      "LandscapeRename",
      "SaveLandscapeView%d",
      "SaveLandscapeText"},
-    "sc6",
+    EDITOR_FILE_SCENARIO,
 };
 
 }  // namespace
@@ -35,13 +35,10 @@ LoEditorSaveLandscape::LoEditorSaveLandscape(int mode) : EditorSaveWindow(NAMES)
     const bool scenario = m_Mode == MODE_SCENARIO;
     utf8_copy_bounded(m_KindWord, sizeof m_KindWord,
                       hud_text(scenario ? "HUD_EDITOR_SCENARIO" : "HUD_EDITOR_LANDSCAPE"));
-    Build(scenario, hud_text(scenario ? "HUD_LOADSAVE_SAVE_SCENARIO" : "HUD_LOADSAVE_SAVE_LANDSCAPE"),
+    Build(scenario, g_GameSession != nullptr ? g_GameSession->GetFileDisplayName() : "",
+          hud_text(scenario ? "HUD_LOADSAVE_SAVE_SCENARIO" : "HUD_LOADSAVE_SAVE_LANDSCAPE"),
           hud_text(scenario ? "HUD_LOADSAVE_SCENARIO_WILL_BE_SAVED_AS" : "HUD_LOADSAVE_LANDSCAPE_WILL_BE_SAVED_AS"),
           hud_text(scenario ? "HUD_IMPORT_SCENARIO" : "HUD_IMPORT_LANDSCAPE"));
-}
-
-const char* LoEditorSaveLandscape::InitialName() const {
-    return g_GameSession != nullptr ? g_GameSession->GetFileDisplayName() : "";
 }
 
 void LoEditorSaveLandscape::FillRows() {
@@ -65,23 +62,6 @@ const ScenarioListEntry* LoEditorSaveLandscape::RowEntry(int position, int list)
     if (entry == nullptr)
         engine_log("LoEditorSaveLandscape ERROR Scenario not found %d, Group %d", position, list);
     return entry;
-}
-
-const char* LoEditorSaveLandscape::SafeName(const char* text) const {
-    return g_GameSession != nullptr ? g_GameSession->SanitiseFileName(text) : "";
-}
-
-bool LoEditorSaveLandscape::FileExists(const char* name) const {
-    return g_GameSession != nullptr && g_GameSession->ScenarioFileExists(name);
-}
-
-void LoEditorSaveLandscape::DeleteFile(const char* name) const {
-    if (g_GameSession != nullptr)
-        g_GameSession->DeleteScenarioFile(name);
-}
-
-bool LoEditorSaveLandscape::RenameFile(const char* from, const char* to) const {
-    return g_GameSession != nullptr && g_GameSession->RenameScenarioFile(from, to) != 0;
 }
 
 void LoEditorSaveLandscape::RequestSave(const char* name) const {

@@ -22,13 +22,8 @@ public:
     int GetMode() const { return m_Mode; }
 
 protected:
-    const char* InitialName() const override;
     void FillRows() override;
     const ScenarioListEntry* RowEntry(int position, int list) const override;
-    const char* SafeName(const char* text) const override;
-    bool FileExists(const char* name) const override;
-    void DeleteFile(const char* name) const override;
-    bool RenameFile(const char* from, const char* to) const override;
     void RequestSave(const char* name) const override;
     const char* RefusalSubject() const override { return m_KindWord; }
     const char* RenameClashText() const override { return "Filename already exists"; }

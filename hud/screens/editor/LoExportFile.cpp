@@ -32,7 +32,9 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/FileScreenWidgets.h"
 #include "hud/screens/common/SavedGameRows.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
+#include "hud/screens/editor/EditorFileRows.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 
@@ -40,7 +42,6 @@ HUD_LAYOUT(LAYOUT_EXPORT_FILE, HUD_OPEN_LAYOUT, lo_export_file_create) { return 
 
 namespace {
 
-constexpr int LAYER = 15;
 constexpr int STRIP_LAYER = 17;
 constexpr float LINE_STEP = 12.0f;
 constexpr const char* PREFIX = "ExportFile";
@@ -62,12 +63,7 @@ constexpr const char* MIME_TYPES[LoExportFile::KIND_COUNT] = {
 bool scenario_offered(const ScenarioListEntry& e) { return e.m_Folder == FILER_PATH_DOCUMENTS && !e.m_Workspace; }
 
 const ScenarioListEntry* scenario_at(int n) {
-    if (n < 0 || g_GameSession == nullptr)
-        return nullptr;
-    const ScenarioListEntry* e = g_GameSession->GetScenarioFileList();
-    for (int i = 0; i < n && e != nullptr; ++i)
-        e = e->m_SortedNext;
-    return e;
+    return g_GameSession != nullptr ? editor_sorted_entry_at(g_GameSession->GetScenarioFileList(), n) : nullptr;
 }
 
 using file_screen::copy_text;
@@ -96,12 +92,8 @@ void LoExportFile::ReleaseWidgets() {
     lo_box_destroy(m_Widgets[ROOT]);
     for (GUIObject*& widget : m_Widgets)
         widget = nullptr;
-    for (int i = 0; i < MAX_ROWS; ++i) {
-        m_Rows[i] = nullptr;
-        m_RowTexts[i] = nullptr;
-    }
-    m_RowCount = 0;
-    m_StatisticsLines = 0;
+    ForgetRows();
+    m_InfoLines = 0;
 }
 
 // ---- Building -------------------------------------------------------------------------------------
@@ -113,7 +105,7 @@ void LoExportFile::BuildWidgets() {
     if (g_GameSession != nullptr)
         g_GameSession->ClearFilePreview();
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
     const float W = float(config.m_ScreenWidth) / s - left - right, S = float(config.m_ScreenHeight) / s;
     const float A = W - 40.0f, E = S - 14.0f, P = E / 2.0f;
@@ -129,18 +121,10 @@ void LoExportFile::BuildWidgets() {
     HudTemplates& t = *g_HudTemplates;
 
     // 2: the root panel, the back button in its corner and the tab row under its top edge.
-    t.Reset();
-    t.SetPanelFrame(13);
-    t.SetPanelColour(0.375f, 0.35f, 0.325f, 1.0f);
-    GUIFrameView* root = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT,
-                                     GUI_ANCHOR_CENTER, "ExportFileRoot", left + 8.0f + A / 2.0f, 0.0f, A, E);
+    GUIFrameView* root = MakeRoot(t, GUI_ANCHOR_LEFT, "ExportFileRoot", left + 8.0f + A / 2.0f, A, E);
     if ((m_Widgets[ROOT] = root) == nullptr)
         return;
-    root->SetCanCollide(true);
-    t.SetPanelFrame(12);
-    t.SetPanelColour(0.55f, 0.5f, 0.45f, 1.0f);
-    m_Widgets[TAB_ROW] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
-                                     "ExportFileTabRow", 0.0f, -12.0f, A, 24.0f);
+    m_Widgets[TAB_ROW] = MakeBand(t, root, GUI_ANCHOR_TOP, "ExportFileTabRow", -12.0f, A, 24.0f);
     t.Reset();
     t.SetButtonSize(20.0f, 20.0f);
     t.SetButtonFrames(111, 111, 111, 111, 127, 128, 127, 127);
@@ -148,31 +132,19 @@ void LoExportFile::BuildWidgets() {
                                    "ExportFileBack", 12.0f, -12.0f);
 
     // 3: the tabs.
-    t.Reset();
-    file_screen::style_tabs(t, q, 20.0f);
+    StyleTabs(t, q, 20.0f);
     for (int k = 0; k < KIND_COUNT; ++k) {
         char id[NAME_BYTES];
         std::snprintf(id, sizeof id, "ExportFileTab%d", k);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, LAYER);
-        GUIButtonBar* tab = t.MakeListButton(object, root, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, hud_text(TAB_LABELS[k]), id,
-                                             false, 22.0f + q / 2.0f + float(k) * q, -12.0f);
-        if (tab == nullptr)
-            lo_box_destroy(object);
-        m_Widgets[TAB + k] = tab;
+        m_Widgets[TAB + k] = MakeTab(t, root, hud_text(TAB_LABELS[k]), id, 22.0f + q / 2.0f + float(k) * q, -12.0f);
     }
 
     // 4: the list panel, bottom left.
-    t.Reset();
-    t.SetPanelFrame(13);
-    m_Widgets[LIST_PANEL] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_LEFT,
-                                        GUI_ANCHOR_BOTTOM, "ExportFileListPanel", m_ListWidth / 2.0f + 2.0f,
-                                        m_ListHeight / 2.0f + 2.0f, m_ListWidth, m_ListHeight);
+    m_Widgets[LIST_PANEL] = MakeListArea(t, root, "ExportFileListPanel");
 
     // 5: the preview frame, top right, with both previews, the title strip, the date and the
     // unavailable text.
-    GUIFrameView* frame = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                      "ExportFilePreviewFrame", -(P + 6.0f) / 2.0f - 3.0f, -(P + 6.0f) / 2.0f - 24.0f,
-                                      P + 6.0f, P + 6.0f);
+    GUIFrameView* frame = MakePreviewFrame(t, root, "ExportFilePreviewFrame", P, 27.0f);
     if ((m_Widgets[PREVIEW_FRAME] = frame) != nullptr) {
         m_Widgets[PARK_PREVIEW] = file_screen::make_preview_view(LAYER, frame, P, "ExportFilePreview");
         if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, LAYER))) {
@@ -194,20 +166,11 @@ void LoExportFile::BuildWidgets() {
     }
 
     // 6: the export button, bottom right, disabled until a row is chosen.
-    t.Reset();
-    file_screen::style_confirm_button(t, P + 6.0f);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER);
     GUIButtonFrame* exportButton =
-        t.MakeTextButton(object, root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_EXPORT_EXPORT_FILE"),
-                         "ExportFileExport", -(P + 6.0f) / 2.0f - 3.0f, 12.0f);
-    if (exportButton == nullptr) {
-        lo_box_destroy(object);
-    } else {
-        exportButton->SetEnabled(false);
-        if (GUIText* label = exportButton->GetLabel()) {
-            label->SetPositionXY(0.0f, 0.0f);
-            label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-        }
+        MakeConfirm(t, root, hud_text("HUD_EXPORT_EXPORT_FILE"), "ExportFileExport", P, 12.0f);
+    if (GUIText* label = exportButton != nullptr ? exportButton->GetLabel() : nullptr) {
+        label->SetPositionXY(0.0f, 0.0f);
+        label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     }
     m_Widgets[EXPORT] = exportButton;
 
@@ -219,35 +182,17 @@ void LoExportFile::BuildWidgets() {
 void LoExportFile::BuildList() {
     m_Selected = -1;
     m_FileName[0] = m_DisplayName[0] = '\0';
-    for (int i = 0; i < MAX_ROWS; ++i) {
-        m_Rows[i] = nullptr;
-        m_RowTexts[i] = nullptr;
-        m_Sources[i] = -1;
-    }
-    m_RowCount = 0;
-    lo_box_destroy(m_Widgets[LIST]);  // its rows with it
-    m_Widgets[LIST] = nullptr;
-    lo_box_destroy(m_Widgets[NO_SAVES]);
-    m_Widgets[NO_SAVES] = nullptr;
+    for (int& source : m_Sources)
+        source = -1;
     GUIObject* panel = m_Widgets[LIST_PANEL];
-    if (panel == nullptr)
-        return;
-    GUIMultiView* list = nullptr;
-    GUIContentView* content =
-        file_screen::make_row_list(LAYER, panel, m_ListWidth - 2.0f, m_ListHeight - 4.0f, "ExportFileList", &list);
-    if ((m_Widgets[LIST] = list) == nullptr)
+    GUIContentView* content = OpenList(panel, &m_Widgets[LIST], &m_Widgets[NO_SAVES], "ExportFileList");
+    if (m_Widgets[LIST] == nullptr)
         return;
 
     auto add_row = [&](int source, const char* text) {
-        const int i = m_RowCount;
-        char id[NAME_BYTES];
-        std::snprintf(id, sizeof id, "%s%d", ROW_PREFIX, i);
-        GUIView* row = file_screen::add_row(LAYER, content, id, i, m_RowWidth, ROW_HEIGHT, text, &m_RowTexts[i]);
-        if (row == nullptr)
+        if (!AddRow(content, ROW_PREFIX, text))
             return false;
-        m_Rows[i] = row;
-        m_Sources[i] = source;
-        m_RowCount = i + 1;
+        m_Sources[m_RowCount - 1] = source;
         return true;
     };
     if (g_GameSession != nullptr) {
@@ -286,9 +231,7 @@ void LoExportFile::BuildList() {
         }
         }
     }
-    list->SetAutoContentSize(true);
-    if (m_RowCount == 0)
-        m_Widgets[NO_SAVES] = file_screen::make_no_saves(LAYER, panel, m_ListWidth);
+    CloseList(m_Widgets[LIST], panel, &m_Widgets[NO_SAVES]);
 }
 
 void LoExportFile::RefreshHeader() {
@@ -296,15 +239,8 @@ void LoExportFile::RefreshHeader() {
     set_text(m_Widgets[DATE], "");
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
         preview->SetPreview(false, 0, 0);
-    for (int k = 0; k < KIND_COUNT; ++k) {
-        if (GUIButton* tab = static_cast<GUIButtonBar*>(m_Widgets[TAB + k])) {
-            tab->SetToggleState(k != m_Kind);
-            tab->SetEnabled(k != m_Kind);
-        }
-    }
+    ShowTabs(&m_Widgets[TAB], KIND_COUNT, m_Kind);
 }
-
-void LoExportFile::HighlightRow(int row) { file_screen::highlight_row(m_Rows, m_RowTexts, m_RowCount, row); }
 
 void LoExportFile::StopPreviews() {
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PARK_PREVIEW]))
@@ -336,14 +272,13 @@ void LoExportFile::SetKind(int kind) {
         return;
     StopPreviews();
     ReleaseDesignViews();
-    ReleaseStatistics();
+    ReleaseInfo(&m_Widgets[STATISTICS_PANEL]);
     m_Kind = kind;
     RefreshHeader();
     BuildList();
     if (kind == KIND_DESIGNS) {
         FitFrame(true);
-        HelixEngine* engine = HelixEngine::GetInstance();
-        const float s = engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+        const float s = screen_ui_scale();
         // Whole pixels, a multiple of 4, for both sides of the square source.
         const int side = (int(m_Preview * s) / 4) * 4;
         if (g_GameSession != nullptr && !m_DesignViews && side > 0) {
@@ -359,23 +294,10 @@ void LoExportFile::SetKind(int kind) {
 
 // ---- Selection ------------------------------------------------------------------------------------
 
-void LoExportFile::ShowParkPreview(const char* file, int location, const FileExtensionInfo& info, bool present) {
-    file_screen::show_file_preview(m_Widgets[PARK_PREVIEW], m_Widgets[UNAVAILABLE], file, location, info, present);
-}
-
-void LoExportFile::ShowDate(const SavedGameEntry& entry) {
-    char date[NAME_BYTES * 2];
-    saved_game_entry_date_text(entry, date, sizeof date);
-    char text[NAME_BYTES * 4];
-    std::snprintf(text, sizeof text, "%s %s", hud_text("HUD_LOADSAVE_FILE_SAVED_ON"), date);
-    set_text(m_Widgets[DATE], text);
-}
-
 void LoExportFile::SelectRow(int row) {
     // Only a row the list built answers.
-    if (row < 0 || row >= m_RowCount)
+    if (!ChooseRow(row))
         return;
-    HighlightRow(row);
     StopPreviews();
     m_Selected = row;
     m_FileName[0] = m_DisplayName[0] = '\0';
@@ -392,12 +314,13 @@ void LoExportFile::SelectRow(int row) {
         copy_text(m_DisplayName, e->m_DisplayName);
         ShowParkStatistics(*e);
         const bool present = e->m_Info.m_HasPreview != 0;
-        ShowParkPreview(e->m_FileName, e->m_Folder, e->m_Info, present);
+        file_screen::show_file_preview(m_Widgets[PARK_PREVIEW], m_Widgets[UNAVAILABLE], e->m_FileName, e->m_Folder,
+                                       e->m_Info, present);
         if (present) {
             char title[sizeof e->m_Info.m_ParkName];
             std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), e->m_Info.m_ParkName);
             set_text(m_Widgets[TITLE], title);
-            ShowDate(*e);
+            ShowSavedOn(m_Widgets[DATE], e->m_Day, e->m_Month, e->m_Year, e->m_Hour, e->m_Minute, e->m_Second);
         } else {
             set_text(m_Widgets[TITLE], m_DisplayName);
             set_text(m_Widgets[DATE], "");
@@ -415,11 +338,12 @@ void LoExportFile::SelectRow(int row) {
         copy_text(m_DisplayName, e->m_BaseName);
         char details[sizeof e->m_Details];
         std::snprintf(details, sizeof details, "%.*s", int(sizeof details - 1), e->m_Details);
-        ShowDescription(details);
+        ShowDetails(details);
         char title[sizeof e->m_DisplayName];
         std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1), e->m_DisplayName);
         set_text(m_Widgets[TITLE], title);
-        ShowParkPreview(e->m_FileName, e->m_Folder, e->m_Info, e->m_Info.m_HasPreview != 0);
+        file_screen::show_file_preview(m_Widgets[PARK_PREVIEW], m_Widgets[UNAVAILABLE], e->m_FileName, e->m_Folder,
+                                       e->m_Info, e->m_Info.m_HasPreview != 0);
         set_text(m_Widgets[DATE], "");
         return;
     }
@@ -448,24 +372,10 @@ void LoExportFile::SelectRow(int row) {
 
 // ---- Statistics -----------------------------------------------------------------------------------
 
-void LoExportFile::ReleaseStatistics() {
-    lo_box_destroy(m_Widgets[STATISTICS_PANEL]);
-    m_Widgets[STATISTICS_PANEL] = nullptr;
-    m_Widgets[STATISTICS_LIST] = nullptr;
-    m_StatisticsLines = 0;
-}
-
 GUIObject* LoExportFile::BuildStatisticsPanel() {
-    ReleaseStatistics();
-    if (g_HudTemplates == nullptr || m_Widgets[ROOT] == nullptr)
-        return nullptr;
     const bool design = m_Kind == KIND_DESIGNS;
-    const float w = m_StatisticsWidth, h = design ? m_Height - m_Preview * DESIGN_ASPECT - 55.0f : m_StatisticsHeight;
-    GUIMultiView* list = nullptr;
-    GUIObject* content = file_screen::make_info_panel(*g_HudTemplates, LAYER, m_Widgets[ROOT], "ExportFileStatistics",
-                                                      w, h, &m_Widgets[STATISTICS_PANEL], &list);
-    m_Widgets[STATISTICS_LIST] = list;
-    return content;
+    const float h = design ? m_Height - m_Preview * DESIGN_ASPECT - 55.0f : m_StatisticsHeight;
+    return BuildInfo(&m_Widgets[STATISTICS_PANEL], m_Widgets[ROOT], "ExportFileStatistics", m_StatisticsWidth, h);
 }
 
 void LoExportFile::AddStatistic(GUIObject* content, int line, const char* key, const char* value, bool warn) {
@@ -481,26 +391,18 @@ void LoExportFile::AddStatistic(GUIObject* content, int line, const char* key, c
     label->SetId(id);
     make_text(LAYER, label, GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f,
               warn ? SCREEN_INK_WARN : SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT, w * 0.45f, 0.5f, value);
-    ++m_StatisticsLines;
+    ++m_InfoLines;
 }
 
 void LoExportFile::ShowParkStatistics(const SavedGameEntry& entry) {
-    GUIObject* content = BuildStatisticsPanel();
-    if (content == nullptr)
-        return;
-    m_StatisticsLines = file_screen::show_saved_game_statistics(LAYER, m_Widgets[STATISTICS_PANEL], content,
-                                                                GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]),
-                                                                entry, m_StatisticsWidth, 0.0f, PREFIX);
+    if (GUIObject* content = BuildStatisticsPanel())
+        ShowSavedStatistics(&m_Widgets[STATISTICS_PANEL], content, entry, m_StatisticsWidth, 0.0f, PREFIX);
 }
 
-void LoExportFile::ShowDescription(const char* text) {
-    GUIObject* content = BuildStatisticsPanel();
-    if (content == nullptr)
-        return;
-    if (GUIText* description = file_screen::make_description(LAYER, content, m_StatisticsWidth, text))
-        description->SetId("ExportFileDescription");
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[STATISTICS_LIST]))
-        list->SetAutoContentSize(true);
+void LoExportFile::ShowDetails(const char* text) {
+    if (GUIObject* content = BuildStatisticsPanel())
+        if (GUIText* description = ShowDescription(&m_Widgets[STATISTICS_PANEL], content, m_StatisticsWidth, text))
+            description->SetId("ExportFileDescription");
 }
 
 void LoExportFile::ShowDesignStatistics(const TrackDesignPreview& p) {
@@ -564,12 +466,9 @@ void LoExportFile::ShowDesignStatistics(const TrackDesignPreview& p) {
 // ---- Exporting ------------------------------------------------------------------------------------
 
 void LoExportFile::AskExport() {
-    HudManager* hud = g_HudManager;
-    if (hud == nullptr || m_Selected < 0 || m_FileName[0] == '\0')
+    if (m_Selected < 0 || m_FileName[0] == '\0' || !StartQuestion(m_Widgets[EXPORT]))
         return;
-    if (GUIButton* button = static_cast<GUIButtonFrame*>(m_Widgets[EXPORT]))
-        button->SetEnabled(false);
-    hud->ClosePopups();
+    HudManager* hud = g_HudManager;
     char question[NAME_BYTES * 4];
     std::snprintf(question, sizeof question, "%s\n\"%s\"?", hud_text("HUD_EXPORT_EXPORT"), m_DisplayName);
     hud->ShowYesNoDialog(question, PREFIX, QUESTION_KIND);
@@ -601,9 +500,7 @@ void LoExportFile::Export() {
 
 bool LoExportFile::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
-    if (!DialogOpen())
-        if (GUIButton* button = static_cast<GUIButtonFrame*>(m_Widgets[EXPORT]))
-            button->SetEnabled(m_Selected != -1);
+    EnableConfirm(m_Widgets[EXPORT], m_Selected != -1);
     return finished;
 }
 
@@ -617,18 +514,13 @@ void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)
         return;
     HudLayout::OnEvent(sender, eventType);
-    HudManager* hud = g_HudManager;
     GUIObject* back = m_Widgets[BACK];
     GUIObject* exportButton = m_Widgets[EXPORT];
-    int tab = -1;
-    for (int k = 0; k < KIND_COUNT; ++k)
-        if (m_Widgets[TAB + k] != nullptr && sender == m_Widgets[TAB + k])
-            tab = k;
+    const int tab = TabOf(&m_Widgets[TAB], KIND_COUNT, sender);
 
     if (eventType == GUI_EVENT_PRESS) {
-        if (((back != nullptr && sender == back) || (exportButton != nullptr && sender == exportButton) || tab >= 0) &&
-            hud != nullptr)
-            hud->PlayClickSound();
+        if (sender == back || sender == exportButton || tab >= 0)
+            PlayClick();
         return;
     }
     if (eventType != GUI_EVENT_RELEASE)
@@ -638,34 +530,19 @@ void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
         Export();
         return;
     }
-    if (back != nullptr && sender == back) {
-        if (hud != nullptr)
-            hud->PlayReleaseSound();
+    const int row = RowOf(sender);
+    if (sender != back && sender != exportButton && tab < 0 && (row < 0 || DialogOpen()))
+        return;
+    PlayRelease();
+    if (sender == back) {
         if (g_HudEditor != nullptr)
             g_HudEditor->QuitEditor();
         CloseNow();
-        return;
-    }
-    if (exportButton != nullptr && sender == exportButton) {
-        if (hud != nullptr)
-            hud->PlayReleaseSound();
+    } else if (sender == exportButton) {
         AskExport();
-        return;
-    }
-    if (tab >= 0) {
-        if (hud != nullptr)
-            hud->PlayReleaseSound();
+    } else if (tab >= 0) {
         SetKind(tab);
-        return;
-    }
-    for (int i = 0; i < m_RowCount; ++i) {
-        if (m_Rows[i] != nullptr && sender == m_Rows[i]) {
-            if (DialogOpen())
-                return;
-            if (hud != nullptr)
-                hud->PlayReleaseSound();
-            SelectRow(i);
-            return;
-        }
+    } else {
+        SelectRow(row);
     }
 }

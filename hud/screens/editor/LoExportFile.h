@@ -10,10 +10,7 @@
 
 #include "hud/screens/editor/EditorFilePanel.h"
 
-class GUIMultiView;
 class GUIObject;
-class GUIText;
-class GUIView;
 struct SavedGameEntry;
 struct TrackDesignPreview;
 
@@ -61,7 +58,7 @@ public:
     const char* GetFileName() const { return m_FileName; }
     const char* GetDisplayName() const { return m_DisplayName; }
     bool DesignViewsCreated() const { return m_DesignViews; }
-    int GetStatisticsLineCount() const { return m_StatisticsLines; }
+    int GetStatisticsLineCount() const { return m_InfoLines; }
 
     void SetKind(int kind);
     void SelectRow(int row);
@@ -70,16 +67,12 @@ private:
     void BuildWidgets();
     void BuildList();
     void RefreshHeader();
-    void HighlightRow(int row);
     void StopPreviews();
     void ReleaseDesignViews();
     void FitFrame(bool design);
-    void ShowParkPreview(const char* file, int location, const struct FileExtensionInfo& info, bool present);
-    void ShowDate(const SavedGameEntry& entry);
-    void ReleaseStatistics();
     GUIObject* BuildStatisticsPanel();
     void ShowParkStatistics(const SavedGameEntry& entry);
-    void ShowDescription(const char* text);
+    void ShowDetails(const char* text);
     void ShowDesignStatistics(const TrackDesignPreview& preview);
     void AddStatistic(GUIObject* content, int line, const char* key, const char* value, bool warn);
     void AskExport();
@@ -92,13 +85,9 @@ private:
     char m_FileName[NAME_BYTES] = {};
     char m_DisplayName[NAME_BYTES] = {};
     bool m_DesignViews = false;
-    int m_StatisticsLines = 0;
     float m_Width = 0.0f;    // A
     float m_Height = 0.0f;   // E
     float m_Preview = 0.0f;  // P
-    float m_ListWidth = 0.0f;
-    float m_ListHeight = 0.0f;
-    float m_RowWidth = 0.0f;
     float m_StatisticsWidth = 0.0f;
     float m_StatisticsHeight = 0.0f;
 };

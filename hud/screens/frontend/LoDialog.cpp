@@ -12,6 +12,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_DIALOG, HUD_OPEN_DIALOG, lo_dialog_create) { return new LoDialog(args.m_Text, args.m_A != 0); }
@@ -126,11 +127,9 @@ GUIObject* LoDialogBase::GetRoot() { return m_Panel; }
 void LoDialogBase::OnScreenResized() { lo_dialog_fit_dim_view(m_DimView); }
 
 void LoDialogBase::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);
-    lo_box_destroy(m_DimView);
-    m_Panel = nullptr;
+    screen_free(m_Panel);
+    screen_free(m_DimView);
     m_Text = nullptr;  // a child of the panel
-    m_DimView = nullptr;
 }
 
 LoDialog::LoDialog(const char* text, bool closeOnTap) : m_CloseOnTap(closeOnTap) {

@@ -29,6 +29,8 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/DeleteRenamePopup.h"
 #include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -111,7 +113,7 @@ void LoLoadGame::BuildWidgets() {
     if (engine == nullptr || g_HudTemplates == nullptr)
         return;
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
     const float top = float(config.m_SafeAreaTop) / s, bottom = float(config.m_SafeAreaBottom) / s;
     m_Width = float(config.m_ScreenWidth) / s - left - right;
@@ -269,8 +271,7 @@ void LoLoadGame::ClearDetails() {
 // ---- Statistics -------------------------------------------------------------------------------------
 
 void LoLoadGame::ReleaseStatistics() {
-    lo_box_destroy(m_Widgets[STATISTICS_PANEL]);
-    m_Widgets[STATISTICS_PANEL] = nullptr;
+    screen_free(m_Widgets[STATISTICS_PANEL]);
     m_Widgets[STATISTICS_LIST] = nullptr;
     m_Widgets[LOAD_BUTTON] = nullptr;
     m_StatisticsLines = 0;
@@ -292,7 +293,7 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
         return;
     const float P = m_PreviewSize, w = m_StatisticsWidth, h = m_StatisticsHeight;
     HelixEngine* engine = HelixEngine::GetInstance();
-    const float s = engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     const float top = engine != nullptr ? float(engine->GetConfig().m_SafeAreaTop) / s : 0.0f;
     const float columnX = m_Left + 8.0f + (m_Width - 120.0f) / 2.0f + 4.0f + (P + 6.0f) / 2.0f;
     HudTemplates& t = *g_HudTemplates;
@@ -354,18 +355,10 @@ bool LoLoadGame::DialogOpen() const {
 
 bool LoLoadGame::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    const bool yesNo = DialogOpen();
-    if (!yesNo)
+    if (!DialogOpen())
         if (GUIButton* load = LoadButton())
             load->SetEnabled(m_SelectedIndex != -1);
-    const bool popUp = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_TEXT_SELECTOR);
-    const bool message = layouts != nullptr && layouts->IsLayoutOpen(LAYOUT_DIALOG);
-    if (GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST])) {
-        if (GUIContentView* content = list->GetContentView())
-            content->SetDraggable(!popUp);
-        list->SetCanCollide(!popUp && !yesNo && !message);
-    }
+    file_screen::follow_popups(m_Widgets[LIST]);
     // A screen that takes no input (a save or a hand-over under way) opens no pop-up.
     if (!AcceptsInput())
         m_Rows.CancelPress();

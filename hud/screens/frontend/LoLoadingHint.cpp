@@ -14,6 +14,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -184,8 +185,7 @@ void LoLoadingHint::Build() {
 }
 
 void LoHintPanel::ReleasePanel() {
-    lo_box_destroy(m_Panel);
-    m_Panel = nullptr;
+    screen_free(m_Panel);
     m_Body = nullptr;
     m_Icon = nullptr;
 }

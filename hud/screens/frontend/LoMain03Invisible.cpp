@@ -6,6 +6,8 @@
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_MAIN03_INVISIBLE, HUD_OPEN_LAYOUT, lo_main03_invisible_create) { return new LoMain03Invisible(); }
@@ -26,7 +28,7 @@ void LoMain03Invisible::BuildWidgets() {
     if (engine == nullptr)
         return;
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     m_FullView = GUIView::FromObject(lo_box_spawn(GUITYPE_VIEW, LAYER));
     if (m_FullView == nullptr)
         return;
@@ -47,8 +49,7 @@ void LoMain03Invisible::BuildWidgets() {
 }
 
 void LoMain03Invisible::ReleaseWidgets() {
-    lo_box_destroy(m_FullView);
-    m_FullView = nullptr;
+    screen_free(m_FullView);
     m_CornerButton = nullptr;  // a child of the full view
 }
 

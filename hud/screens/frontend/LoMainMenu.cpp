@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -120,7 +121,7 @@ void LoMainMenu::BuildWidgets() {
     if (engine == nullptr || g_HudTemplates == nullptr)
         return;
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     const float width =
         (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s;
     const float height =
@@ -291,7 +292,7 @@ void LoMainMenu::OnScreenResized() {
     if (engine == nullptr || root == nullptr)
         return;
     const HelixEngineConfig& config = engine->GetConfig();
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     root->SetSize((float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s,
                   (float(config.m_ScreenHeight) - float(config.m_SafeAreaTop) - float(config.m_SafeAreaBottom)) / s);
 }

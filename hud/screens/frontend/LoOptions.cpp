@@ -25,6 +25,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
@@ -477,10 +478,8 @@ void LoOptions::AddGameOption(int position, const char* labelKey, const char* ba
 
 void LoOptions::ReleaseWidgets() {
     // The rows and their controls are children of the panel.
-    lo_box_destroy(m_Panel);
-    lo_box_destroy(m_Backdrop);
-    m_Backdrop = nullptr;
-    m_Panel = nullptr;
+    screen_free(m_Panel);
+    screen_free(m_Backdrop);
     m_CloseButton = nullptr;
     m_Inner = nullptr;
     m_List = nullptr;

@@ -18,6 +18,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
@@ -50,7 +51,7 @@ float screen_height_in_ui_units() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return 0.0f;
-    const float s = engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
+    const float s = screen_ui_scale();
     return float(engine->GetConfig().m_ScreenHeight) / s;
 }
 
@@ -186,10 +187,8 @@ GUIButtonFrame* LoPause::MakeMenuButton(const char* id, const char* labelKey, fl
 }
 
 void LoPause::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);
-    lo_box_destroy(m_Strip);
-    m_Panel = nullptr;
-    m_Strip = nullptr;
+    screen_free(m_Panel);
+    screen_free(m_Strip);
     m_OptionsButton = nullptr;  // children of the panel
     m_ScreenshotButton = nullptr;
     m_LoadButton = nullptr;

@@ -65,16 +65,9 @@ void LoSaveGame::BuildWidgets() {
     SetSaveName(g_GameSession != nullptr ? g_GameSession->GetScenarioFileName() : "");
     if (g_HudTemplates == nullptr)
         return;
-    const SaveScreenPanel built =
-        save_screen_build_panel(LAYER, "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
-                                hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE, m_SaveName);
-    static_assert(TITLE == PANEL + 1 && LABEL == PANEL + 2 && NAME_BUTTON == PANEL + 3 &&
-                      KEYBOARD_BUTTON == PANEL + 4 && SAVE_BUTTON == PANEL + 5 && CANCEL_BUTTON == PANEL + 6,
-                  "the panel's slots follow each other");
-    save_screen_store_panel(built, &m_Widgets[PANEL]);
-    if (built.m_Panel == nullptr)
-        return;
-    RefreshSaveButton();
+    if (BuildPanel(&m_Widgets[PANEL], "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
+                   hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE) != nullptr)
+        RefreshSaveButton();
 }
 
 void LoSaveGame::ReleaseWidgets() {
@@ -92,8 +85,7 @@ void LoSaveGame::OpenSavePicker() {
     if (m_Widgets[PICKER_BACKDROP] == nullptr)
         return;
     const SaveScreenPicker built =
-        save_screen_build_picker(PICKER_LAYER, "SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK"));
-    save_screen_store_picker(built, &m_Widgets[PICKER_BACKDROP]);
+        BuildPicker(&m_Widgets[PICKER_BACKDROP], "SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK"));
     if (built.m_List == nullptr || built.m_Inner == nullptr)
         return;
     RebuildPickerList();
@@ -101,9 +93,6 @@ void LoSaveGame::OpenSavePicker() {
 
 void LoSaveGame::ClosePicker() {
     DestroyRows();
-    static_assert(PICKER_PANEL == PICKER_BACKDROP + 1 && PICKER_INNER == PICKER_BACKDROP + 2 &&
-                      PICKER_TITLE == PICKER_BACKDROP + 3 && PICKER_LIST == PICKER_BACKDROP + 4,
-                  "the picker's slots follow each other");
     save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
     CancelPress();
 }
@@ -259,7 +248,10 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
         if (m_ActionIndex >= 0 && !m_ActionIsAutosave)
             g_HudManager->OpenNameKeyboard(NAMES.m_RenameKeyboard, m_ActionName);
         break;
-    case SaveScreenAction::Delete: AskDelete(); break;
+    case SaveScreenAction::Delete:
+        if (m_ActionIndex >= 0)
+            save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
+        break;
     case SaveScreenAction::TakeRow:
         HighlightRow(row);
         TakeRowName(row);
@@ -309,12 +301,6 @@ void LoSaveGame::ReplaceConfirmed() {
     // Nothing is deleted first: the save replaces the old file only once the new one is whole.
     if (g_HudPause != nullptr)
         g_HudPause->RequestSave(m_SaveName);
-}
-
-void LoSaveGame::AskDelete() {
-    if (g_HudManager == nullptr || m_ActionIndex < 0)
-        return;
-    save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
 }
 
 void LoSaveGame::DeleteConfirmed() {

@@ -46,6 +46,12 @@ public:
         PICKER_LIST,
         WIDGET_SLOTS
     };
+    // As the shared steps store and close them.
+    static_assert(save_screen_slots_follow({PANEL, TITLE, LABEL, NAME_BUTTON, KEYBOARD_BUTTON, SAVE_BUTTON,
+                                            CANCEL_BUTTON}),
+                  "the panel's slots follow each other");
+    static_assert(save_screen_slots_follow({PICKER_BACKDROP, PICKER_PANEL, PICKER_INNER, PICKER_TITLE, PICKER_LIST}),
+                  "the picker's slots follow each other");
 
     LoSaveGame();
     ~LoSaveGame() override;
@@ -93,7 +99,6 @@ private:
     void Save();
     void ReplaceConfirmed();
     void ShowLimitMessage();
-    void AskDelete();
     void DeleteConfirmed();
     void Rename(const char* text);
     bool IgnoresEvents() const;

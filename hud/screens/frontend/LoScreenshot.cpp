@@ -14,6 +14,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/frontend/HudPause.h"
 #include "hud/screens/frontend/LoPause.h"
 
@@ -57,8 +58,7 @@ GUIButtonFrame* LoScreenshot::MakeSizeButton(const char* labelKey, float y) {
 }
 
 void LoScreenshot::ReleaseWidgets() {
-    lo_box_destroy(m_Panel);
-    m_Panel = nullptr;
+    screen_free(m_Panel);
     m_SmallButton = nullptr;  // children of the panel
     m_MediumButton = nullptr;
     m_LargeButton = nullptr;
