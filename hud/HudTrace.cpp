@@ -224,6 +224,7 @@ void HudTrace::Poll(iPhoneEAGLView* view, GUIManager* gui) {
     if (m_Fd >= 0) {
         PollLayouts();
         PollStatus();
+        PollPace();
         PollView();
         PollConstruction();
     }
@@ -260,6 +261,17 @@ void HudTrace::PollStatus() {
     if (kind == GAME_STATUS_LOAD_DONE || kind == GAME_STATUS_SAVE_DONE)
         Line(std::string("park after=") + (kind == GAME_STATUS_LOAD_DONE ? "load " : "save ") +
              hud_park_facts_line(hud_park_facts()));
+}
+
+void HudTrace::PollPace() {
+    if (g_GameSession == nullptr)
+        return;
+    const std::string line = "pace " + std::to_string(g_GameSession->GetGameSpeed()) + " " +
+                             std::to_string(g_GameSession->IsPaused() ? 1 : 0);
+    if (line == m_Pace)
+        return;
+    m_Pace = line;
+    Line(line);
 }
 
 void HudTrace::PollView() {

@@ -4,6 +4,7 @@
 //   the trace, a file of one line per event, each line written whole with one write:
 //     layout open <type> | layout close <type>   a screen appeared in or left its slot
 //     status <kind>                              the session's status kind changed
+//     pace <speed> <paused>                      the game speed (0-3) or its pause (0|1) changed
 //     view <x> <y> <zoom> <rotation>             view 0 moved: the world's screen point at the
 //                                                window's top-left pixel, world units a pixel
 //     park after=<load|save|shot> <key>=<value> ...   the park as saved, as loaded before its
@@ -77,6 +78,7 @@ public:
 private:
     void PollLayouts();
     void PollStatus();
+    void PollPace();
     void PollView();
     void PollConstruction();
     void PollShot(iPhoneEAGLView* view, GUIManager* gui);
@@ -90,6 +92,7 @@ private:
     std::vector<int> m_LayoutTypes;  // the type in each slot, -1 when free
     std::vector<const void*> m_LayoutSlots;
     int m_Status = -1;
+    std::string m_Pace;
     std::string m_View;
     std::string m_Construction;
 };

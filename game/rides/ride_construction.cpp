@@ -813,27 +813,53 @@ void construction_delete() {
 
 // ---- Tapping and heights ----
 
+// What a piece stands on at a tile: its land, 16 higher with a raised corner and 16 more with a
+// steep one, and at least its water. -1 off the map.
+int land_top(int32_t x, int32_t y) {
+    const TileElement* s = map_get_surface_element_at(x, y);
+    if (s == nullptr)
+        return -1;
+    int top = tile_element_get_base(s) * 8;
+    const int slope = surface_element_get_slope(s);
+    if (slope & 0x0F)
+        top += 16;
+    if (slope & 0x10)
+        top += 16;
+    const int water = surface_element_get_water_level(s) * 16;
+    return top < water ? water : top;
+}
+
+// The highest land under the resolved piece's tiles at the cursor.
+int footprint_land_top(int build) {
+    const RideConstructionGlobals& c = C();
+    const TrackBlock* b = track_piece_blocks(track_ride_table_set(c.m_Ride), c.m_Resolved.m_Type);
+    for (int i = 0; b != nullptr && b->m_Index != TRACK_BLOCK_END && i < TRACK_BLOCK_MAX; ++b, ++i) {
+        int dx = 0;
+        int dy = 0;
+        track_piece_rotate(b->m_X, b->m_Y, c.m_Direction & 3, dx, dy);
+        const int top = land_top(c.m_X + dx, c.m_Y + dy);
+        build = top > build ? top : build;
+    }
+    return build;
+}
+
 // The ghost at a tapped point: the build height from the tile, then up to 40 tries 8 higher.
+// A ride without track (a flat ride or a stall) stands on the land under its footprint, on the
+// highest of it, and is never lifted over what is in its way: lifted, it stood on stilts over a
+// path or scenery, away from the pointer's tile, and could take no entrance.
 bool ghost_at(int32_t x, int32_t y, int32_t height) {
     RideConstructionGlobals& c = C();
     g_GameCommandErrorTitle = TITLE_TAP;
     construction_stop();
     int build = height;
+    bool on_land = false;
     if (height < 0) {
         engine_log("TODO GetBuildTrackPos");
         build = -1;
     } else if (const TileElement* s = map_get_surface_element_at(x, y)) {
-        const int surface = tile_element_get_base(s) * 8;
-        if (height == surface) {
-            const int slope = surface_element_get_slope(s);
-            if (slope & 0x0F)
-                build += 16;
-            if (slope & 0x10)
-                build += 16;
-            const int water = surface_element_get_water_level(s) * 16;
-            if (build < water)
-                build = water;
-        }
+        on_land = height == tile_element_get_base(s) * 8;
+        if (on_land)
+            build = land_top(x, y);
     }
     c.m_BuildHeight = build;
     const bool moved = (x & ~31) != (c.m_X & ~31) || (y & ~31) != (c.m_Y & ~31);
@@ -846,14 +872,20 @@ bool ghost_at(int32_t x, int32_t y, int32_t height) {
                 lowest = b->m_Z < lowest ? b->m_Z : lowest;
         }
     }
-    const int z = build - lowest;
+    int z = build - lowest;
     if (ride_type_has_flags(ride_type_now(), RIDE_TYPE_FLAG_FACE_PATH) && (moved || z != c.m_Z)) {
         c.m_Z = z;
         track_selection_face_path();
     }
+    const bool without_track = !is_maze() && track_ride_table_set(c.m_Ride) == TRACK_SET_FLAT_RIDE;
+    if (without_track && on_land && c.m_Resolved.m_Type >= 0) {
+        build = footprint_land_top(build);
+        c.m_BuildHeight = build;
+        z = build - lowest;
+    }
     uint16_t first_reason = STRING_ID_NONE;
     bool placed = false;
-    const int tries = is_maze() ? 1 : GHOST_TRIES;
+    const int tries = is_maze() || without_track ? 1 : GHOST_TRIES;
     for (int i = 0; i < tries && !placed; ++i) {
         placed = ghost_at_height(z + 8 * i);
         if (!placed && i == 0)

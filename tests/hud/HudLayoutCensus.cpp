@@ -9,6 +9,7 @@
 #include "game/core/locator_types.h"
 #include "game/core/news.h"
 #include "game/rides/ride_construction.h"
+#include "gui/GUICircularBar.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
@@ -499,6 +500,41 @@ std::vector<CensusFinding> census_check(GUIManager* gui, const std::vector<Censu
             add("contrast", t.m_Subject, label + line);
         }
     }
+
+    // Pictures side by side: of the pictures one widget holds (a title's ring, its decorations
+    // and marks), none runs part way over another (a decoration over a progress ring). A mark
+    // laid on a picture (a tick in its ring, a lock on a preview, the layers of one icon: its box
+    // within the other's) is meant. Where the sheet can be read, the overlap is that of the ink.
+    std::vector<std::pair<size_t, CensusBox>> pictures;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const CensusWidget& w = all[i];
+        GUIObject* o = w.m_Widget;
+        const int type = o->GetTypeId();
+        // A ring draws its segments, not its view.
+        const bool ring = type == GUITYPE_CIRCULAR_BAR && w.m_Drawn && o->GetMasterAlpha() >= 0.05f &&
+                          static_cast<GUICircularBar*>(o)->GetSegmentCount() > 0;
+        if (mine.count(o) == 0 || o->GetParent() == nullptr ||
+            !(ring || (w.m_Shows && type == GUITYPE_VIEW && o->GetTexture() != nullptr)))
+            continue;
+        CensusBox box = w.m_Box;
+        float ink[4];
+        if (type == GUITYPE_VIEW && options.m_InkBox != nullptr &&
+            options.m_InkBox(o->GetTexture(), o->GetDisplayedRegion(), ink))
+            box = CensusBox{box.m_X0 + box.Width() * ink[0], box.m_Y0 + box.Height() * (1.0f - ink[3]),
+                            box.m_X0 + box.Width() * ink[2], box.m_Y0 + box.Height() * (1.0f - ink[1])};
+        pictures.emplace_back(i, box.Cut(clip_of(all, i, screen)));
+    }
+    for (size_t a = 0; a < pictures.size(); ++a)
+        for (size_t b = a + 1; b < pictures.size(); ++b) {
+            const CensusWidget& x = all[pictures[a].first];
+            const CensusWidget& y = all[pictures[b].first];
+            const CensusBox &xb = pictures[a].second, &yb = pictures[b].second;
+            if (x.m_Widget->GetParent() != y.m_Widget->GetParent() || !xb.Overlaps(yb, options.m_OverlapMargin) ||
+                x.m_Box.Holds(y.m_Box, 0.0f) || y.m_Box.Holds(x.m_Box, 0.0f))
+                continue;
+            add("pictures", x.m_Subject + " / " + y.m_Subject,
+                x.m_Name + " " + xb.Text() + " and " + y.m_Name + " " + yb.Text());
+        }
 
     // Pictures: an image the screen draws has ink.
     for (const CensusWidget& w : all) {

@@ -2,8 +2,8 @@
 // The layout census's readings of a widget tree: which widgets are drawn, which a player can
 // press, the boxes they take on screen, and the checks one open screen must pass (controls
 // that overlap, texts that do not fit their box, texts that do not stand out from what is
-// drawn behind them, image widgets that show nothing). Shared by the census and the resize
-// suites.
+// drawn behind them, image widgets that show nothing, pictures that run part way over each
+// other). Shared by the census and the resize suites.
 
 #include <cstdint>
 #include <set>
@@ -64,7 +64,7 @@ std::vector<CensusWidget> census_widgets(GUIManager* gui);
 // One finding: what failed, on which widgets.
 struct CensusFinding {
     std::string m_Check;    // "overlap", "covered", "offscreen", "hidden", "fit", "cut", "size", "contrast", "icon",
-                            // "arrow"
+                            // "arrow", "pictures"
     std::string m_Subject;  // the widgets by id (or a text by its words), the same at every size
     std::string m_What;     // with the boxes and values
 };

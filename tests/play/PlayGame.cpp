@@ -73,17 +73,30 @@ void PlayJourney::ClearHints() {
         // A hint takes taps only after its first second.
         play_nap(1.3);
         const size_t from = m_Game->Mark();
+        // A hint also goes by itself (its tool closed) while it is waited for: then there is
+        // nothing to tap.
+        const char* id = m_HintsOff ? "TutorialHintPanel" : "TutorialHintHelp";
+        const auto start = PlayClock::now();
+        PlayWidget widget;
+        for (;;) {
+            if (!m_Game->LayoutOpen(HINT))
+                return;
+            const PlayGame::Shot shot = m_Game->TakeShot();
+            if (const PlayWidget* w = shot.m_Dump.FindId(id, PLAY_WIDTH, PLAY_HEIGHT)) {
+                widget = *w;
+                break;
+            }
+            if (play_seconds_since(start) > 15.0)
+                play_fail(std::string("the hint is open, its \"") + id + "\" not drawn within 15 s");
+            play_nap(0.3);
+        }
         if (!m_HintsOff) {
-            TapWidget("TutorialHintHelp");
+            m_Game->Tap(widget.CentreX(), widget.CentreY());
             m_HintsOff = true;
         } else {
-            const PlayWidget panel = WaitWidget("TutorialHintPanel", false, 5.0);
-            m_Game->Tap(panel.m_X1 - 40, panel.CentreY());
+            m_Game->Tap(widget.m_X1 - 40, widget.CentreY());
         }
-        try {
-            m_Game->WaitExact("layout close " + std::to_string(HINT), from, 4.0);
-        } catch (const PlayStepFailed&) {
-        }
+        m_Game->Saw("layout close " + std::to_string(HINT), from, 8.0);
         play_nap(0.3);
     }
 }

@@ -242,22 +242,23 @@ public:
     // the deadline.
     size_t WaitLine(const std::function<bool(const std::string&)>& match, size_t from, double deadline,
                     const std::string& what) {
-        const auto start = PlayClock::now();
-        for (;;) {
-            const std::vector<std::string> lines = TraceLines();
-            for (size_t i = from; i < lines.size(); ++i)
-                if (match(lines[i]))
-                    return i;
-            Alive();
-            if (play_seconds_since(start) > deadline)
-                play_fail("no " + what + " within " + std::to_string(int(deadline)) + " s");
-            play_nap(0.05);
-        }
+        const long at = Seek(match, from, deadline);
+        if (at < 0)
+            play_fail("no " + what + " within " + std::to_string(int(deadline)) + " s");
+        return size_t(at);
     }
     size_t WaitExact(const std::string& line, size_t from, double deadline) {
         return WaitLine([&](const std::string& l) { return l == line; }, from, deadline, "\"" + line + "\"");
     }
     size_t Mark() { return TraceLines().size(); }
+    // Whether a line from `from` on satisfies `match` within the deadline (false, no failure,
+    // when none does).
+    bool Saw(const std::function<bool(const std::string&)>& match, size_t from, double deadline) {
+        return Seek(match, from, deadline) >= 0;
+    }
+    bool Saw(const std::string& line, size_t from, double deadline) {
+        return Saw([&](const std::string& l) { return l == line; }, from, deadline);
+    }
 
     // Whether the layout is open by the trace's opens and closes.
     bool LayoutOpen(int type) {
@@ -281,13 +282,15 @@ public:
         return view;
     }
 
-    // A shot: the picture, the dump and the park line after it.
+    // A shot: the picture, the dump, the park line after it and the game's pace as it was
+    // taken (-1 before the first pace line).
     struct Shot {
         int m_Number = 0;
         std::string m_Png;
         PlayImage m_Image;
         PlayDump m_Dump;
         std::map<std::string, std::string> m_Park;
+        int m_Speed = -1, m_Paused = -1;
     };
     Shot TakeShot() {
         Alive();
@@ -315,6 +318,9 @@ public:
                 s.m_Park = play_parse_park(lines[i]);
                 break;
             }
+        for (size_t i = at; i-- > 0;)
+            if (std::sscanf(lines[i].c_str(), "pace %d %d", &s.m_Speed, &s.m_Paused) == 2)
+                break;
         return s;
     }
 
@@ -367,6 +373,22 @@ public:
     const std::string& Work() const { return m_Work; }
 
 private:
+    // The index of the first line from `from` on that satisfies `match` within the deadline, -1
+    // when none does.
+    long Seek(const std::function<bool(const std::string&)>& match, size_t from, double deadline) {
+        const auto start = PlayClock::now();
+        for (;;) {
+            const std::vector<std::string> lines = TraceLines();
+            for (size_t i = from; i < lines.size(); ++i)
+                if (match(lines[i]))
+                    return long(i);
+            Alive();
+            if (play_seconds_since(start) > deadline)
+                return -1;
+            play_nap(0.05);
+        }
+    }
+
     std::string m_Binary, m_Work, m_Trace, m_Log, m_Shots;
     std::string m_Window;
     std::string m_LastDumpText;

@@ -24,8 +24,10 @@ constexpr int SPINE = 2;
 // Layout types.
 constexpr int MAIN_MENU = 15, MAIN01 = 2, MAIN02 = 3, PARK_WINDOW = 40, PICKER = 17, FOOTPATH = 30, LOAD_GAME = 21,
               RIDE_SELECTOR = 26, CONSTRUCTION = 29, RIDE_WINDOW = 37, PAUSE = 6, SAVE_GAME = 22, KEYBOARD = 13,
-              YES_NO = 11, SPEED_SELECTOR = 34;
-constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50;
+              YES_NO = 11, SPEED_SELECTOR = 34, HINT = 51;
+constexpr int FLAT_RIDE_TYPE = 21, RIDE_OPEN = 1, LOADING_HINT = 50, FASTEST = 3;
+// The ticks the first customer may take after the park opened.
+constexpr int64_t GUEST_TICKS = 20000;
 
 class Play : public PlayJourney {
 public:
@@ -38,8 +40,10 @@ private:
     void Scenario();
     void Path();
     void Ride();
-    void PlaceAt(int tileX, int tileY, const std::string& label);
+    void PlaceAt(int tileX, int tileY, const std::string& label, bool traced);
     void Open();
+    void TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
+                  const std::string& want, const std::string& what);
     void Guests();
     void Save();
     void Quit();
@@ -146,7 +150,7 @@ void Play::Scenario() {
     m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 30.0);
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
-    m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(PARK_WINDOW), from, 20.0);
     play_nap(0.5);
     ClearHints();
     m_Step2 = m_Game->TakeShot();
@@ -158,7 +162,7 @@ void Play::Path() {
     ClearHints();
     size_t from = m_Game->Mark();
     TapWidget("Main02Path");
-    m_Game->WaitExact("layout open " + std::to_string(FOOTPATH), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(FOOTPATH), from, 20.0);
     play_nap(0.5);
     const PlayView view = m_Game->View();
     // Six tiles on from the entrance's path, away from the entrance.
@@ -201,7 +205,7 @@ void Play::Path() {
     // The window closes; the path stays.
     from = m_Game->Mark();
     TapWidget("DragLayoutClose");
-    m_Game->WaitExact("layout close " + std::to_string(FOOTPATH), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(FOOTPATH), from, 20.0);
 }
 
 // The label of the construction window's place button.
@@ -216,49 +220,89 @@ std::string place_label(const PlayDump& dump) {
     return std::string();
 }
 
+// The construction's last traced state and tile ("construction <ride> <state> <x> <y> ..."),
+// false when it has ended or never began.
+bool last_construction(const std::vector<std::string>& lines, int& state, int& x, int& y) {
+    for (size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].rfind("construction ", 0) != 0)
+            continue;
+        int ride = 0, z = 0, direction = 0;
+        return std::sscanf(lines[i].c_str(), "construction %d %d %d %d %d %d", &ride, &state, &x, &y, &z, &direction) ==
+               6;
+    }
+    return false;
+}
+
 // Points at the tile (the pointer's hover moves the tool's ghost there) until the place button
-// reads `label`, then taps the place button.
-void Play::PlaceAt(int tileX, int tileY, const std::string& label) {
+// reads `label` (and, with `traced`, the trace puts the ride's ghost on the tile), then taps
+// the place button and waits for the label to move on: a pointer moved on before the game
+// read the tap would take the ghost along.
+void Play::PlaceAt(int tileX, int tileY, const std::string& label, bool traced) {
     const PlayView view = m_Game->View();
     int x = 0, y = 0;
     play_tile_to_window(view, tileX, tileY, LAND, x, y);
     std::string shown;
-    for (int tries = 0; tries < 8; ++tries) {
+    int state = -1, atX = -1, atY = -1;
+    for (const auto start = PlayClock::now(); play_seconds_since(start) < 40.0;) {
         m_Game->MoveTo(x + 3, y + 2);
         play_nap(0.2);
         m_Game->MoveTo(x, y);
         play_nap(0.4);
         const PlayGame::Shot shot = m_Game->TakeShot();
         shown = place_label(shot.m_Dump);
-        if (shown == label) {
-            const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
-            m_Game->Tap(place->CentreX(), place->CentreY());
-            return;
-        }
+        const bool there =
+            !traced || (last_construction(m_Game->TraceLines(), state, atX, atY) && atX == tileX && atY == tileY);
+        const PlayWidget* place = shot.m_Dump.FindId("RideConsPlace", WIDTH, HEIGHT);
+        if (shown != label || !there || place == nullptr)
+            continue;
+        m_Game->Tap(place->CentreX(), place->CentreY());
+        for (const auto tapped = PlayClock::now(); play_seconds_since(tapped) < 20.0; play_nap(0.3))
+            if (place_label(m_Game->TakeShot().m_Dump) != label)
+                return;
     }
     play_fail("at tile " + std::to_string(tileX) + "," + std::to_string(tileY) + " the place button reads \"" + shown +
-              "\", not \"" + label + "\"");
+              "\" (not \"" + label + "\")" +
+              (traced ? ", the ride's ghost at " + std::to_string(atX) + "," + std::to_string(atY) : std::string()));
 }
 
 void Play::Ride() {
     ClearHints();
     size_t from = m_Game->Mark();
     TapWidget("Main02Rides");
-    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 20.0);
     // The one ride the park offers.
     from = m_Game->Mark();
     TapWidget("RideSelectorItem0");
-    m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(CONSTRUCTION), from, 20.0);
+    // The selector goes once the construction is open; the only title left is the
+    // construction window's.
+    m_Game->WaitExact("layout close " + std::to_string(RIDE_SELECTOR), from, 20.0);
     // The window is moved aside by its title, off the land beside the path.
-    const PlayWidget title = WaitWidget("DragLayoutTitle", false, 5.0);
-    m_Game->Drag({{title.CentreX(), title.CentreY()}, {WIDTH - 170, title.CentreY()}});
+    // The press is read (a shot comes frames after it) before the pointer moves, and the title
+    // has followed before the button comes up: on a slow machine the press, moves and release
+    // could otherwise all be read at the end, a click there that builds the ride on that spot.
+    const PlayWidget title = WaitWidget("DragLayoutTitle", false, 15.0);
+    const int toX = WIDTH - 170;
+    m_Game->Drag({{title.CentreX(), title.CentreY()}, {toX, title.CentreY()}}, [&](size_t i) {
+        const auto start = PlayClock::now();
+        for (;;) {
+            const PlayGame::Shot shot = m_Game->TakeShot();
+            const PlayWidget* moved = shot.m_Dump.FindId("DragLayoutTitle", WIDTH, HEIGHT);
+            if (i == 0 || (moved != nullptr && std::abs(moved->CentreX() - toX) <= 8))
+                return;
+            if (play_seconds_since(start) > 20.0)
+                play_fail("the construction window did not follow its title's drag");
+            play_nap(0.3);
+        }
+    });
     // The ride two tiles east of the path, its entrance between them, its exit to the north.
     const int rx = m_GateX + 2, ry = m_GateY - SPINE - 4;
     const int32_t cash = std::atoi(m_Game->TakeShot().m_Park.at("cash").c_str());
-    PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":");
-    PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"));
-    PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"));
-    m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 10.0);
+    // The ride's ghost is traced at its tile (the entrance's and exit's are not).
+    PlaceAt(rx, ry, Text("HUD_SCENERY_BUILD") + ":", true);
+    PlaceAt(rx - 1, ry, Text("HUD_RIDE_BUILD_ENTRANCE"), false);
+    PlaceAt(rx, ry - 1, Text("HUD_RIDE_BUILD_EXIT"), false);
+    m_Game->WaitExact("layout close " + std::to_string(CONSTRUCTION), from, 20.0);
     const PlayGame::Shot shot = m_Game->TakeShot();
     const std::string rides = shot.m_Park.at("rides");
     int id = 0, type = 0, status = 0, customers = 0;
@@ -273,58 +317,116 @@ void Play::Ride() {
         play_fail("building the ride cost nothing");
     m_Ride = id;
 }
-// The ride's status in a park line's rides field ("id:type:status:customers").
-void Play::Open() {
-    // The ride window the finished ride opened: its status button until the ride is open.
-    m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 10.0);
-    for (int tries = 0;; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        if (play_ride_field(shot.m_Park, 2) == RIDE_OPEN)
-            break;
-        if (tries >= 4)
-            play_fail("the ride's status is " + std::to_string(play_ride_field(shot.m_Park, 2)) + ", not open");
-        TapWidget("RideInfoState");
-        play_nap(0.5);
-    }
-    // The park window's status tab opens the park.
-    size_t from = m_Game->Mark();
-    TapWidget("Main01Park");
-    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 10.0);
-    for (int tries = 0;; ++tries) {
-        const PlayGame::Shot shot = m_Game->TakeShot();
-        if (shot.m_Park.at("open") == "1")
-            break;
-        if (tries >= 3)
-            play_fail("the park did not open");
-        if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) == nullptr)
-            TapWidget("ParkInfoTab0");
-        TapWidget("ParkInfoState");
-        play_nap(0.5);
-    }
-    // The fastest speed, from the speed selector the pause button opens; the pause closes again.
-    from = m_Game->Mark();
-    TapWidget("Main01Pause");
-    m_Game->WaitExact("layout open " + std::to_string(SPEED_SELECTOR), from, 10.0);
-    TapWidget("GameSpeedPopUpSpeedSelector3");
-    play_nap(0.3);
-    if (m_Game->LayoutOpen(PAUSE)) {
-        from = m_Game->Mark();
-        TapWidget("Main01Pause");
-        m_Game->WaitExact("layout close " + std::to_string(PAUSE), from, 10.0);
+// Taps the widget until the shot's value reads `want`. After each tap the value is watched
+// until it changes: on a loaded machine the game reads a tap frames later, and a second tap
+// before then would step a toggle or a cycle past the state wanted.
+void Play::TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
+                    const std::string& want, const std::string& what) {
+    for (int taps = 0;; ++taps) {
+        const std::string before = value(m_Game->TakeShot());
+        if (before == want)
+            return;
+        if (taps >= 4)
+            play_fail(what + " is " + before + " after " + std::to_string(taps) + " taps, not " + want);
+        TapWidget(id);
+        const auto start = PlayClock::now();
+        while (value(m_Game->TakeShot()) == before && play_seconds_since(start) < 20.0)
+            play_nap(0.3);
     }
 }
 
+void Play::Open() {
+    // The ride window the finished ride opened: its status button until the ride is open.
+    m_Game->WaitExact("layout open " + std::to_string(RIDE_WINDOW), 0, 20.0);
+    TapUntil(
+        "RideInfoState", [](const PlayGame::Shot& shot) { return std::to_string(play_ride_field(shot.m_Park, 2)); },
+        std::to_string(RIDE_OPEN), "the ride's status");
+    // The park window's status tab opens the park.
+    size_t from = m_Game->Mark();
+    TapWidget("Main01Park");
+    m_Game->WaitExact("layout open " + std::to_string(PARK_WINDOW), from, 20.0);
+    // Its status tab, should it open on another (choosing a tab again changes nothing).
+    for (const auto start = PlayClock::now();;) {
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (shot.m_Dump.FindId("ParkInfoState", WIDTH, HEIGHT) != nullptr)
+            break;
+        if (play_seconds_since(start) > 20.0)
+            play_fail("the park window shows no status button");
+        if (const PlayWidget* tab = shot.m_Dump.FindId("ParkInfoTab0", WIDTH, HEIGHT);
+            tab != nullptr && play_seconds_since(start) > 2.0)
+            m_Game->Tap(tab->CentreX(), tab->CentreY());
+        play_nap(0.5);
+    }
+    TapUntil(
+        "ParkInfoState", [](const PlayGame::Shot& shot) { return shot.m_Park.at("open"); }, "1",
+        "the park's open flag");
+    // The fastest speed, from the speed selector the pause button opens; the choice closes the
+    // pause. Each tap's effect is read from the game's pace before the next: a pause button
+    // tapped again while the choice is still on its way would pause the game again.
+    for (int tries = 0;; ++tries) {
+        const PlayGame::Shot shot = m_Game->TakeShot();
+        if (shot.m_Speed == FASTEST && shot.m_Paused == 0)
+            break;
+        if (tries >= 4)
+            play_fail("the game's speed is " + std::to_string(shot.m_Speed) + (shot.m_Paused == 1 ? ", paused" : "") +
+                      ", not the fastest, running");
+        if (!m_Game->LayoutOpen(SPEED_SELECTOR)) {
+            // Paused without the selector, the tap ends the pause (the next round opens it
+            // again); running, it pauses and opens the selector.
+            from = m_Game->Mark();
+            TapWidget("Main01Pause");
+            const std::string selector = "layout open " + std::to_string(SPEED_SELECTOR);
+            const size_t at = m_Game->WaitLine(
+                [&](const std::string& l) {
+                    return l == selector || (shot.m_Paused == 1 && l.rfind("pace ", 0) == 0 && l.back() == '0');
+                },
+                from, 20.0, "the pause button's effect");
+            if (m_Game->TraceLines()[at] != selector)
+                continue;
+        }
+        from = m_Game->Mark();
+        TapWidget("GameSpeedPopUpSpeedSelector" + std::to_string(FASTEST));
+        m_Game->Saw("pace " + std::to_string(FASTEST) + " 0", from, 20.0);
+    }
+}
+
+// The game's ticks by a park line's date (four steps of the month's progress a tick).
+int64_t park_ticks(const std::map<std::string, std::string>& park) {
+    unsigned monthYear = 0, progress = 0;
+    auto it = park.find("date");
+    if (it == park.end() || std::sscanf(it->second.c_str(), "%u/%u", &monthYear, &progress) != 2)
+        play_fail("the park line has no date");
+    return (int64_t(monthYear) * 65536 + progress) / 4;
+}
+
 void Play::Guests() {
+    // The first customer comes some thousands of ticks after the park opens. At the fastest
+    // speed a frame runs ten ticks, so on a loaded machine, where frames come slowly, those
+    // ticks take long: the wait is counted in the game's ticks, bounded in real time within
+    // the run's limit.
     const auto start = PlayClock::now();
+    int64_t first = -1;
     for (;;) {
         const PlayGame::Shot shot = m_Game->TakeShot();
         const int guests = std::atoi(shot.m_Park.at("guests").c_str());
         const int customers = play_ride_field(shot.m_Park, 3);
-        if (guests >= 1 && customers >= 1)
+        const int64_t ticks = park_ticks(shot.m_Park);
+        first = first < 0 ? ticks : first;
+        if (guests >= 1 && customers >= 1) {
+            std::printf("guests: %d in the park, %d customers after %lld ticks\n", guests, customers,
+                        static_cast<long long>(ticks - first));
             return;
-        if (play_seconds_since(start) > 90.0)
-            play_fail("after 90 s " + std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
-                      " customers on the ride");
+        }
+        // The park, the ride and the pace as the last step left them, or the wait is in vain.
+        const bool changed = shot.m_Park.at("open") != "1" || play_ride_field(shot.m_Park, 2) != RIDE_OPEN ||
+                             shot.m_Paused != 0 || shot.m_Speed != FASTEST;
+        const double waited = play_seconds_since(start);
+        if ((ticks - first > GUEST_TICKS && waited > 30.0) || waited > 110.0 || changed)
+            play_fail("after " + std::to_string(int(waited)) + " s and " + std::to_string(ticks - first) + " ticks " +
+                      std::to_string(guests) + " guests in the park, " + std::to_string(customers) +
+                      " customers on the ride (open=" + shot.m_Park.at("open") + " rides=" + shot.m_Park.at("rides") +
+                      " speed " + std::to_string(shot.m_Speed) + " paused " + std::to_string(shot.m_Paused) + ", " +
+                      shot.m_Png + ")");
         play_nap(2.0);
     }
 }
@@ -332,34 +434,50 @@ void Play::Guests() {
 void Play::Save() {
     ClearHints();
     // The windows close first, so the saved park's picture shows the park.
+    // Each tap's close is waited for: a close button tapped again while its window is going
+    // may miss or hit what lies beneath.
     for (int tries = 0; tries < 4 && (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW)); ++tries) {
+        const size_t from = m_Game->Mark();
         TapWidget("DragLayoutClose");
-        play_nap(0.6);
+        m_Game->Saw(
+            [](const std::string& l) {
+                return l == "layout close " + std::to_string(RIDE_WINDOW) ||
+                       l == "layout close " + std::to_string(PARK_WINDOW);
+            },
+            from, 20.0);
+        play_nap(0.3);
     }
     if (m_Game->LayoutOpen(RIDE_WINDOW) || m_Game->LayoutOpen(PARK_WINDOW))
         play_fail("the ride and park windows did not close");
     size_t from = m_Game->Mark();
     TapWidget("Main01Pause");
-    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 20.0);
     from = m_Game->Mark();
     TapWidget("PauseSaveGame");
-    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(SAVE_GAME), from, 20.0);
     from = m_Game->Mark();
     TapWidget("SaveGameKeyboard");
-    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 20.0);
     play_nap(0.5);
     m_Game->Focus();
     for (int i = 0; i < 24; ++i)
         m_Game->Key("BackSpace");
     m_Game->Type("Play Test");
     m_Game->Key("Return");
-    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
+    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 20.0);
     from = m_Game->Mark();
     TapWidget("SaveGameSave");
     const size_t saved = m_Game->WaitLine([](const std::string& l) { return l.rfind("park after=save ", 0) == 0; },
                                           from, 60.0, "park line after the save");
     m_Saved = play_parse_park(m_Game->TraceLines()[saved]);
-    m_Step7 = m_Game->TakeShot();
+    // The park's picture for the loaded one to match, without a hint that came meanwhile (a
+    // ride's exit without a path brings one in time).
+    for (int tries = 0; tries < 4; ++tries) {
+        ClearHints();
+        m_Step7 = m_Game->TakeShot();
+        if (!m_Game->LayoutOpen(HINT))
+            break;
+    }
     const std::string file = m_Work + "/data/parkwright/Play Test.sv6";
     struct stat st {};
     if (stat(file.c_str(), &st) != 0 || st.st_size <= 0)
@@ -370,12 +488,12 @@ void Play::Quit() {
     size_t from = m_Game->Mark();
     if (!m_Game->LayoutOpen(PAUSE)) {
         TapWidget("Main01Pause");
-        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 10.0);
+        m_Game->WaitExact("layout open " + std::to_string(PAUSE), from, 20.0);
     }
     from = m_Game->Mark();
     TapWidget("PauseQuit");
-    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 10.0);
-    TapIdEnding("DialogYes", 10.0);
+    m_Game->WaitExact("layout open " + std::to_string(YES_NO), from, 20.0);
+    TapIdEnding("DialogYes", 20.0);
     m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
     const int status = m_Game->Stop(60.0);
     if (status != 0)
@@ -434,6 +552,7 @@ void Play::AsItWas() {
     int total = 0, differing = 0;
     for (int tries = 0; tries < 10; ++tries) {
         play_nap(0.5);
+        ClearHints();
         const PlayGame::Shot shot = m_Game->TakeShot();
         if (shot.m_Park.count("rain") && shot.m_Park.at("rain") != "0") {
             std::printf("step 10: it rains in the loaded park; the pictures are not compared\n");
@@ -660,8 +779,11 @@ int Play::Run() {
     try {
         PlayGame first(m_Binary, m_Work, 1);
         m_Game = &first;
-        first.Start();
-        Step(1, "main menu", [&] { MainMenu(); });
+        // A start that fails is told by the step it begins.
+        Step(1, "main menu", [&] {
+            first.Start();
+            MainMenu();
+        });
         Step(2, "scenario", [&] { Scenario(); });
         Step(3, "path", [&] { Path(); });
         Step(4, "ride", [&] { Ride(); });
@@ -672,8 +794,10 @@ int Play::Run() {
         m_Game = nullptr;
         PlayGame second(m_Binary, m_Work, 2);
         m_Game = &second;
-        second.Start();
-        Step(9, "restart", [&] { Restart(); });
+        Step(9, "restart", [&] {
+            second.Start();
+            Restart();
+        });
         Step(10, "as it was", [&] { AsItWas(); });
         second.Stop(30.0);
         m_Game = nullptr;

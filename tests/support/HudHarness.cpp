@@ -423,8 +423,14 @@ std::vector<uint8_t> HudHarness::ReadFrame(const std::string& png) const {
 }
 
 const uint8_t* HudHarness::FramePixel(const std::vector<uint8_t>& frame, int x, int y) const {
-    const int w = m_Options.m_ScreenWidth, h = m_Options.m_ScreenHeight;
-    return &frame[(size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4];
+    // The screen's present size (a test may have resized it); a pixel outside the frame reads as
+    // black rather than past the end of the buffer.
+    static const uint8_t outside[4] = {0, 0, 0, 0};
+    const int w = Engine()->GetConfig().m_ScreenWidth, h = Engine()->GetConfig().m_ScreenHeight;
+    const size_t at = (size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4;
+    if (x < 0 || y < 0 || x >= w || y >= h || at + 4 > frame.size())
+        return outside;
+    return &frame[at];
 }
 
 bool HudHarness::FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const {

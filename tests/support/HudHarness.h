@@ -178,7 +178,8 @@ public:
     // The last frame read back, rows top to bottom (GL mode; empty otherwise), also written to
     // `png` for a person to look at.
     std::vector<uint8_t> ReadFrame(const std::string& png) const;
-    // Pixel (x, y) of a frame ReadFrame gave, origin at the bottom left.
+    // Pixel (x, y) of a frame ReadFrame gave, origin at the bottom left, at the screen's present
+    // size; one outside the frame reads as black.
     const uint8_t* FramePixel(const std::vector<uint8_t>& frame, int x, int y) const;
     // Whether the pixel differs by more than 2 in a colour channel between two such frames.
     bool FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const;

@@ -1473,8 +1473,9 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     d.m_Cash = 50000;
     d.m_Loan = 0;
     d.m_MaxLoan = 20000;
-    d.m_Entry = SCENARIO_ENTRY_PARK;
-    d.m_Fee = 100;
+    // Free entry, the ride paid for: an entrance fee above what the park's rides are worth
+    // keeps most guests away, and the journey waits for its first customer.
+    d.m_Entry = SCENARIO_ENTRY_RIDES;
     d.m_Open = false;
     d.m_ObjectiveType = 1;
     d.m_ObjectiveYears = 3;
@@ -1495,8 +1496,6 @@ bool scenario_builder_write_play_fixture(const std::string& object_folder, const
     c.m_Paths = SCENARIO_PATHS_SPINE;
     c.m_Spine = PLAY_COASTER_FIXTURE_SPINE;
     c.m_Cash = 100000;
-    // Free entry, the rides paid for: the guests come quickly.
-    c.m_Entry = SCENARIO_ENTRY_RIDES;
     // Guests who arrive hungry and thirsty, so the stalls sell within the journey's minute of
     // top speed: at the default needs a guest first wants food about three months in.
     c.m_GuestHunger = 40;

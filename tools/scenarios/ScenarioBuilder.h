@@ -50,8 +50,9 @@ bool scenario_builder_write(const std::string& object_folder, const std::string&
 
 // The park a whole game is played in: "Play Test.sc6" written into `out_folder` (a player's
 // documents folder), a flat owned field of 50 tiles with the entrance on its south side and
-// two tiles of path, no scenery, 50,000 in cash and no loan, the park closed, one flat ride
-// ("TWIST1") and one footpath ("TARMAC") to build with, the view on the entrance.
+// two tiles of path, no scenery, 50,000 in cash and no loan, the park closed, free to enter
+// (its rides paid for), one flat ride ("TWIST1") and one footpath ("TARMAC") to build with,
+// the view on the entrance.
 // Beside it "Coaster Test.sc6": the same field with eight tiles of path, 100,000 in cash, a
 // coaster ("LOOP1"), a food and a drink stall and toilets to build, and guests who arrive
 // hungry and thirsty (both needs at 40).

@@ -62,11 +62,13 @@ constexpr float BUILD_UP = 12.0f;
 constexpr float NAME_SCALE = 0.65f;
 constexpr float SMALL_SCALE = 0.65f;
 constexpr float RESEARCH_SCALE = 0.8f;
+constexpr float EMPTY_SCALE = 0.8f;
 constexpr float RESEARCH_BOTTOM_MARGIN = 4.0f;
 constexpr float ITEM_PRESSED[4] = {0.5f, 0.3f, 0.125f, 1.0f};
 constexpr float BAR_COLOUR[4] = {1.0f, 1.0f, 1.0f, 0.5f};
 constexpr int ITEM_FRAME_NORMAL = 12;
 constexpr int ITEM_FRAME_TOGGLED = 13;
+constexpr int TAB_IMAGE = 15;  // the tabs' pill
 constexpr int FUNDING_IMAGE = 50;
 constexpr int RIDE_IMAGE = 104;
 constexpr int SCENERY_IMAGE = 64;
@@ -239,6 +241,9 @@ void LoRideSelector::BuildTabs() {
         if (b == nullptr)
             continue;
         b->SetToggle(true);
+        // The chosen tab lit in the gold of a chosen item, the others in the plain shade: the
+        // pressed pill alone read as one more grey.
+        b->SetStateImage(GUI_BUTTON_STATE_OFF, hud_ui_item(HUD_ITEM_UI), TAB_IMAGE, false, SCREEN_INK_GOLD);
         m_Widgets[RIDESEL_TAB + tab] = b;
         ++placed;
     }
@@ -351,6 +356,15 @@ void LoRideSelector::BuildItems() {
             button->SetCanCollide(false);
         m_Items[size_t(i)].m_Button = button;
     }
+    // A tab with nothing to build says so: research or the scenario brings its rides later.
+    if (count == 0 && m_Widgets[RIDESEL_ITEM_AREA] != nullptr)
+        if (GUIText* none = MakeText(RIDESEL_EMPTY, m_Widgets[RIDESEL_ITEM_AREA], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER,
+                                     0.0f, 0.0f, EMPTY_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER)) {
+            none->SetMaxWidth(true, m_Width - 24.0f);
+            none->SetAutoScale(true, SMALL_SCALE * 0.6f);
+            none->SetCanCollide(false);
+            none->SetText(hud_text("HUD_RIDE_NONE_OF_THIS_KIND"));
+        }
     if (content != nullptr) {
         if (m_Pointer) {
             const int rows = (count + POINTER_COLUMNS - 1) / POINTER_COLUMNS;
@@ -495,8 +509,8 @@ void LoRideSelector::ReleasePage() {
     // The list takes its frames and buttons with it.
     m_Items.clear();
     m_ChosenFrame = nullptr;
-    for (int slot : {RIDESEL_COST, RIDESEL_BUILD, RIDESEL_MARKER, RIDESEL_LIST, RIDESEL_ITEM_AREA, RIDESEL_NAME,
-                     RIDESEL_DESCRIPTION, RIDESEL_DESIGNS})
+    for (int slot : {RIDESEL_COST, RIDESEL_BUILD, RIDESEL_MARKER, RIDESEL_LIST, RIDESEL_EMPTY, RIDESEL_ITEM_AREA,
+                     RIDESEL_NAME, RIDESEL_DESCRIPTION, RIDESEL_DESIGNS})
         destroy(m_Widgets[slot]);
     for (int slot = RIDESEL_RESEARCH; slot < RIDESEL_SLOTS; ++slot)
         destroy(m_Widgets[slot]);

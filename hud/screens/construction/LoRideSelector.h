@@ -52,7 +52,8 @@ enum RideSelectorSlot : int {
     RIDESEL_LAST_KIND = 36,
     RIDESEL_LAST_NAME = 37,
     RIDESEL_INVENTION = 38,  // "RideSelectorInvention"
-    RIDESEL_SLOTS = 39,
+    RIDESEL_EMPTY = 39,      // the line a tab without items shows in its item area
+    RIDESEL_SLOTS = 40,
 };
 
 class LoRideSelector : public HudDragWindow {

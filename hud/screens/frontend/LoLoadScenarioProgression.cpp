@@ -53,6 +53,10 @@ constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
 constexpr int LOCK_REGION = 228;
 constexpr int SEGMENT_REGION = 31;
+// A group title's lock, in rows: inside its ring's hole (two rows across).
+constexpr float LOCK_SHARE = 0.8f;
+// Units between a group title's ring, laurels and name.
+constexpr float TITLE_GAP = 3.0f;
 constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -440,23 +444,45 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
     title->SetId(id);
     // The rings' radii in quarter rows, so that a ring fits the title block's height.
     const float outer = 2.5f * rh / 4.0f, ringX = -width / 2.0f + outer + 4.0f;
-    if (group < REGULAR_GROUPS) {
+    const bool ringed = group < REGULAR_GROUPS;
+    if (ringed) {
         make_ring(title, ringX, outer, 2.0f * rh / 4.0f, RING_BACK, RING_SEGMENTS);
         const HudColour colour = group_colour(group, 1.0f);
         m_Rings[group] = make_ring(title, ringX, outer, 2.0f * rh / 4.0f, colour.m_Rgba, 0);
         m_Ticks[group] = make_view(LAYER, title, 1, 1, ringX, 0.0f, rh, rh, TICK_REGION, WHITE);
         show(m_Ticks[group], false);
     }
-    const bool bonus = group >= REGULAR_GROUPS;
-    make_view(LAYER, title, 1, 1, -width / 4.0f, 0.0f, rh, rh, bonus ? 259 : 221, WHITE);
-    make_view(LAYER, title, 1, 1, width / 4.0f, 0.0f, rh, rh, bonus ? 260 : 222, WHITE);
-    if (g_GameSession != nullptr && g_GameSession->CountUnlockedInGroup(group) == 0)
+    // A group with nothing playable has no progress: its lock stands in the ring's hole, where
+    // the tick of a finished group stands. Beside the name it ran into the laurels at 960 x 640.
+    const bool locked = g_GameSession != nullptr && g_GameSession->CountUnlockedInGroup(group) == 0;
+    if (locked)
         m_Locks[group] =
-            make_view(LAYER, title, 1, 1, width / 2.0f - rh * 0.5f - 4.0f, 0.0f, rh, rh, LOCK_REGION, WHITE);
+            make_view(LAYER, title, 1, 1, ringX, 0.0f, LOCK_SHARE * rh, LOCK_SHARE * rh, LOCK_REGION, WHITE);
+    // The name and its two laurels share the room right of the ring, centred in it, the laurels
+    // beside the name as it is drawn: at fixed quarters of the block the left one lay on the ring
+    // in the narrow columns of a small window.
+    const float from = ringed || locked ? ringX + outer + TITLE_GAP : -width / 2.0f + 4.0f;
+    const float to = width / 2.0f - 4.0f;
+    const float laurel = std::min(rh, std::max(8.0f, (to - from) * 0.2f));
+    const float centre = (from + to) / 2.0f;
+    const float room = std::max(0.0f, to - from - 2.0f * (laurel + TITLE_GAP));
     char key[ID_BYTES];
     std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUP", group);
-    make_text(LAYER, title, 1, 1, 0.0f, 0.0f, 0.75f, WHITE, GUIText::JUSTIFY_CENTER, width / 2.0f, SHRINK,
-              hud_text(key), HUD_ITEM_FONT_OUTLINED);
+    GUIText* name = make_text(LAYER, title, 1, 1, centre, 0.0f, 0.75f, WHITE, GUIText::JUSTIFY_CENTER, room, SHRINK,
+                              hud_text(key), HUD_ITEM_FONT_OUTLINED);
+    float drawn = room;
+    if (name != nullptr) {
+        name->RebuildIfDirty();
+        float cw = 0.0f, ch = 0.0f, w = 0.0f;
+        name->GetCharSize(&cw, &ch);
+        name->MeasureText(name->GetText().c_str(), &w, nullptr, cw, ch);
+        const float scale = name->GetUIScale() > 0.0f ? name->GetUIScale() : 1.0f;
+        drawn = std::min(room, w / scale);
+    }
+    const float offset = drawn / 2.0f + TITLE_GAP + laurel / 2.0f;
+    const bool bonus = group >= REGULAR_GROUPS;
+    make_view(LAYER, title, 1, 1, centre - offset, 0.0f, laurel, laurel, bonus ? 259 : 221, WHITE);
+    make_view(LAYER, title, 1, 1, centre + offset, 0.0f, laurel, laurel, bonus ? 260 : 222, WHITE);
 }
 
 void LoLoadScenarioProgression::AddGroupButton(GUIObject* column, const ScenarioListEntry& entry, int group, int index,

@@ -266,6 +266,8 @@ bool LoMap::InsideMap(const MthVector2& point) const {
 }
 
 void LoMap::OnTouchBegan(int index, const MthVector2& at) {
+    m_SingleTouchStart = false;
+    m_ReleasePending = false;
     m_PinchStartDistance = 0.0f;
     m_PinchStartZoom = Zoom();
     m_Pinching = false;
@@ -274,7 +276,8 @@ void LoMap::OnTouchBegan(int index, const MthVector2& at) {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr || !InsideMap(at))
         return;
-    if (engine->GetTouchCount() == 1)
+    m_SingleTouchStart = engine->GetTouchCount() == 1;
+    if (m_SingleTouchStart)
         m_PressStart = at;
     if (engine->GetTouchCount() != 2)
         return;
@@ -319,19 +322,29 @@ void LoMap::OnTouchEnded(int index, const MthVector2& at) {
     m_HeldWidget = -1;
     if (m_CurrentTab == 0)
         EditorTouchEnded(index, at);
-    if (m_TapValid && g_GameSession != nullptr && InsideMap(at)) {
-        MthVector2 min{0.0f, 0.0f};
-        MthVector2 max{0.0f, 0.0f};
-        m_Widgets[MAP_SLOT]->GetClipBounds(&min, &max);
-        int x = 0;
-        int y = 0;
-        int height = 0;
-        if (g_GameSession->ParkMapScreenToTile(int(at.x - min.x), int(at.y - min.y), &x, &y, &height) != 0)
-            g_GameSession->SetViewCentre(0, x, y, height, 2);
-    }
+    // The engine hands over a release at once and the toolkit its press only in its next update:
+    // a touch that began and ended within one frame is not pressed yet, and its tap waits for the
+    // map's press and release that follow.
+    m_ReleasePending = !m_MapPressed && m_SingleTouchStart && InsideMap(at);
+    m_ReleaseAt = at;
+    if (m_TapValid && InsideMap(at))
+        TapMapAt(at);
     m_MapPressed = false;
     m_TapValid = false;
     m_Pinching = false;
+}
+
+void LoMap::TapMapAt(const MthVector2& at) {
+    if (g_GameSession == nullptr || m_Widgets[MAP_SLOT] == nullptr)
+        return;
+    MthVector2 min{0.0f, 0.0f};
+    MthVector2 max{0.0f, 0.0f};
+    m_Widgets[MAP_SLOT]->GetClipBounds(&min, &max);
+    int x = 0;
+    int y = 0;
+    int height = 0;
+    if (g_GameSession->ParkMapScreenToTile(int(at.x - min.x), int(at.y - min.y), &x, &y, &height) != 0)
+        g_GameSession->SetViewCentre(0, x, y, height, 2);
 }
 
 void LoMap::OnEvent(GUIObject* sender, int eventType) {
@@ -342,6 +355,16 @@ void LoMap::OnEvent(GUIObject* sender, int eventType) {
     if (eventType == GUI_EVENT_PRESS && sender == m_Widgets[MAP_SLOT] && !IsSliding()) {
         m_MapPressed = true;
         m_TapValid = true;
+    }
+    // The release of a touch that was down for less than a frame: the tap it was.
+    if (eventType == GUI_EVENT_RELEASE && sender == m_Widgets[MAP_SLOT] && m_ReleasePending) {
+        const bool tap =
+            m_MapPressed && g_HudManager != nullptr && !g_HudManager->IsBeyondDragThreshold(m_PressStart, m_ReleaseAt);
+        m_ReleasePending = false;
+        m_MapPressed = false;
+        m_TapValid = false;
+        if (tap)
+            TapMapAt(m_ReleaseAt);
     }
     int tab = -1;
     switch (info_frame_event(m_Frame, m_Tabs, m_CurrentTab, nullptr, nullptr, sender, eventType, &tab)) {

@@ -140,6 +140,8 @@ private:
     void ApplyZoom();
     float Zoom() const;
     bool InsideMap(const MthVector2& point) const;
+    // Moves the main view to the map point (screen units) when it lies on the park.
+    void TapMapAt(const MthVector2& at);
 
     // Editor map tools (LoMapEditorTools.cpp); each does nothing without the tools.
     void SetUpEditorTools();
@@ -196,6 +198,10 @@ private:
     bool m_MapPressed = false;
     bool m_TapValid = false;
     MthVector2 m_PressStart{0.0f, 0.0f};
+    // The touch began alone on the map; its release came before the map's press did.
+    bool m_SingleTouchStart = false;
+    bool m_ReleasePending = false;
+    MthVector2 m_ReleaseAt{0.0f, 0.0f};
     float m_MapWidth = MAP_WIDTH;
     float m_MapHeight = MAP_HEIGHT;
     // A pinch counts only when both fingers began on the map.

@@ -1,6 +1,7 @@
 // The ride selector as the player sees it, with the built UI art on a headless GL harness: the
-// chosen item's frame is drawn gold, the others grey, and each item shows its vehicle's
-// picture; the research page shows its texts. The frames are kept beside the test binary (RideSelectorGl_*.png).
+// chosen item's frame and the chosen tab are drawn gold, the others grey, and each item shows
+// its vehicle's picture; a tab without rides says so; the research page shows its texts. The
+// frames are kept beside the test binary (RideSelectorGl_*.png).
 #include <algorithm>
 #include <set>
 #include <string>
@@ -9,9 +10,12 @@
 #include "engine/iPhoneEAGLView.h"
 #include "game/map/research.h"
 #include "game/map/research_types.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIText.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
 #include "hud/screens/construction/LoRideSelector.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/construction/TrackDesignHarness.h"
@@ -306,4 +310,124 @@ TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
         Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
         Frames(30);
     }
+}
+
+// With a pointer and by touch, small and large: the chosen tab is lit in gold and every other
+// tab stays in the plain shade (the pressed pill alone read as one more grey), and a tab with
+// nothing to build says so in its item area, legibly, instead of showing an empty panel.
+TEST_F(RideSelectorGl, TheChosenTabIsLitAndATabWithoutRidesSaysSo) {
+    PlayDesignPark();
+    Hud()->GetResourceManager()->LoadResources();
+    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+        research_item_invented(research_ride_item(type, slot), false);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    int empty = 0, filled = 0;
+    for (const bool pointer : {false, true})
+        for (const Size size : {Size{960, 640}, Size{1920, 1080}}) {
+            const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
+                                     std::to_string(size.m_Height);
+            SCOPED_TRACE(name);
+            PointerMode(pointer);
+            if (size.m_Width != Width() || size.m_Height != Height()) {
+                ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
+            }
+            Frames(5);
+            g_HudGame->OpenRideTool(true);
+            Frames(30);
+            auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+            ASSERT_NE(selector, nullptr);
+            for (int tab = 0; tab < LoRideSelector::RESEARCH_TAB; ++tab) {
+                SCOPED_TRACE(tab);
+                const std::string id = "RideSelectorTab" + std::to_string(tab);
+                if (tab != selector->GetTab()) {
+                    ASSERT_TRUE(pointer ? Click(id.c_str()) : Tap(id.c_str()));
+                }
+                if (pointer)  // off the items, so the list stays closed
+                    MoveMouse(float(Width()) - 4.0f, float(Height()) / 2.0f);
+                Frames(5);
+                Gui()->RefreshAllLayouts(true);
+                ASSERT_EQ(selector->GetTab(), tab);
+                // The frame as drawn, and again with the texts hidden (for their contrast).
+                CensusFrame shown{Width(), Height(), {}}, bare{Width(), Height(), {}};
+                Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+                Engine()->Draw();
+                Gl()->ReadPixels(shown.m_Rgba);
+                SavePng(std::string(PW_TEST_BINARY_DIR) + "/RideSelectorGl_" + name + "_tab" + std::to_string(tab) +
+                        ".png");
+                {
+                    CensusTextHider hide(Gui());
+                    Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+                    Engine()->Draw();
+                    Gl()->ReadPixels(bare.m_Rgba);
+                }
+                // The tabs' pills: the chosen one gold (red and green well above blue), the others
+                // a grey of channels close together, darker.
+                float chosen[3] = {}, brightest = 0.0f;
+                for (int other = 0; other < LoRideSelector::TABS; ++other) {
+                    GUIObject* button = selector->GetWidget(RIDESEL_TAB + other);
+                    ASSERT_NE(button, nullptr) << other;
+                    const Box box = InnerBoxOf(button);
+                    double sum[3] = {0, 0, 0};
+                    int n = 0;
+                    for (int y = box.m_Y0; y < box.m_Y1; ++y)
+                        for (int x = box.m_X0; x < box.m_X1; ++x) {
+                            const uint8_t* p = shown.At(x, y);
+                            if (p == nullptr || p[0] + p[1] + p[2] < 300)  // the dark strip round the pill
+                                continue;
+                            for (int c = 0; c < 3; ++c)
+                                sum[c] += p[c];
+                            ++n;
+                        }
+                    ASSERT_GT(n, box.Area() / 8) << other;
+                    const float mean[3] = {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n)};
+                    if (other == tab) {
+                        std::copy(mean, mean + 3, chosen);
+                        EXPECT_GT(mean[0] - mean[2], 80.0f);
+                        EXPECT_GT(mean[1] - mean[2], 60.0f);
+                    } else {
+                        EXPECT_LT(mean[0] - mean[2], 30.0f) << other;
+                        brightest = std::max(brightest, mean[0] + mean[1] + mean[2]);
+                    }
+                }
+                EXPECT_GT(chosen[0] + chosen[1] + chosen[2], brightest + 60.0f);
+
+                GUIText* none = GUIText::FromObject(selector->GetWidget(RIDESEL_EMPTY));
+                if (selector->GetItemCount() > 0) {
+                    ++filled;
+                    EXPECT_EQ(none, nullptr);
+                    continue;
+                }
+                ++empty;
+                ASSERT_NE(none, nullptr) << "an empty tab without words\n" << DumpWidgets();
+                EXPECT_EQ(none->GetText(), hud_text("HUD_RIDE_NONE_OF_THIS_KIND"));
+                EXPECT_EQ(Tool()->GetSelectorItem(), -1);
+                if (!pointer) {
+                    auto* build = static_cast<GUIButton*>(selector->GetWidget(RIDESEL_BUILD));
+                    ASSERT_NE(build, nullptr);
+                    EXPECT_FALSE(build->IsEnabled());
+                }
+                // Its words inside the item area, whole, big enough and standing out from the panel.
+                const std::vector<CensusWidget> all = census_widgets(Gui());
+                const CensusWidget* text = nullptr;
+                const CensusWidget* panel = nullptr;
+                for (const CensusWidget& w : all) {
+                    text = w.m_Widget == none ? &w : text;
+                    panel = w.m_Widget == selector->GetWidget(RIDESEL_ITEM_AREA) ? &w : panel;
+                }
+                ASSERT_TRUE(text != nullptr && panel != nullptr);
+                EXPECT_TRUE(text->m_Shows);
+                EXPECT_TRUE(panel->m_Box.Holds(text->m_Glyphs, 0.0f))
+                    << text->m_Glyphs.Text() << " outside " << panel->m_Box.Text();
+                CensusOptions options;
+                options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+                for (const CensusFinding& f : census_check(Gui(), all, {none}, shown, bare, nullptr, options))
+                    ADD_FAILURE() << f.m_Check << ": " << f.m_What;
+            }
+            g_HudGame->CloseRideTool();
+            Frames(30);
+        }
+    EXPECT_GT(empty, 0) << "no tab without rides in the park";
+    EXPECT_GT(filled, 0);
 }

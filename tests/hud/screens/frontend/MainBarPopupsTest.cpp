@@ -3,6 +3,7 @@
 // the speed indicator over the pause button.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudTrace.h"
 #include "hud/LoSpeedSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoMain01.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -218,6 +221,36 @@ TEST_F(MainBarPopups, HeldPauseOrDateOpensTheSpeedPopUpWithItsCatcherAndNoPause)
     ASSERT_TRUE(Tap("Main01Pause"));
     Frames(1);
     EXPECT_TRUE(m_Session->IsPaused());
+}
+
+// A driver outside the game reads its pace from the trace: the pause button pauses and opens
+// the selector, a speed chosen there ends the pause as well (a second tap on the pause button
+// would pause again), and each change is one line.
+TEST_F(MainBarPopups, ASpeedChosenFromThePauseEndsItAndTheTraceTellsEachPace) {
+    TempDir dir;
+    HudTrace trace;
+    std::string error;
+    ASSERT_TRUE(trace.OpenTrace(dir.File("trace.txt"), error)) << error;
+    PlayPark();
+    trace.Poll(nullptr, Gui());
+    ASSERT_TRUE(Tap("Main01Pause"));
+    Frames(1);
+    trace.Poll(nullptr, Gui());
+    ASSERT_NE(SpeedPopUp(), nullptr);
+    EXPECT_TRUE(m_Session->IsPaused());
+    ASSERT_TRUE(Tap("GameSpeedPopUpSpeedSelector3"));
+    Frames(1);
+    trace.Poll(nullptr, Gui());
+    trace.Poll(nullptr, Gui());
+    EXPECT_FALSE(m_Session->IsPaused());
+    EXPECT_EQ(m_Session->GetGameSpeed(), 3);
+    EXPECT_EQ(Hud()->GetHudGame()->GetPause(), nullptr);
+    std::istringstream lines(read_file(dir.File("trace.txt")));
+    std::string paces;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("pace ", 0) == 0)
+            paces += line + ";";
+    EXPECT_EQ(paces, "pace 0 0;pace 0 1;pace 3 0;");
 }
 
 TEST_F(MainBarPopups, APressWhilePausedDoesNothingButItsSound) {

@@ -1,6 +1,7 @@
-// The park map window in a played fixture park: a tap moves the main view to the tapped tile,
-// a drag pans the map only, pinches zoom within 1 to 2 and only with both fingers on the map,
-// the zoom outlasts the window, and the rides tab's legend shows only in a running park.
+// The park map window in a played fixture park: a tap moves the main view to the tapped tile
+// (a tap of less than a frame too), a drag pans the map only, pinches zoom within 1 to 2 and
+// only with both fingers on the map, the zoom outlasts the window, and the rides tab's legend
+// shows only in a running park.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "game/core/park_start.h"
 #include "game/map/park_map.h"
 #include "game/paint/game_view_list.h"
+#include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIText.h"
@@ -72,14 +74,27 @@ protected:
     const ParkMapRecord& Record() const { return park_map_record(); }
     float Scale() const { return Engine()->GetUIScale(); }
     void Touch(int slot, const MthVector2& at) { Engine()->TouchMovePosition(slot, &at); }
+    // Down, `frames` frames, up, a frame: with 0 both reach the engine before one frame.
+    void TapFor(const MthVector2& at, int frames) {
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(frames);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+    }
 
     GameViewList* m_Views = nullptr;
 };
 
 TEST_F(ParkMapWindow, ATapOrAClickCentresTheMainViewOnTheTappedTile) {
     PlayPark();
-    for (const bool pointer : {false, true}) {
-        SCOPED_TRACE(pointer ? "a click with the mouse" : "a tap");
+    struct Case {
+        bool m_Pointer;
+        int m_FramesHeld;  // 0: down and up before the same frame
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 1}, Case{false, 0}, Case{true, 0}}) {
+        const bool pointer = c.m_Pointer;
+        SCOPED_TRACE(testing::Message() << (pointer ? "a click with the mouse" : "a tap") << ", held " << c.m_FramesHeld
+                                        << " frames");
         PointerMode(pointer);
         // The map opens centred on the main view; the view then jumps away from there.
         m_Views->SetViewCentre(0, 40 * 32, 40 * 32, TEST_PARK_LAND * 8, GAME_VIEW_MOVE_JUMP, 1);
@@ -95,7 +110,8 @@ TEST_F(ParkMapWindow, ATapOrAClickCentresTheMainViewOnTheTappedTile) {
 
         if (pointer)
             MoveMouse(at.x, at.y);
-        TapAt(at);
+        TapFor(at, c.m_FramesHeld);
+        EXPECT_FALSE(Map()->IsMapPressed());
         int32_t target[3] = {};
         m_Views->GetViewTarget(0, &target[0], &target[1], &target[2]);
         EXPECT_EQ(target[0], x);
@@ -114,6 +130,17 @@ TEST_F(ParkMapWindow, ATapOrAClickCentresTheMainViewOnTheTappedTile) {
         Map()->CloseNow();
         Frames(2);
     }
+}
+
+// The toolkit presses and releases a button in the frame both arrive: a tab switches.
+TEST_F(ParkMapWindow, ATabButtonDownAndUpInOneFrameSwitchesTheTab) {
+    PlayPark();
+    ASSERT_NE(OpenMap(), nullptr);
+    GUIObject* tab = Map()->GetTabs().m_Buttons[1];
+    ASSERT_NE(tab, nullptr);
+    TapFor(Centre(tab), 0);
+    Frames(1);
+    EXPECT_EQ(Map()->GetCurrentTab(), 1);
 }
 
 TEST_F(ParkMapWindow, ADragPansTheMapAndLeavesTheMainViewWhereItWas) {

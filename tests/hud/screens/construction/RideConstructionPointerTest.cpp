@@ -1,0 +1,155 @@
+// The pointer places a flat ride or a stall where it points: on raised and on sloped land, in
+// every rotation of the view, the ghost stands on the pointed tile at the height of the land
+// under its footprint and a click builds it there. Beside a path it stands on the land too, and
+// where its footprint would cover the path it is refused, never lifted over the path on stilts.
+#include "game/map/map.h"
+#include "tests/hud/screens/construction/RideConstructionHarness.h"
+
+namespace {
+
+enum class Land { Raised, Sloped };
+
+struct PointerCase {
+    uint8_t m_Type;
+    Land m_Land;
+    int m_Rotation;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) {
+    *os << "ride type " << int(c.m_Type) << (c.m_Land == Land::Raised ? ", raised land" : ", sloped land")
+        << ", rotation " << c.m_Rotation;
+}
+
+class RideConstructionPointer : public RideConstructionHarness {
+public:
+    static constexpr int RAISED = LAND + 16;
+    static constexpr uint8_t ONE_CORNER_UP = 0x01;
+
+    // The land of a square around the tile set to `base`, the tile itself sloped when asked.
+    static void ShapeLand(int tx, int ty, int base, uint8_t slope) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                TileElement* s = map_get_surface_element_at((tx + dx) * 32, (ty + dy) * 32);
+                ASSERT_NE(s, nullptr);
+                const bool here = dx == 0 && dy == 0;
+                tile_element_set_base(s, uint8_t(base));
+                tile_element_set_clearance(s, uint8_t(base + (here && slope != 0 ? 2 : 0)));
+                surface_element_set_slope(s, here ? slope : 0);
+            }
+    }
+    // The ride's track elements that are not ghosts, and whether all stand at `z`.
+    static int BuiltAt(int ride, int z, bool* allAtZ) {
+        int n = 0;
+        *allAtZ = true;
+        for (int x = 0; x < map_get_size(); ++x)
+            for (int y = 0; y < map_get_size(); ++y)
+                for (TileElement* e = map_get_first_element_at(x * 32, y * 32); e; e = map_next_element(e))
+                    if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && !tile_element_is_ghost(e) &&
+                        track_element_get_ride(e) == ride) {
+                        ++n;
+                        *allAtZ = *allAtZ && tile_element_get_base(e) * 8 == z;
+                    }
+        return n;
+    }
+    static int GhostsOf(int ride) {
+        int n = 0;
+        for (int x = 0; x < map_get_size(); ++x)
+            for (int y = 0; y < map_get_size(); ++y)
+                for (TileElement* e = map_get_first_element_at(x * 32, y * 32); e; e = map_next_element(e))
+                    n += tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && tile_element_is_ghost(e) &&
+                         track_element_get_ride(e) == ride;
+        return n;
+    }
+    // The tool for the ride with the pointer resting on the tile's land at `base`.
+    void PointAt(uint8_t type, int tx, int ty, int base) {
+        PointerMode(true);
+        NewRide(type);
+        const MthVector2 p = TilePoint(tx, ty, base);
+        MoveMouse(p.x + 2.0f, p.y);
+        Frames(2);
+        MoveMouse(p.x, p.y);
+        Frames(2);
+        m_Point = p;
+    }
+    void Click() {
+        const int slot = Engine()->TouchAddPosition(&m_Point, -1);
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(2);
+    }
+    MthVector2 m_Point{};
+};
+
+class RideConstructionPointerLand : public RideConstructionPointer, public testing::WithParamInterface<PointerCase> {};
+
+TEST_P(RideConstructionPointerLand, TheGhostStandsOnThePointedLandAndAClickBuildsIt) {
+    const PointerCase c = GetParam();
+    PlayPark();
+    const bool raised = c.m_Land == Land::Raised;
+    const int base = raised ? RAISED : LAND;
+    ShapeLand(FREE_X, FREE_Y, base, raised ? 0 : ONE_CORNER_UP);
+    m_Session->RotateView(0, c.m_Rotation);
+    CentreOn(FREE_X, FREE_Y);
+    Frames(2);
+    PointAt(c.m_Type, FREE_X, FREE_Y, base);
+    // On a raised corner a piece stands a step up.
+    const int z = base * 8 + (raised ? 0 : 16);
+    ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+    EXPECT_EQ(Tool()->GetCursorX(), FREE_X * 32);
+    EXPECT_EQ(Tool()->GetCursorY(), FREE_Y * 32);
+    EXPECT_EQ(Tool()->GetCursorZ(), z);
+    const int ride = Tool()->GetRide();
+    EXPECT_GT(GhostsOf(ride), 0);
+    Click();
+    bool allAtZ = false;
+    EXPECT_GT(BuiltAt(ride, z, &allAtZ), 0);
+    EXPECT_TRUE(allAtZ);
+}
+
+constexpr uint8_t TYPES[] = {RideConstructionHarness::FLAT_TYPE, RideConstructionHarness::SQUARE_FLAT_TYPE,
+                             RideConstructionHarness::STALL_TYPE};
+
+std::vector<PointerCase> land_cases() {
+    std::vector<PointerCase> cases;
+    for (uint8_t type : TYPES)
+        for (Land land : {Land::Raised, Land::Sloped})
+            for (int rotation = 0; rotation < 4; ++rotation)
+                cases.push_back(PointerCase{type, land, rotation});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RideConstructionPointerLand, testing::ValuesIn(land_cases()));
+
+// Beside the park's queue (the path along x = 62 from y = 66): a two by two ride that reaches
+// the path's tiles is refused at the land's height; one beside it and a stall stand on the land.
+TEST_F(RideConstructionPointer, BesideAPathTheGhostStaysOnTheLandAndIsRefusedOverThePath) {
+    struct Case {
+        uint8_t m_Type;
+        int m_X, m_Y;
+        bool m_Placed;
+    };
+    PlayPark();
+    CentreOn(61, 67);
+    Frames(2);
+    for (const Case c :
+         {Case{FLAT_TYPE, 60, 66, true}, Case{STALL_TYPE, 61, 67, true}, Case{FLAT_TYPE, 61, 66, false}}) {
+        SCOPED_TRACE(testing::Message() << "ride type " << int(c.m_Type) << " at " << c.m_X << "," << c.m_Y);
+        PointAt(c.m_Type, c.m_X, c.m_Y, LAND);
+        const int ride = Tool()->GetRide();
+        EXPECT_EQ(Tool()->IsPlaced(), c.m_Placed);
+        if (c.m_Placed) {
+            EXPECT_EQ(Tool()->GetCursorX(), c.m_X * 32);
+            EXPECT_EQ(Tool()->GetCursorY(), c.m_Y * 32);
+            EXPECT_EQ(Tool()->GetCursorZ(), LAND * 8);
+        } else {
+            EXPECT_EQ(GhostsOf(ride), 0);
+        }
+        g_HudGame->CloseRideTool();
+        // The ride's window the closing opens would lie under the next point.
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Frames(3);
+        ASSERT_EQ(Tool(), nullptr);
+    }
+}
+
+}  // namespace
