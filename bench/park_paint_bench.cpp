@@ -5,7 +5,9 @@
 // distinct placements recorded in drawing order and replayed through draw_sprite into the
 // same bitmap. Zooms 1 to 3 also paint zoom 0 over the same centre in their loop: x_zoom0
 // is their time over its. The strips case paints strip by strip, the reference the bands
-// are held to. PW_PAINT_BENCH_ROTATION=1-3 turns the view. frame_hash hashes the first frame's
+// are held to, each zoomed-out strip a band of its own to the far-view cache (its cached and
+// painted bands count strips). The far-view cache draws a kept band by copying its pixels.
+// PW_PAINT_BENCH_ROTATION=1-3 turns the view. frame_hash hashes the first frame's
 // pixels (exact in --benchmark_format=json), and a frame painted after the loop must hash the
 // same (the far-view cache draws the zoomed-out frames of the loop): a
 // change to the painter that keeps every pixel keeps it, and the strips case matches the

@@ -149,6 +149,8 @@ struct PaintDrawObserver {
 };
 // Null (the default) stops observing.
 void paint_session_set_draw_observer(const PaintDrawObserver* observer);
+// Whether a draw observer is set.
+bool paint_draws_observed();
 
 // For the services outside the session (supports, tunnels, stations): a call to report.
 // Made at the call's start; Done reports it (with nested calls reported before it).

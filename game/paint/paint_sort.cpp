@@ -211,6 +211,8 @@ bool paint_element_has_scrolling_text(uint8_t kind, const void* element) {
 
 void paint_session_set_draw_observer(const PaintDrawObserver* observer) { s_DrawObserver = observer; }
 
+bool paint_draws_observed() { return s_DrawObserver != nullptr; }
+
 void paint_arrange() {
     PaintSession& s = g_PaintSession;
     PaintStruct* head = &paint_session_slots(s)[s.m_NextFree].m_Struct;

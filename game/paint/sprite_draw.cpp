@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/EngineLog.h"
 #include "game/core/font.h"
@@ -346,11 +347,18 @@ void fill_rect(const DrawingTarget& target, uint8_t colour) {
     const size_t width = size_t(target.m_Width >> target.m_Zoom);
     const int height = target.m_Height >> target.m_Zoom;
     uint8_t* row = target.m_Bits;
-    // The view's strips are 32 pixels wide: a fixed size the compiler stores inline.
-    if (width == 32) {
+    // The view's strips are 32 units wide, 32 to 4 pixels by zoom: fixed sizes the
+    // compiler stores inline.
+    auto rows = [&](auto bytes) {
         for (int y = 0; y < height; ++y, row += target.m_Pitch)
-            std::memset(row, colour, 32);
-        return;
+            std::memset(row, colour, bytes);
+    };
+    switch (width) {
+    case 32: rows(std::integral_constant<size_t, 32>{}); return;
+    case 16: rows(std::integral_constant<size_t, 16>{}); return;
+    case 8: rows(std::integral_constant<size_t, 8>{}); return;
+    case 4: rows(std::integral_constant<size_t, 4>{}); return;
+    default: break;
     }
     for (int y = 0; y < height; ++y, row += target.m_Pitch)
         std::memset(row, colour, width);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -272,14 +273,36 @@ uint16_t walk_depth(uint16_t x, uint16_t y, uint32_t rotation) {
     }
 }
 
-void paint_strip(DrawingTarget& strip) {
-    PaintSession& s = session();
-    s.m_EndMarker = PAINT_POOL_END_MARKER;
-    s.m_Target = &strip;
-    paint_session_reset();
-    map_paint_visible_tiles();
-    paint_arrange();
-    paint_draw_structs();
+// Narrows [*from, *to) to the steps at which a coordinate of the walk, starting at v
+// and moving by `step` (32 units either way), lies within 64 units of the map's range
+// [32, 32 + span), all in 16-bit arithmetic. Counted in tiles round a circle of 2,048:
+// a walk shorter than the circle less the range passes the range at most once.
+void near_steps(uint16_t v, int16_t step, uint16_t span, int steps, int* from, int* to) {
+    constexpr int CIRCLE = 65536 / 32;
+    const int inside = (span + 128) / 32;
+    if (steps + inside > CIRCLE)
+        return;
+    const int a = uint16_t(v - uint16_t(32 - 64)) / 32;  // tiles past the range's padded start
+    int first = 0;
+    int end = 0;
+    if (step > 0) {
+        first = a < inside ? 0 : CIRCLE - a;
+        end = a < inside ? inside - a : first + inside;
+    } else {
+        first = a < inside ? 0 : a - inside + 1;
+        end = a + 1;
+    }
+    *from = std::max(*from, first);
+    *to = std::min(*to, end);
+    if (*to < *from)
+        *to = *from;
+}
+
+// The map's tile range as its first coordinate's distance: a tile lies inside when each of
+// its coordinates less 32 is below the span (0 when the map has no inner tiles).
+uint16_t map_span() {
+    const int32_t limit = (map_get_size() - 1) * MAP_TILE_SIZE;
+    return limit <= 32 ? 0 : uint16_t(limit - 32);
 }
 
 // ---- Strips and bands ----------------------------------------------------------------------------
@@ -337,15 +360,35 @@ DrawingTarget strip_target(const DrawingTarget& target, const Strip& strip) {
     return t;
 }
 
-// The reference: each strip filled and painted on its own.
+// The end of the run of strips to repaint from `first`, its surface columns filled once
+// (as a zoom-0 target of that many): a strip's painting stays within its own columns.
+int fill_run(const DrawingTarget& target, int first, int count, uint8_t background) {
+    int end = first;
+    uint32_t columns = 0;
+    while (end < count && s_Strips[end].m_State != StripState::CLEAN)
+        columns += uint32_t(s_Strips[end++].m_Width) >> target.m_Zoom;
+    DrawingTarget run = strip_target(target, s_Strips[first]);
+    run.m_Width = uint16_t(columns);
+    run.m_Height = uint16_t(target.m_Height >> target.m_Zoom);
+    run.m_Zoom = 0;
+    fill_rect(run, background);
+    return end;
+}
+
+void paint_band(const DrawingTarget& target, int first, int last);
+
+// The reference: each strip painted on its own with its own pass (a far view's strip drawn
+// from the far-view cache like a band, when it holds it).
 void paint_strips(const DrawingTarget& target, int count, uint8_t background) {
-    for (int i = 0; i < count; ++i) {
-        if (s_Strips[i].m_State == StripState::CLEAN)
+    for (int i = 0; i < count;) {
+        if (s_Strips[i].m_State == StripState::CLEAN) {
+            ++i;
             continue;
-        DrawingTarget strip = strip_target(target, s_Strips[i]);
-        fill_rect(strip, background);
-        if (s_Strips[i].m_State == StripState::PAINT)
-            paint_strip(strip);
+        }
+        const int end = fill_run(target, i, count, background);
+        for (; i < end; ++i)
+            if (s_Strips[i].m_State == StripState::PAINT)
+                paint_band(target, i, i + 1);
     }
 }
 
@@ -398,10 +441,9 @@ public:
         for (int r = 0; r < m_Rows; ++r)
             s_BandRows[r].m_Used = false;
         // tile_in_range as one unsigned compare a coordinate.
-        const int32_t limit = (map_get_size() - 1) * MAP_TILE_SIZE;
-        if (limit <= 32)
+        const uint16_t span = map_span();
+        if (span == 0)
             return true;
-        const uint16_t span = uint16_t(limit - 32);
         auto inside = [span](uint16_t x, uint16_t y) { return uint16_t(x - 32) < span && uint16_t(y - 32) < span; };
         for (int k = first; k < last; ++k) {
             probe.m_X = s_Strips[k].m_X;
@@ -413,8 +455,8 @@ public:
             // of its first tile.
             int from = 0;
             int to = w.m_Steps;
-            NearSteps(w.m_X, shape.m_Step[0], span, w.m_Steps, &from, &to);
-            NearSteps(w.m_Y, shape.m_Step[1], span, w.m_Steps, &from, &to);
+            near_steps(w.m_X, shape.m_Step[0], span, w.m_Steps, &from, &to);
+            near_steps(w.m_Y, shape.m_Step[1], span, w.m_Steps, &from, &to);
             int row = BAND_ROW_SLACK + d / 32 + 2 * from;
             uint16_t x = uint16_t(w.m_X + shape.m_Step[0] * from);
             uint16_t y = uint16_t(w.m_Y + shape.m_Step[1] * from);
@@ -455,31 +497,6 @@ public:
     }
 
 private:
-    // Narrows [*from, *to) to the steps at which a coordinate of the walk, starting at v
-    // and moving by `step` (32 units either way), lies within 64 units of the map's range
-    // [32, 32 + span), all in 16-bit arithmetic. Counted in tiles round a circle of 2,048:
-    // a walk shorter than the circle less the range passes the range at most once.
-    static void NearSteps(uint16_t v, int16_t step, uint16_t span, int steps, int* from, int* to) {
-        constexpr int CIRCLE = 65536 / 32;
-        const int inside = (span + 128) / 32;
-        if (steps + inside > CIRCLE)
-            return;
-        const int a = uint16_t(v - uint16_t(32 - 64)) / 32;  // tiles past the range's padded start
-        int first = 0;
-        int end = 0;
-        if (step > 0) {
-            first = a < inside ? 0 : CIRCLE - a;
-            end = a < inside ? inside - a : first + inside;
-        } else {
-            first = a < inside ? 0 : a - inside + 1;
-            end = a + 1;
-        }
-        *from = std::max(*from, first);
-        *to = std::min(*to, end);
-        if (*to < *from)
-            *to = *from;
-    }
-
     // One strip's tile (x, y) of row r, painted when `tile`, and the sprites of it and of
     // its neighbour along the row at `next` (when `neighbour`).
     bool Meet(int r, uint16_t x, uint16_t y, bool tile, const int16_t* next, bool neighbour) {
@@ -528,8 +545,9 @@ bool s_BandSplitReported = false;
 // ---- The far-view cache --------------------------------------------------------------------------
 // A zoomed-out view shows the whole park, and most of what it paints holds still: a band of
 // one whose map and inputs are as they were when it was last painted, and that has no moving
-// sprite on its tiles, is drawn again from the draws it made then, in the same order, and
-// leaves the session and the painters' shared state as its painting left them.
+// sprite on its tiles, is drawn again as its draws then left it (a copy of its pixels, or the
+// draws again in the same order), and leaves the session and the painters' shared state as
+// its painting left them.
 //
 // Kept only for bands that painted land, paths and small scenery alone (their painters read
 // their elements, their neighbours' land, the objects and the inputs fingerprinted below;
@@ -659,7 +677,57 @@ struct CachedBand {
     bool m_Clock = false;
     uint64_t m_Reads = 0;
     BandExit m_Exit;
+    // The band's pixels as its draws left them over the filled background, row by row
+    // (empty when the budget below was spent): drawn again by copying them.
+    std::vector<uint8_t> m_Pixels;
 };
+
+// The kept pixels of all bands: a few views' frames.
+constexpr size_t FAR_VIEW_PIXEL_BUDGET = 16u << 20;
+size_t s_PixelBytes = 0;  // since the last count; never below what the kept bands hold
+
+size_t band_pixel_bytes(const DrawingTarget& band) {
+    return size_t(band.m_Width >> band.m_Zoom) * size_t(band.m_Height >> band.m_Zoom);
+}
+
+// Rows of `cols` bytes from `from` (rows `from_pitch` apart) to `to`: the view's strips are
+// 32 units wide, 32 to 4 pixels by zoom, fixed sizes the compiler copies inline.
+void copy_rows(uint8_t* to, size_t to_pitch, const uint8_t* from, size_t from_pitch, size_t cols, size_t rows) {
+    auto copy = [&](auto bytes) {
+        for (size_t r = 0; r < rows; ++r, to += to_pitch, from += from_pitch)
+            std::memcpy(to, from, bytes);
+    };
+    switch (cols) {
+    case 4: copy(std::integral_constant<size_t, 4>{}); return;
+    case 8: copy(std::integral_constant<size_t, 8>{}); return;
+    case 16: copy(std::integral_constant<size_t, 16>{}); return;
+    case 32: copy(std::integral_constant<size_t, 32>{}); return;
+    default: copy(cols); return;
+    }
+}
+
+// A band's pixels are the filled background and its own draws alone (every draw is clipped
+// to it), so a copy of them is the frame the draws give again.
+void keep_pixels(CachedBand* c, const DrawingTarget& band) {
+    c->m_Pixels.clear();
+    const size_t bytes = band_pixel_bytes(band);
+    if (bytes == 0 || s_PixelBytes + bytes > FAR_VIEW_PIXEL_BUDGET)
+        return;
+    s_PixelBytes += bytes;
+    const size_t cols = size_t(band.m_Width >> band.m_Zoom);
+    c->m_Pixels.resize(bytes);
+    copy_rows(c->m_Pixels.data(), cols, band.m_Bits, band.m_Pitch, cols, bytes / cols);
+}
+
+void draw_kept(const CachedBand& c, const DrawingTarget& band) {
+    const size_t bytes = band_pixel_bytes(band);
+    if (c.m_Pixels.empty() || c.m_Pixels.size() != bytes || paint_draws_observed()) {
+        paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
+        return;
+    }
+    const size_t cols = size_t(band.m_Width >> band.m_Zoom);
+    copy_rows(band.m_Bits, band.m_Pitch, c.m_Pixels.data(), cols, cols, bytes / cols);
+}
 
 // Bands kept across renders: a few views' worth.
 constexpr size_t FAR_VIEW_CACHE_BANDS = 512;
@@ -669,6 +737,12 @@ uint64_t s_PreviousWorld = 0;
 uint32_t s_RenderCount = 0;
 bool s_CacheInUse = false;  // this render may draw and keep bands
 FarViewCacheCounts s_CacheCounts{};
+
+void count_kept_pixels() {
+    s_PixelBytes = 0;
+    for (const auto& [key, band] : s_FarView)
+        s_PixelBytes += band.m_Pixels.size();
+}
 
 uint64_t mix(uint64_t h, uint64_t v) {
     h = (h ^ v) * 0x9E3779B97F4A7C15ull;
@@ -726,10 +800,10 @@ uint64_t world_fingerprint() {
 bool far_view_cache_applies(const DrawingTarget& target, uint16_t paint_flags) {
     const PaintSession& s = session();
     const PaintGameInputs& in = g_PaintGameInputs;
-    return s_FarViewCacheOn && !s_StripsOnly && target.m_Zoom >= 1 && g_MapSelection.m_Flags == 0 &&
-           in.m_PatrolDisplay == 0xFFFF && in.m_PathHighlight == 0 && in.m_DesignRide == 0xFF && !s.m_PickMode &&
-           s.m_Interaction == nullptr && !(paint_flags & PAINT_FLAG_ENTRY_POINTS) &&
-           (marked_elements_count() == 0 || marked_elements_flags() == 0) && !track_design_scenery_select_is_active();
+    return s_FarViewCacheOn && target.m_Zoom >= 1 && g_MapSelection.m_Flags == 0 && in.m_PatrolDisplay == 0xFFFF &&
+           in.m_PathHighlight == 0 && in.m_DesignRide == 0xFF && !s.m_PickMode && s.m_Interaction == nullptr &&
+           !(paint_flags & PAINT_FLAG_ENTRY_POINTS) && (marked_elements_count() == 0 || marked_elements_flags() == 0) &&
+           !track_design_scenery_select_is_active();
 }
 
 // ---- The map as the kept bands saw it ----
@@ -871,6 +945,7 @@ void far_view_begin(const DrawingTarget& target, uint16_t paint_flags) {
     bool moved = false;
     if (s_World != s_PreviousWorld) {
         s_FarView.clear();
+        s_PixelBytes = 0;
         take_map_copy(true);
     } else if (map_changes(&moved)) {
         forget_changed_bands();
@@ -894,6 +969,7 @@ void far_view_end() {
             it = it->second.m_Used != s_RenderCount ? s_FarView.erase(it) : std::next(it);
     if (s_FarView.size() > FAR_VIEW_CACHE_BANDS)
         s_FarView.clear();
+    count_kept_pixels();
 }
 
 // What a band's track and entrances read now: the records of its rides, the park's head,
@@ -961,7 +1037,7 @@ bool far_view_draw(const DrawingTarget& band) {
     PaintSession& s = session();
     load_exit(c.m_Exit);
     s.m_Target = &band;
-    paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
+    draw_kept(c, band);
     paint_session_use_slots(nullptr, 0);
     c.m_Used = s_RenderCount;
     ++s_CacheCounts.m_Drawn;
@@ -972,11 +1048,8 @@ bool far_view_draw(const DrawingTarget& band) {
 // two halves, down to single strips, which keep the strip's rule (a full pool loses the
 // strip's later sprites).
 void paint_band(const DrawingTarget& target, int first, int last) {
-    if (last - first == 1) {
-        DrawingTarget strip = strip_target(target, s_Strips[first]);
-        paint_strip(strip);
-        return;
-    }
+    // A single strip is painted with its own pass, pool and rule.
+    const bool single = last - first == 1;
     DrawingTarget band = strip_target(target, s_Strips[first]);
     int32_t width = 0;
     for (int k = first; k < last; ++k)
@@ -985,14 +1058,18 @@ void paint_band(const DrawingTarget& target, int first, int last) {
     if (s_CacheInUse && far_view_draw(band))
         return;
     BandWalk walk;
-    if (!walk.Gather(band, first, last, session().m_Rotation)) {
+    if (!single && !walk.Gather(band, first, last, session().m_Rotation)) {
         for (int k = first; k < last; ++k)
             paint_band(target, k, k + 1);
         return;
     }
     PaintSession& s = session();
-    paint_session_use_slots(s_BandPool, BAND_POOL_SIZE);
-    s.m_EndMarker = BAND_POOL_END_MARKER;
+    if (single) {
+        s.m_EndMarker = PAINT_POOL_END_MARKER;
+    } else {
+        paint_session_use_slots(s_BandPool, BAND_POOL_SIZE);
+        s.m_EndMarker = BAND_POOL_END_MARKER;
+    }
     s.m_Target = &band;
     paint_session_reset();
     // A band is kept once its world has held still for a render: a park that changes
@@ -1008,9 +1085,12 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         s_RecordedPark = false;
         s_RecordedClock = false;
     }
-    walk.Paint();
+    if (single)
+        map_paint_visible_tiles();
+    else
+        walk.Paint();
     s_Recording = false;
-    if (s.m_NextFree >= BAND_POOL_END_MARKER) {
+    if (!single && s.m_NextFree >= BAND_POOL_END_MARKER) {
         paint_session_use_slots(nullptr, 0);
         if (!s_BandSplitReported)
             engine_log("View render: view %d, a band of %d strips at x %d filled the paint pool: painted in halves",
@@ -1042,6 +1122,7 @@ void paint_band(const DrawingTarget& target, int first, int last) {
         sign_slots(c.m_Draws, &c.m_SignSlots);
         c.m_Reads = band_reads(c.m_Rides, c.m_SignSlots, c.m_Park, c.m_Clock);
         paint_draw_list(c.m_Draws.data(), c.m_Draws.size());
+        keep_pixels(&c, band);
         save_exit(&c.m_Exit);
         ++s_CacheCounts.m_Kept;
     } else {
@@ -1061,16 +1142,7 @@ void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
             ++i;
             continue;
         }
-        int end = i;
-        uint32_t columns = 0;
-        while (end < count && s_Strips[end].m_State != StripState::CLEAN)
-            columns += uint32_t(s_Strips[end++].m_Width) >> target.m_Zoom;
-        // The run's surface columns, filled as a zoom-0 target of that many.
-        DrawingTarget run = strip_target(target, s_Strips[i]);
-        run.m_Width = uint16_t(columns);
-        run.m_Height = uint16_t(target.m_Height >> target.m_Zoom);
-        run.m_Zoom = 0;
-        fill_rect(run, background);
+        const int end = fill_run(target, i, count, background);
         for (int k = i; k < end;) {
             if (s_Strips[k].m_State != StripState::PAINT) {
                 ++k;
@@ -1120,13 +1192,12 @@ int game_view_render(DrawingTarget target, int32_t view, uint32_t rotation, uint
 
     const int count = cut_strips(target, view, rotation);
     const uint8_t background = (paint_flags & PAINT_FLAG_NO_SPRITES) ? 0 : PAINT_BACKGROUND_COLOUR;
-    if (s_StripsOnly) {
+    far_view_begin(target, paint_flags);
+    if (s_StripsOnly)
         paint_strips(target, count, background);
-    } else {
-        far_view_begin(target, paint_flags);
+    else
         paint_runs(target, count, background);
-        far_view_end();
-    }
+    far_view_end();
     // The strip was local: nothing may draw through it later.
     s.m_Target = nullptr;
     return 1;
@@ -1147,9 +1218,17 @@ void map_paint_visible_tiles() {
         if (any_sprites)
             paint_sprites_in_window(x, y, window);
     };
-    uint16_t x = w.m_X;
-    uint16_t y = w.m_Y;
-    for (int i = 0; i < w.m_Steps; ++i) {
+    // Only the steps near the map can meet it (a far view's column is mostly beyond it).
+    const uint16_t span = map_span();
+    if (span == 0)
+        return;
+    int from = 0;
+    int to = w.m_Steps;
+    near_steps(w.m_X, shape.m_Step[0], span, w.m_Steps, &from, &to);
+    near_steps(w.m_Y, shape.m_Step[1], span, w.m_Steps, &from, &to);
+    uint16_t x = uint16_t(w.m_X + shape.m_Step[0] * from);
+    uint16_t y = uint16_t(w.m_Y + shape.m_Step[1] * from);
+    for (int i = from; i < to; ++i) {
         map_paint_tile(x, y, 0);
         sprites(x, y);
         sprites(uint16_t(x + shape.m_FirstNext[0]), uint16_t(y + shape.m_FirstNext[1]));
@@ -1305,7 +1384,10 @@ void view_render_cache_unsteady() { s_Unsteady |= s_Recording; }
 
 void view_render_cache_reads_clock() { s_RecordedClock |= s_Recording; }
 
-void view_render_cache_forget() { s_FarView.clear(); }
+void view_render_cache_forget() {
+    s_FarView.clear();
+    s_PixelBytes = 0;
+}
 
 FarViewCacheCounts view_render_cache_counts() { return s_CacheCounts; }
 

@@ -121,7 +121,9 @@ private:
 };
 
 // [For tests and benchmarks] Paints each dirty strip on its own with its own pass (the
-// reference the bands are held to) for the life of the guard; guards nest.
+// reference the bands are held to) for the life of the guard; guards nest. A far view's
+// strips are drawn from the far-view cache as bands are, unless a ViewRenderCacheGuard
+// turns it off.
 class ViewRenderStripGuard {
 public:
     ViewRenderStripGuard();

@@ -78,7 +78,7 @@ struct FarViewCache : ObjectTestFolders {
     }
 
     // The view centred on the park, every strip dirty; `cached` lets the render use the
-    // far-view cache.
+    // far-view cache; m_Strips paints it strip by strip.
     std::vector<uint8_t> Render(int rotation, int zoom, bool cached) {
         std::vector<uint8_t> pixels(size_t(WIDTH) * HEIGHT, 0xEE);
         const int mid = map_get_size() * 16;
@@ -91,7 +91,12 @@ struct FarViewCache : ObjectTestFolders {
         view_set_rotation_cache(VIEW, rotation);
         view_mark_dirty(VIEW);
         ViewRenderCacheGuard cache(cached);
-        game_view_render(target, VIEW, uint32_t(rotation), 0);
+        if (m_Strips) {
+            ViewRenderStripGuard strips_only;
+            game_view_render(target, VIEW, uint32_t(rotation), 0);
+        } else {
+            game_view_render(target, VIEW, uint32_t(rotation), 0);
+        }
         views_clear_dirty();
         return pixels;
     }
@@ -143,17 +148,40 @@ struct FarViewCache : ObjectTestFolders {
     }
 
     std::vector<uint8_t> m_SpriteData;
+    bool m_Strips = false;
 };
 
+void count_draw(void* user, const PaintObservedDraw&) { ++*static_cast<size_t*>(user); }
+
 TEST_F(FarViewCache, FramesOfAStillParkComeOutAsPaintedAtEveryRotationAndZoom) {
-    for (int rotation = 0; rotation < 4; ++rotation)
-        for (int zoom = 1; zoom < 4; ++zoom) {
-            SCOPED_TRACE("rotation " + std::to_string(rotation) + " zoom " + std::to_string(zoom));
-            uint64_t drawn = 0;
-            for (int frame = 0; frame < 3; ++frame)
-                drawn += ExpectCachedFrameAsPainted(rotation, zoom).m_Drawn;
-            EXPECT_GT(drawn, 0u);
-        }
+    // In bands and strip by strip (each strip a band of its own).
+    for (const bool strips : {false, true}) {
+        m_Strips = strips;
+        for (int rotation = 0; rotation < 4; ++rotation)
+            for (int zoom = 1; zoom < 4; ++zoom) {
+                SCOPED_TRACE(std::string(strips ? "strips" : "bands") + " rotation " + std::to_string(rotation) +
+                             " zoom " + std::to_string(zoom));
+                uint64_t drawn = 0;
+                for (int frame = 0; frame < 3; ++frame)
+                    drawn += ExpectCachedFrameAsPainted(rotation, zoom).m_Drawn;
+                EXPECT_GT(drawn, 0u);
+            }
+    }
+    m_Strips = false;
+    // Kept bands are drawn again by copying their pixels; while draws are observed, by their
+    // draws: the observer sees every draw of the frame.
+    Render(0, 2, true);
+    size_t painted = 0, cached = 0;
+    PaintDrawObserver observer{count_draw, &painted};
+    paint_session_set_draw_observer(&observer);
+    Render(0, 2, false);
+    observer.m_User = &cached;
+    const uint64_t kept = view_render_cache_counts().m_Drawn;
+    Render(0, 2, true);
+    paint_session_set_draw_observer(nullptr);
+    EXPECT_GT(view_render_cache_counts().m_Drawn, kept);
+    EXPECT_GT(painted, 0u);
+    EXPECT_EQ(cached, painted);
     // Zoom 0 keeps nothing.
     const uint64_t before = view_render_cache_counts().m_Drawn;
     for (int frame = 0; frame < 3; ++frame)

@@ -154,6 +154,7 @@ struct PaintBand : ObjectTestFolders {
             game_view_render(target, VIEW, uint32_t(rotation), 0);
         } else {
             ViewRenderStripGuard strips_only;
+            ViewRenderCacheGuard painted(false);
             game_view_render(target, VIEW, uint32_t(rotation), 0);
         }
         return pixels;
