@@ -43,6 +43,11 @@ struct PlayStepFailed {
     std::string m_Reason;
 };
 [[noreturn]] inline void play_fail(const std::string& reason) { throw PlayStepFailed{reason}; }
+// An input given again because the game did not show its effect: said, for a slow run's log.
+inline void play_again(const std::string& what) {
+    std::printf("  again: %s\n", what.c_str());
+    std::fflush(stdout);
+}
 
 // A child from an argument vector, its output to `log` (or a pipe), its environment the
 // driver's with `env` added.
@@ -418,13 +423,28 @@ protected:
     PlayWidget WaitWidget(const std::string& what, bool byText, double deadline);
     // The first drawn widget whose id ends so, tapped.
     PlayWidget TapIdEnding(const std::string& suffix, double deadline);
+    // Shots until two in a row give the same `key`: what it covers is at rest (a list no longer
+    // scrolling, the game through with the input before it). The second of the two.
+    PlayGame::Shot StillShot(const std::function<std::string(const PlayDump&)>& key, double deadline,
+                             const std::string& what);
+    // Taps the widget until `took` holds, watching a while after each tap: a loaded machine can
+    // lose or delay a tap, so one the game did not act on is tapped again, up to `tries` taps.
+    void TapUntil(const std::string& id, const std::function<bool()>& took, const std::string& what, int tries = 4,
+                  double wait = 8.0);
+    // Shots until `took` holds of one (what a tap on the park did shows), for a while; the last.
+    PlayGame::Shot ParkAfterTap(const std::function<bool(const PlayGame::Shot&)>& took);
+    // Whether the trace has the line from `from` on.
+    bool Traced(const std::string& line, size_t from);
+    // The loading screen's hint, still over the lower part of the screen, closed by a tap on it
+    // (it takes the taps meant for what lies under it).
+    void CloseLoadingHint();
     // A tutorial hint over the bottom of the window goes with a tap on it (the first time its
     // toggle turns hints off).
     void ClearHints();
     // The main menu open, its start and load buttons drawn.
     void MainMenu();
     // The on-screen keyboard opened by the button, the field cleared and the text typed on the
-    // keys; Return closes it.
+    // keys until the field shows it; Return closes it.
     void TypeName(const std::string& button, const std::string& text);
 
     // ---- The scenario editor's screens ----
@@ -432,13 +452,15 @@ protected:
     void TapTile(int tileX, int tileY, int land);
     // From the main menu's tools into the editor's object stage.
     void EditorStart();
-    // Wheels the object list until the row shows whole, then ticks it.
+    // Wheels the object list until the row shows whole and still, then ticks it until the
+    // chosen count has gone up by one with the row's object in the preview.
     void ChooseObject(const std::string& name);
     // The landscape stage: the map cut down to `mapSize`, the entrance at gateX,gateY with the
     // land it takes owned, where guests arrive, a path to the edge; then on to the inventions.
     void EditorMakeLand(int mapSize, int gateX, int gateY, int land);
     // The invention by its row moved from its list ("Top": from the start, "Bottom": researched)
-    // by the list's arrow.
+    // by the list's arrow: the row wheeled into view a notch at a time, tapped once still, the
+    // arrow tapped once the preview names it; each tap again if the game did not act on it.
     void MoveInvention(const char* name, const char* from, const char* arrow);
 
     std::string m_Binary, m_Work, m_Table;

@@ -44,6 +44,8 @@ private:
     void Open();
     void TapUntil(const std::string& id, const std::function<std::string(const PlayGame::Shot&)>& value,
                   const std::string& want, const std::string& what);
+    // The journey's own, for the editor's steps, beside the one above.
+    using PlayJourney::TapUntil;
     void Guests();
     void Save();
     void Quit();
@@ -573,7 +575,7 @@ void Play::AsItWas() {
 // left to research; saved under a name of its own, picked from the scenario list and played:
 // the vintage cars are offered, drawn, and the rapids and the coffee stall are not yet.
 
-constexpr int EDITOR_LANDSCAPE = 54, EDITOR_MAP = 47, EDITOR_SAVE = 59;
+constexpr int EDITOR_LANDSCAPE = 54, EDITOR_MAP = 47, EDITOR_OPTIONS = 56, EDITOR_OBJECTIVE = 57, EDITOR_SAVE = 59;
 // The editor's new map cut down to this size; the park by its south-west edge (the last
 // tiles inside are 78), land 14 steps up.
 constexpr int EDITOR_MAP_SIZE = 80, EDITOR_LAND = 14;
@@ -587,8 +589,9 @@ void Play::EditorObjects() {
         play_nap(0.4);
     }
     const size_t from = m_Game->Mark();
-    TapWidget("EditObjectNext");
-    m_Game->WaitExact("layout open " + std::to_string(EDITOR_LANDSCAPE), from, 30.0);
+    TapUntil(
+        "EditObjectNext", [&] { return Traced("layout open " + std::to_string(EDITOR_LANDSCAPE), from); },
+        "landscape stage", 3, 30.0);
     m_Game->WaitExact("layout open " + std::to_string(EDITOR_MAP), from, 30.0);
     play_nap(0.5);
 }
@@ -609,33 +612,28 @@ void Play::EditorInventions() {
                  {"Coffee Stall", "Top", "EdtInventionListDown"}};
     for (const auto& move : moves)
         MoveInvention(move.m_Name, move.m_From, move.m_Arrow);
-    for (const char* id : {"EditInventionNext", "EditOptionsNext", "EditObjectiveNext"}) {
+    const struct {
+        const char* m_Button;
+        int m_Next;
+    } stages[] = {{"EditInventionNext", EDITOR_OPTIONS},
+                  {"EditOptionsNext", EDITOR_OBJECTIVE},
+                  {"EditObjectiveNext", EDITOR_SAVE}};
+    for (const auto& stage : stages) {
         const size_t from = m_Game->Mark();
-        TapWidget(id);
-        m_Game->WaitLine([](const std::string& l) { return l.rfind("layout ", 0) == 0; }, from, 10.0,
-                         std::string("the stage after ") + id);
+        TapUntil(
+            stage.m_Button, [&] { return Traced("layout open " + std::to_string(stage.m_Next), from); },
+            "stage after " + std::string(stage.m_Button), 3);
         play_nap(0.6);
     }
-    if (!m_Game->LayoutOpen(EDITOR_SAVE))
-        play_fail("the save stage is not open");
 }
 
 void Play::EditorSave() {
-    size_t from = m_Game->Mark();
-    TapWidget("SaveLandscapeKeyboard");
-    m_Game->WaitExact("layout open " + std::to_string(KEYBOARD), from, 10.0);
-    play_nap(0.5);
-    m_Game->Focus();
-    for (int i = 0; i < 24; ++i)
-        m_Game->Key("BackSpace");
-    m_Game->Type("Three Rides");
-    m_Game->Key("Return");
-    m_Game->WaitExact("layout close " + std::to_string(KEYBOARD), from, 10.0);
-    play_nap(0.4);
-    from = m_Game->Mark();
-    TapWidget("SaveLandscapeSave");
+    TypeName("SaveLandscapeKeyboard", "Three Rides");
+    const size_t from = m_Game->Mark();
     // Saved, the editor quits to the front end.
-    m_Game->WaitExact("layout open " + std::to_string(MAIN_MENU), from, 60.0);
+    TapUntil(
+        "SaveLandscapeSave", [&] { return Traced("layout open " + std::to_string(MAIN_MENU), from); },
+        "front end after the save", 2, 60.0);
     struct stat st {};
     if (stat((m_Work + "/data/parkwright/Three Rides.sc6").c_str(), &st) != 0 || st.st_size <= 0)
         play_fail("no \"Three Rides.sc6\" in the documents folder");
@@ -690,27 +688,57 @@ void Play::EditorPlayed() {
     TapWidget("Main02Rides");
     m_Game->WaitExact("layout open " + std::to_string(RIDE_SELECTOR), from, 10.0);
     play_nap(0.5);
+    // The name of the item under the pointer: the window's first text below its items, read
+    // once the game has had the pointer there (two shots alike, and not the last item's name).
+    const auto pointed = [&](const PlayWidget& button, const std::string& previous, PlayGame::Shot& picked) {
+        m_Game->MoveTo(button.CentreX(), button.CentreY());
+        const auto start = PlayClock::now();
+        std::string last;
+        for (;;) {
+            play_nap(0.3);
+            picked = m_Game->TakeShot();
+            std::string name;
+            for (const PlayWidget& w : picked.m_Dump.m_Widgets)
+                if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Layer == button.m_Layer && w.m_Y0 > button.m_Y1 &&
+                    !w.m_Text.empty()) {
+                    name = w.m_Text;
+                    break;
+                }
+            if ((!name.empty() && name != previous && name == last) || play_seconds_since(start) > 8.0)
+                return name;
+            last = name;
+        }
+    };
     // Every tab's items by the name the selector shows for the one picked, each drawn.
     std::vector<std::string> offered;
+    std::string previous;
     for (int tab = 0; tab < 7; ++tab) {
-        TapWidget("RideSelectorTab" + std::to_string(tab));
-        play_nap(0.5);
+        for (int taps = 0;; ++taps) {
+            if (taps > 0)
+                play_again("RideSelectorTab" + std::to_string(tab) + " tapped");
+            TapWidget("RideSelectorTab" + std::to_string(tab));
+            play_nap(0.5);
+            const PlayGame::Shot shot = m_Game->TakeShot();
+            const PlayWidget* button = shot.m_Dump.FindId("RideSelectorItem0", WIDTH, HEIGHT);
+            if (button == nullptr)
+                break;
+            PlayGame::Shot picked;
+            const std::string first = pointed(*button, previous, picked);
+            // A tab tap the game did not have leaves the last tab's items shown.
+            if (std::find(offered.begin(), offered.end(), first) == offered.end())
+                break;
+            if (taps >= 2)
+                play_fail("tab " + std::to_string(tab) + " shows \"" + first +
+                          "\" of an earlier tab after three taps (" + picked.m_Png + ")");
+        }
         for (int item = 0;; ++item) {
             const PlayGame::Shot shot = m_Game->TakeShot();
             const PlayWidget* button = shot.m_Dump.FindId("RideSelectorItem" + std::to_string(item), WIDTH, HEIGHT);
             if (button == nullptr)
                 break;
-            m_Game->MoveTo(button->CentreX(), button->CentreY());
-            play_nap(0.5);
-            const PlayGame::Shot picked = m_Game->TakeShot();
-            // The name of the item under the pointer: the window's first text below its items.
-            std::string name;
-            for (const PlayWidget& w : picked.m_Dump.m_Widgets)
-                if (w.m_Drawn && w.m_Type == "GUIText" && w.m_Layer == button->m_Layer && w.m_Y0 > button->m_Y1 &&
-                    !w.m_Text.empty()) {
-                    name = w.m_Text;
-                    break;
-                }
+            PlayGame::Shot picked;
+            const std::string name = pointed(*button, previous, picked);
+            previous = name;
             offered.push_back(name);
             std::printf("tab %d item %d: %s (%s)\n", tab, item, name.c_str(), picked.m_Png.c_str());
             // The ride's picture: more than the item's plain frame inside its box's middle.
@@ -734,6 +762,11 @@ int Play::RunEditor() {
         fs::remove_all(m_Work + "/" + sub, ec);
     for (const char* sub : {"data/parkwright", "config", "home"})
         fs::create_directories(m_Work + "/" + sub, ec);
+    m_Table = play_read_file(bin + "/resources/HudText_US.mlt");
+    if (m_Table.empty()) {
+        std::printf("play: no text table at %s/resources/HudText_US.mlt\n", bin.c_str());
+        return 1;
+    }
     const auto start = PlayClock::now();
     try {
         PlayGame game(m_Binary, m_Work, 1);

@@ -56,14 +56,12 @@ void safe_name(char (&out)[LoSaveTrack::NAME_BYTES], const char* text) {
 LoSaveTrack::LoSaveTrack(int withScenery) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
-    for (int& design : m_RowTable)
-        design = -1;
     m_WithScenery = withScenery != 0;
     BuildDialog();
 }
 
 LoSaveTrack::~LoSaveTrack() {
-    CancelHold();
+    m_Hold.Cancel();
     ReleaseWidgets();
 }
 
@@ -77,9 +75,8 @@ void LoSaveTrack::BuildDialog() {
     if (g_HudTemplates == nullptr)
         return;
     m_Widgets[BLOCKER] = save_screen_blocker(LAYER, "SaveTrackBlocker");
-    if (BuildPanel(&m_Widgets[PANEL], "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
-                   hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), SCREEN_INK_PALE) != nullptr)
-        RefreshSaveButton();
+    BuildPanel(&m_Widgets[PANEL], "SaveTrack", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_RIDE_DESIGN"),
+               hud_text("HUD_LOADSAVE_RIDE_DESIGN_SAVED_AS"), SCREEN_INK_PALE);
 }
 
 void LoSaveTrack::ReleaseWidgets() {
@@ -92,7 +89,7 @@ void LoSaveTrack::ReleaseWidgets() {
 
 void LoSaveTrack::BuildList() {
     DestroyList();
-    CancelHold();
+    m_Hold.Cancel();
     if (g_HudTemplates == nullptr)
         return;
     m_Widgets[LIST_BLOCKER] = save_screen_blocker(PICKER_LAYER, "SaveTrackListBlocker");
@@ -110,22 +107,12 @@ void LoSaveTrack::DestroyList() {
     DestroyRows();
     save_screen_close_picker(&m_Widgets[LIST_BLOCKER]);
     m_ListLength = 0;
-    CancelHold();
-}
-
-void LoSaveTrack::DestroyRows() {
-    save_screen_destroy_rows(m_Rows, ROW_LIMIT);
-    for (int& design : m_RowTable)
-        design = -1;
-    m_RowCount = 0;
+    m_Hold.Cancel();
 }
 
 void LoSaveTrack::RebuildRows() {
-    // A row held in the old rows is no longer the same design.
-    CancelHold();
-    DestroyRows();
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST_VIEW]);
-    if (list == nullptr || g_GameSession == nullptr)
+    GUIMultiView* list = RestartRows(m_Widgets[LIST_VIEW]);
+    if (list == nullptr)
         return;
     int length = g_GameSession->BuildTrackDesignExportList();
     length = length < 0 ? 0 : length;
@@ -136,35 +123,24 @@ void LoSaveTrack::RebuildRows() {
     if (first + shown > length)
         first = length - shown;
     for (int i = 0; i < shown; ++i)
-        AddRow(i, first + i);
+        PutRow(i, m_Widgets[LIST_VIEW], NAMES, first + i, g_GameSession->GetTrackDesignName(first + i), first + i);
     m_RowCount = shown;
     ShowRowsSelected(-1);
-}
-
-void LoSaveTrack::AddRow(int row, int design) {
-    char id[32];
-    std::snprintf(id, sizeof id, NAMES.m_RowId, row);
-    GUIView* view = save_screen_add_row(PICKER_LAYER, m_Widgets[LIST_VIEW], id, NAMES.m_RowTextId, design,
-                                        g_GameSession->GetTrackDesignName(design));
-    if (view == nullptr)
-        return;
-    m_Rows[row] = view;
-    m_RowTable[row] = design;
 }
 
 // The pressed row, else the row of the selected design, shows chosen.
 void LoSaveTrack::ShowRowsSelected(int pressedRow) {
     for (int row = 0; row < m_RowCount; ++row) {
         const bool chosen =
-            pressedRow >= 0 ? row == pressedRow : m_SelectedDesign >= 0 && m_RowTable[row] == m_SelectedDesign;
+            pressedRow >= 0 ? row == pressedRow : m_SelectedDesign >= 0 && RowPlace(row) == m_SelectedDesign;
         save_screen_show_row(m_Rows[row], NAMES.m_RowTextId, chosen);
     }
 }
 
 int LoSaveTrack::RowOf(GUIObject* sender) const {
-    const int row = save_screen_row_of(m_Rows, m_RowCount, sender);
+    const int row = SaveScreenWindow::RowOf(sender);
     // A row answers only for a design the list still has.
-    return row >= 0 && m_RowTable[row] >= 0 && m_RowTable[row] < m_ListLength ? row : -1;
+    return RowPlace(row) >= 0 && RowPlace(row) < m_ListLength ? row : -1;
 }
 
 int LoSaveTrack::FirstVisibleRow() const {
@@ -184,11 +160,7 @@ void LoSaveTrack::SetSaveName(const char* text) {
     save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
-void LoSaveTrack::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
-
 // ---- Frame and input --------------------------------------------------------------------------------
-
-void LoSaveTrack::CancelHold() { m_Hold.Cancel(); }
 
 bool LoSaveTrack::Update(float dt) {
     HudLayout::Update(dt);
@@ -196,7 +168,7 @@ bool LoSaveTrack::Update(float dt) {
     int row = -1;
     GUIView* view = nullptr;
     if (m_Hold.Step(dt, list, &row, &view)) {
-        const int design = row >= 0 && row < m_RowCount ? m_RowTable[row] : -1;
+        const int design = RowPlace(row);
         if (view != nullptr && design >= 0 && design < m_ListLength && g_GameSession != nullptr) {
             m_HeldDesign = design;
             utf8_copy_bounded(m_HeldListName, sizeof m_HeldListName, g_GameSession->GetTrackDesignName(design));
@@ -279,7 +251,7 @@ void LoSaveTrack::ChooseRow(int row) {
         return;
     ShowRowsSelected(row);
     m_SelectedRow = row;
-    m_SelectedDesign = m_RowTable[row];
+    m_SelectedDesign = RowPlace(row);
     SetSaveName(g_GameSession->GetTrackDesignName(m_SelectedDesign));
     DestroyList();
     g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);

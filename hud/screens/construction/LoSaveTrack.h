@@ -77,11 +77,9 @@ public:
     bool GetWithScenery() const { return m_WithScenery; }
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsListOpen() const { return m_Widgets[LIST_VIEW] != nullptr; }
-    int GetRowCount() const { return m_RowCount; }
     int GetListLength() const { return m_ListLength; }
-    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     // The design list position a built row shows (-1 for none).
-    int GetRowDesign(int row) const { return row >= 0 && row < m_RowCount ? m_RowTable[row] : -1; }
+    int GetRowDesign(int row) const { return RowPlace(row); }
     int GetSelectedDesign() const { return m_SelectedDesign; }
     int GetHeldDesign() const { return m_HeldDesign; }
     bool IsHolding() const { return m_Hold.m_Pressing; }
@@ -91,14 +89,10 @@ private:
     void BuildList();
     void DestroyList();
     void RebuildRows();
-    void DestroyRows();
-    void AddRow(int row, int design);
     void ShowRowsSelected(int pressedRow);
     int RowOf(GUIObject* sender) const;
     int FirstVisibleRow() const;
     void SetSaveName(const char* text);
-    void RefreshSaveButton();
-    void CancelHold();
     void ChooseRow(int row);
     void Save();
     void SaveNow();
@@ -110,9 +104,6 @@ private:
     bool FindHeldDesign();
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    GUIView* m_Rows[ROW_LIMIT] = {};
-    int m_RowTable[ROW_LIMIT] = {};
-    int m_RowCount = 0;
     int m_ListLength = 0;
     int m_FirstVisible = 0;
     bool m_WithScenery = false;

@@ -47,8 +47,6 @@ void centre(GUIObject* widget) {
 }  // namespace
 
 EditorSaveWindow::EditorSaveWindow(const EditorSaveNames& names) : m_Names(names) {
-    for (auto& entry : m_Table)
-        entry[0] = entry[1] = -1;
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
 }
@@ -70,7 +68,6 @@ void EditorSaveWindow::Build(bool centred, const char* initialName, const char* 
         return;
     if (m_Centred)
         centre(panel);
-    RefreshSaveButton();
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->UnhighlightAll();
 }
@@ -83,7 +80,7 @@ void EditorSaveWindow::ReleaseWidgets() {
 }
 
 void EditorSaveWindow::OpenPicker() {
-    CancelPress();
+    m_Hold.Cancel();
     if (g_HudTemplates == nullptr)
         return;
     char id[ID_BYTES];
@@ -102,47 +99,22 @@ void EditorSaveWindow::OpenPicker() {
 void EditorSaveWindow::ClosePicker() {
     DestroyRows();
     save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
-    CancelPress();
-}
-
-void EditorSaveWindow::DestroyRows() {
-    save_screen_destroy_rows(m_Rows, m_RowCount);
-    for (int row = 0; row < m_RowCount; ++row)
-        m_Table[row][0] = m_Table[row][1] = -1;
-    m_RowCount = 0;
+    m_Hold.Cancel();
 }
 
 void EditorSaveWindow::FillPicker() {
-    CancelPress();
-    DestroyRows();
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
-    if (list == nullptr || g_GameSession == nullptr)
+    GUIMultiView* list = RestartRows(m_Widgets[PICKER_LIST]);
+    if (list == nullptr)
         return;
     FillRows();
     list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(m_RowCount));
 }
 
 void EditorSaveWindow::AddRow(const char* text, int position, int list) {
-    if (m_RowCount >= MAX_ROWS)
-        return;
     const int i = m_RowCount;
-    char id[ID_BYTES];
-    std::snprintf(id, sizeof id, m_Names.m_Screen.m_RowId, i);
-    GUIView* row = save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, m_Names.m_Screen.m_RowTextId, i, text);
-    if (row == nullptr)
-        return;
-    m_Rows[i] = row;
-    m_Table[i][0] = position;
-    m_Table[i][1] = list;
-    m_RowCount = i + 1;
+    if (PutRow(i, m_Widgets[PICKER_LIST], m_Names.m_Screen, i, text, position, list))
+        m_RowCount = i + 1;
 }
-
-void EditorSaveWindow::HighlightRow(int chosen) {
-    for (int row = 0; row < m_RowCount; ++row)
-        save_screen_show_row(m_Rows[row], m_Names.m_Screen.m_RowTextId, row == chosen);
-}
-
-int EditorSaveWindow::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
 
 // ---- Names ------------------------------------------------------------------------------------------
 
@@ -152,12 +124,10 @@ void EditorSaveWindow::SetSaveName(const char* text) {
     save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
-void EditorSaveWindow::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
-
 void EditorSaveWindow::TakeRow(int row) {
     if (row < 0 || row >= m_RowCount)
         return;
-    const ScenarioListEntry* entry = RowEntry(m_Table[row][0], m_Table[row][1]);
+    const ScenarioListEntry* entry = RowEntry(RowPlace(row), RowGroup(row));
     if (entry == nullptr)
         return;  // the name stays
     char shown[NAME_BYTES];
@@ -169,7 +139,7 @@ bool EditorSaveWindow::PrepareRowAction(int row) {
     m_ActionReady = false;
     if (row < 0 || row >= m_RowCount)
         return false;
-    const ScenarioListEntry* entry = RowEntry(m_Table[row][0], m_Table[row][1]);
+    const ScenarioListEntry* entry = RowEntry(RowPlace(row), RowGroup(row));
     if (entry == nullptr)
         return false;
     if (!editor_file_own_name(*entry, editor_file_extension(m_Names.m_Kind), m_ActionFile, sizeof m_ActionFile)) {
@@ -183,10 +153,6 @@ bool EditorSaveWindow::PrepareRowAction(int row) {
 }
 
 // ---- Frame and input --------------------------------------------------------------------------------
-
-void EditorSaveWindow::CancelPress() { m_Hold.Cancel(); }
-
-bool EditorSaveWindow::IgnoresEvents() const { return !AcceptsInput() || save_screen_overlay_shown(); }
 
 bool EditorSaveWindow::Update(float dt) {
     // The base step runs: a close with an animation must be able to end.
@@ -220,7 +186,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         save_screen_event(&m_Widgets[PANEL], false, m_Widgets[PICKER_BACKDROP], m_Names.m_Screen.m_Prompts, m_Hold, row,
                           GetRow(row), sender, eventType);
     if (action == SaveScreenAction::RowPressed) {
-        HighlightRow(row);
+        ShowRowChosen(m_Names.m_Screen.m_RowTextId, row);
     } else if (action == SaveScreenAction::ReplaceYes) {
         // Nothing is deleted first: the save replaces the old file only once the new one is whole.
         SaveNow(m_SaveName);
@@ -246,7 +212,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         g_HudManager->OpenNameKeyboard(m_Names.m_Screen.m_RenameKeyboard, m_ActionName);
     } else if (action == SaveScreenAction::TakeRow || action == SaveScreenAction::ClosePicker) {
         if (action == SaveScreenAction::TakeRow) {
-            HighlightRow(row);
+            ShowRowChosen(m_Names.m_Screen.m_RowTextId, row);
             TakeRow(row);
         }
         ClosePicker();

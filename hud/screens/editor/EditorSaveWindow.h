@@ -30,7 +30,6 @@ struct EditorSaveNames {
 
 class EditorSaveWindow : public SaveScreenWindow {
 public:
-    static constexpr int MAX_ROWS = 1024;
     static constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
     static constexpr float PICKER_RIGHT = 196.0f;
 
@@ -71,8 +70,6 @@ public:
 
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
-    int GetRowCount() const { return m_RowCount; }
-    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     bool IsPressing() const { return m_Hold.m_Pressing; }
 
 protected:
@@ -99,30 +96,21 @@ private:
     void OpenPicker();
     void ClosePicker();
     void FillPicker();
-    void DestroyRows();
-    void HighlightRow(int row);
-    int RowOf(GUIObject* sender) const;
     void TakeRow(int row);
     // The row's entry becomes the pop-up's target; false when it is gone or not the player's.
     bool PrepareRowAction(int row);
     void SetSaveName(const char* text);
-    void RefreshSaveButton();
-    void CancelPress();
     void SaveNow(const char* refusalSubject);
     void ShowRefusal(const char* subject);
     // The session's safe form of a typed name for the window's kind of file (in the session's
     // buffer).
     const char* SafeName(const char* text) const;
     void Rename(const char* text);
-    bool IgnoresEvents() const;
 
     EditorSaveNames m_Names;
     bool m_Centred = false;
     char m_PickerWhat[NAME_BYTES] = {};
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    GUIView* m_Rows[MAX_ROWS] = {};
-    int32_t m_Table[MAX_ROWS][2] = {};  // per row: the entry's position and its list
-    int m_RowCount = 0;
     char m_ActionName[NAME_BYTES] = {};  // the pop-up's target: what its row shows
     char m_ActionFile[NAME_BYTES] = {};  // and its own file, without the extension
     bool m_ActionReady = false;

@@ -50,8 +50,6 @@ void copy_text(char* out, size_t capacity, const char* text) {
 }  // namespace
 
 LoSaveGame::LoSaveGame() {
-    for (int& index : m_RowMap)
-        index = -1;
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
     BuildWidgets();
@@ -65,9 +63,8 @@ void LoSaveGame::BuildWidgets() {
     SetSaveName(g_GameSession != nullptr ? g_GameSession->GetScenarioFileName() : "");
     if (g_HudTemplates == nullptr)
         return;
-    if (BuildPanel(&m_Widgets[PANEL], "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
-                   hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE) != nullptr)
-        RefreshSaveButton();
+    BuildPanel(&m_Widgets[PANEL], "SaveGame", PANEL_RIGHT, hud_text("HUD_LOADSAVE_SAVE_PARK"),
+               hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE);
 }
 
 void LoSaveGame::ReleaseWidgets() {
@@ -78,7 +75,7 @@ void LoSaveGame::ReleaseWidgets() {
 }
 
 void LoSaveGame::OpenSavePicker() {
-    CancelPress();
+    m_Hold.Cancel();
     if (g_HudTemplates == nullptr)
         return;
     m_Widgets[PICKER_BACKDROP] = save_screen_blocker(PICKER_LAYER, "SaveGamePicker");
@@ -94,46 +91,19 @@ void LoSaveGame::OpenSavePicker() {
 void LoSaveGame::ClosePicker() {
     DestroyRows();
     save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
-    CancelPress();
-}
-
-void LoSaveGame::DestroyRows() {
-    save_screen_destroy_rows(m_Rows, m_RowCount);
-    for (int row = 0; row < m_RowCount; ++row)
-        m_RowMap[row] = -1;
-    m_RowCount = 0;
+    m_Hold.Cancel();
 }
 
 void LoSaveGame::RebuildPickerList() {
-    CancelPress();
-    DestroyRows();
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[PICKER_LIST]);
-    if (list == nullptr || g_GameSession == nullptr)
+    GUIMultiView* list = RestartRows(m_Widgets[PICKER_LIST]);
+    if (list == nullptr)
         return;
     const SavedGameEntry* entry = g_GameSession->GetSavedGameList();
     for (int i = 0; entry != nullptr && i < MAX_ROWS; entry = entry->m_Next, ++i)
-        AddRow(i, *entry);
+        if (PutRow(i, m_Widgets[PICKER_LIST], NAMES, i, entry->m_DisplayName, i))
+            m_RowCount = i + 1;
     list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(m_RowCount));
 }
-
-void LoSaveGame::AddRow(int row, const SavedGameEntry& entry) {
-    char id[32];
-    std::snprintf(id, sizeof id, NAMES.m_RowId, row);
-    GUIView* view =
-        save_screen_add_row(PICKER_LAYER, m_Widgets[PICKER_LIST], id, NAMES.m_RowTextId, row, entry.m_DisplayName);
-    if (view == nullptr)
-        return;
-    m_Rows[row] = view;
-    m_RowMap[row] = row;
-    m_RowCount = row + 1;
-}
-
-void LoSaveGame::HighlightRow(int chosen) {
-    for (int row = 0; row < m_RowCount; ++row)
-        save_screen_show_row(m_Rows[row], NAMES.m_RowTextId, row == chosen);
-}
-
-int LoSaveGame::RowOf(GUIObject* sender) const { return save_screen_row_of(m_Rows, m_RowCount, sender); }
 
 const SavedGameEntry* LoSaveGame::FindEntry(int index) {
     const SavedGameEntry* entry = saved_game_entry_at(index);
@@ -151,11 +121,9 @@ void LoSaveGame::SetSaveName(const char* text) {
     save_screen_show_name(m_Widgets[NAME_BUTTON], m_Widgets[SAVE_BUTTON], m_SaveName);
 }
 
-void LoSaveGame::RefreshSaveButton() { save_screen_refresh_save(m_Widgets[SAVE_BUTTON], m_SaveName); }
-
 bool LoSaveGame::PrepareRowAction(int row) {
     m_ActionIndex = -1;
-    const int index = row >= 0 && row < m_RowCount ? m_RowMap[row] : -1;
+    const int index = RowPlace(row);
     m_SelectedIndex = index;
     const SavedGameEntry* entry = FindEntry(index);
     if (entry == nullptr) {
@@ -178,7 +146,7 @@ bool LoSaveGame::PrepareRowAction(int row) {
 }
 
 void LoSaveGame::TakeRowName(int row) {
-    const int index = row >= 0 && row < m_RowCount ? m_RowMap[row] : -1;
+    const int index = RowPlace(row);
     const SavedGameEntry* entry = FindEntry(index);
     if (entry == nullptr) {
         m_SelectedIndex = -1;
@@ -189,10 +157,6 @@ void LoSaveGame::TakeRowName(int row) {
 }
 
 // ---- Frame and input --------------------------------------------------------------------------------
-
-void LoSaveGame::CancelPress() { m_Hold.Cancel(); }
-
-bool LoSaveGame::IgnoresEvents() const { return !AcceptsInput() || save_screen_overlay_shown(); }
 
 bool LoSaveGame::Update(float dt) {
     HudLayout::Update(dt);
@@ -210,7 +174,7 @@ void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
     // gone (a lift on the row itself ends it through the row's release).
     const HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr || engine->GetTouchCount() == 0)
-        CancelPress();
+        m_Hold.Cancel();
 }
 
 void LoSaveGame::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }
@@ -231,7 +195,7 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
     const int row = RowOf(sender);
     switch (save_screen_event(&m_Widgets[PANEL], true, m_Widgets[PICKER_BACKDROP], NAMES.m_Prompts, m_Hold, row,
                               GetRow(row), sender, eventType)) {
-    case SaveScreenAction::RowPressed: HighlightRow(row); break;
+    case SaveScreenAction::RowPressed: ShowRowChosen(NAMES.m_RowTextId, row); break;
     case SaveScreenAction::ReplaceYes: ReplaceConfirmed(); break;
     case SaveScreenAction::DeleteYes: DeleteConfirmed(); break;
     case SaveScreenAction::ShowPicker:
@@ -253,7 +217,7 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
             save_screen_ask_delete(m_ActionDisplayName, m_ActionDate, NAMES.m_Prompts.m_Delete, DELETE_DIALOG_KIND);
         break;
     case SaveScreenAction::TakeRow:
-        HighlightRow(row);
+        ShowRowChosen(NAMES.m_RowTextId, row);
         TakeRowName(row);
         [[fallthrough]];
     case SaveScreenAction::ClosePicker:

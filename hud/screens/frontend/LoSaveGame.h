@@ -29,8 +29,6 @@ struct SavedGameEntry;
 
 class LoSaveGame : public SaveScreenWindow {
 public:
-    static constexpr int MAX_ROWS = 1024;
-
     enum Widget {
         PANEL,
         TITLE,
@@ -72,8 +70,6 @@ public:
 
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
-    int GetRowCount() const { return m_RowCount; }
-    GUIView* GetRow(int row) const { return row >= 0 && row < m_RowCount ? m_Rows[row] : nullptr; }
     int GetSelectedIndex() const { return m_SelectedIndex; }
     bool IsPressing() const { return m_Hold.m_Pressing; }
 
@@ -82,31 +78,19 @@ private:
     void OpenSavePicker();
     void ClosePicker();
     void RebuildPickerList();
-    void DestroyRows();
-    void AddRow(int row, const SavedGameEntry& entry);
-    void HighlightRow(int row);
-    // The row a widget is, or -1.
-    int RowOf(GUIObject* sender) const;
     // The entry of a save index, or null (logged).
     static const SavedGameEntry* FindEntry(int index);
     // The row's entry becomes the target of the pop-up's delete and rename; false when gone.
     bool PrepareRowAction(int row);
     void TakeRowName(int row);
     void SetSaveName(const char* text);
-    // Save is enabled only for a name that is not blank.
-    void RefreshSaveButton();
-    void CancelPress();
     void Save();
     void ReplaceConfirmed();
     void ShowLimitMessage();
     void DeleteConfirmed();
     void Rename(const char* text);
-    bool IgnoresEvents() const;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
-    GUIView* m_Rows[MAX_ROWS] = {};
-    int m_RowMap[MAX_ROWS];
-    int m_RowCount = 0;
     int m_SelectedIndex = -1;
     // The pop-up's target: its save index, sanitised display name and date, and its own file
     // (the file name without the ".sv6").

@@ -146,6 +146,28 @@ GUIText* info_page_label(int layer, GUIObject* parent, float x, float y, float s
     return text;
 }
 
+void info_status_strip(int layer, GUIObject* body, float y, float w, float room, GUIObject** strip, GUIObject** text) {
+    *strip = info_make_view(layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, y, w, INFO_STRIP_HEIGHT,
+                            SCREEN_INK_SHADE);
+    if (GUIText* status = screen_text(layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, y, 0.6f,
+                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
+        status->SetMaxWidth(true, room);
+        status->SetCanCollide(true);
+        *text = status;
+    }
+}
+
+float info_text_height(GUIText* text) {
+    if (text == nullptr || text->GetText().empty())
+        return 0.0f;
+    text->RefreshLayout(true);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    text->GetBounds(&min, &max, false);
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float scale = engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+    return (max.y - min.y) / scale;
+}
+
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
                         const float colour[4]) {
     return screen_view(layer, parent, horz, vert, x, y, w, h, colour);
@@ -220,6 +242,17 @@ bool info_button_released(int eventType) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayReleaseSoundPanned();
     return true;
+}
+
+void info_ask_about(const char* questionKey, const char* name, const char* prefixFormat, uint64_t subject, int kind) {
+    if (g_HudManager == nullptr)
+        return;
+    g_HudManager->ClosePopups();
+    char question[512];
+    std::snprintf(question, sizeof question, "%s %s?", hud_text(questionKey), name);
+    char prefix[64];
+    if (info_subject_name(prefix, sizeof prefix, prefixFormat, subject))
+        g_HudManager->ShowYesNoDialog(question, prefix, kind);
 }
 
 bool info_show_change_error() {
@@ -429,15 +462,27 @@ GUIFrameView* info_preview_border(int layer, GUIObject* preview, float w, float 
     t.Reset();
     t.SetPanelFrame(SCREEN_FRAME_BORDER);
     t.SetPanelColour(1.0f, 1.0f, 1.0f, 1.0f);
-    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, layer);
-    GUIFrameView* border = t.MakePanel(frame, preview, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
-    if (border == nullptr) {
-        lo_box_destroy(frame);
+    GUIFrameView* border = screen_make(GUITYPE_FRAME_VIEW, layer, [&](GUIObject* made) {
+        return t.MakePanel(made, preview, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, w, h);
+    });
+    if (border == nullptr)
         return nullptr;
-    }
     border->SetColorV(SCREEN_INK_CLEAR);
     border->SetCanCollide(false);
     return border;
+}
+
+void info_toggle_sound_link(bool& linked, GUIObject* icon) {
+    linked = !linked;
+    if (icon != nullptr)
+        icon->SetCanDraw(linked);
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->FindTopMiniView();
+}
+
+bool info_lost_listener(const GUIMiniView* view) {
+    return g_HudLayoutManager != nullptr &&
+           (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex());
 }
 
 void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon) {

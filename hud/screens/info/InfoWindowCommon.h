@@ -65,12 +65,23 @@ bool info_destroy_located(const Locator& locator);
 // a text.
 inline constexpr float INFO_WARNING_SECONDS = 2.0f;
 bool info_warn(const char* text);
+// The information windows' text: captions, values and list rows.
+inline constexpr float INFO_TEXT_SIZE = 0.65f;
 // The strip along the bottom of a window's first page that holds its status line.
 inline constexpr float INFO_STRIP_HEIGHT = 20.0f;
+// That strip `w` wide with its bottom `y` above the body's, into `strip` (null when none can be
+// made), and over it the status line (a tap target, left of the strip's end button, `room` wide at
+// the most) into `text` when one can be made.
+void info_status_strip(int layer, GUIObject* body, float y, float w, float room, GUIObject** strip, GUIObject** text);
 
 // A button's sounds: a press clicks, a release sounds panned. True for the release (the button
 // acts then), false for the press and any other event.
 bool info_button_released(int eventType);
+
+// The pop-ups closed and the yes/no question "<text of questionKey> <name>?" asked about the
+// window's subject, its answers named by `prefixFormat` (one "%llX") as dialog `kind`; nothing
+// without a HUD.
+void info_ask_about(const char* questionKey, const char* name, const char* prefixFormat, uint64_t subject, int kind);
 
 // The window-change answer of the last adjust call shown as a 2 s warning; true when shown.
 bool info_show_change_error();
@@ -98,6 +109,9 @@ GUIText* info_page_text(int layer, GUIObject* parent, int horz, int vert, float 
                         const float ink[4], int justify);
 GUIText* info_page_label(int layer, GUIObject* parent, float x, float y, float size, const float ink[4],
                          int vertJustify);
+
+// The laid-out height of a text in window units; 0 for none or an empty text.
+float info_text_height(GUIText* text);
 
 // A plain coloured view placed as screen_place does; null when none can be made.
 GUIView* info_make_view(int layer, GUIObject* parent, int horz, int vert, float x, float y, float w, float h,
@@ -149,6 +163,13 @@ void info_fit_preview(GUIObject* preview, GUIObject* border, float w, float h);
 // The sound link in a preview's top left corner: its tap area into `area`, its icon (drawn while
 // `linked`) into `icon`; a slot stays as it was when its widget cannot be made.
 void info_sound_link(int layer, GUIObject* parent, bool linked, GUIObject** area, GUIObject** icon);
+// A tap on the sound link: `linked` flipped, the icon drawn while linked, and the listener asked
+// for again (the top linked view takes it).
+void info_toggle_sound_link(bool& linked, GUIObject* icon);
+// Whether another window's view took the game's listener from `view` (null: no view, which holds
+// none). Asked now: the manager's stored id is a frame old and would drop a link made since.
+// False without a layout manager.
+bool info_lost_listener(const GUIMiniView* view);
 
 // The frame of a window named after its subject, on `layer`, placed `placement`, `width` by
 // `height`, with a close button and the tall header when `tallHeader` (a window with tabs): its

@@ -149,9 +149,11 @@ void LoFinanceCampaign::BuildWidgets() {
     t.Reset();
     t.UseCampaignButtonStyle();
     t.SetTextButtonSize(a - 4.0f, 20.0f);
-    GUIButtonFrame* start =
-        t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
-                         hud_text("HUD_FINANCE_START_THIS_MARKETING_CAMPAIGN"), nullptr, 0.0f, rowOffset - 60.0f);
+    GUIButtonFrame* start = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
+                                hud_text("HUD_FINANCE_START_THIS_MARKETING_CAMPAIGN"), nullptr, 0.0f,
+                                rowOffset - 60.0f);
+    });
     m_Widgets[SLOT_START] = start;
     if (GUIText* label = start != nullptr ? start->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
@@ -174,8 +176,10 @@ void LoFinanceCampaign::BuildTargetRow(float& pageHeight, float& rowOffset) {
     t.Reset();
     t.UseFileListButtonStyle();
     t.SetListButtonSize(d, 16.0f);
-    m_Widgets[SLOT_TARGET] = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer), body, GUI_ANCHOR_RIGHT,
-                                              GUI_ANCHOR_TOP, "", nullptr, false, -d / 2.0f - 4.0f, -10.0f);
+    m_Widgets[SLOT_TARGET] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+        return t.MakeListButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "", nullptr, false, -d / 2.0f - 4.0f,
+                                -10.0f);
+    });
     pageHeight = PAGE_HEIGHT_WITH_TARGET;
     rowOffset = -20.0f;
 }

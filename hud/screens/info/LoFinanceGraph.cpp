@@ -22,7 +22,6 @@ namespace {
 constexpr int HISTORY = GUIGraphViewFinance::HISTORY_LENGTH;
 constexpr int32_t NO_VALUE = GUIGraphViewFinance::MONEY_NO_VALUE;
 constexpr int TEXT_BYTES = 256;
-constexpr float CHAR_SIZE = 0.65f;
 constexpr float GRAPH_HEIGHT = 96.0f;
 constexpr float PANEL_HEIGHT = 100.0f;
 constexpr float GRAPH_Y = -64.0f;
@@ -84,7 +83,7 @@ void LoFinance::BuildGraphPage() {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text(page.m_Label));
         GUIText* parts[2] = {nullptr, nullptr};
-        t.MakeShadowText(parts, m_Layer, body, caption, 4.0f, -8.0f, w, CHAR_SIZE);
+        t.MakeShadowText(parts, m_Layer, body, caption, 4.0f, -8.0f, w, INFO_TEXT_SIZE);
         m_Widgets[GRAPH_VALUE_LABEL] = parts[0];
         m_Widgets[GRAPH_VALUE] = parts[1];
         if (parts[0] != nullptr)
@@ -95,8 +94,9 @@ void LoFinance::BuildGraphPage() {
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
         t.SetPanelColour(0.25f, 0.2f, 0.15f, 1.0f);
-        m_Widgets[GRAPH_PANEL] = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER,
-                                             GUI_ANCHOR_TOP, nullptr, 0.0f, GRAPH_Y, w, PANEL_HEIGHT);
+        m_Widgets[GRAPH_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, GRAPH_Y, w, PANEL_HEIGHT);
+        });
     }
     const int32_t* history = GraphHistory();
     GUIGraphViewFinance* graph = GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer));
@@ -190,7 +190,7 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
         const float x = -float(k + 1) * m_GraphStepX;
         char key[64];
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", int(m_Data->m_Months[k].m_Month));
-        MakeText(labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, CHAR_SIZE, MONTH_INK, GUIText::JUSTIFY_CENTER,
+        MakeText(labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, INFO_TEXT_SIZE, MONTH_INK, GUIText::JUSTIFY_CENTER,
                  GUIText::JUSTIFY_BOTTOM, hud_text(key));
         make_tick(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f);
     }
@@ -201,7 +201,7 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
         const float y = float(k + 1) * gh / 6.0f;
         char money[HUD_MONEY_TEXT_BYTES];
         format_money(money, sizeof money, v / 10 * 10);
-        MakeText(labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX, y, CHAR_SIZE, MARK_INK,
+        MakeText(labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX, y, INFO_TEXT_SIZE, MARK_INK,
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, money);
         make_tick(m_Layer, labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX + 4.0f, y, 4.0f, 1.5f);
         v += step;

@@ -53,6 +53,13 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, flo
 // "<key>:" for a heading.
 void caption(char (&out)[TEXT_BYTES], const char* key) { std::snprintf(out, sizeof out, "%s:", hud_text(key)); }
 
+// A page's heading "<key>:" at its left edge, pale, `width` wide at the most.
+GUIText* make_heading(int layer, GUIObject* body, const char* key, float y, float size, float width) {
+    char text[TEXT_BYTES];
+    caption(text, key);
+    return make_text(layer, body, GUI_ANCHOR_LEFT, 4.0f, y, size, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, width, text);
+}
+
 }  // namespace
 
 // ---- Marketing (tab 4) ------------------------------------------------------------------------------
@@ -63,10 +70,9 @@ void LoFinance::BuildMarketingPage() {
     ShowTitle("HUD_FINANCE_MARKETING");
     GUIObject* body = m_Frame.m_Body;
     const float w = m_Width;
+    m_Widgets[MARKETING_RUNNING_HEADER] =
+        make_heading(m_Layer, body, "HUD_FINANCE_MARKETING_CAMPAIGNS_IN_OPERATION", -6.5f, 0.6f, w - 4.0f);
     char text[TEXT_BYTES];
-    caption(text, "HUD_FINANCE_MARKETING_CAMPAIGNS_IN_OPERATION");
-    m_Widgets[MARKETING_RUNNING_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -6.5f, 0.6f, SCREEN_INK_PALE,
-                                                    GUIText::JUSTIFY_LEFT, w - 4.0f, text);
 
     float y = -16.5f;
     int running = 0;
@@ -91,9 +97,8 @@ void LoFinance::BuildMarketingPage() {
 
     // 10 below the last line.
     y -= 1.0f;
-    caption(text, "HUD_FINANCE_MARKETING_CAMPAIGNS_AVAILABLE");
-    m_Widgets[MARKETING_AVAILABLE_HEADER] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, y, 0.6f, SCREEN_INK_PALE,
-                                                      GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[MARKETING_AVAILABLE_HEADER] =
+        make_heading(m_Layer, body, "HUD_FINANCE_MARKETING_CAMPAIGNS_AVAILABLE", y, 0.6f, w - 4.0f);
     y -= 13.5f;
     int offered = 0;
     for (int type = 0; type < MARKETING_CAMPAIGN_COUNT && m_Data != nullptr && g_HudTemplates != nullptr; ++type) {
@@ -109,9 +114,9 @@ void LoFinance::BuildMarketingPage() {
         t.Reset();
         t.UseKeyButtonStyle();
         t.SetTextButtonSize(w - 8.0f, 18.0f);
-        m_Widgets[MARKETING_START + type] =
-            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, text,
-                             START_BUTTON_NAME, 0.0f, y);
+        m_Widgets[MARKETING_START + type] = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+            return t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, text, START_BUTTON_NAME, 0.0f, y);
+        });
         ++offered;
         y -= 18.0f;
     }
@@ -174,27 +179,26 @@ void LoFinance::BuildResearchPage() {
     ShowTitle("HUD_FINANCE_RESEARCH_FUNDING_C");
     GUIObject* body = m_Frame.m_Body;
     const float w = m_Width;
-    char text[TEXT_BYTES];
-    caption(text, "HUD_FINANCE_RESEARCH_FUNDING");
-    m_Widgets[RESEARCH_HEADING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -8.0f, 0.8f, SCREEN_INK_PALE,
-                                            GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[RESEARCH_HEADING] = make_heading(m_Layer, body, "HUD_FINANCE_RESEARCH_FUNDING", -8.0f, 0.8f, w - 4.0f);
 
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.UseFileListButtonStyle();
         t.SetListButtonSize(128.0f, 18.0f);
-        m_Widgets[RESEARCH_LEVEL] = t.MakeListButton(lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer), body, GUI_ANCHOR_LEFT,
-                                                     GUI_ANCHOR_TOP, "", LEVEL_BUTTON_NAME, false, 68.0f, -23.0f);
+        m_Widgets[RESEARCH_LEVEL] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+            return t.MakeListButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", LEVEL_BUTTON_NAME, false, 68.0f,
+                                    -23.0f);
+        });
     }
+    char text[TEXT_BYTES];
     caption(text, "HUD_COST");
     m_Widgets[RESEARCH_COST_LABEL] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -128.0f, -23.0f, 0.65f, SCREEN_INK_PALE,
                                                GUIText::JUSTIFY_RIGHT, w - 136.0f, text);
     m_Widgets[RESEARCH_COST] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, SCREEN_INK_DARK,
                                          GUIText::JUSTIFY_LEFT, 124.0f, "");
-    caption(text, "HUD_FINANCE_RESEARCH_PRIORITIES");
-    m_Widgets[RESEARCH_PRIORITIES] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 4.0f, -42.0f, 0.65f, SCREEN_INK_PALE,
-                                               GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+    m_Widgets[RESEARCH_PRIORITIES] =
+        make_heading(m_Layer, body, "HUD_FINANCE_RESEARCH_PRIORITIES", -42.0f, 0.65f, w - 4.0f);
 
     int shown = 0;
     for (int c = 0; c < RESEARCH_CATEGORIES; ++c) {
@@ -208,8 +212,9 @@ void LoFinance::BuildResearchPage() {
             t.SetButtonSize(m_ToggleSize[0], m_ToggleSize[1]);
             char name[32];
             std::snprintf(name, sizeof name, "FinanceRes%d", c + 1);
-            GUIButtonIcon* toggle = t.MakeToggleButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body,
-                                                       GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, 11.0f, y);
+            GUIButtonIcon* toggle = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+                return t.MakeToggleButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, 11.0f, y);
+            });
             if (toggle != nullptr)
                 toggle->SetToggleState(m_Data->m_CategorySelected[c] != 0);
             m_Widgets[RESEARCH_TOGGLE + c] = toggle;

@@ -51,7 +51,6 @@ constexpr float BAND_EVEN[4] = {0.0f, 0.0f, 0.0f, 0.4f};
 constexpr float BAND_ODD[4] = {0.0f, 0.0f, 0.0f, 0.2f};
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 
-constexpr float LABEL_SIZE = 0.65f;
 constexpr float CELL_SIZE = 0.6f;
 constexpr float CELL_MAX_WIDTH = 60.0f;
 constexpr float TABLE_HEIGHT = 166.0f;
@@ -82,6 +81,18 @@ GUIView* make_view(int layer, GUIObject* parent, int horz, int vert, float x, fl
     if (view != nullptr)
         view->SetCanCollide(false);
     return view;
+}
+
+// A caption and its value on the light bottom panel, both dark, the value at 0.6; `parts` gets
+// them (null where none was made).
+void make_dark_pair(GUIText* (&parts)[2], int layer, GUIObject* parent, const char* caption, float y, float width) {
+    if (g_HudTemplates != nullptr)
+        g_HudTemplates->MakeShadowText(parts, layer, parent, caption, 4.0f, y, width, INFO_TEXT_SIZE);
+    set_ink(parts[0], SCREEN_INK_DARK);
+    if (parts[1] != nullptr) {
+        parts[1]->SetColorV(SCREEN_INK_DARK);
+        parts[1]->SetCharSize(0.6f, 0.6f);
+    }
 }
 
 GUIButtonIcon* make_loan_button(int layer, GUIObject* parent, float x, float y, int frame, int normal, int other) {
@@ -122,9 +133,10 @@ void LoFinance::BuildSummaryPage() {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.SetPanelFrame(13);
-        m_Widgets[SUMMARY_TABLE_PANEL] = t.MakePanel(
-            lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr,
-            -2.0f - (g + 4.0f) / 2.0f, TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+        m_Widgets[SUMMARY_TABLE_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, -2.0f - (g + 4.0f) / 2.0f,
+                               TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+        });
     }
     if (GUIObject* panel = m_Widgets[SUMMARY_TABLE_PANEL]) {
         if (GUIMultiView* table = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
@@ -144,11 +156,11 @@ void LoFinance::BuildSummaryPage() {
     const float labelX = 4.0f;
     const float tableTop = TABLE_TOP;
     m_Widgets[SUMMARY_HEADER] =
-        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, LABEL_SIZE, SCREEN_INK_PALE,
+        MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + HEADER_Y, INFO_TEXT_SIZE, SCREEN_INK_PALE,
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text("HUD_FINANCE_EXPENDITURE_INCOME"));
     for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
         m_Widgets[SUMMARY_LABEL + c] =
-            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), LABEL_SIZE,
+            MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX, tableTop + row_y(m_RowHeight, c), INFO_TEXT_SIZE,
                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, hud_text(CATEGORY_KEYS[c]));
     m_Widgets[SUMMARY_TOTAL_LABEL] =
         MakeText(body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, labelX + f,
@@ -165,9 +177,10 @@ void LoFinance::BuildSummaryPage() {
         t.Reset();
         t.SetPanelFrame(12);
         t.SetPanelColour(0.6f, 0.55f, 0.5f, 1.0f);
-        m_Widgets[SUMMARY_BOTTOM_PANEL] =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, nullptr,
-                        0.0f, bottomHeight / 2.0f + 1.0f, w - 2.0f, bottomHeight);
+        m_Widgets[SUMMARY_BOTTOM_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, nullptr, 0.0f,
+                               bottomHeight / 2.0f + 1.0f, w - 2.0f, bottomHeight);
+        });
     }
     GUIObject* bottom = m_Widgets[SUMMARY_BOTTOM_PANEL];
     if (bottom != nullptr) {
@@ -194,15 +207,9 @@ void LoFinance::BuildSummaryPage() {
 
         GUIText* parts[2] = {nullptr, nullptr};
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_CASH"));
-        if (g_HudTemplates != nullptr)
-            g_HudTemplates->MakeShadowText(parts, m_Layer, bottom, caption, 4.0f, row2, w / 2.0f, LABEL_SIZE);
+        make_dark_pair(parts, m_Layer, bottom, caption, row2, w / 2.0f);
         m_Widgets[SUMMARY_CASH_LABEL] = parts[0];
         m_Widgets[SUMMARY_CASH_VALUE] = parts[1];
-        set_ink(parts[0], SCREEN_INK_DARK);
-        if (parts[1] != nullptr) {
-            parts[1]->SetColorV(SCREEN_INK_DARK);
-            parts[1]->SetCharSize(0.6f, 0.6f);
-        }
 
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_MAIN_PARK_VALUE"));
         m_Widgets[SUMMARY_PARK_VALUE_LABEL] =
@@ -225,15 +232,9 @@ void LoFinance::BuildSummaryPage() {
         if (food) {
             std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LAST_MONTHS_PROFIT_FROM_FOOD"));
             GUIText* pair[2] = {nullptr, nullptr};
-            if (g_HudTemplates != nullptr)
-                g_HudTemplates->MakeShadowText(pair, m_Layer, bottom, caption, 4.0f, row3, w - 10.0f, LABEL_SIZE);
+            make_dark_pair(pair, m_Layer, bottom, caption, row3, w - 10.0f);
             m_Widgets[SUMMARY_FOOD_PROFIT_LABEL] = pair[0];
             m_Widgets[SUMMARY_FOOD_PROFIT] = pair[1];
-            set_ink(pair[0], SCREEN_INK_DARK);
-            if (pair[1] != nullptr) {
-                pair[1]->SetColorV(SCREEN_INK_DARK);
-                pair[1]->SetCharSize(0.6f, 0.6f);
-            }
         }
     }
     UpdateTab();

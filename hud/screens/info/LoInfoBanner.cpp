@@ -14,11 +14,9 @@
 #include "hud/screens/common/ScreenInks.h"
 
 HUD_LAYOUT(LAYOUT_INFO_BANNER, HUD_OPEN_INFO_LAYOUT, lo_info_banner_create) {
-    if (args.m_Locator == nullptr || locator_kind(*args.m_Locator) != LOCATOR_KIND_BANNER) {
-        engine_log("LoInfoBanner Error : Not a banner");
-        return nullptr;
-    }
-    return new LoInfoBanner(*args.m_Locator);
+    return LoInfoSignBanner::Locates(args.m_Locator, LOCATOR_KIND_BANNER, "LoInfoBanner", "banner")
+               ? new LoInfoBanner(*args.m_Locator)
+               : nullptr;
 }
 
 namespace {
@@ -34,7 +32,10 @@ constexpr LoInfoSignBanner::Kind BANNER{"LoInfoBanner",
                                         1,
                                         2,
                                         LoInfoSignBanner::SLOT_BANNER_DELETE,
-                                        true};
+                                        true,
+                                        &GameSession::SetBannerText,
+                                        &GameSession::SetBannerColour,
+                                        &GameSession::SetBannerTextColour};
 
 GUIButton* toggle_of(GUIObject* object) {
     return object != nullptr && object->GetTypeId() == GUITYPE_BUTTON_ICON ? static_cast<GUIButton*>(object) : nullptr;
@@ -47,15 +48,11 @@ LoInfoBanner::LoInfoBanner(const Locator& locator) : LoInfoSignBanner(BANNER, lo
     if (g_HudTemplates != nullptr)
         g_HudTemplates->Reset();
     int row = 0;
-    m_Widgets[SLOT_TEXT_COLOUR] = MakeColourButton("SignInfoTextColor", row++);
-    m_TextColour = m_TextColourShown = InfoColour(BANNER.m_TextIndex);
-    PaintSwatch(SLOT_TEXT_COLOUR, m_TextColour);
+    // The text colour always; the main colour where the banner's object has one.
+    AddColourButton(SLOT_TEXT_COLOUR, InfoColour(BANNER.m_TextIndex), row);
     const int main = InfoColour(BANNER.m_MainIndex);
-    if (main != LOCATOR_COLOUR_NONE) {
-        m_Widgets[SLOT_MAIN_COLOUR] = MakeColourButton("SignInfoMainColor", row++);
-        m_MainColour = m_MainColourShown = main;
-        PaintSwatch(SLOT_MAIN_COLOUR, main);
-    }
+    if (main != LOCATOR_COLOUR_NONE)
+        AddColourButton(SLOT_MAIN_COLOUR, main, row);
     if (GUIButtonIcon* noEntry = MakePictureButton("BannerInfoNoEntry", row++, FRAME_NO_ENTRY,
                                                    SCREEN_FRAME_BUTTON_TOGGLED, SCREEN_INK_PALE)) {
         noEntry->SetToggle(true);
@@ -81,21 +78,6 @@ void LoInfoBanner::ShowTitle() {
     else
         std::snprintf(title, sizeof title, "%s: %s", hud_text("HUD_SIGN_BANNER"), hud_text("HUD_SIGN_BANNER_NOENTRY"));
     ShowTitleText(title);
-}
-
-void LoInfoBanner::StoreText(const char* text) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetBannerText(m_Locator, text);
-}
-
-void LoInfoBanner::StoreMainColour(int colour) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetBannerColour(m_Locator, colour);
-}
-
-void LoInfoBanner::StoreTextColour(int colour) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetBannerTextColour(m_Locator, colour);
 }
 
 bool LoInfoBanner::OnOwnEvent(GUIObject* sender, int eventType) {

@@ -17,9 +17,6 @@ public:
 protected:
     void ShowTitle() override;
     bool TitleEditable() const override { return LetsGuestsPass(); }
-    void StoreText(const char* text) override;
-    void StoreMainColour(int colour) override;
-    void StoreTextColour(int colour) override;
     bool OnOwnEvent(GUIObject* sender, int eventType) override;
     void StepOwn() override;
 };

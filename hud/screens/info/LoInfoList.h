@@ -21,6 +21,12 @@ public:
     static constexpr int TABLE_SLOTS = 20;
     static constexpr int TAB_MAX = 4;
     static constexpr int TAB_SLOT = INFO_FRAME_SLOTS;
+    // The ride and staff lists' look: rows 12 high between arrows of that size, a shown end
+    // followed within 8, and their names' buffers.
+    static constexpr float ROW_HEIGHT = 12.0f;
+    static constexpr float ARROW_SIZE = 12.0f;
+    static constexpr float LIST_END_MARGIN = 8.0f;
+    static constexpr int NAME_BYTES = 64;
 
     bool OwnsWidget(GUIObject* object) override { return info_owns_widget(m_Widgets, object); }
     int GetCurrentTab() override { return m_Tab; }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr float ROW_X = 4.0f;
 constexpr float ROW_WIDTH = 192.0f;
-constexpr float CHAR_SIZE = 0.65f;
 constexpr int TEXT_BYTES = 256;
 constexpr int LONG_TEXT_BYTES = 1024;
 constexpr int HISTORY = GUIGraphViewFinance::HISTORY_LENGTH;
@@ -54,7 +53,7 @@ float ui_scale() {
 }
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    return info_page_label(layer, parent, x, y, CHAR_SIZE, ink, vertJustify);
+    return info_page_label(layer, parent, x, y, INFO_TEXT_SIZE, ink, vertJustify);
 }
 
 // A heading shrinks to its width; a body text wraps at it.
@@ -78,16 +77,6 @@ GUIText* make_body(int layer, GUIObject* parent, float x, float y, float wrapWid
     return body;
 }
 
-// The laid-out height of a text in window units; 0 for none or an empty text.
-float text_height(GUIText* label) {
-    if (label == nullptr || label->GetText().empty())
-        return 0.0f;
-    label->RefreshLayout(true);
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    label->GetBounds(&min, &max, false);
-    return (max.y - min.y) / ui_scale();
-}
-
 // A label/value row ("<key>:" then the value after it) into two slots.
 void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, float y) {
     slots[0] = slots[1] = nullptr;
@@ -96,7 +85,7 @@ void make_row(GUIObject** slots, int layer, GUIObject* parent, const char* key, 
     char caption[TEXT_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
     GUIText* parts[2] = {nullptr, nullptr};
-    g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, CHAR_SIZE);
+    g_HudTemplates->MakeShadowText(parts, layer, parent, caption, ROW_X, y, ROW_WIDTH, INFO_TEXT_SIZE);
     slots[0] = parts[0];
     slots[1] = parts[1];
 }
@@ -176,9 +165,9 @@ void LoInfoPark::BuildGraphPage(const char* key, const uint8_t* history) {
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
         t.SetPanelColour(0.25f, 0.2f, 0.15f, 1.0f);
-        m_Widgets[PARK_SLOT_GRAPH_PANEL] =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr,
-                        0.0f, -64.0f, 200.0f, 100.0f);
+        m_Widgets[PARK_SLOT_GRAPH_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -64.0f, 200.0f, 100.0f);
+        });
     }
     if (GUIGraphViewFinance* graph =
             GUIGraphViewFinance::FromObject(lo_box_spawn(GUITYPE_GRAPH_VIEW_FINANCE, m_Layer))) {
@@ -239,7 +228,7 @@ void LoInfoPark::BuildGraphLabels(const uint8_t* history) {
         x -= step;
         if (x <= -(width - step / 2.0f))
             continue;
-        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, CHAR_SIZE,
+        if (GUIText* label = screen_text(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, INFO_TEXT_SIZE,
                                          LABEL_INK, GUIText::JUSTIFY_CENTER)) {
             label->SetVertJustify(GUIText::JUSTIFY_TOP);
             label->SetPremultipliedAlpha(true);
@@ -292,7 +281,7 @@ void LoInfoPark::BuildPriceRow() {
             value->SetParent(box);
             value->SetHorzAnchor(GUI_ANCHOR_CENTER);
             value->SetVertAnchor(GUI_ANCHOR_CENTER);
-            value->SetCharSize(CHAR_SIZE, CHAR_SIZE);
+            value->SetCharSize(INFO_TEXT_SIZE, INFO_TEXT_SIZE);
             value->SetColorV(SCREEN_INK_DARK);
             value->SetFont(font());
             value->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -379,7 +368,7 @@ void LoInfoPark::BuildObjectivePage() {
     GUIText* description =
         make_body(m_Layer, body, 8.0f, -2.0f, w - 8.0f, park != nullptr ? park->m_ScenarioDetails : "");
     m_Widgets[PARK_SLOT_DESCRIPTION] = description;
-    float t = text_height(description);
+    float t = info_text_height(description);
     float y = -4.0f - t;
     float h = t + 2.0f;
 
@@ -390,7 +379,7 @@ void LoInfoPark::BuildObjectivePage() {
 
     GUIText* objective = make_body(m_Layer, body, 8.0f, y, w - 8.0f, park != nullptr ? park->m_ObjectiveText : "");
     m_Widgets[PARK_SLOT_OBJECTIVE] = objective;
-    t = text_height(objective);
+    t = info_text_height(objective);
     y -= t + 2.0f;
     h += t + 2.0f;
 
@@ -410,7 +399,7 @@ void LoInfoPark::BuildObjectivePage() {
         std::snprintf(line, sizeof line, "%s %s", hud_text("HUD_PARK_YOU_ACHIEVED"), money);
         GUIText* achieved = make_body(m_Layer, body, 8.0f, y, w - 4.0f, line);
         m_Widgets[PARK_SLOT_ACHIEVED] = achieved;
-        t = text_height(achieved);
+        t = info_text_height(achieved);
         y -= t + 2.0f;
         h += t + 2.0f;
     }
@@ -422,9 +411,10 @@ void LoInfoPark::BuildObjectivePage() {
             HudTemplates& templates = *g_HudTemplates;
             templates.Reset();
             templates.UseButtonStyle33();
-            m_Widgets[PARK_SLOT_ENTER_NAME] =
-                templates.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                     "ParkInfoEnterName", -12.0f, y - 10.0f);
+            m_Widgets[PARK_SLOT_ENTER_NAME] = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+                return templates.MakeButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "ParkInfoEnterName", -12.0f,
+                                            y - 10.0f);
+            });
         }
         h += 20.0f;
     }
@@ -486,7 +476,7 @@ void LoInfoPark::UpdatePage() {
                 char shown[PARK_WINDOW_TEXT_BYTES];
                 std::snprintf(shown, sizeof shown, "%s", award.m_Text);
                 label->SetText(shown);
-                fit_text_to_width(shown, sizeof shown, label, m_Width - 32.0f, CHAR_SIZE, CHAR_SIZE);
+                fit_text_to_width(shown, sizeof shown, label, m_Width - 32.0f, INFO_TEXT_SIZE, INFO_TEXT_SIZE);
             }
             const int region = park_award_region(award.m_Type, sheet != nullptr ? sheet->GetRegionCount() : 0);
             if (GUIView* icon = GUIView::FromObject(m_Widgets[PARK_SLOT_AWARD_ICON + k]);

@@ -85,14 +85,7 @@ void LoInfoPark::BuildStatusPage() {
                                                  FRAME_BUY_RIGHTS, SCREEN_FRAME_BUTTON_TOGGLED, true);
     }
 
-    m_Widgets[SLOT_STRIP] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 14.0f, w,
-                                           INFO_STRIP_HEIGHT, SCREEN_INK_SHADE);
-    if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 14.0f, 0.6f,
-                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
-        status->SetMaxWidth(true, m_Width - 26.0f);
-        status->SetCanCollide(true);
-        m_Widgets[SLOT_TEXT] = status;
-    }
+    info_status_strip(m_Layer, body, 14.0f, w, m_Width - 26.0f, &m_Widgets[SLOT_STRIP], &m_Widgets[SLOT_TEXT]);
     m_Widgets[SLOT_LOCATE] = make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f,
                                          SCREEN_FRAME_LOCATE, SCREEN_FRAME_BUTTON_PRESSED, false);
 
@@ -147,10 +140,7 @@ void LoInfoPark::StepStatusPage(float) {
         SetUpPreview();
         m_PreviewResetPending = false;
     }
-    // Another window's preview took the listener (the manager's stored id is a frame old: a
-    // preview linked in the last frame is not in it yet).
-    if (m_ListenerLinked && g_HudLayoutManager != nullptr &&
-        (preview == nullptr || g_HudLayoutManager->FindTopMiniView() != preview->GetDrawViewIndex()))
+    if (m_ListenerLinked && info_lost_listener(preview))
         m_ListenerLinked = false;
     // Also after the whole window was shown again, which shows every part.
     GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON];
@@ -159,13 +149,7 @@ void LoInfoPark::StepStatusPage(float) {
         icon->SetCanDraw(m_ListenerLinked);
 }
 
-void LoInfoPark::ToggleListener() {
-    m_ListenerLinked = !m_ListenerLinked;
-    if (GUIObject* icon = m_Widgets[SLOT_LISTEN_ICON])
-        icon->SetCanDraw(m_ListenerLinked);
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->FindTopMiniView();
-}
+void LoInfoPark::ToggleListener() { info_toggle_sound_link(m_ListenerLinked, m_Widgets[SLOT_LISTEN_ICON]); }
 
 void LoInfoPark::OnStatusPageEvent(GUIObject* sender, int eventType) {
     if (sender == nullptr || g_HudManager == nullptr)

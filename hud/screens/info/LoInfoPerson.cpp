@@ -23,7 +23,7 @@ bool LoInfoPerson::IsPerson(const Locator& locator, const char* window) {
     return false;
 }
 
-LoInfoPerson::LoInfoPerson(const Shape& shape, const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ)
+LoInfoPerson::LoInfoPerson(const Shape& shape, const Locator& locator)
     : m_Shape(shape),
       m_SlotCount(shape.m_Slots < TABLE_SLOTS ? shape.m_Slots : TABLE_SLOTS),
       m_TabCount(shape.m_Tabs < TAB_MAX ? shape.m_Tabs : TAB_MAX) {
@@ -34,7 +34,7 @@ LoInfoPerson::LoInfoPerson(const Shape& shape, const Locator& locator, int32_t w
     SetSubject(info_locator_subject(m_Locator));
     FillInfo(PAGE_ALL);
     m_View.Attach(m_Locator, &m_Info, GetSubject(), &m_Widgets[m_Shape.m_FirstPageSlot]);
-    m_View.SetWorldPosition(worldX, worldY, worldZ);
+    m_View.SetWorldPosition(locator.m_X, locator.m_Y, locator.m_Z);
 }
 
 void LoInfoPerson::Open(bool resumeHold) {
@@ -55,9 +55,12 @@ void LoInfoPerson::FillInfo(int page) {
 // ---- Frame ----------------------------------------------------------------------------------------
 
 bool LoInfoPerson::BuildFrame(int placement, float width, float height) {
+    m_Width = width;
+    m_Height = height;
+    m_ViewWidth = width - 4.0f;
     utf8_copy_bounded(m_Name, sizeof m_Name, m_Info.m_Person.m_Name);
     m_Layer = AcquireInfoLayer();
-    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, width, height))
+    if (!info_named_frame(m_Frame, m_Widgets, m_Layer, placement, true, m_Width, m_Height))
         return false;
     ShowTitle();
     g_HudTemplates->UseRoundButtonStyle();

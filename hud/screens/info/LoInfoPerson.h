@@ -73,8 +73,9 @@ public:
     static bool IsPerson(const Locator& locator, const char* window);
 
 protected:
-    // The subject and its record taken, the person view attached and centred on the world point.
-    LoInfoPerson(const Shape& shape, const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ);
+    // The subject and its record taken, the person view attached and centred where the locator
+    // stands.
+    LoInfoPerson(const Shape& shape, const Locator& locator);
 
     // The page shown (tab 0 builds the view page), refreshed, and destroyed with the view's
     // state; the first page laid out again at the window's size.
@@ -91,7 +92,8 @@ protected:
     // The record refilled for `page` (PAGE_ALL: the page kept).
     static constexpr int PAGE_ALL = -1;
     void FillInfo(int page);
-    // The frame at `placement`, the title and the tab row; false without one.
+    // The window `width` by `height` (its view as wide, less the borders) and its frame at
+    // `placement`, the title and the tab row; false without a frame.
     bool BuildFrame(int placement, float width, float height);
     void ShowTitle();
     void ApplySize(float width, float height);

@@ -24,6 +24,7 @@
 #include "hud/HudTutorialManager.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/SelectorRows.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_INFO_RIDE, HUD_OPEN_INFO_LAYOUT | HUD_OPEN_INFO_LAYOUT_FOR_OBJECT, lo_info_ride_create) {
@@ -220,19 +221,10 @@ void LoInfoRide::BuildTab() {
     m_MaintenanceTimer = 0.0f;
     m_PaintMode = false;
     ++m_BuildCount;
-    switch (m_CurrentTab) {
-    case RIDE_TAB_MAIN: BuildMainTab(); break;
-    case RIDE_TAB_OPERATING: BuildOperatingTab(); break;
-    case RIDE_TAB_MAINTENANCE: BuildMaintenanceTab(); break;
-    case RIDE_TAB_VEHICLES: BuildVehiclesTab(); break;
-    case RIDE_TAB_COLOURS: BuildColoursTab(); break;
-    case RIDE_TAB_MUSIC: BuildMusicTab(); break;
-    case RIDE_TAB_RESULTS: BuildRatingsTab(); break;
-    case RIDE_TAB_GRAPHS: BuildGraphsTab(); break;
-    case RIDE_TAB_INCOME: BuildIncomeTab(); break;
-    case RIDE_TAB_CUSTOMERS: BuildCustomersTab(); break;
-    default: engine_log("LoInfoRide Error : Unknown tab"); break;
-    }
+    if (const TabSteps* steps = CurrentSteps())
+        (this->*steps->m_Build)();
+    else
+        engine_log("LoInfoRide Error : Unknown tab");
     // A taller tab grows the window downwards from where it stands: it moves up to keep its
     // body (the results' save button at its foot) on the screen.
     if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr)
@@ -248,20 +240,45 @@ void LoInfoRide::ClearTab() {
     }
 }
 
+const LoInfoRide::TabSteps* LoInfoRide::CurrentSteps() const {
+    using W = LoInfoRide;
+    static constexpr TabSteps STEPS[] = {
+        {RIDE_TAB_MAIN, &W::BuildMainTab, &W::RefreshMainTab, &W::TickMainTab, &W::OnMainTabEvent, &W::OnMainNotify,
+         nullptr},
+        {RIDE_TAB_VEHICLES, &W::BuildVehiclesTab, &W::RefreshVehiclesTab, &W::TickVehiclesTab, &W::OnVehiclesTabEvent,
+         &W::OnVehiclesNotify, &W::LeaveVehiclesTab},
+        {RIDE_TAB_OPERATING, &W::BuildOperatingTab, &W::RefreshOperatingTab, &W::TickOperatingTab,
+         &W::OnOperatingTabEvent, nullptr, nullptr},
+        {RIDE_TAB_MAINTENANCE, &W::BuildMaintenanceTab, &W::RefreshMaintenanceTab, &W::TickMaintenanceTab,
+         &W::OnMaintenanceTabEvent, nullptr, nullptr},
+        {RIDE_TAB_COLOURS, &W::BuildColoursTab, &W::RefreshColoursTab, &W::TickColoursTab, &W::OnColoursTabEvent,
+         &W::OnColoursNotify, &W::LeaveColoursTab},
+        {RIDE_TAB_MUSIC, &W::BuildMusicTab, &W::RefreshMusicTab, &W::TickMusicTab, &W::OnMusicTabEvent,
+         &W::OnMusicNotify, &W::LeaveMusicTab},
+        {RIDE_TAB_RESULTS, &W::BuildRatingsTab, &W::RefreshRatingsTab, &W::TickRatingsTab, &W::OnRatingsTabEvent,
+         &W::OnRatingsNotify, &W::LeaveRatingsTab},
+        {RIDE_TAB_GRAPHS, &W::BuildGraphsTab, &W::RefreshGraphsTab, &W::TickGraphsTab, &W::OnGraphsTabEvent,
+         &W::OnGraphsNotify, &W::LeaveGraphsTab},
+        {RIDE_TAB_INCOME, &W::BuildIncomeTab, &W::RefreshIncomeTab, &W::TickIncomeTab, &W::OnIncomeTabEvent,
+         &W::OnIncomeNotify, &W::LeaveIncomeTab},
+        {RIDE_TAB_CUSTOMERS, &W::BuildCustomersTab, &W::RefreshCustomersTab, &W::TickCustomersTab,
+         &W::OnCustomersTabEvent, &W::OnCustomersNotify, &W::LeaveCustomersTab},
+    };
+    static_assert(sizeof STEPS / sizeof STEPS[0] == TAB_COUNT, "a row for each tab");
+    static_assert(
+        [] {
+            for (int i = 0; i < TAB_COUNT; ++i)
+                if (STEPS[i].m_Tab != i)
+                    return false;
+            return true;
+        }(),
+        "the rows in tab order");
+    return m_CurrentTab >= 0 && m_CurrentTab < TAB_COUNT ? &STEPS[m_CurrentTab] : nullptr;
+}
+
 void LoInfoRide::UpdateTab() {
-    switch (m_CurrentTab) {
-    case RIDE_TAB_MAIN: RefreshMainTab(); break;
-    case RIDE_TAB_OPERATING: RefreshOperatingTab(); break;
-    case RIDE_TAB_MAINTENANCE: RefreshMaintenanceTab(); break;
-    case RIDE_TAB_VEHICLES: RefreshVehiclesTab(); break;
-    case RIDE_TAB_COLOURS: RefreshColoursTab(); break;
-    case RIDE_TAB_MUSIC: RefreshMusicTab(); break;
-    case RIDE_TAB_RESULTS: RefreshRatingsTab(); break;
-    case RIDE_TAB_GRAPHS: RefreshGraphsTab(); break;
-    case RIDE_TAB_INCOME: RefreshIncomeTab(); break;
-    case RIDE_TAB_CUSTOMERS: RefreshCustomersTab(); break;
-    default: break;
-    }
+    if (const TabSteps* steps = CurrentSteps())
+        (this->*steps->m_Refresh)();
 }
 
 void LoInfoRide::TickTab(float dt) {
@@ -270,62 +287,25 @@ void LoInfoRide::TickTab(float dt) {
     // While a drag-select pop-up is open its owner stays pressed.
     if (m_SelectorOwner >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
         g_HudManager->ButtonSetOn(m_Widgets[m_SelectorOwner]);
-    switch (m_CurrentTab) {
-    case RIDE_TAB_MAIN: TickMainTab(dt); break;
-    case RIDE_TAB_OPERATING: TickOperatingTab(dt); break;
-    case RIDE_TAB_MAINTENANCE: TickMaintenanceTab(dt); break;
-    case RIDE_TAB_VEHICLES: TickVehiclesTab(dt); break;
-    case RIDE_TAB_COLOURS: TickColoursTab(dt); break;
-    case RIDE_TAB_MUSIC: TickMusicTab(dt); break;
-    case RIDE_TAB_RESULTS: TickRatingsTab(dt); break;
-    case RIDE_TAB_GRAPHS: TickGraphsTab(dt); break;
-    case RIDE_TAB_INCOME: TickIncomeTab(dt); break;
-    case RIDE_TAB_CUSTOMERS: TickCustomersTab(dt); break;
-    default: break;
-    }
+    if (const TabSteps* steps = CurrentSteps())
+        (this->*steps->m_Tick)(dt);
 }
 
 void LoInfoRide::OnTabEvent(GUIObject* sender, int eventType) {
-    switch (m_CurrentTab) {
-    case RIDE_TAB_MAIN: OnMainTabEvent(sender, eventType); break;
-    case RIDE_TAB_OPERATING: OnOperatingTabEvent(sender, eventType); break;
-    case RIDE_TAB_MAINTENANCE: OnMaintenanceTabEvent(sender, eventType); break;
-    case RIDE_TAB_VEHICLES: OnVehiclesTabEvent(sender, eventType); break;
-    case RIDE_TAB_COLOURS: OnColoursTabEvent(sender, eventType); break;
-    case RIDE_TAB_MUSIC: OnMusicTabEvent(sender, eventType); break;
-    case RIDE_TAB_RESULTS: OnRatingsTabEvent(sender, eventType); break;
-    case RIDE_TAB_GRAPHS: OnGraphsTabEvent(sender, eventType); break;
-    case RIDE_TAB_INCOME: OnIncomeTabEvent(sender, eventType); break;
-    case RIDE_TAB_CUSTOMERS: OnCustomersTabEvent(sender, eventType); break;
-    default: break;
-    }
+    if (const TabSteps* steps = CurrentSteps())
+        (this->*steps->m_Event)(sender, eventType);
 }
 
 void LoInfoRide::OnTabNotify(int kind, const char* name, const char* text) {
-    switch (m_CurrentTab) {
-    case RIDE_TAB_MAIN: OnMainNotify(kind, name, text); break;
-    case RIDE_TAB_VEHICLES: OnVehiclesNotify(kind, name, text); break;
-    case RIDE_TAB_COLOURS: OnColoursNotify(kind, name, text); break;
-    case RIDE_TAB_MUSIC: OnMusicNotify(kind, name, text); break;
-    case RIDE_TAB_RESULTS: OnRatingsNotify(kind, name, text); break;
-    case RIDE_TAB_GRAPHS: OnGraphsNotify(kind, name, text); break;
-    case RIDE_TAB_INCOME: OnIncomeNotify(kind, name, text); break;
-    case RIDE_TAB_CUSTOMERS: OnCustomersNotify(kind, name, text); break;
-    default: break;
-    }
+    const TabSteps* steps = CurrentSteps();
+    if (steps != nullptr && steps->m_Notify != nullptr)
+        (this->*steps->m_Notify)(kind, name, text);
 }
 
 void LoInfoRide::LeaveTab() {
-    switch (m_CurrentTab) {
-    case RIDE_TAB_VEHICLES: LeaveVehiclesTab(); break;
-    case RIDE_TAB_COLOURS: LeaveColoursTab(); break;
-    case RIDE_TAB_MUSIC: LeaveMusicTab(); break;
-    case RIDE_TAB_RESULTS: LeaveRatingsTab(); break;
-    case RIDE_TAB_GRAPHS: LeaveGraphsTab(); break;
-    case RIDE_TAB_INCOME: LeaveIncomeTab(); break;
-    case RIDE_TAB_CUSTOMERS: LeaveCustomersTab(); break;
-    default: break;
-    }
+    const TabSteps* steps = CurrentSteps();
+    if (steps != nullptr && steps->m_Leave != nullptr)
+        (this->*steps->m_Leave)();
 }
 
 void LoInfoRide::ShowTab(int tab) {
@@ -479,7 +459,11 @@ void LoInfoRide::SelectViewOfLocator(const Locator& pick) {
                 break;
             }
     }
-    if (entry < 0)
+    ShowViewEntry(entry);
+}
+
+void LoInfoRide::ShowViewEntry(int entry) {
+    if (entry < 0 || g_GameSession == nullptr)
         return;
     g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, MENU_VIEW, entry);
     if (CloseIfGone())
@@ -496,11 +480,7 @@ void LoInfoRide::ShowTrain(int train) {
     for (int i = 0; i < count; ++i) {
         if (list.m_Entries[i].m_Value != RIDE_VIEW_TRAIN + train)
             continue;
-        g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, MENU_VIEW, i);
-        if (CloseIfGone())
-            return;
-        ShowAdjustError();
-        UpdateTab();
+        ShowViewEntry(i);
         return;
     }
 }
@@ -608,16 +588,7 @@ void LoInfoRide::EnableByControlFlag(int slot, uint32_t bit) {
 void LoInfoRide::OpenListSelector(int slot, const char* prefixFormat, const DropdownList& list, bool dragSelect) {
     if (g_HudLayoutManager == nullptr)
         return;
-    // The selector reads its own rows: the record's list copied entry by entry.
-    m_SelectorList = TextSelectorEntryList{};
-    const int count = screen_dropdown_count(list);
-    m_SelectorList.m_Count = uint8_t(count);
-    m_SelectorList.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
-    for (int i = 0; i < count; ++i) {
-        utf8_copy_bounded(m_SelectorList.m_Entries[i].m_Text, sizeof m_SelectorList.m_Entries[i].m_Text,
-                          list.m_Entries[i].m_Text);
-        m_SelectorList.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
-    }
+    screen_selector_rows(m_SelectorList, list);
     g_HudLayoutManager->OpenTextSelector(GetWidget(slot), SubjectName(prefixFormat), &m_SelectorList, dragSelect);
 }
 

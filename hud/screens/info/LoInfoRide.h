@@ -188,6 +188,9 @@ private:
     void ShowTitle();
     GUIObject* TitleObject() const;
     void SelectViewOfLocator(const Locator& pick);
+    // The window's view moved to entry `entry` of the view list and the tab refreshed (a refusal
+    // shown); nothing for no entry.
+    void ShowViewEntry(int entry);
     void OpenRiderWindow(const Locator& pick);
     // The ride freed: the window closes and nothing after reads the record.
     bool CloseIfGone();
@@ -605,6 +608,20 @@ public:
     float m_MaintenanceTimer = 0.0f;
 
 private:
+    // A tab's steps: build, refresh, per frame, events, notices and leave (null: the tab has no
+    // such step).
+    struct TabSteps {
+        int m_Tab;
+        void (LoInfoRide::*m_Build)();
+        void (LoInfoRide::*m_Refresh)();
+        void (LoInfoRide::*m_Tick)(float dt);
+        void (LoInfoRide::*m_Event)(GUIObject* sender, int eventType);
+        void (LoInfoRide::*m_Notify)(int kind, const char* name, const char* text);
+        void (LoInfoRide::*m_Leave)();
+    };
+    // The current tab's steps; null outside the tabs.
+    const TabSteps* CurrentSteps() const;
+
     // ---- Main tab (LoInfoRideMain.cpp) -----------------------------------------------------------
     GUIMiniView* MainView() const;
     void RefreshMainStatus();

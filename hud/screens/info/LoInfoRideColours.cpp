@@ -51,6 +51,8 @@ constexpr int PALETTE_COLOURS = 32;
 constexpr int PAINT_VIEW = 0;
 constexpr int PAINT_CURSOR = 21;
 constexpr int PAINT_IMAGE = 24;
+constexpr int PAINT_BACKS[4] = {SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_TOGGLED,
+                                SCREEN_FRAME_BUTTON_PRESSED};
 // The items of the preview view: track or maze, vehicle, entrance.
 constexpr int ITEM_TRACK = 1;
 constexpr int ITEM_VEHICLE = 2;
@@ -83,14 +85,12 @@ GUIButtonIcon* make_swatch(int layer, GUIObject* parent, float x, float y, const
     t.Reset();
     t.UseSwatchButtonStyle();
     t.SetButtonSize(SWATCH, SWATCH);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button =
-        t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x + SWATCH / 2.0f, y - SWATCH_ROW / 2.0f);
-    if (button == nullptr) {
-        lo_box_destroy(object);
-        return nullptr;
-    }
-    button->SetToggle(true);
+    GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return t.MakeButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x + SWATCH / 2.0f,
+                            y - SWATCH_ROW / 2.0f);
+    });
+    if (button != nullptr)
+        button->SetToggle(true);
     return button;
 }
 
@@ -146,22 +146,14 @@ void LoInfoRide::BuildColoursTab() {
     if (flags & RIDE_OPTION_COLOUR_SCHEMES) {
         Slot(CL_SCHEME_LIST) = make_list_button(m_Layer, body, left, rows, width, "RideInfoMainColorScheme");
         rows -= LIST_ROW;
-        if (g_HudTemplates != nullptr) {
-            HudTemplates& t = *g_HudTemplates;
-            t.Reset();
-            t.SetButtonSize(SWATCH, SWATCH);
-            t.SetButtonFrames(PAINT_IMAGE, PAINT_IMAGE, PAINT_IMAGE, PAINT_IMAGE, 1, 2, 124, 2);
-            GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-            GUIButtonIcon* paint = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoPaint",
-                                                BASE_WIDTH - 2.0f - SWATCH / 2.0f, rows - SWATCH_ROW / 2.0f);
-            if (paint == nullptr) {
-                lo_box_destroy(object);
-            } else {
-                paint->SetToggle(true);
-                paint->SetToggleState(true);
-            }
-            Slot(CL_PAINT) = paint;
+        GUIButtonIcon* paint = info_icon_button(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoPaint",
+                                                BASE_WIDTH - 2.0f - SWATCH / 2.0f, rows - SWATCH_ROW / 2.0f,
+                                                PAINT_IMAGE, PAINT_BACKS, SWATCH);
+        if (paint != nullptr) {
+            paint->SetToggle(true);
+            paint->SetToggleState(true);
         }
+        Slot(CL_PAINT) = paint;
     }
     const float hintTop = rows - (maze ? 0.0f : SWATCH_ROW);
     if (!maze) {

@@ -110,13 +110,12 @@ void LoInfoRide::BuildGraphsTab() {
 
     t.Reset();
     t.SetPanelColour(PANEL_INK[0], PANEL_INK[1], PANEL_INK[2], PANEL_INK[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
-    GUIFrameView* panel = t.MakePanel(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f,
-                                      -PANEL_HEIGHT / 2.0f, PANEL_WIDTH, PANEL_HEIGHT);
-    if (panel == nullptr) {
-        lo_box_destroy(object);
+    GUIFrameView* panel = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+        return t.MakePanel(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -PANEL_HEIGHT / 2.0f,
+                           PANEL_WIDTH, PANEL_HEIGHT);
+    });
+    if (panel == nullptr)
         return;
-    }
     Slot(GR_PANEL) = panel;
 
     GUIMultiView* scroller = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
@@ -162,14 +161,13 @@ void LoInfoRide::BuildGraphsTab() {
         t.Reset();
         t.UseKeyButtonStyle();
         t.SetTextButtonSize(buttonWidth, BUTTON_HEIGHT);
-        GUIObject* spawned = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-        GUIButtonFrame* button =
-            t.MakeTextButton(spawned, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, d.m_GraphNames[i], name,
-                             2.0f + buttonWidth * (float(i) + 0.5f), -PANEL_HEIGHT - BUTTON_HEIGHT / 2.0f - 2.0f);
-        if (button == nullptr) {
-            lo_box_destroy(spawned);
+        GUIButtonFrame* button = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+            return t.MakeTextButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, d.m_GraphNames[i], name,
+                                    2.0f + buttonWidth * (float(i) + 0.5f),
+                                    -PANEL_HEIGHT - BUTTON_HEIGHT / 2.0f - 2.0f);
+        });
+        if (button == nullptr)
             continue;
-        }
         button->SetToggle(true);
         Slot(GR_BUTTONS + i) = button;
         if (m_SelectedGraph < 0 || ((d.m_GraphKinds >> m_SelectedGraph) & 1u) == 0)
@@ -177,9 +175,9 @@ void LoInfoRide::BuildGraphsTab() {
     }
 
     t.Reset();
-    object = lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer);
-    if (GUIFrameView* data =
-            t.MakePanel(object, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -12.0f, 128.0f, 20.0f)) {
+    if (GUIFrameView* data = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
+            return t.MakePanel(made, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, nullptr, 0.0f, -12.0f, 128.0f, 20.0f);
+        })) {
         data->SetCanDraw(false);
         Slot(GR_DATA_PANEL) = data;
         if (GUIText* text = make_text(m_Layer, data, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.7f,
@@ -188,8 +186,6 @@ void LoInfoRide::BuildGraphsTab() {
             text->SetAutoScale(true, 0.3f);
             Slot(GR_DATA_TEXT) = text;
         }
-    } else {
-        lo_box_destroy(object);
     }
 
     m_GraphHadMeasurement = d.m_MeasurementAvailable != 0;

@@ -45,7 +45,6 @@ constexpr int GUESTS_THOUGHTS_IMAGE = 169;
 constexpr int GUESTS_ON_IMAGE = 170;
 constexpr int GUESTS_QUEUE_IMAGE = 171;
 
-constexpr float CAPTION_SCALE = 0.65f;
 constexpr int TEXT_BYTES = 128;
 
 void set_text(GUIObject* object, const char* shown) {
@@ -92,7 +91,7 @@ void LoInfoRide::BuildLabelRow(GUIObject* parent, int firstSlot, const char* cap
         return;
     GUIText* parts[2] = {nullptr, nullptr};
     g_HudTemplates->MakeShadowText(parts, m_Layer, parent, caption != nullptr ? caption : "", 4.0f, y, width,
-                                   CAPTION_SCALE);
+                                   INFO_TEXT_SIZE);
     Slot(firstSlot + LABEL_ROW_CAPTION) = parts[0];
     Slot(firstSlot + LABEL_ROW_VALUE) = parts[1];
 }

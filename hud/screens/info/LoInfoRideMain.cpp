@@ -91,14 +91,12 @@ void LoInfoRide::BuildMainTab() {
     BuildMainView();
 
     if (g_HudTemplates != nullptr) {
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-        if (GUIButtonBar* list =
-                g_HudTemplates->MakeListButton(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
-                                               "RideInfoViewOptions", false, 0.0f, -HEADER / 2 - 2.0f)) {
+        if (GUIButtonBar* list = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+                return g_HudTemplates->MakeListButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
+                                                      "RideInfoViewOptions", false, 0.0f, -HEADER / 2 - 2.0f);
+            })) {
             list->SetSize(w - LIST_INSET, LIST_HEIGHT);
             m_Widgets[MAIN_VIEW_LIST] = list;
-        } else {
-            lo_box_destroy(object);
         }
     }
     m_Widgets[MAIN_STATE] =
@@ -107,14 +105,8 @@ void LoInfoRide::BuildMainTab() {
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoConstruction", -14.0f, -38.0f, FRAME_CONSTRUCT);
     m_Widgets[MAIN_DEMOLISH] =
         make_button(m_Layer, body, GUI_ANCHOR_TOP, "RideInfoDelete", -14.0f, -62.0f, SCREEN_FRAME_REMOVE);
-    m_Widgets[MAIN_STATUS_BAR] = info_make_view(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f, w,
-                                                INFO_STRIP_HEIGHT, SCREEN_INK_SHADE);
-    if (GUIText* status = screen_text(m_Layer, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, -10.0f, 12.0f, 0.6f,
-                                      SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER)) {
-        status->SetMaxWidth(true, m_Width - 30.0f);
-        status->SetCanCollide(true);
-        m_Widgets[MAIN_STATUS_TEXT] = status;
-    }
+    info_status_strip(m_Layer, body, 12.0f, w, m_Width - 30.0f, &m_Widgets[MAIN_STATUS_BAR],
+                      &m_Widgets[MAIN_STATUS_TEXT]);
     m_Widgets[MAIN_LOCATE] =
         make_button(m_Layer, body, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 12.0f, SCREEN_FRAME_LOCATE);
     info_sound_link(m_Layer, body, false, &m_Widgets[MAIN_LINK_TARGET], &m_Widgets[MAIN_LINK_ICON]);
@@ -196,10 +188,7 @@ void LoInfoRide::TickMainTab(float) {
                 return;
         }
     }
-    // Another window's view took the listener. Asked now: the manager's stored id is a frame
-    // old, from before a link made since.
-    if (m_MiniViewLinked && g_HudLayoutManager != nullptr &&
-        (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex())) {
+    if (m_MiniViewLinked && info_lost_listener(view)) {
         m_MiniViewLinked = false;
         if (GUIObject* icon = m_Widgets[MAIN_LINK_ICON])
             icon->SetCanDraw(false);
@@ -389,22 +378,10 @@ void LoInfoRide::CycleViewEntry() {
             break;
         }
     }
-    if (next < 0)
-        return;
-    g_GameSession->RideWindowAdjustMenuOption(m_Locator, &m_Info, MENU_VIEW, next);
-    if (CloseIfGone())
-        return;
-    ShowAdjustError();
-    UpdateTab();
+    ShowViewEntry(next);
 }
 
-void LoInfoRide::ToggleLink() {
-    m_MiniViewLinked = !m_MiniViewLinked;
-    if (GUIObject* icon = m_Widgets[MAIN_LINK_ICON])
-        icon->SetCanDraw(m_MiniViewLinked);
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->FindTopMiniView();
-}
+void LoInfoRide::ToggleLink() { info_toggle_sound_link(m_MiniViewLinked, m_Widgets[MAIN_LINK_ICON]); }
 
 void LoInfoRide::LinkMiniView() {
     if (IsFinished())
@@ -547,12 +524,8 @@ void LoInfoRide::PressDemolish() {
         return;
     g_HudManager->PlayReleaseSoundPanned();
     m_Focused = false;
-    g_HudManager->ClosePopups();
-    char question[512];
-    std::snprintf(question, sizeof question, "%s %s?", hud_text("HUD_RIDE_ARE_YOU_SURE_DEMOLISH"), m_TitleBuffer);
-    char prefix[64];
-    if (info_subject_name(prefix, sizeof prefix, DEMOLISH_PREFIX, GetSubject()))
-        g_HudManager->ShowYesNoDialog(question, prefix, DEMOLISH_DIALOG_KIND);
+    info_ask_about("HUD_RIDE_ARE_YOU_SURE_DEMOLISH", m_TitleBuffer, DEMOLISH_PREFIX, GetSubject(),
+                   DEMOLISH_DIALOG_KIND);
 }
 
 void LoInfoRide::OnDemolishConfirmed() {

@@ -126,21 +126,15 @@ void LoInfoRide::BuildMaintenanceTab() {
         const float listWidth = CONTENT - third - 20.0f;
         t.Reset();
         t.SetListButtonSize(listWidth, 16.0f);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-        if ((Slot(MT_INSPECTION_LIST) =
-                 t.MakeListButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", "RideInfoMechanic", true,
-                                  4.0f + third + listWidth / 2.0f, -46.0f)) == nullptr)
-            lo_box_destroy(object);
+        Slot(MT_INSPECTION_LIST) = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+            return t.MakeListButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", "RideInfoMechanic", true,
+                                    4.0f + third + listWidth / 2.0f, -46.0f);
+        });
         // The editor has no mechanics to send.
         if (g_HudEditor == nullptr) {
-            t.Reset();
-            t.SetButtonSize(CALL_SIZE, CALL_SIZE);
-            t.SetButtonFrames(76, 76, 76, 76, 127, 127, 128, 128);
-            object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-            GUIButtonIcon* call = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoCallMechanic",
-                                               BASE_WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f);
-            if (call == nullptr)
-                lo_box_destroy(object);
+            GUIButtonIcon* call =
+                info_icon_button(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoCallMechanic",
+                                 BASE_WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f, 76, {127, 127, 128, 128}, CALL_SIZE);
             Slot(MT_CALL_MECHANIC) = call;
             if (GUIView* image = screen_view(m_Layer, call, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, CALL_SIZE,
                                              CALL_SIZE, nullptr)) {

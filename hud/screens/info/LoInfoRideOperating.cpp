@@ -59,16 +59,19 @@ void LoInfoRide::BuildOperatingTab() {
         y -= step;
         height += step;
     };
-    if (flags & RIDE_OPTION_MODE_SETTING) {
-        BuildSpinnerRow(body, OP_MODE_VALUE, nullptr, y, BASE_WIDTH);
-        next_row(ROW_STEP);
-    }
-    if (flags & RIDE_OPTION_CIRCUITS) {
-        BuildSpinnerRow(body, OP_CIRCUITS, "RideInfoCircuits", y, BASE_WIDTH);
-        next_row(ROW_STEP);
-    }
-    if (flags & RIDE_OPTION_LIFT_SPEED) {
-        BuildSpinnerRow(body, OP_LIFT_SPEED, "RideInfoLiftHillSpeed", y, BASE_WIDTH);
+    // The spinner rows under the mode list, each where the ride has its option.
+    struct SpinnerOption {
+        uint32_t m_Flag;
+        int m_Slot;
+        const char* m_Name;
+    };
+    static constexpr SpinnerOption SPINNERS[] = {{RIDE_OPTION_MODE_SETTING, OP_MODE_VALUE, nullptr},
+                                                 {RIDE_OPTION_CIRCUITS, OP_CIRCUITS, "RideInfoCircuits"},
+                                                 {RIDE_OPTION_LIFT_SPEED, OP_LIFT_SPEED, "RideInfoLiftHillSpeed"}};
+    for (const SpinnerOption& spinner : SPINNERS) {
+        if ((flags & spinner.m_Flag) == 0)
+            continue;
+        BuildSpinnerRow(body, spinner.m_Slot, spinner.m_Name, y, BASE_WIDTH);
         next_row(ROW_STEP);
     }
     if ((flags & RIDE_OPTION_MODES_34_36) && g_HudTemplates != nullptr) {

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float LABEL_SCALE = 0.65f;
 constexpr float VALUE_SCALE = 0.7f;
 constexpr float SWITCH_SIZE = 16.0f;
 constexpr int TEXT_BYTES = 128;
@@ -65,7 +64,7 @@ void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* n
     const float h = height;
     const float box = (width - 4.0f) / 3.0f;
     const float rowY = y - h / 2.0f;
-    GUIText* label = make_text(m_Layer, parent, 4.0f, rowY, LABEL_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
+    GUIText* label = make_text(m_Layer, parent, 4.0f, rowY, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label != nullptr) {
         label->SetMaxWidth(true, width - 8.0f - box - 2.0f * h);
         label->SetAutoScale(true, 0.3f);
@@ -107,7 +106,7 @@ void LoInfoRide::BuildSwitchRow(GUIObject* parent, int firstSlot, const char* na
     const float rowY = y - ROW_HEIGHT / 2.0f;
     Slot(firstSlot + SWITCH_ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + SWITCH_SIZE / 2.0f, rowY);
     GUIText* label =
-        make_text(m_Layer, parent, 6.0f + SWITCH_SIZE, rowY, LABEL_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
+        make_text(m_Layer, parent, 6.0f + SWITCH_SIZE, rowY, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label != nullptr) {
         label->SetMaxWidth(true, width - 10.0f - SWITCH_SIZE);
         label->SetAutoScale(true, 0.3f);

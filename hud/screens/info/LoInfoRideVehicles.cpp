@@ -30,7 +30,6 @@ constexpr int PREVIEW_TAB = 1;
 
 constexpr float LIST_STEP = 18.0f;
 constexpr float LINE_STEP = 12.0f;
-constexpr float TEXT_SCALE = 0.65f;
 constexpr float DESCRIPTION_WIDTH = 220.0f;
 constexpr float STRIP_WIDTH = 224.0f;
 constexpr float STRIP_HEIGHT = 32.0f;
@@ -41,7 +40,7 @@ constexpr const char* FACTOR_KEYS[3] = {"HUD_RIDE_EXCITEMENT_FACTOR", "HUD_RIDE_
                                         "HUD_RIDE_NAUSEA_FACTOR"};
 
 GUIText* make_text(int layer, GUIObject* parent, float x, float y, const float ink[4], int vertJustify) {
-    return info_page_label(layer, parent, x, y, TEXT_SCALE, ink, vertJustify);
+    return info_page_label(layer, parent, x, y, INFO_TEXT_SIZE, ink, vertJustify);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void LoInfoRide::BuildVehiclesTab() {
     if (g_HudTemplates != nullptr) {
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_CAPACITY"));
         g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, BASE_WIDTH - 8.0f,
-                                       TEXT_SCALE);
+                                       INFO_TEXT_SIZE);
         Slot(VH_CAPACITY_LABEL) = parts[0];
         Slot(VH_CAPACITY_VALUE) = parts[1];
     }
@@ -89,7 +88,7 @@ void LoInfoRide::BuildVehiclesTab() {
                 continue;
             std::snprintf(caption, sizeof caption, "%s:", hud_text(FACTOR_KEYS[i]));
             g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - LINE_STEP / 2.0f, BASE_WIDTH - 8.0f,
-                                           TEXT_SCALE);
+                                           INFO_TEXT_SIZE);
             Slot(VH_FACTOR_LABEL + i) = parts[0];
             Slot(VH_FACTOR_VALUE + i) = parts[1];
             y -= LINE_STEP;

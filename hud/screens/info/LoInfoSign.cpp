@@ -10,11 +10,9 @@
 #include "hud/screens/common/ScreenFrames.h"
 
 HUD_LAYOUT(LAYOUT_INFO_SIGN, HUD_OPEN_INFO_LAYOUT, lo_info_sign_create) {
-    if (args.m_Locator == nullptr || locator_kind(*args.m_Locator) != LOCATOR_KIND_SIGN) {
-        engine_log("LoInfoSign Error : Not a sign");
-        return nullptr;
-    }
-    return new LoInfoSign(*args.m_Locator);
+    return LoInfoSignBanner::Locates(args.m_Locator, LOCATOR_KIND_SIGN, "LoInfoSign", "sign")
+               ? new LoInfoSign(*args.m_Locator)
+               : nullptr;
 }
 
 namespace {
@@ -27,24 +25,21 @@ constexpr LoInfoSignBanner::Kind SIGN{"LoInfoSign",
                                       0,
                                       1,
                                       LoInfoSignBanner::SLOT_SIGN_DELETE,
-                                      false};
+                                      false,
+                                      &GameSession::SetSignText,
+                                      &GameSession::SetSignColour,
+                                      &GameSession::SetSignTextColour};
 
 }  // namespace
 
 LoInfoSign::LoInfoSign(const Locator& locator) : LoInfoSignBanner(SIGN, locator) {
     BuildFrame();
     int row = 0;
-    const int main = InfoColour(SIGN.m_MainIndex);
-    if (main != LOCATOR_COLOUR_NONE) {
-        m_Widgets[SLOT_MAIN_COLOUR] = MakeColourButton("SignInfoMainColor", row++);
-        m_MainColour = m_MainColourShown = main;
-        PaintSwatch(SLOT_MAIN_COLOUR, main);
-    }
-    const int text = InfoColour(SIGN.m_TextIndex);
-    if (text != LOCATOR_COLOUR_NONE) {
-        m_Widgets[SLOT_TEXT_COLOUR] = MakeColourButton("SignInfoTextColor", row++);
-        m_TextColour = m_TextColourShown = text;
-        PaintSwatch(SLOT_TEXT_COLOUR, text);
+    // Each colour the sign has, main first.
+    for (const int slot : {SLOT_MAIN_COLOUR, SLOT_TEXT_COLOUR}) {
+        const int colour = InfoColour(slot == SLOT_MAIN_COLOUR ? SIGN.m_MainIndex : SIGN.m_TextIndex);
+        if (colour != LOCATOR_COLOUR_NONE)
+            AddColourButton(slot, colour, row);
     }
     m_Widgets[SLOT_SIGN_DELETE] =
         MakePictureButton("SignInfoDelete", row, SCREEN_FRAME_REMOVE, SCREEN_FRAME_BUTTON_PRESSED);
@@ -56,19 +51,4 @@ void LoInfoSign::ShowTitle() {
     char title[TEXT_BYTES * 4];
     std::snprintf(title, sizeof title, "%s: '%s'", hud_text("HUD_SIGN_SIGN"), m_TextBuffer);
     ShowTitleText(title);
-}
-
-void LoInfoSign::StoreText(const char* text) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetSignText(m_Locator, text);
-}
-
-void LoInfoSign::StoreMainColour(int colour) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetSignColour(m_Locator, colour);
-}
-
-void LoInfoSign::StoreTextColour(int colour) {
-    if (g_GameSession != nullptr)
-        m_Info = g_GameSession->SetSignTextColour(m_Locator, colour);
 }

@@ -10,7 +10,4 @@ public:
 
 protected:
     void ShowTitle() override;
-    void StoreText(const char* text) override;
-    void StoreMainColour(int colour) override;
-    void StoreTextColour(int colour) override;
 };

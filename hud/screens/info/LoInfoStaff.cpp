@@ -32,6 +32,7 @@
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
+#include "hud/screens/common/SelectorRows.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 // The layout table reads a registration from one line.
@@ -67,20 +68,16 @@ constexpr LoInfoPerson::Shape SHAPE = {
 LoInfoStaff* LoInfoStaff::Create(const Locator& picked) {
     if (!IsPerson(picked, SHAPE.m_Window))
         return nullptr;
-    return new LoInfoStaff(picked, picked.m_X, picked.m_Y, picked.m_Z, true);
+    return new LoInfoStaff(picked, true);
 }
 
 LoInfoStaff* LoInfoStaff::CreateForObject(const Locator& locator) {
     if (!IsPerson(locator, SHAPE.m_Window))
         return nullptr;
-    return new LoInfoStaff(locator, locator.m_X, locator.m_Y, locator.m_Z, false);
+    return new LoInfoStaff(locator, false);
 }
 
-LoInfoStaff::LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, bool resumeHold)
-    : LoInfoPerson(SHAPE, locator, worldX, worldY, worldZ) {
-    m_Width = DEFAULT_WIDTH;
-    m_Height = DEFAULT_HEIGHT;
-    m_ViewWidth = DEFAULT_WIDTH - 4.0f;
+LoInfoStaff::LoInfoStaff(const Locator& locator, bool resumeHold) : LoInfoPerson(SHAPE, locator) {
     // Locate follows the member by its id alone.
     m_View.SetFocusKind(0);
     BuildFrame(HUD_PLACE_AT_POINTER, DEFAULT_WIDTH, DEFAULT_HEIGHT);
@@ -367,12 +364,7 @@ void LoInfoStaff::PatrolTap(const MthVector2& at) {
 }
 
 void LoInfoStaff::AskSack() {
-    g_HudManager->ClosePopups();
-    char question[TEXT_BYTES + NAME_BYTES + 8];
-    std::snprintf(question, sizeof question, "%s %s?", hud_text("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK"), m_Name);
-    char prefix[64];
-    if (info_subject_name(prefix, sizeof prefix, SACK_PREFIX, GetSubject()))
-        g_HudManager->ShowYesNoDialog(question, prefix, SACK_DIALOG_KIND);
+    info_ask_about("HUD_STAFF_ARE_YOU_SURE_YOU_WANT_TO_SACK", m_Name, SACK_PREFIX, GetSubject(), SACK_DIALOG_KIND);
 }
 
 // The HUD closes the window when the member leaves the world; a refusal keeps it open.
@@ -388,7 +380,6 @@ void LoInfoStaff::Sack() {
 namespace {
 
 constexpr float ORDER_SPACING = 22.0f;
-constexpr float ORDER_LABEL_SCALE = 0.65f;
 
 struct OrderRow {
     int m_Picture;
@@ -430,12 +421,10 @@ void LoInfoStaff::BuildOrders() {
         HudTemplates& t = *g_HudTemplates;
         t.UseFileListButtonStyle();
         t.SetListButtonSize(w - 2.0f, 16.0f);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-        if (GUIButtonBar* costume = t.MakeListButton(object, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
-                                                     "StaffInfoCostume", false, 0.0f, -10.0f))
-            m_Widgets[ORDERS_COSTUME] = costume;
-        else
-            lo_box_destroy(object);
+        m_Widgets[ORDERS_COSTUME] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+            return t.MakeListButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "", "StaffInfoCostume", false, 0.0f,
+                                    -10.0f);
+        });
         h = 18.0f;
         y = -20.0f;
     }
@@ -463,12 +452,11 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
     const int slot = ORDERS_FIRST_ROW + 3 * row;
     m_OrderIds[row] = id;
     t.UseToggleButtonStyle();
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    if (GUIButtonIcon* toggle = t.MakeButton(object, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, 12.0f, y)) {
+    if (GUIButtonIcon* toggle = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+            return t.MakeButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, 12.0f, y);
+        })) {
         toggle->SetToggle(true);
         m_Widgets[slot] = toggle;
-    } else {
-        lo_box_destroy(object);
     }
     if (GUIView* icon =
             info_make_view(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 27.0f, y, 10.0f, 10.0f, SCREEN_INK_WHITE)) {
@@ -477,7 +465,7 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
         icon->SetCanCollide(false);
         m_Widgets[slot + 1] = icon;
     }
-    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, ORDER_LABEL_SCALE,
+    if (GUIText* label = screen_text(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 34.0f, y, INFO_TEXT_SIZE,
                                      SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT)) {
         label->SetMaxWidth(true, DEFAULT_WIDTH - 36.0f);
         label->SetAutoScale(true, 0.3f);
@@ -487,20 +475,7 @@ void LoInfoStaff::AddOrderRow(int row, float y, int picture, const char* key, in
 }
 
 // The selector's rows from the record's costume list, bounded by both lists.
-void LoInfoStaff::FillCostumeRows() {
-    const DropdownList& list = m_Info.m_Person.m_Costumes;
-    m_CostumeRows = TextSelectorEntryList{};
-    int count = list.m_Count <= DROPDOWN_LIST_MAX ? list.m_Count : DROPDOWN_LIST_MAX;
-    if (count > TextSelectorEntryList::MAX_ENTRIES)
-        count = TextSelectorEntryList::MAX_ENTRIES;
-    m_CostumeRows.m_Count = uint8_t(count);
-    m_CostumeRows.m_Selected = list.m_Selected < count ? list.m_Selected : TextSelectorEntryList::NO_SELECTION;
-    for (int i = 0; i < count; ++i) {
-        utf8_copy_bounded(m_CostumeRows.m_Entries[i].m_Text, sizeof m_CostumeRows.m_Entries[i].m_Text,
-                          list.m_Entries[i].m_Text);
-        m_CostumeRows.m_Entries[i].m_Disabled = list.m_Entries[i].m_Flag;
-    }
-}
+void LoInfoStaff::FillCostumeRows() { screen_selector_rows(m_CostumeRows, m_Info.m_Person.m_Costumes); }
 
 void LoInfoStaff::RefreshOrders() {
     FillCostumeRows();
@@ -570,7 +545,6 @@ bool LoInfoStaff::OnOrdersEvent(GUIObject* sender, int eventType) {
 
 namespace {
 
-constexpr float STAT_SCALE = 0.65f;
 constexpr float STAT_STEP = 12.0f;
 
 }  // namespace
@@ -588,7 +562,7 @@ void LoInfoStaff::BuildStatistics() {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
         GUIText* parts[2] = {nullptr, nullptr};
-        g_HudTemplates->MakeShadowText(parts, m_Layer, m_Frame.m_Body, caption, 4.0f, at, w - 8.0f, STAT_SCALE);
+        g_HudTemplates->MakeShadowText(parts, m_Layer, m_Frame.m_Body, caption, 4.0f, at, w - 8.0f, INFO_TEXT_SIZE);
         m_Widgets[STATS_FIRST_PAIR + 2 * row] = parts[0];
         m_Widgets[STATS_FIRST_PAIR + 2 * row + 1] = parts[1];
     };

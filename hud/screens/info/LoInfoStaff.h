@@ -53,7 +53,7 @@ public:
         STAT_FIXED,
     };
 
-    LoInfoStaff(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, bool resumeHold);
+    LoInfoStaff(const Locator& locator, bool resumeHold);
     ~LoInfoStaff() override;
 
     // A picked staff member: the window opens at the pointer, its view centred where it was picked.

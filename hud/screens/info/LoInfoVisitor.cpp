@@ -60,7 +60,7 @@ constexpr LoInfoPerson::Shape SHAPE = {LoInfoVisitor::WIDGET_SLOTS,
 LoInfoVisitor* LoInfoVisitor::Create(const Locator& picked) {
     if (!IsPerson(picked, SHAPE.m_Window))
         return nullptr;
-    return new LoInfoVisitor(picked, picked.m_X, picked.m_Y, picked.m_Z, HUD_PLACE_AT_POINTER);
+    return new LoInfoVisitor(picked, HUD_PLACE_AT_POINTER);
 }
 
 LoInfoVisitor* LoInfoVisitor::CreateForObject(const Locator& locator, bool placeBeside) {
@@ -73,14 +73,10 @@ LoInfoVisitor* LoInfoVisitor::CreateForObject(const Locator& locator, bool place
         const float x = g_HudManager != nullptr ? g_HudManager->GetPointerPosition().x : 0.0f;
         placement = x < half ? HUD_PLACE_TOP_RIGHT : HUD_PLACE_TOP_LEFT;
     }
-    return new LoInfoVisitor(locator, locator.m_X, locator.m_Y, locator.m_Z, placement);
+    return new LoInfoVisitor(locator, placement);
 }
 
-LoInfoVisitor::LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, int placement)
-    : LoInfoPerson(SHAPE, locator, worldX, worldY, worldZ) {
-    m_Width = DEFAULT_WIDTH;
-    m_Height = DEFAULT_HEIGHT;
-    m_ViewWidth = DEFAULT_WIDTH - 4.0f;
+LoInfoVisitor::LoInfoVisitor(const Locator& locator, int placement) : LoInfoPerson(SHAPE, locator) {
     m_Page.m_Window = this;
     m_Page.m_Slots = &m_Widgets[FIRST_PAGE_SLOT];
     if (BuildFrame(placement, DEFAULT_WIDTH, DEFAULT_HEIGHT))
@@ -267,14 +263,12 @@ void LoInfoVisitor::BuildOverview() {
         t.SetButtonFrames(SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING, SCREEN_FRAME_TRACKING,
                           SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_TOGGLED,
                           SCREEN_FRAME_BUTTON_TOGGLED);
-        GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-        if (GUIButtonIcon* tracking =
-                t.MakeButton(object, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "GuestInfoTracking", -14.0f, -14.0f)) {
+        if (GUIButtonIcon* tracking = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+                return t.MakeButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "GuestInfoTracking", -14.0f, -14.0f);
+            })) {
             tracking->SetToggle(true);
             tracking->SetToggleState(true);
             m_Widgets[OVERVIEW_TRACKING] = tracking;
-        } else {
-            lo_box_destroy(object);
         }
     }
 

@@ -32,7 +32,7 @@ public:
     };
 
     // `placement` as the drag-layout frame takes it (at the pointer, or a top corner).
-    LoInfoVisitor(const Locator& locator, int32_t worldX, int32_t worldY, int32_t worldZ, int placement);
+    LoInfoVisitor(const Locator& locator, int placement);
     ~LoInfoVisitor() override;
 
     // A picked guest: the window opens at the pointer, its view centred where it was picked.

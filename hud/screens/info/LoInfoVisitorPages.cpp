@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr float CHAR_SIZE = 0.65f;
 constexpr int TEXT_BYTES = 256;
 
 // ---- Statistics slots -----------------------------------------------------------------------------
@@ -62,8 +61,6 @@ constexpr int RIDES_LABEL = 0;
 constexpr int RIDES_LIST = 1;
 constexpr float RIDES_HEIGHT = 91.0f;
 constexpr float ROW_HEIGHT = 12.0f;
-constexpr float ROW_EVEN[4] = {0.227f, 0.223f, 0.192f, 1.0f};
-constexpr float ROW_ODD[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr int FAVOURITE_REGION = 266;
 constexpr const char* ROW_ID = "VisitorRidesView%d";
 constexpr const char* ROW_TEXT_ID = "VisitorRidesText";
@@ -113,7 +110,7 @@ GUIText* make_text(const VisitorPage& page, GUIObject* parent, int horz, float x
 // "<key>:" as a heading that shrinks to `maxWidth` (down to `minScale`).
 GUIText* make_heading(const VisitorPage& page, const char* key, float x, float y, float maxWidth, float minScale) {
     GUIText* heading =
-        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, CHAR_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
+        make_text(page, page.m_Body, GUI_ANCHOR_LEFT, x, y, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     if (heading == nullptr)
         return nullptr;
     char caption[TEXT_BYTES];
@@ -131,7 +128,8 @@ void make_pair(VisitorPage& page, int k, const char* key, float y) {
     char caption[TEXT_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(key));
     GUIText* parts[2] = {nullptr, nullptr};
-    g_HudTemplates->MakeShadowText(parts, page.m_Layer, page.m_Body, caption, 4.0f, y, page.m_Width - 8.0f, CHAR_SIZE);
+    g_HudTemplates->MakeShadowText(parts, page.m_Layer, page.m_Body, caption, 4.0f, y, page.m_Width - 8.0f,
+                                   INFO_TEXT_SIZE);
     page.SetSlot(k, parts[0]);
     page.SetSlot(k + 1, parts[1]);
 }
@@ -140,16 +138,6 @@ std::string money(int64_t tenths) {
     char shown[64];
     format_money(shown, sizeof shown, tenths);
     return shown;
-}
-
-// The laid-out height of a text in window units; 0 for none or an empty text.
-float text_height(GUIText* text) {
-    if (text == nullptr || text->GetText().empty())
-        return 0.0f;
-    text->RefreshLayout(true);
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    text->GetBounds(&min, &max, false);
-    return (max.y - min.y) / ui_scale();
 }
 
 // ---- Statistics -----------------------------------------------------------------------------------
@@ -259,7 +247,7 @@ void paint_row(GUIObject* object, const float back[4], const float ink[4]) {
 
 void highlight_row(VisitorPage& page, int n) {
     for (int j = 0; j < page.m_RideRowCount; ++j)
-        paint_row(ride_row(page, j), j % 2 == 0 ? ROW_EVEN : ROW_ODD, SCREEN_INK_PALE);
+        paint_row(ride_row(page, j), j % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD, SCREEN_INK_PALE);
     paint_row(ride_row(page, n), SCREEN_INK_GOLD, SCREEN_INK_DARK);
 }
 
@@ -269,7 +257,7 @@ void add_ride_row(VisitorPage& page, GUIContentView* content, int j, int ride, c
         return;
     const float w = page.m_Width - 4.0f;
     screen_place(row, content, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -6.0f - ROW_HEIGHT * float(j), w, ROW_HEIGHT);
-    row->SetColorV(j % 2 == 0 ? ROW_EVEN : ROW_ODD);
+    row->SetColorV(j % 2 == 0 ? SCREEN_INK_ROW_EVEN : SCREEN_INK_ROW_ODD);
     row->SetCanCollide(true);
     char id[32];
     std::snprintf(id, sizeof id, ROW_ID, j);
@@ -314,7 +302,7 @@ void build_rides(VisitorPage& page, const PersonWindowRecord& r) {
     GUIContentView* content = list->GetContentView();
     if (content == nullptr)
         return;
-    content->SetColorV(ROW_ODD);
+    content->SetColorV(SCREEN_INK_ROW_ODD);
     const int count = r.m_RidesCount <= VISITOR_RIDE_ROWS_MAX ? int(r.m_RidesCount) : VISITOR_RIDE_ROWS_MAX;
     const std::string favourite = field(r.m_FavouriteRide);
     for (int j = 0; j < count; ++j) {
@@ -399,7 +387,7 @@ void build_money(VisitorPage& page, const PersonWindowRecord& r) {
     make_pair(page, MONEY_PAIRS, "HUD_GUEST_CASH_IN_POCKET", -8.0f);
     make_pair(page, MONEY_PAIRS + 2, "HUD_GUEST_CASH_SPENT", -20.0f);
     for (int i = 0; i < MONEY_LINE_COUNT; ++i) {
-        GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), CHAR_SIZE,
+        GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), INFO_TEXT_SIZE,
                                   SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER);
         if (line != nullptr) {
             line->SetMaxWidth(true, page.m_Width - 14.0f);
@@ -423,7 +411,7 @@ void refresh_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
             continue;
         text->SetText(field(r.m_Thoughts[i]).c_str());
         text->SetPositionXY(4.0f, y);
-        const float t = text_height(text);
+        const float t = info_text_height(text);
         if (t > 0.0f) {
             y -= t;
             h += t;
@@ -438,7 +426,7 @@ void build_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
     page.SetSlot(THOUGHT_LABEL,
                  make_heading(page, "HUD_GUEST_RECENT_THOUGHTS", 4.0f, -8.0f, page.m_Width - 8.0f, 0.2f));
     for (int i = 0; i < THOUGHTS; ++i) {
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), CHAR_SIZE,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), INFO_TEXT_SIZE,
                                   SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
         if (text != nullptr)
             text->SetMaxWidth(true, page.m_Width - 4.0f);
@@ -499,7 +487,7 @@ void build_carrying(VisitorPage& page, const PersonWindowRecord& r) {
             picture->SetCanDraw(false);
         }
         page.SetSlot(CARRY_PICTURES + k, picture);
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, CHAR_SIZE, SCREEN_INK_DARK,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, INFO_TEXT_SIZE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_CENTER);
         if (text != nullptr) {
             text->SetMaxWidth(true, page.m_Width - 19.0f);

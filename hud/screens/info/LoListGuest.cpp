@@ -55,13 +55,10 @@ constexpr float END_MARGIN = 16.0f;
 constexpr float NAME_SHARE = 0.3f;
 constexpr float GROUP_NAME_SHARE = 0.85f;
 constexpr float CHAR_SIZE = 0.6f;
-constexpr float COUNT_CHAR_SIZE = 0.65f;
 constexpr float LIST_ARROW_SIZE = 12.0f;
 constexpr float SUMMARY_ARROW_SIZE = 16.0f;
 constexpr float INFO_BUTTON_WIDTH = 80.0f;
 constexpr float INFO_BUTTON_HEIGHT = 20.0f;
-
-constexpr float COUNT_INK[4] = {0.95f, 0.9f, 0.85f, 1.0f};  // light on the window's dark body
 
 // A face the sheet has, else the unknown face.
 int face_region(int face) {
@@ -170,13 +167,17 @@ void LoListGuest::ClearTab() {
     }
 }
 
-void LoListGuest::BuildListTab() {
+void LoListGuest::BeginTab(int viewMode, float height) {
     if (g_GameSession != nullptr)
-        m_Model = g_GameSession->SetGuestListViewMode(0);
+        m_Model = g_GameSession->SetGuestListViewMode(viewMode);
     if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
     m_Width = BASE_WIDTH;
-    SetWindowHeight(LIST_HEIGHT);
+    SetWindowHeight(height);
+}
+
+void LoListGuest::BuildListTab() {
+    BeginTab(0, LIST_HEIGHT);
 
     char title[TITLE_BYTES];
     if (m_Model == nullptr || m_Model->m_FilterTitle[0] == '\0') {
@@ -194,7 +195,7 @@ void LoListGuest::BuildListTab() {
 
     if (m_Frame.m_Body != nullptr) {
         GUIText* count = make_text(m_Layer, m_Frame.m_Body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 4.0f, 7.5f,
-                                   COUNT_CHAR_SIZE, COUNT_INK, GUIText::JUSTIFY_LEFT);
+                                   INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
         if (count != nullptr)
             count->SetMaxWidth(true, m_Width - 8.0f);
         m_Widgets[SLOT_COUNT] = count;
@@ -203,12 +204,7 @@ void LoListGuest::BuildListTab() {
 }
 
 void LoListGuest::BuildSummaryTab() {
-    if (g_GameSession != nullptr)
-        m_Model = g_GameSession->SetGuestListViewMode(1);
-    if (m_Width != BASE_WIDTH && g_HudTemplates != nullptr)
-        g_HudTemplates->SetDragLayoutWidth(m_Frame, BASE_WIDTH);
-    m_Width = BASE_WIDTH;
-    SetWindowHeight(SUMMARY_HEIGHT);
+    BeginTab(1, SUMMARY_HEIGHT);
     ShowTitle(hud_text("HUD_GUEST_ALL_GUESTS_SUMMARIZED"));
     BuildInfoTypeButton();
     BuildListView(SUMMARY_HEIGHT - (LIST_TOP - HEADER_HEIGHT) - SUMMARY_FOOT, SUMMARY_ARROW_SIZE, SUMMARY_ROW_HEIGHT,
@@ -222,13 +218,12 @@ void LoListGuest::BuildInfoTypeButton() {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetListButtonSize(INFO_BUTTON_WIDTH, INFO_BUTTON_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_BAR, m_Layer);
-    GUIButtonBar* button = t.MakeListButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "",
-                                            "GuestListInfoType", true, -INFO_BUTTON_WIDTH / 2.0f - 24.0f, -30.0f);
-    if (button == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonBar* button = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
+        return t.MakeListButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "", "GuestListInfoType", true,
+                                -INFO_BUTTON_WIDTH / 2.0f - 24.0f, -30.0f);
+    });
+    if (button == nullptr)
         return;
-    }
     button->SetCheckParentCollision(false);
     m_Widgets[SLOT_INFO_TYPE] = button;
     LabelInfoTypeButton();

@@ -106,6 +106,9 @@ private:
     void ReleaseTab() override { m_Pool.Release(); }
     void BuildListTab();
     void BuildSummaryTab();
+    // A tab's start: the model in view mode `viewMode` (0 the list, 1 the summary), the window
+    // back at its width and `height` high.
+    void BeginTab(int viewMode, float height);
     // The list view and its content on the body, below the tab row, with its pool of rows.
     void BuildListView(float bodyHeight, float arrowSize, float rowHeight, int poolSize, const char* name,
                        const char* contentName);

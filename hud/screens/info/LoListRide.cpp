@@ -44,7 +44,6 @@ constexpr const char* COLUMN_KEYS[RIDE_LIST_COLUMN_COUNT] = {
 // Columns shops, stalls and facilities have: status to profit.
 constexpr int SHOP_COLUMNS = RIDE_LIST_PROFIT + 1;
 
-constexpr int NAME_BYTES = 64;
 constexpr float CONTROL_Y = -50.0f;
 constexpr float CONTROL_HEIGHT = 20.0f;
 constexpr float LIST_BUTTON_WIDTH = 94.0f;
@@ -53,9 +52,6 @@ constexpr float SORT_WIDTH = 46.0f;
 constexpr float INFO_TYPE_X = -72.0f;
 constexpr float SORT_X = 0.0f;
 constexpr float OPEN_CLOSE_X = 72.0f;
-constexpr float END_MARGIN = 8.0f;
-constexpr float TEXT_SIZE = 0.65f;
-constexpr float ARROW_SIZE = 12.0f;
 
 }  // namespace
 
@@ -119,12 +115,11 @@ void LoListRide::BuildControls() {
     t.Reset();
     t.UseKeyButtonStyle();
     t.SetTextButtonSize(SORT_WIDTH, CONTROL_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    GUIButtonFrame* sort = t.MakeTextButton(object, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text("HUD_RIDE_SORT"),
-                                            "RideListSort", SORT_X, CONTROL_Y);
-    if (sort == nullptr) {
-        lo_box_destroy(object);
-    } else if (GUIText* label = sort->GetLabel()) {
+    GUIButtonFrame* sort = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, main, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text("HUD_RIDE_SORT"),
+                                "RideListSort", SORT_X, CONTROL_Y);
+    });
+    if (GUIText* label = sort != nullptr ? sort->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     }
@@ -202,7 +197,7 @@ void LoListRide::BuildRow(int i, int position, const RideListRow& source) {
     row.m_Desc = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
                                     info_row_name_ink(), name);
     if (row.m_Desc != nullptr)
-        fit_text_to_width(name, sizeof name, row.m_Desc, half, TEXT_SIZE, TEXT_SIZE);
+        fit_text_to_width(name, sizeof name, row.m_Desc, half, INFO_TEXT_SIZE, INFO_TEXT_SIZE);
 
     char value[RIDE_LIST_VALUE_BYTES];
     utf8_copy_bounded(value, sizeof value, source.m_Value);
@@ -390,6 +385,6 @@ bool LoListRide::Update(float dt) {
 void LoListRide::Refresh() {
     if (IsFinished() || m_Pool.IsHeld())
         return;
-    m_Pool.FollowEndIfShown(END_MARGIN);
+    m_Pool.FollowEndIfShown(LIST_END_MARGIN);
     FillRows();
 }

@@ -28,7 +28,6 @@ public:
     static constexpr float BASE_WIDTH = 240.0f;
     static constexpr float BASE_HEIGHT = 182.0f;
     static constexpr float BODY_HEIGHT = 122.0f;
-    static constexpr float ROW_HEIGHT = 12.0f;
 
     // The window's widget slots: the frame's ten parts, the tabs, the controls, the list.
     enum Slot : int {

@@ -47,19 +47,14 @@ constexpr int UNIFORMED_TYPES = 3;
 constexpr int ENTERTAINERS = 3;
 constexpr int MAX_INFO_COLOUR = 31;
 
-constexpr int NAME_BYTES = 64;
 constexpr float HIRE_X = -105.0f;
 constexpr float HIRE_WIDTH = 126.0f;
 constexpr float HIRE_HEIGHT = 20.0f;
 constexpr float HEADER_Y = -30.0f;
-constexpr float LABEL_SIZE = 0.65f;
 // In the header row, right of the hire button (clear of the list below).
 constexpr float UNIFORM_X = -12.0f;
 constexpr float LIST_Y = -50.0f;
-constexpr float END_MARGIN = 8.0f;
 constexpr int POOL_ROWS = 12;
-constexpr float TEXT_SIZE = 0.65f;
-constexpr float ARROW_SIZE = 12.0f;
 constexpr int COSTUME_REGION = 210;
 constexpr float PATROL_X = -32.0f;
 constexpr int PATROL_CURSOR = 10;
@@ -115,14 +110,13 @@ void LoListStaff::BuildControls() {
     t.Reset();
     t.UseKeyButtonStyle();
     t.SetTextButtonSize(HIRE_WIDTH, HIRE_HEIGHT);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer);
-    GUIButtonFrame* hire = t.MakeTextButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "",
-                                            "StaffListHire", HIRE_X, HEADER_Y);
-    if (hire == nullptr) {
-        lo_box_destroy(object);
-    } else if (GUIText* label = hire->GetLabel()) {
+    GUIButtonFrame* hire = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
+        return t.MakeTextButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "", "StaffListHire", HIRE_X,
+                                HEADER_Y);
+    });
+    if (GUIText* label = hire != nullptr ? hire->GetLabel() : nullptr) {
         label->SetPositionXY(0.0f, 0.0f);
-        label->SetCharSize(LABEL_SIZE, LABEL_SIZE);
+        label->SetCharSize(INFO_TEXT_SIZE, INFO_TEXT_SIZE);
         label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
         label->SetMaxWidth(true, HIRE_WIDTH - 8.0f);
         label->SetAutoScale(true, 0.1f);
@@ -136,12 +130,11 @@ void LoListStaff::BuildControls() {
                       SCREEN_FRAME_BUTTON_TOGGLED);
     t.SetButtonTintNormal(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
     t.SetButtonTintToggled(PATROL_TINT[0], PATROL_TINT[1], PATROL_TINT[2], PATROL_TINT[3]);
-    object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* patrol =
-        t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListPatrol", PATROL_X, HEADER_Y);
-    if (patrol == nullptr) {
-        lo_box_destroy(object);
-    } else {
+    GUIButtonIcon* patrol = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListPatrol", PATROL_X,
+                            HEADER_Y);
+    });
+    if (patrol != nullptr) {
         // Toggled (shown off) while patrol mode is off.
         patrol->SetToggle(true);
         patrol->SetToggleState(true);
@@ -170,13 +163,12 @@ void LoListStaff::BuildUniformButton() {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.UseSwatchButtonStyle();
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                         "StaffListUniformColor", UNIFORM_X, HEADER_Y);
-    if (button == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Main, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "StaffListUniformColor", UNIFORM_X,
+                            HEADER_Y);
+    });
+    if (button == nullptr)
         return;
-    }
     button->SetCheckParentCollision(false);
     button->SetToggle(true);
     m_Widgets[SLOT_UNIFORM] = button;
@@ -278,7 +270,7 @@ void LoListStaff::BuildRow(int i, int position, const StaffListRow& source) {
     row.m_Desc = info_list_row_text(m_Layer, row.m_View, "ListDesc", GUI_ANCHOR_LEFT, 2.0f, GUIText::JUSTIFY_LEFT,
                                     info_row_name_ink(), name);
     if (row.m_Desc != nullptr)
-        fit_text_to_width(name, sizeof name, row.m_Desc, e - 6.0f, TEXT_SIZE, TEXT_SIZE);
+        fit_text_to_width(name, sizeof name, row.m_Desc, e - 6.0f, INFO_TEXT_SIZE, INFO_TEXT_SIZE);
 
     if ((source.m_Flags & STAFF_ROW_PATROL) != 0)
         row.m_Patrol = make_icon(m_Layer, row.m_View, "ListPatrol", SCREEN_FRAME_PATROL, e, f, PATROL_TINT);
@@ -556,6 +548,6 @@ void LoListStaff::Refresh() {
         return;
     // A uniform colour set elsewhere comes with a refresh of every window.
     ShowTabPictures();
-    m_Pool.FollowEndIfShown(END_MARGIN);
+    m_Pool.FollowEndIfShown(LIST_END_MARGIN);
     FillRows();
 }

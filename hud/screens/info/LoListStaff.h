@@ -37,7 +37,6 @@ public:
     static constexpr float BASE_WIDTH = 260.0f;
     static constexpr float BASE_HEIGHT = 162.0f;
     static constexpr float BODY_HEIGHT = 100.0f;
-    static constexpr float ROW_HEIGHT = 12.0f;
 
     enum Slot : int {
         SLOT_TAB = TAB_SLOT,  // four

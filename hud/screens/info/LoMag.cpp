@@ -66,12 +66,11 @@ void LoMag::Build(const Locator& located) {
     m_Root->SetColorV(SCREEN_INK_NONE);
     m_Root->SetObjectAnimSet(hud_anim_set());
 
-    GUIObject* frame = lo_box_spawn(GUITYPE_FRAME_VIEW, FRAME_LAYER);
-    m_Panel = t.MakePanel(frame, m_Root, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, SIZE, SIZE);
-    if (m_Panel == nullptr) {
-        lo_box_destroy(frame);
+    m_Panel = screen_make(GUITYPE_FRAME_VIEW, FRAME_LAYER, [&](GUIObject* made) {
+        return t.MakePanel(made, m_Root, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, nullptr, 0.0f, 0.0f, SIZE, SIZE);
+    });
+    if (m_Panel == nullptr)
         return;
-    }
 
     m_Inner = PanelView(GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, SIZE / 2.0f, SIZE, SIZE, SCREEN_INK_NONE);
     if (m_Inner != nullptr)

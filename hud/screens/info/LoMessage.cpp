@@ -17,6 +17,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenInks.h"
+#include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_MESSAGE, HUD_OPEN_MESSAGE_WINDOW, lo_message_create) {
@@ -39,6 +40,13 @@ float screen_units_wide() {
     return s != 0.0f ? w / s : w;
 }
 
+// The bar spans the screen but a margin; with a pointer never so narrow that the text has no
+// room beside the buttons.
+float bar_width() {
+    const float width = screen_units_wide() - LoMessage::MARGIN;
+    return g_HudManager != nullptr && g_HudManager->IsMouseUI() ? std::max(width, LoMessage::POINTER_MIN_WIDTH) : width;
+}
+
 }  // namespace
 
 LoMessage::LoMessage(const NewsDisplayRecord& record) : m_Record(record) {
@@ -52,21 +60,18 @@ LoMessage::~LoMessage() { ReleaseWidgets(); }
 void LoMessage::Build() {
     if (g_HudTemplates == nullptr)
         return;
-    float width = screen_units_wide() - MARGIN;
-    if (g_HudManager != nullptr && g_HudManager->IsMouseUI())
-        width = std::max(width, POINTER_MIN_WIDTH);
+    const float width = bar_width();
     HudColour tint{};
     hud_message_colour(m_Record.m_TextColour, &tint);
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetPanelFrame(12);
     t.SetPanelColour(tint.m_Rgba[0], tint.m_Rgba[1], tint.m_Rgba[2], BAR_ALPHA);
-    GUIObject* object = lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER);
-    m_Bar = t.MakePanel(object, nullptr, 1, 2, "MessageBar", BAR_X, BAR_Y, width, HEIGHT);
-    if (m_Bar == nullptr) {
-        lo_box_destroy(object);
+    m_Bar = screen_make(GUITYPE_FRAME_VIEW, LAYER, [&](GUIObject* made) {
+        return t.MakePanel(made, nullptr, 1, 2, "MessageBar", BAR_X, BAR_Y, width, HEIGHT);
+    });
+    if (m_Bar == nullptr)
         return;
-    }
     m_Bar->SetCanCollide(true);
 
     m_Text = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
@@ -170,11 +175,8 @@ void LoMessage::OnNotify(int kind, const char*, const char*) {
 void LoMessage::OnScreenResized() {
     if (m_Bar == nullptr)
         return;
-    // Back to one line's height; the pointer-mode minimum still holds (a narrower bar would
-    // leave the text no room beside the buttons).
-    float width = screen_units_wide() - MARGIN;
-    if (g_HudManager != nullptr && g_HudManager->IsMouseUI())
-        width = std::max(width, POINTER_MIN_WIDTH);
+    // Back to one line's height.
+    const float width = bar_width();
     m_Bar->SetFrameSize(width, HEIGHT);
     m_Bar->SetPositionXY(BAR_X, BAR_Y);
     PlaceText(width);

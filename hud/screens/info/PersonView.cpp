@@ -122,13 +122,11 @@ void PersonView::BuildPickUp(int layer, GUIObject* parent) {
                       SCREEN_FRAME_ROUND_TOGGLED);
     t.SetButtonTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
     t.SetButtonIconTintDisabled(DISABLED_TINT[0], DISABLED_TINT[1], DISABLED_TINT[2], DISABLED_TINT[3]);
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button =
-        t.MakeButton(object, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, "InfoMovePerson", 14.0f, 14.0f);
-    if (button == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return t.MakeButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, "InfoMovePerson", 14.0f, 14.0f);
+    });
+    if (button == nullptr)
         return;
-    }
     button->SetToggle(true);
     button->SetToggleState(true);
     m_Slots[SLOT_PICK_UP] = button;
@@ -139,14 +137,9 @@ void PersonView::BuildLocate(int layer, GUIObject* parent) {
         return;
     HudTemplates& t = *g_HudTemplates;
     t.UseButtonStyle60();
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, layer);
-    GUIButtonIcon* button =
-        t.MakeButton(object, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f);
-    if (button == nullptr) {
-        lo_box_destroy(object);
-        return;
-    }
-    m_Slots[SLOT_LOCATE] = button;
+    m_Slots[SLOT_LOCATE] = screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
+        return t.MakeButton(made, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "InfoLocate", -14.0f, 14.0f);
+    });
 }
 
 void PersonView::BuildSoundLink(int layer, GUIObject* parent) {
@@ -187,10 +180,7 @@ void PersonView::StepViews() {
         SetUpMiniView();
         m_ViewsReleased = false;
     }
-    // Another window's view took the listener. Asked now: the manager's stored id is a frame
-    // old, from before a link made since, which would drop every new link at once.
-    if (m_SoundLinked && g_HudLayoutManager != nullptr &&
-        (view == nullptr || g_HudLayoutManager->FindTopMiniView() != view->GetDrawViewIndex())) {
+    if (m_SoundLinked && info_lost_listener(view)) {
         m_SoundLinked = false;
         if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
             icon->SetCanDraw(false);
@@ -312,13 +302,7 @@ void PersonView::PressLocate() {
         g_HudEventManager->PushEvent(HUD_EVENT_FOCUS_PRESSED, name, "");
 }
 
-void PersonView::ToggleSoundLink() {
-    m_SoundLinked = !m_SoundLinked;
-    if (GUIObject* icon = SlotObject(SLOT_LINK_ICON))
-        icon->SetCanDraw(m_SoundLinked);
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->FindTopMiniView();
-}
+void PersonView::ToggleSoundLink() { info_toggle_sound_link(m_SoundLinked, SlotObject(SLOT_LINK_ICON)); }
 
 void PersonView::OnFocusPressed(const char* name) {
     if (!info_is_own_name(name, FOCUS_EVENT, m_Subject))

@@ -100,18 +100,42 @@ void LoInfoSignBanner::ShowTitleText(const char* text) {
         g_HudTemplates->FitText(shown, sizeof shown, m_Frame.m_Title, m_Width);
 }
 
+bool LoInfoSignBanner::Locates(const Locator* locator, uint8_t kind, const char* window, const char* what) {
+    if (locator != nullptr && locator_kind(*locator) == kind)
+        return true;
+    engine_log("%s Error : Not a %s", window, what);
+    return false;
+}
+
+void LoInfoSignBanner::StoreText(const char* text) {
+    if (g_GameSession != nullptr && m_Kind.m_SetText != nullptr)
+        m_Info = (g_GameSession->*m_Kind.m_SetText)(m_Locator, text);
+}
+
+void LoInfoSignBanner::StoreColour(ColourSetter set, int colour) {
+    if (g_GameSession != nullptr && set != nullptr)
+        m_Info = (g_GameSession->*set)(m_Locator, colour);
+}
+
+void LoInfoSignBanner::AddColourButton(int slot, int colour, int& row) {
+    const bool main = slot == SLOT_MAIN_COLOUR;
+    m_Widgets[slot] = MakeColourButton(main ? "SignInfoMainColor" : "SignInfoTextColor", row++);
+    (main ? m_MainColour : m_TextColour) = colour;
+    (main ? m_MainColourShown : m_TextColourShown) = colour;
+    PaintSwatch(slot, colour);
+}
+
 GUIButtonIcon* LoInfoSignBanner::MakeColourButton(const char* id, int row) {
     if (g_HudTemplates == nullptr)
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    GUIObject* object = lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer);
-    GUIButtonIcon* button = t.MakeButton(object, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, BUTTON_X,
-                                         BUTTON_TOP - BUTTON_STEP * float(row));
-    if (button == nullptr) {
-        lo_box_destroy(object);
+    GUIButtonIcon* button = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
+        return t.MakeButton(made, m_Frame.m_Body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, id, BUTTON_X,
+                            BUTTON_TOP - BUTTON_STEP * float(row));
+    });
+    if (button == nullptr)
         return nullptr;
-    }
     button->SetToggle(true);
     button->SetHasToolTip(true);
     return button;
@@ -228,9 +252,9 @@ bool LoInfoSignBanner::OnSelectorAnswer(GUIObject* sender) {
             return true;
         }
         if (main)
-            StoreMainColour(n);
+            StoreColour(m_Kind.m_SetMainColour, n);
         else
-            StoreTextColour(n);
+            StoreColour(m_Kind.m_SetTextColour, n);
         colour = shown = n;
         PaintSwatch(slot, n);
         return true;

@@ -12,6 +12,7 @@
 #include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
+class GameSession;
 class GUIButtonIcon;
 class GUIMiniView;
 class GUIObject;
@@ -55,6 +56,10 @@ public:
     int GetTextColour() const { return m_TextColour; }
     int GetSelectorButton() const { return m_SelectorButton; }
 
+    // The session's setters of a kind's text and colours: each answers the refilled record.
+    using TextSetter = const WorldInfoRecord& (GameSession::*)(const Locator& locator, const char* text);
+    using ColourSetter = const WorldInfoRecord& (GameSession::*)(const Locator& locator, int colour);
+
     // What a kind of window tells the shared code.
     struct Kind {
         const char* m_Class;       // for log lines
@@ -65,7 +70,14 @@ public:
         int m_TextIndex;
         int m_DeleteSlot;
         bool m_BannerTextPalette;  // the text colour comes from the banner text palette
+        TextSetter m_SetText;
+        ColourSetter m_SetMainColour;
+        ColourSetter m_SetTextColour;
     };
+
+    // Whether `locator` names an object of locator kind `kind`; "<window> Error : Not a <what>"
+    // logged when it does not.
+    static bool Locates(const Locator* locator, uint8_t kind, const char* window, const char* what);
 
 protected:
     explicit LoInfoSignBanner(const Kind& kind, const Locator& locator);
@@ -77,6 +89,9 @@ protected:
     // A colour swatch toggle at the top-right of the body, `row` steps down; null when it
     // cannot be made.
     GUIButtonIcon* MakeColourButton(const char* id, int row);
+    // The main or the text colour's swatch button (`slot`) at `row`, then the next row, showing
+    // `colour`.
+    void AddColourButton(int slot, int colour, int& row);
     // A picture button at the top-right of the body, `row` steps down; the backings normal,
     // pressed, normal and `offBacking`.
     GUIButtonIcon* MakePictureButton(const char* id, int row, int picture, int offBacking,
@@ -87,9 +102,6 @@ protected:
     virtual void ShowTitle() = 0;
     // Whether a title tap opens the keyboard now.
     virtual bool TitleEditable() const { return true; }
-    virtual void StoreText(const char* text) = 0;
-    virtual void StoreMainColour(int colour) = 0;
-    virtual void StoreTextColour(int colour) = 0;
     // The subclass's own buttons (after the shared ones had their chance); true when handled.
     virtual bool OnOwnEvent(GUIObject* sender, int eventType) {
         (void)sender;
@@ -131,6 +143,8 @@ private:
     bool OnSelectorAnswer(GUIObject* sender);
     bool IsColourButton(const GUIObject* sender, int* slot) const;
     void Delete();
+    void StoreText(const char* text);
+    void StoreColour(ColourSetter set, int colour);
 
     Kind m_Kind;
 };
