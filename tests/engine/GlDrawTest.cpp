@@ -313,7 +313,11 @@ TEST_F(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
         {"a gradient", &texture, rightUV, {0.75f, 0.7f, 0.65f, 1}, false},
         {"translucent texels, a shadow's tint", &translucent, leftUV, {1, 1, 1, 0.75f}, true},
         {"translucent texels, tinted", &translucent, leftUV, {0.6f, 0.45f, 0.36f, 0.9f}, true},
-        {"translucent, an alpha half-way between bytes", &translucent, leftUV, {1, 1, 1, 0.0039216f * 0.5f / 0.502f}, false},
+        {"translucent, an alpha half-way between bytes",
+         &translucent,
+         leftUV,
+         {1, 1, 1, 0.0039216f * 0.5f / 0.502f},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
