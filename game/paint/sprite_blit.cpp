@@ -77,14 +77,24 @@ inline void plain_pair(uint8_t* d, const uint8_t* s, int64_t n) {
 }
 
 // Plain pixels of a run, 0 kept transparent; source and target never overlap. Runs are
-// mostly shorter than a strip (32 pixels) and take a pair of the largest blocks that fit.
+// mostly shorter than two strips (64 pixels) and take a pair of the largest blocks that fit,
+// or two pairs of 16.
 inline void plain_run(uint8_t* d, const uint8_t* s, int64_t n) {
-    if (n > 32) {
+    if (n > 64) {
         const PixelBlock16 last =
             plain_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(s + n - 16));
         for (int64_t i = 0; i + 16 <= n; i += 16)
             store_block(d + i, plain_select(load_block<PixelBlock16>(d + i), load_block<PixelBlock16>(s + i)));
         store_block(d + n - 16, last);
+    } else if (n > 32) {
+        const PixelBlock16 a = plain_select(load_block<PixelBlock16>(d), load_block<PixelBlock16>(s));
+        const PixelBlock16 b = plain_select(load_block<PixelBlock16>(d + 16), load_block<PixelBlock16>(s + 16));
+        const PixelBlock16 c = plain_select(load_block<PixelBlock16>(d + n - 32), load_block<PixelBlock16>(s + n - 32));
+        const PixelBlock16 e = plain_select(load_block<PixelBlock16>(d + n - 16), load_block<PixelBlock16>(s + n - 16));
+        store_block(d, a);
+        store_block(d + 16, b);
+        store_block(d + n - 32, c);
+        store_block(d + n - 16, e);
     } else if (n >= 16) {
         plain_pair<PixelBlock16>(d, s, n);
     } else if (n >= 8) {
@@ -94,6 +104,36 @@ inline void plain_run(uint8_t* d, const uint8_t* s, int64_t n) {
     } else {
         for (int64_t i = 0; i < n; ++i)
             d[i] = s[i] != 0 ? s[i] : d[i];
+    }
+}
+
+// One to two blocks copied as two, the second overlapping the first.
+template <typename BLOCK>
+inline void copy_pair(uint8_t* d, const uint8_t* s, int64_t n) {
+    constexpr int64_t SIZE = sizeof(BLOCK);
+    const BLOCK first = load_block<BLOCK>(s);
+    const BLOCK last = load_block<BLOCK>(s + n - SIZE);
+    store_block(d, first);
+    store_block(d + n - SIZE, last);
+}
+
+// The pixels of a run with no transparent pixel, copied in blocks as in plain_run.
+inline void copy_run(uint8_t* d, const uint8_t* s, int64_t n) {
+    if (n > 32) {
+        const PixelBlock16 last = load_block<PixelBlock16>(s + n - 16);
+        for (int64_t i = 0; i + 16 <= n; i += 16)
+            store_block(d + i, load_block<PixelBlock16>(s + i));
+        store_block(d + n - 16, last);
+    } else if (n >= 16) {
+        copy_pair<PixelBlock16>(d, s, n);
+    } else if (n >= 8) {
+        copy_pair<PixelBlock8>(d, s, n);
+    } else if (n >= 4) {
+        copy_pair<PixelBlock4>(d, s, n);
+    } else if (n > 0) {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
     }
 }
 
@@ -169,8 +209,84 @@ void bitmap_rect_mode(BlitMode mode, const uint8_t* src, size_t src_pitch, int s
 
 // ---- Run-length rows, unscaled ----------------------------------------------------------------
 
+// The pixels of one run (or the part of it inside the target) in a mode.
 template <BlitMode MODE>
-bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap) {
+inline void draw_run(uint8_t* d, const uint8_t* run, int64_t n, const uint8_t* remap) {
+    if constexpr (MODE == BlitMode::PLAIN)
+        plain_run(d, run, n);
+    else
+        for (int64_t i = 0; i < n; ++i)
+            put<MODE, false>(d[i], run[i], remap);
+}
+
+// The rows from `pos` on, each drawn at image column `left` of its target row. CLIP: the
+// target cuts the image's columns to [first, end); without it (left is then 0 and `row` the
+// pixel of column 0) every run is drawn up to the image's width. A run's head and pixels are
+// read at once while the longest run still fits the data; nearer its end each read is checked.
+template <BlitMode MODE, bool CLIP>
+bool rle_rows(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_t left, size_t pitch, int64_t rows,
+              int64_t first, int64_t end, const uint8_t* remap) {
+    constexpr size_t LONGEST = 2 + SPRITE_RLE_LENGTH_MASK;
+    for (; rows > 0; --rows, row += pitch) {
+        for (;;) {
+            uint8_t head = 0;
+            int64_t column = 0;
+            int64_t n = 0;
+            if (pos + LONGEST <= size) [[likely]] {
+                head = data[pos];
+                column = data[pos + 1];
+                n = head & SPRITE_RLE_LENGTH_MASK;
+                pos += 2;
+            } else {
+                if (pos + 2 > size)
+                    return false;
+                head = data[pos];
+                column = data[pos + 1];
+                n = head & SPRITE_RLE_LENGTH_MASK;
+                pos += 2;
+                if (pos + size_t(n) > size)
+                    return false;
+            }
+            const int64_t lo = CLIP ? std::max(column, first) : column;
+            const int64_t hi = std::min(column + n, end);
+            if (hi > lo)
+                draw_run<MODE>(row + (CLIP ? left + lo : lo), data + pos + (lo - column), hi - lo, remap);
+            pos += size_t(n);
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+// The rows of an image whose runs are solid (sprite_rle_runs_solid: each lies in the data and
+// inside the image's width), copied; CLIP as in rle_rows.
+template <bool CLIP>
+void solid_rows(const uint8_t* data, size_t pos, uint8_t* row, int64_t left, size_t pitch, int64_t rows, int64_t first,
+                int64_t end) {
+    for (; rows > 0; --rows, row += pitch) {
+        for (;;) {
+            const uint8_t head = data[pos];
+            const int64_t column = data[pos + 1];
+            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
+            pos += 2;
+            if constexpr (CLIP) {
+                const int64_t lo = std::max(column, first);
+                const int64_t hi = std::min(column + n, end);
+                if (hi > lo)
+                    copy_run(row + (left + lo), data + pos + (lo - column), hi - lo);
+            } else {
+                copy_run(row + column, data + pos, n);
+            }
+            pos += size_t(n);
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+}
+
+template <BlitMode MODE>
+bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap, bool solid) {
     const int64_t top = int64_t(image.m_Top) - target.m_Y;
     const int64_t left = int64_t(image.m_Left) - target.m_X;
     const int64_t tw = target.m_Width;
@@ -178,42 +294,26 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
     const int64_t v1 = std::min<int64_t>(image.m_Height, int64_t(target.m_Height) - top);
     if (v1 <= v0 || left >= tw || left + image.m_Width <= 0)
         return true;
-    const uint8_t* data = image.m_Data;
-    const size_t size = image.m_Size;
     // The image columns that lie inside both the image's width and the target: a run
     // draws the part of its columns in [first, end).
     const int64_t first = std::max<int64_t>(0, -left);
     const int64_t end = std::min<int64_t>(image.m_Width, tw - left);
     const size_t pitch = target.m_Pitch;
-    size_t pos = read_le16(data + size_t(v0) * 2);
+    const size_t pos = read_le16(image.m_Data + size_t(v0) * 2);
     uint8_t* row = target.m_Bits + size_t(top + v0) * pitch;
-    for (int64_t rows = v1 - v0; rows > 0; --rows, row += pitch) {
-        for (;;) {
-            if (pos + 2 > size)
-                return false;
-            const uint8_t head = data[pos];
-            const int64_t column = data[pos + 1];
-            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
-            pos += 2;
-            if (pos + size_t(n) > size)
-                return false;
-            const int64_t lo = std::max(column, first);
-            const int64_t hi = std::min(column + n, end);
-            if (hi > lo) {
-                uint8_t* d = row + (left + lo);
-                const uint8_t* run = data + pos + (lo - column);
-                if constexpr (MODE == BlitMode::PLAIN)
-                    plain_run(d, run, hi - lo);
-                else
-                    for (int64_t i = 0; i < hi - lo; ++i)
-                        put<MODE, false>(d[i], run[i], remap);
-            }
-            pos += size_t(n);
-            if (head & SPRITE_RLE_LAST_RUN)
-                break;
+    // Most images lie wholly inside the target's columns.
+    if constexpr (MODE == BlitMode::PLAIN) {
+        if (solid) {
+            if (first == 0 && end == image.m_Width)
+                solid_rows<false>(image.m_Data, pos, row + left, 0, pitch, v1 - v0, first, end);
+            else
+                solid_rows<true>(image.m_Data, pos, row, left, pitch, v1 - v0, first, end);
+            return true;
         }
     }
-    return true;
+    if (first == 0 && end == image.m_Width)
+        return rle_rows<MODE, false>(image.m_Data, image.m_Size, pos, row + left, 0, pitch, v1 - v0, first, end, remap);
+    return rle_rows<MODE, true>(image.m_Data, image.m_Size, pos, row, left, pitch, v1 - v0, first, end, remap);
 }
 
 // ---- Run-length rows, subsampled --------------------------------------------------------------
@@ -487,12 +587,13 @@ inline void masked_row(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
 
 }  // namespace
 
-bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap) {
+bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap,
+                       bool solid) {
     switch (mode) {
-    case BlitMode::PLAIN: return rle_unscaled<BlitMode::PLAIN>(target, image, remap);
-    case BlitMode::SOURCE_REMAP: return rle_unscaled<BlitMode::SOURCE_REMAP>(target, image, remap);
-    case BlitMode::DEST_REMAP: return rle_unscaled<BlitMode::DEST_REMAP>(target, image, remap);
-    case BlitMode::BLEND: return rle_unscaled<BlitMode::BLEND>(target, image, remap);
+    case BlitMode::PLAIN: return rle_unscaled<BlitMode::PLAIN>(target, image, remap, solid);
+    case BlitMode::SOURCE_REMAP: return rle_unscaled<BlitMode::SOURCE_REMAP>(target, image, remap, false);
+    case BlitMode::DEST_REMAP: return rle_unscaled<BlitMode::DEST_REMAP>(target, image, remap, false);
+    case BlitMode::BLEND: return rle_unscaled<BlitMode::BLEND>(target, image, remap, false);
     }
     return true;
 }

@@ -29,14 +29,56 @@ SpriteFileEntry s_Entries[SPRITE_FILE_ENTRY_COUNT];
 uint8_t s_BuiltIn[SPRITE_BUILT_IN_MAX_SIDE * SPRITE_BUILT_IN_MAX_SIDE];
 char s_LastError[256];
 
-// The opaque rectangles of the file's plain images, each with the pixels and size it was
-// found for; a load forgets them all.
+// What is found from the pixels of the file's images at their first use (the opaque
+// rectangle of a plain image, whether a run-length image's runs are solid), each with the
+// pixels and size it was found for; a load forgets them all.
 struct KeptRect {
     const uint8_t* m_Pixels;
+    uint32_t m_DataSize;
     int16_t m_Width, m_Height;
+    uint16_t m_Flags;
+    bool m_SolidRuns;
     SpriteOpaqueRect m_Rect;
 };
-KeptRect s_OpaqueRects[SPRITE_FILE_ENTRY_COUNT];
+KeptRect s_Kept[SPRITE_FILE_ENTRY_COUNT];
+
+bool kept_for(const KeptRect& kept, const SpriteEntry& e) {
+    return kept.m_Pixels == e.m_Pixels && kept.m_DataSize == e.m_DataSize && kept.m_Width == e.m_Width &&
+           kept.m_Height == e.m_Height && kept.m_Flags == e.m_Flags;
+}
+
+// See sprite_rle_runs_solid.
+bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
+    if (size < size_t(height) * 2)
+        return false;
+    size_t pos = read_le16(data);
+    for (int row = 0; row < height; ++row) {
+        if (read_le16(data + size_t(row) * 2) != pos)
+            return false;
+        for (;;) {
+            if (pos + 2 > size)
+                return false;
+            const uint8_t head = data[pos];
+            const size_t column = data[pos + 1];
+            const size_t n = head & SPRITE_RLE_LENGTH_MASK;
+            pos += 2;
+            if (pos + n > size || column + n > size_t(width) || std::memchr(data + pos, 0, n) != nullptr)
+                return false;
+            pos += n;
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+// Whether an entry's pixels are the loaded file's own (only those stay as they were loaded:
+// other images may be redrawn in place).
+bool in_file(uint32_t index, const SpriteEntry& e) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(e.m_Pixels);
+    const uintptr_t block = reinterpret_cast<uintptr_t>(graphics_data);
+    return index < SPRITE_FILE_ENTRY_COUNT && graphics_data && at >= block && at - block < graphics_data_size;
+}
 
 SpriteOpaqueRect find_opaque_rect(const uint8_t* pixels, int width, int height) {
     SpriteOpaqueRect r{int16_t(width), int16_t(height), 0, 0};
@@ -300,7 +342,7 @@ int load_from(SpriteDataSource& source) {
 
     release_block(s_Block, s_BlockGeneration);
     game_memory_add_release_hook(forget_block);
-    std::fill(std::begin(s_OpaqueRects), std::end(s_OpaqueRects), KeptRect{});
+    std::fill(std::begin(s_Kept), std::end(s_Kept), KeptRect{});
     s_Block = block;
     s_BlockGeneration = generation;
     graphics_data = s_Block;
@@ -350,19 +392,41 @@ SpriteOpaqueRect sprite_opaque_rect(uint32_t index) {
         return SpriteOpaqueRect{0, 0, 0, 0};
     const SpriteEntry& e = sprite_table[index];
     const SpriteOpaqueRect whole{0, 0, e.m_Width, e.m_Height};
-    // Only the file's data stays as it was loaded: other images may be redrawn in place.
-    const uintptr_t at = reinterpret_cast<uintptr_t>(e.m_Pixels);
-    const uintptr_t block = reinterpret_cast<uintptr_t>(graphics_data);
-    const bool in_file =
-        index < SPRITE_FILE_ENTRY_COUNT && graphics_data && at >= block && at - block < graphics_data_size;
-    if (!in_file || e.m_Width <= 0 || e.m_Height <= 0 || !(e.m_Flags & SPRITE_FLAG_BITMAP) ||
+    if (!in_file(index, e) || e.m_Width <= 0 || e.m_Height <= 0 || !(e.m_Flags & SPRITE_FLAG_BITMAP) ||
         (e.m_Flags & (SPRITE_FLAG_RLE | SPRITE_FLAG_COMPRESSED)) ||
         sprite_data_bytes_from(e) < size_t(e.m_Width) * size_t(e.m_Height))
         return whole;
-    KeptRect& kept = s_OpaqueRects[index];
-    if (kept.m_Pixels != e.m_Pixels || kept.m_Width != e.m_Width || kept.m_Height != e.m_Height)
-        kept = KeptRect{e.m_Pixels, e.m_Width, e.m_Height, find_opaque_rect(e.m_Pixels, e.m_Width, e.m_Height)};
+    KeptRect& kept = s_Kept[index];
+    if (!kept_for(kept, e))
+        kept = KeptRect{e.m_Pixels,
+                        e.m_DataSize,
+                        e.m_Width,
+                        e.m_Height,
+                        e.m_Flags,
+                        false,
+                        find_opaque_rect(e.m_Pixels, e.m_Width, e.m_Height)};
     return kept.m_Rect;
+}
+
+bool sprite_rle_runs_solid(uint32_t index) {
+    if (index >= SPRITE_FILE_ENTRY_COUNT)
+        return false;
+    const SpriteEntry& e = sprite_table[index];
+    if (!(e.m_Flags & SPRITE_FLAG_RLE) || e.m_Width <= 0 || e.m_Height <= 0 || !in_file(index, e))
+        return false;
+    KeptRect& kept = s_Kept[index];
+    if (!kept_for(kept, e))
+        kept =
+            KeptRect{e.m_Pixels,        e.m_DataSize,
+                     e.m_Width,         e.m_Height,
+                     e.m_Flags,         find_solid_runs(e.m_Pixels, sprite_data_bytes_from(e), e.m_Width, e.m_Height),
+                     SpriteOpaqueRect{}};
+    return kept.m_SolidRuns;
+}
+
+void sprite_data_forget_image(uint32_t index) {
+    if (index < SPRITE_FILE_ENTRY_COUNT)
+        s_Kept[index] = KeptRect{};
 }
 
 const SpriteEntry* sprite_table_get(uint32_t index) {

@@ -52,6 +52,14 @@ struct SpriteOpaqueRect {
     int16_t m_U0, m_V0, m_U1, m_V1;
 };
 SpriteOpaqueRect sprite_opaque_rect(uint32_t index);
+// Whether a run-length image's rows can be copied without a look at each pixel: each row
+// starts where the one before it ends, and each of its runs lies inside the data and the
+// image's width and holds no transparent pixel. Found for an image of the loaded file at its
+// first use after the load and kept; false for any other image.
+bool sprite_rle_runs_solid(uint32_t index);
+// What was found from an image of the loaded file is found again at its next use: for a
+// change to its pixels in place.
+void sprite_data_forget_image(uint32_t index);
 
 // The entry of an image index, or null outside the table (logged).
 const SpriteEntry* sprite_table_get(uint32_t index);

@@ -261,8 +261,9 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             return;
         const BlitImage blit = blit_image(*e, x, y);
         const BlitMode mode = mode_of(image, true, state.m_Remap);
-        const bool whole =
-            scaled ? blit_rle_scaled(*t, blit, mode, state.m_Remap) : blit_rle_unscaled(*t, blit, mode, state.m_Remap);
+        const bool whole = scaled ? blit_rle_scaled(*t, blit, mode, state.m_Remap)
+                                  : blit_rle_unscaled(*t, blit, mode, state.m_Remap,
+                                                      mode == BlitMode::PLAIN && sprite_rle_runs_solid(index));
         if (!whole)
             report_image(index, "Sprite %u: its run-length rows run past its data: drawn in part", unsigned(index));
         return;
@@ -422,6 +423,7 @@ void sprite_rle_clear_remap_colours(uint32_t image) {
         return;
     // The pixels live in a block the game owns (the file's data or an object's).
     uint8_t* data = const_cast<uint8_t*>(e.m_Pixels);
+    sprite_data_forget_image(index);
     size_t pos = read_le16(data);
     for (int row = 0; row < e.m_Height; ++row) {
         for (;;) {

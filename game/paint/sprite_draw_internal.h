@@ -27,8 +27,10 @@ struct BlitImage {
 void blit_bitmap_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 // Run-length rows (m_Size >= 2 x height); false when a row ran past the image's data (the
-// rows before it are drawn).
-bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
+// rows before it are drawn). `solid`: the image's runs are solid (sprite_rle_runs_solid),
+// drawn in plain mode by copying them.
+bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap,
+                       bool solid = false);
 bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 // The colour pixels (read with the mask's width as row length; at least mask width x
 // height bytes) where both they and the mask are opaque; zoom 0. Only the mask's columns

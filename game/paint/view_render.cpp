@@ -360,22 +360,31 @@ DrawingTarget strip_target(const DrawingTarget& target, const Strip& strip) {
     return t;
 }
 
-// The end of the run of strips to repaint from `first`, its surface columns filled once
-// (as a zoom-0 target of that many): a strip's painting stays within its own columns.
-int fill_run(const DrawingTarget& target, int first, int count, uint8_t background) {
-    int end = first;
+// The surface columns of strips [first, last) filled (as a zoom-0 target of that many): a
+// strip's painting stays within its own columns.
+void fill_strips(const DrawingTarget& target, int first, int last, uint8_t background) {
     uint32_t columns = 0;
-    while (end < count && s_Strips[end].m_State != StripState::CLEAN)
-        columns += uint32_t(s_Strips[end++].m_Width) >> target.m_Zoom;
+    for (int k = first; k < last; ++k)
+        columns += uint32_t(s_Strips[k].m_Width) >> target.m_Zoom;
     DrawingTarget run = strip_target(target, s_Strips[first]);
     run.m_Width = uint16_t(columns);
     run.m_Height = uint16_t(target.m_Height >> target.m_Zoom);
     run.m_Zoom = 0;
     fill_rect(run, background);
+}
+
+// The end of the run of strips to repaint from `first`.
+int run_end(int first, int count) {
+    int end = first;
+    while (end < count && s_Strips[end].m_State != StripState::CLEAN)
+        ++end;
     return end;
 }
 
-void paint_band(const DrawingTarget& target, int first, int last);
+// No fill: the band's columns were filled before.
+constexpr int NO_FILL = -1;
+
+void paint_band(const DrawingTarget& target, int first, int last, int fill);
 
 // The reference: each strip painted on its own with its own pass (a far view's strip drawn
 // from the far-view cache like a band, when it holds it).
@@ -385,10 +394,11 @@ void paint_strips(const DrawingTarget& target, int count, uint8_t background) {
             ++i;
             continue;
         }
-        const int end = fill_run(target, i, count, background);
+        const int end = run_end(i, count);
+        fill_strips(target, i, end, background);
         for (; i < end; ++i)
             if (s_Strips[i].m_State == StripState::PAINT)
-                paint_band(target, i, i + 1);
+                paint_band(target, i, i + 1, NO_FILL);
     }
 }
 
@@ -1017,7 +1027,7 @@ BandKey band_key(const DrawingTarget& band) {
 
 // Draws the band from the cache when it holds it for this world and entry, with no sprite
 // on the tiles its walk would look at; false when it must be painted.
-bool far_view_draw(const DrawingTarget& band) {
+bool far_view_draw(const DrawingTarget& target, const DrawingTarget& band, int first, int last, int fill) {
     auto it = s_FarView.find(band_key(band));
     if (it == s_FarView.end()) {
         ++s_CacheCounts.m_Missed;
@@ -1037,6 +1047,8 @@ bool far_view_draw(const DrawingTarget& band) {
     PaintSession& s = session();
     load_exit(c.m_Exit);
     s.m_Target = &band;
+    if (fill != NO_FILL)
+        fill_strips(target, first, last, uint8_t(fill));
     draw_kept(c, band);
     paint_session_use_slots(nullptr, 0);
     c.m_Used = s_RenderCount;
@@ -1047,7 +1059,7 @@ bool far_view_draw(const DrawingTarget& band) {
 // Strips [first, last) as one band; a band whose walk fills the pool is painted again as
 // two halves, down to single strips, which keep the strip's rule (a full pool loses the
 // strip's later sprites).
-void paint_band(const DrawingTarget& target, int first, int last) {
+void paint_band(const DrawingTarget& target, int first, int last, int fill) {
     // A single strip is painted with its own pass, pool and rule.
     const bool single = last - first == 1;
     DrawingTarget band = strip_target(target, s_Strips[first]);
@@ -1055,12 +1067,12 @@ void paint_band(const DrawingTarget& target, int first, int last) {
     for (int k = first; k < last; ++k)
         width += s_Strips[k].m_Width;
     band.m_Width = uint16_t(width);
-    if (s_CacheInUse && far_view_draw(band))
+    if (s_CacheInUse && far_view_draw(target, band, first, last, fill))
         return;
     BandWalk walk;
     if (!single && !walk.Gather(band, first, last, session().m_Rotation)) {
         for (int k = first; k < last; ++k)
-            paint_band(target, k, k + 1);
+            paint_band(target, k, k + 1, fill);
         return;
     }
     PaintSession& s = session();
@@ -1097,11 +1109,14 @@ void paint_band(const DrawingTarget& target, int first, int last) {
                        int(s_CurrentView), last - first, int(band.m_X));
         s_BandSplitReported = true;
         const int middle = first + (last - first) / 2;
-        paint_band(target, first, middle);
-        paint_band(target, middle, last);
+        paint_band(target, first, middle, fill);
+        paint_band(target, middle, last, fill);
         return;
     }
     paint_arrange();
+    // Filled after the walk and the sort, so its pixels are still in the cache when drawn.
+    if (fill != NO_FILL)
+        fill_strips(target, first, last, uint8_t(fill));
     if (keep && !s_Unsteady) {
         CachedBand& c = s_FarView[band_key(band)];
         c.m_World = s_World;
@@ -1131,9 +1146,9 @@ void paint_band(const DrawingTarget& target, int first, int last) {
     paint_session_use_slots(nullptr, 0);
 }
 
-// Each run of strips to repaint filled once, its dirty strips painted in bands. A first
-// strip narrower than 32 units is a band of its own: at a zoom its surface columns do not
-// line up with a band's.
+// Each run of strips to repaint painted in bands, each band's columns filled just before its
+// draws (strips outside the view's columns filled alone). A first strip narrower than 32
+// units is a band of its own: at a zoom its surface columns do not line up with a band's.
 void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
     s_BandSplitReported = false;
     int i = 0;
@@ -1142,9 +1157,10 @@ void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
             ++i;
             continue;
         }
-        const int end = fill_run(target, i, count, background);
+        const int end = run_end(i, count);
         for (int k = i; k < end;) {
             if (s_Strips[k].m_State != StripState::PAINT) {
+                fill_strips(target, k, k + 1, background);
                 ++k;
                 continue;
             }
@@ -1153,7 +1169,7 @@ void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
             while (!narrow_first && band_end < end && band_end - k < BAND_STRIPS &&
                    s_Strips[band_end].m_State == StripState::PAINT)
                 ++band_end;
-            paint_band(target, k, band_end);
+            paint_band(target, k, band_end, background);
             k = band_end;
         }
         i = end;

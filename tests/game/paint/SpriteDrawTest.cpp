@@ -40,6 +40,10 @@ constexpr uint32_t IMG_RLE_HALF = 20027;       // run-length 4 x 4 of 6, half-si
 constexpr uint32_t IMG_LONG_RUNS = 20030;
 constexpr int LONG_RUN_WIDTHS[] = {16, 17, 23, 40, 63, 100};
 constexpr int LONG_RUN_ROWS = 3;
+// Run-length rows of one run each with no 0 pixel (the blitter copies those), of each
+// width of SOLID_RUN_WIDTHS.
+constexpr uint32_t IMG_SOLID_RUNS = 20040;
+constexpr int SOLID_RUN_WIDTHS[] = {1, 2, 3, 4, 7, 8, 15, 16, 17, 31, 32, 33, 40, 63, 64, 65, 100};
 // Masks of 10 x 8 for the opaque rectangle, and a colour image in their frame.
 constexpr uint32_t IMG_MASK_MARGINS = 20012;  // clear but for columns 3-8 of rows 2-6
 constexpr uint32_t IMG_MASK_FULL = 20013;
@@ -105,6 +109,26 @@ std::vector<uint8_t> long_runs(int width) {
     return data;
 }
 
+// Solid rows: row 0 the whole width, row 1 from a third of it, row 2 up to a quarter before
+// its end; the pixels take the remap colours among others.
+uint8_t solid_run_pixel(int u, int v) { return uint8_t(240 + (u + 5 * v) % 16); }
+int solid_run_first(int width, int v) { return v == 1 ? width / 3 : 0; }
+int solid_run_end(int width, int v) { return v == 2 ? std::max(1, width - width / 4) : width; }
+
+std::vector<uint8_t> solid_runs(int width) {
+    std::vector<uint8_t> data(size_t(LONG_RUN_ROWS) * 2);
+    for (int v = 0; v < LONG_RUN_ROWS; ++v) {
+        write_le16(&data[size_t(v) * 2], uint16_t(data.size()));
+        const int first = solid_run_first(width, v);
+        const int end = solid_run_end(width, v);
+        data.push_back(uint8_t(0x80 | (end - first)));
+        data.push_back(uint8_t(first));
+        for (int u = first; u < end; ++u)
+            data.push_back(solid_run_pixel(u, v));
+    }
+    return data;
+}
+
 uint8_t margin_mask(int u, int v) { return u >= 3 && u <= 8 && v >= 2 && v <= 6 && (u + v) % 4 != 0 ? 1 : 0; }
 uint8_t frame_colour(int u, int v) { return (u * 7 + v) % 5 == 0 ? 0 : uint8_t(100 + u + 10 * v); }
 
@@ -147,6 +171,9 @@ SpriteDataWriter draw_writer() {
     for (size_t i = 0; i < std::size(LONG_RUN_WIDTHS); ++i)
         set_raw(w, IMG_LONG_RUNS + uint32_t(i), LONG_RUN_WIDTHS[i], LONG_RUN_ROWS, 0, 0, SPRITE_FLAG_RLE, 0,
                 long_runs(LONG_RUN_WIDTHS[i]));
+    for (size_t i = 0; i < std::size(SOLID_RUN_WIDTHS); ++i)
+        set_raw(w, IMG_SOLID_RUNS + uint32_t(i), SOLID_RUN_WIDTHS[i], LONG_RUN_ROWS, 0, 0, SPRITE_FLAG_RLE, 0,
+                solid_runs(SOLID_RUN_WIDTHS[i]));
     std::vector<uint8_t> margins(MW * MH), colour(MW * MH);
     for (int v = 0; v < MH; ++v)
         for (int u = 0; u < MW; ++u) {
@@ -314,6 +341,67 @@ TEST_F(SpriteDraw, ZoomedOutRunsOfPlainPixelsTakeEverySampledPixelZeroIncluded) 
             }
         }
     }
+}
+
+TEST_F(SpriteDraw, FullSizeRunsOfEveryLengthAreDrawnWholeOrClipped) {
+    // Runs with transparent pixels and solid ones (copied), inside the target and cut by
+    // each of its edges.
+    constexpr int16_t TX = -64;
+    constexpr int16_t TY = 16;
+    constexpr int COLS = 48;
+    constexpr int ROWS = 3;
+    struct Image {
+        uint32_t m_Index;
+        int m_Width;
+        bool m_Solid;
+    };
+    std::vector<Image> images;
+    for (size_t i = 0; i < std::size(LONG_RUN_WIDTHS); ++i)
+        images.push_back({IMG_LONG_RUNS + uint32_t(i), LONG_RUN_WIDTHS[i], false});
+    for (size_t i = 0; i < std::size(SOLID_RUN_WIDTHS); ++i)
+        images.push_back({IMG_SOLID_RUNS + uint32_t(i), SOLID_RUN_WIDTHS[i], true});
+    for (const Image& image : images) {
+        EXPECT_EQ(sprite_rle_runs_solid(image.m_Index), image.m_Solid) << image.m_Index;
+        const int placements[] = {0, 5, -3, -17, COLS - image.m_Width, COLS - image.m_Width + 2, COLS - 9};
+        for (int px : placements) {
+            for (int py : {-1, 0, 1}) {
+                SCOPED_TRACE(std::string(image.m_Solid ? "solid" : "with gaps") + " width " +
+                             std::to_string(image.m_Width) + " at " + std::to_string(px) + ", " + std::to_string(py));
+                GuardedSurface surface(COLS, ROWS);
+                std::vector<uint8_t> expected(size_t(COLS * ROWS));
+                for (int y = 0; y < ROWS; ++y)
+                    for (int x = 0; x < COLS; ++x) {
+                        surface.At(x, y) = background(x, y);
+                        const int u = x - px;
+                        const int v = y - py;
+                        uint8_t pixel = 0;
+                        if (v >= 0 && v < LONG_RUN_ROWS && image.m_Solid && u >= solid_run_first(image.m_Width, v) &&
+                            u < solid_run_end(image.m_Width, v))
+                            pixel = solid_run_pixel(u, v);
+                        else if (v >= 0 && v < LONG_RUN_ROWS && !image.m_Solid && u >= long_run_start(v) &&
+                                 u < image.m_Width)
+                            pixel = long_run_pixel(u, v);
+                        expected[size_t(y * COLS + x)] = pixel != 0 ? pixel : background(x, y);
+                    }
+                draw_sprite(surface.Target(TX, TY, 0), image.m_Index, TX + px, TY + py, 0, false);
+                EXPECT_EQ(surface.Pixels(), expected);
+                EXPECT_TRUE(surface.GuardIntact());
+            }
+        }
+    }
+}
+
+TEST_F(SpriteDraw, OnlyRunsInsideTheImageWithoutATransparentPixelAreSolid) {
+    for (uint32_t image : {IMG_ZERO_IN_RUN, IMG_WIDE_RUN, IMG_BITMAP, IMG_COMPRESSED})
+        EXPECT_FALSE(sprite_rle_runs_solid(image)) << image;
+    EXPECT_TRUE(sprite_rle_runs_solid(IMG_EMPTY_RUNS));
+    EXPECT_TRUE(sprite_rle_runs_solid(IMG_RLE_QUARTER));
+    // An image outside the file's data is never taken as solid: it may be redrawn in place.
+    std::vector<uint8_t> copy = rle_square(2, 7);
+    sprite_table[IMG_RLE_QUARTER].m_Pixels = copy.data();
+    sprite_table[IMG_RLE_QUARTER].m_DataSize = uint32_t(copy.size());
+    EXPECT_FALSE(sprite_rle_runs_solid(IMG_RLE_QUARTER));
+    sprite_table[IMG_RLE_QUARTER] = SpriteEntry{};
 }
 
 TEST_F(SpriteDraw, ZoomedOutTargetsFollowTheHalfSizeImages) {
@@ -610,6 +698,21 @@ TEST_F(SpriteDraw, ClearingRemapColoursTouchesRunLengthImagesOnly) {
             EXPECT_EQ(rle.At(u, v), p >= 243 && p <= 254 ? 0 : p);
             EXPECT_EQ(bitmap.At(u, v), p);
         }
+    }
+}
+
+TEST_F(SpriteDraw, ClearedRemapColoursOfAnImageDrawnBeforeAreClearWhenDrawnAgain) {
+    const uint32_t image = IMG_SOLID_RUNS + 3;
+    const int width = SOLID_RUN_WIDTHS[3];
+    GuardedSurface before(width, LONG_RUN_ROWS);
+    draw_sprite(before.Target(0, 0, 0), image, 0, 0, 0, false);
+    ASSERT_EQ(before.At(3, 0), solid_run_pixel(3, 0));
+    sprite_rle_clear_remap_colours(image);
+    GuardedSurface after(width, LONG_RUN_ROWS, 7);
+    draw_sprite(after.Target(0, 0, 0), image, 0, 0, 0, false);
+    for (int u = solid_run_first(width, 0); u < solid_run_end(width, 0); ++u) {
+        const uint8_t p = solid_run_pixel(u, 0);
+        EXPECT_EQ(after.At(u, 0), p >= 243 && p <= 254 ? 7 : p) << u;
     }
 }
 
