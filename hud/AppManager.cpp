@@ -235,10 +235,17 @@ AppManager::~AppManager() {
 
 void AppManager::OnWillResignActive() {
     engine_log("Appmanager - OnWillResignActive");
-    if (m_HudManager != nullptr && g_GameSession != nullptr)
-        g_GameSession->SetPaused(true);
-    if (g_GameSession != nullptr)
-        g_GameSession->OnWillResignActive();
+    GameSession* session = g_GameSession;
+    // The quick dump first, while the game is as the player left it: a dump taken after our own
+    // pause would hold a pause the player never made, and an editor resumed from it would start paused.
+    if (session != nullptr)
+        session->OnWillResignActive();
+    // Only a game that runs is paused here, and only that pause is undone on the way back: a
+    // game the player paused stays paused.
+    if (m_HudManager != nullptr && session != nullptr && !m_GamePaused && !session->IsPaused()) {
+        session->SetPaused(true);
+        m_GamePaused = 1;
+    }
     if (m_HudManager != nullptr)
         m_HudManager->SuspendSound();
 }
@@ -247,7 +254,9 @@ void AppManager::OnDidEnterBackground() {
     engine_log("Appmanager - OnDidEnterBackground");
     if (m_HudManager != nullptr)
         m_HudManager->SuspendSound();
-    if (HelixEngine* e = engine()) {
+    // Once, however often it is told: the way back resumes once.
+    HelixEngine* e = engine();
+    if (e != nullptr && !m_EnginePaused) {
         e->PauseAll();
         m_EnginePaused = 1;
     }
@@ -262,8 +271,11 @@ void AppManager::OnWillEnterForeground() {
         e->ResumeAll();
         m_EnginePaused = 0;
     }
-    if (m_HudManager != nullptr && g_GameSession != nullptr)
-        g_GameSession->SetPaused(false);
+    if (m_GamePaused) {
+        m_GamePaused = 0;
+        if (m_HudManager != nullptr && g_GameSession != nullptr)
+            g_GameSession->SetPaused(false);
+    }
 }
 
 void AppManager::OnDidBecomeActive() {
@@ -290,6 +302,10 @@ bool AppManager::Update(float dt) {
         HelixEngine* e = engine();
         if (e != nullptr && e->HasGamepadBindings())
             StepPointer(dt);
+        // A game set running again meanwhile (a new park, the front end) is no longer ours to
+        // unpause: a pause the player makes after it stays.
+        if (m_GamePaused && !session->IsPaused())
+            m_GamePaused = 0;
         const GameStatusRecord& status = session->GetStatus();
         const int kind = status.m_Kind;
         if (kind == GAME_STATUS_IDLE) {

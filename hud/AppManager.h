@@ -66,12 +66,13 @@ public:
     ~AppManager() override;
 
     // ---- Life cycle (the platform's notifications) ---------------------------------------------
-    // The game and the sound pause (and the session may start a quick-dump save).
+    // The session may start a quick-dump save (of the game as the player left it), then a
+    // running game and the sound pause.
     void OnWillResignActive();
     // The sound stops and the engine pauses.
     void OnDidEnterBackground();
     // The sound comes back (and new imports are looked for), the engine resumes when it was
-    // paused, the game unpauses.
+    // paused, the game unpauses when it was paused on the way out (a player's pause stays).
     void OnWillEnterForeground();
     // As OnWillEnterForeground, then the session's renderer resources come back. The launch
     // calls it once after making the application manager.
@@ -134,6 +135,7 @@ private:
     uint8_t m_WorldDrawEnabled = 1;
     uint8_t m_StartUpDone = 0;      // the dispatch ran for this initialisation
     uint8_t m_EnginePaused = 0;     // this manager paused the engine
+    uint8_t m_GamePaused = 0;       // this manager paused the game, which the player left running
     uint8_t m_PlayingReported = 0;  // the first play status was logged
     uint8_t m_FailureReported = 0;
     uint8_t m_TitleParkFailed = 0;

@@ -15,17 +15,15 @@ bin=$(dirname "$game")
 work="${2:-$bin/../play_whole_game}"
 journey="${3:-}"
 driver="$bin/play_whole_game"
-limit=230
+# Every journey's limit: a sanitised build on a loaded machine (a ninth of a core) played the
+# whole game in 205 s; the steps' own waits still catch a hang.
+limit=290
 if [ "$journey" = scenario ]; then
   driver="$bin/play_scenario"
   journey="1-4"
-  limit=290
-elif [ "$journey" = editor ]; then
-  limit=290
 elif [ "$journey" = editors ]; then
   driver="$bin/play_scenario"
   journey="5-6"
-  limit=290
 fi
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then

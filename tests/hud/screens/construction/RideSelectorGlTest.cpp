@@ -33,6 +33,55 @@ public:
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
+
+    struct Size {
+        int m_Width, m_Height;
+    };
+    // The design park played with the UI art loaded and both its rides invented.
+    void PlayWithRides() {
+        PlayDesignPark();
+        Hud()->GetResourceManager()->LoadResources();
+        for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
+            research_item_invented(research_ride_item(type, slot), false);
+    }
+    // "pointer_960x640", "touch_1920x1080": a case's trace and its frames' names.
+    static std::string SizeName(bool pointer, Size size) {
+        return std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
+               std::to_string(size.m_Height);
+    }
+    // The window at the size; false (with a failure) when it cannot take it.
+    bool ResizeTo(Size size) {
+        if (size.m_Width == Width() && size.m_Height == Height())
+            return true;
+        const bool resized = Gl()->View()->Resize(size.m_Width, size.m_Height);
+        EXPECT_TRUE(resized) << size.m_Width << "x" << size.m_Height;
+        return resized;
+    }
+    // The ride tool opened at the size, its opening fade over: its selector, or null (with a
+    // failure) when the window cannot take the size or no selector opens.
+    LoRideSelector* OpenAt(Size size) {
+        if (!ResizeTo(size))
+            return nullptr;
+        Frames(5);
+        g_HudGame->OpenRideTool(true);
+        Frames(30);
+        auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+        EXPECT_NE(selector, nullptr) << "no ride selector";
+        return selector;
+    }
+    // The frame as drawn over black (kept as `png` when named), and again with the texts hidden
+    // (for their contrast).
+    void DrawShownAndBare(CensusFrame& shown, CensusFrame& bare, const std::string& png = {}) {
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+        Engine()->Draw();
+        Gl()->ReadPixels(shown.m_Rgba);
+        if (!png.empty())
+            SavePng(png);
+        CensusTextHider hide(Gui());
+        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+        Engine()->Draw();
+        Gl()->ReadPixels(bare.m_Rgba);
+    }
     // The mean of each colour channel over the frame's band outside its picture button.
     void Band(const std::vector<uint8_t>& frame, GUIObject* item, GUIObject* button, float mean[3]) const {
         const Box outer = InnerBoxOf(item), inner = InnerBoxOf(button);
@@ -55,10 +104,7 @@ public:
 }  // namespace
 
 TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
-    PlayDesignPark();
-    Hud()->GetResourceManager()->LoadResources();
-    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
-        research_item_invented(research_ride_item(type, slot), false);
+    PlayWithRides();
     g_HudGame->OpenRideTool(true);
     Frames(30);  // the opening fade
     Gui()->RefreshAllLayouts(true);
@@ -109,10 +155,7 @@ TEST_F(RideSelectorGl, TheChosenItemIsGoldAndEachItemShowsItsPicture) {
 // The research page's pictures (the last invention, the funding button) stand wholly inside the
 // window's body, with a pointer and by touch: none is cut by the window's lower edge.
 TEST_F(RideSelectorGl, TheResearchPagesPicturesAreInsideTheWindow) {
-    PlayDesignPark();
-    Hud()->GetResourceManager()->LoadResources();
-    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
-        research_item_invented(research_ride_item(type, slot), false);
+    PlayWithRides();
     for (const bool pointer : {false, true}) {
         SCOPED_TRACE(pointer ? "pointer" : "touch");
         PointerMode(pointer);
@@ -146,27 +189,14 @@ TEST_F(RideSelectorGl, TheResearchPagesPicturesAreInsideTheWindow) {
 // touch, every widget of the selector the player can see lies inside the window: its item texts
 // and cost row too (the row under the opened list fell past the window's edge at 960 x 640).
 TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
-    PlayDesignPark();
-    Hud()->GetResourceManager()->LoadResources();
-    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
-        research_item_invented(research_ride_item(type, slot), false);
-    struct Size {
-        int m_Width, m_Height;
-    };
+    PlayWithRides();
     const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1280, 780}, {1920, 1080}, {2560, 1440}};
     for (const bool pointer : {true, false}) {
         PointerMode(pointer);
         for (const Size size : sizes) {
-            const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
-                                     std::to_string(size.m_Height);
+            const std::string name = SizeName(pointer, size);
             SCOPED_TRACE(name);
-            if (size.m_Width != Width() || size.m_Height != Height()) {
-                ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
-            }
-            Frames(5);
-            g_HudGame->OpenRideTool(true);
-            Frames(30);
-            auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+            LoRideSelector* selector = OpenAt(size);
             ASSERT_NE(selector, nullptr);
             const float collapsed = selector->GetFrame().m_Body->GetHeight();
             if (pointer) {
@@ -202,15 +232,7 @@ TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
             EXPECT_GT(checked, 15);
             // The item's texts on the strip read against it.
             CensusFrame shown{Width(), Height(), {}}, bare{Width(), Height(), {}};
-            Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-            Engine()->Draw();
-            Gl()->ReadPixels(shown.m_Rgba);
-            {
-                CensusTextHider hide(Gui());
-                Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-                Engine()->Draw();
-                Gl()->ReadPixels(bare.m_Rgba);
-            }
+            DrawShownAndBare(shown, bare);
             std::set<GUIObject*> texts;
             for (int slot : {RIDESEL_NAME, RIDESEL_DESCRIPTION, RIDESEL_DESIGNS, RIDESEL_COST})
                 if (GUIObject* text = selector->GetWidget(slot))
@@ -242,15 +264,9 @@ TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
 TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
     Unstub(LAYOUT_MAIN02);
     Unstub(LAYOUT_TUTORIAL_HINT);
-    PlayDesignPark();
+    PlayWithRides();
     PointerMode(true);
-    Hud()->GetResourceManager()->LoadResources();
-    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
-        research_item_invented(research_ride_item(type, slot), false);
     m_Session->SetTutorialHints(true);
-    struct Size {
-        int m_Width, m_Height;
-    };
     const Size sizes[] = {{960, 640}, {1024, 768}, {1280, 720}, {1280, 780}, {1920, 1080}};
     const auto box_of = [](GUIObject* w) {
         MthVector2 lo{0, 0}, hi{0, 0};
@@ -260,9 +276,7 @@ TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
     for (const Size size : sizes) {
         const std::string name = "clear_" + std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height);
         SCOPED_TRACE(name);
-        if (size.m_Width != Width() || size.m_Height != Height()) {
-            ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
-        }
+        ASSERT_TRUE(ResizeTo(size));
         // The timed hint 3 left unseen: it would come five seconds after a hint goes.
         m_Session->ResetTutorialHintsSeen();
         for (int n : {0, 1, 2, 4})
@@ -316,27 +330,14 @@ TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
 // tab stays in the plain shade (the pressed pill alone read as one more grey), and a tab with
 // nothing to build says so in its item area, legibly, instead of showing an empty panel.
 TEST_F(RideSelectorGl, TheChosenTabIsLitAndATabWithoutRidesSaysSo) {
-    PlayDesignPark();
-    Hud()->GetResourceManager()->LoadResources();
-    for (const auto& [type, slot] : {std::pair<int, int>{TRACK_TYPE, m_TrackSlot}, {FLAT_TYPE, m_FlatSlot}})
-        research_item_invented(research_ride_item(type, slot), false);
-    struct Size {
-        int m_Width, m_Height;
-    };
+    PlayWithRides();
     int empty = 0, filled = 0;
     for (const bool pointer : {false, true})
         for (const Size size : {Size{960, 640}, Size{1920, 1080}}) {
-            const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
-                                     std::to_string(size.m_Height);
+            const std::string name = SizeName(pointer, size);
             SCOPED_TRACE(name);
             PointerMode(pointer);
-            if (size.m_Width != Width() || size.m_Height != Height()) {
-                ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
-            }
-            Frames(5);
-            g_HudGame->OpenRideTool(true);
-            Frames(30);
-            auto* selector = dynamic_cast<LoRideSelector*>(FindLayout(LAYOUT_RIDE_SELECTOR));
+            LoRideSelector* selector = OpenAt(size);
             ASSERT_NE(selector, nullptr);
             for (int tab = 0; tab < LoRideSelector::RESEARCH_TAB; ++tab) {
                 SCOPED_TRACE(tab);
@@ -349,19 +350,10 @@ TEST_F(RideSelectorGl, TheChosenTabIsLitAndATabWithoutRidesSaysSo) {
                 Frames(5);
                 Gui()->RefreshAllLayouts(true);
                 ASSERT_EQ(selector->GetTab(), tab);
-                // The frame as drawn, and again with the texts hidden (for their contrast).
                 CensusFrame shown{Width(), Height(), {}}, bare{Width(), Height(), {}};
-                Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-                Engine()->Draw();
-                Gl()->ReadPixels(shown.m_Rgba);
-                SavePng(std::string(PW_TEST_BINARY_DIR) + "/RideSelectorGl_" + name + "_tab" + std::to_string(tab) +
-                        ".png");
-                {
-                    CensusTextHider hide(Gui());
-                    Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-                    Engine()->Draw();
-                    Gl()->ReadPixels(bare.m_Rgba);
-                }
+                DrawShownAndBare(shown, bare,
+                                 std::string(PW_TEST_BINARY_DIR) + "/RideSelectorGl_" + name + "_tab" +
+                                     std::to_string(tab) + ".png");
                 // The tabs' pills: the chosen one gold (red and green well above blue), the others
                 // a grey of channels close together, darker.
                 float chosen[3] = {}, brightest = 0.0f;

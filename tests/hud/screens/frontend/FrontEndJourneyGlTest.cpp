@@ -13,36 +13,24 @@
 #include "hud/AppManager.h"
 #include "hud/HudGame.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
-#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 
 namespace {
 
-class FrontEndJourney : public FrontEndHarness {
+class FrontEndJourney : public ScenarioPickerHarness {
 protected:
-    static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
-
     // On the headless GL engine: the session runs (and loads) only with its renderer up.
-    FrontEndJourney() {
-        m_Options.m_Gl = true;
-        UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION);
-    }
+    FrontEndJourney() { m_Options.m_Gl = true; }
 
     // The game's resource folder holds the first scenarios and the title park (the bonus group's
     // head, a copy of the first scenario).
     void SetUp() override {
-        FrontEndHarness::SetUp();
-        records_clear();
-        filer_set_search_path(FILER_PATH_RESOURCES, m_Resources.Path().c_str());
+        ScenarioPickerHarness::SetUp();
         ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(
             m_Resources.Path(), {"Amber Fair.sea", "Birch Heights.sea", "Cobalt Square.sea", "Sandbox Meadow.sea",
                                  SCENARIO_FIXTURE_BONUS}));
     }
-    void TearDown() override {
-        records_clear();
-        FrontEndHarness::TearDown();
-    }
-
     int Kind() const { return m_Session->GetStatus().m_Kind; }
     template <typename Condition>
     bool RunUntil(Condition done, int frames = 120) {
@@ -50,11 +38,6 @@ protected:
             Frames(1);
         return done();
     }
-    LoLoadScenarioProgression* Picker() const {
-        return static_cast<LoLoadScenarioProgression*>(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION));
-    }
-
-    TempDir m_Resources;
 };
 
 TEST_F(FrontEndJourney, FromTheTitleParkThroughThePickerIntoTheScenarioOnItsObjectivePage) {

@@ -17,7 +17,7 @@
 #include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
-#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
 
@@ -25,22 +25,11 @@ namespace {
 
 const std::vector<std::string> GROUP_ZERO = {"Amber Fair.sea", "Birch Heights.sea", "Cobalt Square.sea"};
 
-class ScenarioPicker : public FrontEndHarness {
+class ScenarioPicker : public ScenarioPickerHarness {
 protected:
-    static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
-
-    // The real picker in place of the harness's stub.
-    ScenarioPicker() { UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION); }
-
     void SetUp() override {
-        FrontEndHarness::SetUp();
-        records_clear();
-        filer_set_search_path(FILER_PATH_RESOURCES, m_Resources.Path().c_str());
+        ScenarioPickerHarness::SetUp();
         StartFrontEnd(false);
-    }
-    void TearDown() override {
-        records_clear();
-        FrontEndHarness::TearDown();
     }
 
     // The builder's files named, a small scenario file of a built-in or own name in a folder.
@@ -72,9 +61,6 @@ protected:
         Frames(2);
         return Picker();
     }
-    LoLoadScenarioProgression* Picker() const {
-        return static_cast<LoLoadScenarioProgression*>(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION));
-    }
     // Button k of the page, whichever group or category it is in.
     GUIButtonFrame* Button(int k) const {
         for (int group = 0; group < LoLoadScenarioProgression::GROUPS; ++group) {
@@ -100,8 +86,6 @@ protected:
         auto* play = static_cast<GUIButton*>(Picker()->GetWidget(LoLoadScenarioProgression::PLAY_BUTTON));
         return play != nullptr && play->IsEnabled();
     }
-
-    TempDir m_Resources;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
-#include "tests/hud/screens/frontend/FrontEndHarness.h"
+#include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
 
@@ -50,28 +50,15 @@ struct TitleParts {
     CensusBox m_Lock, m_Tick;
 };
 
-class ScenarioPickerTitleGl : public FrontEndHarness {
+class ScenarioPickerTitleGl : public ScenarioPickerHarness {
 protected:
-    static void SetUpTestSuite() { ASSERT_FALSE(ScenarioFixtureFolder::Path().empty()); }
-    ScenarioPickerTitleGl() {
-        m_Options.m_Gl = true;
-        UseRegisteredScreen(LAYOUT_LOAD_SCENARIO_PROGRESSION);
-    }
+    ScenarioPickerTitleGl() { m_Options.m_Gl = true; }
     void SetUp() override {
-        FrontEndHarness::SetUp();
-        records_clear();
-        filer_set_search_path(FILER_PATH_RESOURCES, m_Resources.Path().c_str());
+        ScenarioPickerHarness::SetUp();
         StartFrontEnd(false);
-    }
-    void TearDown() override {
-        records_clear();
-        FrontEndHarness::TearDown();
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
     int Height() const { return Engine()->GetConfig().m_ScreenHeight; }
-    LoLoadScenarioProgression* Picker() const {
-        return static_cast<LoLoadScenarioProgression*>(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION));
-    }
     // Group 0 finished, groups 1 and 2 playable, groups 3 to 9 with one locked scenario each.
     void WriteScenarios() {
         ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(m_Resources.Path(),
@@ -130,8 +117,6 @@ protected:
         }
         return parts;
     }
-
-    TempDir m_Resources;
 };
 
 }  // namespace
