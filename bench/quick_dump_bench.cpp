@@ -1,11 +1,11 @@
 // A background quick dump of a full park (element store nearly full, all 15,000 sprite
 // slots in use, trails filled) and its load. The dump's counters give its longest single
-// call (the start, a piece, a piece of the trail copy or a look at the commit: the frame
-// hitch), its start, its longest other call, its total and the calls it takes, beside a
-// floor measured in the same run: a copy into warm memory of the state bytes its start
-// must copy at once (the date, the elements in use, the sprite slots and the park state).
-// The copy with the trail store as well (what a start copied before the trails were
-// copied after it) is given beside it. Before a run's first dump the
+// call (the start, a piece or a look at the commit: the frame hitch), its start, its
+// longest other call, its total and the calls it takes, beside a floor measured in the
+// same run: a copy into warm memory of the state bytes its start must copy at once (the
+// date, the elements in use, the sprite slots and the park state). The copy with the
+// trail store as well (what a start copied before the trails were read from the live
+// store) is given beside it. Before a run's first dump the
 // calls between dumps touch the snapshot's fresh pages, as the game's frames do; those
 // calls and the first dump are timed apart. The load's counters give the
 // whole load beside its own floor: the dump file read whole, summed and every chunk of it

@@ -34,8 +34,13 @@ constexpr uint8_t MODE_SCENARIO_EDITOR = 0x02;
 constexpr uint8_t MODE_TRACK_DESIGNER = 0x04;
 constexpr uint32_t STATE_COPY_BYTES = sizeof(GameState);
 constexpr uint32_t HEAD_NAME_BYTES = sizeof(QuickDumpHeader::m_Name);
-constexpr uint32_t TRAIL_WORDS = (GUEST_TRAIL_RECORD_COUNT + 63) / 64;
-constexpr uint32_t TRAIL_COPY_RECORDS = QDS_TRAIL_COPY_BYTES / GUEST_TRAIL_RECORD_BYTES;
+// A trail record during a snapshot dump: as at the start (read from the live store when its
+// piece is written), written, or copied before it changed (its copy's slot + 1).
+constexpr uint16_t TRAIL_AS_AT_START = 0;
+constexpr uint16_t TRAIL_WRITTEN = 0xFFFF;
+static_assert(GUEST_TRAIL_RECORD_COUNT < TRAIL_WRITTEN);
+// The copies' block starts at this many records and doubles when full.
+constexpr uint32_t TRAIL_COPIES_FIRST = 64;
 
 // The dump being written. Its chunk state (file, encoding, running sum) is kept apart from
 // the park files' and swapped in around every piece.
@@ -45,22 +50,27 @@ struct DumpWriter {
     int m_Piece = 0;
     int m_Counter = 0;
     int m_Target = QDS_FIXED_AUTO;
-    // The snapshot blocks from the memory pool, or null while writing from the live state.
+    // The state's snapshot block from the memory pool, or null while writing from the live state.
     uint8_t* m_StateCopy = nullptr;
-    uint8_t* m_TrailCopy = nullptr;
-    // Where the pieces come from: a whole GameState image and the trail store; null once
-    // the snapshot blocks were released under the dump.
+    // Where the pieces come from: a whole GameState image and, for a dump written at once,
+    // the trail store; null once the snapshot blocks were released under the dump.
     const uint8_t* m_State = nullptr;
     const uint8_t* m_Trails = nullptr;
     uint32_t m_ElementCount = 0;
     uint32_t m_TrailAt = 0;
     uint32_t m_TrailLeft = 0;
-    // The trail copy is filled after the start: a bit per record copied, the records still
-    // to copy and where the calls' own copying goes on. A record not yet copied is as it was
-    // at the start, since the trail module tells of each record before it changes.
-    uint64_t m_TrailCopied[TRAIL_WORDS] = {};
-    uint32_t m_TrailsToCopy = 0;
-    uint32_t m_CopyCursor = 0;
+    // A snapshot dump's trails are no second store: a record is read from the live store
+    // when its piece is written, unless it was about to change before then, when it was
+    // copied first (the trail module tells of each record before it changes). Only those
+    // copies are held, in a pool block that grows as they come.
+    bool m_TrailSnapshot = false;
+    bool m_TrailsReleased = false;  // the pool let go of the copies under the dump
+    bool m_CopyFailed = false;      // a record could not be copied: the dump cannot be right
+    uint16_t m_TrailState[GUEST_TRAIL_RECORD_COUNT] = {};
+    uint32_t m_TrailsAsAtStart = 0;  // records neither written nor copied: the watch stops at 0
+    uint8_t* m_TrailCopies = nullptr;
+    uint32_t m_CopyCount = 0;
+    uint32_t m_CopyCapacity = 0;
     // The map's or the state block's chunk while it is written in pieces.
     FileChunkWriter m_Block;
     bool m_BlockOpen = false;
@@ -73,18 +83,17 @@ DumpWriter s_Dump;
 // told once, and the periodic dump then waits longer each time (QDS_RETRY_DOUBLINGS).
 int s_FailedInARow = 0;
 
-// The snapshot blocks between dumps, taken from the pool once and kept, so that no dump's
-// start pays for fresh pages; `m_Touched` counts the bytes warmed so far (the state block
-// first). The pool's release of every block forgets them. `m_Refused`: the pool had no
-// room for them; tried again after the next dump.
+// The state's snapshot block between dumps, taken from the pool once and kept, so that no
+// dump's start pays for fresh pages; `m_Touched` counts the bytes warmed so far. The pool's
+// release of every block forgets it. `m_Refused`: the pool had no room for it; tried again
+// after the next dump.
 struct SnapshotReserve {
     uint8_t* m_State = nullptr;
-    uint8_t* m_Trails = nullptr;
     uint32_t m_Touched = 0;
     bool m_Refused = false;
 };
 SnapshotReserve s_Reserve;
-constexpr uint32_t RESERVE_BYTES = STATE_COPY_BYTES + GUEST_TRAIL_STORE_BYTES;
+constexpr uint32_t RESERVE_BYTES = STATE_COPY_BYTES;
 
 int64_t (*s_Clock)() = nullptr;
 bool s_HookAdded = false;
@@ -93,6 +102,8 @@ bool s_LastDumpWritten = false;
 
 // Verification reads the file through this piece by piece.
 uint8_t s_Piece[1 << 16];
+// A snapshot dump's trail piece is put together here from the live store and the copies.
+uint8_t s_TrailPiece[QDS_TRAIL_PIECE_BYTES];
 
 int64_t now() { return s_Clock ? s_Clock() : get_time_now(); }
 
@@ -105,50 +116,93 @@ void write_le64(uint8_t* p, uint64_t value) {
 const char* target_name() { return file_get_fixed_name(s_Dump.m_Target); }
 
 void stop_trail_copy() {
-    s_Dump.m_TrailsToCopy = 0;
+    s_Dump.m_TrailsAsAtStart = 0;
     guest_trail_set_change_watch(nullptr);
 }
 
-// Copies the records of [first, first + count) not copied yet into the trail copy, in runs.
-void copy_trail_records(uint32_t first, uint32_t count) {
+// Room for one more copy; false (the dump marked failed) when the pool has none.
+bool make_copy_room() {
     DumpWriter& d = s_Dump;
-    if (d.m_TrailsToCopy == 0 || !d.m_TrailCopy)
-        return;
-    const uint32_t end = std::min(GUEST_TRAIL_RECORD_COUNT, first + std::min(count, GUEST_TRAIL_RECORD_COUNT));
-    const auto copied = [&d](uint32_t i) { return (d.m_TrailCopied[i / 64] >> (i % 64) & 1) != 0; };
-    for (uint32_t i = first; i < end;) {
-        if (copied(i)) {
-            ++i;
-            continue;
-        }
-        uint32_t j = i;
-        for (; j < end && !copied(j); ++j)
-            d.m_TrailCopied[j / 64] |= uint64_t(1) << (j % 64);
-        const size_t at = size_t(i) * GUEST_TRAIL_RECORD_BYTES;
-        std::memcpy(d.m_TrailCopy + at, guest_trail_store() + at, size_t(j - i) * GUEST_TRAIL_RECORD_BYTES);
-        d.m_TrailsToCopy -= j - i;
-        i = j;
+    if (d.m_CopyCount < d.m_CopyCapacity)
+        return true;
+    const uint32_t capacity = std::min(GUEST_TRAIL_RECORD_COUNT, std::max(TRAIL_COPIES_FIRST, 2 * d.m_CopyCapacity));
+    const auto bytes = int32_t(capacity * GUEST_TRAIL_RECORD_BYTES);
+    void* block = nullptr;
+    if (g_GameMemory)
+        block = d.m_TrailCopies ? g_GameMemory->Realloc(d.m_TrailCopies, bytes) : g_GameMemory->Alloc(bytes);
+    if (!block) {
+        engine_log("QuickDumpSave: no memory to copy a trail record that changes under the dump");
+        d.m_CopyFailed = true;
+        return false;
     }
-    if (d.m_TrailsToCopy == 0)
-        stop_trail_copy();
+    d.m_TrailCopies = static_cast<uint8_t*>(block);
+    d.m_CopyCapacity = capacity;
+    return true;
 }
 
-// The dump's copies go back to the reserve for the next dump, warm as the copy left them.
+// The watch: each record of [first, first + count) still as at the start is copied before
+// it changes.
+void copy_trail_records(uint32_t first, uint32_t count) {
+    DumpWriter& d = s_Dump;
+    if (d.m_TrailsAsAtStart == 0 || d.m_CopyFailed || first >= GUEST_TRAIL_RECORD_COUNT)
+        return;
+    const uint32_t end = first + std::min(count, GUEST_TRAIL_RECORD_COUNT - first);
+    const uint8_t* live = guest_trail_store();
+    for (uint32_t i = first; i < end; ++i) {
+        if (d.m_TrailState[i] != TRAIL_AS_AT_START)
+            continue;
+        if (!make_copy_room()) {
+            stop_trail_copy();
+            return;
+        }
+        std::memcpy(d.m_TrailCopies + size_t(d.m_CopyCount) * GUEST_TRAIL_RECORD_BYTES,
+                    live + size_t(i) * GUEST_TRAIL_RECORD_BYTES, GUEST_TRAIL_RECORD_BYTES);
+        d.m_TrailState[i] = uint16_t(++d.m_CopyCount);
+        if (--d.m_TrailsAsAtStart == 0)
+            stop_trail_copy();
+    }
+}
+
+// The trail bytes [at, at + n) as at the dump's start, put together in s_TrailPiece; the
+// records wholly written with them need no copy from now on.
+const uint8_t* assemble_trail_piece(uint32_t at, uint32_t n) {
+    DumpWriter& d = s_Dump;
+    const uint8_t* live = guest_trail_store();
+    const uint32_t end = at + n;
+    for (uint32_t pos = at; pos < end;) {
+        const uint32_t record = pos / GUEST_TRAIL_RECORD_BYTES;
+        const uint32_t record_at = record * GUEST_TRAIL_RECORD_BYTES;
+        const uint32_t record_end = record_at + GUEST_TRAIL_RECORD_BYTES;
+        const uint32_t stop = std::min(end, record_end);
+        const uint16_t state = d.m_TrailState[record];
+        const uint8_t* source = state != TRAIL_AS_AT_START && state != TRAIL_WRITTEN
+                                    ? d.m_TrailCopies + size_t(state - 1) * GUEST_TRAIL_RECORD_BYTES
+                                    : live + record_at;
+        std::memcpy(s_TrailPiece + (pos - at), source + (pos - record_at), stop - pos);
+        if (stop == record_end) {
+            if (state == TRAIL_AS_AT_START && d.m_TrailsAsAtStart > 0 && --d.m_TrailsAsAtStart == 0)
+                stop_trail_copy();
+            d.m_TrailState[record] = TRAIL_WRITTEN;
+        }
+        pos = stop;
+    }
+    return s_TrailPiece;
+}
+
+// The state's block goes back to the reserve for the next dump, warm as the copy left it;
+// the trail copies go back to the pool.
 void release_blocks() {
     stop_trail_copy();
-    if (s_Dump.m_StateCopy && s_Dump.m_TrailCopy) {
+    if (g_GameMemory && s_Dump.m_TrailCopies)
+        g_GameMemory->Free(s_Dump.m_TrailCopies);
+    s_Dump.m_TrailCopies = nullptr;
+    s_Dump.m_CopyCount = s_Dump.m_CopyCapacity = 0;
+    if (s_Dump.m_StateCopy) {
         s_Reserve.m_State = s_Dump.m_StateCopy;
-        s_Reserve.m_Trails = s_Dump.m_TrailCopy;
         s_Reserve.m_Touched = RESERVE_BYTES;
-    } else if (g_GameMemory) {
-        if (s_Dump.m_StateCopy)
-            g_GameMemory->Free(s_Dump.m_StateCopy);
-        if (s_Dump.m_TrailCopy)
-            g_GameMemory->Free(s_Dump.m_TrailCopy);
     }
     s_Reserve.m_Refused = false;
     s_Dump.m_StateCopy = nullptr;
-    s_Dump.m_TrailCopy = nullptr;
 }
 
 // The pool let go of every block at once: the reserve and the copies are gone, and a dump
@@ -156,12 +210,14 @@ void release_blocks() {
 void forget_blocks() {
     s_Reserve = SnapshotReserve{};
     stop_trail_copy();
-    if (!s_Dump.m_StateCopy && !s_Dump.m_TrailCopy)
+    s_Dump.m_TrailCopies = nullptr;
+    s_Dump.m_CopyCount = s_Dump.m_CopyCapacity = 0;
+    if (!s_Dump.m_StateCopy && !s_Dump.m_TrailSnapshot)
         return;
     s_Dump.m_StateCopy = nullptr;
-    s_Dump.m_TrailCopy = nullptr;
     s_Dump.m_State = nullptr;
     s_Dump.m_Trails = nullptr;
+    s_Dump.m_TrailsReleased = true;
 }
 
 bool add_release_hook() {
@@ -170,24 +226,18 @@ bool add_release_hook() {
     return s_HookAdded;
 }
 
-// Takes the reserve's blocks from the pool when it has none; false when they cannot be had.
+// Takes the reserve's block from the pool when it has none; false when it cannot be had.
 bool reserve_blocks() {
     if (s_Reserve.m_State)
         return true;
     if (s_Reserve.m_Refused || !g_GameMemory || !add_release_hook())
         return false;
     uint8_t* state = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(STATE_COPY_BYTES)));
-    uint8_t* trails = static_cast<uint8_t*>(g_GameMemory->Alloc(int32_t(GUEST_TRAIL_STORE_BYTES)));
-    if (!state || !trails) {
-        if (state)
-            g_GameMemory->Free(state);
-        if (trails)
-            g_GameMemory->Free(trails);
+    if (!state) {
         s_Reserve.m_Refused = true;
         return false;
     }
     s_Reserve.m_State = state;
-    s_Reserve.m_Trails = trails;
     s_Reserve.m_Touched = 0;
     return true;
 }
@@ -197,13 +247,7 @@ void warm_reserve() {
     if (!reserve_blocks() || s_Reserve.m_Touched >= RESERVE_BYTES)
         return;
     const uint32_t end = std::min(RESERVE_BYTES, s_Reserve.m_Touched + QDS_WARM_PIECE_BYTES);
-    for (uint32_t at = s_Reserve.m_Touched; at < end;) {
-        const bool state = at < STATE_COPY_BYTES;
-        const uint32_t block_end = state ? std::min(end, STATE_COPY_BYTES) : end;
-        uint8_t* p = state ? s_Reserve.m_State + at : s_Reserve.m_Trails + (at - STATE_COPY_BYTES);
-        std::memset(p, 0, block_end - at);
-        at = block_end;
-    }
+    std::memset(s_Reserve.m_State + s_Reserve.m_Touched, 0, end - s_Reserve.m_Touched);
     s_Reserve.m_Touched = end;
 }
 
@@ -297,8 +341,11 @@ bool write_block_piece(const uint8_t* data, uint32_t length, bool* failed) {
 // Writes the next piece, with the dump's chunk state swapped in.
 void write_piece() {
     DumpWriter& d = s_Dump;
-    if ((d.m_Piece >= 1 && d.m_Piece <= 3 && !d.m_State) || (d.m_Piece == 5 && !d.m_Trails))
+    if ((d.m_Piece >= 1 && d.m_Piece <= 3 && !d.m_State) ||
+        (d.m_Piece == 5 && (d.m_TrailSnapshot ? d.m_TrailsReleased : !d.m_Trails)))
         return fail_dump("the snapshot was released; the dump");
+    if (d.m_CopyFailed)
+        return fail_dump("the trail copy");
     switch (d.m_Piece) {
     case 0:
         file_set_current_encoding(FILE_CHUNK_SCRAMBLED);
@@ -328,9 +375,8 @@ void write_piece() {
         break;
     case 5: {
         const uint32_t n = std::min(QDS_TRAIL_PIECE_BYTES, d.m_TrailLeft);
-        const uint32_t first = d.m_TrailAt / GUEST_TRAIL_RECORD_BYTES;
-        copy_trail_records(first, (d.m_TrailAt + n - 1) / GUEST_TRAIL_RECORD_BYTES + 1 - first);
-        if (!write_chunk(FILE_CHUNK_RLE, d.m_Trails + d.m_TrailAt, n))
+        const uint8_t* piece = d.m_TrailSnapshot ? assemble_trail_piece(d.m_TrailAt, n) : d.m_Trails + d.m_TrailAt;
+        if (!write_chunk(FILE_CHUNK_RLE, piece, n))
             return fail_dump("a trail chunk");
         d.m_TrailAt += n;
         d.m_TrailLeft -= n;
@@ -350,9 +396,6 @@ void step_dump() {
     if (++s_Dump.m_Counter >= QDS_STEP_CALLS) {
         s_Dump.m_Counter = 0;
         write_piece();
-    } else if (s_Dump.m_TrailsToCopy > 0) {
-        copy_trail_records(s_Dump.m_CopyCursor, TRAIL_COPY_RECORDS);
-        s_Dump.m_CopyCursor += TRAIL_COPY_RECORDS;
     }
     if (s_Dump.m_File)
         s_Dump.m_Chunk = file_chunk_state_save();
@@ -410,21 +453,20 @@ bool dump_kind(uint8_t* kind) {
     }
 }
 
-// The snapshot blocks for the dump from the reserve; false (nothing taken) when they
+// The state's snapshot block for the dump from the reserve; false (nothing taken) when it
 // cannot be had.
 bool take_blocks() {
     s_Reserve.m_Refused = false;
     if (!reserve_blocks())
         return false;
     s_Dump.m_StateCopy = s_Reserve.m_State;
-    s_Dump.m_TrailCopy = s_Reserve.m_Trails;
     s_Reserve = SnapshotReserve{};
     return true;
 }
 
 // The rest of the state copied beside the sprite slots: only what the pieces read (the
-// date, the elements in use, the state word and the park state). The trails follow in
-// later calls.
+// date, the elements in use, the state word and the park state). The trails are watched
+// from here on.
 void take_snapshot() {
     DumpWriter& d = s_Dump;
     const auto* state = reinterpret_cast<const uint8_t*>(&g_GameState);
@@ -434,12 +476,12 @@ void take_snapshot() {
     std::memcpy(d.m_StateCopy, state, std::min(sprites, elements + size_t(d.m_ElementCount) * sizeof(TileElement)));
     std::memcpy(d.m_StateCopy + offsetof(GameState, m_StateWord), &g_GameState.m_StateWord, 4);
     std::memcpy(d.m_StateCopy + park, state + park, STATE_COPY_BYTES - park);
-    std::fill(std::begin(d.m_TrailCopied), std::end(d.m_TrailCopied), 0);
-    d.m_TrailsToCopy = GUEST_TRAIL_RECORD_COUNT;
-    d.m_CopyCursor = 0;
+    std::fill(std::begin(d.m_TrailState), std::end(d.m_TrailState), TRAIL_AS_AT_START);
+    d.m_TrailsAsAtStart = GUEST_TRAIL_RECORD_COUNT;
+    d.m_TrailSnapshot = true;
     guest_trail_set_change_watch(copy_trail_records);
     d.m_State = d.m_StateCopy;
-    d.m_Trails = d.m_TrailCopy;
+    d.m_Trails = nullptr;
 }
 
 // The current dump file's head, read and checked for a resume: its kind and save time

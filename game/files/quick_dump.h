@@ -46,13 +46,12 @@ constexpr int QDS_AUTO_RESUME_LIMIT = 1;
 // at 30 frames a second it ends well within the 1,200 ticks before the next one.
 constexpr int QDS_STEP_CALLS = 8;
 constexpr uint32_t QDS_BLOCK_PIECE_BYTES = 262144;
-// Between dumps of a park, each qds_save_step touches this much more of the snapshot
-// blocks, which are then kept from dump to dump: a dump's start copies into warm pages.
+// Between dumps of a park, each qds_save_step touches this much more of the state's
+// snapshot block, which is then kept from dump to dump: a dump's start copies into warm
+// pages. A snapshot dump's start copies the state; the trail store is not copied whole:
+// each record is copied only when it is about to change before its piece is written, so
+// every trail byte written is as it was at the start.
 constexpr uint32_t QDS_WARM_PIECE_BYTES = 524288;
-// A snapshot dump's start copies the state; the trail store goes into its copy after it,
-// this much a call on the calls that write no piece, and each record at once before it
-// changes, so every trail byte written is as it was at the start.
-constexpr uint32_t QDS_TRAIL_COPY_BYTES = 524288;
 
 // The head as it lies in the file; the times are u64 little-endian seconds since 1970,
 // a resume time of 0 being an unused slot.
@@ -85,9 +84,9 @@ bool qds_begin_save(bool snapshot);
 // Advances the dump in progress: one piece every QDS_STEP_CALLS calls; the last piece
 // hands the file to the file layer's worker to be synced and renamed into place. True
 // while the dump file is open or its commit is still running. With no dump on its way
-// and a mode that dumps, the call warms the next dump's snapshot blocks a piece further.
+// and a mode that dumps, the call warms the next dump's snapshot block a piece further.
 bool qds_save_step();
-// True when the snapshot blocks are held and wholly touched.
+// True when the state's snapshot block is held and wholly touched.
 bool qds_snapshot_warm();
 // Writes the rest of the dump in progress and waits for its commit.
 void qds_save_finish();

@@ -1,5 +1,6 @@
 #include "game/paint/IndexedBitmap.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -9,12 +10,12 @@ namespace {
 int32_t non_negative(int32_t v) { return v < 0 ? 0 : v; }
 
 // Rows of the full bitmap are drawn and uploaded at its pitch: the buffer holds whole
-// pitch-wide rows.
+// pitch-wide rows. The buffer comes zeroed from calloc, which leaves fresh pages untouched:
+// views are made at their largest size and most draw a smaller area, or none at all, so
+// the pages never drawn are never resident.
 uint8_t* zeroed(int32_t pitch, int32_t height) {
     const size_t size = size_t(pitch) * size_t(height);
-    uint8_t* p = new uint8_t[size ? size : 1];
-    std::memset(p, 0, size ? size : 1);
-    return p;
+    return static_cast<uint8_t*>(std::calloc(size ? size : 1, 1));
 }
 
 }  // namespace
@@ -29,25 +30,35 @@ IndexedBitmap::IndexedBitmap(int32_t width, int32_t height)
       m_Pitch(0),
       m_ClipHeight(0),
       m_Regions{} {
-    m_Pixels = zeroed(PitchOf(m_Width), m_Height);
+    AllocatePixels();
     InitPalette();
     ResetRegions();
 }
 
 IndexedBitmap::~IndexedBitmap() {
-    delete[] m_Pixels;
+    std::free(m_Pixels);
     delete[] m_Palette;
 }
 
 void IndexedBitmap::Resize(int32_t width, int32_t height) {
-    delete[] m_Pixels;
+    std::free(m_Pixels);
     m_Width = non_negative(width);
     m_Height = non_negative(height);
-    m_Pixels = zeroed(PitchOf(m_Width), m_Height);
+    AllocatePixels();
     m_ClipWidth = m_Width;
     m_ClipHeight = m_Height;
     m_Pitch = PitchOf(m_ClipWidth);
     CheckArea();
+}
+
+void IndexedBitmap::AllocatePixels() {
+    m_Pixels = zeroed(PitchOf(m_Width), m_Height);
+    if (m_Pixels != nullptr)
+        return;
+    engine_log("IndexedBitmap: no memory for %d x %d pixels; the bitmap is empty", m_Width, m_Height);
+    m_Width = 0;
+    m_Height = 0;
+    m_Pixels = zeroed(0, 0);
 }
 
 void IndexedBitmap::InitPalette() {

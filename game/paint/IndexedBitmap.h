@@ -73,6 +73,8 @@ private:
         int32_t m_Height;
     };
 
+    // A zeroed buffer of the current size; an empty bitmap when the heap refuses it (logged).
+    void AllocatePixels();
     void SelectFull();
     // Falls back to the full bitmap when the drawing area leaves the buffer.
     void CheckArea();

@@ -230,7 +230,8 @@ TEST_F(QuickDump, TheHeadAndTheLayoutFollowTheModeOfTheGame) {
 TEST_F(QuickDump, ABackgroundDumpWritesOnePieceEveryFewCallsAndEndsWithinItsPeriod) {
     const int64_t pool = g_GameMemory->TotalAllocated();
     ASSERT_TRUE(qds_begin_save(true));
-    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+    // The state is copied; the trails, which nothing changes here, are not.
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)));
     EXPECT_FALSE(Exists("auto.qds"));
     // Object table, date, the map and the state block in pieces of a quarter megabyte,
     // arming the trails, 58 trail chunks, the word: then the file is with the worker.
@@ -244,8 +245,8 @@ TEST_F(QuickDump, ABackgroundDumpWritesOnePieceEveryFewCallsAndEndsWithinItsPeri
     EXPECT_EQ(calls, QDS_STEP_CALLS * (2 + map_pieces + 17 + 1 + 58 + 1));
     // At 30 frames a second the next periodic dump is due 900 frames on.
     EXPECT_LT(calls, GAME_PERIODIC_DUMP_TICKS * 30 / 40);
-    // The snapshot blocks are kept, warm, for the next dump.
-    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+    // The state's block is kept, warm, for the next dump.
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)));
     EXPECT_TRUE(qds_snapshot_warm());
     while (qds_save_step()) {
     }
@@ -265,12 +266,12 @@ TEST_F(QuickDump, ASecondSnapshotDumpCompletesTheFirst) {
     ASSERT_TRUE(Verifies("auto.qds"));
     EXPECT_EQ(qds_head_save_time(head_of(Bytes("auto.qds"))), 100u);
     EXPECT_TRUE(qds_save_active());
-    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)));
     qds_save_finish();
     EXPECT_FALSE(qds_save_active());
     EXPECT_EQ(qds_head_save_time(head_of(Bytes("auto.qds"))), 200u);
-    // The second took the first one's blocks: one pair in all.
-    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES);
+    // The second took the first one's block: one in all.
+    EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + int64_t(sizeof(GameState)));
 }
 
 TEST_F(QuickDump, DeletingTheDumpsAlsoRemovesOneStillBeingWritten) {
@@ -294,7 +295,7 @@ TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
     g_GameMemory->FreeAll();
     EXPECT_FALSE(qds_snapshot_warm());
     const int64_t pool = g_GameMemory->TotalAllocated();
-    const int64_t blocks = int64_t(sizeof(GameState)) + GUEST_TRAIL_STORE_BYTES;
+    const int64_t blocks = int64_t(sizeof(GameState));
     // The title-screen park writes no dump and warms nothing.
     g_GameState.m_Park.m_Mode.m_GameModeFlags = 0x01;
     for (int i = 0; i < 4; ++i)
@@ -321,29 +322,37 @@ TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
 }
 
 TEST_F(QuickDump, TrailsChangedWhileTheDumpCopiesThemAreWrittenAsAtItsStart) {
-    // Records late in the store, which the calls' own copying reaches last.
-    static SpriteRecord person;
-    person.m_Index = 14999;
+    // A record in the last trail piece and one in the first.
+    static SpriteRecord late, early;
+    late.m_Index = 14999;
+    early.m_Index = 2;
+    // How many records the dump may copy: none, those of one small first block, or any.
+    enum Copies { NONE, FEW, ANY };
     struct Case {
         const char* m_What;
-        int m_Calls;  // made after this many calls
+        int m_Calls;        // made after this many calls
+        int m_TrailPieces;  // or, when not negative, after this many trail pieces were written
         void (*m_Change)();
+        Copies m_Copies;
     };
     const Case cases[] = {
-        {"an event", 0, [] { guest_trail_write_event(person, 2, 9, 10, 11, 2); }},
-        {"an event part way", 4, [] { guest_trail_write_event(person, 2, 9, 10, 11, 2); }},
-        {"a record cleared", 0, [] { guest_trail_clear(&person); }},
-        {"a ride forgotten", 0, [] { guest_trails_forget_ride(7); }},
-        {"the store reset", 0, guest_trails_reset},
-        {"the store restarted", 2, guest_trails_restart},
-        {"records checked as loaded", 0, guest_trails_check_loaded},
-        {"records validated", 0, guest_trails_validate},
+        {"an event", 0, -1, [] { guest_trail_write_event(late, 2, 9, 10, 11, 2); }, FEW},
+        {"an event part way", 4, -1, [] { guest_trail_write_event(late, 2, 9, 10, 11, 2); }, FEW},
+        {"an event while trails are written", 0, 3, [] { guest_trail_write_event(late, 2, 9, 10, 11, 2); }, FEW},
+        {"an event after its piece", 0, 3, [] { guest_trail_write_event(early, 2, 9, 10, 11, 2); }, NONE},
+        {"a record cleared", 0, -1, [] { guest_trail_clear(&late); }, FEW},
+        {"a ride forgotten", 0, -1, [] { guest_trails_forget_ride(7); }, FEW},
+        {"the store reset", 0, -1, guest_trails_reset, ANY},
+        {"the store restarted", 2, -1, guest_trails_restart, ANY},
+        {"records checked as loaded", 0, -1, guest_trails_check_loaded, ANY},
+        {"records validated", 0, -1, guest_trails_validate, ANY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_What);
         NewPark(1);
-        guest_trail_write_event(person, 6, 255, 3, 4, 1);
-        guest_trail_write_event(person, 2, 7, 3, 4, 1);
+        guest_trail_write_event(late, 6, 255, 3, 4, 1);
+        guest_trail_write_event(late, 2, 7, 3, 4, 1);
+        guest_trail_write_event(early, 6, 255, 5, 6, 1);
         std::memset(guest_trail_store() + 504 * 14990, 0xF0, 504);
         // A dump into fresh blocks, then one into the same blocks, changed under it.
         g_GameMemory->FreeAll();
@@ -351,14 +360,51 @@ TEST_F(QuickDump, TrailsChangedWhileTheDumpCopiesThemAreWrittenAsAtItsStart) {
         const std::string fresh = Bytes("auto.qds");
         const std::vector<uint8_t> before = state_bytes();
         ASSERT_TRUE(qds_begin_save(true));
-        for (int i = 0; i < c.m_Calls; ++i)
+        const int64_t pool = g_GameMemory->TotalAllocated();
+        // The pieces before the trails: object table, date, map, state block, the arming.
+        const uint32_t map_bytes = g_TileGrid.m_End * uint32_t(sizeof(TileElement));
+        const int map_pieces = int((map_bytes + QDS_BLOCK_PIECE_BYTES - 1) / QDS_BLOCK_PIECE_BYTES);
+        const int calls =
+            c.m_TrailPieces < 0 ? c.m_Calls : QDS_STEP_CALLS * (2 + map_pieces + 17 + 1 + c.m_TrailPieces);
+        for (int i = 0; i < calls; ++i)
             qds_save_step();
         c.m_Change();
         ASSERT_FALSE(state_bytes() == before);
+        const int64_t copied = g_GameMemory->TotalAllocated() - pool;
+        if (c.m_Copies == NONE) {
+            EXPECT_EQ(copied, 0);
+        } else if (c.m_Copies == FEW) {
+            EXPECT_EQ(copied, 64 * int64_t(GUEST_TRAIL_RECORD_BYTES));
+        }
         qds_save_finish();
         ASSERT_TRUE(qds_last_dump_written());
         EXPECT_TRUE(Bytes("auto.qds") == fresh);
+        // The copies go back to the pool with the dump.
+        EXPECT_EQ(g_GameMemory->TotalAllocated(), pool);
     }
+}
+
+TEST_F(QuickDump, ATrailRecordThatCannotBeCopiedFailsTheDumpAndKeepsTheOldOne) {
+    static SpriteRecord person;
+    person.m_Index = 14999;
+    guest_trail_write_event(person, 6, 255, 3, 4, 1);
+    ASSERT_TRUE(Dump(true, 100));
+    const std::string old = Bytes("auto.qds");
+    s_Now = 200;
+    ASSERT_TRUE(qds_begin_save(true));
+    // Every entry of the pool's table taken: the copy has no block to go to.
+    std::vector<void*> taken;
+    while (void* block = g_GameMemory->Alloc(1))
+        taken.push_back(block);
+    guest_trail_write_event(person, 2, 9, 10, 11, 2);
+    LogCapture log;
+    qds_save_finish();
+    EXPECT_TRUE(log.Contains("the trail copy failed"));
+    EXPECT_FALSE(qds_last_dump_written());
+    EXPECT_TRUE(Bytes("auto.qds") == old);
+    EXPECT_FALSE(Exists("temp.qds"));
+    for (void* block : taken)
+        g_GameMemory->Free(block);
 }
 
 TEST_F(QuickDump, WithoutPoolBlocksTheSnapshotDumpIsWrittenAtOnce) {
