@@ -190,7 +190,8 @@ void GameViewRenderer::ReleaseResources() {
     DeleteTexture(m_PaletteTexture);
     DeleteTexture(m_GrabTexture);
     DeleteTexture(m_MarkerTexture);
-    m_IndexTexture = m_PaletteTexture = m_GrabTexture = m_MarkerTexture = nullptr;
+    DeleteTexture(m_MapTexture);
+    m_IndexTexture = m_PaletteTexture = m_GrabTexture = m_MarkerTexture = m_MapTexture = nullptr;
     ForgetPalettes();
     for (int i = 0; i < GAME_VIEW_RAIN_FRAMES; ++i) {
         DeleteTexture(m_LightRain[i]);
@@ -744,10 +745,25 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const bool uploaded = m_ChosenVariant >= 0;
     const uint8_t* palette = bitmap->GetPalette();
     float corner[4];
+    // A texture of its own, a quarter of the view's each way (the same texel at every pixel):
+    // writing the view's texture while the frame's view draw still reads it makes a software
+    // rasteriser finish the frame so far first.
+    GameViewTexture* texture = m_IndexTexture;
+    float tw = float(m_TextureWidth), th = float(m_TextureHeight);
     if (uploaded && m_Shortcuts && m_ColourShader && one_opaque_corner(*bitmap, corner)) {
+        if (m_HasGL && bitmap->GetClipWidth() <= GAME_VIEW_MAP_TEXTURE_SIZE &&
+            bitmap->GetClipHeight() <= GAME_VIEW_MAP_TEXTURE_SIZE && m_TextureWidth == 4 * GAME_VIEW_MAP_TEXTURE_SIZE &&
+            m_TextureHeight == 4 * GAME_VIEW_MAP_TEXTURE_SIZE) {
+            if (m_MapTexture == nullptr)
+                m_MapTexture = CreateIndexTexture(GAME_VIEW_MAP_TEXTURE_SIZE, GAME_VIEW_MAP_TEXTURE_SIZE);
+            if (m_MapTexture != nullptr && m_MapTexture->GetGLName() != 0) {
+                texture = m_MapTexture;
+                tw = th = float(GAME_VIEW_MAP_TEXTURE_SIZE);
+            }
+        }
         // Every pixel of the box reads that one entry: drawn as its colour, unblended, the same
         // pixels without a palette lookup or a read of what lies under them.
-        UploadBitmapToTexture(bitmap, m_IndexTexture, 0, 0);
+        UploadBitmapToTexture(bitmap, texture, 0, 0);
         UploadPalette(palette);
         ++m_Counts.m_PlainFills;
         if (m_HasGL)
@@ -771,7 +787,6 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     }
     if (uploaded && m_CurrentShader) {
         ++m_Counts.m_BitmapDraws;
-        const float tw = float(m_TextureWidth), th = float(m_TextureHeight);
         const float cw = float(bitmap->GetClipWidth()), ch = float(bitmap->GetClipHeight());
         const float coords[8] = {0.0f, ch / th, 0.0f, 0.0f, cw / tw, ch / th, cw / tw, 0.0f};
         // Of a palette all opaque, the blend gives the entry itself: drawn without it.
@@ -781,8 +796,7 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
             if (opaque)
                 glDisable(GL_BLEND);
         }
-        DrawTextured(m_CurrentShader, m_IndexTexture, coords, float(left), float(bottom), float(side), float(side),
-                     WHITE);
+        DrawTextured(m_CurrentShader, texture, coords, float(left), float(bottom), float(side), float(side), WHITE);
         if (m_HasGL && opaque)
             glEnable(GL_BLEND);
     } else {

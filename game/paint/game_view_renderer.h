@@ -34,6 +34,7 @@ constexpr int32_t GAME_VIEW_HIGH_RESOLUTION_WIDTH = 799;
 constexpr int32_t GAME_VIEW_DEFAULT_DEVICE_SIZE = 512;
 constexpr int32_t GAME_VIEW_INDEX_TEXTURE_WIDTH = 2048;
 constexpr int32_t GAME_VIEW_INDEX_TEXTURE_HEIGHT = 2048;  // the buffer's largest side
+constexpr int32_t GAME_VIEW_MAP_TEXTURE_SIZE = 512;       // the park map's own index texture
 constexpr int GAME_VIEW_PALETTE_SHADER_COUNT = 3;
 constexpr int GAME_VIEW_ZOOM_LEVELS = 4;
 constexpr int GAME_VIEW_RAIN_FRAMES = 16;
@@ -206,6 +207,7 @@ private:
     GameViewTexture* m_HeavyRain[GAME_VIEW_RAIN_FRAMES] = {};
     GameViewTexture* m_GrabTexture = nullptr;
     GameViewTexture* m_MarkerTexture = nullptr;
+    GameViewTexture* m_MapTexture = nullptr;  // made at the map's first draw
     int32_t m_ReportedWidth = -1;
     int32_t m_ReportedHeight = -1;
     int32_t m_DeviceDpi = 0;
