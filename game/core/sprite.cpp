@@ -276,6 +276,7 @@ SpriteRecord* sprite_allocate(uint32_t flags) {
     // whether a save has cleared the free slots since.
     const SpriteRecord links = sprite;
     std::memset(&sprite, 0, sizeof(sprite));
+    peep_tick_bits_clear(sprite, PEEP_TICK_SLOW_WALK);  // that bit is exact; the flags are clear now
     sprite.m_Kind = links.m_Kind;
     sprite.m_NextInTile = links.m_NextInTile;
     sprite.m_Next = links.m_Next;

@@ -530,6 +530,42 @@ void peep_call_state_handler(Peep& peep) {
 
 // ---- The update loop ----
 
+namespace {
+
+// A person's tick: `slot` its place in the pool (SPRITE_SLOT_COUNT outside it), `bits` its
+// tick bits, which say which of the colder lines (thoughts, previous ride, effects) it
+// needs. Which person queues, walks slowly or steps this tick differs at random from one
+// to the next, so the gain is worked out without branches where it can be.
+[[gnu::always_inline]] inline void person_tick(Peep& peep, size_t slot, uint8_t bits) {
+    // The thought and previous-ride timers: counted now, or only owed in the lazy form.
+    if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS))) {
+        if (slot < SPRITE_SLOT_COUNT)
+            peep_counters_visit(peep, slot);
+        else
+            peep_counters_step(peep);
+    }
+    // A queuing guest gains at least 95; a slow walker not queuing, half. In bit operations:
+    // written as conditions, the compiler makes them branches.
+    const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
+    const int energy = peep.m_Energy;
+    const int lifted = -(int(queuing) & int(energy <= 94));
+    int gain = energy ^ ((energy ^ 95) & lifted);
+    static_assert(PEEP_TICK_SLOW_WALK == 8);
+    gain >>= ((bits >> 3) & 1) & (int(queuing) ^ 1);
+    if ((peep.m_NextFlags & PEEP_NEXT_SLOPED) && peep.m_Action == PEEP_ACTION_NONE)
+        gain = queuing ? gain / 2 + gain / 4 : gain / 2;
+    const int sum = peep.m_StepBudget + gain;
+    peep.m_StepBudget = uint8_t(sum);
+    if (sum >= 256) {
+        peep_call_state_handler(peep);
+        return;
+    }
+    if (bits & PEEP_TICK_FLAGS)
+        apply_tile_effects(peep);
+}
+
+}  // namespace
+
 void update_all_guests() {
     if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
         return;
@@ -547,7 +583,9 @@ void update_all_guests() {
             present = peep->m_List == SPRITE_LIST_PEOPLE;
         }
         if (present) {
-            guest_update_tick(*peep);
+            const uint8_t bits =
+                g_PeepTickBits.m_Built ? g_PeepTickBits.m_Bits[at] : peep_tick_bits_rebuild(*peep_sprite(*peep));
+            person_tick(*peep, at, bits);
             if (peep->m_List == SPRITE_LIST_PEOPLE && peep->m_WindowFlags != 0) {
                 hud_bridge_refresh_window(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep->m_Index) * 256), 0,
                                           0);
@@ -563,28 +601,9 @@ void update_all_guests() {
 }
 
 void guest_update_tick(Peep& peep) {
-    // The side bits say which of the colder lines (thoughts, previous ride, flags) this
-    // person needs; a clear bit means its field is empty.
-    const uint8_t bits = peep_tick_bits(*peep_sprite(peep));
-    // The thought and previous-ride timers: counted now, or only owed in the lazy form.
-    if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS)))
-        peep_counters_visit(peep, *peep_sprite(peep));
-    const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
-    int gain = peep.m_Energy;
-    if (peep.m_Energy <= 94 && queuing)
-        gain = 95;
-    if ((bits & PEEP_TICK_FLAGS) && (peep.m_PeepFlags & PEEP_FLAG_SLOW_WALK) && !queuing)
-        gain /= 2;
-    if (peep.m_Action == PEEP_ACTION_NONE && (peep.m_NextFlags & PEEP_NEXT_SLOPED))
-        gain = queuing ? gain / 2 + gain / 4 : gain / 2;
-    const int sum = peep.m_StepBudget + gain;
-    peep.m_StepBudget = uint8_t(sum);
-    if (sum >= 256) {
-        peep_call_state_handler(peep);
-        return;
-    }
-    if (bits & PEEP_TICK_FLAGS)
-        apply_tile_effects(peep);
+    const SpriteRecord& sprite = *peep_sprite(peep);
+    const size_t slot = peep_tick_bits_slot(sprite);
+    person_tick(peep, slot, slot < SPRITE_SLOT_COUNT ? peep_tick_bits(sprite) : peep_tick_bits_of(sprite));
 }
 
 // Out of the walk's loop: one person in 128 a tick takes it.

@@ -35,14 +35,10 @@ extern PeepCounters g_PeepCounters;
 void peep_counters_step(Peep& guest);
 // The lazy visit's part when it reaches an event: the owed steps, the last one whole.
 void peep_counters_due(Peep& guest);
-// The visit: in the lazy form counts the step, in the every-tick form takes it.
-inline void peep_counters_visit(Peep& guest, const SpriteRecord& sprite) {
+// The visit of the guest in pool slot `slot`: in the lazy form counts the step, in the
+// every-tick form takes it.
+inline void peep_counters_visit(Peep& guest, size_t slot) {
     if (!g_PeepCounters.m_Lazy) {
-        peep_counters_step(guest);
-        return;
-    }
-    const size_t slot = peep_tick_bits_slot(sprite);
-    if (slot >= SPRITE_SLOT_COUNT) {
         peep_counters_step(guest);
         return;
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr uint32_t FLAGS_READ = PEEP_FLAG_PURPLE | PEEP_FLAG_PIZZA | PEEP_FLAG_CONTAGIOUS | PEEP_FLAG_JOY |
-                                PEEP_FLAG_ICE_CREAM | PEEP_FLAG_SLOW_WALK;
+constexpr uint32_t EFFECT_FLAGS =
+    PEEP_FLAG_PURPLE | PEEP_FLAG_PIZZA | PEEP_FLAG_CONTAGIOUS | PEEP_FLAG_JOY | PEEP_FLAG_ICE_CREAM;
 
 void rebuild() {
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i)
@@ -31,8 +31,10 @@ uint8_t peep_tick_bits_of(const SpriteRecord& sprite) {
         bits |= PEEP_TICK_THOUGHTS;
     if (p.m_PreviousRide != RIDE_INDEX_NONE)
         bits |= PEEP_TICK_PREVIOUS_RIDE;
-    if (p.m_PeepFlags & FLAGS_READ)
+    if (p.m_PeepFlags & EFFECT_FLAGS)
         bits |= PEEP_TICK_FLAGS;
+    if (p.m_PeepFlags & PEEP_FLAG_SLOW_WALK)
+        bits |= PEEP_TICK_SLOW_WALK;
     return bits;
 }
 
@@ -62,7 +64,8 @@ bool peep_tick_bits_cover_pool(int* slot) {
         return true;
     for (int i = 0; i < SPRITE_SLOT_COUNT; ++i) {
         const uint8_t wanted = peep_tick_bits_of(g_GameState.m_Sprites[i]);
-        if ((wanted & ~g_PeepTickBits.m_Bits[i]) != 0) {
+        const uint8_t kept = g_PeepTickBits.m_Bits[i];
+        if ((wanted & ~kept) != 0 || ((wanted ^ kept) & PEEP_TICK_SLOW_WALK) != 0) {
             if (slot)
                 *slot = i;
             return false;

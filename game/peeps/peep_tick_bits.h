@@ -1,12 +1,14 @@
 #pragma once
 // Bits beside the sprite pool, one byte a slot, that tell the guest update which of a
 // person's colder record lines it needs this tick: thoughts to age, a refused ride to
-// forget, and flags the tick reads (effects on the guests around, the slow walk). A clear
-// bit lets an idle person skip the line; a set bit sends the update to the record as
-// before, so a bit left set after its field emptied costs only time. Each bit is set by
-// the setter of its field (peep_tick_bits_note after the write); whatever replaces the
-// state or the pool wholesale (a load, a clear, a restore) drops them, and the next look
-// rebuilds them from the records. Never saved.
+// forget, effects on the guests around. A clear bit lets an idle person skip the line; a
+// set bit sends the update to the record as before, so a bit left set after its field
+// emptied costs only time. Each bit is set by the setter of its field (peep_tick_bits_note
+// after the write); whatever replaces the state or the pool wholesale (a load, a clear, a
+// restore) drops them, and the next look rebuilds them from the records. The slow-walk bit
+// is exact, not a hint: the tick halves the walker's gain by it without reading the flags
+// line, so every writer of the flag notes it and a new sprite's slot starts clear. Never
+// saved.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +19,8 @@ struct Peep;
 enum : uint8_t {
     PEEP_TICK_THOUGHTS = 1,       // m_Thoughts[0] holds a thought
     PEEP_TICK_PREVIOUS_RIDE = 2,  // m_PreviousRide is a ride
-    PEEP_TICK_FLAGS = 4,          // m_PeepFlags holds an effect or the slow walk
+    PEEP_TICK_FLAGS = 4,          // m_PeepFlags holds an effect on the guests around
+    PEEP_TICK_SLOW_WALK = 8,      // m_PeepFlags holds the slow walk (exact)
 };
 
 // The kept bits, written only by the functions below; inline reads for the guest tick.
@@ -54,5 +57,5 @@ void peep_tick_bits_clear(const SpriteRecord& sprite, uint8_t bits);
 // The state or the pool changed under the bits.
 void peep_tick_bits_drop();
 // For tests: true when no slot has a bit clear that its record sets (the kept bits cover
-// a rebuild); `slot` gets the first that does not.
+// a rebuild) and every slow-walk bit is the record's; `slot` gets the first that fails.
 bool peep_tick_bits_cover_pool(int* slot = nullptr);

@@ -33,7 +33,8 @@ TEST_F(PeepUpdateTest, MovementBudgetCallsTheHandler) {
         {128, PEEP_STATE_WALKING, false, false, 128}, {40, PEEP_STATE_QUEUING, false, false, 95},
         {128, PEEP_STATE_WALKING, true, false, 64},   {128, PEEP_STATE_QUEUING, true, false, 128},
         {128, PEEP_STATE_WALKING, false, true, 64},   {128, PEEP_STATE_QUEUING, false, true, 96},
-        {100, PEEP_STATE_WALKING, true, true, 25},
+        {100, PEEP_STATE_WALKING, true, true, 25},    {40, PEEP_STATE_QUEUING, true, false, 95},
+        {40, PEEP_STATE_WALKING, false, false, 40},   {100, PEEP_STATE_QUEUING, false, false, 100},
     };
     for (const Case& c : cases) {
         Peep& p = AddGuest(40, 40);
@@ -49,6 +50,28 @@ TEST_F(PeepUpdateTest, MovementBudgetCallsTheHandler) {
         EXPECT_EQ(s_Calls, c.m_Calls) << "energy " << int(c.m_Energy) << " state " << int(c.m_State);
         peep_remove(p);
     }
+}
+
+// The tick halves a walker's gain by the slow-walk tick bit alone, so the bit must be the
+// flag's: a new person in a slow walker's slot walks at full pace.
+TEST_F(PeepUpdateTest, ASlowWalkersSlotTakenByANewGuestWalksAtFullPace) {
+    Peep& slow = AddGuest(40, 40);
+    slow.m_PeepFlags = PEEP_FLAG_SLOW_WALK;
+    peep_tick_bits_note(slow);
+    ASSERT_NE(peep_tick_bits(*peep_sprite(slow)) & PEEP_TICK_SLOW_WALK, 0);
+    const uint16_t slot = slow.m_Index;
+    peep_remove(slow);
+    Peep& next = AddGuest(40, 40);
+    ASSERT_EQ(next.m_Index, slot);  // the slot freed last is taken first
+    EXPECT_EQ(peep_tick_bits(*peep_sprite(next)) & PEEP_TICK_SLOW_WALK, 0);
+    EXPECT_TRUE(peep_tick_bits_cover_pool());
+    next.m_State = PEEP_STATE_WALKING;
+    next.m_Energy = 128;
+    HandlerGuard guard(PEEP_STATE_WALKING, count_call);
+    s_Calls = 0;
+    for (int t = 0; t < 256; ++t)
+        guest_update_tick(next);
+    EXPECT_EQ(s_Calls, 128);
 }
 
 TEST_F(PeepUpdateTest, NeedsAndMoods) {
