@@ -91,8 +91,11 @@ void SpritePreviewCache::Reset() {
 
 void SpritePreviewCache::BeginFrame() {
     ++m_Counts.m_Frames;
-    // A missing atlas is made when a picture first goes into its class (Allocate), not here:
-    // the three hold 2.3 MB of texture, and a frame that shows no picture needs none.
+    if (g_GameViewRenderer) {
+        for (int c = 0; c < SPRITE_PREVIEW_CLASSES; ++c)
+            if (!m_Atlases[c])
+                m_Atlases[c] = g_GameViewRenderer->CreateIndexTexture(CLASSES[c].m_AtlasSize, CLASSES[c].m_AtlasSize);
+    }
     for (SpritePreviewSlot& slot : m_Slots)
         ++slot.m_Age;
     m_PaletteChanged = true;
@@ -267,8 +270,6 @@ int SpritePreviewCache::Allocate(const SpritePreviewRecord* record) {
     const SizeClassInfo& info = CLASSES[c];
     const int column = slot % info.m_PerRow;
     const int row = slot / info.m_PerRow;
-    if (g_GameViewRenderer && !m_Atlases[c])
-        m_Atlases[c] = g_GameViewRenderer->CreateIndexTexture(info.m_AtlasSize, info.m_AtlasSize);
     if (g_GameViewRenderer && m_Atlases[c])
         g_GameViewRenderer->UploadBitmapToTexture(m_Scratch, m_Atlases[c], column * info.m_Size, row * info.m_Size);
 

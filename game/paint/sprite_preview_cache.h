@@ -42,12 +42,10 @@ public:
 
     // Every slot empty.
     void Reset();
-    // Start of a frame: slots age, the palette is uploaded before the next draw and the next
-    // background colour is written even when unchanged. A class's atlas is made when its
-    // first picture is painted.
+    // Start of a frame: missing atlases made, slots age, the palette is uploaded before the
+    // next draw and the next background colour is written even when unchanged.
     void BeginFrame();
-    // The graphics context goes away: atlases dropped (made again with their next picture),
-    // every slot empty.
+    // The graphics context goes away: atlases dropped, every slot empty.
     void ReleaseTextures();
     void MarkPaletteDirty();
     // 1024 bytes, 4 per entry (red, green, blue, spare); alpha 255.

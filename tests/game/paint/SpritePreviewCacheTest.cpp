@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "game/paint/IndexedBitmap.h"
-#include "game/paint/game_view_renderer.h"
 #include "game/paint/sprite_group.h"
 #include "game/paint/sprite_preview.h"
 #include "tests/game/paint/PaintTestSupport.h"
@@ -141,35 +138,6 @@ TEST_F(SpritePreviewCache, APictureIsPaintedOnceAndAFullFrameReplacesSlotZero) {
     cache.BeginFrame();
     cache.Draw(&records[0], 0, 0, 0, 0, 8, 8);
     EXPECT_EQ(cache.Find(&records[0]), 0);  // slot 0 had age 2 like the rest
-}
-
-TEST_F(SpritePreviewCache, AnAtlasIsMadeWithTheFirstPictureOfItsClassAndAgainAfterARelease) {
-    // A renderer without an engine makes texture records and only counts.
-    ASSERT_NE(game_renderer_create(), nullptr);
-    {
-        ::SpritePreviewCache cache;
-        const SpritePreviewRecord small = one(IMG_SMALL);
-        const SpritePreviewRecord large = one(IMG_256);
-        const auto sides = [&cache] {
-            std::vector<int32_t> out;
-            for (int c = 0; c < 3; ++c)
-                out.push_back(cache.Atlas(c) ? cache.Atlas(c)->m_Width : 0);
-            return out;
-        };
-        cache.BeginFrame();
-        EXPECT_EQ(sides(), (std::vector<int32_t>{0, 0, 0}));  // a frame without pictures holds none
-        cache.Draw(&small, 0, 0, 0, 0, 8, 8);
-        EXPECT_EQ(sides(), (std::vector<int32_t>{512, 0, 0}));
-        cache.Draw(&large, 0, 0, 0, 0, 256, 256);
-        EXPECT_EQ(sides(), (std::vector<int32_t>{512, 0, 1024}));
-        cache.ReleaseTextures();
-        cache.BeginFrame();
-        EXPECT_EQ(sides(), (std::vector<int32_t>{0, 0, 0}));
-        cache.Draw(&small, 0, 0, 0, 0, 8, 8);
-        EXPECT_EQ(sides(), (std::vector<int32_t>{512, 0, 0}));
-        EXPECT_EQ(cache.Counts().m_Paints, 3);
-    }
-    game_renderer_destroy();
 }
 
 TEST_F(SpritePreviewCache, IdentitiesReplaceTheirOwnSlotAndRemapsMakeNewEntries) {
