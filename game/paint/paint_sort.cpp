@@ -2,6 +2,9 @@
 // under a point.
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/core/locator_objects.h"
 #include "game/core/sprite_types.h"
@@ -96,40 +99,123 @@ void sort_window(PaintStruct** link) {
     }
 }
 
-// A window's structs in list order with the boxes the placement compares and their sort
-// flags: placing them moves entries of one array instead of chasing and relinking the
-// structs, and the list is linked again in the order they end in.
-struct WindowEntry {
+// A window's structs in list order, their boxes and sort flags side by side in arrays:
+// placing them compares one struct with eight of the rest at a time and moves entries of
+// the arrays instead of chasing and relinking the structs, and the list is linked again in
+// the order they end in. Each box array holds a block of slack past the largest window.
+// Larger windows (a caller's own pool may be larger) take the list form.
+constexpr int WINDOW_CAPACITY = 16384;
+constexpr int LANES = 8;
+struct WindowArrays {
+    int16_t m_X0[WINDOW_CAPACITY + LANES];
+    int16_t m_Y0[WINDOW_CAPACITY + LANES];
+    int16_t m_Z0[WINDOW_CAPACITY + LANES];
+    int16_t m_X1[WINDOW_CAPACITY + LANES];
+    int16_t m_Y1[WINDOW_CAPACITY + LANES];
+    int16_t m_Z1[WINDOW_CAPACITY + LANES];
+    int16_t m_Movable[WINDOW_CAPACITY + LANES];  // -1 where SORT_MOVABLE is set, else 0
+    uint8_t m_Flags[WINDOW_CAPACITY];
+    PaintStruct* m_Struct[WINDOW_CAPACITY];
+};
+WindowArrays s_Window;
+
+void window_set(int i, PaintStruct* ps) {
+    WindowArrays& w = s_Window;
+    w.m_X0[i] = ps->m_BoxX0;
+    w.m_Y0[i] = ps->m_BoxY0;
+    w.m_Z0[i] = ps->m_BoxZ0;
+    w.m_X1[i] = ps->m_BoxX1;
+    w.m_Y1[i] = ps->m_BoxY1;
+    w.m_Z1[i] = ps->m_BoxZ1;
+    w.m_Movable[i] = (ps->m_SortFlags & SORT_MOVABLE) ? -1 : 0;
+    w.m_Flags[i] = ps->m_SortFlags;
+    w.m_Struct[i] = ps;
+}
+
+// Entry j moved to i, the entries between one on: mostly a swap of neighbours.
+template <typename T>
+void move_back(T* a, int i, int j) {
+    const T v = a[j];
+    if (j == i + 1)
+        a[j] = a[i];
+    else
+        std::memmove(a + i + 1, a + i, size_t(j - i) * sizeof(T));
+    a[i] = v;
+}
+
+void window_move(int i, int j) {
+    WindowArrays& w = s_Window;
+    move_back(w.m_X0, i, j);
+    move_back(w.m_Y0, i, j);
+    move_back(w.m_Z0, i, j);
+    move_back(w.m_X1, i, j);
+    move_back(w.m_Y1, i, j);
+    move_back(w.m_Z1, i, j);
+    move_back(w.m_Movable, i, j);
+    move_back(w.m_Flags, i, j);
+    move_back(w.m_Struct, i, j);
+}
+
+struct Box {
     int16_t m_BoxX0;
     int16_t m_BoxY0;
     int16_t m_BoxZ0;
-    int16_t m_BoxZ1;
     int16_t m_BoxX1;
     int16_t m_BoxY1;
-    uint8_t m_SortFlags;
-    PaintStruct* m_Struct;
+    int16_t m_BoxZ1;
 };
-// Larger windows (a caller's own pool may be larger) take the list form.
-constexpr int WINDOW_CAPACITY = 16384;
-WindowEntry s_Window[WINDOW_CAPACITY];
 
-// sort_window on the array: the same placements, each move a shift of the entries between.
+// Bit k: entry j + k is movable and drawn before c (the lanes past the window's end too).
 template <int R>
-void place_window(WindowEntry* w, int n) {
+uint32_t drawn_before_lanes(const Box& c, int j) {
+    const WindowArrays& w = s_Window;
+#if defined(__SSE2__)
+    constexpr bool X_APART = R == 1 || R == 2;
+    constexpr bool Y_APART = R == 2 || R == 3;
+    constexpr bool HIGH_X = R == 0 || R == 3;
+    constexpr bool HIGH_Y = R == 0 || R == 1;
+    auto load = [j](const int16_t* a) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j)); };
+    const __m128i ones = _mm_set1_epi16(-1);
+    auto same = [ones](__m128i v, bool want) { return want ? v : _mm_xor_si128(v, ones); };
+    const __m128i apart = _mm_and_si128(same(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxX1), load(w.m_X0)), X_APART),
+                                        same(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxY1), load(w.m_Y0)), Y_APART));
+    const __m128i first = _mm_andnot_si128(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxZ1), load(w.m_Z0)), apart);
+    const __m128i high =
+        _mm_or_si128(_mm_or_si128(same(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxX0), load(w.m_X1)), !HIGH_X),
+                                  same(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxY0), load(w.m_Y1)), !HIGH_Y)),
+                     same(_mm_cmplt_epi16(_mm_set1_epi16(c.m_BoxZ0), load(w.m_Z1)), false));
+    const __m128i hit = _mm_and_si128(_mm_and_si128(first, high), load(w.m_Movable));
+    return uint32_t(_mm_movemask_epi8(_mm_packs_epi16(hit, _mm_setzero_si128())));
+#else
+    uint32_t bits = 0;
+    for (int k = 0; k < LANES; ++k) {
+        const Box d{w.m_X0[j + k], w.m_Y0[j + k], w.m_Z0[j + k], w.m_X1[j + k], w.m_Y1[j + k], w.m_Z1[j + k]};
+        if (w.m_Movable[j + k] && drawn_before<R>(c, d))
+            bits |= 1u << k;
+    }
+    return bits;
+#endif
+}
+
+// sort_window on the arrays: the same placements, each move a shift of the entries between.
+// A move changes no entry after the one moved, so the rest of its block's bits still hold.
+template <int R>
+void place_window(int n) {
+    WindowArrays& w = s_Window;
     int i = 0;
     while (i < n) {
-        if (!(w[i].m_SortFlags & SORT_PENDING)) {
+        if (!(w.m_Flags[i] & SORT_PENDING)) {
             ++i;
             continue;
         }
-        w[i].m_SortFlags &= uint8_t(~SORT_PENDING);
-        const WindowEntry c = w[i];
-        for (int j = i + 1; j < n; ++j) {
-            if ((w[j].m_SortFlags & SORT_MOVABLE) && drawn_before<R>(c, w[j])) {
-                const WindowEntry d = w[j];
-                std::memmove(w + i + 1, w + i, size_t(j - i) * sizeof(WindowEntry));
-                w[i] = d;
-            }
+        w.m_Flags[i] &= uint8_t(~SORT_PENDING);
+        const Box c{w.m_X0[i], w.m_Y0[i], w.m_Z0[i], w.m_X1[i], w.m_Y1[i], w.m_Z1[i]};
+        for (int j = i + 1; j < n; j += LANES) {
+            uint32_t bits = drawn_before_lanes<R>(c, j);
+            if (n - j < LANES)
+                bits &= (1u << (n - j)) - 1;
+            for (; bits != 0; bits &= bits - 1)
+                window_move(i, j + __builtin_ctz(bits));
         }
     }
 }
@@ -267,8 +353,7 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
         if (n == WINDOW_CAPACITY)
             listed = true;
         if (!listed)
-            s_Window[n++] = WindowEntry{ps->m_BoxX0, ps->m_BoxY0, ps->m_BoxZ0,     ps->m_BoxZ1,
-                                        ps->m_BoxX1, ps->m_BoxY1, ps->m_SortFlags, ps};
+            window_set(n++, ps);
     }
 
     if (listed) {
@@ -281,15 +366,15 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
         return;
     }
     switch (s.m_Rotation & 3) {
-    case 0: place_window<0>(s_Window, n); break;
-    case 1: place_window<1>(s_Window, n); break;
-    case 2: place_window<2>(s_Window, n); break;
-    default: place_window<3>(s_Window, n); break;
+    case 0: place_window<0>(n); break;
+    case 1: place_window<1>(n); break;
+    case 2: place_window<2>(n); break;
+    default: place_window<3>(n); break;
     }
     PaintStruct* previous = p;
     for (int i = 0; i < n; ++i) {
-        PaintStruct* ps = s_Window[i].m_Struct;
-        ps->m_SortFlags = s_Window[i].m_SortFlags;
+        PaintStruct* ps = s_Window.m_Struct[i];
+        ps->m_SortFlags = s_Window.m_Flags[i];
         previous->m_Next = ps;
         previous = ps;
     }

@@ -119,11 +119,20 @@ inline void copy_pair(uint8_t* d, const uint8_t* s, int64_t n) {
 
 // The pixels of a run with no transparent pixel, copied in blocks as in plain_run.
 inline void copy_run(uint8_t* d, const uint8_t* s, int64_t n) {
-    if (n > 32) {
+    if (n > 64) {
         const PixelBlock16 last = load_block<PixelBlock16>(s + n - 16);
         for (int64_t i = 0; i + 16 <= n; i += 16)
             store_block(d + i, load_block<PixelBlock16>(s + i));
         store_block(d + n - 16, last);
+    } else if (n > 32) {
+        const PixelBlock16 a = load_block<PixelBlock16>(s);
+        const PixelBlock16 b = load_block<PixelBlock16>(s + 16);
+        const PixelBlock16 c = load_block<PixelBlock16>(s + n - 32);
+        const PixelBlock16 e = load_block<PixelBlock16>(s + n - 16);
+        store_block(d, a);
+        store_block(d + 16, b);
+        store_block(d + n - 32, c);
+        store_block(d + n - 16, e);
     } else if (n >= 16) {
         copy_pair<PixelBlock16>(d, s, n);
     } else if (n >= 8) {
@@ -212,11 +221,34 @@ void bitmap_rect_mode(BlitMode mode, const uint8_t* src, size_t src_pitch, int s
 // The pixels of one run (or the part of it inside the target) in a mode.
 template <BlitMode MODE>
 inline void draw_run(uint8_t* d, const uint8_t* run, int64_t n, const uint8_t* remap) {
-    if constexpr (MODE == BlitMode::PLAIN)
+    if constexpr (MODE == BlitMode::PLAIN) {
         plain_run(d, run, n);
-    else
+    } else if constexpr (MODE == BlitMode::BLEND) {
+        // Water and glass: runs of opaque pixels, each a look-up of its own; four at a time,
+        // all read before any is written.
+        int64_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const uint8_t s0 = run[i], s1 = run[i + 1], s2 = run[i + 2], s3 = run[i + 3];
+            if ((s0 != 0) & (s1 != 0) & (s2 != 0) & (s3 != 0)) {
+                const uint8_t v0 = remap[size_t(s0 - 1) << 8 | d[i]];
+                const uint8_t v1 = remap[size_t(s1 - 1) << 8 | d[i + 1]];
+                const uint8_t v2 = remap[size_t(s2 - 1) << 8 | d[i + 2]];
+                const uint8_t v3 = remap[size_t(s3 - 1) << 8 | d[i + 3]];
+                d[i] = v0;
+                d[i + 1] = v1;
+                d[i + 2] = v2;
+                d[i + 3] = v3;
+            } else {
+                for (int64_t k = i; k < i + 4; ++k)
+                    put<MODE, false>(d[k], run[k], remap);
+            }
+        }
+        for (; i < n; ++i)
+            put<MODE, false>(d[i], run[i], remap);
+    } else {
         for (int64_t i = 0; i < n; ++i)
             put<MODE, false>(d[i], run[i], remap);
+    }
 }
 
 // The rows from `pos` on, each drawn at image column `left` of its target row. CLIP: the

@@ -432,11 +432,76 @@ constexpr int BAND_ROW_SLACK = 4;
 constexpr int MAX_BAND_ROWS = 2 * ((32767 + WALK_EXTRA_HEIGHT) >> 5) + 2 * BAND_ROW_SLACK;
 BandRow s_BandRows[MAX_BAND_ROWS];
 
+// A band's rows depend on its place and size, the rotation and the map's size alone: the
+// bands of the last renders keep theirs (the first strip of a band is a whole one, so its
+// strips lie 32 units apart from its x).
+struct GatherKey {
+    int16_t m_X;
+    int16_t m_Y;
+    uint16_t m_Width;
+    uint16_t m_Height;
+    int16_t m_Strips;
+    uint16_t m_Span;
+    uint8_t m_Rotation;
+
+    bool operator==(const GatherKey&) const = default;
+};
+struct GatheredBand {
+    GatherKey m_Key{};
+    bool m_Used = false;
+    bool m_Joined = false;
+    int m_Rows = 0;
+    std::vector<BandRow> m_Data;
+};
+// More than the bands of a zoomed-out view's frame.
+constexpr size_t GATHERED_BANDS = 128;
+GatheredBand s_Gathered[GATHERED_BANDS];
+size_t s_NextGathered = 0;
+
 class BandWalk {
 public:
     // Gathers the walks of strips [first, last); false when they do not join into rows of
     // runs (the band is then painted strip by strip).
     bool Gather(const DrawingTarget& target, int first, int last, uint32_t rotation) {
+        const GatherKey key{target.m_X, target.m_Y,           target.m_Width, target.m_Height, int16_t(last - first),
+                            map_span(), uint8_t(rotation & 3)};
+        for (const GatheredBand& g : s_Gathered)
+            if (g.m_Used && g.m_Key == key) {
+                m_Rotation = key.m_Rotation;
+                m_Rows = g.m_Rows;
+                std::copy(g.m_Data.begin(), g.m_Data.end(), s_BandRows);
+                return g.m_Joined;
+            }
+        const bool joined = Find(target, first, last, rotation);
+        GatheredBand& g = s_Gathered[s_NextGathered++ % GATHERED_BANDS];
+        g.m_Key = key;
+        g.m_Used = true;
+        g.m_Joined = joined;
+        g.m_Rows = m_Rows;
+        g.m_Data.assign(s_BandRows, s_BandRows + (joined ? m_Rows : 0));
+        return joined;
+    }
+
+    // Row by row from the back: the row's tiles, then the sprites linked to its tiles.
+    void Paint() const {
+        const int16_t along_y = WALK_SHAPES[m_Rotation].m_AlongY;
+        SpriteWindow window;
+        const bool any_sprites = sprite_window(&window);
+        for (int r = 0; r < m_Rows; ++r) {
+            const BandRow& row = s_BandRows[r];
+            if (!row.m_Used)
+                continue;
+            for (int i = row.m_TileFirst; i <= row.m_TileLast; ++i)
+                map_paint_tile(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), 0);
+            if (!any_sprites)
+                continue;
+            for (int i = row.m_SpriteFirst; i <= row.m_SpriteLast; ++i)
+                paint_sprites_in_window(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), window);
+        }
+    }
+
+private:
+    bool Find(const DrawingTarget& target, int first, int last, uint32_t rotation) {
         m_Rotation = rotation & 3;
         const WalkShape& shape = WALK_SHAPES[m_Rotation];
         DrawingTarget probe = target;
@@ -488,25 +553,6 @@ public:
         return true;
     }
 
-    // Row by row from the back: the row's tiles, then the sprites linked to its tiles.
-    void Paint() const {
-        const int16_t along_y = WALK_SHAPES[m_Rotation].m_AlongY;
-        SpriteWindow window;
-        const bool any_sprites = sprite_window(&window);
-        for (int r = 0; r < m_Rows; ++r) {
-            const BandRow& row = s_BandRows[r];
-            if (!row.m_Used)
-                continue;
-            for (int i = row.m_TileFirst; i <= row.m_TileLast; ++i)
-                map_paint_tile(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), 0);
-            if (!any_sprites)
-                continue;
-            for (int i = row.m_SpriteFirst; i <= row.m_SpriteLast; ++i)
-                paint_sprites_in_window(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), window);
-        }
-    }
-
-private:
     // One strip's tile (x, y) of row r, painted when `tile`, and the sprites of it and of
     // its neighbour along the row at `next` (when `neighbour`).
     bool Meet(int r, uint16_t x, uint16_t y, bool tile, const int16_t* next, bool neighbour) {
