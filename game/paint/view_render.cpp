@@ -1192,9 +1192,9 @@ void paint_band(const DrawingTarget& target, int first, int last, int fill) {
     paint_session_use_slots(nullptr, 0);
 }
 
-// Each run of strips to repaint painted in bands, each band's columns filled just before its
-// draws (strips outside the view's columns filled alone). A first strip narrower than 32
-// units is a band of its own: at a zoom its surface columns do not line up with a band's.
+// Each run of strips to repaint painted in bands (strips outside the view's columns only
+// filled). A first strip narrower than 32 units is a band of its own: at a zoom its surface
+// columns do not line up with a band's.
 void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
     s_BandSplitReported = false;
     int i = 0;
@@ -1204,9 +1204,15 @@ void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
             continue;
         }
         const int end = run_end(i, count);
+        // A full-size band is filled just before its draws; a zoomed-out run at once, as its
+        // bands are narrow and mostly drawn from the far-view cache's copies.
+        const bool fill_bands = target.m_Zoom == 0;
+        if (!fill_bands)
+            fill_strips(target, i, end, background);
         for (int k = i; k < end;) {
             if (s_Strips[k].m_State != StripState::PAINT) {
-                fill_strips(target, k, k + 1, background);
+                if (fill_bands)
+                    fill_strips(target, k, k + 1, background);
                 ++k;
                 continue;
             }
@@ -1215,7 +1221,7 @@ void paint_runs(const DrawingTarget& target, int count, uint8_t background) {
             while (!narrow_first && band_end < end && band_end - k < BAND_STRIPS &&
                    s_Strips[band_end].m_State == StripState::PAINT)
                 ++band_end;
-            paint_band(target, k, band_end, background);
+            paint_band(target, k, band_end, fill_bands ? int(background) : NO_FILL);
             k = band_end;
         }
         i = end;
