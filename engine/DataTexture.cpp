@@ -179,8 +179,8 @@ void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, i
     m_OpaqueColumns = columns, m_OpaqueRows = rows, m_OpaqueWidth = width, m_OpaqueHeight = height;
     if (bytes == 0)
         return;
-    // A block row at a time: a column stays set while every alpha seen in it is 255, and
-    // stays one colour while every texel equals its first.
+    // A block row at a time: a column stays opaque while every alpha seen in it is 255, and
+    // one colour while every texel equals its first.
     const auto* p = static_cast<const uint8_t*>(pixels);
     const auto texel = [&](int x, int y) {
         const uint8_t* t = p + (size_t(y) * size_t(width) + size_t(x)) * size_t(bytes);
@@ -208,13 +208,13 @@ void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, i
                 blockOne[size_t(bx)] &= one;
             }
         }
-        for (int bx = 0; bx < columns; ++bx)
-            if (blockOpaque[size_t(bx)]) {
-                const size_t bit = size_t(by) * size_t(columns) + size_t(bx);
+        for (int bx = 0; bx < columns; ++bx) {
+            const size_t bit = size_t(by) * size_t(columns) + size_t(bx);
+            if (blockOpaque[size_t(bx)])
                 m_OpaqueBlocks[bit / 8] |= uint8_t(1u << (bit % 8));
-                if (blockOne[size_t(bx)])
-                    m_OneColourBlocks.push_back(OneColourBlock{uint32_t(bit), blockColour[size_t(bx)]});
-            }
+            if (blockOne[size_t(bx)])
+                m_OneColourBlocks.push_back(OneColourBlock{uint32_t(bit), blockColour[size_t(bx)]});
+        }
     }
 }
 

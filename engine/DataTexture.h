@@ -96,8 +96,8 @@ public:
     // otherwise. The HUD leaves out what such pixels cover.
     bool IsAreaOpaque(float u0, float v0, float u1, float v1) const;
     // Whether every texel a linear sample inside the rectangle can read is one and the same
-    // opaque colour, and which (red, green, blue, alpha bytes). Known as IsAreaOpaque is, for
-    // areas of up to 4096 blocks.
+    // colour, and which (red, green, blue, alpha bytes). Known as IsAreaOpaque is, for areas of
+    // up to 4096 blocks.
     bool IsAreaOneColour(float u0, float v0, float u1, float v1, uint8_t (&rgba)[4]) const;
     // Pixels written by other means than CreateGLTexture: nothing is known to be opaque.
     void ForgetOpacity() {

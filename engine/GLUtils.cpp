@@ -51,8 +51,8 @@ WindowBox intersect(const WindowBox& a, const WindowBox& b) {
                      std::min(a.m_Y1, b.m_Y1)};
 }
 
-// Draws held for one joined draw, and the state they share.
-struct HeldBatch {
+// What the draws of one joined draw share.
+struct HeldState {
     int m_Kind = 0;
     uint32_t m_Texture = 0;  // GL name; 0 for the plain-colour kind
     int m_Program = 0;       // of the palette kind: its program, and the palette's GL name
@@ -63,6 +63,20 @@ struct HeldBatch {
     bool m_Scissored = false;
     int32_t m_Scissor[4] = {};
     float m_MVP[16] = {};
+};
+
+bool same_state(const HeldState& a, const HeldState& b) {
+    if (a.m_Kind != b.m_Kind || a.m_Texture != b.m_Texture || a.m_Opaque != b.m_Opaque || a.m_Blend != b.m_Blend ||
+        a.m_Scissored != b.m_Scissored || a.m_Program != b.m_Program || a.m_Palette != b.m_Palette)
+        return false;
+    if (a.m_Scissored && std::memcmp(a.m_Scissor, b.m_Scissor, sizeof a.m_Scissor) != 0)
+        return false;
+    return std::memcmp(a.m_MVP, b.m_MVP, sizeof a.m_MVP) == 0;
+}
+
+// Draws held for one joined draw, and the state they share.
+struct HeldBatch {
+    HeldState m_State;
     std::vector<float> m_Positions, m_TexCoords, m_Colors;
     int m_Vertices = 0;
     WindowBox m_Bounds;              // around every box below
@@ -82,6 +96,39 @@ struct DrawBatch {
 constexpr size_t MAX_HELD = 64;
 DrawBatch s_Batch;
 int s_Blend = -1;  // the blend last set through gl_utils_set_blend (-1: unknown)
+
+// The scissor and the blend function in force, as set through gl_utils_set_scissor,
+// gl_utils_blend_function and gl_utils_set_blend; each read back from GL once when not known
+// (at first use and after gl_utils_forget_state).
+struct TrackedState {
+    bool m_ScissorKnown = false, m_FunctionKnown = false;
+    bool m_ScissorOn = false;
+    int32_t m_Scissor[4] = {};
+    uint32_t m_Function[4] = {};  // source and destination of colour, then of alpha
+};
+TrackedState s_State;
+
+const TrackedState& tracked_state() {
+    TrackedState& t = s_State;
+    if (!t.m_ScissorKnown) {
+        t.m_ScissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
+        GLint box[4] = {};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
+        for (int i = 0; i < 4; ++i)
+            t.m_Scissor[i] = box[i];
+        t.m_ScissorKnown = true;
+    }
+    if (!t.m_FunctionKnown) {
+        const GLenum names[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+        for (int i = 0; i < 4; ++i) {
+            GLint value = 0;
+            glGetIntegerv(names[i], &value);
+            t.m_Function[i] = uint32_t(value);
+        }
+        t.m_FunctionKnown = true;
+    }
+    return t;
+}
 
 // Whether every pixel of the draw comes out fully opaque, so that blending it over what is
 // there gives the source itself: the alpha or premultiplied blend of one colour at alpha 1,
@@ -122,8 +169,8 @@ void draw_arrays(uint32_t mode, int count, bool opaque) {
 }
 
 // The bounding box of vertices first..last in window pixels, clipped to `clip`.
-uint64_t box_pixels(const HXShader* shader, int first, int last, const GLint (&vp)[4], const float (&clip)[4]) {
-    const float* m = shader->m_pMVP;
+uint64_t box_pixels(const HXShader* shader, const float* m, int first, int last, const GLint (&vp)[4],
+                    const float (&clip)[4]) {
     float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
     for (int i = first; i < last; ++i) {
         const float* v = shader->m_pVertices + i * shader->m_NumComponents;
@@ -146,23 +193,31 @@ uint64_t box_pixels(const HXShader* shader, int first, int last, const GLint (&v
 // The pixels a draw covers, counted as the boxes of its quads (six vertices of a triangle
 // list, else the whole draw) inside the viewport and the scissor: for the benchmarks' counts.
 uint64_t draw_pixels(const HXShader* shader, int primitive, int count) {
-    if (shader == nullptr || shader->m_pVertices == nullptr || shader->m_pMVP == nullptr ||
-        shader->m_NumComponents < 2 || count <= 0)
+    if (shader == nullptr || shader->m_pVertices == nullptr ||
+        (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || shader->m_NumComponents < 2 || count <= 0)
         return 0;
+    // Its matrix, or the one its shader makes from its model matrix.
+    float made[16];
+    const float* m = shader->m_pMVP;
+    if (m == nullptr) {
+        MthMatrix projection;
+        HelixEngine::GetInstance()->GetProjectionMatrix(&projection);
+        hx_model_view_projection(projection, shader->m_pModelMatrix, made);
+        m = made;
+    }
     GLint vp[4] = {};
     glGetIntegerv(GL_VIEWPORT, vp);
     float clip[4] = {float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
-    if (glIsEnabled(GL_SCISSOR_TEST)) {
-        GLint sc[4] = {};
-        glGetIntegerv(GL_SCISSOR_BOX, sc);
+    if (const TrackedState& t = tracked_state(); t.m_ScissorOn) {
+        const int32_t* sc = t.m_Scissor;
         clip[0] = std::max(clip[0], float(sc[0])), clip[1] = std::max(clip[1], float(sc[1]));
         clip[2] = std::min(clip[2], float(sc[0] + sc[2])), clip[3] = std::min(clip[3], float(sc[1] + sc[3]));
     }
     if (primitive != 1 || count % 6 != 0)
-        return box_pixels(shader, 0, count, vp, clip);
+        return box_pixels(shader, m, 0, count, vp, clip);
     uint64_t pixels = 0;
     for (int i = 0; i < count; i += 6)
-        pixels += box_pixels(shader, i, i + 6, vp, clip);
+        pixels += box_pixels(shader, m, i, i + 6, vp, clip);
     return pixels;
 }
 
@@ -226,61 +281,72 @@ uint32_t gl_utils_primitive(int index) {
 
 namespace {
 
-void blend_function(int blend) {
+// The GL function of an HXBlendMode (others: the alpha blend): source and destination.
+void blend_factors(int blend, uint32_t& source, uint32_t& destination) {
     switch (blend) {
-    case HX_BLEND_ADDITIVE: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
-    case HX_BLEND_PREMULTIPLIED: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    case HX_BLEND_ADDITIVE: source = GL_SRC_ALPHA, destination = GL_ONE; break;
+    case HX_BLEND_PREMULTIPLIED: source = GL_ONE, destination = GL_ONE_MINUS_SRC_ALPHA; break;
+    default: source = GL_SRC_ALPHA, destination = GL_ONE_MINUS_SRC_ALPHA; break;
     }
 }
+
+// The scissor and blend function a flush sets for its batches: only what differs from what GL
+// holds is sent.
+struct FlushState {
+    bool m_ScissorOn = false;
+    int32_t m_Scissor[4] = {};
+    uint32_t m_Function[4] = {};
+
+    void Scissor(bool on, const int32_t* box) {
+        if (on != m_ScissorOn) {
+            if (on)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
+            m_ScissorOn = on;
+        }
+        if (on && std::memcmp(box, m_Scissor, sizeof m_Scissor) != 0) {
+            glScissor(box[0], box[1], box[2], box[3]);
+            std::memcpy(m_Scissor, box, sizeof m_Scissor);
+        }
+    }
+    void Function(const uint32_t (&f)[4]) {
+        if (std::memcmp(f, m_Function, sizeof m_Function) == 0)
+            return;
+        glBlendFuncSeparate(GLenum(f[0]), GLenum(f[1]), GLenum(f[2]), GLenum(f[3]));
+        std::memcpy(m_Function, f, sizeof m_Function);
+    }
+};
 
 void batch_draw_held() {
     DrawBatch& all = s_Batch;
     if (all.m_Count == 0)
         return;
     HelixEngine* engine = HelixEngine::GetInstance();
-    // The scissor in force, set again once the batches are drawn under their own.
-    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
-    GLint scissor[4] = {};
-    if (scissorOn)
-        glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    bool scissorSet = scissorOn;
-    const int32_t* scissorAt = scissorOn ? scissor : nullptr;
-    // So is the blend function, which may have been set by other means than the widgets' draws.
-    GLint function[4] = {};
-    glGetIntegerv(GL_BLEND_SRC_RGB, &function[0]);
-    glGetIntegerv(GL_BLEND_DST_RGB, &function[1]);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &function[2]);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &function[3]);
-    int blend = -1;
+    // The scissor and blend function in force, set again once the batches are drawn under their own.
+    const TrackedState& before = tracked_state();
+    FlushState gl;
+    gl.m_ScissorOn = before.m_ScissorOn;
+    std::memcpy(gl.m_Scissor, before.m_Scissor, sizeof gl.m_Scissor);
+    std::memcpy(gl.m_Function, before.m_Function, sizeof gl.m_Function);
     // The palette bound on unit 1, set again once a palette batch has bound its own.
     GLint palette = -1;
     for (size_t i = 0; i < all.m_Count && engine != nullptr; ++i) {
-        HeldBatch& b = all.m_Held[i];
-        if (b.m_Blend != blend) {
-            blend = b.m_Blend;
-            blend_function(blend);
-        }
-        if (!b.m_Scissored) {
-            if (scissorSet)
-                glDisable(GL_SCISSOR_TEST);
-            scissorSet = false;
-        } else {
-            if (!scissorSet)
-                glEnable(GL_SCISSOR_TEST);
-            if (!scissorSet || scissorAt == nullptr || std::memcmp(scissorAt, b.m_Scissor, sizeof b.m_Scissor) != 0)
-                glScissor(b.m_Scissor[0], b.m_Scissor[1], b.m_Scissor[2], b.m_Scissor[3]);
-            scissorSet = true;
-            scissorAt = b.m_Scissor;
-        }
+        HeldBatch& held = all.m_Held[i];
+        const HeldState& b = held.m_State;
+        uint32_t function[4];
+        blend_factors(b.m_Blend, function[0], function[1]);
+        function[2] = function[0], function[3] = function[1];
+        gl.Function(function);
+        gl.Scissor(b.m_Scissored, b.m_Scissor);
         if (b.m_Kind == KIND_PALETTE) {
             const HXShaderProgram& p = hx_shader_program(b.m_Program);
             engine->UseShaderProgram(p.m_Program);
             const int locations[2] = {p.a_Position, p.a_TexCoord};
             engine->ActivateVertexArrays(locations, 2);
             glBindBuffer(GL_ARRAY_BUFFER, 0);
-            glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, b.m_Positions.data());
-            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, b.m_TexCoords.data());
+            glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, held.m_Positions.data());
+            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, held.m_TexCoords.data());
             if (engine->GetBoundTexture() != b.m_Texture) {
                 glBindTexture(GL_TEXTURE_2D, b.m_Texture);
                 engine->SetBoundTexture(b.m_Texture);
@@ -296,7 +362,7 @@ void batch_draw_held() {
                 glUniform1i(p.u_Palette, 1);
             if (p.u_ModelViewProjection >= 0)
                 glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
-            draw_arrays(GL_TRIANGLES, b.m_Vertices, false);
+            draw_arrays(GL_TRIANGLES, held.m_Vertices, false);
             if (s_DrawStats != nullptr)
                 ++s_DrawStats->m_Draws;
             continue;
@@ -308,10 +374,10 @@ void batch_draw_held() {
         int locations[3] = {p.a_Position, textured ? p.a_TexCoord : p.a_Color, p.a_Color};
         engine->ActivateVertexArrays(locations, textured ? 3 : 2);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, b.m_Positions.data());
-        glVertexAttribPointer(GLuint(p.a_Color), 4, GL_FLOAT, GL_FALSE, 0, b.m_Colors.data());
+        glVertexAttribPointer(GLuint(p.a_Position), 2, GL_FLOAT, GL_FALSE, 0, held.m_Positions.data());
+        glVertexAttribPointer(GLuint(p.a_Color), 4, GL_FLOAT, GL_FALSE, 0, held.m_Colors.data());
         if (textured) {
-            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, b.m_TexCoords.data());
+            glVertexAttribPointer(GLuint(p.a_TexCoord), 2, GL_FLOAT, GL_FALSE, 0, held.m_TexCoords.data());
             if (engine->GetBoundTexture() != b.m_Texture) {
                 glBindTexture(GL_TEXTURE_2D, b.m_Texture);
                 engine->SetBoundTexture(b.m_Texture);
@@ -321,7 +387,7 @@ void batch_draw_held() {
         }
         if (p.u_ModelViewProjection >= 0)
             glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
-        draw_arrays(GL_TRIANGLES, b.m_Vertices, b.m_Opaque);
+        draw_arrays(GL_TRIANGLES, held.m_Vertices, b.m_Opaque);
         if (s_DrawStats != nullptr) {
             ++s_DrawStats->m_Draws;
             s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
@@ -332,16 +398,8 @@ void batch_draw_held() {
         glBindTexture(GL_TEXTURE_2D, GLuint(palette));
         glActiveTexture(GL_TEXTURE0);
     }
-    if (blend >= 0)
-        glBlendFuncSeparate(GLenum(function[0]), GLenum(function[1]), GLenum(function[2]), GLenum(function[3]));
-    if (scissorOn) {
-        if (!scissorSet)
-            glEnable(GL_SCISSOR_TEST);
-        if (!scissorSet || scissorAt != scissor)
-            glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    } else if (scissorSet) {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    gl.Function(before.m_Function);
+    gl.Scissor(before.m_ScissorOn, before.m_Scissor);
     for (size_t i = 0; i < all.m_Count; ++i) {
         HeldBatch& b = all.m_Held[i];
         b.m_Positions.clear();
@@ -354,13 +412,12 @@ void batch_draw_held() {
 }
 
 // The colour a texel comes out in times a draw's colour, when the rasteriser cannot round that
-// product otherwise. A texel of 0 or 255 reads back as 0 or 1, so the product is 0 or the
-// colour, and a colour half-way between two byte values comes out as the upper one, as the
-// rasteriser rounds the textured draw; any other texel's product must lie well away from
-// half-way (the texel it reads is not exactly the byte over 255).
+// product otherwise, alpha as the rest: the blend then sees the same bytes. A texel of 0 or 255
+// reads back as 0 or 1, so the product is 0 or the colour, and a colour half-way between two
+// byte values comes out as the upper one, as the rasteriser rounds the textured draw; any other
+// texel's product must lie well away from half-way (the texel it reads is not exactly the byte
+// over 255).
 bool one_colour_of(const uint8_t (&texel)[4], const float* colour, float (&out)[4]) {
-    if (texel[3] != 255)
-        return false;
     for (int c = 0; c < 4; ++c) {
         if (texel[c] == 0) {
             out[c] = 0.0f;
@@ -377,8 +434,8 @@ bool one_colour_of(const uint8_t (&texel)[4], const float* colour, float (&out)[
     return true;
 }
 
-// An opaque draw of texels all of one colour, as the one colour it comes out in (texel times
-// the draw's colour): drawn plain, it fills the same pixels without reading the texture.
+// A draw of texels all of one colour, as the one colour it comes out in (texel times the draw's
+// colour): drawn plain, it fills the same pixels without reading the texture.
 bool draw_one_colour(int count, const HXShader* shader, const DataTexture* texture, float (&colour)[4]) {
     const float* uv = shader->m_pTexCoords;
     float u0 = uv[0], v0 = uv[1], u1 = u0, v1 = v0;
@@ -448,28 +505,6 @@ bool square_quad(const float* m, const GLint (&vp)[4], const float* xy, const in
     return true;
 }
 
-// What a draw shares with the others of its batch.
-struct HeldState {
-    int m_Kind = 0;
-    uint32_t m_Texture = 0;
-    int m_Program = 0;
-    uint32_t m_Palette = 0;
-    bool m_Opaque = false;
-    int m_Blend = 0;
-    bool m_Scissored = false;
-    GLint m_Scissor[4] = {};
-    const float* m_MVP = nullptr;
-};
-
-bool same_state(const HeldBatch& b, const HeldState& s) {
-    if (b.m_Kind != s.m_Kind || b.m_Texture != s.m_Texture || b.m_Opaque != s.m_Opaque || b.m_Blend != s.m_Blend ||
-        b.m_Scissored != s.m_Scissored || b.m_Program != s.m_Program || b.m_Palette != s.m_Palette)
-        return false;
-    if (s.m_Scissored && std::memcmp(b.m_Scissor, s.m_Scissor, sizeof b.m_Scissor) != 0)
-        return false;
-    return std::memcmp(b.m_MVP, s.m_MVP, sizeof b.m_MVP) == 0;
-}
-
 bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
     for (int i = 0; i < count; ++i) {
         if (!overlap(b.m_Bounds, boxes[i]))
@@ -492,7 +527,7 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
     HeldBatch* into = nullptr;
     for (size_t j = all.m_Count; j-- > 0;) {
         HeldBatch& b = all.m_Held[j];
-        if (same_state(b, state)) {
+        if (same_state(b.m_State, state)) {
             into = &b;
             break;
         }
@@ -505,15 +540,7 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         if (all.m_Held.size() <= all.m_Count)
             all.m_Held.emplace_back();
         into = &all.m_Held[all.m_Count++];
-        into->m_Kind = kind;
-        into->m_Texture = state.m_Texture;
-        into->m_Program = state.m_Program;
-        into->m_Palette = state.m_Palette;
-        into->m_Opaque = state.m_Opaque;
-        into->m_Blend = state.m_Blend;
-        into->m_Scissored = state.m_Scissored;
-        std::memcpy(into->m_Scissor, state.m_Scissor, sizeof into->m_Scissor);
-        std::memcpy(into->m_MVP, state.m_MVP, sizeof into->m_MVP);
+        into->m_State = state;
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
@@ -559,14 +586,10 @@ int palette_program(const HXShader* shader) {
 bool blending_as(int blend) {
     if (!glIsEnabled(GL_BLEND))
         return false;
-    GLint source = 0, destination = 0;
-    glGetIntegerv(GL_BLEND_SRC_RGB, &source);
-    glGetIntegerv(GL_BLEND_DST_RGB, &destination);
-    switch (blend) {
-    case HX_BLEND_ADDITIVE: return source == GL_SRC_ALPHA && destination == GL_ONE;
-    case HX_BLEND_PREMULTIPLIED: return source == GL_ONE && destination == GL_ONE_MINUS_SRC_ALPHA;
-    default: return source == GL_SRC_ALPHA && destination == GL_ONE_MINUS_SRC_ALPHA;
-    }
+    uint32_t source = 0, destination = 0;
+    blend_factors(blend, source, destination);
+    const uint32_t* f = tracked_state().m_Function;
+    return f[0] == source && f[1] == destination && f[2] == source && f[3] == destination;
 }
 
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
@@ -579,11 +602,9 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         return false;
     HeldState state;
     state.m_Blend = s_Blend;
-    state.m_MVP = shader->m_pMVP;
     bool textured = shader->m_Kind == KIND_TEX_COLOR;
     bool opaque = false, oneColour = false;
     float plain[4];
-    float paletteMVP[16];
     if (shader->m_Kind == KIND_PALETTE) {
         // Its matrix as the shader's own draw makes it, and the palette it reads.
         const int program = palette_program(shader);
@@ -596,8 +617,9 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         if (shader->m_pMVP == nullptr) {
             MthMatrix projection;
             HelixEngine::GetInstance()->GetProjectionMatrix(&projection);
-            hx_model_view_projection(projection, shader->m_pModelMatrix, paletteMVP);
-            state.m_MVP = paletteMVP;
+            hx_model_view_projection(projection, shader->m_pModelMatrix, state.m_MVP);
+        } else {
+            std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
         }
         GLint active = 0, bound = 0;
         glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
@@ -613,11 +635,12 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     } else {
         if (shader->m_pMVP == nullptr)
             return false;
+        std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
         if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
                      : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
             return false;
         opaque = draw_is_opaque(primitive, count, shader, texture);
-        oneColour = textured && opaque && draw_one_colour(count, shader, texture, plain);
+        oneColour = textured && draw_one_colour(count, shader, texture, plain);
         if (oneColour)
             textured = false;
         const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
@@ -630,10 +653,11 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     GLint vp[4] = {};
     glGetIntegerv(GL_VIEWPORT, vp);
     WindowBox clip{float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
-    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
+    const TrackedState& inForce = tracked_state();
+    const bool scissorOn = inForce.m_ScissorOn;
     if (scissorOn) {
-        glGetIntegerv(GL_SCISSOR_BOX, state.m_Scissor);
-        const GLint* sc = state.m_Scissor;
+        std::memcpy(state.m_Scissor, inForce.m_Scissor, sizeof state.m_Scissor);
+        const int32_t* sc = state.m_Scissor;
         clip = intersect(clip, WindowBox{float(sc[0]), float(sc[1]), float(sc[0] + sc[2]), float(sc[1] + sc[3])});
     }
     // Whether the scissor cuts anything of the draw: one that lies wholly inside needs none.
@@ -751,10 +775,11 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
     opaque = s_Batch.m_On && draw_is_opaque(primitive, count, shader, texture);
     if (s_DrawStats != nullptr) {
         const uint64_t pixels = draw_pixels(shader, primitive, count);
+        const bool unblended = opaque || !glIsEnabled(GL_BLEND);  // or its caller turned blending off
         ++s_DrawStats->m_Draws;
         s_DrawStats->m_Pixels += pixels;
-        s_DrawStats->m_OpaqueDraws += opaque ? 1 : 0;
-        s_DrawStats->m_OpaquePixels += opaque ? pixels : 0;
+        s_DrawStats->m_OpaqueDraws += unblended ? 1 : 0;
+        s_DrawStats->m_OpaquePixels += unblended ? pixels : 0;
     }
     draw_arrays(gl_utils_primitive(primitive), count, opaque);
 }
@@ -815,7 +840,9 @@ void gl_utils_set_blend(int blend, const DataTexture* texture) {
         blend = HX_BLEND_ALPHA;
     // Held draws keep the blend they were made under.
     s_Blend = blend;
-    blend_function(blend);
+    uint32_t source = 0, destination = 0;
+    blend_factors(blend, source, destination);
+    gl_utils_blend_function(source, destination);
     HelixEngine* engine = HelixEngine::GetInstance();
     if (texture == nullptr || engine == nullptr || is_es2(engine))
         return;
@@ -828,7 +855,47 @@ void gl_utils_set_blend(int blend, const DataTexture* texture) {
 
 void gl_utils_set_draw_stats(GLDrawStats* stats) { s_DrawStats = stats; }
 
+void gl_utils_set_scissor(const int32_t* box) {
+    TrackedState& t = s_State;
+    if (box == nullptr) {
+        glDisable(GL_SCISSOR_TEST);
+        t.m_ScissorOn = false;
+        if (!t.m_ScissorKnown) {
+            GLint kept[4] = {};
+            glGetIntegerv(GL_SCISSOR_BOX, kept);
+            for (int i = 0; i < 4; ++i)
+                t.m_Scissor[i] = kept[i];
+        }
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box[0], box[1], box[2], box[3]);
+        t.m_ScissorOn = true;
+        std::memcpy(t.m_Scissor, box, sizeof t.m_Scissor);
+    }
+    t.m_ScissorKnown = true;
+}
+
+bool gl_utils_scissor_in_force(int32_t (&box)[4]) {
+    const TrackedState& t = tracked_state();
+    std::memcpy(box, t.m_Scissor, sizeof box);
+    return t.m_ScissorOn;
+}
+
+void gl_utils_blend_function(uint32_t source, uint32_t destination) {
+    glBlendFunc(GLenum(source), GLenum(destination));
+    TrackedState& t = s_State;
+    t.m_Function[0] = t.m_Function[2] = source;
+    t.m_Function[1] = t.m_Function[3] = destination;
+    t.m_FunctionKnown = true;
+}
+
+void gl_utils_forget_state() {
+    s_State.m_ScissorKnown = false;
+    s_State.m_FunctionKnown = false;
+}
+
 void gl_utils_release_shared() {
+    gl_utils_forget_state();
     delete s_SharedTexColor;
     s_SharedTexColor = nullptr;
     delete s_SharedUniColor;

@@ -44,24 +44,26 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // Opaque draws, in the widgets' pass: a draw of those kinds whose every pixel comes out at
 // alpha 1 (one colour at alpha 1, alone or times texels all opaque where its samples read, with
 // the alpha or premultiplied blend) is drawn with blending off: the same pixels, without
-// reading what lies under them. One whose texels are all one colour (the centre of a panel) is
-// drawn as that colour times its own, without the texture: the same pixels, no texel read.
+// reading what lies under them. One whose texels are all one colour (the centre of a panel, of
+// a shadow) is drawn as that colour times its own, without the texture: the same pixels, no
+// texel read.
 //
 // Batching, for the widgets' pass: while joining is on, draws of the plain texture-colour and
 // plain-colour kinds (a strip of four or a triangle list, two components, a given matrix) are
 // held, and those of one texture, matrix, opacity, blend and scissor drawn as one, with a colour
 // per vertex: the same triangles and the same pixels. So are draws of the 8-bit palette kinds
 // (an index texture on unit 0 through the palette bound on unit 1, matrix given or made from
-// the model matrix), by program, texture and palette, when the blend in force is the one last
-// set through gl_utils_set_blend. A draw lying wholly inside the scissor it
+// the model matrix), by program, texture and palette, when the blend function in force is the
+// one of the blend last set through gl_utils_set_blend. A draw lying wholly inside the scissor it
 // is made under needs none, so it joins draws made under other scissors. A draw joins the last
 // held batch of its state unless a batch held after it may draw where it draws, so draws that
 // share no pixel may go to GL in another order and every pixel sees its draws in order. Each
 // batch is drawn under its own blend and scissor, and the blend function and scissor in force
-// are set again after. Any other draw and a flush draw what is held first; with joining off
-// nothing new is held. Whoever turns joining on flushes before GL state changes by other means
-// than the blend (gl_utils_set_blend), the scissor and the texture bound on unit 1, and anyone
-// flushes before writing a texture a held draw may read. ES 2 only.
+// (as tracked below) are set again after. Any other draw and a flush draw what is held first;
+// with joining off nothing new is held. Whoever turns joining on flushes before GL state
+// changes by other means than the blend (gl_utils_set_blend), the scissor
+// (gl_utils_set_scissor) and the texture bound on unit 1, and anyone flushes before writing a
+// texture a held draw may read. ES 2 only.
 // A joined draw the scissor or the viewport clips to nothing is not sent.
 void gl_utils_batch_join(bool on);
 void gl_utils_batch_flush();
@@ -70,6 +72,16 @@ void gl_utils_batch_flush();
 // renderer also the texture environment for `texture`: REPLACE for pixel format 5 (alpha
 // only), COMBINE for the rest. A null texture leaves the environment.
 void gl_utils_set_blend(int blend, const DataTexture* texture);
+
+// The scissor and the blend function: engine code sets them through these, so that a flush of
+// held draws knows what to set again after without asking GL. The scissor box (x, y, width,
+// height; null turns the test off); the scissor in force into `box`, true when the test is on;
+// the blend function of colour and alpha. Whoever sets either on GL by other means, or makes a
+// context current, calls gl_utils_forget_state: each is then read back from GL once.
+void gl_utils_set_scissor(const int32_t* box);
+bool gl_utils_scissor_in_force(int32_t (&box)[4]);
+void gl_utils_blend_function(uint32_t source, uint32_t destination);
+void gl_utils_forget_state();
 
 // Frees the shared shader objects (with the GL context still current).
 void gl_utils_release_shared();

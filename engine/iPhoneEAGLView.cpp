@@ -410,7 +410,8 @@ bool iPhoneEAGLView::CreateFramebuffer() {
         engine_log("Failed to make complete framebuffer object %x", status);
         return false;
     }
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_utils_forget_state();
+    gl_utils_blend_function(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (IsES2()) {
         glActiveTexture(GL_TEXTURE0);
     } else if (const GLES1Functions* gl1 = gles1_functions()) {
@@ -544,6 +545,8 @@ void iPhoneEAGLView::StartBGDraw() {
         return;
     if (!context->IsCurrent())
         context->MakeCurrent();
+    // Whatever set GL state between frames (a launch picture), the frame reads it afresh.
+    gl_utils_forget_state();
     uint32_t target = viewFrameBuffer;
     if (m_PostProcessFrameBuffer[0] != 0 && (ArePPFXActive() || m_pEngine->GetDrawnObjectCount() > 0))
         target = m_PostProcessFrameBuffer[0];
@@ -649,11 +652,11 @@ void iPhoneEAGLView::SetScissorRect(int x, int y, int width, int height) {
         engine_log("setScissorRect: bad size %d x %d", width, height);
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, width, height);
+    const int32_t box[4] = {x, y, width, height};
+    gl_utils_set_scissor(box);
 }
 
-void iPhoneEAGLView::ClearScissor() { glDisable(GL_SCISSOR_TEST); }
+void iPhoneEAGLView::ClearScissor() { gl_utils_set_scissor(nullptr); }
 
 // ---- Main loop -------------------------------------------------------------------------------
 
@@ -928,15 +931,22 @@ void iPhoneEAGLView::PopContext(bool withMatrices) {
         glCullFace(static_cast<GLenum>(stack_iCullFaceMode));
     if (stack_iFrontFace != 0)
         glFrontFace(static_cast<GLenum>(stack_iFrontFace));
-    set_enabled(GL_SCISSOR_TEST, stack_bScissorTest);
-    if (stack_iScissorBox[2] >= 0 && stack_iScissorBox[3] >= 0)
-        glScissor(stack_iScissorBox[0], stack_iScissorBox[1], stack_iScissorBox[2], stack_iScissorBox[3]);
+    const bool boxValid = stack_iScissorBox[2] >= 0 && stack_iScissorBox[3] >= 0;
+    if (stack_bScissorTest && boxValid) {
+        const int32_t box[4] = {stack_iScissorBox[0], stack_iScissorBox[1], stack_iScissorBox[2], stack_iScissorBox[3]};
+        gl_utils_set_scissor(box);
+    } else {
+        if (boxValid)
+            glScissor(stack_iScissorBox[0], stack_iScissorBox[1], stack_iScissorBox[2], stack_iScissorBox[3]);
+        set_enabled(GL_SCISSOR_TEST, stack_bScissorTest);
+        gl_utils_forget_state();
+    }
     set_enabled(GL_DEPTH_TEST, stack_bDepthTest);
     if (stack_iDepthFunc != 0)
         glDepthFunc(static_cast<GLenum>(stack_iDepthFunc));
     set_enabled(GL_BLEND, stack_bBlend);
     if (stack_iBlendSrc != 0 || stack_iBlendDst != 0)
-        glBlendFunc(static_cast<GLenum>(stack_iBlendSrc), static_cast<GLenum>(stack_iBlendDst));
+        gl_utils_blend_function(uint32_t(stack_iBlendSrc), uint32_t(stack_iBlendDst));
     const GLES1Functions* gl1 = IsES2() ? nullptr : gles1_functions();
     if (gl1 == nullptr) {
         if (stack_iBlendEquation != 0)
@@ -1314,13 +1324,13 @@ void iPhoneEAGLView::DrawPostProcessBuffer() {
         BindPPImage(target);
         // The picture is multiplied by the light map.
         glEnable(GL_BLEND);
-        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        gl_utils_blend_function(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         HXShaderTexColor composite;
         composite.m_pColor = WHITE;
         DrawPPQuad(composite, HX_PP_F0, quad, uv, IDENTITY_44);
         RecordPPPass(HX_PP_PASS_LIGHT_MAP, HX_PP_F0, target);
         // The rest of the frame blends as usual again.
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        gl_utils_blend_function(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
     glDisable(GL_BLEND);
 

@@ -59,9 +59,37 @@ void overlay_pattern(uint8_t* buffer) {
     }
 }
 
+// Whether every entry of a 256-colour palette (red, green, blue, alpha) is opaque.
+bool all_opaque(const uint8_t* palette) {
+    for (int i = 0; i < 256; ++i)
+        if (palette[i * 4 + 3] != 255)
+            return false;
+    return true;
+}
+
+// The colour of the bitmap's first 4 x 4 pixels when they are all one opaque entry.
+bool one_opaque_corner(const IndexedBitmap& bitmap, float (&colour)[4]) {
+    const uint8_t* pixels = bitmap.GetPixels();
+    const uint8_t* palette = bitmap.GetPalette();
+    if (pixels == nullptr || palette == nullptr || bitmap.GetClipWidth() < 4 || bitmap.GetClipHeight() < 4 ||
+        bitmap.GetPitch() < 4)
+        return false;
+    const uint8_t index = pixels[0];
+    for (int32_t r = 0; r < 4; ++r)
+        for (int32_t c = 0; c < 4; ++c)
+            if (pixels[r * bitmap.GetPitch() + c] != index)
+                return false;
+    const uint8_t* entry = palette + index * 4;
+    if (entry[3] != 255)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        colour[i] = float(entry[i]) / 255.0f;
+    return true;
+}
+
 void set_blend(GLenum source, GLenum destination) {
     glEnable(GL_BLEND);
-    glBlendFunc(source, destination);
+    gl_utils_blend_function(source, destination);
 }
 
 }  // namespace
@@ -536,10 +564,9 @@ bool GameViewRenderer::DrawUncovered(const float* coords, float x, float y, floa
     ScreenCoverRect box{int32_t(std::floor(lo[0])), int32_t(std::floor(lo[1])), int32_t(std::ceil(hi[0])),
                         int32_t(std::ceil(hi[1]))};
     // Inside the scissor in force, if any.
-    const bool scissorOn = glIsEnabled(GL_SCISSOR_TEST) != 0;
-    GLint scissor[4] = {};
+    int32_t scissor[4] = {};
+    const bool scissorOn = gl_utils_scissor_in_force(scissor);
     if (scissorOn) {
-        glGetIntegerv(GL_SCISSOR_BOX, scissor);
         box.m_X0 = std::max(box.m_X0, scissor[0]), box.m_Y0 = std::max(box.m_Y0, scissor[1]);
         box.m_X1 = std::min(box.m_X1, scissor[0] + scissor[2]), box.m_Y1 = std::min(box.m_Y1, scissor[1] + scissor[3]);
     }
@@ -550,16 +577,12 @@ bool GameViewRenderer::DrawUncovered(const float* coords, float x, float y, floa
         return false;
     // The same quad under a scissor a piece: the pixels drawn are the ones it would draw.
     int64_t drawn = 0;
-    glEnable(GL_SCISSOR_TEST);
     for (int i = 0; i < count; ++i) {
-        glScissor(pieces[i][0], pieces[i][1], pieces[i][2], pieces[i][3]);
+        gl_utils_set_scissor(pieces[i]);
         DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
         drawn += int64_t(pieces[i][2]) * pieces[i][3];
     }
-    if (scissorOn)
-        glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-    else
-        glDisable(GL_SCISSOR_TEST);
+    gl_utils_set_scissor(scissorOn ? scissor : nullptr);
     m_Counts.m_CoveredPixels += uint64_t(int64_t(box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) - drawn);
     return true;
 }
@@ -718,40 +741,58 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const float s = map.m_Scale;
     // The widget's box in the colour of the image's corner, then the image: one upload for both
     // once the shader is chosen (choosing it writes a test image into the texture).
-    UploadAndDrawView(bitmap, 0, 0, 4, 4, x, y, w, h);
     const bool uploaded = m_ChosenVariant >= 0;
+    const uint8_t* palette = bitmap->GetPalette();
+    float corner[4];
+    if (uploaded && m_Shortcuts && m_ColourShader && one_opaque_corner(*bitmap, corner)) {
+        // Every pixel of the box reads that one entry: drawn as its colour, unblended, the same
+        // pixels without a palette lookup or a read of what lies under them.
+        UploadBitmapToTexture(bitmap, m_IndexTexture, 0, 0);
+        UploadPalette(palette);
+        ++m_Counts.m_PlainFills;
+        if (m_HasGL)
+            glDisable(GL_BLEND);
+        DrawTextured(m_ColourShader, nullptr, nullptr, float(x), float(y), float(w), float(h), corner);
+        if (m_HasGL)
+            set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        UploadAndDrawView(bitmap, 0, 0, 4, 4, x, y, w, h);
+    }
     const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
     const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
     const int32_t side = int32_t(512.0f * s);
     // The whole image is drawn at the map's scale: only the widget's box may show it.
-    GLboolean scissored = GL_FALSE;
-    GLint box[4] = {0, 0, 0, 0};
+    bool scissored = false;
+    int32_t box[4] = {0, 0, 0, 0};
     if (m_HasGL) {
-        scissored = glIsEnabled(GL_SCISSOR_TEST);
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w > 0 ? w : 0, h > 0 ? h : 0);
+        scissored = gl_utils_scissor_in_force(box);
+        const int32_t own[4] = {x, y, w > 0 ? w : 0, h > 0 ? h : 0};
+        gl_utils_set_scissor(own);
     }
     if (uploaded && m_CurrentShader) {
         ++m_Counts.m_BitmapDraws;
         const float tw = float(m_TextureWidth), th = float(m_TextureHeight);
         const float cw = float(bitmap->GetClipWidth()), ch = float(bitmap->GetClipHeight());
         const float coords[8] = {0.0f, ch / th, 0.0f, 0.0f, cw / tw, ch / th, cw / tw, 0.0f};
-        if (m_HasGL)
+        // Of a palette all opaque, the blend gives the entry itself: drawn without it.
+        const bool opaque = m_Shortcuts && palette != nullptr && all_opaque(palette);
+        if (m_HasGL) {
             set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            if (opaque)
+                glDisable(GL_BLEND);
+        }
         DrawTextured(m_CurrentShader, m_IndexTexture, coords, float(left), float(bottom), float(side), float(side),
                      WHITE);
+        if (m_HasGL && opaque)
+            glEnable(GL_BLEND);
     } else {
         DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
     }
     DrawMapViewMarker(float(left + int32_t(s * float(map.m_MarkerX))),
                       float(bottom + int32_t(s * float(map.m_MarkerY))), 0.0f, 0.0f, float(map.m_MarkerHalfWidth),
                       float(map.m_MarkerHalfHeight));
-    if (m_HasGL) {
-        glScissor(box[0], box[1], box[2], box[3]);
-        if (!scissored)
-            glDisable(GL_SCISSOR_TEST);
-    }
+    if (m_HasGL)
+        gl_utils_set_scissor(scissored ? box : nullptr);
 }
 
 void GameViewRenderer::DrawMapViewMarker(float x, float y, float, float, float w, float h) {

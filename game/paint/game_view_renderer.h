@@ -66,6 +66,7 @@ public:
         int m_PalettesKept = 0;        // palettes the texture held already, not written again
         int m_IndexUploads = 0;        // bitmaps written to a texture
         uint64_t m_CoveredPixels = 0;  // of the view's quads, pixels left out under opaque widgets
+        int m_PlainFills = 0;          // palette draws of one opaque entry drawn as its colour
     };
 
     GameViewRenderer();
@@ -154,6 +155,10 @@ public:
     void EndFrameBlank() { DrawBlank(); }
 
     // ---- State ----
+    // On (the default): the map's box of one opaque colour is drawn as that colour and an image
+    // of an opaque palette unblended, the same pixels as drawn through the palette and blended;
+    // off, every draw goes through the palette, blended (tests compare the two).
+    void SetShortcuts(bool on) { m_Shortcuts = on; }
     int GetChosenVariant() const { return m_ChosenVariant; }
     // Draws with palette shader variant 0 to 2 from now on (the choice stays); false when it
     // is missing.
@@ -218,6 +223,7 @@ private:
     uint8_t m_HighResolution = 0;
     bool m_HasGL = false;      // set up over an engine that reported a window
     bool m_SizeGiven = false;  // SetDeviceSize stands in for the engine's window
+    bool m_Shortcuts = true;
     DrawCounts m_Counts;
 };
 

@@ -165,8 +165,37 @@ TEST(GlDrawVertList, SameTextureIsBoundOnce) {
     EXPECT_EQ(static_cast<uint32_t>(bound), second.GetGLName());
 }
 
-TEST(GlDrawWithShader, CountIsHeldToTheShadersVertices) {
-    HeadlessEngine gl;
+// A headless context with the screen projection as a matrix, and the draws of a pass counted.
+class GlDrawWithShader : public testing::Test {
+protected:
+    GlDrawWithShader() { MthMatrix_ToMatrix44(screen_projection(), m_MVP); }
+
+    // The plain-colour shader over the strip `v` (x, y pairs) in that colour.
+    void PlainQuad(HXShaderUniColor& shader, const float (&v)[8], const float* colour) {
+        shader.m_pVertices = v;
+        shader.m_NumComponents = 2;
+        shader.m_NumVerts = 4;
+        shader.m_pColor = colour;
+        shader.m_pMVP = m_MVP;
+    }
+    // Counting, and joining or not, from Begin to End; End draws what is held.
+    void Begin(bool join) {
+        m_Stats = GLDrawStats{};
+        gl_utils_set_draw_stats(&m_Stats);
+        gl_utils_batch_join(join);
+    }
+    void End() {
+        gl_utils_batch_join(false);
+        gl_utils_batch_flush();
+        gl_utils_set_draw_stats(nullptr);
+    }
+
+    HeadlessEngine m_Gl;
+    float m_MVP[16] = {};
+    GLDrawStats m_Stats;
+};
+
+TEST_F(GlDrawWithShader, CountIsHeldToTheShadersVertices) {
     float v[12];
     quad(8, 8, 16, v);
     const float white[4] = {1, 1, 1, 1};
@@ -175,19 +204,16 @@ TEST(GlDrawWithShader, CountIsHeldToTheShadersVertices) {
     shader.m_NumComponents = 3;
     shader.m_NumVerts = 4;
     shader.m_pColor = white;
-    float mvp[16];
-    MthMatrix_ToMatrix44(screen_projection(), mvp);
-    shader.m_pMVP = mvp;
+    shader.m_pMVP = m_MVP;
     LogCapture log;
-    gl.Engine()->DrawWithShader(0, 400, &shader, nullptr);
+    m_Gl.Engine()->DrawWithShader(0, 400, &shader, nullptr);
     EXPECT_EQ(log.Count("400 vertices asked for, the shader holds 4"), 1);
-    EXPECT_TRUE(rgba_near(gl.PixelAt(16, 16), 255, 255, 255, 255));
+    EXPECT_TRUE(rgba_near(m_Gl.PixelAt(16, 16), 255, 255, 255, 255));
 }
 
 // While joining, a draw whose every pixel comes out opaque goes to GL with blending off; the
 // pixel is the blended one either way, and blending is on again after it.
-TEST(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
-    HeadlessEngine gl;
+TEST_F(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
     uint8_t solid[16 * 16 * 4], holed[16 * 16 * 4];
     for (int i = 0; i < 16 * 16; ++i) {
         const uint8_t px[4] = {200, 100, 50, 255};
@@ -222,30 +248,26 @@ TEST(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gl.Fill(1, 0, 1, 1);
-        GLDrawStats stats;
-        gl_utils_set_draw_stats(&stats);
-        gl_utils_batch_join(c.join);
+        m_Gl.Fill(1, 0, 1, 1);
+        Begin(c.join);
         gl_utils_set_blend(c.blend, c.texture);
-        gl.Engine()->DrawVertList(v, 4, 3, 0, c.colour, c.texture, c.texture != nullptr ? uv : nullptr, nullptr,
-                                  nullptr);
-        gl_utils_batch_join(false);
-        gl_utils_batch_flush();
-        gl_utils_set_draw_stats(nullptr);
+        m_Gl.Engine()->DrawVertList(v, 4, 3, 0, c.colour, c.texture, c.texture != nullptr ? uv : nullptr, nullptr,
+                                    nullptr);
+        End();
         gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
-        EXPECT_EQ(stats.m_OpaqueDraws, c.opaque ? 1u : 0u);
-        EXPECT_EQ(stats.m_OpaquePixels > 0, c.opaque);
+        EXPECT_EQ(m_Stats.m_OpaqueDraws, c.opaque ? 1u : 0u);
+        EXPECT_EQ(m_Stats.m_OpaquePixels > 0, c.opaque);
         EXPECT_TRUE(glIsEnabled(GL_BLEND));
-        EXPECT_TRUE(rgba_near(gl.PixelAt(10, 10), c.r, c.g, c.b, c.a));
+        EXPECT_TRUE(rgba_near(m_Gl.PixelAt(10, 10), c.r, c.g, c.b, c.a));
     }
 }
 
-// While joining, an opaque draw whose texels are all one colour is drawn as that colour times
-// its own, without the texture, where the bytes cannot round otherwise: every pixel is the one
-// drawn textured (joining off), tints whose product falls half-way between two bytes included
-// (white texels take the upper byte, as the textured draw does; others are drawn textured).
-TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
-    HeadlessEngine gl;
+// While joining, a draw whose texels are all one colour is drawn as that colour times its own,
+// without the texture, where the bytes cannot round otherwise: every pixel is the one drawn
+// textured (joining off), tints whose product falls half-way between two bytes included (white
+// texels take the upper byte, as the textured draw does; others are drawn textured), and
+// translucent texels blended over what is there.
+TEST_F(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
     // Left half one colour, right half a gradient; one column of white and one of black.
     uint8_t pixels[32 * 32 * 4];
     for (int y = 0; y < 32; ++y)
@@ -254,7 +276,7 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
             const uint8_t left[4] = {200, 100, 50, 255}, right[4] = {uint8_t(x * 7), uint8_t(y * 5), 90, 255};
             std::memcpy(p, x < 16 ? left : right, 4);
         }
-    DataTexture texture, white, black;
+    DataTexture texture, white, black, translucent;
     ASSERT_TRUE(texture.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
     uint8_t rgba[4];
     EXPECT_TRUE(texture.IsAreaOneColour(0.1f, 0.1f, 0.4f, 0.9f, rgba));
@@ -266,11 +288,14 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
     for (int i = 0; i < 32 * 32; ++i)
         pixels[i * 4] = pixels[i * 4 + 1] = pixels[i * 4 + 2] = 0;
     ASSERT_TRUE(black.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    for (int i = 0; i < 32 * 32; ++i) {
+        const uint8_t shade[4] = {200, 100, 50, 128};
+        std::memcpy(pixels + i * 4, shade, 4);
+    }
+    ASSERT_TRUE(translucent.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
     const float v[8] = {3.3f, 4.6f, 47.5f, 4.6f, 3.3f, 40.2f, 47.5f, 40.2f};  // off the pixel grid
     const float leftUV[8] = {0.1f, 0.1f, 0.4f, 0.1f, 0.1f, 0.9f, 0.4f, 0.9f};
     const float rightUV[8] = {0.6f, 0.1f, 0.9f, 0.1f, 0.6f, 0.9f, 0.9f, 0.9f};
-    float mvp[16];
-    MthMatrix_ToMatrix44(screen_projection(), mvp);
     struct Case {
         const char* what;
         DataTexture* texture;
@@ -286,30 +311,33 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
         {"white texels, a tint half-way (the upper byte)", &white, leftUV, {0.5f, 0.45f, 0.36f, 1}, true},
         {"black texels", &black, leftUV, {0.5f, 0.3f, 0.36f, 1}, true},
         {"a gradient", &texture, rightUV, {0.75f, 0.7f, 0.65f, 1}, false},
+        {"translucent texels, a shadow's tint", &translucent, leftUV, {1, 1, 1, 0.75f}, true},
+        {"translucent texels, tinted", &translucent, leftUV, {0.6f, 0.45f, 0.36f, 0.9f}, true},
+        {"translucent, an alpha half-way between bytes",
+         &translucent,
+         leftUV,
+         {1, 1, 1, 0.0039216f * 0.5f / 0.502f},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<uint8_t> frames[2];
         uint64_t plainPixels[2] = {};
         for (int join = 0; join < 2; ++join) {
-            gl.Fill(1, 0, 1, 1);
+            m_Gl.Fill(1, 0, 1, 1);
             HXShaderTexColor shader;
             shader.m_pVertices = v;
             shader.m_NumComponents = 2;
             shader.m_NumVerts = 4;
             shader.m_pTexCoords = c.uv;
             shader.m_pColor = c.colour;
-            shader.m_pMVP = mvp;
-            GLDrawStats stats;
-            gl_utils_set_draw_stats(&stats);
-            gl_utils_batch_join(join != 0);
+            shader.m_pMVP = m_MVP;
+            Begin(join != 0);
             gl_utils_set_blend(HX_BLEND_ALPHA, c.texture);
-            gl.Engine()->DrawWithShader(0, 4, &shader, c.texture);
-            gl_utils_batch_join(false);
-            gl_utils_batch_flush();
-            gl_utils_set_draw_stats(nullptr);
-            plainPixels[join] = stats.m_OneColourPixels;
-            ASSERT_TRUE(gl.ReadPixels(frames[join]));
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, c.texture);
+            End();
+            plainPixels[join] = m_Stats.m_OneColourPixels;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
         }
         EXPECT_EQ(plainPixels[0], 0u);
         EXPECT_EQ(plainPixels[1] > 0, c.plain);
@@ -318,12 +346,11 @@ TEST(GlDrawWithShader, OneColourTexelsAreDrawnPlainWithTheSamePixels) {
 }
 
 // While joining, a draw the scissor clips to nothing is not sent; one it clips in part is.
-TEST(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
-    HeadlessEngine gl;
+TEST_F(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
     const float white[4] = {1, 1, 1, 1};
     struct Case {
         const char* what;
-        int scissor[4];
+        int32_t scissor[4];
         uint64_t draws;
     };
     const Case cases[] = {
@@ -333,43 +360,29 @@ TEST(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gl.Fill(0, 0, 0, 1);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(c.scissor[0], c.scissor[1], c.scissor[2], c.scissor[3]);
+        m_Gl.Fill(0, 0, 0, 1);
+        gl_utils_set_scissor(c.scissor);
         const float v[8] = {8, 8, 40, 8, 8, 40, 40, 40};
-        float mvp[16];
-        MthMatrix_ToMatrix44(screen_projection(), mvp);
         HXShaderUniColor shader;
-        shader.m_pVertices = v;
-        shader.m_NumComponents = 2;
-        shader.m_NumVerts = 4;
-        shader.m_pColor = white;
-        shader.m_pMVP = mvp;
-        GLDrawStats stats;
-        gl_utils_set_draw_stats(&stats);
-        gl_utils_batch_join(true);
+        PlainQuad(shader, v, white);
+        Begin(true);
         gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
-        gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
-        gl_utils_batch_join(false);
-        gl_utils_batch_flush();
-        gl_utils_set_draw_stats(nullptr);
-        glDisable(GL_SCISSOR_TEST);
-        EXPECT_EQ(stats.m_Draws, c.draws);
-        EXPECT_TRUE(rgba_near(gl.PixelAt(24, 24), c.draws ? 255 : 0, c.draws ? 255 : 0, c.draws ? 255 : 0, 255));
+        m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+        End();
+        gl_utils_set_scissor(nullptr);
+        EXPECT_EQ(m_Stats.m_Draws, c.draws);
+        EXPECT_TRUE(rgba_near(m_Gl.PixelAt(24, 24), c.draws ? 255 : 0, c.draws ? 255 : 0, c.draws ? 255 : 0, 255));
     }
 }
 
 // While joining, draws made under other scissors and blends join where each lies wholly inside
 // its scissor; one the scissor cuts keeps it, and each batch is drawn under its own blend. The
 // pixels are those of the draws made one by one, and the blend and scissor in force are set
-// again after.
-TEST(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
-    HeadlessEngine gl;
-    float mvp[16];
-    MthMatrix_ToMatrix44(screen_projection(), mvp);
+// again after: those set through the engine's calls, or, once forgotten, those GL holds.
+TEST_F(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
     struct Draw {
         float x, y, size;
-        int scissor[4];  // width 0: no scissor
+        int32_t scissor[4];  // width 0: no scissor
         int blend;
         float colour[4];
     };
@@ -381,37 +394,39 @@ TEST(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
         {4, 24, 8, {0, 0, 64, 48}, HX_BLEND_ADDITIVE, {0.2f, 0.2f, 0.6f, 0.5f}},
         {20, 24, 8, {0, 0, 64, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},  // joins the first two
     };
-    std::vector<uint8_t> frames[2];
-    uint64_t glDraws[2] = {};
-    for (int join = 0; join < 2; ++join) {
-        gl.Fill(0.2f, 0.3f, 0.4f, 1);
-        GLDrawStats stats;
-        gl_utils_set_draw_stats(&stats);
-        gl_utils_batch_join(join != 0);
+    struct Pass {
+        const char* what;
+        bool join;
+        bool setOnGl;  // the state in force set on GL directly, then forgotten
+    };
+    const Pass passes[] = {{"one by one", false, false}, {"joined", true, false}, {"joined, read back", true, true}};
+    std::vector<uint8_t> frames[3];
+    uint64_t glDraws[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const Pass& pass = passes[k];
+        SCOPED_TRACE(pass.what);
+        m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+        Begin(pass.join);
         for (const Draw& d : draws) {
-            if (d.scissor[2] > 0) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(d.scissor[0], d.scissor[1], d.scissor[2], d.scissor[3]);
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
+            gl_utils_set_scissor(d.scissor[2] > 0 ? d.scissor : nullptr);
             const float v[8] = {d.x, d.y, d.x + d.size, d.y, d.x, d.y + d.size, d.x + d.size, d.y + d.size};
             HXShaderUniColor shader;
-            shader.m_pVertices = v;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pColor = d.colour;
-            shader.m_pMVP = mvp;
+            PlainQuad(shader, v, d.colour);
             gl_utils_set_blend(d.blend, nullptr);
-            gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
         }
         // What is in force when the held draws go to GL.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(1, 2, 30, 40);
-        gl_utils_set_blend(HX_BLEND_ADDITIVE, nullptr);
-        gl_utils_batch_join(false);
-        gl_utils_batch_flush();
-        gl_utils_set_draw_stats(nullptr);
+        const int32_t inForce[4] = {1, 2, 30, 40};
+        if (pass.setOnGl) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(1, 2, 30, 40);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            gl_utils_forget_state();
+        } else {
+            gl_utils_set_scissor(inForce);
+            gl_utils_set_blend(HX_BLEND_ADDITIVE, nullptr);
+        }
+        End();
         GLint box[4] = {}, source = 0, destination = 0;
         glGetIntegerv(GL_SCISSOR_BOX, box);
         glGetIntegerv(GL_BLEND_SRC_RGB, &source);
@@ -423,14 +438,16 @@ TEST(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
         EXPECT_EQ(box[3], 40);
         EXPECT_EQ(source, GL_SRC_ALPHA);
         EXPECT_EQ(destination, GL_ONE);
-        glDisable(GL_SCISSOR_TEST);
+        gl_utils_set_scissor(nullptr);
         gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
-        glDraws[join] = stats.m_Draws;
-        ASSERT_TRUE(gl.ReadPixels(frames[join]));
+        glDraws[k] = m_Stats.m_Draws;
+        ASSERT_TRUE(m_Gl.ReadPixels(frames[k]));
     }
     EXPECT_EQ(glDraws[0], 6u);
     EXPECT_EQ(glDraws[1], 4u);  // the three inside their scissors as one, the cut one, two blends
+    EXPECT_EQ(glDraws[2], 4u);
     EXPECT_TRUE(frames[0] == frames[1]) << "joining across scissors and blends changed pixels";
+    EXPECT_TRUE(frames[0] == frames[2]) << "joining across scissors and blends changed pixels";
     // The cut draw kept its scissor: nothing of it left of x = 40.
-    EXPECT_TRUE(rgba_near(gl.PixelAt(38, 6), 51, 77, 102, 255));
+    EXPECT_TRUE(rgba_near(m_Gl.PixelAt(38, 6), 51, 77, 102, 255));
 }

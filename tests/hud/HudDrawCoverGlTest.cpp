@@ -1,6 +1,7 @@
 // Four windows over a played park with the built UI art: drawn with covered widgets and frame
-// parts left out, draws joined and opaque draws without blending, the frame is the same, byte
-// for byte, as drawn widget by widget with every draw blended. The frames are kept beside the test binary
+// parts left out, draws joined, opaque draws without blending and the map's one-colour box
+// plain, the frame is the same, byte for byte, as drawn widget by widget with every draw
+// blended and every map draw through the palette. The frames are kept beside the test binary
 // (HudDrawCoverGl_*.png). Drawn in a window of a display (the test hud_window_frame_xvfb runs it
 // under its own X server), the frame is the one drawn off screen but for a rounding step: what
 // the player sees is what the frame tests read.
@@ -14,6 +15,7 @@
 
 #include "engine/GLUtils.h"
 #include "engine/iPhoneEAGLView.h"
+#include "game/paint/game_view_renderer.h"
 #include "gui/GUIManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -36,6 +38,8 @@ struct HudDrawCoverGl : PlayedParkHarness {
     // frame need not clear it, so nothing of the last frame shows through); its GL draws counted.
     std::vector<uint8_t> Frame(bool leaveOut, const char* name, GLDrawStats* draws) {
         Gui()->SetLeaveOutCovered(leaveOut);
+        if (g_GameViewRenderer != nullptr)
+            g_GameViewRenderer->SetShortcuts(leaveOut);
         Gl()->Fill(1.0f, 0.0f, 1.0f, 1.0f);
         *draws = GLDrawStats{};
         gl_utils_set_draw_stats(draws);
@@ -78,7 +82,11 @@ TEST_F(HudDrawCoverGl, FourWindowsDrawTheSamePixelsWithCoveredPartsLeftOut) {
     GLDrawStats before, covered, after;  // GL draws of each frame
     const std::vector<uint8_t> all = Frame(false, "all", &before);
     EXPECT_EQ(Gui()->GetCoveredDraws() + Gui()->GetCutDraws() + Gui()->GetCoveredParts(), 0);
+    ASSERT_NE(g_GameViewRenderer, nullptr);
+    const int plainFills = g_GameViewRenderer->Counts().m_PlainFills;
     const std::vector<uint8_t> light = Frame(true, "covered_left_out", &covered);
+    // The map's box of one colour drawn as that colour, its image unblended.
+    EXPECT_GT(g_GameViewRenderer->Counts().m_PlainFills, plainFills);
     const int left = Gui()->GetCoveredDraws(), cut = Gui()->GetCutDraws(), parts = Gui()->GetCoveredParts();
     const int holes = Gui()->GetHoleCuts();
     const std::vector<uint8_t> again = Frame(false, "all_again", &after);
