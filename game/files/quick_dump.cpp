@@ -243,12 +243,19 @@ bool reserve_blocks() {
 }
 
 // Touches the next piece of the reserve, so that its pages are there before a dump needs them.
+// The elements past the last one in use, which no dump's start copies, are left cold.
 void warm_reserve() {
     if (!reserve_blocks() || s_Reserve.m_Touched >= RESERVE_BYTES)
         return;
-    const uint32_t end = std::min(RESERVE_BYTES, s_Reserve.m_Touched + QDS_WARM_PIECE_BYTES);
-    std::memset(s_Reserve.m_State + s_Reserve.m_Touched, 0, end - s_Reserve.m_Touched);
-    s_Reserve.m_Touched = end;
+    const auto cold_from = uint32_t(offsetof(GameState, m_Elements) + size_t(g_TileGrid.m_End) * sizeof(TileElement));
+    constexpr auto cold_to = uint32_t(offsetof(GameState, m_StateWord));
+    uint32_t at = s_Reserve.m_Touched;
+    if (at >= cold_from && at < cold_to)
+        at = cold_to;
+    const uint32_t end =
+        std::min({RESERVE_BYTES, at + QDS_WARM_PIECE_BYTES, at < cold_from ? cold_from : RESERVE_BYTES});
+    std::memset(s_Reserve.m_State + at, 0, end - at);
+    s_Reserve.m_Touched = end == cold_from ? cold_to : end;
 }
 
 // A dump's outcome, for the one notice of a failing streak and its end.

@@ -301,15 +301,20 @@ TEST_F(QuickDump, CallsBetweenDumpsWarmTheSnapshotBlocksAndTheDumpIsUnchanged) {
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(qds_save_step());
     EXPECT_EQ(g_GameMemory->TotalAllocated(), pool);
-    // A park: a piece a call, the whole in a few seconds of frames.
+    // A park: a piece a call, the whole in a few seconds of frames; the elements past the
+    // last in use, which a dump does not copy, are skipped (this park uses few).
     g_GameState.m_Park.m_Mode.m_GameModeFlags = 0x00;
     const int pieces = int((blocks + QDS_WARM_PIECE_BYTES - 1) / QDS_WARM_PIECE_BYTES);
-    for (int i = 0; i < pieces; ++i) {
-        EXPECT_FALSE(qds_snapshot_warm());
+    int calls = 0;
+    while (!qds_snapshot_warm() && calls < pieces) {
         EXPECT_FALSE(qds_save_step());
         EXPECT_EQ(g_GameMemory->TotalAllocated(), pool + blocks);
+        ++calls;
     }
     EXPECT_TRUE(qds_snapshot_warm());
+    const uint32_t unused = (MAP_ELEMENT_STORE_COUNT - g_TileGrid.m_End) * uint32_t(sizeof(TileElement));
+    ASSERT_GT(unused, QDS_WARM_PIECE_BYTES);
+    EXPECT_LT(calls, pieces);
     EXPECT_LT(pieces, GAME_PERIODIC_DUMP_TICKS / 10);
     // The dump takes the warm blocks, nothing more, and writes the same bytes.
     ASSERT_TRUE(qds_begin_save(true));
