@@ -31,6 +31,16 @@ void screen_mvp(int width, int height, float (&out)[16]) {
     MthMatrix_ToMatrix44(ortho, out);
 }
 
+// Uploads an image to the texture bound on the active unit, sampled nearest and clamped, as the
+// game's index images and palettes are.
+void upload_nearest(GLenum format, int width, int height, const uint8_t* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+}
+
 // Copies the real shader sources into `dir`/shaders, leaving out `skip` and replacing the
 // file `replace` by `text`.
 void copy_shaders(const TempDir& dir, const std::string& skip, const std::string& replace, const std::string& text) {
@@ -288,18 +298,10 @@ TEST(GlPalette, IndexImageThroughPaletteIsExact) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures[1]);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, palette.data());
-    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    upload_nearest(GL_RGBA, 256, 1, palette.data());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures[0]);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, index.data());
-    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    upload_nearest(GL_ALPHA, w, h, index.data());
     gl.Engine()->SetBoundTexture(textures[0]);
 
     const float quad[8] = {
@@ -367,11 +369,7 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
             std::copy(rgba, rgba + 4, colours.begin() + c * 4);
         }
         glBindTexture(GL_TEXTURE_2D, palettes[k]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
-        for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-            glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
-        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+        upload_nearest(GL_RGBA, 256, 1, colours.data());
     }
     glActiveTexture(GL_TEXTURE0);
     float mvp[16];
