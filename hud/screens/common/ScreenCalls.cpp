@@ -18,6 +18,15 @@ float screen_ui_scale() {
     return engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
 }
 
+float screen_units_wide() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return 0.0f;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const int pixels = config.m_ScreenWidth - config.m_SafeAreaLeft - config.m_SafeAreaRight;
+    return pixels > 0 ? float(pixels) / screen_ui_scale() : 0.0f;
+}
+
 void screen_show(GUIObject* widget, bool on) {
     if (widget != nullptr)
         widget->SetCanDraw(on);
