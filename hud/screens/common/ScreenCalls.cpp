@@ -76,6 +76,8 @@ bool screen_cancel_construction(HudLayout* window, int keyCode) {
     if (window == nullptr || g_HudManager == nullptr ||
         !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return false;
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->NoteCancelKeyTaken();
     g_HudManager->PlayReleaseSoundCentred();
     window->OnBack();
     return true;
