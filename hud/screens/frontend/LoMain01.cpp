@@ -479,6 +479,14 @@ void LoMain01::Rotate(bool right) {
     }
 }
 
+void LoMain01::OnInputPressed(int keyCode, int modifiers) {
+    (void)modifiers;
+    if (!AcceptsInput() || g_HudManager == nullptr || !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW))
+        return;
+    g_HudManager->PlayReleaseSoundPanned();
+    Rotate(false);
+}
+
 void LoMain01::TogglePause() {
     if (g_HudGame == nullptr)
         return;

@@ -230,6 +230,13 @@ TEST_F(MainBar, RotationRoundTripsAndTheMagnifiersEndsZoomTheWayTheyShow) {
     EXPECT_NE(m_Session->GetViewRotation(0), before);
     ASSERT_TRUE(Tap("Main01RotateLeft"));
     EXPECT_EQ(m_Session->GetViewRotation(0), before);
+    // The rotate-view key turns it as the left button does.
+    constexpr int RETURN = 13;
+    m_Session->SetKeyBinding(HUD_ACTION_ROTATE_VIEW, RETURN);
+    KeyCode(RETURN);
+    EXPECT_EQ(m_Session->GetViewRotation(0), (before + 3) % 4);
+    ASSERT_TRUE(Tap("Main01RotateRight"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), before);
 
     // "+" at the left end zooms in step by step to the near limit (the zoom scale grows) and
     // stays there; "-" at the right end zooms out to the far limit.
