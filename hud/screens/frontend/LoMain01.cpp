@@ -1,5 +1,6 @@
 #include "hud/screens/frontend/LoMain01.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "hud/HudScenery.h"
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
+#include "hud/LoSpeedSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenInks.h"
@@ -481,10 +483,25 @@ void LoMain01::Rotate(bool right) {
 
 void LoMain01::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
-    if (!AcceptsInput() || g_HudManager == nullptr || !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW))
+    if (!AcceptsInput() || g_HudManager == nullptr || g_GameSession == nullptr)
         return;
-    g_HudManager->PlayReleaseSoundPanned();
-    Rotate(false);
+    HudManager& hud = *g_HudManager;
+    if (hud.IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW)) {
+        hud.PlayReleaseSoundPanned();
+        Rotate(false);
+    } else if (hud.IsKeyForAction(keyCode, HUD_ACTION_SHOW_MAP)) {
+        PressForKey(m_Map);
+    } else if (hud.IsKeyForAction(keyCode, HUD_ACTION_PAUSE)) {
+        PressForKey(m_Pause);
+    } else if (hud.IsKeyForAction(keyCode, HUD_ACTION_INCREASE_SPEED) ||
+               hud.IsKeyForAction(keyCode, HUD_ACTION_DECREASE_SPEED)) {
+        const int step = hud.IsKeyForAction(keyCode, HUD_ACTION_INCREASE_SPEED) ? 1 : -1;
+        const int speed = std::clamp(g_GameSession->GetGameSpeed() + step, 0, LoSpeedSelector::SPEEDS - 1);
+        if (speed != g_GameSession->GetGameSpeed()) {
+            hud.PlayReleaseSoundPanned();
+            g_GameSession->SetGameSpeed(unsigned(speed));
+        }
+    }
 }
 
 void LoMain01::TogglePause() {

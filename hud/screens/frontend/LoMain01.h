@@ -80,7 +80,9 @@ public:
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    // The rotate-view key turns the park as the left rotation button does.
+    // The keys of the bars' controls: rotate view turns the park as the left rotation button
+    // does, the map and pause keys click their buttons, the speed keys step the game's speed
+    // (normal to fastest, no further).
     void OnInputPressed(int keyCode, int modifiers) override;
     bool HitTest(const MthVector2& point) override;
     void OnScreenResized() override;

@@ -201,6 +201,35 @@ TEST_F(MainBar, TheCornerControlsLeaveTheTopBarUncoveredAtEverySize) {
     expect_bar_and_corner_apart(*this, 720, 1280);
 }
 
+// The bars' keys in a park: the map key opens the map, the speed keys step the speed from
+// normal to the fastest and no further, the pause key pauses and resumes.
+TEST_F(MainBar, TheMapPauseAndSpeedKeysWorkTheirControls) {
+    PlayPark();
+    constexpr int TAB = 9, PAUSE = 19, EQUALS = 187, MINUS = 189;
+    m_Session->SetKeyBinding(HUD_ACTION_SHOW_MAP, TAB);
+    m_Session->SetKeyBinding(HUD_ACTION_PAUSE, PAUSE);
+    m_Session->SetKeyBinding(HUD_ACTION_INCREASE_SPEED, EQUALS);
+    m_Session->SetKeyBinding(HUD_ACTION_DECREASE_SPEED, MINUS);
+    KeyCode(TAB);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAP), 1);
+    ASSERT_EQ(m_Session->GetGameSpeed(), 0);
+    for (int expected : {1, 2, 3, 3}) {
+        KeyCode(EQUALS);
+        EXPECT_EQ(m_Session->GetGameSpeed(), expected);
+    }
+    for (int expected : {2, 1, 0, 0}) {
+        KeyCode(MINUS);
+        EXPECT_EQ(m_Session->GetGameSpeed(), expected);
+    }
+    KeyCode(PAUSE);
+    Frames(1);
+    EXPECT_NE(g_HudGame->GetPause(), nullptr);
+    KeyCode(PAUSE);
+    Frames(1);
+    EXPECT_EQ(g_HudGame->GetPause(), nullptr);
+}
+
 TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
     PlayPark();
     ASSERT_FALSE(m_Session->IsPaused());
