@@ -721,6 +721,22 @@ void LoScenerySelector::Collapse() {
     ScrollListToMarker();
 }
 
+void LoScenerySelector::OnScreenResized() {
+    const float width = PointerWidthOn(screen_units_wide());
+    if (m_Pointer && m_Frame.m_Root != nullptr && width != m_Width) {
+        m_Width = width;
+        m_ListWidth = m_Width - 28.0f;
+        m_Columns = PointerColumnsIn(m_ListWidth);
+        SetFrameWidth(m_Width);
+        DestroyItemList();
+        BuildItemList();
+        LayOutListArea(m_Width, m_Height);
+        ScrollListToMarker();
+        Update(0.0f);
+    }
+    HudToolWindow::OnScreenResized();
+}
+
 void LoScenerySelector::LayOutListArea(float width, float height) {
     const float a = width - 28.0f, b = height - 28.0f;
     if (m_ListFrame != nullptr) {

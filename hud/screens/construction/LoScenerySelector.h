@@ -103,6 +103,9 @@ public:
     void SetMode(int mode) override;
     // The close request; true.
     bool OnBack() override;
+    // The pointer window takes the width of the new screen (its grid laid out again), then is
+    // kept on it.
+    void OnScreenResized() override;
 
     // ---- Called by the placement tool ------------------------------------------------------------
     // 0: the rotation changed (the previews turn); 1: the height changed by a drag (Ground

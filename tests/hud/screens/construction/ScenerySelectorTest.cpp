@@ -283,6 +283,27 @@ TEST_F(ScenerySelector, ThePointerWindowNarrowsToFitASmallScreen) {
         EXPECT_LT(FrameCentre(c.m_Columns).y, FrameCentre(0).y) << c.m_ScreenWidth;
         CloseTool();
     }
+    // Open when the window is made narrower: the same fit.
+    Restart(HudHarnessOptions{});
+    Groups({20});
+    Play(true);
+    OpenTool();
+    ASSERT_FLOAT_EQ(Window()->GetWindowWidth(), 470.0f);
+    HelixEngineConfig& config = Engine()->GetConfig();
+    config.m_ScreenWidth = 720;
+    config.m_ScreenHeight = 1280;
+    Hud()->OnScreenSizeChanged(720, 1280);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), 352.0f);
+    EXPECT_EQ(Window()->GetPointerColumns(), 5);
+    EXPECT_EQ(Window()->GetItemSlots(), 20);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    Window()->GetFrame().m_Root->GetClipBounds(&min, &max);
+    EXPECT_GE(min.x, 0.0f) << DumpWidgets();
+    EXPECT_LE(max.x, 720.0f);
+    EXPECT_NEAR(FrameCentre(5).x, FrameCentre(0).x, 0.5f);
+    CloseTool();
     EXPECT_FLOAT_EQ(LoScenerySelector::PointerWidthOn(0.0f), 470.0f);
     EXPECT_FLOAT_EQ(LoScenerySelector::PointerWidthOn(200.0f), LoScenerySelector::POINTER_MIN_WIDTH);
 }
