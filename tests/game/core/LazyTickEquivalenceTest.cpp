@@ -71,8 +71,8 @@ uint64_t hash_of_read_fields() {
         add(peep_field_u8(sprite, int(offsetof(Peep, m_StepBudget))));
         add(peep_field_u16(sprite, int(offsetof(Peep, m_PreviousRideTimer))));
         for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i)
-            add(peep_field_u8(sprite, int(offsetof(Peep, m_Thoughts) + i * sizeof(PeepThought) +
-                                         offsetof(PeepThought, m_Timer))));
+            add(peep_field_u8(
+                sprite, int(offsetof(Peep, m_Thoughts) + i * sizeof(PeepThought) + offsetof(PeepThought, m_Timer))));
     });
     return h;
 }
