@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +35,18 @@ void make_file(const std::string& path, const std::string& head, off_t size) {
     std::fwrite(head.data(), 1, head.size(), f);
     std::fclose(f);
     ASSERT_EQ(truncate(path.c_str(), size), 0);
+}
+
+// Bytes this process has read through read() and its kin, or -1 where the kernel does not say.
+// Counting them, not timing the read, tells a refused file from one read whole on a busy machine.
+long long bytes_read_so_far() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
 }
 
 }  // namespace
@@ -87,10 +99,12 @@ TEST(FileBoundedReads, EachReaderRefusesAHugeFileAtOnceNamingItAndTheCap) {
         const std::string path = dir.File(c.m_File);
         make_file(path, c.m_Head, HUGE_FILE);
         LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
+        const long long before = bytes_read_so_far();
         c.m_Read(path);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 1.0) << "the file was read";
+        const long long after = bytes_read_so_far();
+        if (before >= 0 && after >= 0) {
+            EXPECT_LT(after - before, HUGE_FILE / 64) << "the file was read";
+        }
         EXPECT_EQ(log.Count(c.m_Told), 1) << (log.Lines().empty() ? std::string("no line") : log.Lines().back());
         unlink(path.c_str());
         unlink((path + ".old").c_str());

@@ -20,9 +20,7 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/Hud3DView.h"
-#include "hud/HudEditor.h"
 #include "hud/HudEventManager.h"
-#include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
@@ -35,6 +33,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/RideToolClose.h"
 #include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_CONSTRUCTION, HUD_OPEN_RIDE_CONSTRUCTION, lo_ride_construction_create) {
@@ -569,7 +568,7 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
                                           state.m_EffectZ);
         if (state.m_Complete != 0) {
             screen_close_type(LAYOUT_TERRAFORM);
-            CloseTool();
+            ride_tool_close();
             build_bar_windows_after_tool();
         }
         return true;
@@ -585,13 +584,6 @@ bool LoRideConstruction::Execute(const RideConstructionState& state, bool withSo
                                                 TOOL_MESSAGE_SECONDS);
     }
     return false;
-}
-
-void LoRideConstruction::CloseTool() {
-    if (g_HudGame != nullptr)
-        g_HudGame->CloseRideTool();
-    else if (g_HudEditor != nullptr)
-        g_HudEditor->CloseRideTool();
 }
 
 void LoRideConstruction::Refresh() {
@@ -614,7 +606,7 @@ bool LoRideConstruction::OnBack() {
     if (tool() != nullptr)
         tool()->ClearPlaced();
     screen_enable(m_Frame.m_Close, false);
-    CloseTool();
+    ride_tool_close();
     build_bar_windows_after_tool();
     return true;
 }
@@ -626,7 +618,7 @@ void LoRideConstruction::PressBack() {
         return;
     if (ride->IsActive()) {
         ride->ClearPlaced();
-        CloseTool();
+        ride_tool_close();
         if (g_HudManager == nullptr || g_HudManager->GetConstructionMode() == HUD_CONSTRUCTION_NONE)
             if (g_HudLayoutManager != nullptr)
                 g_HudLayoutManager->RestoreInfoLayouts();

@@ -185,7 +185,6 @@ private:
     void ActivateControl(int slot, GUIObject* sender);
     void PressBack();
     void SpecialReply(GUIObject* sender);
-    void CloseTool();
     // Input helpers (LoRideConstructionInput.cpp).
     void PointerUpdate();
     void ControllerUpdate();

@@ -22,7 +22,6 @@
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
 #include "hud/Hud3DView.h"
-#include "hud/HudEditor.h"
 #include "hud/HudGame.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
@@ -37,6 +36,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/construction/RideToolClose.h"
 #include "hud/screens/construction/ToolWindowLook.h"
 
 HUD_LAYOUT(LAYOUT_RIDE_DESIGN_PLACE, HUD_OPEN_WITH_STRING, lo_ride_design_place_create) {
@@ -275,7 +275,7 @@ void LoRideDesignPlace::Build() {
         // The click that built must not raise the new window's neighbour.
         if (screen_pointer_mode() && g_HudManager != nullptr)
             g_HudManager->SetSkipNextWindowRaise(true);
-        CloseTool();
+        ride_tool_close();
         if (locator_kind(locator) == LOCATOR_KIND_RIDE)
             HudGame::OpenRideInfoForObject(locator);
         else
@@ -314,16 +314,9 @@ void LoRideDesignPlace::PressBack() {
     ride->OpenRideDesignList(ride->GetDesignListEntry(), ride->GetDesignListRideType());
 }
 
-void LoRideDesignPlace::CloseTool() {
-    if (g_HudGame != nullptr)
-        g_HudGame->CloseRideTool();
-    else if (g_HudEditor != nullptr)
-        g_HudEditor->CloseRideTool();
-}
-
 bool LoRideDesignPlace::OnBack() {
     screen_enable(m_Frame.m_Close, false);
-    CloseTool();
+    ride_tool_close();
     build_bar_windows_after_tool();
     return true;
 }

@@ -106,7 +106,6 @@ private:
     void RefreshTexts();
     void PointerHover();
     void ControllerUpdate();
-    void CloseTool();
 
     GUIObject* m_Widgets[RDPLACE_SLOTS] = {};
     int32_t m_Layer = 0;

@@ -46,7 +46,8 @@ void centre(GUIObject* widget) {
 
 }  // namespace
 
-EditorSaveWindow::EditorSaveWindow(const EditorSaveNames& names) : m_Names(names) {
+EditorSaveWindow::EditorSaveWindow(const EditorSaveNames& names)
+    : SavePickerScreen(m_Widgets, WIDGET_SLOTS, PICKER_BACKDROP, names.m_Screen), m_Names(names) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
 }
@@ -72,42 +73,15 @@ void EditorSaveWindow::Build(bool centred, const char* initialName, const char* 
         g_HudLayoutManager->UnhighlightAll();
 }
 
-void EditorSaveWindow::ReleaseWidgets() {
-    ClosePicker();
-    lo_box_destroy(m_Widgets[PANEL]);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;  // the rest were the panel's children
-}
-
-void EditorSaveWindow::OpenPicker() {
-    m_Hold.Cancel();
-    if (g_HudTemplates == nullptr)
-        return;
+void EditorSaveWindow::ShowPicker() {
     char id[ID_BYTES];
     std::snprintf(id, sizeof id, "%sPicker", m_Names.m_Prefix);
-    m_Widgets[PICKER_BACKDROP] = save_screen_blocker(PICKER_LAYER, id);
-    if (m_Widgets[PICKER_BACKDROP] == nullptr)
-        return;
-    const SaveScreenPicker built = BuildPicker(&m_Widgets[PICKER_BACKDROP], id, PICKER_RIGHT, m_PickerWhat);
+    OpenPicker(id, PICKER_RIGHT, m_PickerWhat);
+}
+
+void EditorSaveWindow::PlacePicker(GUIFrameView* panel) {
     if (m_Centred)
-        centre(built.m_Panel);
-    if (built.m_List == nullptr || built.m_Inner == nullptr)
-        return;
-    FillPicker();
-}
-
-void EditorSaveWindow::ClosePicker() {
-    DestroyRows();
-    save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
-    m_Hold.Cancel();
-}
-
-void EditorSaveWindow::FillPicker() {
-    GUIMultiView* list = RestartRows(m_Widgets[PICKER_LIST]);
-    if (list == nullptr)
-        return;
-    FillRows();
-    list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(m_RowCount));
+        centre(panel);
 }
 
 void EditorSaveWindow::AddRow(const char* text, int position, int list) {
@@ -172,12 +146,6 @@ void EditorSaveWindow::OnMouseWheel(float dx, float dy) {
     save_screen_wheel(m_Widgets[PICKER_LIST], dy);
 }
 
-void EditorSaveWindow::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }
-
-bool EditorSaveWindow::HitTest(const MthVector2& point) {
-    return save_screen_covers(point, m_Widgets[PANEL], m_Widgets[PICKER_BACKDROP]);
-}
-
 void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
     if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
@@ -198,7 +166,7 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
             FillPicker();
     } else if (action == SaveScreenAction::ShowPicker) {
         ClosePicker();
-        OpenPicker();
+        ShowPicker();
     } else if (action == SaveScreenAction::Keyboard) {
         g_HudManager->OpenNameKeyboard(m_Names.m_Screen.m_SaveNameKeyboard, m_SaveName);
     } else if (action == SaveScreenAction::Save && !save_screen_is_blank(m_SaveName) && g_GameSession != nullptr) {
@@ -217,16 +185,6 @@ void EditorSaveWindow::OnEvent(GUIObject* sender, int eventType) {
         }
         ClosePicker();
         g_HudManager->ButtonSetOff(m_Widgets[NAME_BUTTON]);
-    }
-}
-
-void EditorSaveWindow::OnNotify(int kind, const char* name, const char* text) {
-    if (IgnoresEvents())
-        return;
-    switch (save_screen_typed(m_Names.m_Screen, kind, name, text)) {
-    case SaveScreenTyped::SaveName: SetSaveName(text); return;
-    case SaveScreenTyped::Rename: Rename(text); return;
-    case SaveScreenTyped::None: return;
     }
 }
 

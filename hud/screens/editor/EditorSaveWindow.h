@@ -15,9 +15,10 @@
 
 #include <cstdint>
 
+#include "hud/screens/common/SavePickerScreen.h"
 #include "hud/screens/common/SaveScreenEvents.h"
-#include "hud/screens/common/SaveScreenWindow.h"
 
+class GUIFrameView;
 class GUIView;
 struct ScenarioListEntry;
 
@@ -28,7 +29,7 @@ struct EditorSaveNames {
     int m_Kind;                // of the files saved and listed: EDITOR_FILE_SCENARIO or _WORKSPACE
 };
 
-class EditorSaveWindow : public SaveScreenWindow {
+class EditorSaveWindow : public SavePickerScreen {
 public:
     static constexpr float PANEL_RIGHT = 158.0f;  // the panel's centre from the right edge
     static constexpr float PICKER_RIGHT = 196.0f;
@@ -56,21 +57,13 @@ public:
 
     ~EditorSaveWindow() override;
 
-    void ReleaseWidgets() override;
     // The picker list's drag and touches follow the open selectors and dialogs; a row held past
     // the long-press time opens the delete/rename pop-up.
     bool Update(float dt) override;
     void OnMouseWheel(float dx, float dy) override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    void OnNotify(int kind, const char* name, const char* text) override;
-    void OnScreenResized() override;
-    // Inside the panel or the picker's backdrop.
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
 
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
-    bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
-    bool IsPressing() const { return m_Hold.m_Pressing; }
 
 protected:
     explicit EditorSaveWindow(const EditorSaveNames& names);
@@ -81,9 +74,7 @@ protected:
     // A picker row showing `text` for the entry at `position` of list `list`.
     void AddRow(const char* text, int position, int list);
 
-    // ---- What differs between the windows ----
-    // AddRow for each file listed, in order.
-    virtual void FillRows() = 0;
+    // ---- What differs between the windows (and FillRows, through AddRow) ----
     // The entry of a row's place, or null (logged).
     virtual const ScenarioListEntry* RowEntry(int position, int list) const = 0;
     virtual void RequestSave(const char* name) const = 0;
@@ -93,19 +84,18 @@ protected:
     virtual const char* RenameClashText() const = 0;
 
 private:
-    void OpenPicker();
-    void ClosePicker();
-    void FillPicker();
+    void ShowPicker();
+    void PlacePicker(GUIFrameView* panel) override;
     void TakeRow(int row);
     // The row's entry becomes the pop-up's target; false when it is gone or not the player's.
     bool PrepareRowAction(int row);
-    void SetSaveName(const char* text);
+    void SetSaveName(const char* text) override;
     void SaveNow(const char* refusalSubject);
     void ShowRefusal(const char* subject);
     // The session's safe form of a typed name for the window's kind of file (in the session's
     // buffer).
     const char* SafeName(const char* text) const;
-    void Rename(const char* text);
+    void Rename(const char* text) override;
 
     EditorSaveNames m_Names;
     bool m_Centred = false;

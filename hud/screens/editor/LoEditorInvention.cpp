@@ -25,6 +25,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/EditorPreview.h"
+#include "hud/screens/editor/EditorWindowRecord.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_INVENTION, HUD_OPEN_LAYOUT, lo_editor_invention_create) { return new LoEditorInvention(); }
@@ -123,16 +124,9 @@ LoEditorInvention::~LoEditorInvention() { ReleaseWidgets(); }
 
 // ---- The record ----------------------------------------------------------------------------------
 
-const EditorStateRecord* LoEditorInvention::Record() const {
-    if (g_HudEditor != nullptr && g_HudEditor->GetStateRecord() != nullptr)
-        return g_HudEditor->GetStateRecord();
-    return g_GameSession != nullptr ? &g_GameSession->GetEditorRecord() : nullptr;
-}
+const EditorStateRecord* LoEditorInvention::Record() const { return editor_window_record(); }
 
-void LoEditorInvention::Store(const EditorStateRecord* record) {
-    if (g_HudEditor != nullptr && record != nullptr)
-        g_HudEditor->SetStateRecord(record);
-}
+void LoEditorInvention::Store(const EditorStateRecord* record) { editor_window_store(record); }
 
 // ---- Widgets -------------------------------------------------------------------------------------
 
@@ -145,12 +139,8 @@ void LoEditorInvention::BuildWidgets() {
         nullptr)
         return;
     SetFocusable(false);
-    // Centred across, its top 125 above the middle: the root stands at the window's top centre.
-    HelixEngine* e = HelixEngine::GetInstance();
-    if (e != nullptr && m_Frame.m_Root != nullptr)
-        m_Frame.m_Root->SetPositionXYScaled(
-            float(e->GetConfig().m_ScreenWidth) / 2.0f,
-            float(e->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * screen_ui_scale(), false, false);
+    // Centred across, its top 125 above the middle.
+    editor_window_place(m_Frame, TOP_ABOVE_CENTRE);
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_INVENTION_LIST"));
     if (m_Frame.m_Body == nullptr)

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/EngineLog.h"
-#include "engine/HelixEngine.h"
 #include "game/core/editor_types.h"
 #include "game/core/game_session.h"
 #include "gui/GUIButton.h"
@@ -24,6 +23,7 @@
 #include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
+#include "hud/screens/editor/EditorWindowRecord.h"
 #include "hud/screens/editor/HudEditor.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OBJECTIVE, HUD_OPEN_LAYOUT, lo_editor_objective_create) { return new LoEditorObjective(); }
@@ -136,16 +136,9 @@ const char* LoEditorObjective::MoneyLabelKey(int objectiveType) {
     }
 }
 
-const EditorStateRecord* LoEditorObjective::Record() const {
-    if (g_HudEditor != nullptr && g_HudEditor->GetStateRecord() != nullptr)
-        return g_HudEditor->GetStateRecord();
-    return g_GameSession != nullptr ? &g_GameSession->GetEditorRecord() : nullptr;
-}
+const EditorStateRecord* LoEditorObjective::Record() const { return editor_window_record(); }
 
-void LoEditorObjective::Store(const EditorStateRecord* record) {
-    if (g_HudEditor != nullptr && record != nullptr)
-        g_HudEditor->SetStateRecord(record);
-}
+void LoEditorObjective::Store(const EditorStateRecord* record) { editor_window_store(record); }
 
 // ---- Frame ------------------------------------------------------------------------------------------
 
@@ -160,10 +153,7 @@ void LoEditorObjective::BuildFrame() {
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_OBJECTIVE_SELECTION"));
     // Centred across, a little above the middle.
-    if (HelixEngine* engine = HelixEngine::GetInstance(); engine != nullptr && m_Frame.m_Root != nullptr)
-        m_Frame.m_Root->SetPositionXYScaled(float(engine->GetConfig().m_ScreenWidth) / 2.0f,
-                                            float(engine->GetConfig().m_ScreenHeight) / 2.0f + ABOVE_CENTRE * UIScale(),
-                                            false, false);
+    editor_window_place(m_Frame, ABOVE_CENTRE);
 }
 
 void LoEditorObjective::ReleaseWidgets() {

@@ -49,7 +49,7 @@ void copy_text(char* out, size_t capacity, const char* text) {
 
 }  // namespace
 
-LoSaveGame::LoSaveGame() {
+LoSaveGame::LoSaveGame() : SavePickerScreen(m_Widgets, WIDGET_SLOTS, PICKER_BACKDROP, NAMES) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
     BuildWidgets();
@@ -67,42 +67,13 @@ void LoSaveGame::BuildWidgets() {
                hud_text("HUD_LOADSAVE_PARK_WILL_BE_SAVED_AS"), SCREEN_INK_WHITE);
 }
 
-void LoSaveGame::ReleaseWidgets() {
-    ClosePicker();
-    lo_box_destroy(m_Widgets[PANEL]);
-    for (GUIObject*& widget : m_Widgets)
-        widget = nullptr;  // the rest are the panel's children
-}
+void LoSaveGame::OpenSavePicker() { OpenPicker("SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK")); }
 
-void LoSaveGame::OpenSavePicker() {
-    m_Hold.Cancel();
-    if (g_HudTemplates == nullptr)
-        return;
-    m_Widgets[PICKER_BACKDROP] = save_screen_blocker(PICKER_LAYER, "SaveGamePicker");
-    if (m_Widgets[PICKER_BACKDROP] == nullptr)
-        return;
-    const SaveScreenPicker built =
-        BuildPicker(&m_Widgets[PICKER_BACKDROP], "SaveGamePicker", PICKER_RIGHT, hud_text("HUD_IMPORT_PARK"));
-    if (built.m_List == nullptr || built.m_Inner == nullptr)
-        return;
-    RebuildPickerList();
-}
-
-void LoSaveGame::ClosePicker() {
-    DestroyRows();
-    save_screen_close_picker(&m_Widgets[PICKER_BACKDROP]);
-    m_Hold.Cancel();
-}
-
-void LoSaveGame::RebuildPickerList() {
-    GUIMultiView* list = RestartRows(m_Widgets[PICKER_LIST]);
-    if (list == nullptr)
-        return;
+void LoSaveGame::FillRows() {
     const SavedGameEntry* entry = g_GameSession->GetSavedGameList();
     for (int i = 0; entry != nullptr && i < MAX_ROWS; entry = entry->m_Next, ++i)
         if (PutRow(i, m_Widgets[PICKER_LIST], NAMES, i, entry->m_DisplayName, i))
             m_RowCount = i + 1;
-    list->SetContentSize(ROW_WIDTH, ROW_HEIGHT * float(m_RowCount));
 }
 
 const SavedGameEntry* LoSaveGame::FindEntry(int index) {
@@ -177,12 +148,6 @@ void LoSaveGame::OnTouchEnded(int index, const MthVector2& position) {
         m_Hold.Cancel();
 }
 
-void LoSaveGame::OnScreenResized() { save_screen_fit_to_screen(m_Widgets[PICKER_BACKDROP]); }
-
-bool LoSaveGame::HitTest(const MthVector2& point) {
-    return save_screen_covers(point, m_Widgets[PANEL], m_Widgets[PICKER_BACKDROP]);
-}
-
 void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
     if (save_screen_overlay_shown() || !TakeEvent(sender, eventType))
         return;
@@ -228,16 +193,6 @@ void LoSaveGame::OnEvent(GUIObject* sender, int eventType) {
     }
 }
 
-void LoSaveGame::OnNotify(int kind, const char* name, const char* text) {
-    if (IgnoresEvents())
-        return;
-    switch (save_screen_typed(NAMES, kind, name, text)) {
-    case SaveScreenTyped::SaveName: SetSaveName(text); return;
-    case SaveScreenTyped::Rename: Rename(text); return;
-    case SaveScreenTyped::None: return;
-    }
-}
-
 // ---- Actions ----------------------------------------------------------------------------------------
 
 void LoSaveGame::ShowLimitMessage() { save_screen_show_message(hud_text("HUD_LOADSAVE_UNABLE_TO_SAVE_PARK_LIMIT")); }
@@ -273,7 +228,7 @@ void LoSaveGame::DeleteConfirmed() {
     g_GameSession->DeleteSavedPark(m_ActionFile);
     m_ActionIndex = -1;
     m_SelectedIndex = -1;
-    RebuildPickerList();
+    FillPicker();
 }
 
 void LoSaveGame::Rename(const char* text) {
@@ -293,5 +248,5 @@ void LoSaveGame::Rename(const char* text) {
         engine_log("LoSaveGame: \"%s\" could not be renamed to \"%s\"", m_ActionFile, m_RenameTo);
     m_ActionIndex = -1;
     m_SelectedIndex = -1;
-    RebuildPickerList();
+    FillPicker();
 }

@@ -8,7 +8,8 @@
 //
 // Ids: the panel "SaveGamePanel", the name button "SaveGameName", the keyboard button
 // "SaveGameKeyboard", save "SaveGameSave", cancel "SaveGameCancel", the picker's backdrop
-// "SaveGamePicker", a picker row "SaveGameView%d" with its label "SaveGameText".
+// "SaveGamePicker", a picker row "SaveGameView%d" with its label "SaveGameText"; the keyboards
+// answer as "SaveChangeName" and "SaveRenameName".
 //
 // Delete and rename act on the picked entry's own file, never on a name made from its display
 // name: the autosave's display name sanitises to another save's name. The autosave row offers
@@ -17,7 +18,7 @@
 #include <cstdint>
 
 #include "hud/HudLayout.h"
-#include "hud/screens/common/SaveScreenWindow.h"
+#include "hud/screens/common/SavePickerScreen.h"
 
 class GUIButtonBar;
 class GUIButtonFrame;
@@ -27,7 +28,7 @@ class GUIObject;
 class GUIView;
 struct SavedGameEntry;
 
-class LoSaveGame : public SaveScreenWindow {
+class LoSaveGame : public SavePickerScreen {
 public:
     enum Widget {
         PANEL,
@@ -54,41 +55,31 @@ public:
     LoSaveGame();
     ~LoSaveGame() override;
 
-    void ReleaseWidgets() override;
     // Base update; the picker list's drag and touches follow the open pop-ups and dialogs; a
     // row held past the long-press time opens the delete/rename pop-up.
     bool Update(float dt) override;
     // Once no finger is down a row press ends.
     void OnTouchEnded(int index, const MthVector2& position) override;
     void OnEvent(GUIObject* sender, int eventType) override;
-    // The keyboard's answers: "SaveChangeName" and "SaveRenameName".
-    void OnNotify(int kind, const char* name, const char* text) override;
-    void OnScreenResized() override;
-    // Inside the panel or the picker's backdrop.
-    bool HitTest(const MthVector2& point) override;
-    GUIObject* GetRoot() override { return m_Widgets[PANEL]; }
 
     GUIObject* GetWidget(Widget slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
-    bool IsPickerOpen() const { return m_Widgets[PICKER_BACKDROP] != nullptr; }
     int GetSelectedIndex() const { return m_SelectedIndex; }
-    bool IsPressing() const { return m_Hold.m_Pressing; }
 
 private:
     void BuildWidgets();
     void OpenSavePicker();
-    void ClosePicker();
-    void RebuildPickerList();
+    void FillRows() override;
     // The entry of a save index, or null (logged).
     static const SavedGameEntry* FindEntry(int index);
     // The row's entry becomes the target of the pop-up's delete and rename; false when gone.
     bool PrepareRowAction(int row);
     void TakeRowName(int row);
-    void SetSaveName(const char* text);
+    void SetSaveName(const char* text) override;
     void Save();
     void ReplaceConfirmed();
     void ShowLimitMessage();
     void DeleteConfirmed();
-    void Rename(const char* text);
+    void Rename(const char* text) override;
 
     GUIObject* m_Widgets[WIDGET_SLOTS] = {};
     int m_SelectedIndex = -1;

@@ -40,6 +40,7 @@
 #include "hud/HudManager.h"
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/construction/LoRideConstruction.h"
+#include "tests/support/BuiltLanguage.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/TestParkBuilder.h"
 #include "tools/object_file/ObjectFileWriter.h"
@@ -83,11 +84,7 @@ public:
         ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
         // The game's language, as its start-up loads it before the objects: the rides' names
         // are made of its texts.
-        std::ifstream text(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
-        m_Language.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
-        game_text_unload_language();
-        set_game_language(0);
-        ASSERT_TRUE(load_language_file_bytes(m_Language.data(), m_Language.size()));
+        ASSERT_TRUE(built_language_load());
         const ObjectFileWriter writers[4] = {TrackObject(), Plain("RCFLAT", "Test flat", FLAT_TYPE),
                                              Plain("RCMAZE", "Test maze", MAZE_TYPE),
                                              Plain("RCSQUARE", "Test square", SQUARE_FLAT_TYPE)};
@@ -239,7 +236,6 @@ public:
     static int32_t Cash() { return finance_get_cash(); }
 
     std::vector<uint8_t> m_SpriteData;
-    std::string m_Language;
     TestPark m_Park;
     int m_TrackSlot = -1;
     int m_FlatSlot = -1;

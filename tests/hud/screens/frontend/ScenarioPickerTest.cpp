@@ -1,6 +1,7 @@
 // The scenario picker over the running title park, its scenarios written by the scenario
-// builder: the set filter, locked entries, the rings and ticks, the bonus column, Play's
-// hand-over of the entry's own file, and a selection that no longer finds its entry.
+// builder or the build's own: the set filter, locked entries, the rings and ticks, the bonus
+// column, Play's hand-over of the entry's own file, a selection that no longer finds its entry,
+// and the objective shown in the game's words.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -23,6 +24,7 @@
 
 namespace {
 
+const std::string POUND = "\xC2\xA3";  // the default currency's sign, in UTF-8
 const std::vector<std::string> GROUP_ZERO = {"Amber Fair.sea", "Birch Heights.sea", "Cobalt Square.sea"};
 
 class ScenarioPicker : public ScenarioPickerHarness {
@@ -35,6 +37,14 @@ protected:
     // The builder's files named, a small scenario file of a built-in or own name in a folder.
     void Use(const std::vector<std::string>& names) {
         ASSERT_TRUE(ScenarioFixtureFolder::CopyInto(m_Resources.Path(), names));
+    }
+    // The build's own scenario files named (its resources).
+    void UseBuilt(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            std::error_code ec;
+            std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name, m_Resources.File(name), ec);
+            ASSERT_FALSE(ec) << name << ": " << ec.message();
+        }
     }
     void Small(bool documents, const std::string& file, const char* name, uint8_t category, uint8_t stage = 0xFF) {
         const TempDir& folder = documents ? m_Dir : m_Resources;
@@ -350,4 +360,40 @@ TEST_F(ScenarioPicker, AScaleChangeReopensThePageWithItsSet) {
     picker->CloseNow();
     Frames(2);
     EXPECT_TRUE(App()->IsWorldDrawEnabled());
+}
+
+// A scenario's objective reads as the game words it, its figures (guests, the date, money in the
+// player's currency, as UTF-8) filled in, for each kind of objective the build's scenarios set.
+TEST_F(ScenarioPicker, TheObjectiveReadsInTheGamesWordsWithItsFigures) {
+    const struct {
+        const char* m_File;
+        std::string m_Objective;
+    } cases[] = {
+        {"Amber Fair.sea",
+         "Have at least 500 guests in the park by the end of October, Year 2, with a park rating of 600 or more"},
+        {"Saffron Springs.sea", "By the end of October, Year 3, make the park worth at least " + POUND + "4,000"},
+        {"Glen Crossing.sea", "Earn at least " + POUND + "1,000 a month from ride tickets"},
+        {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "3,000"},
+        {"Moss Fields.sea", "Earn at least " + POUND + "100 a month from food, drink and shop sales"},
+    };
+    std::vector<std::string> files;
+    for (const auto& c : cases)
+        files.push_back(c.m_File);
+    ASSERT_NO_FATAL_FAILURE(UseBuilt(files));
+    Scan();  // each a group to itself: the empty groups count as full, so every one is unlocked
+    LoLoadScenarioProgression* picker = Open(0);
+    ASSERT_NE(picker, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_File);
+        const ScenarioListEntry* e = nullptr;
+        for (int n = 0; n < scenario_list_count() && e == nullptr; ++n)
+            if (std::string(scenario_list_entry(n)->m_FileName) == c.m_File)
+                e = scenario_list_entry(n);
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->m_Unlocked);
+        picker->ShowScenario(e->m_Group, e->m_IndexInGroup);
+        Frames(1);
+        EXPECT_STREQ(picker->GetSelectedFile(), c.m_File);
+        EXPECT_EQ(Text(LoLoadScenarioProgression::OBJECTIVE_TEXT), c.m_Objective);
+    }
 }
