@@ -104,6 +104,15 @@ void HudLayout::OnEvent(GUIObject* sender, int eventType) {
 
 // ---- Update -------------------------------------------------------------------------------------
 
+bool HudLayout::PressForKey(GUIObject* button) {
+    if (!AcceptsInput() || button == nullptr || button->IsDestroyed() || !button->GetCanDraw() ||
+        !button->HasFlags(GUI_FLAG_CAN_COLLIDE) || g_HudManager == nullptr)
+        return false;
+    g_HudManager->OnEvent(button, GUI_EVENT_PRESS);
+    g_HudManager->OnEvent(button, GUI_EVENT_RELEASE);
+    return true;
+}
+
 bool HudLayout::TakeEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return false;

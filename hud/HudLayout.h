@@ -226,6 +226,10 @@ public:
     virtual bool IsCapturingKey() { return false; }
     // The argument to reopen the screen with after a screen-size change.
     virtual int GetReopenArgument() { return -1; }
+    // The cancel key (a desktop's Escape) reached the screen as the top one that is not a
+    // layered window (those close as the close-window key closes them): true when the screen
+    // closed or stepped back; false hands the key to the screen below. Nothing by default.
+    virtual bool OnCancelKey() { return false; }
 
     // ---- Non-virtual ------------------------------------------------------------------------------
     // Claims the first free information layer (5 + entry); every other layered window loses
@@ -288,6 +292,9 @@ public:
     void RescalePosition(float newWidth, float newHeight, float oldWidth, float oldHeight);
 
 protected:
+    // For OnCancelKey: the button's press and release given to the HUD as a click gives them,
+    // when the screen takes input and the button is drawn and enabled; whether it was.
+    bool PressForKey(GUIObject* button);
     // The start of a screen's OnEvent: the base's handling when the screen takes input; true
     // when the screen reads the event on (it has a sender, and the HUD is there).
     bool TakeEvent(GUIObject* sender, int eventType);

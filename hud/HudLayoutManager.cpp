@@ -117,6 +117,7 @@ void HudLayoutManager::FinishOpenLayout(int slot, int type, bool animate) {
     if (g_HudTutorialManager != nullptr)
         g_HudTutorialManager->OnLayoutOpened(type);
     layout->SetType(type);
+    m_OpenOrder[slot] = ++m_OpenCount;
     if (layout->IsLayered()) {
         GUIObject* root = layout->GetRoot();
         for (int i = 0; i < INFO_STACK_ENTRIES && root != nullptr; ++i) {
@@ -661,6 +662,7 @@ void HudLayoutManager::OnEvent(GUIObject* sender, int eventType) {
 }
 
 void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
+    m_CancelKeyTaken = 0;
     for (int i = 0; i < LAYOUT_SLOTS; ++i)
         if (m_Layouts[i] != nullptr)
             m_Layouts[i]->OnInputPressed(keyCode, modifiers);
@@ -687,6 +689,10 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
             CloseUnlessHeld(top);
         }
     }
+    // On a desktop Escape closes what is on top: the cancel key a construction window did not
+    // take for its tool goes to the screens.
+    if (m_CancelKeyTaken == 0 && hud->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
+        CancelTopScreen();
     if (hud->IsKeyForAction(keyCode, 33)) {
         hud->PlayReleaseSoundCentred();
         for (HudLayout* layout : m_Layouts)
@@ -699,6 +705,35 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
             if (layout != nullptr && layout->GetCategory() == HUD_CATEGORY_INFO)
                 layout->SlideBack();
     }
+}
+
+bool HudLayoutManager::CancelTopScreen() {
+    bool asked[LAYOUT_SLOTS] = {};
+    for (int round = 0; round < LAYOUT_SLOTS; ++round) {
+        int top = -1;
+        for (int i = 0; i < LAYOUT_SLOTS; ++i) {
+            HudLayout* layout = m_Layouts[i];
+            if (asked[i] || layout == nullptr || !layout->AcceptsInput())
+                continue;
+            if (top < 0 || RootLayer(layout) > RootLayer(m_Layouts[top]) ||
+                (RootLayer(layout) == RootLayer(m_Layouts[top]) && m_OpenOrder[i] > m_OpenOrder[top]))
+                top = i;
+        }
+        if (top < 0)
+            return false;
+        asked[top] = true;
+        HudLayout* layout = m_Layouts[top];
+        if (layout->IsLayered() && layout->IsFocusable()) {
+            if (g_HudManager != nullptr)
+                g_HudManager->PlayReleaseSoundCentred();
+            ClearRideReopen();
+            CloseUnlessHeld(layout);
+            return true;
+        }
+        if (layout->OnCancelKey())
+            return true;
+    }
+    return false;
 }
 
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {

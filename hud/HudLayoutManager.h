@@ -197,8 +197,16 @@ public:
 
     // ---- Input relays -----------------------------------------------------------------------------
     // Every screen hears the key; then, when HudManager allows hotkeys, the actions bound to
-    // it run in the order 1 (close all), 0 (close the top window), 33 (snap), 34 (back).
+    // it run in the order 1 (close all), 0 (close the top window), 33 (snap), 34 (back). The
+    // cancel key (8) that no construction window took closes the top window too
+    // (CancelTopScreen).
     void OnInputPressed(int keyCode, int modifiers);
+    // A construction window took the cancel key now being relayed (screen_cancel_construction).
+    void NoteCancelKeyTaken() { m_CancelKeyTaken = 1; }
+    // The cancel key for the screens, from the top down (by root layer, the newer first among
+    // equals): a layered focusable window closes as the close-window key closes it; any other
+    // screen is asked through OnCancelKey. True when one took it.
+    bool CancelTopScreen();
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);
@@ -314,6 +322,9 @@ private:
     void WarpPointerToLayout(HudLayout* layout, int type);
 
     HudLayout* m_Layouts[LAYOUT_SLOTS] = {};
+    uint32_t m_OpenOrder[LAYOUT_SLOTS] = {};  // when each slot's screen opened
+    uint32_t m_OpenCount = 0;
+    uint8_t m_CancelKeyTaken = 0;
     GUIObject* m_StackRoots[INFO_STACK_ENTRIES] = {};
     HudLayout* m_StackLayouts[INFO_STACK_ENTRIES] = {};
     uint8_t m_CollectedFlags = 0;

@@ -110,8 +110,9 @@ float clamped_below_limit(float y, float h, float limit) {
 float top_limit(float x, float w) {
     const float s = ui_scale();
     const ScreenSize size = screen_size();
-    return x + s * w / 2.0f > size.m_Width - BUILD_BAR_CORNER_WIDTH * s ? size.m_Height - BUILD_BAR_CORNER_HEIGHT * s
-                                                                        : size.m_Height - 32.0f * s;
+    return x + s * w / 2.0f > size.m_Width - BUILD_BAR_CORNER_WIDTH * s
+               ? size.m_Height - build_bar_corner().m_Height * s
+               : size.m_Height - 32.0f * s;
 }
 
 // Where a window placed at (x, y) stands clear of the corner controls while the park's or an
@@ -126,7 +127,7 @@ MthVector2 clear_of_corner(GUIObject* view, float x, float y, float bottomMargin
     const float hw = s * view->GetWidth() / 2.0f;
     const float hh = s * view->GetHeight() / 2.0f;
     const float left = size.m_Width - BUILD_BAR_CORNER_WIDTH * s;
-    const float below = size.m_Height - BUILD_BAR_CORNER_HEIGHT * s;
+    const float below = size.m_Height - build_bar_corner().m_Height * s;
     if (x + hw <= left || y + hh <= below)
         return {x, y};
     if (below - hh >= hh + s * bottomMargin)
@@ -141,7 +142,7 @@ bool pointer_over_bar(const HudLayoutManager& manager, const MthVector2& p) {
     const float s = ui_scale();
     const ScreenSize size = screen_size();
     const float ws = size.m_Width, hs = size.m_Height;
-    const bool topRight = in_box(p, ws - BUILD_BAR_CORNER_WIDTH * s, ws, hs - BUILD_BAR_CORNER_HEIGHT * s, hs);
+    const bool topRight = in_box(p, ws - BUILD_BAR_CORNER_WIDTH * s, ws, hs - build_bar_corner().m_Height * s, hs);
     if (g_HudGame != nullptr) {
         const bool noMoney = g_GameSession != nullptr && g_GameSession->GetStatus().m_NoMoney != 0;
         const float bar = noMoney ? 208.0f : 292.0f;
@@ -284,8 +285,8 @@ void HudLayoutManager::KeepNewWindowClearOfCornerBar(GUIObject* root) {
     const float h = root->GetHeight();
     const float left = p.x - s * w / 2.0f;
     const float right = p.x + s * w / 2.0f;
-    if (pointer.y < size.m_Height - BUILD_BAR_CORNER_HEIGHT * s || pointer.y > size.m_Height || left >= size.m_Width ||
-        right <= size.m_Width - BUILD_BAR_CORNER_WIDTH * s)
+    if (pointer.y < size.m_Height - build_bar_corner().m_Height * s || pointer.y > size.m_Height ||
+        left >= size.m_Width || right <= size.m_Width - BUILD_BAR_CORNER_WIDTH * s)
         return;
     place(root, p.x, clamped_below_limit(p.y, h, top_limit(p.x, w)));
 }

@@ -99,6 +99,8 @@ bool LoPopupSelector::HitTest(const MthVector2& point) { return Contains(m_Catch
 
 GUIObject* LoPopupSelector::GetRoot() { return m_Panel; }
 
+bool LoPopupSelector::OnCancelKey() { return PressForKey(m_Catcher); }
+
 void LoPopupSelector::OnScreenResized() {
     if (m_Catcher == nullptr)
         return;

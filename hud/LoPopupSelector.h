@@ -41,6 +41,8 @@ public:
     GUIObject* GetRoot() override;
     // The catcher covers the whole screen again (unscaled).
     void OnScreenResized() override;
+    // Escape: a tap outside (the catcher).
+    bool OnCancelKey() override;
     // The panel and the catcher (their children go with them).
     void ReleaseWidgets() override;
     void SetDragSelect(bool on) override { m_DragSelect = on; }

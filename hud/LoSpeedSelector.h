@@ -26,6 +26,8 @@ public:
     // 21 hovers a button; without drag select 23 clicks, 24 chooses (release sound, the pause
     // menus closed from the pause menu) and closes, 22 on a touch area lifts its button.
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Left to the pause menu it shows with, which Escape closes (and this with it).
+    bool OnCancelKey() override { return false; }
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     // Inside the catcher or the panel.

@@ -91,21 +91,27 @@ void SpritePreviewCache::Reset() {
 
 void SpritePreviewCache::BeginFrame() {
     ++m_Counts.m_Frames;
-    if (g_GameViewRenderer) {
-        for (int c = 0; c < SPRITE_PREVIEW_CLASSES; ++c)
-            if (!m_Atlases[c])
-                m_Atlases[c] = g_GameViewRenderer->CreateIndexTexture(CLASSES[c].m_AtlasSize, CLASSES[c].m_AtlasSize);
-    }
+    for (int c = 0; c < SPRITE_PREVIEW_CLASSES; ++c)
+        EnsureAtlas(c);
+    m_Released = false;
     for (SpritePreviewSlot& slot : m_Slots)
         ++slot.m_Age;
     m_PaletteChanged = true;
     m_BackgroundKnown = false;
 }
 
+GameViewTexture* SpritePreviewCache::EnsureAtlas(int sizeClass) {
+    if (!m_Atlases[sizeClass] && g_GameViewRenderer)
+        m_Atlases[sizeClass] =
+            g_GameViewRenderer->CreateIndexTexture(CLASSES[sizeClass].m_AtlasSize, CLASSES[sizeClass].m_AtlasSize);
+    return m_Atlases[sizeClass];
+}
+
 void SpritePreviewCache::ReleaseTextures() {
     ++m_Counts.m_TextureReleases;
     DeleteAtlases();
     EmptySlots();
+    m_Released = true;
 }
 
 void SpritePreviewCache::MarkPaletteDirty() {
@@ -270,8 +276,11 @@ int SpritePreviewCache::Allocate(const SpritePreviewRecord* record) {
     const SizeClassInfo& info = CLASSES[c];
     const int column = slot % info.m_PerRow;
     const int row = slot / info.m_PerRow;
-    if (g_GameViewRenderer && m_Atlases[c])
-        g_GameViewRenderer->UploadBitmapToTexture(m_Scratch, m_Atlases[c], column * info.m_Size, row * info.m_Size);
+    // Drawn after the atlases were released and before the next frame's start, the picture makes
+    // its atlas first: a slot kept without its pixels would show nothing for as long as it lives.
+    GameViewTexture* atlas = m_Released ? EnsureAtlas(c) : m_Atlases[c];
+    if (g_GameViewRenderer && atlas)
+        g_GameViewRenderer->UploadBitmapToTexture(m_Scratch, atlas, column * info.m_Size, row * info.m_Size);
 
     SpritePreviewSlot& s = m_ClassSlots[c][slot];
     s.m_Key = key;

@@ -45,7 +45,8 @@ public:
     // Start of a frame: missing atlases made, slots age, the palette is uploaded before the
     // next draw and the next background colour is written even when unchanged.
     void BeginFrame();
-    // The graphics context goes away: atlases dropped, every slot empty.
+    // The graphics context goes away: atlases dropped, every slot empty. A picture painted before
+    // the next frame's start makes its atlas again first.
     void ReleaseTextures();
     void MarkPaletteDirty();
     // 1024 bytes, 4 per entry (red, green, blue, spare); alpha 255.
@@ -91,6 +92,8 @@ private:
     void Paint(const SpritePreviewRecord& record);
     void EmptySlots();
     void DeleteAtlases();
+    // The class's atlas, made when missing and the renderer is there.
+    GameViewTexture* EnsureAtlas(int sizeClass);
 
     SpritePreviewSlot m_Slots[SPRITE_PREVIEW_SLOTS];
     SpritePreviewSlot* m_ClassSlots[SPRITE_PREVIEW_CLASSES];
@@ -105,6 +108,9 @@ private:
     uint8_t m_CurrentFrame = 0;
     uint8_t m_CurrentSubFrame = 0;
     GameViewTexture* m_Atlases[SPRITE_PREVIEW_CLASSES] = {};
+    // Set by ReleaseTextures until the next frame's start: a picture painted meanwhile makes its
+    // atlas again. (Before the first frame's start the atlases are the frame's to make.)
+    bool m_Released = false;
     CallCounts m_Counts;
 };
 

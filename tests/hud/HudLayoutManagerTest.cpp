@@ -283,6 +283,80 @@ TEST_F(HudLayoutManager, HotkeysRunInTheOrderOneZeroThirtyThreeThirtyFour) {
     EXPECT_EQ(Sounds().size(), 2u);
 }
 
+// Escape (the cancel key) on a desktop: a construction window takes it for its tool; else it
+// closes the top window, from the highest root layer down, the newer first: a layered window as
+// the close-window key closes it (OnBack may keep it), any other screen only through its
+// OnCancelKey, screens that do not take it being passed over. One press, one window.
+TEST_F(HudLayoutManager, TheCancelKeyClosesTheTopWindowUnlessAToolTakesIt) {
+    constexpr int ESCAPE = 27, OTHER_WINDOW = LAYOUT_INFO_STAFF, PAGE = LAYOUT_OPTIONS, BAR = LAYOUT_MAIN01;
+    constexpr int TOOL = LAYOUT_TERRAFORM;
+    StubLayoutShape shape;
+    shape.m_Window = true;
+    Stub(OTHER_WINDOW, shape);
+    shape = StubLayoutShape{};
+    shape.m_Layer = 15;
+    Stub(BAR, shape);  // a bar over the park: not a window
+    shape.m_TakesCancelKey = true;
+    Stub(PAGE, shape);
+    shape = StubLayoutShape{};
+    shape.m_Window = true;
+    shape.m_CancelsConstruction = true;
+    Stub(TOOL, shape);
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    // Open and not closing (a closed screen is deleted in the key's frame).
+    const auto up = [&](int type) {
+        const HudLayout* layout = FindLayout(type);
+        return layout != nullptr && !layout->IsFinished();
+    };
+
+    StubLayout* bar = Open(BAR);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(Open(WINDOW), nullptr);
+    ASSERT_NE(Open(OTHER_WINDOW), nullptr);
+    ClearSounds();
+    KeyCode(ESCAPE);
+    EXPECT_FALSE(up(OTHER_WINDOW));
+    EXPECT_TRUE(up(WINDOW));
+    EXPECT_EQ(bar->m_CancelKeys, 1);  // above the windows, asked and passed over
+    EXPECT_EQ(Sounds().size(), 1u);
+    KeyCode(ESCAPE);
+    EXPECT_FALSE(up(WINDOW));
+
+    // A window that holds itself keeps the key: the one under it stays.
+    Open(WINDOW);
+    Open(HELD_WINDOW);
+    KeyCode(ESCAPE);
+    EXPECT_TRUE(up(HELD_WINDOW));
+    EXPECT_TRUE(up(WINDOW));
+    M().CloseLayoutsOfType(HELD_WINDOW);
+    Frames(1);
+
+    // A page that takes the key over the window: only the page hears it.
+    StubLayout* page = Open(PAGE);
+    ASSERT_NE(page, nullptr);
+    KeyCode(ESCAPE);
+    EXPECT_EQ(page->m_CancelKeys, 1);
+    EXPECT_TRUE(up(WINDOW));
+    M().CloseLayoutsOfType(PAGE);
+    Frames(1);
+
+    // A construction window anywhere takes the key for its tool; the window on top stays.
+    ASSERT_NE(Open(TOOL), nullptr);
+    ASSERT_NE(Open(OTHER_WINDOW), nullptr);
+    const int barAsked = bar->m_CancelKeys;
+    KeyCode(ESCAPE);
+    EXPECT_TRUE(up(OTHER_WINDOW));
+    EXPECT_TRUE(up(WINDOW));
+    EXPECT_EQ(bar->m_CancelKeys, barAsked);
+
+    // Unbound, the key closes nothing.
+    M().CloseLayoutsOfType(TOOL);
+    Frames(1);
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, -1);
+    KeyCode(ESCAPE);
+    EXPECT_TRUE(up(OTHER_WINDOW));
+}
+
 TEST_F(HudLayoutManager, AMiniViewCoveredByAHigherWindowIsNotFound) {
     Gui()->RegisterObjectType(GUITYPE_MINI_VIEW, "GUIMiniView", &GUIMiniView::Create);
     StubLayoutShape lower;

@@ -7,6 +7,7 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIView.h"
+#include "hud/screens/common/ScreenCalls.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ void StubLayout::OnEvent(GUIObject* sender, int eventType) {
 void StubLayout::OnInputPressed(int keyCode, int modifiers) {
     (void)modifiers;
     m_KeysPressed.push_back(keyCode);
+    if (m_Shape.m_CancelsConstruction)
+        screen_cancel_construction(this, keyCode);
 }
 
 void StubLayout::OnMouseWheel(float dx, float dy) {

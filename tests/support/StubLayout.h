@@ -39,6 +39,10 @@ struct StubLayoutShape {
     int m_ReopenArgument = -1;
     // GetCurrentTab answers the last tab selected (the opening tab before any); else -1.
     bool m_TracksTab = false;
+    // A construction window: the cancel key cancels its tool (screen_cancel_construction).
+    bool m_CancelsConstruction = false;
+    // OnCancelKey takes the key (each call is counted either way).
+    bool m_TakesCancelKey = false;
     std::function<void(StubLayout&, float)> m_OnUpdate;
     std::function<void(StubLayout&, GUIObject*, int)> m_OnEvent;
     std::function<void(StubLayout&, int, const char*, const char*)> m_OnNotify;
@@ -87,6 +91,7 @@ public:
     StubLayoutShape m_Shape;
 
     std::vector<int> m_CancelModes;  // every CancelModes argument, in order
+    int m_CancelKeys = 0;            // OnCancelKey calls
 
     GUIObject* GetRoot() override;
     GUIButton* GetButton() const { return m_Button; }
@@ -96,6 +101,10 @@ public:
     bool HasMiniView() override { return m_Shape.m_MiniView; }
     bool MiniViewHitTest(const MthVector2& point) override;
     bool OnBack() override { return m_Shape.m_HoldOnBack; }
+    bool OnCancelKey() override {
+        ++m_CancelKeys;
+        return m_Shape.m_TakesCancelKey;
+    }
     bool BlocksWorldInput() override { return m_Shape.m_BlocksWorldInput; }
     int GetReopenArgument() override { return m_Shape.m_ReopenArgument; }
     // Opened on argument A's tab, but by the forms whose A places the window (the park and

@@ -15,6 +15,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 
 namespace {
@@ -77,6 +78,33 @@ HudRect build_bar_bounds(GUIObject* widget) {
 bool build_bar_inside(const HudRect& r, const MthVector2& p) {
     return p.x >= r.m_X0 && p.x <= r.m_X1 && p.y >= r.m_Y0 && p.y <= r.m_Y1;
 }
+
+BuildBarCorner build_bar_corner_for(float screenUnitsWide) {
+    BuildBarCorner c{
+        BUILD_BAR_MAP,         BUILD_BAR_MAP_AREA,         BUILD_BAR_ROTATE_RIGHT, BUILD_BAR_ROTATE_RIGHT_AREA,
+        BUILD_BAR_ROTATE_LEFT, BUILD_BAR_ROTATE_LEFT_AREA, BUILD_BAR_MAGNIFIER,    BUILD_BAR_CORNER_HEIGHT};
+    if (!(screenUnitsWide > 0.0f) || screenUnitsWide >= BUILD_BAR_CORNER_ROOM)
+        return c;
+    constexpr float ROW = 36.0f;
+    // The right rotation a row lower, beside the left one; the magnifier a row under the
+    // rotations, its right end 10 in from the edge.
+    c.m_RotateRight.m_Y -= ROW;
+    c.m_RotateRightArea.m_Y -= ROW;
+    c.m_Magnifier = {-10.0f - BUILD_BAR_MAGNIFIER.m_Width / 2.0f, BUILD_BAR_MAGNIFIER.m_Y - ROW,
+                     BUILD_BAR_MAGNIFIER.m_Width, BUILD_BAR_MAGNIFIER.m_Height};
+    c.m_Height += 30.0f;
+    if (screenUnitsWide >= BUILD_BAR_MAP_ROOM)
+        return c;
+    for (BuildBarPlace* p : {&c.m_Map, &c.m_MapArea, &c.m_RotateRight, &c.m_RotateRightArea, &c.m_RotateLeft,
+                             &c.m_RotateLeftArea, &c.m_Magnifier})
+        p->m_Y -= ROW;
+    // The map's wide target no wider than the button's row: it would reach over the bar's end.
+    c.m_MapArea = {c.m_Map.m_X, c.m_Map.m_Y, ROW, ROW};
+    c.m_Height += ROW;
+    return c;
+}
+
+BuildBarCorner build_bar_corner() { return build_bar_corner_for(screen_units_wide()); }
 
 float build_bar_ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();

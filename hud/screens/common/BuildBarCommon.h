@@ -34,6 +34,24 @@ inline constexpr BuildBarPlace BUILD_BAR_MAGNIFIER{-65.0f, -54.0f, 52.0f, 25.2f}
 inline constexpr float BUILD_BAR_CORNER_WIDTH = 94.0f;
 inline constexpr float BUILD_BAR_CORNER_HEIGHT = 76.0f;
 
+// Where the park's top bar ends from the left edge, and the narrowest screens that have room for
+// it beside the upper rotation (which reaches 72 in from the corner) and beside the map (33).
+inline constexpr float BUILD_BAR_TOP_BAR_END = 304.0f;
+inline constexpr float BUILD_BAR_CORNER_ROOM = BUILD_BAR_TOP_BAR_END + 4.0f + 72.0f;
+inline constexpr float BUILD_BAR_MAP_ROOM = BUILD_BAR_TOP_BAR_END + 4.0f + 33.0f;
+
+// The corner's arrangement for a screen width. Where the top bar leaves room, the places above;
+// on a narrower screen (a phone held upright, a small window) the right rotation moves down
+// beside the left one, under the top bar's end, and the magnifier under the two, so the bar's
+// money button is not covered; narrower still, the whole corner a row lower, under the bar.
+struct BuildBarCorner {
+    BuildBarPlace m_Map, m_MapArea, m_RotateRight, m_RotateRightArea, m_RotateLeft, m_RotateLeftArea, m_Magnifier;
+    float m_Height;  // the band a window stays out of, down from the corner
+};
+BuildBarCorner build_bar_corner_for(float screenUnitsWide);
+// The arrangement for the screen as it is now.
+BuildBarCorner build_bar_corner();
+
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
 inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";

@@ -17,6 +17,8 @@ GUIFrameView* SaveScreenWindow::BuildPanel(GUIObject** slots, const char* prefix
     const SaveScreenPanel built =
         save_screen_build_panel(LAYER, prefix, right, title, label, labelColour, m_SaveName, withCancel);
     save_screen_store_panel(built, slots, withCancel);
+    // Cancel is the seventh of the slots save_screen_store_panel fills.
+    m_CancelSlot = withCancel ? &slots[6] : nullptr;
     if (built.m_Panel != nullptr)
         save_screen_refresh_save(built.m_Save, m_SaveName);
     return built.m_Panel;

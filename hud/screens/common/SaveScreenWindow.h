@@ -40,6 +40,8 @@ public:
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
     bool IsModal() override { return true; }
+    // Escape: the panel's Cancel (a panel without one does not take the key).
+    bool OnCancelKey() override { return m_CancelSlot != nullptr && PressForKey(*m_CancelSlot); }
 
     const char* GetSaveName() const { return m_SaveName; }
     int GetRowCount() const { return m_RowCount; }
@@ -88,4 +90,6 @@ protected:
 
 private:
     int m_RowPlaces[MAX_ROWS][2] = {};
+    // The screen's own slot of the panel's Cancel (emptied when the screen lets its widgets go).
+    GUIObject** m_CancelSlot = nullptr;
 };

@@ -18,6 +18,15 @@ float screen_ui_scale() {
     return engine != nullptr && engine->GetUIScale() != 0.0f ? engine->GetUIScale() : 1.0f;
 }
 
+float screen_units_wide() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return 0.0f;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const int pixels = config.m_ScreenWidth - config.m_SafeAreaLeft - config.m_SafeAreaRight;
+    return pixels > 0 ? float(pixels) / screen_ui_scale() : 0.0f;
+}
+
 void screen_show(GUIObject* widget, bool on) {
     if (widget != nullptr)
         widget->SetCanDraw(on);
@@ -67,6 +76,8 @@ bool screen_cancel_construction(HudLayout* window, int keyCode) {
     if (window == nullptr || g_HudManager == nullptr ||
         !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return false;
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->NoteCancelKeyTaken();
     g_HudManager->PlayReleaseSoundCentred();
     window->OnBack();
     return true;

@@ -14,6 +14,10 @@ class HudLayout;
 bool screen_pointer_mode();
 // The engine's UI scale (1 without an engine or before one is set).
 float screen_ui_scale();
+// The room a window keeps from each screen edge, in screen units.
+inline constexpr float SCREEN_EDGE_MARGIN = 4.0f;
+// The screen's width in screen units inside the safe area (0 without an engine).
+float screen_units_wide();
 // `widget` (when there is one) drawn or not; whether it is drawn.
 void screen_show(GUIObject* widget, bool on);
 bool screen_drawn(const GUIObject* widget);

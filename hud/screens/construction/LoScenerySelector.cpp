@@ -27,6 +27,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
@@ -123,6 +124,20 @@ float LoScenerySelector::WidthFor(bool pointer, int tabCount) {
     return width < TOUCH_MIN_WIDTH ? TOUCH_MIN_WIDTH : width;
 }
 
+float LoScenerySelector::PointerWidthOn(float screenUnits) {
+    const float room = screenUnits - 2.0f * SCREEN_EDGE_MARGIN;
+    if (!(screenUnits > 0.0f) || !(room < POINTER_WIDTH))
+        return POINTER_WIDTH;
+    return room > POINTER_MIN_WIDTH ? room : POINTER_MIN_WIDTH;
+}
+
+int LoScenerySelector::PointerColumnsIn(float listWidth) {
+    // The first frame's centre is half a frame in, the others a column step apart.
+    const float past = listWidth - POINTER_ITEM_WIDTH;
+    const int columns = past > 0.0f ? int(past / POINTER_COLUMN_STEP) + 1 : 1;
+    return columns < POINTER_COLUMNS ? columns : POINTER_COLUMNS;
+}
+
 // ---- Construction -------------------------------------------------------------------------------------
 
 LoScenerySelector::LoScenerySelector() {
@@ -160,7 +175,12 @@ void LoScenerySelector::BuildWidgets() {
     m_TitleOffset = TITLE_OFFSET;
     const int tabs = scenery_tab_count(m_TabList);
     m_Width = WidthFor(m_Pointer, tabs);
+    // On a small screen the pointer window narrows to fit, with fewer columns; the list
+    // scrolls down to the rest.
+    if (m_Pointer)
+        m_Width = PointerWidthOn(screen_units_wide());
     m_ListWidth = m_Width - 28.0f;
+    m_Columns = m_Pointer ? PointerColumnsIn(m_ListWidth) : POINTER_COLUMNS;
     m_ListHeight = LIST_HEIGHT;
     m_FrameHeight = m_ListHeight - 2.0f;
     m_LineBoxWidth = GetBaseLineBoxWidth();
@@ -406,8 +426,9 @@ void LoScenerySelector::DestroyItemList() {
 
 MthVector2 LoScenerySelector::PointerItemPosition(int item) const {
     const float fh = m_FrameHeight;
-    return MthVector2{24.0f + POINTER_COLUMN_STEP * float(item % POINTER_COLUMNS),
-                      -(fh / 2.0f + 1.0f) - (fh + ROW_GAP) * float(item / POINTER_COLUMNS)};
+    const int columns = m_Columns > 0 ? m_Columns : 1;
+    return MthVector2{24.0f + POINTER_COLUMN_STEP * float(item % columns),
+                      -(fh / 2.0f + 1.0f) - (fh + ROW_GAP) * float(item / columns)};
 }
 
 int LoScenerySelector::ItemIndexOf(GUIObject* object) const {

@@ -51,7 +51,9 @@ public:
     static constexpr float LIST_HEIGHT = 57.0f;
     static constexpr float TITLE_OFFSET = 20.0f;
     static constexpr float EXPAND_DELAY = 0.5f;
-    static constexpr int POINTER_COLUMNS = 8;
+    static constexpr int POINTER_COLUMNS = 8;  // at the full pointer width
+    // The narrowest pointer window a small screen gives: the item line keeps some room.
+    static constexpr float POINTER_MIN_WIDTH = 280.0f;
     // The colour button held open in press-to-open mode.
     static constexpr int HELD_COLOUR_NONE = -1;
     static constexpr int HELD_COLOUR_FIRST = 42;  // 42, 43, 44: colour 1, 2, 3
@@ -59,6 +61,11 @@ public:
 
     // The window width of an arrangement for a tab count.
     static float WidthFor(bool pointer, int tabCount);
+    // The pointer window's width on a screen this many units wide: the full width where it
+    // fits beside an edge margin each side, else the room there is (not under the minimum).
+    static float PointerWidthOn(float screenUnits);
+    // The item columns of the pointer grid in a list this wide (at least one).
+    static int PointerColumnsIn(float listWidth);
 
     // Window sound, the park window's map modes cancelled, the widgets, clamped on screen.
     LoScenerySelector();
@@ -145,6 +152,7 @@ public:
     int GetCurrentTab() override { return int(m_CurrentTab); }
     int GetItemSlots() const { return m_ItemSlots; }
     float GetWindowWidth() const { return m_Width; }
+    int GetPointerColumns() const { return m_Columns; }
     float GetWindowHeight() const { return m_Height; }
     bool IsExpanded() const { return m_Expanded; }
     float GetExpandDelay() const { return m_ExpandDelay; }
@@ -305,6 +313,7 @@ private:
     float m_Height = COLLAPSED_HEIGHT;
     float m_CollapsedHeight = COLLAPSED_HEIGHT;
     float m_ListWidth = 0.0f;
+    int32_t m_Columns = POINTER_COLUMNS;
     float m_ListHeight = LIST_HEIGHT;
     float m_TitleOffset = TITLE_OFFSET;
     float m_LineBoxWidth = 0.0f;

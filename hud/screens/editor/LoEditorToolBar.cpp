@@ -62,9 +62,10 @@ void LoEditorToolBar::BuildWidgets() {
     reset_style(t);
 
     // Top right: the rotations, then the map over its wide area.
-    const BuildBarPlace &rr = BUILD_BAR_ROTATE_RIGHT, &rra = BUILD_BAR_ROTATE_RIGHT_AREA;
-    const BuildBarPlace &rl = BUILD_BAR_ROTATE_LEFT, &rla = BUILD_BAR_ROTATE_LEFT_AREA;
-    const BuildBarPlace &map = BUILD_BAR_MAP, &mapArea = BUILD_BAR_MAP_AREA;
+    const BuildBarCorner corner = build_bar_corner();
+    const BuildBarPlace &rr = corner.m_RotateRight, &rra = corner.m_RotateRightArea;
+    const BuildBarPlace &rl = corner.m_RotateLeft, &rla = corner.m_RotateLeftArea;
+    const BuildBarPlace &map = corner.m_Map, &mapArea = corner.m_MapArea;
     m_RotateRightArea =
         make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
     t.SetButtonSize(rr.m_Width, rr.m_Height);

@@ -221,6 +221,8 @@ LoTextPage::LoTextPage() { text_page_hide_world(); }
 
 LoTextPage::~LoTextPage() { text_page_show_world(); }
 
+bool LoTextPage::OnCancelKey() { return PressForKey(m_Frame.m_Close); }
+
 void LoTextPage::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;

@@ -70,6 +70,8 @@ public:
     bool HitTest(const MthVector2& point) override { return text_page_covers(m_Frame, point); }
     bool IsModal() override { return true; }
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: the close button.
+    bool OnCancelKey() override;
 
     const TextPageFrame& GetFrame() const { return m_Frame; }
 

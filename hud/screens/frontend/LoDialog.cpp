@@ -145,6 +145,8 @@ LoDialog::LoDialog(const char* text, bool closeOnTap) : m_CloseOnTap(closeOnTap)
 
 LoDialog::~LoDialog() { ReleaseWidgets(); }
 
+bool LoDialog::OnCancelKey() { return m_CloseOnTap && PressForKey(m_DimView); }
+
 void LoDialog::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;

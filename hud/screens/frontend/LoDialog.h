@@ -56,6 +56,8 @@ public:
     ~LoDialog() override;
 
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: a tap, for a message a tap closes.
+    bool OnCancelKey() override;
 
     GUIView* GetDimView() const { return m_DimView; }
     // The copy shown (cut at 511 bytes on a character).

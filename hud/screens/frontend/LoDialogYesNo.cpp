@@ -128,6 +128,8 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
     return button;
 }
 
+bool LoDialogYesNo::OnCancelKey() { return PressForKey(m_NoButton); }
+
 void LoDialogYesNo::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;

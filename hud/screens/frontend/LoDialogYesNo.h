@@ -32,6 +32,8 @@ public:
     ~LoDialogYesNo() override;
 
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: no.
+    bool OnCancelKey() override;
     void ReleaseWidgets() override;
 
     GUIButtonFrame* GetNoButton() const { return m_NoButton; }

@@ -57,6 +57,8 @@ public:
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: the back button.
+    bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
     // The keyboard's answer for a rename.
     void OnNotify(int kind, const char* name, const char* text) override;
     bool HitTest(const MthVector2& point) override;

@@ -77,6 +77,8 @@ public:
     bool IsModal() override { return true; }
     GUIObject* GetRoot() override { return m_Widgets[ROOT]; }
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: the back button.
+    bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
     // A UI-scale change reopens the page with its set.
     int GetReopenArgument() override { return m_ScenarioSet; }
     int GetScenarioSet() const { return m_ScenarioSet; }

@@ -1,6 +1,7 @@
 #include "hud/screens/frontend/LoMain01.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
@@ -260,9 +261,10 @@ void LoMain01::BuildWidgets() {
     if ((m_SpeedIndicatorArea = make_area(m_Pause, 1, 0, 0.0f, 14.0f, 32.0f, 25.0f)) != nullptr)
         m_SpeedIndicatorArea->SetCheckParentCollision(false);
 
-    const BuildBarPlace &rr = BUILD_BAR_ROTATE_RIGHT, &rra = BUILD_BAR_ROTATE_RIGHT_AREA;
-    const BuildBarPlace &rl = BUILD_BAR_ROTATE_LEFT, &rla = BUILD_BAR_ROTATE_LEFT_AREA;
-    const BuildBarPlace &map = BUILD_BAR_MAP, &mapArea = BUILD_BAR_MAP_AREA, &glass = BUILD_BAR_MAGNIFIER;
+    const BuildBarCorner corner = build_bar_corner();
+    const BuildBarPlace &rr = corner.m_RotateRight, &rra = corner.m_RotateRightArea;
+    const BuildBarPlace &rl = corner.m_RotateLeft, &rla = corner.m_RotateLeftArea;
+    const BuildBarPlace &map = corner.m_Map, &mapArea = corner.m_MapArea, &glass = corner.m_Magnifier;
     m_RotateRightArea = make_area(nullptr, 2, 0, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
     t.Reset();
     t.UseTabButtonStyle();
@@ -477,6 +479,14 @@ void LoMain01::Rotate(bool right) {
     }
 }
 
+void LoMain01::OnInputPressed(int keyCode, int modifiers) {
+    (void)modifiers;
+    if (!AcceptsInput() || g_HudManager == nullptr || !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_ROTATE_VIEW))
+        return;
+    g_HudManager->PlayReleaseSoundPanned();
+    Rotate(false);
+}
+
 void LoMain01::TogglePause() {
     if (g_HudGame == nullptr)
         return;
@@ -654,6 +664,19 @@ bool LoMain01::OverButton(const MthVector2& point) const {
 }
 
 void LoMain01::OnScreenResized() {
+    // The corner takes the arrangement of the new width (the top bar's end and the upper
+    // rotation share a row only where both fit).
+    const BuildBarCorner corner = build_bar_corner();
+    const std::pair<GUIObject*, const BuildBarPlace*> places[] = {{m_Map, &corner.m_Map},
+                                                                  {m_MapArea, &corner.m_MapArea},
+                                                                  {m_RotateRight, &corner.m_RotateRight},
+                                                                  {m_RotateRightArea, &corner.m_RotateRightArea},
+                                                                  {m_RotateLeft, &corner.m_RotateLeft},
+                                                                  {m_RotateLeftArea, &corner.m_RotateLeftArea},
+                                                                  {m_Magnifier, &corner.m_Magnifier}};
+    for (const auto& [widget, place] : places)
+        if (widget != nullptr)
+            widget->SetPositionXY(place->m_X, place->m_Y);
     FitFollowPanel();
     if (g_HudManager != nullptr && m_DateButton != nullptr)
         g_HudManager->RepositionSpeedSelector(m_DateButton);

@@ -80,6 +80,8 @@ public:
     void ReleaseWidgets() override;
     bool Update(float dt) override;
     void OnEvent(GUIObject* sender, int eventType) override;
+    // The rotate-view key turns the park as the left rotation button does.
+    void OnInputPressed(int keyCode, int modifiers) override;
     bool HitTest(const MthVector2& point) override;
     void OnScreenResized() override;
     // Ends a guest trail this bar's follow panel started.

@@ -607,6 +607,8 @@ bool LoOptions::IsControl(GUIObject* sender) const {
             stepper_option(base) != nullptr);
 }
 
+bool LoOptions::OnCancelKey() { return PressForKey(m_CloseButton); }
+
 void LoOptions::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput() || sender == nullptr)
         return;

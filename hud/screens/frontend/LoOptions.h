@@ -67,6 +67,8 @@ public:
     // Re-reads every toggle: other screens that change an option call it.
     void RefreshOptions() override { RefreshToggles(); }
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape: the front end's close button (in a park the pause menu closes the screen).
+    bool OnCancelKey() override;
 
     // Each toggle found by name shows its stored option (a missing one is skipped).
     void RefreshToggles();

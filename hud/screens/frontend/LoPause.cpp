@@ -6,6 +6,7 @@
 #include "game/core/game_session.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -23,6 +24,7 @@
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/HudPause.h"
+#include "hud/screens/frontend/LoMain01.h"
 
 HUD_LAYOUT(LAYOUT_PAUSE, HUD_OPEN_LAYOUT, lo_pause_create) { return new LoPause(); }
 
@@ -394,6 +396,22 @@ void LoPause::AskQuit() {
     }
     if (g_HudManager != nullptr)
         g_HudManager->ShowYesNoDialog(hud_text("HUD_PAUSE_QUIT_GAME_YOUR_CURRENT"), "QuitGame", QUIT_DIALOG_KIND);
+}
+
+bool LoPause::OnCancelKey() {
+    if (m_Editor != 0 || g_HudPause == nullptr || g_HudGame == nullptr)
+        return false;
+    const int open = g_HudPause->GetSubState();
+    if (open == HUD_PAUSE_OPTIONS || open == HUD_PAUSE_SCREENSHOT || open == HUD_PAUSE_LOAD || open == HUD_PAUSE_SAVE) {
+        SwitchSubScreen(open);
+        RefreshButtons();
+        return true;
+    }
+    if (open != HUD_PAUSE_MENU)
+        return false;
+    const auto* bar =
+        static_cast<LoMain01*>(g_HudLayoutManager != nullptr ? g_HudLayoutManager->FindLayout(LAYOUT_MAIN01) : nullptr);
+    return bar != nullptr && PressForKey(bar->GetPauseButton());
 }
 
 void LoPause::OnEvent(GUIObject* sender, int eventType) {

@@ -64,6 +64,10 @@ public:
     // Base update, then the button looks; the finished flag.
     bool Update(float dt) override;
     void OnEvent(GUIObject* sender, int eventType) override;
+    // Escape in a park: the open sub-screen (options, screenshot, load, save) closes as its
+    // button's second press closes it; with none open the game runs on, as the main bar's pause
+    // button's second press has it.
+    bool OnCancelKey() override;
 
     // Each button toggled while its sub-screen is open, normal otherwise.
     void RefreshButtons();

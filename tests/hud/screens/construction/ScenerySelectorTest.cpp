@@ -252,6 +252,41 @@ TEST_F(ScenerySelector, NineItemsStartASecondPointerRowAtTheLeft) {
     EXPECT_FLOAT_EQ(local.x, origin.x);
 }
 
+// A screen too narrow for the full pointer window (a small desktop window): the window narrows
+// to the room between the edge margins and drops columns, so none of it is off screen.
+TEST_F(ScenerySelector, ThePointerWindowNarrowsToFitASmallScreen) {
+    struct Case {
+        int m_ScreenWidth;  // pixels, two to a unit
+        float m_Width;
+        int m_Columns;
+    };
+    const Case cases[] = {{1024, 470.0f, 8}, {960, 470.0f, 8}, {800, 392.0f, 6}, {720, 352.0f, 5}};
+    for (const Case& c : cases) {
+        HudHarnessOptions options;
+        options.m_ScreenWidth = c.m_ScreenWidth;
+        Restart(options);
+        Groups({20});
+        Play(true);
+        OpenTool();
+        EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), c.m_Width) << c.m_ScreenWidth;
+        EXPECT_EQ(Window()->GetPointerColumns(), c.m_Columns) << c.m_ScreenWidth;
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        Window()->GetFrame().m_Root->GetClipBounds(&min, &max);
+        EXPECT_GE(min.x, 0.0f) << c.m_ScreenWidth << DumpWidgets();
+        EXPECT_LE(max.x, float(c.m_ScreenWidth)) << c.m_ScreenWidth;
+        // The last column stands inside the list; the next item starts the second row.
+        MthVector2 list{0.0f, 0.0f}, listEnd{0.0f, 0.0f}, frame{0.0f, 0.0f}, frameEnd{0.0f, 0.0f};
+        Window()->GetList()->GetClipBounds(&list, &listEnd);
+        Window()->GetItemFrame(c.m_Columns - 1)->GetClipBounds(&frame, &frameEnd);
+        EXPECT_LE(frameEnd.x, listEnd.x + 0.5f) << c.m_ScreenWidth;
+        EXPECT_NEAR(FrameCentre(c.m_Columns).x, FrameCentre(0).x, 0.5f) << c.m_ScreenWidth;
+        EXPECT_LT(FrameCentre(c.m_Columns).y, FrameCentre(0).y) << c.m_ScreenWidth;
+        CloseTool();
+    }
+    EXPECT_FLOAT_EQ(LoScenerySelector::PointerWidthOn(0.0f), 470.0f);
+    EXPECT_FLOAT_EQ(LoScenerySelector::PointerWidthOn(200.0f), LoScenerySelector::POINTER_MIN_WIDTH);
+}
+
 TEST_F(ScenerySelector, ANewGroupAddsItsTabWithoutRebuildingTheList) {
     SceneryTabList& list = Groups({3, 2});
     Play();

@@ -137,6 +137,70 @@ TEST_F(MainBar, EachButtonOpensItsWindowOnceAndSevenPinnedLeaveNoRoom) {
     EXPECT_EQ(CountLayoutsOfCategory(HUD_CATEGORY_INFO), 7);
 }
 
+// The top bar's buttons and the corner controls at a screen size: none covers another and all
+// stand on the screen; the money button still opens the finances when tapped.
+void expect_bar_and_corner_apart(HudHarness& h, int width, int height) {
+    const char* bar[] = {"Main01Park", "Main01Guests", "Main01Staff", "Main01Rides", "Main01Finance"};
+    const char* corner[] = {"Main01RotateRight", "Main01RotateLeft", "Main01Map", "Main01MagnifyingGLass"};
+    const auto box = [&](const char* id) {
+        GUIObject* w = h.Widget(id);
+        HudRect r{0.0f, 0.0f, 0.0f, 0.0f};
+        EXPECT_NE(w, nullptr) << id;
+        if (w != nullptr) {
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            w->GetClipBounds(&min, &max);
+            r = HudRect{min.x, min.y, max.x, max.y};
+        }
+        return r;
+    };
+    const auto apart = [](const HudRect& a, const HudRect& b) {
+        return a.m_X1 <= b.m_X0 + 0.5f || b.m_X1 <= a.m_X0 + 0.5f || a.m_Y1 <= b.m_Y0 + 0.5f || b.m_Y1 <= a.m_Y0 + 0.5f;
+    };
+    for (const char* c : corner) {
+        const HudRect rc = box(c);
+        EXPECT_TRUE(rc.m_X0 >= -0.5f && rc.m_X1 <= float(width) + 0.5f && rc.m_Y0 >= -0.5f &&
+                    rc.m_Y1 <= float(height) + 0.5f)
+            << c << " at " << width << "x" << height;
+        for (const char* b : bar) {
+            EXPECT_TRUE(apart(rc, box(b))) << c << " covers " << b << " at " << width << "x" << height;
+        }
+        for (const char* o : corner) {
+            if (o != c) {
+                EXPECT_TRUE(apart(rc, box(o))) << c << " covers " << o << " at " << width << "x" << height;
+            }
+        }
+    }
+}
+
+TEST_F(MainBar, TheCornerControlsLeaveTheTopBarUncoveredAtEverySize) {
+    const struct { int m_Width, m_Height; } sizes[] = {{1024, 768}, {800, 600}, {760, 1024}, {720, 1280}, {640, 960}};
+    for (const auto& size : sizes) {
+        HudHarnessOptions options;
+        options.m_ScreenWidth = size.m_Width;
+        options.m_ScreenHeight = size.m_Height;
+        Restart(options);
+        PlayPark();
+        Gui()->RefreshAllLayouts(true);
+        expect_bar_and_corner_apart(*this, size.m_Width, size.m_Height);
+        // The tap reaches the money button, not a rotation over it.
+        const int rotation = m_Session->GetViewRotation(0);
+        ASSERT_TRUE(Tap("Main01Finance"));
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_FINANCE), 1) << size.m_Width << "x" << size.m_Height;
+        EXPECT_EQ(m_Session->GetViewRotation(0), rotation) << size.m_Width << "x" << size.m_Height;
+    }
+    // The same after the window is made narrow under a running park.
+    Restart(HudHarnessOptions{});
+    PlayPark();
+    HelixEngineConfig& config = Engine()->GetConfig();
+    config.m_ScreenWidth = 720;
+    config.m_ScreenHeight = 1280;
+    Hud()->OnScreenSizeChanged(720, 1280);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    expect_bar_and_corner_apart(*this, 720, 1280);
+}
+
 TEST_F(MainBar, PauseOpensTheSpeedPopUpAndASecondTapResumes) {
     PlayPark();
     ASSERT_FALSE(m_Session->IsPaused());
@@ -165,6 +229,13 @@ TEST_F(MainBar, RotationRoundTripsAndTheMagnifiersEndsZoomTheWayTheyShow) {
     ASSERT_TRUE(Tap("Main01RotateRight"));
     EXPECT_NE(m_Session->GetViewRotation(0), before);
     ASSERT_TRUE(Tap("Main01RotateLeft"));
+    EXPECT_EQ(m_Session->GetViewRotation(0), before);
+    // The rotate-view key turns it as the left button does.
+    constexpr int RETURN = 13;
+    m_Session->SetKeyBinding(HUD_ACTION_ROTATE_VIEW, RETURN);
+    KeyCode(RETURN);
+    EXPECT_EQ(m_Session->GetViewRotation(0), (before + 3) % 4);
+    ASSERT_TRUE(Tap("Main01RotateRight"));
     EXPECT_EQ(m_Session->GetViewRotation(0), before);
 
     // "+" at the left end zooms in step by step to the near limit (the zoom scale grows) and

@@ -124,6 +124,46 @@ TEST_F(PauseMenu, OptionsTwiceOpensAndClosesTheOptionsScreen) {
     EXPECT_TRUE(m_Session->IsPaused());
 }
 
+// Escape steps back one screen a press: the quit question is answered no, an open sub-screen
+// closes, then the pause ends and the game runs.
+TEST_F(PauseMenu, EscapeAnswersNoThenClosesTheSubScreenThenEndsThePause) {
+    use_registered_screen(LAYOUT_DIALOG_YES_NO);
+    constexpr int ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    Pause();
+    ASSERT_TRUE(Tap("PauseOptions"));
+    Settle();
+    ASSERT_TRUE(Tap("PauseQuit"));
+    ASSERT_TRUE(Open(LAYOUT_DIALOG_YES_NO));
+    Settle();
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_DIALOG_YES_NO));
+    EXPECT_TRUE(Menu()->GetQuitButton()->IsEnabled());
+    EXPECT_NE(Hud()->GetHudGame(), nullptr);
+
+    ASSERT_TRUE(Tap("PauseOptions"));
+    Settle();
+    ASSERT_TRUE(Open(LAYOUT_OPTIONS));
+    KeyCode(ESCAPE);
+    EXPECT_EQ(SubState(), HUD_PAUSE_MENU);
+    EXPECT_EQ(Toggled(), "00000");
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_OPTIONS));
+    EXPECT_TRUE(m_Session->IsPaused());
+
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_EQ(g_HudPause, nullptr);
+    EXPECT_FALSE(m_Session->IsPaused());
+    EXPECT_TRUE(Open(LAYOUT_MAIN01));
+    // Nothing left to close: the next press changes nothing.
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_EQ(g_HudPause, nullptr);
+    EXPECT_TRUE(Open(LAYOUT_MAIN01));
+}
+
 TEST_F(PauseMenu, ScreenshotWhileOptionsAreOpenClosesThemAndOpensTheScreenshotPopUp) {
     Pause();
     ASSERT_TRUE(Tap("PauseOptions"));
