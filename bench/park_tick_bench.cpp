@@ -46,6 +46,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_counters.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_tick_bits.h"
 #include "game/rides/ride.h"
@@ -388,13 +389,27 @@ bool build_active_park() {
 void BM_ActiveParkTick(benchmark::State& state) {
     // PW_EVERY_TICK=1 runs the guests' counters in the every-tick form, the reference.
     peep_counters_set_lazy(std::getenv("PW_EVERY_TICK") == nullptr);
+    // PW_EVERY_STEP=1 visits every person every walk (the movement budget added each tick).
+    if (std::getenv("PW_EVERY_STEP") != nullptr)
+        peep_motion_set_deferred(false);
     if (!build_active_park())
         return state.SkipWithError("the busy park could not be built");
     if (!s_Busy.m_NotBusy.empty())
         return state.SkipWithError(("the park is not busy: " + s_Busy.m_NotBusy).c_str());
     const uint32_t entered = g_GameState.m_Park.m_Admissions.m_EnteredTotal;
     const uint32_t start_tick = g_GameState.m_Date.m_TickCounter;
+    const uint64_t visits = g_PeepMotion.m_Visits, walks_before = g_PeepMotion.m_Walks;
+    const uint64_t rebuilds = g_PeepMotion.m_Rebuilds, fallbacks = g_PeepMotion.m_Fallbacks;
     time_ticks(state, call_in_guests);
+    // The deferred walk's work: people visited a walk, positions built again and walks
+    // finished in the every-tick form per 1,000 walks.
+    const PeepMotion& motion = g_PeepMotion;
+    const double walks = double(motion.m_Walks - walks_before);
+    if (walks > 0) {
+        state.counters["visited_per_walk"] = double(motion.m_Visits - visits) / walks;
+        state.counters["rebuilds_per_1000_walks"] = 1000.0 * double(motion.m_Rebuilds - rebuilds) / walks;
+        state.counters["fallbacks_per_1000_walks"] = 1000.0 * double(motion.m_Fallbacks - fallbacks) / walks;
+    }
     const uint32_t ticks = g_GameState.m_Date.m_TickCounter - start_tick;
     state.counters["arrivals_per_1000_ticks"] =
         ticks ? 1000.0 * double(g_GameState.m_Park.m_Admissions.m_EnteredTotal - entered) / ticks : 0;

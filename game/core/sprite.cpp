@@ -147,6 +147,8 @@ void list_push(int list, uint16_t index) {
     SpritePoolState& state = pool();
     SpriteRecord& sprite = slots()[index];
     int slot = list >> 1;
+    if (list == SPRITE_LIST_PEOPLE)
+        peep_motion_list_changed();
     sprite.m_List = uint8_t(list);
     sprite.m_Previous = SPRITE_INDEX_NONE;
     sprite.m_Next = state.m_ListHeads[slot];
@@ -176,8 +178,10 @@ bool list_unlink(uint16_t index) {
     }
     if (next != SPRITE_INDEX_NONE && slots()[next].m_Previous != index)
         return false;
-    if (sprite.m_List == SPRITE_LIST_PEOPLE)
+    if (sprite.m_List == SPRITE_LIST_PEOPLE) {
         peep_name_order_forget(index);
+        peep_motion_list_changed();
+    }
 
     if (previous == SPRITE_INDEX_NONE)
         state.m_ListHeads[slot] = next;

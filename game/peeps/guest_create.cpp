@@ -11,6 +11,7 @@
 #include "game/core/window_update.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_name_order.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_tick_bits.h"
@@ -167,6 +168,7 @@ SpriteRecord* guest_create(int x, int y, int z) {
 void peep_sort_into_list(Peep& peep) {
     if (peep.m_List != SPRITE_LIST_PEOPLE)
         return;
+    peep_motion_list_changed();
     uint16_t& head = people_head();
     const uint16_t self = peep.m_Index;
     // Out of the list.

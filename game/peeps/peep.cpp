@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/EngineLog.h"
 #include "game/core/GameState.h"
@@ -23,6 +24,7 @@
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_choice.h"
 #include "game/peeps/peep_counters.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_pathfind.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
@@ -507,6 +509,7 @@ void peep_begin_action(Peep& peep, uint8_t action) {
     peep.m_Action = action;
     peep.m_AnimFrame = 0;
     peep.m_ActionStep = 0;
+    peep_motion_touch(peep);
     peep_update_action_sprite(peep);
     redraw(peep);
 }
@@ -517,6 +520,7 @@ PeepStateHandler peep_set_state_handler(int state, PeepStateHandler handler) {
     if (state < 0 || state >= PEEP_STATE_COUNT)
         return nullptr;
     PeepStateHandler old = s_Handlers[state];
+    peep_motion_replan_all();  // which states step decides the plans
     s_Handlers[state] = handler;
     return old;
 }
@@ -532,18 +536,10 @@ void peep_call_state_handler(Peep& peep) {
 
 namespace {
 
-// A person's tick: `slot` its place in the pool (SPRITE_SLOT_COUNT outside it), `bits` its
-// tick bits, which say which of the colder lines (thoughts, previous ride, effects) it
-// needs. Which person queues, walks slowly or steps this tick differs at random from one
-// to the next, so the gain is worked out without branches where it can be.
-[[gnu::always_inline]] inline void person_tick(Peep& peep, size_t slot, uint8_t bits) {
-    // The thought and previous-ride timers: counted now, or only owed in the lazy form.
-    if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS))) {
-        if (slot < SPRITE_SLOT_COUNT)
-            peep_counters_visit(peep, slot);
-        else
-            peep_counters_step(peep);
-    }
+// A person's gain this tick, from its state, energy, slow walk (the tick bit), action and path
+// slope. Which person queues, walks slowly or steps this tick differs at random from one to
+// the next, so the gain is worked out without branches where it can be.
+[[gnu::always_inline]] inline int motion_gain(const Peep& peep, uint8_t bits) {
     // A queuing guest gains at least 95; a slow walker not queuing, half. In bit operations:
     // written as conditions, the compiler makes them branches.
     const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
@@ -554,7 +550,21 @@ namespace {
     gain >>= ((bits >> 3) & 1) & (int(queuing) ^ 1);
     if ((peep.m_NextFlags & PEEP_NEXT_SLOPED) && peep.m_Action == PEEP_ACTION_NONE)
         gain = queuing ? gain / 2 + gain / 4 : gain / 2;
-    const int sum = peep.m_StepBudget + gain;
+    return gain;
+}
+
+// A person's tick: `slot` its place in the pool (SPRITE_SLOT_COUNT outside it), `bits` its
+// tick bits, which say which of the colder lines (thoughts, previous ride, effects) it
+// needs.
+[[gnu::always_inline]] inline void person_tick(Peep& peep, size_t slot, uint8_t bits) {
+    // The thought and previous-ride timers: counted now, or only owed in the lazy form.
+    if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS))) {
+        if (slot < SPRITE_SLOT_COUNT)
+            peep_counters_visit(peep, slot);
+        else
+            peep_counters_step(peep);
+    }
+    const int sum = peep.m_StepBudget + motion_gain(peep, bits);
     peep.m_StepBudget = uint8_t(sum);
     if (sum >= 256) {
         peep_call_state_handler(peep);
@@ -564,14 +574,21 @@ namespace {
         apply_tile_effects(peep);
 }
 
-}  // namespace
+uint8_t bits_of(uint16_t slot, const Peep& peep) {
+    return g_PeepTickBits.m_Built ? g_PeepTickBits.m_Bits[slot] : peep_tick_bits_rebuild(*peep_sprite(peep));
+}
 
-void update_all_guests() {
-    if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
-        return;
+// After a person's tick: its window's refresh when something asked for one.
+[[gnu::always_inline]] inline void refresh_window(Peep& peep) {
+    if (peep.m_List == SPRITE_LIST_PEOPLE && peep.m_WindowFlags != 0) {
+        hud_bridge_refresh_window(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep.m_Index) * 256), 0, 0);
+        peep.m_WindowFlags = 0;
+    }
+}
+
+// The every-tick walk from `at`, `c` people counted before it.
+void walk_every_tick(uint16_t at, int c) {
     const uint32_t tick = ticks();
-    uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
-    int c = 0;
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
         Peep* peep = listed_person(at);
         if (peep == nullptr)
@@ -583,14 +600,8 @@ void update_all_guests() {
             present = peep->m_List == SPRITE_LIST_PEOPLE;
         }
         if (present) {
-            const uint8_t bits =
-                g_PeepTickBits.m_Built ? g_PeepTickBits.m_Bits[at] : peep_tick_bits_rebuild(*peep_sprite(*peep));
-            person_tick(*peep, at, bits);
-            if (peep->m_List == SPRITE_LIST_PEOPLE && peep->m_WindowFlags != 0) {
-                hud_bridge_refresh_window(hud_bridge_get(), int32_t(HUD_PERSON_CODE + uint32_t(peep->m_Index) * 256), 0,
-                                          0);
-                peep->m_WindowFlags = 0;
-            }
+            person_tick(*peep, at, bits_of(at, *peep));
+            refresh_window(*peep);
             ++c;
         }
         // A removal may have taken the next person too: then the walk stops for this tick.
@@ -600,9 +611,204 @@ void update_all_guests() {
     }
 }
 
+// ---- The deferred walk (peep_motion.h) ----
+
+// A step of the budget calls the handler; on a ride it does nothing.
+bool steps_do_something(uint8_t state) {
+    return state < PEEP_STATE_COUNT && s_Handlers[state] != nullptr && s_Handlers[state] != peep_update_on_ride;
+}
+
+// What a plan depends on, for the check: what the gain reads, the budget, the tick bits,
+// whether a window refresh waits, the person's type.
+uint64_t motion_signature(const Peep& p, uint8_t bits) {
+    return uint64_t(p.m_State) | uint64_t(p.m_Energy) << 8 | uint64_t(p.m_StepBudget) << 16 |
+           uint64_t(p.m_Action == PEEP_ACTION_NONE) << 24 | uint64_t((p.m_NextFlags & PEEP_NEXT_SLOPED) != 0) << 25 |
+           uint64_t(p.m_WindowFlags != 0) << 26 | uint64_t(bits) << 32 | uint64_t(p.m_PeepType) << 40;
+}
+
+// Walks to the next step: ceil(left / gain) for left 1-256 and gain 1-255 as a multiply by
+// a reciprocal, checked for every pair at compile time (a divide here cost a tenth of the walk).
+struct StepReciprocals {
+    uint64_t m_Of[256] = {};
+    constexpr StepReciprocals() {
+        for (int g = 1; g < 256; ++g)
+            m_Of[g] = (uint64_t(1) << 24) / uint64_t(g) + 1;
+    }
+    constexpr int WalksTo(int left, int gain) const { return int((uint64_t(left + gain - 1) * m_Of[gain]) >> 24); }
+};
+constexpr StepReciprocals STEP_RECIPROCALS;
+constexpr bool reciprocals_exact() {
+    for (int g = 1; g < 256; ++g)
+        for (int left = 1; left <= 256; ++left)
+            if (STEP_RECIPROCALS.WalksTo(left, g) != (left + g - 1) / g)
+                return false;
+    return true;
+}
+static_assert(reciprocals_exact());
+
+// The next visit a person needs after its visit in `walk` at list place `pos`: its budget's
+// next step, at once while it affects the guests around or a refresh waits, its counters'
+// next event; at most the ring's span on.
+void motion_plan(uint16_t slot, PeepMotionEntry& e, const Peep& peep, uint32_t walk, int pos) {
+    const uint8_t bits = bits_of(slot, peep);
+    const int gain = motion_gain(peep, bits);
+    int walks = PEEP_MOTION_RING - 1;
+    if (gain > 0 && steps_do_something(peep.m_State))
+        walks = std::min(walks, STEP_RECIPROCALS.WalksTo(256 - int(peep.m_StepBudget), gain));
+    if ((bits & PEEP_TICK_FLAGS) || peep.m_WindowFlags != 0)
+        walks = 1;
+    const bool counts = peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS));
+    if (counts) {
+        const PeepCounterEntry& c = g_PeepCounters.m_Entries[slot];
+        walks = !peep_counters_lazy() ? 1 : std::min(walks, c.m_Until > c.m_Owed ? c.m_Until - c.m_Owed : 1);
+    }
+    e.m_Base = walk;
+    e.m_Wake = walk + uint32_t(walks);
+    e.m_Gain = uint8_t(gain);
+    e.m_Flags = uint8_t(PEEP_MOTION_SCHEDULED | (counts ? PEEP_MOTION_COUNTS : 0));
+    peep_motion_mark(e.m_Wake, pos);
+    if (g_PeepMotion.m_Check)
+        g_PeepMotion.m_Sig[slot] = motion_signature(peep, bits);
+}
+
+// The people list's order into the positions and every plan's wake into the ring (a person
+// without one at the coming walk); false when the list breaks off or loops, which the
+// every-tick walk then meets as it does.
+bool motion_rebuild() {
+    PeepMotion& m = g_PeepMotion;
+    std::memset(m.m_Pos, 0xFF, sizeof m.m_Pos);
+    int n = 0;
+    uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
+    while (at != SPRITE_INDEX_NONE) {
+        const Peep* p = listed_person(at);
+        if (p == nullptr || m.m_Pos[at] != 0xFFFF)
+            return false;
+        m.m_Pos[at] = uint16_t(n);
+        m.m_Order[n++] = at;
+        at = p->m_Next;
+    }
+    m.m_Count = n;
+    m.m_Words = (n + 63) / 64;
+    m.m_Ring.assign(size_t(PEEP_MOTION_RING) * size_t(m.m_Words), 0);
+    m.m_Stale = false;
+    for (size_t s = 0; s < SPRITE_SLOT_COUNT; ++s) {
+        PeepMotionEntry& e = m.m_Entries[s];
+        if (m.m_Pos[s] == 0xFFFF) {
+            e.m_Flags = 0;
+            continue;
+        }
+        if (!(e.m_Flags & PEEP_MOTION_SCHEDULED))
+            e.m_Wake = m.m_Walk + 1;
+        peep_motion_mark(e.m_Wake, m.m_Pos[s]);
+    }
+    ++m.m_Rebuilds;
+    return true;
+}
+
+// Checking: every planned person not touched since still reads as planned.
+void motion_check() {
+    PeepMotion& m = g_PeepMotion;
+    for (int i = 0; i < m.m_Count; ++i) {
+        const uint16_t slot = m.m_Order[i];
+        if ((m.m_Entries[slot].m_Flags & (PEEP_MOTION_SCHEDULED | PEEP_MOTION_TOUCHED)) != PEEP_MOTION_SCHEDULED)
+            continue;
+        const Peep& p = *peep_of(&state().m_Sprites[slot]);
+        // The hint bits may fall (a rebuild from the records clears one left set), not rise.
+        const uint64_t now = motion_signature(p, bits_of(slot, p));
+        constexpr uint64_t HINTS = uint64_t(PEEP_TICK_THOUGHTS | PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_FLAGS) << 32;
+        if ((now & ~HINTS) != (m.m_Sig[slot] & ~HINTS) || (now & ~m.m_Sig[slot] & HINTS) != 0) {
+            if (m.m_Unseen++ < 8)
+                engine_log("Peeps: person %u was changed outside its visit without a touch", unsigned(slot));
+            m.m_Entries[slot].m_Flags |= PEEP_MOTION_TOUCHED;
+        }
+    }
+}
+
+// The woken and the periodic places of the list in its order; the rest only count the
+// walk. A change of the list in a visit finishes the walk in the every-tick form.
+void walk_deferred() {
+    PeepMotion& m = g_PeepMotion;
+    if (m.m_Stale && !motion_rebuild()) {
+        peep_motion_replan_all();
+        ++m.m_Walk;
+        walk_every_tick(sprite_list_head(SPRITE_LIST_PEOPLE), 0);
+        return;
+    }
+    const uint32_t tick = ticks();
+    const uint32_t walk = ++m.m_Walk;
+    ++m.m_Walks;
+    if (m.m_Check)
+        motion_check();
+    uint64_t* row = peep_motion_row(walk);
+    for (int c = int(tick & 127); c < m.m_Count; c += 128)
+        row[c >> 6] |= uint64_t(1) << (c & 63);
+    m.m_Walking = true;
+    m.m_Cursor = -1;
+    for (int w = 0; w < m.m_Words; ++w) {
+        while (row[w] != 0) {
+            const int c = w * 64 + __builtin_ctzll(row[w]);
+            row[w] &= row[w] - 1;
+            const uint16_t slot = m.m_Order[c];
+            // The next woken person's record lines start coming in under this one's visit.
+            for (int n = w; n < m.m_Words; ++n)
+                if (row[n] != 0) {
+                    const char* record =
+                        reinterpret_cast<const char*>(&state().m_Sprites[m.m_Order[n * 64 + __builtin_ctzll(row[n])]]);
+                    __builtin_prefetch(record);
+                    __builtin_prefetch(record + 64);
+                    break;
+                }
+            PeepMotionEntry& e = m.m_Entries[slot];
+            const bool periodic = ((tick ^ uint32_t(c)) & 127) == 0;
+            if ((e.m_Flags & PEEP_MOTION_SCHEDULED) && e.m_Wake != walk && !periodic)
+                continue;  // planned again since this bit was set
+            m.m_Cursor = c;
+            peep_motion_settle_to(slot, walk - 1);
+            e.m_Flags = 0;
+            m.m_Visiting = slot;
+            ++m.m_Visits;
+            Peep* peep = peep_of(&state().m_Sprites[slot]);
+            const uint16_t next = peep->m_Next;
+            bool present = true;
+            if (periodic) [[unlikely]] {
+                guest_update_periodic(*peep, c);
+                present = peep->m_List == SPRITE_LIST_PEOPLE;
+            }
+            if (present) {
+                person_tick(*peep, slot, bits_of(slot, *peep));
+                refresh_window(*peep);
+            }
+            m.m_Visiting = SPRITE_INDEX_NONE;
+            if (m.m_Stale) [[unlikely]] {
+                m.m_Walking = false;
+                ++m.m_Fallbacks;
+                if (next != SPRITE_INDEX_NONE && listed_person(next) == nullptr)
+                    return;
+                walk_every_tick(next, present ? c + 1 : c);
+                return;
+            }
+            if (present)
+                motion_plan(slot, e, *peep, walk, c);
+        }
+    }
+    m.m_Walking = false;
+}
+
+}  // namespace
+
+void update_all_guests() {
+    if (state().m_Park.m_Mode.m_GameModeFlags & GAME_MODE_EDITORS)
+        return;
+    if (g_PeepMotion.m_Deferred)
+        walk_deferred();
+    else
+        walk_every_tick(sprite_list_head(SPRITE_LIST_PEOPLE), 0);
+}
+
 void guest_update_tick(Peep& peep) {
     const SpriteRecord& sprite = *peep_sprite(peep);
     const size_t slot = peep_tick_bits_slot(sprite);
+    peep_motion_touch(slot);
     person_tick(peep, slot, slot < SPRITE_SLOT_COUNT ? peep_tick_bits(sprite) : peep_tick_bits_of(sprite));
 }
 
@@ -633,6 +839,7 @@ void peep_leave_ride_count(Peep& peep) {
 }
 
 void peep_state_changed(Peep& peep) {
+    peep_motion_touch(peep);
     if (peep.m_PeepType != PEEP_TYPE_GUEST) {
         staff_window_refresh(peep);
         return;

@@ -4,6 +4,7 @@
 #include "game/core/sprite_types.h"
 #include "game/core/window_update.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_walk.h"
 
@@ -18,6 +19,7 @@ void peep_start_action(SpriteRecord& peep, uint8_t action) {
     p.m_Action = action;
     p.m_AnimFrame = 0;
     p.m_ActionStep = 0;
+    peep_motion_touch(p);
 }
 
 void peep_update_action_sprite(SpriteRecord* peep) {

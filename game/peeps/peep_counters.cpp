@@ -116,6 +116,7 @@ void peep_counters_settle_slot(size_t slot) {
 void peep_counters_settle(const Peep& peep) { peep_counters_settle(*peep_sprite(peep)); }
 
 void peep_counters_settle_all() {
+    peep_motion_settle_all();
     if (!g_PeepCounters.m_Owing)
         return;
     for (size_t i = 0; i < SPRITE_SLOT_COUNT; ++i)
@@ -125,11 +126,13 @@ void peep_counters_settle_all() {
 }
 
 void peep_counters_forget(size_t slot) {
+    peep_motion_forget(slot);
     if (slot < SPRITE_SLOT_COUNT)
         g_PeepCounters.m_Entries[slot] = {0, 0};
 }
 
 void peep_counters_reset() {
+    peep_motion_reset();
     std::memset(g_PeepCounters.m_Entries, 0, sizeof g_PeepCounters.m_Entries);
     g_PeepCounters.m_Owing = false;
 }
@@ -138,4 +141,5 @@ void peep_counters_set_lazy(bool lazy) {
     peep_counters_settle_all();
     peep_counters_reset();
     g_PeepCounters.m_Lazy = lazy;
+    peep_motion_set_deferred(lazy);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/core/GameState.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_tick_bits.h"
 
 struct Peep;
@@ -53,6 +54,7 @@ inline void peep_counters_visit(Peep& guest, size_t slot) {
 void peep_counters_settle_slot(size_t slot);
 inline void peep_counters_settle(const SpriteRecord& sprite) {
     const size_t slot = peep_tick_bits_slot(sprite);
+    peep_motion_touch(slot);  // the walks it skipped are counter visits too
     if (slot < SPRITE_SLOT_COUNT && g_PeepCounters.m_Entries[slot].m_Owed != 0)
         peep_counters_settle_slot(slot);
     else if (slot < SPRITE_SLOT_COUNT)

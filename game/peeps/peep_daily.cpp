@@ -8,6 +8,7 @@
 #include "game/core/news.h"
 #include "game/map/misc_sprites.h"
 #include "game/peeps/peep.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/peep_walk.h"
@@ -120,12 +121,14 @@ void peep_applaud_scenario_complete() {
             misc_create_balloon(p.m_X, p.m_Y, p.m_Z + 9, false, p.m_BalloonColour);
             p.m_WindowFlags |= WINDOW_FLAG_INVENTORY;
             peep_update_sprite_set(p);
+            peep_motion_touch(p);
         }
         if ((p.m_State == PEEP_STATE_WALKING || p.m_State == PEEP_STATE_QUEUING) &&
             (p.m_Action == PEEP_ACTION_NONE_IDLE || p.m_Action == PEEP_ACTION_NONE)) {
             p.m_ActionStep = 0;
             p.m_AnimFrame = 0;
             p.m_Action = ACTION_CLAP;
+            peep_motion_touch(p);
             peep_update_action_sprite(p);
         }
     });

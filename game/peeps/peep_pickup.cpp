@@ -14,6 +14,7 @@
 #include "game/map/map_query.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_walk.h"
 #include "text_ids.h"
@@ -63,6 +64,7 @@ void set_falling(Peep& p) {
     p.m_Action = PEEP_ACTION_NONE;
     p.m_AnimFrame = 0;
     p.m_PathCheckCounter = 0;
+    peep_motion_touch(p);
 }
 
 void end_pickup() {
@@ -179,6 +181,7 @@ bool peep_pickup_put_back_for_dump() {
     Peep* p = held();
     if (p == nullptr)
         return false;
+    peep_motion_touch(*p);
     std::memcpy(&s_HeldDuringDump, p, sizeof(s_HeldDuringDump));
     move_to(*p, s_Pickup.m_OriginX, s_Pickup.m_OriginY, s_Pickup.m_OriginZ);
     if (s_Pickup.m_OriginX != SPRITE_LOCATION_NULL)
@@ -196,6 +199,7 @@ void peep_pickup_lift_after_dump(bool put_back) {
     const uint16_t chain = s->m_NextInTile;
     std::memcpy(s, &s_HeldDuringDump, sizeof(*s));
     s->m_NextInTile = chain;
+    peep_motion_touch(*s);
 }
 
 void peep_pickup_after_load() {
@@ -248,6 +252,7 @@ SpriteRecord* peep_pickup_get_ghost(int32_t* x, int32_t* y, int32_t* z) {
     Peep* p = held();
     if (p == nullptr || s_Pickup.m_DropX == SPRITE_LOCATION_NULL)
         return nullptr;
+    peep_motion_touch(*p);
     std::memcpy(&s_Ghost, p, sizeof(s_Ghost));
     s_Ghost.m_X = s_Pickup.m_DropX;
     s_Ghost.m_Y = s_Pickup.m_DropY;

@@ -31,11 +31,15 @@ bool in_record(int offset, int width) { return offset >= 0 && offset + width <= 
 // The previous ride and the thoughts, whose timers the lazy form may owe.
 constexpr int COUNTED_FIRST = int(offsetof(Peep, m_PreviousRide));
 constexpr int COUNTED_END = int(offsetof(Peep, m_Thoughts) + sizeof(Peep::m_Thoughts));
+// The movement budget, which the deferred walk may owe.
+constexpr int BUDGET = int(offsetof(Peep, m_StepBudget));
 
 // Before a field there is read or written, the record gets what it owes.
 void settle_for(const SpriteRecord& peep, int offset, int width) {
     if (offset < COUNTED_END && offset + width > COUNTED_FIRST)
         peep_counters_settle(peep);
+    else if (offset <= BUDGET && offset + width > BUDGET)
+        peep_motion_touch(peep);
 }
 
 const uint8_t* bytes(const SpriteRecord& peep) { return reinterpret_cast<const uint8_t*>(&peep); }

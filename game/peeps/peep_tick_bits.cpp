@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/core/GameState.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_thought.h"
 #include "game/rides/ride_types.h"
@@ -47,6 +48,7 @@ void peep_tick_bits_note(const SpriteRecord& sprite) {
     const size_t slot = peep_tick_bits_slot(sprite);
     if (g_PeepTickBits.m_Built && slot < SPRITE_SLOT_COUNT)
         g_PeepTickBits.m_Bits[slot] = peep_tick_bits_of(sprite);
+    peep_motion_touch(slot);  // the bits steer the gain and the wake
 }
 
 void peep_tick_bits_note(const Peep& peep) { peep_tick_bits_note(*peep_sprite(peep)); }

@@ -13,6 +13,7 @@
 #include "game/map/plugin_types.h"
 #include "game/peeps/peep_info.h"
 #include "game/peeps/peep_list_select.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_thought.h"
@@ -172,6 +173,7 @@ void fill_thoughts(Peep& p, PersonWindowRecord& r) {
             r.m_NewThought = uint8_t(i);
     }
     p.m_WindowFlags &= uint8_t(~PEEP_WINDOW_THOUGHTS);
+    peep_motion_touch(p);
 }
 
 // The detail after an item's name: which ride took the photo, what the voucher gives, or

@@ -12,6 +12,7 @@
 #include "game/peeps/guest_create.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_animation.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_tick_bits.h"
 #include "game/peeps/peep_walk.h"
@@ -314,6 +315,7 @@ void staff_update_security_sprite(Peep& staff) {
     staff.m_AnimFrame = 0;
     staff.m_WalkFrame = 0;
     staff.m_Action = PEEP_ACTION_NONE;
+    peep_motion_touch(staff);
     if (peep_sprite_set_is_slow(set))
         staff.m_PeepFlags |= PEEP_FLAG_SLOW_WALK;
     else

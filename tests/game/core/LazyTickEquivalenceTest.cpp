@@ -1,8 +1,10 @@
 // The lazy form of the guests' time-driven counters (owed beside the pool, worked out at
-// their next event or when read) against the every-tick form, the reference: the same park
-// run in each form gives the same state bytes at random ticks, the same saved park and the
-// same quick dump at every save and dump, and the same bytes at the end; and the run did
-// owe counts between its checks, so the lazy form was at work.
+// their next event or when read) and of their movement budgets (people visited only on the
+// walks that need them) against the every-tick form, the reference: the same park run in
+// each form gives the same state bytes at random ticks, the same budgets and thought timers
+// read one record at a time before them, the same saved park and the same quick dump at
+// every save and dump, and the same bytes at the end; and the run did owe counts and walks
+// between its checks and left most people unvisited, so the lazy form was at work.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +15,14 @@
 
 #include "game/core/GameState.h"
 #include "game/core/park.h"
+#include "game/core/sprite.h"
 #include "game/files/park_file.h"
 #include "game/files/quick_dump.h"
 #include "game/map/research.h"
 #include "game/peeps/peep_counters.h"
+#include "game/peeps/peep_motion.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
 #include "tests/support/BusyParkBuilder.h"
 #include "tests/support/HeadlessParkTest.h"
 
@@ -44,6 +50,33 @@ int owing_slots() {
     return n;
 }
 
+// People whose record's budget lacks some walks' gains.
+int behind_slots() {
+    int n = 0;
+    for (const PeepMotionEntry& e : g_PeepMotion.m_Entries)
+        n += (e.m_Flags & PEEP_MOTION_SCHEDULED) && e.m_Base < g_PeepMotion.m_Walk ? 1 : 0;
+    return n;
+}
+
+// Every other person's budget and thought timers read through the record readers, one
+// person at a time while the others still owe theirs (the whole-state read after it settles
+// those).
+uint64_t hash_of_read_fields() {
+    uint64_t h = 14695981039346656037ull;
+    const auto add = [&](uint32_t v) { h = (h ^ v) * 1099511628211ull; };
+    int n = 0;
+    peep_for_each([&](SpriteRecord& sprite) {
+        if (n++ % 2 != 0)
+            return;
+        add(peep_field_u8(sprite, int(offsetof(Peep, m_StepBudget))));
+        add(peep_field_u16(sprite, int(offsetof(Peep, m_PreviousRideTimer))));
+        for (int i = 0; i < PEEP_THOUGHT_SLOTS; ++i)
+            add(peep_field_u8(
+                sprite, int(offsetof(Peep, m_Thoughts) + i * sizeof(PeepThought) + offsetof(PeepThought, m_Timer))));
+    });
+    return h;
+}
+
 // What one form's run gave at each check, by tick.
 struct FormRun {
     std::vector<int> m_Ticks;
@@ -53,6 +86,9 @@ struct FormRun {
     int m_Arrivals = 0;
     int m_OwingChecks = 0;  // checks at which some guest owed counts
     int m_MostOwing = 0;
+    int m_BehindChecks = 0;  // checks at which some person's budget owed walks
+    int m_MostBehind = 0;
+    double m_VisitedShare = 1;  // people visited a walk over people walked
 };
 
 class LazyTickEquivalence : public HeadlessParkTest {
@@ -72,6 +108,16 @@ protected:
         const int owing = owing_slots();
         r.m_OwingChecks += owing > 0 ? 1 : 0;
         r.m_MostOwing = std::max(r.m_MostOwing, owing);
+        const int behind = behind_slots();
+        r.m_BehindChecks += behind > 0 ? 1 : 0;
+        r.m_MostBehind = std::max(r.m_MostBehind, behind);
+    }
+    // The walks' work, and no change of a planned person that its plan did not hear of
+    // (the check runs in every build with assertions).
+    void CountVisits(FormRun& r, uint64_t visits, uint64_t people_walked, uint32_t unseen) {
+        if (people_walked > 0)
+            r.m_VisitedShare = double(g_PeepMotion.m_Visits - visits) / double(people_walked);
+        EXPECT_EQ(g_PeepMotion.m_Unseen, unseen);
     }
 
     // The busy park of the tests' builder, guests coming in every 8 ticks up to a limit.
@@ -88,8 +134,12 @@ protected:
         HeadlessParkRun run;
         uint32_t seed = 12345;
         int tick = 0;
+        const uint64_t visits = g_PeepMotion.m_Visits;
+        const uint32_t unseen = g_PeepMotion.m_Unseen;
+        uint64_t people_walked = 0;
         const bool ran = run.RunDays(DAYS, [&](int, int) {
             ++tick;
+            people_walked += lazy ? sprite_list_count(SPRITE_LIST_PEOPLE) : 0;
             seed = seed * 1664525u + 1013904223u;
             if (tick % SAVE_EVERY == 0) {
                 CountOwing(r);
@@ -107,12 +157,14 @@ protected:
                 Note(r, tick, "dump", hash_of(dump));
             } else if ((seed >> 8) % CHECK_ONE_IN == 0) {
                 CountOwing(r);
+                Note(r, tick, "fields", hash_of_read_fields());
                 Note(r, tick, "state", hash_of(headless_park_state_bytes()));
             }
             if ((tick & 7) == 0 && g_GameState.m_Park.m_GuestsInPark < GUEST_LIMIT && park_generate_new_guest())
                 ++r.m_Arrivals;
         });
         EXPECT_TRUE(ran) << run.Failure();
+        CountVisits(r, visits, people_walked, unseen);
         r.m_End = headless_park_state_bytes();
         return r;
     }
@@ -134,16 +186,22 @@ TEST_F(LazyTickEquivalence, TheBusyParkGivesTheSameBytesAtEverySaveDumpAndRandom
     const FormRun lazy = RunBusyPark(true);
     // Saves, dumps and random ticks were all checked, guests came in, and the lazy run owed
     // counts at nearly every check: what the checks settled was really put off.
-    int saves = 0, dumps = 0, states = 0;
+    int saves = 0, dumps = 0, states = 0, fields = 0;
     for (const std::string& kind : lazy.m_Kinds)
-        (kind == "save" ? saves : kind == "dump" ? dumps : states) += 1;
+        (kind == "save" ? saves : kind == "dump" ? dumps : kind == "state" ? states : fields) += 1;
     EXPECT_EQ(saves, TICKS / SAVE_EVERY);
     EXPECT_EQ(dumps, TICKS / SAVE_EVERY);
     EXPECT_GT(states, TICKS / CHECK_ONE_IN / 2);
+    EXPECT_EQ(fields, states);
     EXPECT_GT(lazy.m_Arrivals, 40);
     EXPECT_EQ(every_tick.m_OwingChecks, 0);
-    EXPECT_GT(lazy.m_OwingChecks, int(lazy.m_Ticks.size()) * 9 / 10);
+    EXPECT_GT(lazy.m_OwingChecks, (saves + dumps + states) * 9 / 10);
     EXPECT_GT(lazy.m_MostOwing, PLACED_GUESTS / 2);
+    // Budgets owed walks at nearly every check, and most people were left out of most walks.
+    EXPECT_EQ(every_tick.m_BehindChecks, 0);
+    EXPECT_GT(lazy.m_BehindChecks, (saves + dumps + states) * 9 / 10);
+    EXPECT_GT(lazy.m_MostBehind, PLACED_GUESTS / 2);
+    EXPECT_LT(lazy.m_VisitedShare, 0.6);
     ExpectSame(every_tick, lazy);
 }
 
@@ -155,6 +213,7 @@ TEST_F(LazyTickEquivalence, TheDeterminismRunEndsTheSameInBothForms) {
     ASSERT_TRUE(years >= 1 && years <= 50) << "PW_HEADLESS_YEARS must be 1 to 50";
     constexpr int MONTH_DAYS = DATE_TICKS_PER_MONTH / HEADLESS_TICKS_PER_DAY;
     FormRun forms[2];
+    const uint32_t unseen = g_PeepMotion.m_Unseen;
     for (int lazy = 0; lazy < 2; ++lazy) {
         if (lazy) {
             TearDown();
@@ -167,11 +226,14 @@ TEST_F(LazyTickEquivalence, TheDeterminismRunEndsTheSameInBothForms) {
         for (int month = 1; month <= years * 8; ++month) {
             ASSERT_TRUE(RunDays(run, MONTH_DAYS));
             CountOwing(forms[lazy]);
+            Note(forms[lazy], month, "fields", hash_of_read_fields());
             Note(forms[lazy], month, "state", hash_of(headless_park_state_bytes()));
         }
         forms[lazy].m_End = headless_park_state_bytes();
     }
+    EXPECT_EQ(g_PeepMotion.m_Unseen, unseen);
     EXPECT_GT(forms[1].m_OwingChecks, 0);
+    EXPECT_GT(forms[1].m_BehindChecks, 0);
     ExpectSame(forms[0], forms[1]);
 }
 
