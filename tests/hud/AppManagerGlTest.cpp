@@ -15,6 +15,7 @@
 #include "hud/AppManager.h"
 #include "hud/HudManager.h"
 #include "tests/hud/AppManagerFixture.h"
+#include "tests/hud/AppWaysOutAndBack.h"
 #include "tests/support/HudHarness.h"
 
 namespace app_manager_tests {
@@ -97,26 +98,9 @@ TEST_F(AppManager, GlTheWayBackUnpausesOnlyTheGameTheWayOutPaused) {
         Frames(1);
     ASSERT_EQ(g_GameInterface->GetCurrentMode(), GAME_MODE_PARK);
     ::AppManager* app = App();
-    struct Way {
-        const char* m_Name;
-        void (*m_Out)(::AppManager*);
-        void (*m_Back)(::AppManager*);
-    };
-    const Way ways[] = {
-        {"focus", [](::AppManager* a) { a->OnWillResignActive(); }, [](::AppManager* a) { a->OnDidBecomeActive(); }},
-        {"minimised",
-         [](::AppManager* a) {
-             a->OnWillResignActive();
-             a->OnDidEnterBackground();
-         },
-         [](::AppManager* a) {
-             a->OnWillEnterForeground();
-             a->OnDidBecomeActive();
-         }},
-        {"engine", [](::AppManager* a) { a->OnAppDeactivated(); }, [](::AppManager* a) { a->OnAppActivated(); }},
-    };
+    const AppWayOutAndBack ways[] = {APP_WAY_FOCUS, APP_WAY_MINIMISED, APP_WAY_ENGINE};
     DumpPauseSpy dumps;
-    for (const Way& way : ways)
+    for (const AppWayOutAndBack& way : ways)
         for (const bool playerPaused : {false, true}) {
             SCOPED_TRACE(std::string(way.m_Name) + (playerPaused ? ", paused by the player" : ", running"));
             m_Session->SetPaused(playerPaused);

@@ -25,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/screens/construction/LoRideSelector.h"
 #include "hud/screens/info/InfoWindowCommon.h"
+#include "tests/hud/AppWaysOutAndBack.h"
 #include "tests/hud/ShownParkHarness.h"
 #include "tests/support/BuiltLanguage.h"
 
@@ -89,24 +90,9 @@ TEST_F(AppWayBackGl, EveryPictureIsDrawnInTheFirstFrameBack) {
     ASSERT_GE(pictures.size(), 4u);
     for (const char* id : {"Main01Pause", "Main01Rides", "Main01Park", "Main01Staff"})
         pictures.emplace_back(id, Widget(id));
-    struct Way {
-        const char* m_Name;
-        void (*m_Out)(::AppManager*);
-        void (*m_Back)(::AppManager*);
-    };
-    const Way ways[] = {
-        {"minimised",
-         [](::AppManager* a) {
-             a->OnWillResignActive();
-             a->OnDidEnterBackground();
-         },
-         [](::AppManager* a) {
-             a->OnWillEnterForeground();
-             a->OnDidBecomeActive();
-         }},
-        {"engine", [](::AppManager* a) { a->OnAppDeactivated(); }, [](::AppManager* a) { a->OnAppActivated(); }},
-    };
-    for (const Way& way : ways) {
+    // The ways that leave the window; with the focus only, the HUD goes on drawing.
+    const AppWayOutAndBack ways[] = {APP_WAY_MINIMISED, APP_WAY_ENGINE};
+    for (const AppWayOutAndBack& way : ways) {
         SCOPED_TRACE(way.m_Name);
         Frames(2, 0.0f);
         const std::vector<uint8_t> before = Frame(std::string(way.m_Name) + "_before");

@@ -179,6 +179,15 @@ bool HudHarness::BuildTestPark() {
 
 // ---- Time -------------------------------------------------------------------------------------------
 
+void HudHarness::ResizeScreen(int width, int height) {
+    HelixEngineConfig& config = m_pEngine->GetConfig();
+    config.m_ScreenWidth = width;
+    config.m_ScreenHeight = height;
+    Hud()->OnScreenSizeChanged(width, height);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+}
+
 void HudHarness::Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {
         if (m_Recording != nullptr) {

@@ -128,6 +128,9 @@ public:
     // Enough frames to cover the time (at least one).
     void Wait(float seconds, float dt = FRAME);
     int FrameCount() const { return m_FrameCount; }
+    // The window made `width` x `height` as the platform reports a resize, a frame run and every
+    // layout refreshed.
+    void ResizeScreen(int width, int height);
 
     // ---- Input ----------------------------------------------------------------------------------
     // A touch down and up at the centre of the widget's clip bounds, a frame after each. The

@@ -289,12 +289,7 @@ TEST_F(ScenerySelector, ThePointerWindowNarrowsToFitASmallScreen) {
     Play(true);
     OpenTool();
     ASSERT_FLOAT_EQ(Window()->GetWindowWidth(), 470.0f);
-    HelixEngineConfig& config = Engine()->GetConfig();
-    config.m_ScreenWidth = 720;
-    config.m_ScreenHeight = 1280;
-    Hud()->OnScreenSizeChanged(720, 1280);
-    Frames(1);
-    Gui()->RefreshAllLayouts(true);
+    ResizeScreen(720, 1280);
     EXPECT_FLOAT_EQ(Window()->GetWindowWidth(), 352.0f);
     EXPECT_EQ(Window()->GetPointerColumns(), 5);
     EXPECT_EQ(Window()->GetItemSlots(), 20);

@@ -192,12 +192,7 @@ TEST_F(MainBar, TheCornerControlsLeaveTheTopBarUncoveredAtEverySize) {
     // The same after the window is made narrow under a running park.
     Restart(HudHarnessOptions{});
     PlayPark();
-    HelixEngineConfig& config = Engine()->GetConfig();
-    config.m_ScreenWidth = 720;
-    config.m_ScreenHeight = 1280;
-    Hud()->OnScreenSizeChanged(720, 1280);
-    Frames(1);
-    Gui()->RefreshAllLayouts(true);
+    ResizeScreen(720, 1280);
     expect_bar_and_corner_apart(*this, 720, 1280);
 }
 
