@@ -14,6 +14,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
@@ -27,11 +28,6 @@ constexpr float PANEL_TINT[4] = {1.0f, 0.9f, 0.6f, 1.0f};
 constexpr float PANEL_HEIGHT = 72.0f;
 constexpr float RESIZE_MARGIN = 212.0f;
 constexpr float TEXT_MARGIN = 48.0f;
-
-float ui_scale(HelixEngine* engine) {
-    const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;
-    return s != 0.0f ? s : 1.0f;
-}
 
 GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, const float colour[4], int justify,
                    float maxWidth, const char* text) {
@@ -53,15 +49,6 @@ bool overlay_shown() { return g_HudResourceManager != nullptr && g_HudResourceMa
 
 constexpr float BARS_CLEARANCE = 42.0f;
 
-float lo_hint_safe_width() {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine == nullptr)
-        return 0.0f;
-    const HelixEngineConfig& config = engine->GetConfig();
-    return (float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) /
-           ui_scale(engine);
-}
-
 GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
     if (g_HudTemplates == nullptr)
         return nullptr;
@@ -73,7 +60,7 @@ GUIFrameView* lo_hint_panel(const float tint[4], const char* id) {
     // Above the bottom bars (the build bar and the date button reach 40 units up): a hint that
     // covered them hid the very buttons it talks about.
     GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LoHintPanel::LAYER), nullptr, 1, 2, id, 0.0f,
-                                      BARS_CLEARANCE + PANEL_HEIGHT / 2.0f, 0.75f * lo_hint_safe_width(), PANEL_HEIGHT);
+                                      BARS_CLEARANCE + PANEL_HEIGHT / 2.0f, 0.75f * screen_units_wide(), PANEL_HEIGHT);
     if (panel != nullptr)
         panel->SetCanCollide(true);
     return panel;
@@ -94,11 +81,11 @@ GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text) {
     if (panel == nullptr)
         return nullptr;
     return make_text(panel, 1, 0, x, y, SCREEN_INK_BLACK, GUIText::JUSTIFY_CENTER,
-                     0.75f * lo_hint_safe_width() - TEXT_MARGIN, text);
+                     0.75f * screen_units_wide() - TEXT_MARGIN, text);
 }
 
 void lo_hint_resize(GUIFrameView* panel, GUIText* body) {
-    const float width = lo_hint_safe_width() - RESIZE_MARGIN;
+    const float width = screen_units_wide() - RESIZE_MARGIN;
     if (panel != nullptr) {
         panel->SetSize(width, PANEL_HEIGHT);
         panel->SetFrameSize(width, PANEL_HEIGHT);
@@ -166,7 +153,7 @@ void LoLoadingHint::Build() {
     if ((m_Panel = lo_hint_panel(PANEL_TINT, "LoadingHintPanel")) == nullptr)
         return;
     m_Panel->SetObjectAnimSet(hud_anim_set());
-    const float width = 0.75f * lo_hint_safe_width();
+    const float width = 0.75f * screen_units_wide();
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();

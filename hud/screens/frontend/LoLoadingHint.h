@@ -15,10 +15,8 @@ class GUIText;
 class GUIView;
 
 // ---- What both hint panels share ----------------------------------------------------------------------
-// The safe width: the screen less its side insets, in UI units.
-float lo_hint_safe_width();
 // The panel on layer 18 (panel frame 11, border 8), anchored to the bottom centre at (0, 36),
-// 0.75 x the safe width wide and 72 tall, taking touches; null when it cannot be spawned.
+// 0.75 x the safe width (screen_units_wide) wide and 72 tall, taking touches; null when it cannot be spawned.
 GUIFrameView* lo_hint_panel(const float tint[4], const char* id);
 // The picture at the panel's left (x 24, `y` from its middle), 32 x 32, taking no touches.
 GUIView* lo_hint_icon(GUIFrameView* panel, float y);
