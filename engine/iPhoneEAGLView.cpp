@@ -248,12 +248,15 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
         engine_log("No OpenGL ES API %d", config.m_GraphicsAPI);
         return false;
     }
-    // The window the launch opened is this view's when it fits; else one is opened here.
+    // The window the launch opened is this view's when it fits; else one is opened here, at
+    // the key window's screen scale.
+    const int screenScale = host::key_window().screenScale;
     context =
-        host::prepared_drawable_take(kind, static_cast<int>(width), static_cast<int>(height), glesVersion).release();
+        host::prepared_drawable_take(kind, static_cast<int>(width), static_cast<int>(height), glesVersion, screenScale)
+            .release();
     if (context == nullptr) {
         context = new host::HostDrawable();
-        if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion)) {
+        if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion, screenScale)) {
             delete context;
             context = nullptr;
             return false;
@@ -262,10 +265,10 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     hx_gl_context_changed();
     hx_shader_programs_forget();
 
-    float screenScale = context->GetScale();
-    IPhoneDeviceUtils::SetMainScreenScale(screenScale);
+    const float pixelsPerPoint = context->GetScale();
+    IPhoneDeviceUtils::SetMainScreenScale(pixelsPerPoint);
     if (config.m_ContentScale == 0.0f)
-        config.m_ContentScale = screenScale;
+        config.m_ContentScale = pixelsPerPoint;
     config.m_ScreenWidth = static_cast<int32_t>(static_cast<float>(config.m_ScreenWidth) * config.m_ContentScale);
     config.m_ScreenHeight = static_cast<int32_t>(static_cast<float>(config.m_ScreenHeight) * config.m_ContentScale);
     m_ContentScaleFactor = config.m_ContentScale;
@@ -396,7 +399,12 @@ bool iPhoneEAGLView::CreateFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, viewFrameBuffer);
     if (viewRenderBuffer != 0)
         glBindRenderbuffer(GL_RENDERBUFFER, viewRenderBuffer);
-    if (context->GetPixelWidth() != config.m_ScreenWidth || context->GetPixelHeight() != config.m_ScreenHeight)
+    // A window resized to a side that is not a whole number of points keeps the last pixels
+    // (less than a point) out of the picture.
+    const int spareX = context->GetPixelWidth() - config.m_ScreenWidth;
+    const int spareY = context->GetPixelHeight() - config.m_ScreenHeight;
+    const int spareMax = context->GetScreenScale() - 1;
+    if (spareX < 0 || spareY < 0 || spareX > spareMax || spareY > spareMax)
         engine_log("Framebuffer created does not have the expected size!");
     bFrameBufferCreated = true;
 

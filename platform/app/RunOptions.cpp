@@ -64,7 +64,9 @@ const RunOptionFlag RUN_OPTION_FLAGS[] = {
     {"--trace", "FILE", "write a line per screen, status, view and park event (a test aid)"},
     {"--shot-dir", "DIR", "on SIGUSR1, write the next frame and the widget tree into DIR (a test aid)"},
     {"--hold-start", "N", "run N frames before the game starts, as a slow start would (a test aid)"},
-    {"--window", "WxH", "open the window W x H points large (each side 64 to 8192)"},
+    {"--window", "WxH", "open the window W x H pixels large (each side 64 to 8192)"},
+    {"--screen-scale", "N",
+     "draw N pixels to a point (1 to 3; by default 2 in a window of at least 2560 x 1440, else 1)"},
     {"--help", "", "print this text and stop"},
 };
 const int RUN_OPTION_FLAG_COUNT = int(sizeof RUN_OPTION_FLAGS / sizeof RUN_OPTION_FLAGS[0]);
@@ -98,7 +100,7 @@ const char* run_options_usage() {
            "[--log] [--play] [--mouse-ui] [--touch-ui] [--no-video] [--no-game-centre] [--cloud-folder DIR] "
            "[--no-cloud] "
            "[--open FILE]... [--music FOLDER|LIST.m3u] [--trace FILE] [--shot-dir DIR] [--hold-start N] "
-           "[--window WxH] [--help] "
+           "[--window WxH] [--screen-scale N] [--help] "
            "[FILE]...";
 }
 
@@ -151,9 +153,10 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
         const bool frames = option == "--frames";
         const bool hold = option == "--hold-start";
         const bool window = option == "--window";
+        const bool scale = option == "--screen-scale";
         const bool file = option == "--screenshot" || option == "--widget-dump" || option == "--open" ||
                           option == "--trace" || option == "--music";
-        if (!frames && !hold && !window && !file && option != "--resources" && option != "--shot-dir" &&
+        if (!frames && !hold && !window && !scale && !file && option != "--resources" && option != "--shot-dir" &&
             option != "--cloud-folder") {
             reason = "unknown argument \"" + option + "\"";
             return false;
@@ -184,6 +187,15 @@ bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::
                 reason = std::string("--window takes WxH, each side from 64 to 8192, not \"") + value + "\"";
                 return false;
             }
+            continue;
+        }
+        if (scale) {
+            int n = 0;
+            if (!parse_frames(value, n) || n < SCREEN_SCALE_MIN || n > SCREEN_SCALE_MAX) {
+                reason = std::string("--screen-scale takes 1, 2 or 3, not \"") + value + "\"";
+                return false;
+            }
+            out.m_ScreenScale = n;
             continue;
         }
         if (value[0] == '\0') {

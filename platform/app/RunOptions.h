@@ -25,9 +25,13 @@ struct RunOptions {
     std::string m_Trace;    // --trace FILE: a line per screen, status, view and park event
     std::string m_ShotDir;  // --shot-dir DIR: SIGUSR1 writes the next frame and the widget tree here
     int m_HoldStart = 0;    // --hold-start N: the engine runs N frames before the game starts
-    int m_WindowWidth = 0;  // --window WxH: the window's size in points (0: the default)
+    int m_WindowWidth = 0;  // --window WxH: the window's size in pixels (0: the default)
     int m_WindowHeight = 0;
+    int m_ScreenScale = 0;  // --screen-scale N: pixels per point (0: chosen by the window's size)
 };
+
+constexpr int SCREEN_SCALE_MIN = 1;
+constexpr int SCREEN_SCALE_MAX = 3;
 
 // Whether the run starts in pointer play (the touch-screen option off for it): asked for with
 // --mouse-ui, or where no touch screen is attached unless --touch-ui asks for touch play.
@@ -51,8 +55,8 @@ std::string run_options_help();
 
 // Parses argv[1..argc-1] into `out`. False, with a one-line reason, for an unknown
 // option, a missing value, an empty file or folder name, a frame count that is not
-// a whole number from 0 to the largest frame count, or a window size that is not
-// "WxH" with each side from 64 to 8192.
+// a whole number from 0 to the largest frame count, a window size that is not
+// "WxH" with each side from 64 to 8192, or a screen scale other than 1, 2 or 3.
 bool run_options_parse(int argc, const char* const* argv, RunOptions& out, std::string& reason);
 
 // The paths the run writes and reads as a whole, checked before anything runs: each output

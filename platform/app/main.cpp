@@ -83,7 +83,7 @@ bool run_launch_video(AppShell& shell, const host::KeyWindow& window) {
     auto drawable = std::make_unique<host::HostDrawable>();
     host::LaunchScreen screen;
     std::string still;
-    if (drawable->Create(window.kind, window.width, window.height, 2)) {
+    if (drawable->Create(window.kind, window.width, window.height, 2, window.screenScale)) {
         drawable->DisableScreenSaver();
         host::resource_path("video/main_screen.png", still);
         screen.Open(*drawable, still);
@@ -145,12 +145,11 @@ int main(int argc, char** argv) {
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
     host::audio_prefer_silence_without_hardware();
-    host::KeyWindow window;
-    window.kind = host::choose_drawable_kind(options.m_Headless);
-    if (options.m_WindowWidth > 0) {
-        window.width = options.m_WindowWidth;
-        window.height = options.m_WindowHeight;
-    }
+    // Its scale is chosen once, from the size it opens at; a resize keeps it.
+    const host::DrawableKind kind = host::choose_drawable_kind(options.m_Headless);
+    const host::KeyWindow window = host::key_window_for(
+        kind, options.m_WindowWidth > 0 ? options.m_WindowWidth : host::DEFAULT_WINDOW_WIDTH,
+        options.m_WindowWidth > 0 ? options.m_WindowHeight : host::DEFAULT_WINDOW_HEIGHT, options.m_ScreenScale);
     host::key_window_set(window);
 
     std::signal(SIGINT, on_stop_signal);

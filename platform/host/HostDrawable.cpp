@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -61,14 +62,31 @@ int host_key_code(int32_t sdlKey) {
 }
 
 void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
+
+KeyWindow key_window_for(DrawableKind kind, int pixelWidth, int pixelHeight, int asked) {
+    KeyWindow window;
+    window.kind = kind;
+    int scale = 1;
+    if (asked >= 1 && asked <= SCREEN_SCALE_LARGEST)
+        scale = asked;
+    else if (kind == DrawableKind::Window && pixelWidth >= DOUBLE_SCALE_MIN_WIDTH &&
+             pixelHeight >= DOUBLE_SCALE_MIN_HEIGHT)
+        scale = 2;
+    window.screenScale = scale;
+    window.width = pixelWidth / scale > 0 ? pixelWidth / scale : 1;
+    window.height = pixelHeight / scale > 0 ? pixelHeight / scale : 1;
+    return window;
+}
 const KeyWindow& key_window() { return s_KeyWindow; }
 
 void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable) { s_Prepared = std::move(drawable); }
 
-std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion) {
+std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion,
+                                                     int screenScale) {
     std::unique_ptr<HostDrawable> drawable = std::move(s_Prepared);
-    if (drawable != nullptr && (drawable->GetKind() != kind || drawable->GetPointWidth() != width ||
-                                drawable->GetPointHeight() != height || drawable->GetGLESVersion() != glesVersion))
+    if (drawable != nullptr &&
+        (drawable->GetKind() != kind || drawable->GetPointWidth() != width || drawable->GetPointHeight() != height ||
+         drawable->GetGLESVersion() != glesVersion || drawable->GetScreenScale() != screenScale))
         drawable.reset();
     return drawable;
 }
@@ -95,21 +113,29 @@ void sleep_seconds(double seconds) {
 
 HostDrawable::~HostDrawable() { Destroy(); }
 
-bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVersion) {
+bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale) {
     Destroy();
-    if (width <= 0 || height <= 0 || (glesVersion != 1 && glesVersion != 2)) {
-        engine_log("HostDrawable: bad request %d x %d, OpenGL ES %d", width, height, glesVersion);
+    if (width <= 0 || height <= 0 || (glesVersion != 1 && glesVersion != 2) || screenScale < 1 ||
+        screenScale > SCREEN_SCALE_LARGEST || width > INT_MAX / screenScale || height > INT_MAX / screenScale) {
+        engine_log("HostDrawable: bad request %d x %d at scale %d, OpenGL ES %d", width, height, screenScale,
+                   glesVersion);
         return false;
     }
+    m_ScreenScale = screenScale;
     if (kind == DrawableKind::Window) {
         if (!OpenWindow(width, height, glesVersion))
             return false;
     } else if (kind == DrawableKind::Offscreen) {
-        if (!m_Headless.Create(width, height, glesVersion))
+        if (!m_Headless.Create(width * screenScale, height * screenScale, glesVersion)) {
+            m_ScreenScale = 1;
             return false;
-        m_PointWidth = m_PixelWidth = width;
-        m_PointHeight = m_PixelHeight = height;
+        }
+        m_PointWidth = width;
+        m_PointHeight = height;
+        m_PixelWidth = width * screenScale;
+        m_PixelHeight = height * screenScale;
     } else {
+        m_ScreenScale = 1;
         return false;
     }
     m_Kind = kind;
@@ -141,8 +167,10 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The player may resize the window; the view lays itself out again at each size change.
-    SDL_Window* window = SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    const int s = m_ScreenScale;
+    SDL_Window* window =
+        SDL_CreateWindow("Parkwright", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * s, height * s,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         engine_log("HostDrawable: cannot open the window (%s)", SDL_GetError());
         Destroy();
@@ -151,7 +179,7 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     m_Window = window;
     // The smallest size the screens are laid out for; a window asked smaller stays as asked.
     if (width >= WINDOW_MIN_WIDTH && height >= WINDOW_MIN_HEIGHT)
-        SDL_SetWindowMinimumSize(window, WINDOW_MIN_WIDTH, WINDOW_MIN_HEIGHT);
+        SDL_SetWindowMinimumSize(window, WINDOW_MIN_WIDTH * s, WINDOW_MIN_HEIGHT * s);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         engine_log("HostDrawable: cannot create an OpenGL ES %d context (%s)", glesVersion, SDL_GetError());
@@ -164,14 +192,23 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     int depthBits = 0;
     if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0)
         m_WindowDepthBits = depthBits;
-    SDL_GetWindowSize(window, &m_PointWidth, &m_PointHeight);
-    SDL_GL_GetDrawableSize(window, &m_PixelWidth, &m_PixelHeight);
+    ReadWindowSize();
     if (m_PointWidth <= 0 || m_PointHeight <= 0 || m_PixelWidth <= 0 || m_PixelHeight <= 0) {
         engine_log("HostDrawable: the window has no size");
         Destroy();
         return false;
     }
     return true;
+}
+
+void HostDrawable::ReadWindowSize() {
+    SDL_Window* window = static_cast<SDL_Window*>(m_Window);
+    int units[2] = {0, 0};
+    SDL_GetWindowSize(window, &units[0], &units[1]);
+    SDL_GL_GetDrawableSize(window, &m_PixelWidth, &m_PixelHeight);
+    // A side that is not a whole number of points leaves its last pixels out of the picture.
+    m_PointWidth = units[0] / m_ScreenScale;
+    m_PointHeight = units[1] / m_ScreenScale;
 }
 
 void HostDrawable::Destroy() {
@@ -197,6 +234,7 @@ void HostDrawable::Destroy() {
     m_Headless.Destroy();
     m_Kind = DrawableKind::None;
     m_GLESVersion = 0;
+    m_ScreenScale = 1;
     m_WindowDepthBits = 0;
     m_PointWidth = m_PointHeight = m_PixelWidth = m_PixelHeight = 0;
     m_HasFrame = false;
@@ -246,10 +284,14 @@ float HostDrawable::GetScale() const {
 }
 
 bool HostDrawable::Resize(int width, int height) {
-    if (m_Kind != DrawableKind::Offscreen || !m_Headless.Resize(width, height))
+    const int s = m_ScreenScale;
+    if (m_Kind != DrawableKind::Offscreen || width <= 0 || height <= 0 || width > INT_MAX / s || height > INT_MAX / s ||
+        !m_Headless.Resize(width * s, height * s))
         return false;
-    m_PointWidth = m_PixelWidth = width;
-    m_PointHeight = m_PixelHeight = height;
+    m_PointWidth = width;
+    m_PointHeight = height;
+    m_PixelWidth = width * s;
+    m_PixelHeight = height * s;
     m_HasFrame = false;
     return true;
 }
@@ -370,6 +412,8 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
     bool open = true;
     const float w = static_cast<float>(m_PointWidth);
     const float h = static_cast<float>(m_PointHeight);
+    // Mouse positions come in the window system's units, a screen scale of them to a point.
+    const float units = static_cast<float>(m_ScreenScale);
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (m_Pads.Handle(&e))
@@ -400,8 +444,7 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 tell_window(HostWindowEvent::Restored);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_Window != nullptr) {
-                SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(m_Window), &m_PixelWidth, &m_PixelHeight);
-                SDL_GetWindowSize(static_cast<SDL_Window*>(m_Window), &m_PointWidth, &m_PointHeight);
+                ReadWindowSize();
                 sink.OnHostLayout();
             }
             break;
@@ -430,7 +473,7 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
             if (e.button.which == SDL_TOUCH_MOUSEID)
                 break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
+            float x = static_cast<float>(e.button.x) / units, y = static_cast<float>(e.button.y) / units;
             ClampToWindow(x, y);
             sink.OnHostPointer(x, y);
             if (e.button.button == SDL_BUTTON_LEFT)
@@ -442,7 +485,7 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 break;
-            float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
+            float x = static_cast<float>(e.motion.x) / units, y = static_cast<float>(e.motion.y) / units;
             ClampToWindow(x, y);
             sink.OnHostPointer(x, y);
             if ((e.motion.state & SDL_BUTTON_LMASK) != 0)
@@ -473,7 +516,8 @@ void HostDrawable::WarpPointer(float x, float y) {
     if (m_Kind != DrawableKind::Window || m_Window == nullptr)
         return;
     ClampToWindow(x, y);
-    SDL_WarpMouseInWindow(static_cast<SDL_Window*>(m_Window), static_cast<int>(x), static_cast<int>(y));
+    const float s = static_cast<float>(m_ScreenScale);
+    SDL_WarpMouseInWindow(static_cast<SDL_Window*>(m_Window), static_cast<int>(x * s), static_cast<int>(y * s));
 }
 
 void HostDrawable::SetCursorShape(int shape) {

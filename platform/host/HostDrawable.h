@@ -1,5 +1,5 @@
 #pragma once
-// The surface the GL view draws into: an SDL2 window of fixed size with an OpenGL ES
+// The surface the GL view draws into: an SDL2 window with an OpenGL ES
 // context where a display exists, else the headless EGL context whose frame-buffer object
 // stands in for the window's frame buffer. Also the window's input (mouse and fingers as
 // touches, in points with the origin at the top left), the clock the main loop runs on, and
@@ -28,11 +28,23 @@ struct KeyWindow {
     DrawableKind kind = DrawableKind::None;
     int width = DEFAULT_WINDOW_WIDTH;  // points
     int height = DEFAULT_WINDOW_HEIGHT;
-    int deviceType = 2;  // 1 phone, 2 tablet
+    int deviceType = 2;   // 1 phone, 2 tablet
+    int screenScale = 1;  // pixels per point, as a phone's high-density screen has them
 };
 
 void key_window_set(const KeyWindow& window);
 const KeyWindow& key_window();
+
+// A window at least twice this large both ways is drawn at two pixels to a point, as a
+// high-density screen would be, so the screens keep their size on it.
+constexpr int DOUBLE_SCALE_MIN_WIDTH = 2560;
+constexpr int DOUBLE_SCALE_MIN_HEIGHT = 1440;
+constexpr int SCREEN_SCALE_LARGEST = 3;
+// The key window of a surface pixelWidth x pixelHeight pixels large. `asked` pixels per point
+// (1 to SCREEN_SCALE_LARGEST) when given, else 0: a window takes 2 from the size above, an
+// off-screen surface 1. The points are the pixels over the scale, rounded down (at least
+// one); the surface made is then points times the scale.
+KeyWindow key_window_for(DrawableKind kind, int pixelWidth, int pixelHeight, int asked);
 
 // True when $DISPLAY or $WAYLAND_DISPLAY is set (non-empty).
 bool display_available();
@@ -123,9 +135,10 @@ public:
     HostDrawable(const HostDrawable&) = delete;
     HostDrawable& operator=(const HostDrawable&) = delete;
 
-    // Creates the surface of width x height points with an OpenGL ES `glesVersion` (1 or 2)
-    // context and makes it current. False (logged) when that is impossible.
-    bool Create(DrawableKind kind, int width, int height, int glesVersion);
+    // Creates the surface of width x height points at `screenScale` pixels per point (1 to
+    // SCREEN_SCALE_LARGEST) with an OpenGL ES `glesVersion` (1 or 2) context and makes it
+    // current. False (logged) when that is impossible.
+    bool Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale = 1);
     void Destroy();
     bool IsValid() const { return m_Kind != DrawableKind::None; }
     DrawableKind GetKind() const { return m_Kind; }
@@ -148,8 +161,12 @@ public:
     int GetPixelHeight() const { return m_PixelHeight; }
     // Pixels per point.
     float GetScale() const;
-    // The off-screen frame buffer takes a new size (a window is resized by its user, and its
-    // size change arrives through PollEvents). False for a window or when the size is refused.
+    // The scale the surface was made at: the window system's units (X pixels) per point. It
+    // stays for the surface's life; a resized window keeps it.
+    int GetScreenScale() const { return m_ScreenScale; }
+    // The off-screen frame buffer takes a new size in points (a window is resized by its user,
+    // and its size change arrives through PollEvents). False for a window or when the size is
+    // refused.
     bool Resize(int width, int height);
 
     // 1: present waits for the vertical blank; 0: it does not.
@@ -190,6 +207,8 @@ private:
         bool used = false;
     };
     bool OpenWindow(int width, int height, int glesVersion);
+    // The window's points (its units over the screen scale) and pixels, as they are now.
+    void ReadWindowSize();
     void ClampToWindow(float& x, float& y) const;
     void Deliver(HostInputSink& sink, TouchPhase phase, int64_t id, float x, float y);
     void CancelAll(HostInputSink& sink);
@@ -202,6 +221,7 @@ private:
     void* m_Window = nullptr;     // SDL_Window
     void* m_GLContext = nullptr;  // SDL_GLContext
     bool m_VideoStarted = false;
+    int m_ScreenScale = 1;
     int m_PointWidth = 0;
     int m_PointHeight = 0;
     int m_PixelWidth = 0;
@@ -218,10 +238,11 @@ private:
 
 // A drawable opened before the engine (the launch's window) is handed to the engine's view
 // here instead of the view opening a second one. Take gives it only when it is of the kind,
-// size and GL version asked for (else it is closed and null comes back); either way the slot
-// is empty afterwards.
+// size, screen scale and GL version asked for (else it is closed and null comes back); either
+// way the slot is empty afterwards.
 void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable);
-std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion);
+std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion,
+                                                     int screenScale = 1);
 bool prepared_drawable_waiting();
 
 }  // namespace host

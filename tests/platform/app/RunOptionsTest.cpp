@@ -89,6 +89,9 @@ TEST(AppRunOptions, TestAidsAreOffUnlessGiven) {
     EXPECT_EQ(p.m_Options.m_HoldStart, 45);
     EXPECT_FALSE(parse({"--hold-start", "-1"}).m_Ok);
     EXPECT_EQ(parse({"--window", "64x8192"}).m_Options.m_WindowHeight, 8192);
+    EXPECT_EQ(none.m_Options.m_ScreenScale, 0) << "chosen from the window's size";
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(parse({"--screen-scale", std::to_string(n).c_str()}).m_Options.m_ScreenScale, n);
     for (const char* flag : {"--trace FILE", "--shot-dir DIR", "--window WxH", "--hold-start N"})
         EXPECT_NE(std::string(run_options_usage()).find(flag), std::string::npos) << flag;
 }
@@ -129,6 +132,11 @@ TEST(AppRunOptions, RefusesWithAReason) {
         {{"--window", "x640"}, "not \"x640\""},
         {{"--window", "960x640x24"}, "not \"960x640x24\""},
         {{"--window"}, "--window needs a value"},
+        {{"--screen-scale", "0"}, "--screen-scale takes 1, 2 or 3, not \"0\""},
+        {{"--screen-scale", "4"}, "not \"4\""},
+        {{"--screen-scale", "1.5"}, "not \"1.5\""},
+        {{"--screen-scale", ""}, "not \"\""},
+        {{"--screen-scale"}, "--screen-scale needs a value"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.m_Args);
@@ -164,7 +172,10 @@ TEST(AppRunOptions, HelpListsEveryFlagOfTheUsageLineOnALineOfItsOwn) {
     for (int i = 0; i < RUN_OPTION_FLAG_COUNT; ++i) {
         const RunOptionFlag& f = RUN_OPTION_FLAGS[i];
         const std::string flag = f.m_Flag;
-        const char* value = flag == "--frames" || flag == "--hold-start" ? "5" : flag == "--window" ? "960x640" : "x";
+        const char* value = flag == "--frames" || flag == "--hold-start" ? "5"
+                            : flag == "--window"                         ? "960x640"
+                            : flag == "--screen-scale"                   ? "2"
+                                                                         : "x";
         std::vector<const char*> args = {f.m_Flag};
         if (f.m_Value[0] != '\0')
             args.push_back(value);
