@@ -616,17 +616,29 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
-    for (int i = 0; i < n; ++i) {
+    // Grown once for the draw's vertices, then written in place.
+    const size_t at = b.m_Positions.size();
+    b.m_Positions.resize(at + size_t(n) * 2);
+    float* p = b.m_Positions.data() + at;
+    for (int i = 0; i < n; ++i, p += 2) {
         const int v = index[i];
-        b.m_Positions.push_back(xy[v * 2]);
-        b.m_Positions.push_back(xy[v * 2 + 1]);
-        if (kind != KIND_UNI_COLOR) {
-            b.m_TexCoords.push_back(uv[v * 2]);
-            b.m_TexCoords.push_back(uv[v * 2 + 1]);
+        p[0] = xy[v * 2], p[1] = xy[v * 2 + 1];
+    }
+    if (kind != KIND_UNI_COLOR) {
+        const size_t t = b.m_TexCoords.size();
+        b.m_TexCoords.resize(t + size_t(n) * 2);
+        float* q = b.m_TexCoords.data() + t;
+        for (int i = 0; i < n; ++i, q += 2) {
+            const int v = index[i];
+            q[0] = uv[v * 2], q[1] = uv[v * 2 + 1];
         }
-        if (kind != KIND_PALETTE)
-            for (int c = 0; c < 4; ++c)
-                b.m_Colors.push_back(colour[c]);
+    }
+    if (kind != KIND_PALETTE) {
+        const size_t c = b.m_Colors.size();
+        b.m_Colors.resize(c + size_t(n) * 4);
+        float* r = b.m_Colors.data() + c;
+        for (int i = 0; i < n; ++i, r += 4)
+            std::memcpy(r, colour, 4 * sizeof(float));
     }
     b.m_Vertices += n;
     // A batch keeps up to 64 boxes; past that, their bounds alone.
