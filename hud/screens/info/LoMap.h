@@ -177,7 +177,8 @@ private:
     void RotateTool();
     // Places the tool at a screen point; a touch warns of a refusal, the pointer does not.
     void PickToolPlace(const MthVector2& at, bool fromTouch);
-    void ApplyToolAction();
+    // The tool's action where it is placed; true when the session took it.
+    bool ApplyToolAction();
     void ForgetLastPick();
     // Stores the answer of an editor call (here and with the editor HUD); true when accepted.
     bool TakeEditorRecord(const EditorStateRecord* record);

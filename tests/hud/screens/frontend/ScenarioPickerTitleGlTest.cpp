@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,14 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,9 +56,24 @@ struct TitleParts {
 
 class ScenarioPickerTitleGl : public ScenarioPickerHarness {
 protected:
-    ScenarioPickerTitleGl() { m_Options.m_Gl = true; }
+    // A player folder of its own: the local game centre keeps what it unlocked there, and a
+    // group's achievement is announced only the first time.
+    ScenarioPickerTitleGl() {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_OldDataHome = old != nullptr ? old : "";
+        setenv("XDG_DATA_HOME", m_Player.Path().c_str(), 1);
+        m_Options.m_Gl = true;
+    }
+    ~ScenarioPickerTitleGl() override {
+        if (m_OldDataHome.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", m_OldDataHome.c_str(), 1);
+    }
     void SetUp() override {
         ScenarioPickerHarness::SetUp();
+        // The UI texts before the first frame: the achievements' titles are read at sign-in.
+        Hud()->GetResourceManager()->LoadResources();
         StartFrontEnd(false);
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
@@ -117,17 +136,22 @@ protected:
         }
         return parts;
     }
+
+    TempDir m_Player;
+    std::string m_OldDataHome;
 };
 
 }  // namespace
 
 TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear) {
-    Hud()->GetResourceManager()->LoadResources();
     ASSERT_NO_FATAL_FAILURE(WriteScenarios());
     struct Size {
         int m_Width, m_Height;
     };
-    int locked = 0, ticked = 0, titles = 0;
+    int locked = 0, ticked = 0, titles = 0, banners = 0;
+    // The finished group's achievement is announced in the game's words, not by its text key.
+    const std::string announced = std::string("Achievement Unlocked!\n") + hud_text("HUD_SCENARIOGROUP0");
+    ASSERT_EQ(announced.find("HUD_"), std::string::npos) << announced;
     for (const bool pointer : {false, true})
         for (const Size size : {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1920, 1080}}) {
             const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
@@ -141,6 +165,11 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
             Front()->OpenScenarioPicker(0);
             Wait(1.0f);
             ASSERT_NE(Picker(), nullptr);
+            if (auto* banner = dynamic_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+                banner != nullptr && banner->GetText() != nullptr) {
+                ++banners;
+                EXPECT_EQ(std::string(banner->GetText()->GetText()), announced);
+            }
             Gui()->RefreshAllLayouts(true);
             for (int group = 0; group < LoLoadScenarioProgression::REGULAR_GROUPS; ++group) {
                 SCOPED_TRACE(group);
@@ -187,4 +216,5 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
     EXPECT_EQ(titles, 8 * LoLoadScenarioProgression::REGULAR_GROUPS);
     EXPECT_GT(locked, 0);
     EXPECT_GT(ticked, 0);
+    EXPECT_GT(banners, 0);
 }
