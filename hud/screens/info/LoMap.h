@@ -165,6 +165,8 @@ private:
     void BuildLandPanel();
     void BuildEntrancePanel();
     void BuildGuestPanel();
+    // The tool's panel under the map, `height` tall, in its slot; null when none can be made.
+    GUIObject* MakeToolPanel(float height);
     void ClearToolPanel();
     void ApplyToolButtons();
     void RefreshEditorTools();

@@ -284,13 +284,17 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, con
 
 }  // namespace
 
+GUIObject* LoMap::MakeToolPanel(float height) {
+    m_ToolPanelHeight = height;
+    m_Widgets[TOOL_PANEL_SLOT] = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, m_Width - 4.0f, height);
+    return m_Widgets[TOOL_PANEL_SLOT];
+}
+
 void LoMap::BuildLandPanel() {
-    m_ToolPanelHeight = LAND_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(LAND_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     // The map size row: "Map size:" [-] [WxH] [+].
     const float rowY = m_ToolPanelHeight / 2.0f - 10.0f;
     m_Widgets[SIZE_LABEL_SLOT] =
@@ -321,12 +325,10 @@ void LoMap::BuildLandPanel() {
 }
 
 void LoMap::BuildEntrancePanel() {
-    m_ToolPanelHeight = SMALL_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(SMALL_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     const float x = -(p - 26.0f) / 2.0f - 2.0f;
     m_Widgets[ENTRANCE_PLACE_SLOT] = make_text_button(m_Layer, panel, false, p - 26.0f, x, 10.0f);
     m_Widgets[ENTRANCE_REMOVE_SLOT] = make_text_button(m_Layer, panel, true, p - 26.0f, x, 10.0f);
@@ -336,12 +338,10 @@ void LoMap::BuildEntrancePanel() {
 }
 
 void LoMap::BuildGuestPanel() {
-    m_ToolPanelHeight = SMALL_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(SMALL_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     const bool pointer = screen_pointer_mode();
     const float width = pointer ? p - 6.0f : p - 26.0f;
     m_Widgets[GUEST_SET_SLOT] = make_text_button(m_Layer, panel, false, width, -width / 2.0f - 1.0f, 10.0f);

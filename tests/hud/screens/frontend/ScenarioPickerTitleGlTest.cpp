@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,9 @@
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
+#include "tests/support/PlayerFolder.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -56,20 +55,7 @@ struct TitleParts {
 
 class ScenarioPickerTitleGl : public ScenarioPickerHarness {
 protected:
-    // A player folder of its own: the local game centre keeps what it unlocked there, and a
-    // group's achievement is announced only the first time.
-    ScenarioPickerTitleGl() {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_OldDataHome = old != nullptr ? old : "";
-        setenv("XDG_DATA_HOME", m_Player.Path().c_str(), 1);
-        m_Options.m_Gl = true;
-    }
-    ~ScenarioPickerTitleGl() override {
-        if (m_OldDataHome.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", m_OldDataHome.c_str(), 1);
-    }
+    ScenarioPickerTitleGl() { m_Options.m_Gl = true; }
     void SetUp() override {
         ScenarioPickerHarness::SetUp();
         // The UI texts before the first frame: the achievements' titles are read at sign-in.
@@ -137,8 +123,9 @@ protected:
         return parts;
     }
 
-    TempDir m_Player;
-    std::string m_OldDataHome;
+    // The local game centre keeps what it unlocked in the player folder, and a group's
+    // achievement is announced only the first time.
+    PlayerFolder m_Player;
 };
 
 }  // namespace
