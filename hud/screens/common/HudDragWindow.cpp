@@ -1,5 +1,6 @@
 #include "hud/screens/common/HudDragWindow.h"
 
+#include "engine/HelixEngine.h"
 #include "gui/GUIBarView.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
@@ -15,8 +16,32 @@ GUIObject* HudDragWindow::GetRoot() { return m_Frame.m_Root; }
 GUIObject* HudDragWindow::GetHighlightTarget() { return m_Frame.m_Main; }
 
 void HudDragWindow::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
+    if (g_HudTemplates == nullptr)
+        return;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIObject* root = m_Frame.m_Root;
+    if (!IsSliding() || root == nullptr || engine == nullptr || g_HudManager == nullptr) {
         g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+        return;
+    }
+    // Aside for a tool. The place it goes back to moves with the screen as a window left there
+    // does (the old one could lie off a smaller screen), and the tool's column, laid out from
+    // the screen's corner, holds at any size: the resize's rescale had carried the window off it.
+    const float width = float(engine->GetConfig().m_ScreenWidth), height = float(engine->GetConfig().m_ScreenHeight);
+    const float oldWidth = float(g_HudManager->GetScreenWidth()), oldHeight = float(g_HudManager->GetScreenHeight());
+    MthVector2 at{0.0f, 0.0f};
+    root->GetPosition(&at);
+    MthVector2 home = GetHomePosition();
+    if (oldWidth > 0.0f && oldHeight > 0.0f) {
+        home.x = home.x / oldWidth * width;
+        home.y = home.y / oldHeight * height;
+    }
+    root->SetPositionXYScaled(home.x, home.y, false, false);
+    g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    root->GetPosition(&home);
+    SetHomePosition(home);
+    const MthVector2 stay = GetAnimState() == HUD_ANIM_AT_TARGET ? GetTargetPosition() : at;
+    root->SetPositionXYScaled(stay.x, stay.y, false, false);
 }
 
 void HudDragWindow::PlaceOpened(bool inFreeSpot) {

@@ -1,8 +1,9 @@
 #pragma once
 // A movable window: a screen on a drag-layout frame (HudTemplates::BuildDragLayoutFrame). The
 // frame is its root, what a point hits and what the highlight lights; it is kept on the screen
-// when the screen changes size and placed at the free spot when it opens. A window whose hit
-// area or highlight differ overrides those alone.
+// when the screen changes size (slid aside for a tool, it keeps its place in the tool's column
+// and the place it goes back to is kept on the screen) and placed at the free spot when it
+// opens. A window whose hit area or highlight differ overrides those alone.
 
 #include "hud/HudLayout.h"
 #include "hud/HudTemplates.h"

@@ -204,10 +204,14 @@ bool LoLoadingHint::Update(float dt) {
     return IsFinished();
 }
 
-void LoLoadingHint::CloseOnTouch() {
-    if (!overlay_shown() && !IsAnimatingOut() && !IsFinished())
-        CloseNow();
+bool LoLoadingHint::CloseOnTouch() {
+    if (overlay_shown() || IsAnimatingOut() || IsFinished())
+        return false;
+    CloseNow();
+    return true;
 }
+
+bool LoLoadingHint::OnCancelKey() { return AcceptsInput() && CloseOnTouch(); }
 
 void LoLoadingHint::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;

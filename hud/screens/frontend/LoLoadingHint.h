@@ -65,6 +65,9 @@ public:
     bool Update(float dt) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
+    // Escape: closed as a touch closes it; while the loading overlay shows it is left to the
+    // screens under it.
+    bool OnCancelKey() override;
 
     // The key the body shows ("HUD_TIPSHINTS_TIP_3", "HUD_TIPSHINTS_HINT_7", ...).
     const char* GetKey() const { return m_Key; }
@@ -75,8 +78,8 @@ private:
     // The kind, the key and the index written back.
     void ChooseText();
     void Build();
-    // After the overlay, not while fading: a touch closes at once.
-    void CloseOnTouch();
+    // After the overlay, not while fading: a touch closes at once. True when it closed.
+    bool CloseOnTouch();
 
     GUIFrameView* m_TitleTab = nullptr;
     GUIText* m_Title = nullptr;

@@ -101,6 +101,13 @@ void LoTutorialHint::SelectTab(int tab) {
         Dismiss("HintOutFastAnim");
 }
 
+bool LoTutorialHint::OnCancelKey() {
+    if (!AcceptsInput() || IsAnimatingOut() || m_Panel == nullptr)
+        return false;
+    Dismiss("HintOutFastAnim");
+    return true;
+}
+
 void LoTutorialHint::RefreshOptions() {
     if (m_HelpToggle != nullptr)
         m_HelpToggle->SetToggleState(hints_on());

@@ -29,6 +29,8 @@ public:
     bool Update(float dt) override;
     // Any tab: dismissed with the fast fade, unless it is fading already.
     void SelectTab(int tab) override;
+    // Escape: dismissed as a tap on the panel dismisses it, at any age (a key is no stray touch).
+    bool OnCancelKey() override;
     // The toggle follows the option.
     void RefreshOptions() override;
     void OnEvent(GUIObject* sender, int eventType) override;

@@ -247,8 +247,7 @@ void LoInfoPark::OnNotify(int kind, const char* name, const char* text) {
 bool LoInfoPark::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoInfoPark::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_CurrentTab == 0)
         RelayStatusPage();
 }

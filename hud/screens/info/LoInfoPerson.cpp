@@ -157,8 +157,7 @@ GUIObject* LoInfoPerson::GetMiniView() {
 }
 
 void LoInfoPerson::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_CurrentTab == VIEW_TAB)
         RelayViewPage();
 }

@@ -546,8 +546,7 @@ GUIObject* LoInfoRide::GetMiniView() { return m_CurrentTab == RIDE_TAB_MAIN ? m_
 bool LoInfoRide::OwnsWidget(GUIObject* object) { return info_owns_widget(m_Widgets, object); }
 
 void LoInfoRide::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_CurrentTab == RIDE_TAB_MAIN)
         LayoutMainTab();
 }

@@ -243,8 +243,7 @@ void LoMap::RelayoutLegendTab() {
 }
 
 void LoMap::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     if (m_CurrentTab == 0)
         RelayoutMapTab();
     else

@@ -399,8 +399,7 @@ void LoInfoSignBanner::ReleaseMiniView() {
 }
 
 void LoInfoSignBanner::OnScreenResized() {
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+    HudDragWindow::OnScreenResized();
     const float w = m_Width - 4.0f;
     const float h = m_Height - 4.0f;
     info_fit_preview(m_Widgets[SLOT_PREVIEW], m_Widgets[SLOT_BORDER], w, h);

@@ -154,11 +154,18 @@ TEST_F(HeadlessPark, ManyRidesSideBySideKeepEveryInvariantForAWeek) {
 // The busy park: rows of rides with queues, food and drink stalls and toilets, staff,
 // guests placed inside and more arriving through the gate. Every year both runs cover the
 // rides are ridden and every kind of stall is used, and the two runs end byte for byte alike.
+// The park charges at the gate and its rides are free. A guest weighs a ride's price
+// against twice its value, a quarter of the value once it has paid at the gate, and the
+// value falls with age: these three mild rides of one kind are worth 32 while new, 17 from
+// five months and 9 from thirteen. At 2.00 a ride the guests who came through the gate
+// refuse them as soon as they are rated and the guests placed inside from month thirteen,
+// so a run of more than two years would find them empty; free, they are ridden however old.
 TEST_F(HeadlessPark, ABusyParkStaysBusyAndTwoRunsEndByteIdentical) {
     BusyParkLayout layout;
     layout.m_Rides = 3;
     layout.m_RidesPerRow = 3;
     layout.m_RidesPerStaff = 3;
+    layout.m_RidePrice = 0;
     std::vector<uint8_t> first;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {

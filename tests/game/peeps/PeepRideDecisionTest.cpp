@@ -80,6 +80,36 @@ TEST_F(PeepDecide, PriceAndCashDecideWithTheirOwnThoughts) {
     }
 }
 
+TEST_F(PeepDecide, APriceAboveTwiceTheValueIsRefusedAQuarterOfItAfterPayingAtTheGate) {
+    struct Case {
+        uint16_t m_Price;
+        uint16_t m_Value;
+        bool m_PaidEntry;
+        int m_Go;
+    };
+    const Case cases[] = {
+        {20, 10, false, 1}, {20, 9, false, 0},
+        {20, 40, true, 1},  {20, 39, true, 0},
+        {20, 32, true, 0},  // a mild new ride, one of three of its kind
+        {0, 0, true, 1},    {20, RIDE_VALUE_NONE, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "price " << c.m_Price << " value " << c.m_Value << " paid "
+                                        << c.m_PaidEntry);
+        Ride& r = AddRide(RIDE_TYPE_PLAIN, c.m_Price);
+        r.m_Value = c.m_Value;
+        Peep& p = Guest(100);
+        if (c.m_PaidEntry)
+            p.m_PeepFlags |= PEEP_FLAG_HAS_PAID_FOR_PARK_ENTRY;
+        p.m_HappinessTarget = 100;
+        EXPECT_EQ(peep_decide_ride(p, RIDE, 0, 0), c.m_Go);
+        EXPECT_EQ(p.m_Thoughts[0].m_Type, c.m_Go ? PEEP_THOUGHT_NONE : 8);
+        EXPECT_EQ(p.m_HappinessTarget, c.m_Go ? 100 : 84);
+        EXPECT_EQ(p.m_PreviousRide, c.m_Go ? 255 : RIDE);
+        peep_remove(p);
+    }
+}
+
 TEST_F(PeepDecide, LeavingGuestsTakeOnlyFreeTransport) {
     struct Case {
         uint32_t m_Flags;

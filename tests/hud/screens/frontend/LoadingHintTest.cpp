@@ -194,6 +194,23 @@ TEST_F(LoadingHint, HintsAfterTheOverlayCloseAtATouchOrAfterTwelveSeconds) {
     }
 }
 
+// Escape is a touch to the hint: kept while the overlay shows, closed at once after it.
+TEST_F(LoadingHint, EscapeClosesTheHintOnlyAfterTheOverlay) {
+    constexpr int ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    ShowLoading();
+    ASSERT_NE(Hint(), nullptr);
+    KeyCode(ESCAPE);
+    Frames(1);
+    ASSERT_NE(Hint(), nullptr);
+    EXPECT_FALSE(Hint()->IsAnimatingOut());
+    EndLoading();
+    ASSERT_NE(Hint(), nullptr);
+    KeyCode(ESCAPE);
+    Frames(1);
+    EXPECT_EQ(Hint(), nullptr);
+}
+
 TEST_F(LoadingHint, HintsSitAtTheBottomCentreAndHitOnlyOnThePanel) {
     ShowLoading();
     ASSERT_NE(Hint(), nullptr);

@@ -1,6 +1,6 @@
-// Tutorial hints as the tutorial manager opens them: a tap only after 1.2 seconds, the fade at
-// 17 seconds, the next hint dismissing the open one, the pointer wording, and the help toggle
-// writing the option with the open options screen following it.
+// Tutorial hints as the tutorial manager opens them: a tap only after 1.2 seconds, Escape at
+// once, the fade at 17 seconds, the next hint dismissing the open one, the pointer wording, and
+// the help toggle writing the option with the open options screen following it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +76,33 @@ TEST_F(TutorialHint, HintsIgnoreATapInTheirFirstSecondsThenLeaveFast) {
         EXPECT_EQ(Hint(3), nullptr);
         EXPECT_FALSE(m_Tutorial->IsHintShown());
     }
+}
+
+// Escape dismisses the hint as a late tap does, even in its first seconds, before it closes
+// the window under it; a hint already fading passes the key on.
+TEST_F(TutorialHint, EscapeDismissesTheHintFastBeforeTheWindowUnderIt) {
+    constexpr int ESCAPE = 27;
+    constexpr int WINDOW = LAYOUT_INFO_PARK;
+    StubLayoutShape window;
+    window.m_Window = true;
+    Stub(WINDOW, window);
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    ASSERT_NE(Layouts()->OpenLayout(WINDOW, false), nullptr);
+    Frames(1);
+    LoTutorialHint* hint = Show(6);
+    ASSERT_NE(hint, nullptr);
+    Frames(1);
+    ASSERT_LT(hint->GetAge(), LoTutorialHint::TAP_SECONDS);
+    KeyCode(ESCAPE);
+    EXPECT_TRUE(hint->IsAnimatingOut());
+    ASSERT_NE(FindLayout(WINDOW), nullptr);
+    EXPECT_FALSE(FindLayout(WINDOW)->IsFinished());
+    Wait(HINT_OUT_FAST_SECONDS + 0.05f);
+    EXPECT_EQ(Hint(6), nullptr);
+    EXPECT_FALSE(m_Tutorial->IsHintShown());
+    KeyCode(ESCAPE);
+    Frames(1);
+    EXPECT_EQ(FindLayout(WINDOW), nullptr);
 }
 
 TEST_F(TutorialHint, HintsCloseThemselvesSeventeenSecondsAfterOpening) {

@@ -24,6 +24,7 @@
 #include "game/paint/sprite_data.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIText.h"
 #include "hud/Hud3DView.h"
@@ -606,6 +607,50 @@ TEST_F(ParkWindow, AScreenResizeLaysTheStatusPageOutAgain) {
     const GameViewBitmapInfo* info = g_GameInterface->GetViewList()->GetBitmapInfo(Preview()->GetDrawViewIndex());
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->m_RequestedHeight, Preview()->GetViewPixelHeight());
+}
+
+// A window slid aside for a tool keeps its place in the tool's column through a resize, and
+// slides back onto the screen: left in a big window's top right corner, then the window made
+// small, it came back off the screen.
+TEST_F(ParkWindow, AsideForAToolItKeepsItsPlaceThroughAResizeAndComesBackOnTheScreen) {
+    struct Case {
+        int m_FromWidth, m_FromHeight, m_ToWidth, m_ToHeight;
+    };
+    const Case cases[] = {{2560, 1440, 800, 600}, {800, 600, 1920, 1080}, {1024, 768, 720, 1280}};
+    PlayPark();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_ToWidth) + " x " + std::to_string(c.m_ToHeight));
+        ResizeScreen(c.m_FromWidth, c.m_FromHeight);
+        ::LoInfoPark* window = Open();
+        ASSERT_NE(window, nullptr);
+        Wait(0.5f);  // opened
+        GUIObject* root = window->GetRoot();
+        ASSERT_NE(root, nullptr);
+        // Dragged into the top right corner.
+        root->SetPositionXYScaled(float(c.m_FromWidth) - root->GetWidth(), float(c.m_FromHeight) - 60.0f, false, false);
+        window->OnScreenResized();
+        Layouts()->ArrangeInfoLayouts(-1);
+        Wait(0.5f);
+        ASSERT_EQ(window->GetAnimState(), HUD_ANIM_AT_TARGET);
+        const MthVector2 column = window->GetTargetPosition();
+        ResizeScreen(c.m_ToWidth, c.m_ToHeight);
+        Wait(0.2f);
+        MthVector2 at{0.0f, 0.0f};
+        root->GetPosition(&at);
+        EXPECT_FLOAT_EQ(at.x, column.x);
+        EXPECT_FLOAT_EQ(at.y, column.y);
+        Layouts()->RestoreInfoLayouts();
+        Wait(0.5f);
+        ASSERT_EQ(window->GetAnimState(), HUD_ANIM_IDLE);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        window->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_GE(min.x, 0.0f);
+        EXPECT_LE(max.x, float(c.m_ToWidth));
+        EXPECT_GE(min.y, 0.0f);
+        EXPECT_LE(max.y, float(c.m_ToHeight));
+        window->CloseNow();
+        Frames(2);
+    }
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {
