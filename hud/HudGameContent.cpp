@@ -1,5 +1,8 @@
 #include "hud/HudGameContent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/paint/sprite_preview.h"
@@ -133,8 +136,17 @@ void HudGameContent::DrawFixedPreview(float x, float y, int32_t width, int32_t h
 
 void HudGameContent::DrawFilePreview(float x, float y, int32_t width, int32_t height, int32_t sourceWidth,
                                      int32_t sourceHeight, float alpha) {
-    if (GameSession* session = Session())
-        session->DrawFilePreview(x, y, float(width), float(height), sourceWidth, sourceHeight, alpha);
+    (void)sourceWidth, (void)sourceHeight;
+    GameSession* session = Session();
+    const int32_t side = std::min(width, height);
+    if (session == nullptr || side <= 0)
+        return;
+    // The whole (square) picture scaled into the box and centred in it: the middle of it at the
+    // box's own pixel size showed a corner of the park in a small box and the park off centre in
+    // a big one.
+    const float dx = std::floor(float(width - side) / 2.0f), dy = std::floor(float(height - side) / 2.0f);
+    session->DrawFilePreview(x + dx, y + dy, float(side), float(side), GameSession::FILE_PREVIEW_SIZE,
+                             GameSession::FILE_PREVIEW_SIZE, alpha);
 }
 
 void HudGameContent::DrawObjectButtonImage(const void* entry, bool animate, int32_t flags, float time, float x, float y,

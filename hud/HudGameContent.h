@@ -39,6 +39,8 @@ public:
     void DrawCarriedItemPreview(uint16_t guest, uint8_t colour, float x, float y, int32_t width, int32_t height,
                                 int32_t flag) override;
     void DrawFixedPreview(float x, float y, int32_t width, int32_t height, int32_t flag) override;
+    // The whole picture, scaled to the largest square the box holds and centred in it (the
+    // source extent asked for is not used).
     void DrawFilePreview(float x, float y, int32_t width, int32_t height, int32_t sourceWidth, int32_t sourceHeight,
                          float alpha) override;
     // The entry is a sprite preview record of the game.

@@ -1,13 +1,17 @@
 // The park pictures of the file screens, drawn in a headless frame over the built art: the
 // scenario picker's (a built scenario's picture), the load screen's and the export screen's
 // (a park as the game saves it). Each picture's box shows the park, grass and all: many
-// colours, not a white square. The frames are kept beside the test binary (PreviewDraw_*.png).
+// colours, not a white square; the picker's picture is shown whole, scaled into its box and
+// centred, at any window size. The frames are kept beside the test binary (PreviewDraw_*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/iPhoneEAGLView.h"
 #include "game/core/game_session.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -130,4 +134,79 @@ TEST_F(PreviewDraw, ThePickerShowsTheScenariosPicture) {
     GUIObject* preview = picker->GetWidget(LoLoadScenarioProgression::PREVIEW);
     ASSERT_NE(preview, nullptr);
     ExpectThePark(Look(preview, "picker"), "the scenario picker");
+}
+
+namespace {
+
+// A picture of four coloured quarters inside a red border 32 pixels wide, as a file's preview
+// block: shown whole, every part of it is in the box.
+std::vector<uint8_t> quartered_preview_block() {
+    constexpr int SIZE = GameSession::FILE_PREVIEW_SIZE, BORDER = 32;
+    std::vector<uint8_t> block(GameSession::FILE_PREVIEW_BLOCK_BYTES, 0);
+    block[0] = uint8_t(SIZE & 0xFF), block[1] = uint8_t(SIZE >> 8);
+    block[2] = uint8_t(SIZE & 0xFF), block[3] = uint8_t(SIZE >> 8);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const bool border = x < BORDER || y < BORDER || x >= SIZE - BORDER || y >= SIZE - BORDER;
+            block[4 + size_t(y) * SIZE + size_t(x)] = uint8_t(border ? 1 : 2 + (x >= SIZE / 2) + 2 * (y >= SIZE / 2));
+        }
+    // B, G, R: 1 red, then the quarters top left green, top right blue, bottom left yellow,
+    // bottom right white.
+    const uint8_t bgr[6][3] = {{0, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 255, 255}, {255, 255, 255}};
+    uint8_t* palette = &block[4 + size_t(SIZE) * SIZE];
+    for (int i = 0; i < 6; ++i)
+        for (int c = 0; c < 3; ++c)
+            palette[i * 3 + c] = bgr[i][c];
+    return block;
+}
+
+}  // namespace
+
+TEST_F(PreviewDraw, ThePickerShowsItsWholePictureScaledIntoItsBoxAndCentred) {
+    filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
+    scenario_list_scan();
+    Hud()->DeleteModeObjects();
+    Hud()->CreateHudFrontend();
+    Engine()->RemoveExternalObject(m_Drawer.get());
+    m_Drawer.reset();
+    const std::vector<uint8_t> block = quartered_preview_block();
+    struct Size {
+        int m_Width, m_Height;
+    };
+    for (const Size size : {Size{800, 600}, Size{1920, 1080}, Size{720, 1280}, Size{2560, 1440}}) {
+        const std::string name = std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
+        Frames(3);
+        auto* picker = static_cast<LoLoadScenarioProgression*>(
+            Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false));
+        ASSERT_NE(picker, nullptr);
+        Frames(20);
+        ASSERT_TRUE(m_Session->LoadFilePreview(block.data(), block.size(), 0));
+        GUIObject* preview = picker->GetWidget(LoLoadScenarioProgression::PREVIEW);
+        ASSERT_NE(preview, nullptr);
+        Frames(3);
+        const std::vector<uint8_t> frame =
+            ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/PreviewDraw_picker_" + name + ".png");
+        const FrameBox box = InnerBoxOf(preview);
+        const int side = std::min(box.m_X1 - box.m_X0, box.m_Y1 - box.m_Y0);
+        ASSERT_GT(side, 64);
+        const int x0 = (box.m_X0 + box.m_X1 - side) / 2, y0 = (box.m_Y0 + box.m_Y1 - side) / 2;
+        // A point of the picture (u, v from its top left, 0 to 1) where the frame shows it.
+        const auto at = [&](float u, float v) {
+            const uint8_t* p = FramePixel(frame, x0 + int(u * float(side)), y0 + int((1.0f - v) * float(side)));
+            return std::vector<int>{p[0], p[1], p[2]};
+        };
+        const std::vector<int> RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, YELLOW{255, 255, 0},
+            WHITE{255, 255, 255};
+        EXPECT_EQ(at(0.25f, 0.25f), GREEN);
+        EXPECT_EQ(at(0.75f, 0.25f), BLUE);
+        EXPECT_EQ(at(0.25f, 0.75f), YELLOW);
+        EXPECT_EQ(at(0.75f, 0.75f), WHITE);
+        // The border on all four sides: nothing of the picture is cut off.
+        for (const auto& [u, v] : {std::pair{0.02f, 0.5f}, {0.98f, 0.5f}, {0.5f, 0.02f}, {0.5f, 0.98f}})
+            EXPECT_EQ(at(u, v), RED) << u << ", " << v;
+        picker->CloseNow();
+        Frames(3);
+    }
 }

@@ -956,6 +956,14 @@ const std::map<std::string, IconFn>& icon_table() {
         {"roll_level", [](UiPen& p, int) { roll(p, 0.0f); }},
         {"roll_left", [](UiPen& p, int) { roll(p, -0.4f); }},
         {"wrench", wrench},
+        {"hammer",
+         [](UiPen& p, int) {
+             p.Line(0.2f, 0.88f, 0.6f, 0.42f, 0.11f);
+             rotated_rect(p, 0.63f, 0.38f, 0.28f, 0.1f, 0.72f);
+             erase(p, true);
+             p.Circle(0.45f, 0.16f, 0.07f);
+             erase(p, false);
+         }},
         {"broom",
          [](UiPen& p, int) {
              p.Line(0.28f, 0.08f, 0.54f, 0.58f, 0.08f);

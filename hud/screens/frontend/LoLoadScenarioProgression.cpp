@@ -48,6 +48,8 @@ namespace {
 constexpr int LAYER = 15;
 // How far a text shrinks to fit its width.
 constexpr float SHRINK = 0.35f;
+// A group's name, drawn at 0.75, stays readable: it shrinks to 0.6 at the most.
+constexpr float GROUP_NAME_SHRINK = 0.6f;
 constexpr float INFO_MIN_HEIGHT = 112.0f;
 constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
@@ -465,20 +467,38 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
     const float to = width / 2.0f - 4.0f;
     const float laurel = std::min(rh, std::max(8.0f, (to - from) * 0.2f));
     const float centre = (from + to) / 2.0f;
-    const float room = std::max(0.0f, to - from - 2.0f * (laurel + TITLE_GAP));
+    float room = std::max(0.0f, to - from - 2.0f * (laurel + TITLE_GAP));
     char key[ID_BYTES];
     std::snprintf(key, sizeof key, "%s%d", "HUD_SCENARIOGROUP", group);
-    GUIText* name = make_text(LAYER, title, 1, 1, centre, 0.0f, 0.75f, WHITE, GUIText::JUSTIFY_CENTER, room, SHRINK,
-                              hud_text(key), HUD_ITEM_FONT_OUTLINED);
-    float drawn = room;
-    if (name != nullptr) {
+    // The name shrinks to its room no further than it stays readable: shrunk as far as the
+    // other texts, a name between the laurels of a narrow column came out 6 pixels high.
+    GUIText* name = make_text(LAYER, title, 1, 1, centre, 0.0f, 0.75f, WHITE, GUIText::JUSTIFY_CENTER, room,
+                              GROUP_NAME_SHRINK, hud_text(key), HUD_ITEM_FONT_OUTLINED);
+    // The name's one-line width as drawn, in units.
+    const auto drawn_width = [name] {
         name->RebuildIfDirty();
         float cw = 0.0f, ch = 0.0f, w = 0.0f;
         name->GetCharSize(&cw, &ch);
         name->MeasureText(name->GetText().c_str(), &w, nullptr, cw, ch);
         const float scale = name->GetUIScale() > 0.0f ? name->GetUIScale() : 1.0f;
-        drawn = std::min(room, w / scale);
+        return w / scale;
+    };
+    bool laurels = true;
+    float drawn = room;
+    if (name != nullptr) {
+        drawn = drawn_width();
+        // Too long for the room beside the laurels even at that size: the laurels give way to it
+        // (beyond the whole room it wraps).
+        if (drawn > room + 0.5f) {
+            laurels = false;
+            room = std::max(0.0f, to - from);
+            name->SetMaxWidth(true, room);
+            drawn = drawn_width();
+        }
+        drawn = std::min(room, drawn);
     }
+    if (!laurels)
+        return;
     const float offset = drawn / 2.0f + TITLE_GAP + laurel / 2.0f;
     const bool bonus = group >= REGULAR_GROUPS;
     make_view(LAYER, title, 1, 1, centre - offset, 0.0f, laurel, laurel, bonus ? 259 : 221, WHITE);

@@ -3,10 +3,12 @@
 // group's title the progress ring, the lock of a group with nothing playable, the tick of a
 // finished group, the two laurels and the group's name stand clear of each other (the left
 // laurel lay on the ring and the lock touched the right laurel at 960 x 640), the lock and the
-// tick in the ring. The frames are kept beside the test binary (ScenarioPickerTitleGl_*.png).
+// tick in the ring; a name stays near its full size, the laurels giving way to it in a narrow
+// column. The frames are kept beside the test binary (ScenarioPickerTitleGl_*.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -135,12 +137,15 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
     struct Size {
         int m_Width, m_Height;
     };
-    int locked = 0, ticked = 0, titles = 0, banners = 0;
+    int locked = 0, ticked = 0, titles = 0, laurelless = 0, banners = 0;
+    // Each group's name height at each size, by input form.
+    std::map<std::pair<bool, int>, std::vector<float>> heights;
     // The finished group's achievement is announced in the game's words, not by its text key.
     const std::string announced = std::string("Achievement Unlocked!\n") + hud_text("HUD_SCENARIOGROUP0");
     ASSERT_EQ(announced.find("HUD_"), std::string::npos) << announced;
     for (const bool pointer : {false, true})
-        for (const Size size : {Size{960, 640}, Size{1024, 768}, Size{1280, 720}, Size{1920, 1080}}) {
+        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{960, 640}, Size{1024, 768}, Size{1280, 720},
+                                Size{1920, 1080}, Size{2560, 1440}}) {
             const std::string name = std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
                                      std::to_string(size.m_Height);
             SCOPED_TRACE(name);
@@ -166,10 +171,15 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
                 EXPECT_EQ(p.m_Locked, m_Session->CountUnlockedInGroup(group) == 0);
                 locked += p.m_Locked;
                 ticked += p.m_Ticked;
-                ASSERT_EQ(p.m_Laurels.size(), 2u);
+                // Both laurels, or none where the name would not fit between them at a readable size.
+                ASSERT_TRUE(p.m_Laurels.size() == 2u || p.m_Laurels.empty()) << p.m_Laurels.size();
+                laurelless += p.m_Laurels.empty();
                 EXPECT_FALSE(p.m_Name.Empty());
+                heights[{pointer, group}].push_back(p.m_Name.m_Y1 - p.m_Name.m_Y0);
                 // Inside the title, a pixel's rounding aside.
-                for (const CensusBox& b : {p.m_Ring, p.m_Name, p.m_Laurels[0], p.m_Laurels[1]})
+                std::vector<CensusBox> inside = {p.m_Ring, p.m_Name};
+                inside.insert(inside.end(), p.m_Laurels.begin(), p.m_Laurels.end());
+                for (const CensusBox& b : inside)
                     EXPECT_TRUE(p.m_Title.Holds(b, 1.0f)) << b.Text() << " outside " << p.m_Title.Text();
                 // The marks in the ring's hole; the laurels clear of everything else.
                 std::vector<CensusBox> others = {p.m_Ring, p.m_Name};
@@ -181,13 +191,15 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
                     EXPECT_TRUE(p.m_Ring.Holds(p.m_Tick, 0.0f)) << p.m_Tick.Text() << " off " << p.m_Ring.Text();
                     others.push_back(p.m_Tick);
                 }
-                EXPECT_TRUE(apart(p.m_Laurels[0], p.m_Laurels[1]));
+                if (!p.m_Laurels.empty()) {
+                    EXPECT_TRUE(apart(p.m_Laurels[0], p.m_Laurels[1]));
+                }
                 EXPECT_TRUE(apart(p.m_Ring, p.m_Name)) << p.m_Ring.Text() << " and " << p.m_Name.Text();
                 for (const CensusBox& laurel : p.m_Laurels)
                     for (const CensusBox& other : others)
                         EXPECT_TRUE(apart(laurel, other)) << laurel.Text() << " on " << other.Text();
             }
-            if (!pointer && (size.m_Width == 960 || size.m_Width == 1920)) {
+            if (!pointer && size.m_Width != 1024 && size.m_Width != 1280) {
                 Frames(2);
                 SavePng(std::string(PW_TEST_BINARY_DIR) + "/ScenarioPickerTitleGl_" + name + ".png");
                 // The locked groups further along the list.
@@ -200,8 +212,18 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
             Picker()->CloseNow();
             Frames(5);
         }
-    EXPECT_EQ(titles, 8 * LoLoadScenarioProgression::REGULAR_GROUPS);
+    EXPECT_EQ(titles, 14 * LoLoadScenarioProgression::REGULAR_GROUPS);
     EXPECT_GT(locked, 0);
     EXPECT_GT(ticked, 0);
     EXPECT_GT(banners, 0);
+    EXPECT_GT(laurelless, 0) << "the narrow windows' names never met their laurels";
+    EXPECT_LT(laurelless, titles / 4);
+    // A name never comes out much smaller than it is in a wide window (shrunk between the
+    // laurels of the 720 wide column it was 6 pixels high).
+    for (const auto& [group, at] : heights) {
+        SCOPED_TRACE(group.second);
+        const float full = *std::max_element(at.begin(), at.end());
+        for (const float h : at)
+            EXPECT_GE(h, 0.78f * full);
+    }
 }

@@ -1,16 +1,23 @@
 // The ride window's main tab: the status cycle, construction, demolition and locate.
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "game/core/sprite.h"
 #include "game/peeps/guest_create.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_update.h"
 #include "game/rides/vehicle.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
 #include "hud/Hud3DView.h"
 #include "hud/HudFloatingInfo.h"
+#include "hud/HudResourceManager.h"
 #include "hud/LoWarning.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
+#include "tests/support/TempDir.h"
+#include "tools/assetgen/ContentUi.h"
 
 namespace {
 
@@ -49,6 +56,37 @@ TEST_F(RideWindowMain, TheStatusButtonClosesTheOpenRideAndShowsItsPicture) {
     Press(LoInfoRide::MAIN_STATE);
     EXPECT_EQ(Data().m_Status, 0);
     EXPECT_EQ(window->GetStateFrame(), 71);
+}
+
+// The tab's icon buttons show pictures the UI art has, on a ride's window and a stall's alike
+// (the construct button's picture was missing from the art: a blank button).
+TEST_F(RideWindowMain, EachIconButtonShowsAPictureOfTheArtOnARideAndAStall) {
+    std::vector<ContentUiRow> rows;
+    std::string error;
+    ASSERT_TRUE(content_ui_read_census(read_file(std::string(PW_SOURCE_DIR) + "/tools/assetgen/ui_census.tsv"),
+                                       "ui_census.tsv", &rows, &error))
+        << error;
+    std::set<int> icons;
+    for (const ContentUiRow& row : rows)
+        if (row.m_Item == HUD_ITEM_UI && row.m_Kind == UI_KIND_ICON)
+            icons.insert(row.m_Index);
+    PlayPark(true, false);
+    for (const int ride : {int(Park().m_Ride), int(Park().m_Stall)}) {
+        SCOPED_TRACE(ride);
+        ASSERT_NE(Open(RideLocator(ride)), nullptr);
+        for (const int slot :
+             {LoInfoRide::MAIN_STATE, LoInfoRide::MAIN_CONSTRUCT, LoInfoRide::MAIN_DEMOLISH, LoInfoRide::MAIN_LOCATE}) {
+            SCOPED_TRACE(slot);
+            GUIButtonIcon* button = GUIButtonIcon::FromObject(Slot(slot));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->GetCanDraw());
+            const GUIButtonIcon::StateRecord* normal = button->GetRecord(GUI_BUTTON_STATE_NORMAL);
+            ASSERT_NE(normal, nullptr);
+            EXPECT_EQ(icons.count(normal->m_Region), 1u) << "picture " << normal->m_Region;
+        }
+        Window()->CloseNow();
+        Frames(2);
+    }
 }
 
 TEST_F(RideWindowMain, DemolishYesFreesTheRideAndClosesAnotherSubjectsYesDoesNothing) {
