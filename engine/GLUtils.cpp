@@ -474,6 +474,7 @@ WindowBox window_box(const float* m, const GLint (&vp)[4], const float* xy, int 
 struct Quad {
     WindowBox m_Box;    // where it draws, clipped
     WindowBox m_Whole;  // its own corners, unclipped
+    int m_Corners[6];   // each vertex's corner of m_Whole: 1 right, 2 top
 };
 
 // Whether vertices v[0..5] (as indices into the draw) make two triangles that together fill a
@@ -502,6 +503,77 @@ bool square_quad(const float* m, const GLint (&vp)[4], const float* xy, const in
     if (missing0 + missing1 != 3 || missing0 == missing1)
         return false;
     q.m_Whole = b;
+    std::memcpy(q.m_Corners, corners, sizeof q.m_Corners);
+    return true;
+}
+
+// Quads cut to the scissor by their geometry in place of the scissor: each quad's corners
+// moved to the box it draws in, its texture coordinates with them. Only where that draws the
+// same pixels: a matrix without rotation or perspective (window x from x alone, y from y), each
+// corner one position and one texture coordinate, and texture coordinates that run evenly over
+// the quad (its two triangles on one plane), so the rasteriser samples the same texels at every
+// pixel centre. The moves are steps along the quad's own gradients from its lower left corner,
+// exact where the quad maps texels to whole pixels. False when a quad cannot be cut so.
+bool cut_quads(const float* m, const float* xy, const float* uv, const int* index, const Quad* quads, int count,
+               float* xyOut, float* uvOut) {
+    if (m[1] != 0.0f || m[4] != 0.0f || m[3] != 0.0f || m[7] != 0.0f || m[0] == 0.0f || m[5] == 0.0f)
+        return false;
+    for (int g = 0; g < count; ++g) {
+        const Quad& q = quads[g];
+        const int* v = index + g * 6;
+        // Each corner's vertex: every vertex at one corner must carry the same data.
+        int at[4] = {-1, -1, -1, -1};
+        for (int i = 0; i < 6; ++i) {
+            int& c = at[q.m_Corners[i]];
+            if (c < 0) {
+                c = v[i];
+                continue;
+            }
+            if (xy[c * 2] != xy[v[i] * 2] || xy[c * 2 + 1] != xy[v[i] * 2 + 1] ||
+                (uv != nullptr && (uv[c * 2] != uv[v[i] * 2] || uv[c * 2 + 1] != uv[v[i] * 2 + 1])))
+                return false;
+        }
+        if (at[0] < 0 || at[1] < 0 || at[2] < 0 || at[3] < 0)
+            return false;
+        const WindowBox& w = q.m_Whole;
+        const float spanX = w.m_X1 - w.m_X0, spanY = w.m_Y1 - w.m_Y0;
+        const float* p0 = xy + at[0] * 2;
+        const float dxdX = (xy[at[1] * 2] - p0[0]) / spanX, dydY = (xy[at[2] * 2 + 1] - p0[1]) / spanY;
+        float dX[2] = {}, dY[2] = {};
+        if (uv != nullptr) {
+            const float* u0 = uv + at[0] * 2;
+            const float* u1 = uv + at[1] * 2;
+            const float* u2 = uv + at[2] * 2;
+            const float* u3 = uv + at[3] * 2;
+            for (int k = 0; k < 2; ++k) {
+                if (u3[k] - u2[k] != u1[k] - u0[k] || u3[k] - u1[k] != u2[k] - u0[k])
+                    return false;
+                dX[k] = (u1[k] - u0[k]) / spanX;
+                dY[k] = (u2[k] - u0[k]) / spanY;
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            // From the vertex's own corner, a step along each axis its edge moves by.
+            const int c = q.m_Corners[i];
+            const bool right = (c & 1) != 0, top = (c & 2) != 0;
+            const float moveX = right ? q.m_Box.m_X1 - w.m_X1 : q.m_Box.m_X0 - w.m_X0;
+            const float moveY = top ? q.m_Box.m_Y1 - w.m_Y1 : q.m_Box.m_Y0 - w.m_Y0;
+            const int src = at[c];
+            float* out = xyOut + (g * 6 + i) * 2;
+            out[0] = moveX == 0.0f ? xy[src * 2] : xy[src * 2] + moveX * dxdX;
+            out[1] = moveY == 0.0f ? xy[src * 2 + 1] : xy[src * 2 + 1] + moveY * dydY;
+            if (uv == nullptr)
+                continue;
+            float* t = uvOut + (g * 6 + i) * 2;
+            for (int k = 0; k < 2; ++k) {
+                t[k] = uv[src * 2 + k];
+                if (moveX != 0.0f)
+                    t[k] += moveX * dX[k];
+                if (moveY != 0.0f)
+                    t[k] += moveY * dY[k];
+            }
+        }
+    }
     return true;
 }
 
@@ -544,17 +616,29 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
-    for (int i = 0; i < n; ++i) {
+    // Grown once for the draw's vertices, then written in place.
+    const size_t at = b.m_Positions.size();
+    b.m_Positions.resize(at + size_t(n) * 2);
+    float* p = b.m_Positions.data() + at;
+    for (int i = 0; i < n; ++i, p += 2) {
         const int v = index[i];
-        b.m_Positions.push_back(xy[v * 2]);
-        b.m_Positions.push_back(xy[v * 2 + 1]);
-        if (kind != KIND_UNI_COLOR) {
-            b.m_TexCoords.push_back(uv[v * 2]);
-            b.m_TexCoords.push_back(uv[v * 2 + 1]);
+        p[0] = xy[v * 2], p[1] = xy[v * 2 + 1];
+    }
+    if (kind != KIND_UNI_COLOR) {
+        const size_t t = b.m_TexCoords.size();
+        b.m_TexCoords.resize(t + size_t(n) * 2);
+        float* q = b.m_TexCoords.data() + t;
+        for (int i = 0; i < n; ++i, q += 2) {
+            const int v = index[i];
+            q[0] = uv[v * 2], q[1] = uv[v * 2 + 1];
         }
-        if (kind != KIND_PALETTE)
-            for (int c = 0; c < 4; ++c)
-                b.m_Colors.push_back(colour[c]);
+    }
+    if (kind != KIND_PALETTE) {
+        const size_t c = b.m_Colors.size();
+        b.m_Colors.resize(c + size_t(n) * 4);
+        float* r = b.m_Colors.data() + c;
+        for (int i = 0; i < n; ++i, r += 4)
+            std::memcpy(r, colour, 4 * sizeof(float));
     }
     b.m_Vertices += n;
     // A batch keeps up to 64 boxes; past that, their bounds alone.
@@ -714,6 +798,31 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             return true;
         // Outside the viewport nothing is drawn with or without a scissor.
         state.m_Scissored = scissorOn && cut;
+        if (allQuads && state.m_Scissored) {
+            // Cut by their corners in place of the scissor, so that they join draws made under
+            // other scissors; quads the scissor leaves nothing of are left out.
+            Quad kept[MAX_QUADS];
+            int keptIndex[MAX_QUADS * 6];
+            int keptCount = 0;
+            for (int g = 0; g < quadCount; ++g) {
+                if (quads[g].m_Box.Empty())
+                    continue;
+                kept[keptCount] = quads[g];
+                std::memcpy(keptIndex + keptCount * 6, index + g * 6, 6 * sizeof(int));
+                boxes[keptCount++] = quads[g].m_Box;
+            }
+            float cutXY[MAX_QUADS * 12], cutUV[MAX_QUADS * 12];
+            if (cut_quads(m, xy, uv, keptIndex, kept, keptCount, cutXY, cutUV)) {
+                state.m_Scissored = false;
+                int order[MAX_QUADS * 6];
+                for (int i = 0; i < keptCount * 6; ++i)
+                    order[i] = i;
+                hold(state, cutXY, uv != nullptr ? cutUV : nullptr, colour, order, keptCount * 6, boxes, keptCount);
+                return true;
+            }
+            for (int g = 0; g < quadCount; ++g)
+                boxes[g] = quads[g].m_Box;
+        }
         if (allQuads) {
             hold(state, xy, uv, colour, index, n, boxes, boxCount);
         } else {

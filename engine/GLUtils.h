@@ -55,7 +55,10 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // (an index texture on unit 0 through the palette bound on unit 1, matrix given or made from
 // the model matrix), by program, texture and palette, when the blend function in force is the
 // one of the blend last set through gl_utils_set_blend. A draw lying wholly inside the scissor it
-// is made under needs none, so it joins draws made under other scissors. A draw joins the last
+// is made under needs none, so it joins draws made under other scissors; so does one of quads
+// square to the window that the scissor cuts, drawn as the parts inside, each quad's corners and
+// texture coordinates moved to the scissor's edges (where its matrix has no rotation and its
+// texture coordinates run evenly over each quad; else it keeps the scissor). A draw joins the last
 // held batch of its state unless a batch held after it may draw where it draws, so draws that
 // share no pixel may go to GL in another order and every pixel sees its draws in order. Each
 // batch is drawn under its own blend and scissor, and the blend function and scissor in force

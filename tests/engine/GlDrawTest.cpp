@@ -376,7 +376,7 @@ TEST_F(GlDrawWithShader, JoinedDrawsClippedToNothingAreNotSent) {
 }
 
 // While joining, draws made under other scissors and blends join where each lies wholly inside
-// its scissor; one the scissor cuts keeps it, and each batch is drawn under its own blend. The
+// its scissor or is cut to it by its corners, and each batch is drawn under its own blend. The
 // pixels are those of the draws made one by one, and the blend and scissor in force are set
 // again after: those set through the engine's calls, or, once forgotten, those GL holds.
 TEST_F(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) {
@@ -389,7 +389,7 @@ TEST_F(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) 
     const Draw draws[] = {
         {4, 4, 8, {0, 0, 32, 32}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},             // inside its scissor
         {20, 4, 8, {16, 0, 48, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},           // inside another: joins
-        {36, 4, 16, {40, 0, 8, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},           // cut by its scissor
+        {36, 4, 16, {40, 0, 8, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},           // cut to its scissor: joins
         {38, 10, 8, {0, 0, 0, 0}, HX_BLEND_PREMULTIPLIED, {0, 0.4f, 0.4f, 0.4f}},  // over it, another blend
         {4, 24, 8, {0, 0, 64, 48}, HX_BLEND_ADDITIVE, {0.2f, 0.2f, 0.6f, 0.5f}},
         {20, 24, 8, {0, 0, 64, 48}, HX_BLEND_ALPHA, {1, 0.5f, 0, 0.5f}},  // joins the first two
@@ -444,10 +444,75 @@ TEST_F(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) 
         ASSERT_TRUE(m_Gl.ReadPixels(frames[k]));
     }
     EXPECT_EQ(glDraws[0], 6u);
-    EXPECT_EQ(glDraws[1], 4u);  // the three inside their scissors as one, the cut one, two blends
-    EXPECT_EQ(glDraws[2], 4u);
+    EXPECT_EQ(glDraws[1], 3u);  // the four of the alpha blend as one, two other blends
+    EXPECT_EQ(glDraws[2], 3u);
     EXPECT_TRUE(frames[0] == frames[1]) << "joining across scissors and blends changed pixels";
     EXPECT_TRUE(frames[0] == frames[2]) << "joining across scissors and blends changed pixels";
-    // The cut draw kept its scissor: nothing of it left of x = 40.
+    // The cut draw kept to its scissor: nothing of it left of x = 40.
     EXPECT_TRUE(rgba_near(m_Gl.PixelAt(38, 6), 51, 77, 102, 255));
+}
+
+// While joining, a textured quad the scissor cuts is drawn as the part inside, its texture
+// coordinates moved with its corners: the same texels at every pixel as under the scissor, on
+// the pixel grid or off it, stretched, flipped or turned, and the cut quads join one draw. A
+// quad whose texture coordinates do not run evenly over it keeps its scissor.
+TEST_F(GlDrawWithShader, TexturedQuadsCutByTheScissorJoinWithTheSamePixels) {
+    uint8_t pixels[32 * 32 * 4];
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint8_t p[4] = {uint8_t(x * 8), uint8_t(y * 8), uint8_t((x * 5 + y * 3) % 256), uint8_t(128 + x * 4)};
+            std::memcpy(pixels + (y * 32 + x) * 4, p, 4);
+        }
+    DataTexture texture;
+    ASSERT_TRUE(texture.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    struct Case {
+        const char* what;
+        float v[8];  // a strip of four
+        float uv[8];
+        int32_t scissor[4];
+        uint64_t draws;  // joined, with a quad inside no scissor before it
+    };
+    const Case cases[] = {
+        {"texel for pixel", {4, 4, 36, 4, 4, 36, 36, 36}, {0, 0, 1, 0, 0, 1, 1, 1}, {10, 7, 17, 20}, 1},
+        {"stretched, off the grid",
+         {3.3f, 4.6f, 47.5f, 4.6f, 3.3f, 40.2f, 47.5f, 40.2f},
+         {0.1f, 0.2f, 0.7f, 0.2f, 0.1f, 0.9f, 0.7f, 0.9f},
+         {9, 11, 23, 19},
+         1},
+        {"flipped", {2, 2, 62, 2, 2, 46, 62, 46}, {1, 1, 0, 1, 1, 0, 0, 0}, {5, 3, 50, 30}, 1},
+        {"turned", {2, 2, 62, 2, 2, 46, 62, 46}, {0, 0, 0, 1, 1, 0, 1, 1}, {13, 17, 40, 25}, 1},
+        {"uneven coordinates", {2, 2, 62, 2, 2, 46, 62, 46}, {0, 0, 1, 0, 0, 1, 0.5f, 0.5f}, {13, 17, 40, 25}, 2},
+    };
+    const float under[8] = {0, 0, 64, 0, 0, 48, 64, 48};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t draws[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+            Begin(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, &texture);
+            const float tint[4] = {0.9f, 0.8f, 0.7f, 0.8f};
+            HXShaderTexColor shader;
+            shader.m_NumComponents = 2;
+            shader.m_NumVerts = 4;
+            shader.m_pColor = tint;
+            shader.m_pMVP = m_MVP;
+            shader.m_pVertices = under;
+            shader.m_pTexCoords = uv;
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
+            gl_utils_set_scissor(c.scissor);
+            shader.m_pVertices = c.v;
+            shader.m_pTexCoords = c.uv;
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
+            gl_utils_set_scissor(nullptr);
+            End();
+            draws[join] = m_Stats.m_Draws;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(draws[0], 2u);
+        EXPECT_EQ(draws[1], c.draws);
+        EXPECT_TRUE(frames[0] == frames[1]) << "the cut quad changed pixels";
+    }
 }
