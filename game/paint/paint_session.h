@@ -217,6 +217,11 @@ void paint_arrange();
 void paint_sort_quadrant(uint32_t quadrant, int32_t first);
 // Draws the ordered list into the current target.
 void paint_draw_structs();
+// The same over a target that is first filled with `background`: on a full-size target
+// each row is filled just before the first draw that may touch it (and the rows below the
+// last draw after it), so the draws find their rows in the nearest cache; the pixels are
+// those of a fill and then the draws.
+void paint_draw_structs_over(uint8_t background);
 // The draws paint_draw_structs would make, in its order, without drawing; and a list of
 // them drawn into the current target (with the draw observer), as it would draw them.
 void paint_list_draws(std::vector<PaintObservedDraw>* draws);

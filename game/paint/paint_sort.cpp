@@ -1,5 +1,6 @@
 // Ordering the paint structs back to front, drawing them, and picking the front-most one
 // under a point.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #if defined(__SSE2__)
@@ -99,11 +100,12 @@ void sort_window(PaintStruct** link) {
     }
 }
 
-// A window's structs in list order, their boxes and sort flags side by side in arrays:
-// placing them compares one struct with eight of the rest at a time and moves entries of
-// the arrays instead of chasing and relinking the structs, and the list is linked again in
-// the order they end in. Each box array holds a block of slack past the largest window.
-// Larger windows (a caller's own pool may be larger) take the list form.
+// The structs of a pass in list order, their boxes, quadrants and sort flags side by side in
+// arrays: each window is a run of them, and placing its structs compares one with eight of
+// the rest at a time and moves entries of the arrays instead of chasing and relinking the
+// structs; the list is linked once in the order they end in. Each box array holds a block of
+// slack past the last entry. A larger pass (a caller's own pool may be larger) takes the list
+// form, window by window.
 constexpr int WINDOW_CAPACITY = 16384;
 constexpr int LANES = 8;
 struct WindowArrays {
@@ -114,6 +116,7 @@ struct WindowArrays {
     int16_t m_Y1[WINDOW_CAPACITY + LANES];
     int16_t m_Z1[WINDOW_CAPACITY + LANES];
     int16_t m_Movable[WINDOW_CAPACITY + LANES];  // -1 where SORT_MOVABLE is set, else 0
+    uint16_t m_Quadrant[WINDOW_CAPACITY];
     uint8_t m_Flags[WINDOW_CAPACITY];
     PaintStruct* m_Struct[WINDOW_CAPACITY];
 };
@@ -128,8 +131,14 @@ void window_set(int i, PaintStruct* ps) {
     w.m_Y1[i] = ps->m_BoxY1;
     w.m_Z1[i] = ps->m_BoxZ1;
     w.m_Movable[i] = (ps->m_SortFlags & SORT_MOVABLE) ? -1 : 0;
+    w.m_Quadrant[i] = ps->m_Quadrant;
     w.m_Flags[i] = ps->m_SortFlags;
     w.m_Struct[i] = ps;
+}
+
+void window_set_flags(int i, uint8_t flags) {
+    s_Window.m_Flags[i] = flags;
+    s_Window.m_Movable[i] = (flags & SORT_MOVABLE) ? -1 : 0;
 }
 
 // Entry j moved to i, the entries between one on: mostly a swap of neighbours.
@@ -152,6 +161,7 @@ void window_move(int i, int j) {
     move_back(w.m_Y1, i, j);
     move_back(w.m_Z1, i, j);
     move_back(w.m_Movable, i, j);
+    move_back(w.m_Quadrant, i, j);
     move_back(w.m_Flags, i, j);
     move_back(w.m_Struct, i, j);
 }
@@ -197,12 +207,12 @@ uint32_t drawn_before_lanes(const Box& c, int j) {
 #endif
 }
 
-// sort_window on the arrays: the same placements, each move a shift of the entries between.
-// A move changes no entry after the one moved, so the rest of its block's bits still hold.
+// sort_window on the arrays' entries [i, n): the same placements, each move a shift of the
+// entries between. A move changes no entry after the one moved, so the rest of its block's
+// bits still hold.
 template <int R>
-void place_window(int n) {
+void place_window(int i, int n) {
     WindowArrays& w = s_Window;
-    int i = 0;
     while (i < n) {
         if (!(w.m_Flags[i] & SORT_PENDING)) {
             ++i;
@@ -218,6 +228,44 @@ void place_window(int n) {
                 window_move(i, j + __builtin_ctz(bits));
         }
     }
+}
+
+void place_window_turned(uint32_t rotation, int first, int end) {
+    switch (rotation & 3) {
+    case 0: place_window<0>(first, end); break;
+    case 1: place_window<1>(first, end); break;
+    case 2: place_window<2>(first, end); break;
+    default: place_window<3>(first, end); break;
+    }
+}
+
+// paint_sort_quadrant over the pass's arrays of `count` entries: `resume` holds the entries
+// before the last two windows (-1: the head), as m_SortResume does.
+void sort_quadrant_entries(uint32_t quadrant, bool first, int count, int* resume) {
+    const WindowArrays& w = s_Window;
+    const int32_t q = int32_t(quadrant);
+    int p = resume[0];
+    while (p + 1 < count && int32_t(w.m_Quadrant[p + 1]) < q)
+        ++p;
+    if (p + 1 >= count)
+        return;
+    resume[0] = resume[1];
+    resume[1] = p;
+    int end = p + 1;
+    for (; end < count; ++end) {
+        const int32_t pq = w.m_Quadrant[end];
+        if (pq > q + 1) {
+            s_Window.m_Flags[end] = SORT_WINDOW_END;
+            break;
+        }
+        uint8_t flags = 0;
+        if (pq == q + 1)
+            flags = SORT_PENDING | SORT_MOVABLE;
+        else if (pq == q)
+            flags = first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
+        window_set_flags(end, flags);
+    }
+    place_window_turned(g_PaintSession.m_Rotation, p + 1, end);
 }
 
 bool see_through(uint8_t kind, uint16_t flags) {
@@ -308,17 +356,36 @@ void paint_arrange() {
     if (s.m_QuadrantLowest == PAINT_QUADRANT_NONE)
         return;
     PaintStruct* tail = head;
+    int count = 0;
     for (uint32_t q = s.m_QuadrantLowest; q <= s.m_QuadrantHighest; ++q) {
         if (!s.m_Quadrants[q])
             continue;
         tail->m_Next = s.m_Quadrants[q];
-        while (tail->m_Next)
+        for (; tail->m_Next; ++count) {
             tail = tail->m_Next;
+            if (count < WINDOW_CAPACITY)
+                window_set(count, tail);
+        }
     }
     s.m_SortResume[0] = s.m_SortResume[1] = nullptr;
-    paint_sort_quadrant(s.m_QuadrantLowest, 1);
+    if (count > WINDOW_CAPACITY) {
+        paint_sort_quadrant(s.m_QuadrantLowest, 1);
+        for (uint32_t q = s.m_QuadrantLowest + 1; q < s.m_QuadrantHighest; ++q)
+            paint_sort_quadrant(q, 0);
+        return;
+    }
+    int resume[2] = {-1, -1};
+    sort_quadrant_entries(s.m_QuadrantLowest, true, count, resume);
     for (uint32_t q = s.m_QuadrantLowest + 1; q < s.m_QuadrantHighest; ++q)
-        paint_sort_quadrant(q, 0);
+        sort_quadrant_entries(q, false, count, resume);
+    PaintStruct* previous = head;
+    for (int i = 0; i < count; ++i) {
+        PaintStruct* ps = s_Window.m_Struct[i];
+        ps->m_SortFlags = s_Window.m_Flags[i];
+        previous->m_Next = ps;
+        previous = ps;
+    }
+    previous->m_Next = nullptr;
 }
 
 void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
@@ -365,12 +432,7 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
         }
         return;
     }
-    switch (s.m_Rotation & 3) {
-    case 0: place_window<0>(n); break;
-    case 1: place_window<1>(n); break;
-    case 2: place_window<2>(n); break;
-    default: place_window<3>(n); break;
-    }
+    place_window_turned(s.m_Rotation, 0, n);
     PaintStruct* previous = p;
     for (int i = 0; i < n; ++i) {
         PaintStruct* ps = s_Window.m_Struct[i];
@@ -427,6 +489,52 @@ void paint_draw_structs() {
     if (!target || !s.m_SortedHead)
         return;
     for_each_draw(s, *target, [target](const PaintObservedDraw& d) { draw_one(*target, d); });
+}
+
+namespace {
+
+// One past the last target row a draw on a full-size target may read or write: the rows
+// of its image (of the mask for a draw through a mask) at its position. The whole target
+// for an index outside the table.
+int64_t draw_rows_end(const DrawingTarget& target, const PaintObservedDraw& d) {
+    const uint32_t index = image_id_index(d.m_Image);
+    if (index >= SPRITE_TABLE_COUNT)
+        return target.m_Height;
+    const SpriteEntry& e = sprite_table[index];
+    const int64_t y = std::clamp(d.m_Y, -SPRITE_DRAW_POSITION_LIMIT, SPRITE_DRAW_POSITION_LIMIT);
+    return y + e.m_YOffset + std::max<int64_t>(e.m_Height, 0) - target.m_Y;
+}
+
+}  // namespace
+
+void paint_draw_structs_over(uint8_t background) {
+    PaintSession& s = g_PaintSession;
+    const DrawingTarget* target = s.m_Target;
+    if (!target)
+        return;
+    if (target->m_Zoom != 0 || !target->m_Bits || !s.m_SortedHead) {
+        fill_rect(*target, background);
+        paint_draw_structs();
+        return;
+    }
+    // Rows [0, filled) are filled; no draw has touched a row below them.
+    const int64_t height = target->m_Height;
+    int64_t filled = 0;
+    auto fill_to = [&](int64_t end) {
+        end = std::min(end, height);
+        if (end <= filled)
+            return;
+        DrawingTarget rows = *target;
+        rows.m_Bits += size_t(filled) * target->m_Pitch;
+        rows.m_Height = uint16_t(end - filled);
+        fill_rect(rows, background);
+        filled = end;
+    };
+    for_each_draw(s, *target, [&](const PaintObservedDraw& d) {
+        fill_to(draw_rows_end(*target, d));
+        draw_one(*target, d);
+    });
+    fill_to(height);
 }
 
 void paint_list_draws(std::vector<PaintObservedDraw>* draws) {

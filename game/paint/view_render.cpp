@@ -1160,9 +1160,12 @@ void paint_band(const DrawingTarget& target, int first, int last, int fill) {
         return;
     }
     paint_arrange();
-    // Filled after the walk and the sort, so its pixels are still in the cache when drawn.
-    if (fill != NO_FILL)
+    // A full-size band's rows are filled as its draws reach them (the target is the band's
+    // strips' columns), so its pixels are still in the cache when drawn.
+    if (fill != NO_FILL && (target.m_Zoom != 0 || (keep && !s_Unsteady))) {
         fill_strips(target, first, last, uint8_t(fill));
+        fill = NO_FILL;
+    }
     if (keep && !s_Unsteady) {
         CachedBand& c = s_FarView[band_key(band)];
         c.m_World = s_World;
@@ -1186,6 +1189,8 @@ void paint_band(const DrawingTarget& target, int first, int last, int fill) {
         keep_pixels(&c, band);
         save_exit(&c.m_Exit);
         ++s_CacheCounts.m_Kept;
+    } else if (fill != NO_FILL) {
+        paint_draw_structs_over(uint8_t(fill));
     } else {
         paint_draw_structs();
     }

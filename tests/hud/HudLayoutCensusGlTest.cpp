@@ -211,15 +211,11 @@ bool sheet_ink_box(const DataTexture* texture, int index, float box[4]) {
 }
 
 // Findings known and not mended yet, as "<type or setting> <check> <subject>". The list only
-// shrinks: a new finding fails the case.
-const char* const KNOWN[] = {
-    // The ride window's picture of the construction tool: its region of the interface sheet
-    // has no art yet (the sheet's drawings are made apart from the layouts).
-    "37 icon GUIView",
-};
+// shrinks: a new finding fails the case. None is left.
+const std::vector<std::string> KNOWN = {};
 
 bool census_known(const std::string& signature) {
-    for (const char* k : KNOWN)
+    for (const std::string& k : KNOWN)
         if (signature == k)
             return true;
     return false;

@@ -1,5 +1,6 @@
 #include "hud/screens/frontend/LoLoadGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -120,7 +121,10 @@ void LoLoadGame::BuildWidgets() {
     m_Height = float(config.m_ScreenHeight) / s - top - bottom;
     m_Left = left;
     m_Bottom = bottom;
-    const float W = m_Width, H = m_Height, P = H / 2.0f, L = (W - 120.0f) / 2.0f;
+    // The preview is half the height, no wider than the room right of the list: in a tall
+    // window (720 x 1280) the preview and statistics panels ran off the screen's right edge.
+    const float W = m_Width, H = m_Height, L = (W - 120.0f) / 2.0f;
+    const float P = std::max(32.0f, std::min(H / 2.0f, W - L - 26.0f));
     m_PreviewSize = P;
     m_StatisticsWidth = P + 4.0f;
     m_StatisticsHeight = H - P - 12.0f;

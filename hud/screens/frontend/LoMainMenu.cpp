@@ -51,6 +51,10 @@ constexpr const char* IMPORT_NO = "FEImportConfirmationDialogNo";
 // Below the player folder (platform/app/DocumentImport.h).
 constexpr const char* IMPORT_FOLDER = "Inbox";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
+// The privacy link along the bottom, right of the two round buttons: its centre and width.
+constexpr float PRIVACY_X = 137.0f, PRIVACY_WIDTH = 90.0f;
+// The credit line's backing over the bottom edge, and a row higher where it would run into the link.
+constexpr float FOOTER_Y = 12.0f, FOOTER_RAISED_Y = 48.0f;
 
 bool id_is(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
@@ -229,7 +233,7 @@ void LoMainMenu::BuildWidgets() {
         privacy->SetColorV(SCREEN_INK_CLEAR);
         privacy->SetParent(root);
         privacy->SetObjectAnimSet(hud_anim_set());
-        screen_place(privacy, nullptr, 0, 2, 137.0f, 20.0f, 90.0f, 30.0f);
+        screen_place(privacy, nullptr, 0, 2, PRIVACY_X, 20.0f, PRIVACY_WIDTH, 30.0f);
         if (GUIText* label = privacy->GetLabel()) {
             label->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
             label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
@@ -244,7 +248,7 @@ void LoMainMenu::BuildWidgets() {
         }
     }
 
-    GUIView* backing = make_view(root, 1, 2, 0.0f, 12.0f, 64.0f, 16.0f, -1, FOOTER_BACK);
+    GUIView* backing = make_view(root, 1, 2, 0.0f, FOOTER_Y, 64.0f, 16.0f, -1, FOOTER_BACK);
     m_Widgets[FOOTER_BACKING] = backing;
     GUIText* footer = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
     if ((m_Widgets[FOOTER] = footer) != nullptr) {
@@ -277,7 +281,18 @@ void LoMainMenu::BuildWidgets() {
         if (backing != nullptr && x1 > x0 && y1 > y0)
             backing->SetSize((x1 - x0) / s + 2.0f * FOOTER_PAD[0], (y1 - y0) / s + 2.0f * FOOTER_PAD[1]);
     }
+    PlaceFooter();
     m_ToolsShown = 0;
+}
+
+void LoMainMenu::PlaceFooter() {
+    GUIObject* backing = m_Widgets[FOOTER_BACKING];
+    GUIObject* root = m_Widgets[ROOT];
+    if (backing == nullptr || root == nullptr)
+        return;
+    // Centred along the bottom, in a narrow window it ran over the privacy link beside it.
+    const bool clear = (root->GetWidth() - backing->GetWidth()) / 2.0f >= PRIVACY_X + PRIVACY_WIDTH / 2.0f + 4.0f;
+    backing->SetPositionXY(0.0f, clear ? FOOTER_Y : FOOTER_RAISED_Y);
 }
 
 void LoMainMenu::ReleaseWidgets() {
@@ -295,6 +310,7 @@ void LoMainMenu::OnScreenResized() {
     const float s = screen_ui_scale();
     root->SetSize((float(config.m_ScreenWidth) - float(config.m_SafeAreaLeft) - float(config.m_SafeAreaRight)) / s,
                   (float(config.m_ScreenHeight) - float(config.m_SafeAreaTop) - float(config.m_SafeAreaBottom)) / s);
+    PlaceFooter();
 }
 
 bool LoMainMenu::Update(float dt) {

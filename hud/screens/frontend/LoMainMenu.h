@@ -65,6 +65,8 @@ public:
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
 
 private:
+    // The credit line centred along the bottom, a row up where the privacy link is in its way.
+    void PlaceFooter();
     void ScanWaitingFiles();
     void AskImport();
     // With nothing waiting: where files are put to be brought in.

@@ -140,6 +140,35 @@ TEST_F(LoadGameScreen, AnEmptyFolderSaysSoAndLoadIsDisabled) {
     EXPECT_NE(Menu(), nullptr);
 }
 
+// The list, the preview and the statistics stand inside the screen at every window size (in a
+// tall window the preview and statistics ran off its right edge).
+TEST_F(LoadGameScreen, ItsPanelsStandInsideTheScreenAtEachSize) {
+    struct Size {
+        int m_Width, m_Height;
+    };
+    for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1024, 768}, Size{2560, 1440}}) {
+        SCOPED_TRACE(std::to_string(size.m_Width) + " x " + std::to_string(size.m_Height));
+        ResizeScreen(size.m_Width, size.m_Height);
+        LoLoadGame* screen = OpenOnFrontEnd();
+        ASSERT_NE(screen, nullptr);
+        for (const int slot :
+             {LoLoadGame::ROOT, LoLoadGame::PREVIEW_PANEL, LoLoadGame::STATISTICS_PANEL, LoLoadGame::LOAD_BUTTON}) {
+            SCOPED_TRACE(slot);
+            GUIObject* widget = screen->GetWidget(slot);
+            ASSERT_NE(widget, nullptr);
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            widget->GetClipBounds(&min, &max);
+            EXPECT_GE(min.x, 0.0f);
+            EXPECT_LE(max.x, float(size.m_Width));
+            EXPECT_GE(min.y, 0.0f);
+            EXPECT_LE(max.y, float(size.m_Height));
+            EXPECT_GT(max.x - min.x, 64.0f);
+        }
+        screen->CloseNow();
+        Frames(2);
+    }
+}
+
 // The autosave first, then by name without regard to case; row 0 is shown from the start.
 TEST_F(LoadGameScreen, TheListPutsTheAutosaveFirstAndShowsRowZero) {
     for (const char* name : {"b.sv6", "A park.sv6", AUTOSAVE_FILE_NAME, "x#y.sv6"})

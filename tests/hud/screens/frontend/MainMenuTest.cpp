@@ -11,6 +11,7 @@
 #include "gui/GUIText.h"
 #include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
+#include "hud/screens/frontend/LoMainMenu.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 
 namespace {
@@ -48,6 +49,44 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
     EXPECT_NE(FindLayout(LAYOUT_LOAD_SCENARIO_PROGRESSION), nullptr);
     Wait(2.0f * HudHarnessResources::ANIM_SECONDS + 0.1f);  // its fade-in, then the fade-out
     EXPECT_EQ(Menu(), nullptr);
+}
+
+// The credit line and the privacy link along the bottom stay apart at any window size (in a
+// window 720 wide the credit line lay over the link), opened at the size or resized to it.
+TEST_F(MainMenu, TheCreditLineStaysClearOfThePrivacyLinkAtEachSize) {
+    const auto box = [](GUIObject* widget) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        widget->GetClipBounds(&min, &max);
+        return std::pair{min, max};
+    };
+    struct Size {
+        int m_Width, m_Height;
+    };
+    StartFrontEnd();
+    for (const bool reopened : {false, true})
+        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1024, 768}, Size{2560, 1440}}) {
+            SCOPED_TRACE(std::to_string(size.m_Width) + (reopened ? " opened" : " resized"));
+            ResizeScreen(size.m_Width, size.m_Height);
+            if (reopened) {
+                Menu()->CloseNow();
+                Frames(2);
+                Front()->OpenMainMenu();
+                Frames(2);
+            }
+            ASSERT_NE(Menu(), nullptr);
+            Gui()->RefreshAllLayouts(true);
+            GUIObject* footer = Menu()->GetWidget(LoMainMenu::FOOTER_BACKING);
+            GUIObject* privacy = Menu()->GetWidget(LoMainMenu::PRIVACY_TARGET);
+            ASSERT_NE(footer, nullptr);
+            ASSERT_NE(privacy, nullptr);
+            const auto [f0, f1] = box(footer);
+            const auto [p0, p1] = box(privacy);
+            EXPECT_TRUE(f1.x <= p0.x || p1.x <= f0.x || f1.y <= p0.y || p1.y <= f0.y)
+                << "credit line [" << f0.x << "," << f0.y << " " << f1.x << "," << f1.y << "] privacy [" << p0.x << ","
+                << p0.y << " " << p1.x << "," << p1.y << "]";
+            EXPECT_GE(f0.y, 0.0f);
+            EXPECT_LE(f1.y, float(size.m_Height));
+        }
 }
 
 TEST_F(MainMenu, TheFurtherSetsAreIgnoredWhileAPickerIsOpen) {
