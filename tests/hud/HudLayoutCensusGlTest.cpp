@@ -1374,8 +1374,8 @@ TEST_P(HudSmallWindow, TheseScreensFitWithNoFindings) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
     Hud()->GetResourceManager()->LoadResources();
     PointerMode(GetParam().m_Pointer);
-    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallWindow_" + std::to_string(GetParam().m_Width) +
-                              "x" + std::to_string(GetParam().m_Height);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height);
     std::string table;
     for (int type : {int(LAYOUT_EDITOR_LOAD_LANDSCAPE), int(LAYOUT_EDITOR_LOAD), int(LAYOUT_EDITOR_INVENTION)}) {
         Enter(setting_of(type));
