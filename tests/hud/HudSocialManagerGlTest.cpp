@@ -3,7 +3,6 @@
 // title screen's first frame reports the completed groups.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "game/core/hud_bridge.h"
@@ -13,6 +12,7 @@
 #include "platform/social/SocialManageriOS.h"
 #include "tests/hud/screens/frontend/FrontEndHarness.h"
 #include "tests/platform/social/SocialTestSupport.h"
+#include "tests/support/PlayerFolder.h"
 #include "tests/support/ScenarioFileFixtures.h"
 
 namespace {
@@ -20,17 +20,8 @@ namespace {
 class HudSocialManagerGl : public FrontEndHarness {
 protected:
     HudSocialManagerGl() {
-        const char* old = getenv("XDG_DATA_HOME");
-        m_OldDataHome = old != nullptr ? old : "";
-        setenv("XDG_DATA_HOME", m_Player.Path().c_str(), 1);
         EXPECT_TRUE(m_Player.Write("parkwright/GameCentre/config.ini", "id=G:77\nalias=Ann\n"));
         m_Options.m_Gl = true;
-    }
-    ~HudSocialManagerGl() override {
-        if (m_OldDataHome.empty())
-            unsetenv("XDG_DATA_HOME");
-        else
-            setenv("XDG_DATA_HOME", m_OldDataHome.c_str(), 1);
     }
     void TearDown() override {
         records_clear();
@@ -69,8 +60,7 @@ protected:
     }
     std::string Store() const { return m_Player.File("parkwright/GameCentre/" + host::base64_url("G:77") + ".xml"); }
 
-    TempDir m_Player;
-    std::string m_OldDataHome;
+    PlayerFolder m_Player;
 };
 
 TEST_F(HudSocialManagerGl, GroupZeroRecordsUnlockOnTheTitleFrameAndStayUnlocked) {

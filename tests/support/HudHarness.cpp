@@ -6,7 +6,12 @@
 
 #include "engine/SoundManager.h"
 #include "engine/iPhoneEAGLView.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/paint/game_view_renderer.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/paint/sprite_preview_cache.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
@@ -17,10 +22,12 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/HudWidgetDump.h"
+#include "hud/IExternalObject.h"
 #include "platform/host/AudioKit.h"
 #include "platform/host/HostFrameQueue.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FontFixtures.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
@@ -66,6 +73,23 @@ SoundManager* make_harness_sounds() {
     host::audio_kit_set_default_output(output);
     return s_MadeSounds;
 }
+
+// The game's pictures without the game's update: in the world pass, before the widgets draw, the
+// sprite previews begin their frame with the game palette, as the game's view pass begins it
+// while its renderer is on (then it is the game's own pass that does it).
+class HudHarnessPictures : public IExternalObject {
+public:
+    void Draw(int) override {
+        if (g_GameInterface == nullptr || g_GameInterface->IsRendererOn())
+            return;
+        if (SpritePreviewCache* cache = g_GameInterface->GetSpritePreviewCache()) {
+            cache->BeginFrame();
+            cache->SetPalette(&game_palette[0].m_Red);
+        }
+    }
+
+    PaletteEntry m_KeptPalette[PALETTE_ENTRY_COUNT] = {};
+};
 
 HudHarness::HudHarness() = default;
 HudHarness::~HudHarness() = default;
@@ -136,12 +160,45 @@ void HudHarness::Start() {
     // first load would take it, a load the harness never runs.
     if (m_Options.m_Gl)
         Hud()->GetResourceManager()->OnGameEvent(2);
+    if (m_Options.m_Gl && m_Options.m_Pictures)
+        StartPictures();
+}
+
+void HudHarness::StartPictures() {
+    // The game's own renderer on (a test that activated the application) draws them itself.
+    if (g_GameInterface == nullptr || g_GameViewRenderer == nullptr || g_GameInterface->IsRendererOn())
+        return;
+    m_Pictures = std::make_unique<HudHarnessPictures>();
+    std::copy(std::begin(game_palette), std::end(game_palette), m_Pictures->m_KeptPalette);
+    // The start-up's first step and its sprite data, which the harness's start-up only counts.
+    palette_set_default();
+    const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
+    ASSERT_EQ(sprite_data_load_bytes(reinterpret_cast<const uint8_t*>(sprites.data()), sprites.size()), 1)
+        << sprite_data_last_error();
+    // The renderer and the previews as the first activation sets them up.
+    g_GameViewRenderer->SetActive(1);
+    g_GameInterface->GetSpritePreviewCache()->Reset();
+    m_pEngine->AddWorldLayerExternalObject(m_Pictures.get(), 0);
+}
+
+void HudHarness::StopPictures() {
+    if (m_Pictures == nullptr)
+        return;
+    if (m_pEngine != nullptr)
+        m_pEngine->RemoveExternalObject(m_Pictures.get());
+    std::copy(std::begin(m_Pictures->m_KeptPalette), std::end(m_Pictures->m_KeptPalette), game_palette);
+    m_Pictures.reset();
+}
+
+bool HudHarness::PicturesOn() const {
+    return m_Pictures != nullptr || (g_GameInterface != nullptr && g_GameInterface->IsRendererOn());
 }
 
 void HudHarness::Stop() {
     // A completion left over would reach the next test's engine.
     host::FrameQueue::Shared().Clear();
     m_Listener = nullptr;
+    StopPictures();
     m_App.reset();
     m_Sounds = nullptr;
     if (m_SessionUp)

@@ -34,6 +34,7 @@ class AppManager;
 class GUIManager;
 class GUIObject;
 class HudEventManager;
+class HudHarnessPictures;
 class HudHarnessSounds;
 class HudLayoutManager;
 class HudManager;
@@ -59,6 +60,12 @@ struct HudHarnessOptions {
     // GL: the application made and activated before the view's first layout, as the game
     // starts (its renderer is first set up while the window has no size yet).
     bool m_LayOutAfterStart = false;
+    // GL: the game's pictures in the widgets that draw one through the park's renderer (object
+    // buttons, the ride selector's tabs and items, guests' items), as the game's start-up and
+    // first activation leave them: the default palette, the built sprite data, the renderer set
+    // up, and each frame the sprite previews begun with the game palette. The game's own update
+    // stays off, as everywhere in the harness: the tests drive its state.
+    bool m_Pictures = true;
 };
 
 // A sound the HUD asked for.
@@ -121,6 +128,8 @@ public:
     }
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
+    // Whether the game's pictures are drawn (m_Pictures took effect, or the game's own renderer is on).
+    bool PicturesOn() const;
 
     // ---- Time -----------------------------------------------------------------------------------
     // Whole engine frames: the engine update (session, HUD, widgets) then its draw.
@@ -204,6 +213,8 @@ private:
     void Stop();
     GUIObject* Find(const char* id) const;
     bool TouchAt(const MthVector2& at, int frames);
+    void StartPictures();
+    void StopPictures();
 
     std::unique_ptr<RecordingEngine> m_Recording;
     std::unique_ptr<HeadlessEngine> m_Gl;
@@ -216,6 +227,7 @@ private:
     std::vector<DrawRecord> m_NoDraws;
     std::vector<StubNotice> m_NoNotices;
     StubLayout* m_Listener = nullptr;
+    std::unique_ptr<HudHarnessPictures> m_Pictures;
     int m_FrameCount = 0;
     bool m_SessionUp = false;
 };

@@ -217,15 +217,18 @@ void LoEditorOptions::BuildTab() {
     }
 }
 
-void LoEditorOptions::BeginPage(int tab) {
+bool LoEditorOptions::BeginPage(int tab) {
     if (g_HudTemplates != nullptr) {
         g_HudTemplates->Reset();
         g_HudTemplates->UseEditorButtonStyle();
     }
     screen_set_text(m_Widgets[SLOT_TITLE], hud_text(TITLES[tab]));
+    const EditorStateRecord* record = Record();
+    return record == nullptr || record->m_NoMoney == 0;
 }
 
-void LoEditorOptions::SetWindowHeight(float height) {
+void LoEditorOptions::EndPage(float height) {
+    RefreshTab();
     m_WindowHeight = height;
     if (g_HudTemplates != nullptr)
         g_HudTemplates->SetDragLayoutHeight(m_Frame, height);
@@ -234,31 +237,25 @@ void LoEditorOptions::SetWindowHeight(float height) {
 // ---- Pages ----------------------------------------------------------------------------------------
 
 void LoEditorOptions::BuildFinancialPage(GUIObject* content) {
-    BeginPage(TAB_FINANCIAL);
-    const EditorStateRecord* record = Record();
-    const bool money = record == nullptr || record->m_NoMoney == 0;
+    const bool money = BeginPage(TAB_FINANCIAL);
     float height = 0.0f;
     if (content != nullptr) {
-        CreateToggle(SLOT_NO_MONEY, content, "EdtOptionsNoMoney", "HUD_EDITOR_OPTIONS_NO_MONEY", -14.0f);
+        CreateToggle(SLOT_NO_MONEY, content, -14.0f);
         height = m_Widgets[SLOT_NO_MONEY + 1] != nullptr ? LINE : 2.0f;
         if (money) {
             const float top = m_Widgets[SLOT_NO_MONEY] != nullptr ? -24.0f : -4.0f;
             const int rows[] = {SLOT_CASH, SLOT_LOAN, SLOT_MAXIMUM_LOAN, SLOT_INTEREST};
             for (int i = 0; i < 4; ++i)
                 CreateRow(rows[i], content, 8.0f, top - LINE * float(i), ROW_WIDTH - 4.0f, ROW_HEIGHT);
-            CreateToggle(SLOT_MARKETING, content, "EdtOptionsForbibMarketing", "HUD_EDITOR_FORBID_MARKETING",
-                         top - 98.0f);
+            CreateToggle(SLOT_MARKETING, content, top - 98.0f);
             height += 88.0f + 20.0f;
         }
     }
-    RefreshTab();
-    SetWindowHeight(height + 6.0f);
+    EndPage(height + 6.0f);
 }
 
 void LoEditorOptions::BuildGuestsPage(GUIObject* content) {
-    BeginPage(TAB_GUESTS);
-    const EditorStateRecord* record = Record();
-    const bool money = record == nullptr || record->m_NoMoney == 0;
+    const bool money = BeginPage(TAB_GUESTS);
     float height = 68.0f;
     if (content != nullptr) {
         float y = -4.0f;
@@ -273,18 +270,15 @@ void LoEditorOptions::BuildGuestsPage(GUIObject* content) {
         }
         // 32 below the top of the last row.
         y = y + LINE - 32.0f;
-        CreateToggle(SLOT_LESS_INTENSE, content, "EdtOptionsLessIntense", "HUD_EDITOR_GUESTS_PREFER_LESS", y);
-        CreateToggle(SLOT_MORE_INTENSE, content, "EdtOptionsMoreIntense", "HUD_EDITOR_GUESTS_PREFER_MORE", y - LINE);
+        CreateToggle(SLOT_LESS_INTENSE, content, y);
+        CreateToggle(SLOT_MORE_INTENSE, content, y - LINE);
         height += 2.0f * LINE;
     }
-    RefreshTab();
-    SetWindowHeight(height + 4.0f);
+    EndPage(height + 4.0f);
 }
 
 void LoEditorOptions::BuildParkPage(GUIObject* content) {
-    BeginPage(TAB_PARK);
-    const EditorStateRecord* record = Record();
-    const bool money = record == nullptr || record->m_NoMoney == 0;
+    const bool money = BeginPage(TAB_PARK);
     float height = 2.0f;
     if (content != nullptr && g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
@@ -307,27 +301,27 @@ void LoEditorOptions::BuildParkPage(GUIObject* content) {
         }
         for (int slot :
              {SLOT_FORBID_TREES, SLOT_FORBID_LANDSCAPE, SLOT_FORBID_HIGH, SLOT_HARDER_RATING, SLOT_HARDER_GUESTS}) {
-            const ToggleShape* shape = toggle_shape(slot);
-            CreateToggle(slot, content, shape->m_Name, shape->m_Label, y);
+            CreateToggle(slot, content, y);
             y -= LINE;
             height += LINE;
         }
     }
-    RefreshTab();
-    SetWindowHeight(height + 4.0f);
+    EndPage(height + 4.0f);
 }
 
-void LoEditorOptions::CreateToggle(int slot, GUIObject* content, const char* id, const char* labelKey, float y) {
-    if (g_HudTemplates == nullptr || content == nullptr)
+void LoEditorOptions::CreateToggle(int slot, GUIObject* content, float y) {
+    const ToggleShape* shape = toggle_shape(slot);
+    if (g_HudTemplates == nullptr || content == nullptr || shape == nullptr)
         return;
     GUIButtonIcon* toggle = screen_make(GUITYPE_BUTTON_ICON, m_Layer, [&](GUIObject* made) {
-        return g_HudTemplates->MakeToggleButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, id, 14.0f, y);
+        return g_HudTemplates->MakeToggleButton(made, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, shape->m_Name, 14.0f,
+                                                y);
     });
     if (toggle == nullptr)
         return;
     m_Widgets[slot] = toggle;
     if (GUIText* label = make_label(m_Layer, toggle, GUI_ANCHOR_CENTER, 22.0f, 0.0f, ROW_WIDTH - 28.0f)) {
-        label->SetText(hud_text(labelKey));
+        label->SetText(hud_text(shape->m_Label));
         m_Widgets[slot + 1] = label;
     }
 }

@@ -84,14 +84,16 @@ private:
     void BuildFinancialPage(GUIObject* content);
     void BuildGuestsPage(GUIObject* content);
     void BuildParkPage(GUIObject* content);
-    void BeginPage(int tab);
-    void SetWindowHeight(float height);
+    // The page's title and button style; whether the park has money (its money rows shown).
+    bool BeginPage(int tab);
+    // The page's values shown and the window made `height` tall.
+    void EndPage(float height);
     void UpdateTabButtons();
     void RefreshTab();
     void CreateRow(int slot, GUIObject* content, float x, float y, float width, float height);
     void SetRowValue(int slot, const char* labelKey, int kind, const EditorValueRow& row, bool visible);
-    // A toggle with its label, counted into the page's height.
-    void CreateToggle(int slot, GUIObject* content, const char* id, const char* labelKey, float y);
+    // The slot's toggle with its label, `y` down the page.
+    void CreateToggle(int slot, GUIObject* content, float y);
     void SetToggle(int slot, uint8_t on);
     // A press or release of a row's - or +: the row's step sent (nothing at its bound).
     bool StepRow(GUIObject* sender);

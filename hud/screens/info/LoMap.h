@@ -165,6 +165,8 @@ private:
     void BuildLandPanel();
     void BuildEntrancePanel();
     void BuildGuestPanel();
+    // The tool's panel under the map, `height` tall, in its slot; null when none can be made.
+    GUIObject* MakeToolPanel(float height);
     void ClearToolPanel();
     void ApplyToolButtons();
     void RefreshEditorTools();
@@ -177,7 +179,8 @@ private:
     void RotateTool();
     // Places the tool at a screen point; a touch warns of a refusal, the pointer does not.
     void PickToolPlace(const MthVector2& at, bool fromTouch);
-    void ApplyToolAction();
+    // The tool's action where it is placed; true when the session took it.
+    bool ApplyToolAction();
     void ForgetLastPick();
     // Stores the answer of an editor call (here and with the editor HUD); true when accepted.
     bool TakeEditorRecord(const EditorStateRecord* record);

@@ -250,8 +250,12 @@ GUIButtonFrame* make_text_button(int layer, GUIObject* panel, bool red, float wi
         t.UseToolButtonStyleB();
     else
         t.UseToolButtonStyle();
-    if (screen_pointer_mode())
+    if (screen_pointer_mode()) {
+        // No backing with a pointer: the label stands on the dark panel, in its pale ink.
         t.UseLightTextButtonTints();
+        t.SetTextButtonLabelColourNormal(SCREEN_INK_PALE[0], SCREEN_INK_PALE[1], SCREEN_INK_PALE[2],
+                                         SCREEN_INK_PALE[3]);
+    }
     t.SetTextButtonSize(width, ROW);
     return t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, "",
                             nullptr, x, y);
@@ -280,13 +284,17 @@ GUIText* make_text(int layer, GUIObject* parent, int horz, float x, float y, con
 
 }  // namespace
 
+GUIObject* LoMap::MakeToolPanel(float height) {
+    m_ToolPanelHeight = height;
+    m_Widgets[TOOL_PANEL_SLOT] = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, m_Width - 4.0f, height);
+    return m_Widgets[TOOL_PANEL_SLOT];
+}
+
 void LoMap::BuildLandPanel() {
-    m_ToolPanelHeight = LAND_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(LAND_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     // The map size row: "Map size:" [-] [WxH] [+].
     const float rowY = m_ToolPanelHeight / 2.0f - 10.0f;
     m_Widgets[SIZE_LABEL_SLOT] =
@@ -317,12 +325,10 @@ void LoMap::BuildLandPanel() {
 }
 
 void LoMap::BuildEntrancePanel() {
-    m_ToolPanelHeight = SMALL_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(SMALL_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     const float x = -(p - 26.0f) / 2.0f - 2.0f;
     m_Widgets[ENTRANCE_PLACE_SLOT] = make_text_button(m_Layer, panel, false, p - 26.0f, x, 10.0f);
     m_Widgets[ENTRANCE_REMOVE_SLOT] = make_text_button(m_Layer, panel, true, p - 26.0f, x, 10.0f);
@@ -332,12 +338,10 @@ void LoMap::BuildEntrancePanel() {
 }
 
 void LoMap::BuildGuestPanel() {
-    m_ToolPanelHeight = SMALL_PANEL_HEIGHT;
-    const float p = m_Width;
-    GUIView* panel = make_panel(m_Layer, m_Frame.m_Body, m_ToolPanelY, p - 4.0f, m_ToolPanelHeight);
-    m_Widgets[TOOL_PANEL_SLOT] = panel;
+    GUIObject* panel = MakeToolPanel(SMALL_PANEL_HEIGHT);
     if (panel == nullptr)
         return;
+    const float p = m_Width;
     const bool pointer = screen_pointer_mode();
     const float width = pointer ? p - 6.0f : p - 26.0f;
     m_Widgets[GUEST_SET_SLOT] = make_text_button(m_Layer, panel, false, width, -width / 2.0f - 1.0f, 10.0f);
@@ -563,6 +567,17 @@ bool LoMap::OnToolPanelEvent(GUIObject* sender, int eventType) {
     }
     if (!activated)
         return true;
+    if (actionButton) {
+        // The pointer acts in the park view; a touch acts here. An entrance's spot is picked
+        // anew after it.
+        if (!pointer) {
+            release_sound();
+            if (m_ToolMode == TOOL_ENTRANCE)
+                ForgetLastPick();
+            ApplyToolAction();
+        }
+        return true;
+    }
     switch (m_ToolMode) {
     case TOOL_LAND:
         if (slot == TOOL_SMALLER_SLOT || slot == TOOL_LARGER_SLOT) {
@@ -575,34 +590,15 @@ bool LoMap::OnToolPanelEvent(GUIObject* sender, int eventType) {
             } else {
                 OpenOwnershipPopup(false);
             }
-        } else if (slot == LAND_ACTION_SLOT && !pointer) {
-            release_sound();
-            TakeAndWarn(g_GameSession->ApplyLandOwnership());
-            RefreshEditorTools();
         }
         break;
     case TOOL_ENTRANCE:
-        if (slot == ENTRANCE_ROTATE_SLOT) {
+        if (slot == ENTRANCE_ROTATE_SLOT)
             RotateTool();
-        } else if (actionButton && !pointer) {
-            release_sound();
-            ForgetLastPick();
-            TakeAndWarn(m_RemoveMode ? g_GameSession->RemoveParkEntranceWithTool()
-                                     : g_GameSession->PlaceParkEntrance());
-            m_RemoveMode = false;
-            m_ToolPositionValid = false;
-            RefreshEditorTools();
-        }
         break;
     case TOOL_GUESTS:
-        if (slot == GUEST_ROTATE_SLOT) {
+        if (slot == GUEST_ROTATE_SLOT)
             RotateTool();
-        } else if (actionButton && !pointer) {
-            release_sound();
-            TakeAndWarn(g_GameSession->PlaceGuestSpawn());
-            m_ToolPositionValid = false;
-            RefreshEditorTools();
-        }
         break;
     default: break;
     }
@@ -673,9 +669,9 @@ void LoMap::PickToolPlace(const MthVector2& at, bool fromTouch) {
     }
 }
 
-void LoMap::ApplyToolAction() {
+bool LoMap::ApplyToolAction() {
     if (g_GameSession == nullptr)
-        return;
+        return false;
     bool accepted = false;
     switch (m_ToolMode) {
     case TOOL_LAND: accepted = TakeAndWarn(g_GameSession->ApplyLandOwnership()); break;
@@ -689,11 +685,10 @@ void LoMap::ApplyToolAction() {
         accepted = TakeAndWarn(g_GameSession->PlaceGuestSpawn());
         m_ToolPositionValid = false;
         break;
-    default: return;
+    default: return false;
     }
-    if (accepted)
-        m_ActionApplied = true;
     RefreshEditorTools();
+    return accepted;
 }
 
 // ---- Park view input ------------------------------------------------------------------------------
@@ -702,8 +697,8 @@ void LoMap::EditorTouchBegan(int, const MthVector2& at) {
     if (!m_ToolsShown || m_ToolMode == TOOL_NONE)
         return;
     if (screen_pointer_mode()) {
-        if (!screen_over_layout(at) && m_ToolPositionValid)
-            ApplyToolAction();
+        if (!screen_over_layout(at) && m_ToolPositionValid && ApplyToolAction())
+            m_ActionApplied = true;
         return;
     }
     m_TapEligible = true;
@@ -721,8 +716,8 @@ void LoMap::EditorTouchBegan(int, const MthVector2& at) {
         m_LastPickY = ground->m_TileY;
         m_LastPickZ = z;
     }
-    if (m_ToolPositionValid && m_SameSpot)
-        ApplyToolAction();
+    if (m_ToolPositionValid && m_SameSpot && ApplyToolAction())
+        m_ActionApplied = true;
 }
 
 void LoMap::EditorTouchMoved(int, const MthVector2& from, const MthVector2& to) {
@@ -734,11 +729,10 @@ void LoMap::EditorTouchMoved(int, const MthVector2& from, const MthVector2& to) 
         return;
     }
     // Dragging paints ownership.
-    if (m_ToolMode != TOOL_LAND || !m_ToolPositionValid || screen_over_layout(to) || g_GameSession == nullptr)
+    if (m_ToolMode != TOOL_LAND || !m_ToolPositionValid || screen_over_layout(to))
         return;
-    if (TakeAndWarn(g_GameSession->ApplyLandOwnership()))
+    if (ApplyToolAction())
         m_ActionApplied = true;
-    RefreshEditorTools();
 }
 
 void LoMap::EditorTouchEnded(int, const MthVector2& at) {

@@ -31,7 +31,8 @@ constexpr float BAR_Y = 16.0f;
 constexpr float BAR_ALPHA = 0.8f;
 constexpr float TEXT_SIZE = 0.6f;
 
-float screen_units_wide() {
+// The whole screen's width in screen units, the safe area's insets included.
+float whole_screen_units_wide() {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr)
         return 0.0f;
@@ -43,7 +44,7 @@ float screen_units_wide() {
 // The bar spans the screen but a margin; with a pointer never so narrow that the text has no
 // room beside the buttons.
 float bar_width() {
-    const float width = screen_units_wide() - LoMessage::MARGIN;
+    const float width = whole_screen_units_wide() - LoMessage::MARGIN;
     return g_HudManager != nullptr && g_HudManager->IsMouseUI() ? std::max(width, LoMessage::POINTER_MIN_WIDTH) : width;
 }
 

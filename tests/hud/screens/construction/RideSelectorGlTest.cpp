@@ -330,6 +330,10 @@ TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
 // tab stays in the plain shade (the pressed pill alone read as one more grey), and a tab with
 // nothing to build says so in its item area, legibly, instead of showing an empty panel.
 TEST_F(RideSelectorGl, TheChosenTabIsLitAndATabWithoutRidesSaysSo) {
+    // The pills' shades are read without the tabs' pictures, which cover most of each pill.
+    HudHarnessOptions plain = m_Options;
+    plain.m_Pictures = false;
+    Restart(plain);
     PlayWithRides();
     int empty = 0, filled = 0;
     for (const bool pointer : {false, true})

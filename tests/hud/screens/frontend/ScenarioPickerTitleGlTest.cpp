@@ -22,9 +22,12 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "hud/HudResourceManager.h"
+#include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
+#include "tests/support/PlayerFolder.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
 #include "tests/support/ScenarioFileFixtures.h"
 
@@ -57,6 +60,8 @@ protected:
     ScenarioPickerTitleGl() { m_Options.m_Gl = true; }
     void SetUp() override {
         ScenarioPickerHarness::SetUp();
+        // The UI texts before the first frame: the achievements' titles are read at sign-in.
+        Hud()->GetResourceManager()->LoadResources();
         StartFrontEnd(false);
     }
     int Width() const { return Engine()->GetConfig().m_ScreenWidth; }
@@ -119,19 +124,25 @@ protected:
         }
         return parts;
     }
+
+    // The local game centre keeps what it unlocked in the player folder, and a group's
+    // achievement is announced only the first time.
+    PlayerFolder m_Player;
 };
 
 }  // namespace
 
 TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear) {
-    Hud()->GetResourceManager()->LoadResources();
     ASSERT_NO_FATAL_FAILURE(WriteScenarios());
     struct Size {
         int m_Width, m_Height;
     };
-    int locked = 0, ticked = 0, titles = 0, laurelless = 0;
+    int locked = 0, ticked = 0, titles = 0, laurelless = 0, banners = 0;
     // Each group's name height at each size, by input form.
     std::map<std::pair<bool, int>, std::vector<float>> heights;
+    // The finished group's achievement is announced in the game's words, not by its text key.
+    const std::string announced = std::string("Achievement Unlocked!\n") + hud_text("HUD_SCENARIOGROUP0");
+    ASSERT_EQ(announced.find("HUD_"), std::string::npos) << announced;
     for (const bool pointer : {false, true})
         for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{960, 640}, Size{1024, 768}, Size{1280, 720},
                                 Size{1920, 1080}, Size{2560, 1440}}) {
@@ -146,6 +157,11 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
             Front()->OpenScenarioPicker(0);
             Wait(1.0f);
             ASSERT_NE(Picker(), nullptr);
+            if (auto* banner = dynamic_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+                banner != nullptr && banner->GetText() != nullptr) {
+                ++banners;
+                EXPECT_EQ(std::string(banner->GetText()->GetText()), announced);
+            }
             Gui()->RefreshAllLayouts(true);
             for (int group = 0; group < LoLoadScenarioProgression::REGULAR_GROUPS; ++group) {
                 SCOPED_TRACE(group);
@@ -199,6 +215,7 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
     EXPECT_EQ(titles, 14 * LoLoadScenarioProgression::REGULAR_GROUPS);
     EXPECT_GT(locked, 0);
     EXPECT_GT(ticked, 0);
+    EXPECT_GT(banners, 0);
     EXPECT_GT(laurelless, 0) << "the narrow windows' names never met their laurels";
     EXPECT_LT(laurelless, titles / 4);
     // A name never comes out much smaller than it is in a wide window (shrunk between the
