@@ -239,6 +239,18 @@ void place_window_turned(uint32_t rotation, int first, int end) {
     }
 }
 
+// Links the window's first `count` structs after `previous` in their placed order, each with its
+// flags, and the last to `end`.
+void link_window(PaintStruct* previous, int count, PaintStruct* end) {
+    for (int i = 0; i < count; ++i) {
+        PaintStruct* ps = s_Window.m_Struct[i];
+        ps->m_SortFlags = s_Window.m_Flags[i];
+        previous->m_Next = ps;
+        previous = ps;
+    }
+    previous->m_Next = end;
+}
+
 // paint_sort_quadrant over the pass's arrays of `count` entries: `resume` holds the entries
 // before the last two windows (-1: the head), as m_SortResume does.
 void sort_quadrant_entries(uint32_t quadrant, bool first, int count, int* resume) {
@@ -378,14 +390,7 @@ void paint_arrange() {
     sort_quadrant_entries(s.m_QuadrantLowest, true, count, resume);
     for (uint32_t q = s.m_QuadrantLowest + 1; q < s.m_QuadrantHighest; ++q)
         sort_quadrant_entries(q, false, count, resume);
-    PaintStruct* previous = head;
-    for (int i = 0; i < count; ++i) {
-        PaintStruct* ps = s_Window.m_Struct[i];
-        ps->m_SortFlags = s_Window.m_Flags[i];
-        previous->m_Next = ps;
-        previous = ps;
-    }
-    previous->m_Next = nullptr;
+    link_window(head, count, nullptr);
 }
 
 void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
@@ -433,14 +438,7 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
         return;
     }
     place_window_turned(s.m_Rotation, 0, n);
-    PaintStruct* previous = p;
-    for (int i = 0; i < n; ++i) {
-        PaintStruct* ps = s_Window.m_Struct[i];
-        ps->m_SortFlags = s_Window.m_Flags[i];
-        previous->m_Next = ps;
-        previous = ps;
-    }
-    previous->m_Next = end;
+    link_window(p, n, end);
 }
 
 namespace {

@@ -1361,3 +1361,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudScrollReach,
                          testing::Values(CensusCase{960, 640, true}, CensusCase{1024, 768, true},
                                          CensusCase{1280, 720, true}, CensusCase{1920, 1080, true}),
                          case_name);
+
+namespace {
+
+// Screens mended to fit a small desktop window and a narrow portrait one: every check passes
+// with nothing known.
+class HudSmallWindow : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudSmallWindow, TheseScreensFitWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height);
+    std::string table;
+    for (int type : {int(LAYOUT_EDITOR_LOAD_LANDSCAPE), int(LAYOUT_EDITOR_LOAD), int(LAYOUT_EDITOR_INVENTION)}) {
+        Enter(setting_of(type));
+        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+        ASSERT_NE(entry, nullptr) << type;
+        const std::set<GUIObject*> before = Widgets();
+        ASSERT_NE(Open(type, entry->m_Forms), nullptr) << type;
+        Settle(18);
+        for (const CensusFinding& f : Check(before, shots + "_" + std::to_string(type) + ".png"))
+            table += "  " + std::to_string(type) + " " + f.m_Check + ": " + f.m_What + "\n";
+        CloseScreen();
+    }
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true}), case_name);

@@ -57,6 +57,17 @@ struct PreviewDraw : ShownParkHarness {
         m_Session->RefreshSavedGames();
     }
 
+    // The game's own scenarios, as the build makes them with their pictures, listed on the front
+    // end. The page hides the park as the game does: the park is not drawn under it.
+    void ShowTheFrontEnd() {
+        filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
+        scenario_list_scan();
+        Hud()->DeleteModeObjects();
+        Hud()->CreateHudFrontend();
+        Engine()->RemoveExternalObject(m_Drawer.get());
+        m_Drawer.reset();
+    }
+
     struct Picture {
         int m_Pixels = 0, m_White = 0, m_Green = 0;
         std::set<uint32_t> m_Colours;
@@ -116,14 +127,7 @@ TEST_F(PreviewDraw, TheExportScreenShowsTheSavedParksPicture) {
 }
 
 TEST_F(PreviewDraw, ThePickerShowsTheScenariosPicture) {
-    // The game's own scenarios, as the build makes them with their pictures.
-    filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
-    scenario_list_scan();
-    Hud()->DeleteModeObjects();
-    Hud()->CreateHudFrontend();
-    // The page hides the park as the game does: the park is not drawn under it.
-    Engine()->RemoveExternalObject(m_Drawer.get());
-    m_Drawer.reset();
+    ShowTheFrontEnd();
     Frames(2);
     auto* picker = static_cast<LoLoadScenarioProgression*>(
         Layouts()->OpenLayoutWithArg(LAYOUT_LOAD_SCENARIO_PROGRESSION, 0, false));
@@ -163,12 +167,7 @@ std::vector<uint8_t> quartered_preview_block() {
 }  // namespace
 
 TEST_F(PreviewDraw, ThePickerShowsItsWholePictureScaledIntoItsBoxAndCentred) {
-    filer_set_search_path(FILER_PATH_RESOURCES, PW_RESOURCE_DIR_DEFAULT);
-    scenario_list_scan();
-    Hud()->DeleteModeObjects();
-    Hud()->CreateHudFrontend();
-    Engine()->RemoveExternalObject(m_Drawer.get());
-    m_Drawer.reset();
+    ShowTheFrontEnd();
     const std::vector<uint8_t> block = quartered_preview_block();
     struct Size {
         int m_Width, m_Height;

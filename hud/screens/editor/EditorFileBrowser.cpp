@@ -1,5 +1,6 @@
 #include "hud/screens/editor/EditorFileBrowser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -146,7 +147,9 @@ void EditorFileBrowser::BuildWidgets() {
     const HelixEngineConfig& config = engine->GetConfig();
     const float s = screen_ui_scale();
     const float W = float(config.m_ScreenWidth) / s - 72.0f, H = float(config.m_ScreenHeight) / s - 14.0f;
-    const float d = H / 2.0f, q = (W - 4.0f) / 4.0f;
+    // The preview is a square of half the height, but never more than half the width: in a
+    // narrow window the list keeps its half.
+    const float d = std::min(H / 2.0f, (W - 12.0f) / 2.0f), q = (W - 4.0f) / 4.0f;
     const bool ws = m_Names.m_Workspace;
     const float strip = ws ? 21.0f : 31.0f;
     m_PreviewSize = d;

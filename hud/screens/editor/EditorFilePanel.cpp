@@ -21,6 +21,13 @@
 #include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
+namespace {
+
+// The floor a tab's label shrinks to before it wraps: still readable in a small window.
+constexpr float TAB_LABEL_MIN_SCALE = 0.55f;
+
+}  // namespace
+
 bool EditorFilePanel::HitTest(const MthVector2& point) { return hud_widget_covers(GetRoot(), point); }
 
 bool EditorFilePanel::DialogOpen() { return screen_layout_open(LAYOUT_DIALOG_YES_NO); }
@@ -52,9 +59,19 @@ void EditorFilePanel::StyleTabs(HudTemplates& t, float w, float h) {
 
 GUIButtonBar* EditorFilePanel::MakeTab(HudTemplates& t, GUIObject* root, const char* label, const char* id, float x,
                                        float y) {
-    return screen_make(GUITYPE_BUTTON_BAR, LAYER, [&](GUIObject* made) {
+    GUIButtonBar* tab = screen_make(GUITYPE_BUTTON_BAR, LAYER, [&](GUIObject* made) {
         return t.MakeListButton(made, root, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, label, id, false, x, y);
     });
+    // Centred over the whole tab; a long label shrinks only so far, then takes a second line.
+    if (GUIText* text = tab != nullptr ? tab->GetLabel() : nullptr) {
+        const float w = t.Record().m_ListButtonSize[0];
+        text->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        text->SetPositionXY(0.0f, 0.0f);
+        text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        text->SetMaxWidth(true, w - 8.0f);
+        text->SetAutoScale(true, TAB_LABEL_MIN_SCALE);
+    }
+    return tab;
 }
 
 GUIFrameView* EditorFilePanel::MakeListArea(HudTemplates& t, GUIObject* root, const char* id) {

@@ -1,5 +1,6 @@
 #include "hud/screens/editor/LoEditorInvention.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/EngineLog.h"
@@ -79,6 +80,7 @@ constexpr int LOCK_REGION = 228;
 constexpr int UP_FRAME = 35;
 constexpr int DOWN_FRAME = 36;
 constexpr int PREVIEW_PANEL_FRAME = 12;
+constexpr float SCREEN_MARGIN = 4.0f;
 
 GUIText* make_text(int layer, GUIObject* parent, int horz, int vert, float x, float y, int justify,
                    const float colour[4], float width, const char* shown) {
@@ -141,6 +143,7 @@ void LoEditorInvention::BuildWidgets() {
     SetFocusable(false);
     // Centred across, its top 125 above the middle.
     editor_window_place(m_Frame, TOP_ABOVE_CENTRE);
+    KeepPreviewOnScreen();
     if (m_Frame.m_Title != nullptr)
         m_Frame.m_Title->SetText(hud_text("HUD_EDITOR_INVENTION_LIST"));
     if (m_Frame.m_Body == nullptr)
@@ -220,6 +223,22 @@ void LoEditorInvention::BuildButtons() {
     }
 }
 
+// The preview panel stands out past the window's right side: in a narrow window the window
+// moves left as far as it takes to keep the panel on the screen.
+void LoEditorInvention::KeepPreviewOnScreen() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || m_Frame.m_Root == nullptr)
+        return;
+    const float s = screen_ui_scale();
+    const float screen = float(engine->GetConfig().m_ScreenWidth);
+    const float right = screen / 2.0f + (WIDTH / 2.0f + PREVIEW_WIDTH + SCREEN_MARGIN) * s;
+    if (right <= screen)
+        return;
+    const float x = std::max(screen / 2.0f - (right - screen), (WIDTH / 2.0f + SCREEN_MARGIN) * s);
+    m_Frame.m_Root->SetPositionXYScaled(x, float(engine->GetConfig().m_ScreenHeight) / 2.0f + TOP_ABOVE_CENTRE * s,
+                                        false, false);
+}
+
 void LoEditorInvention::BuildPreview() {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
@@ -238,8 +257,11 @@ void LoEditorInvention::BuildPreview() {
         m_PreviewView->SetCanCollide(false);
         m_PreviewView->SetDrawViewIndex(-1);
         m_PreviewView->SetDrawEnabled(false);
+        // Within the picture's own square, which is narrower than the panel's texts.
         m_NoImage = make_text(m_Layer, m_PreviewView, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
-                              GUIText::JUSTIFY_CENTER, SCREEN_INK_DIM, PREVIEW_TEXT_WIDTH, "");
+                              GUIText::JUSTIFY_CENTER, SCREEN_INK_DIM, PREVIEW_VIEW_SIZE - 6.0f, "");
+        if (m_NoImage != nullptr)
+            m_NoImage->SetAutoScale(true, ROW_TEXT_MIN_SCALE);
     }
     const auto text = [&](float y, const float* ink) {
         GUIText* made = make_text(m_Layer, m_PreviewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, y,

@@ -98,6 +98,7 @@ private:
     void BuildList(int list, float y);
     void BuildButtons();
     void BuildPreview();
+    void KeepPreviewOnScreen();
     void BuildRows(int list);
     void DestroyRows(int list);
     void BuildRowsOfBoth();
