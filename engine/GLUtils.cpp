@@ -590,6 +590,18 @@ bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
     return false;
 }
 
+// The draw's pairs (positions or texture coordinates) in index order after the batch's: grown
+// once, then written in place.
+void append_pairs(std::vector<float>& to, const float* pairs, const int* index, int n) {
+    const size_t at = to.size();
+    to.resize(at + size_t(n) * 2);
+    float* p = to.data() + at;
+    for (int i = 0; i < n; ++i, p += 2) {
+        const int v = index[i];
+        p[0] = pairs[v * 2], p[1] = pairs[v * 2 + 1];
+    }
+}
+
 // Holds triangles (vertices `index` of the arrays) for the batch of their state: the last one
 // of that state, unless a batch after it may draw where they draw.
 void hold(const HeldState& state, const float* xy, const float* uv, const float* colour, const int* index, int n,
@@ -616,23 +628,9 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
-    // Grown once for the draw's vertices, then written in place.
-    const size_t at = b.m_Positions.size();
-    b.m_Positions.resize(at + size_t(n) * 2);
-    float* p = b.m_Positions.data() + at;
-    for (int i = 0; i < n; ++i, p += 2) {
-        const int v = index[i];
-        p[0] = xy[v * 2], p[1] = xy[v * 2 + 1];
-    }
-    if (kind != KIND_UNI_COLOR) {
-        const size_t t = b.m_TexCoords.size();
-        b.m_TexCoords.resize(t + size_t(n) * 2);
-        float* q = b.m_TexCoords.data() + t;
-        for (int i = 0; i < n; ++i, q += 2) {
-            const int v = index[i];
-            q[0] = uv[v * 2], q[1] = uv[v * 2 + 1];
-        }
-    }
+    append_pairs(b.m_Positions, xy, index, n);
+    if (kind != KIND_UNI_COLOR)
+        append_pairs(b.m_TexCoords, uv, index, n);
     if (kind != KIND_PALETTE) {
         const size_t c = b.m_Colors.size();
         b.m_Colors.resize(c + size_t(n) * 4);

@@ -230,6 +230,16 @@ void place_window(int i, int n) {
     }
 }
 
+// A struct's sort flags in the window of quadrant q: the next quadrant's are movable, the
+// quadrant's own pending (movable too in the pass's first window), earlier ones settled.
+uint8_t window_flags(int32_t pq, int32_t q, bool first) {
+    if (pq == q + 1)
+        return SORT_PENDING | SORT_MOVABLE;
+    if (pq == q)
+        return first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
+    return 0;
+}
+
 void place_window_turned(uint32_t rotation, int first, int end) {
     switch (rotation & 3) {
     case 0: place_window<0>(first, end); break;
@@ -270,12 +280,7 @@ void sort_quadrant_entries(uint32_t quadrant, bool first, int count, int* resume
             s_Window.m_Flags[end] = SORT_WINDOW_END;
             break;
         }
-        uint8_t flags = 0;
-        if (pq == q + 1)
-            flags = SORT_PENDING | SORT_MOVABLE;
-        else if (pq == q)
-            flags = first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
-        window_set_flags(end, flags);
+        window_set_flags(end, window_flags(pq, q, first));
     }
     place_window_turned(g_PaintSession.m_Rotation, p + 1, end);
 }
@@ -416,12 +421,7 @@ void paint_sort_quadrant(uint32_t quadrant, int32_t first) {
             end = ps;
             break;
         }
-        if (pq == q + 1)
-            ps->m_SortFlags = SORT_PENDING | SORT_MOVABLE;
-        else if (pq == q)
-            ps->m_SortFlags = first ? uint8_t(SORT_PENDING | SORT_MOVABLE) : SORT_PENDING;
-        else
-            ps->m_SortFlags = 0;
+        ps->m_SortFlags = window_flags(pq, q, first != 0);
         if (n == WINDOW_CAPACITY)
             listed = true;
         if (!listed)
