@@ -64,6 +64,7 @@ struct Split {
     double m_Palettes = 0, m_PalettesKept = 0;     // palettes written, and found kept, in the frame
     double m_Bitmaps = 0;                          // park bitmaps written to a texture in the frame
     double m_ParkCovered = 0;                      // pixels of the park's view left out under opaque widgets
+    double m_ParkDraws = 0;                        // GL draws of the world pass
     int m_Frames = 0;
     double Frame() const { return m_World + m_Hud + m_Present; }
 };
@@ -89,12 +90,16 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     Clock::time_point at = Clock::now();
     engine->Update(DT);
     s.m_Update += ms_since(at);
+    GLDrawStats world;
+    gl_utils_set_draw_stats(&world);
     view->StartBGDraw();
     engine->DrawBackgroundLayers();
     view->StartDraw();
     engine->HelixEngine::Draw();
+    gl_utils_set_draw_stats(nullptr);
     glFinish();
     s.m_World += ms_since(at);
+    s.m_ParkDraws += double(world.m_Draws);
     view->StartUIDraw();
     GLDrawStats stats;
     gl_utils_set_draw_stats(&stats);
@@ -383,7 +388,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_OneColourPixels += t.m_OneColourPixels;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts, s.m_Holes += t.m_Holes;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
-            s.m_ParkCovered += t.m_ParkCovered;
+            s.m_ParkCovered += t.m_ParkCovered, s.m_ParkDraws += t.m_ParkDraws;
         }
         sum.m_Open = r.m_Open;
     }
@@ -413,6 +418,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "palettes_kept"] = s.m_PalettesKept / n;
         state.counters[p + "bitmaps"] = s.m_Bitmaps / n;
         state.counters[p + "park_covered_screens"] = s.m_ParkCovered / n / (double(width) * height);
+        state.counters[p + "park_draws"] = s.m_ParkDraws / n;
         state.counters[p + "x_floor"] = s.m_Floor > 0 ? s.Frame() / s.m_Floor : 0.0;
     }
     const Split& none = sum.m_Kinds[0];

@@ -36,6 +36,8 @@ constexpr int32_t GRAB_SIZE = 64;
 constexpr int32_t MARKER_SIZE = 8;
 constexpr int32_t SHADER_TEST_SIZE = 32;
 constexpr int32_t PALETTE_BYTES = 1024;
+// The view's pieces around the widgets' covers, at most.
+constexpr int MAX_PIECES = 48;
 
 // Truncated toward zero, as the scale conversions are.
 int32_t scaled(int32_t value, float scale) { return int32_t(float(value) * scale); }
@@ -469,21 +471,26 @@ void GameViewRenderer::UploadBitmapToTexture(const IndexedBitmap* bitmap, GameVi
 
 void GameViewRenderer::DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x,
                                     float y, float w, float h, const float* colour) {
+    float vertices[8];
+    quad_vertices(x, y, w, h, vertices);
+    DrawVertices(shader, texture, 0, vertices, texCoords, 4, colour);
+}
+
+void GameViewRenderer::DrawVertices(HXShader* shader, GameViewTexture* texture, int primitive, const float* xy,
+                                    const float* uv, int count, const float* colour) {
     HelixEngine* engine = HelixEngine::GetInstance();
     if (!shader || !engine || !m_HasGL)
         return;
-    float vertices[8];
-    quad_vertices(x, y, w, h, vertices);
     MthMatrix identity;
     MthMatrix_Identity(identity);
-    shader->m_pVertices = vertices;
+    shader->m_pVertices = xy;
     shader->m_NumComponents = 2;
-    shader->m_NumVerts = 4;
-    shader->m_pTexCoords = texCoords;
+    shader->m_NumVerts = count;
+    shader->m_pTexCoords = uv;
     shader->m_pModelMatrix = &identity;
     shader->m_pColor = colour;
     shader->m_pMVP = nullptr;
-    engine->DrawWithShader(0, 4, shader, texture);
+    engine->DrawWithShader(primitive, count, shader, texture);
     // The shader keeps no pointer into this frame.
     shader->m_pVertices = nullptr;
     shader->m_pTexCoords = nullptr;
@@ -571,20 +578,78 @@ bool GameViewRenderer::DrawUncovered(const float* coords, float x, float y, floa
         box.m_X0 = std::max(box.m_X0, scissor[0]), box.m_Y0 = std::max(box.m_Y0, scissor[1]);
         box.m_X1 = std::min(box.m_X1, scissor[0] + scissor[2]), box.m_Y1 = std::min(box.m_Y1, scissor[1] + scissor[3]);
     }
-    constexpr int MAX_PIECES = 48;
     int32_t pieces[MAX_PIECES][4];
     const int count = screen_cover_pieces(box, pieces, MAX_PIECES);
     if (count < 0)
         return false;
-    // The same quad under a scissor a piece: the pixels drawn are the ones it would draw.
     int64_t drawn = 0;
-    for (int i = 0; i < count; ++i) {
-        gl_utils_set_scissor(pieces[i]);
-        DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+    for (int i = 0; i < count; ++i)
         drawn += int64_t(pieces[i][2]) * pieces[i][3];
+    const int32_t viewport[4] = {vp[0], vp[1], vp[2], vp[3]};
+    if (count > 0 && !DrawPieces(coords, x, y, w, h, m, viewport, pieces, count)) {
+        // The same quad under a scissor a piece: the pixels drawn are the ones it would draw.
+        for (int i = 0; i < count; ++i) {
+            gl_utils_set_scissor(pieces[i]);
+            DrawTextured(m_CurrentShader, m_IndexTexture, coords, x, y, w, h, WHITE);
+        }
+        gl_utils_set_scissor(scissorOn ? scissor : nullptr);
     }
-    gl_utils_set_scissor(scissorOn ? scissor : nullptr);
     m_Counts.m_CoveredPixels += uint64_t(int64_t(box.m_X1 - box.m_X0) * (box.m_Y1 - box.m_Y0) - drawn);
+    return true;
+}
+
+// Each piece as the quad's own part: its corners on the piece's edges, its texture coordinates
+// moved with them along the quad's gradients. Where the quad maps texels to whole pixels (no
+// turn, a texel a pixel, corners and texels on whole steps) every pixel centre of a piece then
+// reads the texel the whole quad reads there, half a texel from any other, so the pixels are the
+// scissored draws' pixels; all in one draw, where a draw a piece would cost the software
+// rasteriser a change of scissor and a whole draw's set-up each.
+bool GameViewRenderer::DrawPieces(const float* coords, float x, float y, float w, float h, const float* m,
+                                  const int32_t (&vp)[4], const int32_t (*pieces)[4], int count) {
+    if (count <= 0 || count > MAX_PIECES || m[1] != 0.0f || m[3] != 0.0f || m[4] != 0.0f || m[7] != 0.0f ||
+        m[15] == 0.0f || w == 0.0f || h == 0.0f)
+        return false;
+    // Texture coordinates of the strip (x, y), (x, y + h), (x + w, y), (x + w, y + h): u by x alone, v by y.
+    if (coords[0] != coords[2] || coords[4] != coords[6] || coords[1] != coords[5] || coords[3] != coords[7])
+        return false;
+    const float left = float(vp[0]) + ((m[0] * x + m[12]) / m[15] + 1.0f) * 0.5f * float(vp[2]);
+    const float right = float(vp[0]) + ((m[0] * (x + w) + m[12]) / m[15] + 1.0f) * 0.5f * float(vp[2]);
+    const float bottom = float(vp[1]) + ((m[5] * y + m[13]) / m[15] + 1.0f) * 0.5f * float(vp[3]);
+    const float top = float(vp[1]) + ((m[5] * (y + h) + m[13]) / m[15] + 1.0f) * 0.5f * float(vp[3]);
+    const float tw = float(m_TextureWidth), th = float(m_TextureHeight);
+    const float u0 = coords[0] * tw, u1 = coords[4] * tw, v0 = coords[1] * th, v1 = coords[3] * th;
+    const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1.0f / 1024.0f; };
+    for (const float f : {left, right, bottom, top, u0, u1, v0, v1})
+        if (!whole(f))
+            return false;
+    if (right == left || top == bottom || std::round(std::fabs(right - left)) != std::round(std::fabs(u1 - u0)) ||
+        std::round(std::fabs(top - bottom)) != std::round(std::fabs(v1 - v0)))
+        return false;
+    // On whole pixels from here; the pieces are cut to the quad, outside which it draws nothing.
+    const float l = std::round(left), r = std::round(right), b = std::round(bottom), t = std::round(top);
+    const float qx0 = std::min(l, r), qx1 = std::max(l, r), qy0 = std::min(b, t), qy1 = std::max(b, t);
+    float xy[MAX_PIECES * 12], uv[MAX_PIECES * 12];
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const float px0 = std::max(qx0, float(pieces[i][0])), px1 = std::min(qx1, float(pieces[i][0] + pieces[i][2]));
+        const float py0 = std::max(qy0, float(pieces[i][1])), py1 = std::min(qy1, float(pieces[i][1] + pieces[i][3]));
+        if (px0 >= px1 || py0 >= py1)
+            continue;
+        const float ax[2] = {(px0 - l) / (r - l), (px1 - l) / (r - l)};
+        const float ay[2] = {(py0 - b) / (t - b), (py1 - b) / (t - b)};
+        // The two triangles of the strip's order: (0, 0), (0, 1), (1, 0) and (1, 0), (0, 1), (1, 1).
+        static const int CORNERS[6][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (int k = 0; k < 6; ++k) {
+            const float fx = ax[CORNERS[k][0]], fy = ay[CORNERS[k][1]];
+            float* p = xy + (kept * 6 + k) * 2;
+            float* q = uv + (kept * 6 + k) * 2;
+            p[0] = x + fx * w, p[1] = y + fy * h;
+            q[0] = (u0 + fx * (u1 - u0)) / tw, q[1] = (v0 + fy * (v1 - v0)) / th;
+        }
+        ++kept;
+    }
+    if (kept > 0)
+        DrawVertices(m_CurrentShader, m_IndexTexture, 1, xy, uv, kept * 6, WHITE);
     return true;
 }
 

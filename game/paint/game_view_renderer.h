@@ -179,11 +179,18 @@ private:
     // Bitmap and palette uploaded, then the index texture drawn with these coordinates.
     void DrawView(const IndexedBitmap* bitmap, const float* coords, float x, float y, float w, float h);
     // In the world pass, the index texture drawn only where the widgets over it leave the
-    // screen uncovered, under a scissor a piece; false when it is to be drawn whole.
+    // screen uncovered; false when it is to be drawn whole.
     bool DrawUncovered(const float* coords, float x, float y, float w, float h);
+    // The quad cut into the pieces (window pixels x, y, width, height) as one triangle list, when
+    // it maps texels to whole pixels; false (nothing drawn) otherwise. `m` is its matrix.
+    bool DrawPieces(const float* coords, float x, float y, float w, float h, const float* m, const int32_t (&vp)[4],
+                    const int32_t (*pieces)[4], int count);
     void CreateOverlays();
     void DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x, float y, float w,
                       float h, const float* colour);
+    // `count` vertices of the primitive (GLUtils' numbering) in the projection alone.
+    void DrawVertices(HXShader* shader, GameViewTexture* texture, int primitive, const float* xy, const float* uv,
+                      int count, const float* colour);
 
     HXShader* m_CurrentShader = nullptr;
     HXShader* m_PaletteShaders[GAME_VIEW_PALETTE_SHADER_COUNT] = {};

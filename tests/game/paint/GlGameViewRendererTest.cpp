@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include "engine/GLUtils.h"
+#include "engine/ScreenCover.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
@@ -355,4 +358,76 @@ TEST(GlGameViewRenderer, EachDrawShowsItsOwnPaletteWhilePalettesSeenBeforeAreKep
     for (int round = 0; round < 2; ++round)
         for (int p = 0; p < 6; ++p)
             EXPECT_EQ(draw(p), 0) << "palette " << p << ", round " << round;
+}
+
+// Under the widgets' covers the view is left out, and every pixel it draws is the one the whole
+// quad draws there: drawn texel for pixel, at the origin or moved by whole pixels, its pieces go
+// as one draw; scaled, as a scissored draw a piece.
+TEST(GlGameViewRenderer, ThePiecesAroundTheCoversShowTheWholeViewsPixels) {
+    constexpr int FW = 160, FH = 120;
+    HeadlessEngine gl(FW, FH);
+    ASSERT_NE(gl.View(), nullptr);
+    gl.View()->StartBGDraw();
+    gl.View()->StartDraw();  // the world pass: screen pixels, y upwards
+    GameViewRenderer renderer;
+    renderer.Setup();
+    ASSERT_TRUE(renderer.IsActive());
+    IndexedBitmap bitmap(FW, FH);
+    fill_bitmap(bitmap);
+    renderer.DrawIndexedBitmap(&bitmap, 0, 0, FW, FH, GAME_VIEW_OVERLAY_NONE);  // the shader test, once
+    // Two covers of 80 x 60 and 60 x 80 (GL's origin at the bottom left), cut out as several pieces.
+    const std::vector<ScreenCoverRect> covers = {{10, 10, 90, 70}, {95, 30, 155, 110}};
+    const auto covered = [&covers](int x, int y) {
+        for (const ScreenCoverRect& c : covers)
+            if (x >= c.m_X0 && x < c.m_X1 && y >= c.m_Y0 && y < c.m_Y1)
+                return true;
+        return false;
+    };
+    struct Case {
+        const char* name;
+        bool scaled;
+        int x, y;
+        bool oneDraw;  // else a draw a piece
+    };
+    const Case cases[] = {{"texel for pixel", false, 0, 0, true},
+                          {"moved by whole pixels", false, 7, -5, true},
+                          {"scaled", true, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&] {
+            gl.Fill(1, 0, 1, 1);
+            if (c.scaled)
+                renderer.DrawIndexedBitmapScaled(&bitmap, GAME_VIEW_OVERLAY_NONE, 0.0f, 0.0f, FW * 1.5f, FH * 1.5f);
+            else
+                renderer.DrawIndexedBitmap(&bitmap, c.x, c.y, FW, FH, GAME_VIEW_OVERLAY_NONE);
+        };
+        std::vector<uint8_t> whole, cut;
+        draw();
+        ASSERT_TRUE(gl.ReadPixels(whole));
+        GLDrawStats stats;
+        screen_cover_open([&covers](std::vector<ScreenCoverRect>& out) { out = covers; });
+        const uint64_t leftOut = renderer.Counts().m_CoveredPixels;
+        gl_utils_set_draw_stats(&stats);
+        draw();
+        gl_utils_set_draw_stats(nullptr);
+        screen_cover_close();
+        ASSERT_TRUE(gl.ReadPixels(cut));
+        if (c.oneDraw)
+            EXPECT_EQ(stats.m_Draws, 1u);
+        else
+            EXPECT_GT(stats.m_Draws, 2u);
+        EXPECT_EQ(renderer.Counts().m_CoveredPixels - leftOut, uint64_t(80 * 60 + 60 * 80));
+        ASSERT_EQ(whole.size(), cut.size());
+        int wrong = 0, drawnUnder = 0;
+        for (int y = 0; y < FH; ++y)
+            for (int x = 0; x < FW; ++x) {
+                const size_t i = (size_t(FH - 1 - y) * FW + size_t(x)) * 4;
+                if (covered(x, y))
+                    drawnUnder += cut[i] != 255 || cut[i + 1] != 0 || cut[i + 2] != 255 ? 1 : 0;
+                else
+                    wrong += std::memcmp(&whole[i], &cut[i], 4) != 0 ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(drawnUnder, 0);
+    }
 }
