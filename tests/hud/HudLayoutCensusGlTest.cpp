@@ -71,12 +71,15 @@ struct CensusCase {
     // Another of the HUD's languages (a locale as the environment names it): only whether its
     // texts fit is checked, the rest is the language's own.
     const char* m_Locale = nullptr;
+    // Pixels per point, as a desktop's screen scale gives them (the size stays in pixels).
+    int m_Scale = 1;
 };
 
 std::string case_name(const testing::TestParamInfo<CensusCase>& info) {
     return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height) +
            (info.param.m_Pointer ? "_pointer" : "_touch") +
-           (info.param.m_Locale != nullptr ? std::string("_") + std::string(info.param.m_Locale).substr(0, 2) : "");
+           (info.param.m_Locale != nullptr ? std::string("_") + std::string(info.param.m_Locale).substr(0, 2) : "") +
+           (info.param.m_Scale != 1 ? "_scale" + std::to_string(info.param.m_Scale) : "");
 }
 
 // The locale of the environment for the case, and back after it.
@@ -227,6 +230,7 @@ protected:
         m_Options.m_Gl = true;
         m_Options.m_ScreenWidth = GetParam().m_Width;
         m_Options.m_ScreenHeight = GetParam().m_Height;
+        m_Options.m_ScreenScale = GetParam().m_Scale;
     }
 
     GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
@@ -236,14 +240,22 @@ protected:
         HudHarness::TearDown();
     }
 
+    // The game's texts in its language, as the game starts (without it every game text reads
+    // as a missing string, a saved park's name too).
+    static void LoadLanguage() {
+        if (game_language_loaded())
+            return;
+        filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+        set_game_language(0);
+        load_language_file();
+    }
+
     void Enter(Setting setting) {
-        // The game's texts in its language, as the game starts (without it every game text reads
-        // as a missing string).
-        if (!game_language_loaded()) {
-            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
-            set_game_language(0);
-            load_language_file();
-        }
+        LoadLanguage();
+        // The renderer on, as the game's activation turns it on: the park is drawn under the
+        // screens and the file previews through its texture (without it they stayed blank).
+        if (m_RendererOn)
+            m_Session->OnBecomeActive();
         CloseAll();
         Hud()->DeleteModeObjects();
         Frames(2);
@@ -477,6 +489,7 @@ protected:
                 m_Guest = p->m_Index;
         });
         // One saved park, by the game's own save, for the file screens' rows and pictures.
+        LoadLanguage();
         const ParkFileProvider* scripted = &park_file_provider();
         park_file_provider_set(nullptr);
         int error = 0;
@@ -487,6 +500,8 @@ protected:
     }
 
     std::set<HudLayout*> m_Baseline;
+    // Off, the game's views and its updates stand still and the screens are judged over black.
+    bool m_RendererOn = false;
     TestPark m_Park;
     int m_Guest = -1;
 };
@@ -904,6 +919,55 @@ TEST_P(HudToggledLook, AKeyButtonsLabelStandsOutToggledOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudToggledLook, testing::Values(CensusCase{960, 640, true}), case_name);
+
+namespace {
+
+// A value drawn on a light box of its own over a dark panel (the editor options' values): its
+// contrast is that against its box. Pale ink read well against the panel the box covers.
+class HudTextOnItsOwnBox : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudTextOnItsOwnBox, IsJudgedAgainstItsBoxNotThePanelUnderIt) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    Enter(Setting::Park);
+    constexpr int LAYER = 6;
+    constexpr float BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
+    struct Ink {
+        const char* m_Name;
+        float m_Colour[4];
+        bool m_Legible;
+    };
+    const Ink inks[] = {{"pale gold", {1.0f, 0.9f, 0.55f, 1.0f}, false}, {"dark", {0.1f, 0.05f, 0.0f, 1.0f}, true}};
+    for (const Ink& ink : inks) {
+        SCOPED_TRACE(ink.m_Name);
+        const std::set<GUIObject*> before = Widgets();
+        g_HudTemplates->Reset();
+        GUIFrameView* panel = g_HudTemplates->MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 1, 1,
+                                                        "BoxPanel", 0.0f, 0.0f, 300.0f, 120.0f);
+        ASSERT_NE(panel, nullptr);
+        GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+        ASSERT_NE(value, nullptr);
+        value->SetParent(panel);
+        value->GameObject::SetColorV(BOX);
+        value->SetColorV(ink.m_Colour);
+        value->SetFont(hud_ui_item(HUD_ITEM_FONT));
+        value->SetCharSize(0.65f, 0.65f);
+        value->SetMaxHeight(true, 18.0f);
+        value->SetMaxWidth(true, 120.0f);
+        value->SetText("$10,000.00");
+        Settle(4);
+        int contrast = 0;
+        for (const CensusFinding& f : Check(before, ""))
+            contrast += f.m_Check == "contrast" ? 1 : 0;
+        EXPECT_EQ(contrast, ink.m_Legible ? 0 : 1);
+        Gui()->DestroyObject(panel);
+        Settle(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudTextOnItsOwnBox, testing::Values(CensusCase{960, 640, true}), case_name);
 
 namespace {
 
@@ -1393,3 +1457,54 @@ TEST_P(HudSmallWindow, TheseScreensFitWithNoFindings) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true}), case_name);
+
+namespace {
+
+// Every screen of the front end and of the scenario editor and track designer, and their own
+// bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
+// pixels to a point, with the game's renderer on (the title park under the menu, the files'
+// pictures drawn): every check passes with nothing known.
+class HudSmallFrontWindow : public HudLayoutCensus {
+protected:
+    HudSmallFrontWindow() { m_RendererOn = true; }
+};
+
+}  // namespace
+
+TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallFrontWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    std::string table;
+    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+        for (const CensusFinding& f : found)
+            table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+    };
+    int opened = 0;
+    for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
+        Enter(setting);
+        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
+        for (int type : ScreensOf(setting)) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            const std::set<GUIObject*> before = Widgets();
+            HudLayout* layout = Open(type, entry->m_Forms);
+            Settle(18);
+            if (layout != nullptr && FindLayout(type) != nullptr) {
+                ++opened;
+                report(std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?"),
+                       Check(before, shots + "_" + std::to_string(type) + ".png"));
+            }
+            CloseScreen();
+        }
+    }
+    EXPECT_GT(opened, 10);
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
