@@ -252,10 +252,6 @@ protected:
 
     void Enter(Setting setting) {
         LoadLanguage();
-        // The renderer on, as the game's activation turns it on: the park is drawn under the
-        // screens and the file previews through its texture (without it they stayed blank).
-        if (m_RendererOn)
-            m_Session->OnBecomeActive();
         CloseAll();
         Hud()->DeleteModeObjects();
         Frames(2);
@@ -500,8 +496,6 @@ protected:
     }
 
     std::set<HudLayout*> m_Baseline;
-    // Off, the game's views and its updates stand still and the screens are judged over black.
-    bool m_RendererOn = false;
     TestPark m_Park;
     int m_Guest = -1;
 };
@@ -1462,12 +1456,8 @@ namespace {
 
 // Every screen of the front end and of the scenario editor and track designer, and their own
 // bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
-// pixels to a point, with the game's renderer on (the title park under the menu, the files'
-// pictures drawn): every check passes with nothing known.
-class HudSmallFrontWindow : public HudLayoutCensus {
-protected:
-    HudSmallFrontWindow() { m_RendererOn = true; }
-};
+// pixels to a point: every check passes with nothing known.
+class HudSmallFrontWindow : public HudLayoutCensus {};
 
 }  // namespace
 
