@@ -258,10 +258,11 @@ void LoLoadGame::ShowSave(int n) {
     show(m_Widgets[SAVED_ON_BAR], true);
     show(m_Widgets[SAVED_ON_TEXT], true);
     show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], !previewShown);
-    // Without a picture the file's own name says which save it is.
+    // Without a picture, or a park name in the file, the file's own name says which save it is
+    // (an unnamed park left the title bar empty).
     char title[sizeof e->m_Info.m_ParkName];
     std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1),
-                  previewShown ? e->m_Info.m_ParkName : e->m_DisplayName);
+                  previewShown && e->m_Info.m_ParkName[0] != '\0' ? e->m_Info.m_ParkName : e->m_DisplayName);
     set_text(m_Widgets[TITLE_TEXT], title);
 }
 
