@@ -225,8 +225,8 @@ void LoFinance::Refresh() {
 }
 
 void LoFinance::OnScreenResized() {
-    if (m_CurrentTab == TAB_SUMMARY && SummaryRowHeight(m_Data != nullptr && m_Data->m_ObjectiveIsProfit != 0) !=
-                                           m_RowHeight) {
+    if (m_CurrentTab == TAB_SUMMARY &&
+        SummaryRowHeight(m_Data != nullptr && m_Data->m_ObjectiveIsProfit != 0) != m_RowHeight) {
         ClearTab();
         BuildTab();
     }
