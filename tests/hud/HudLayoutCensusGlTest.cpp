@@ -1454,6 +1454,56 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
 
 namespace {
 
+// Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
+// window, a narrow portrait one and a large one at two pixels to a point: every check passes
+// with nothing known.
+class HudSmallParkWindow : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallParkWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    std::string table;
+    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+        for (const CensusFinding& f : found)
+            table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+    };
+    Enter(Setting::Park);
+    report("park", Check({}, shots + "_park.png"));
+    std::string opened, left;
+    int count = 0;
+    for (int type : ScreensOf(Setting::Park)) {
+        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+        const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+        const std::set<GUIObject*> before = Widgets();
+        HudLayout* layout = Open(type, entry->m_Forms);
+        Settle(18);
+        if (layout != nullptr && FindLayout(type) != nullptr) {
+            ++count;
+            opened += " " + name;
+            report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+        } else {
+            left += " " + name;
+        }
+        CloseScreen();
+    }
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\n", opened.c_str(), left.c_str());
+    EXPECT_GT(count, 30);
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
+
+namespace {
+
 // Every screen of the front end and of the scenario editor and track designer, and their own
 // bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
 // pixels to a point: every check passes with nothing known.
@@ -1468,29 +1518,31 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
     const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallFrontWindow_" +
                               std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
                               (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
-    std::string table;
+    std::string table, opened;
     auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
-    int opened = 0;
+    int count = 0;
     for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
         Enter(setting);
         report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
         for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
             const std::set<GUIObject*> before = Widgets();
             HudLayout* layout = Open(type, entry->m_Forms);
             Settle(18);
             if (layout != nullptr && FindLayout(type) != nullptr) {
-                ++opened;
-                report(std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?"),
-                       Check(before, shots + "_" + std::to_string(type) + ".png"));
+                ++count;
+                opened += " " + name;
+                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
             }
             CloseScreen();
         }
     }
-    EXPECT_GT(opened, 10);
+    std::printf("Opened in the front end and the editor:%s\n", opened.c_str());
+    EXPECT_GT(count, 15);
     EXPECT_EQ(table, "") << table;
 }
 
