@@ -190,9 +190,9 @@ void LoLoadGame::BuildWidgets() {
         // grass it could not be read.
         m_Widgets[SAVED_ON_BAR] = make_view(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f,
                                             3.0f + TITLE_BAR_HEIGHT / 2.0f, P, TITLE_BAR_HEIGHT, -1, SCREEN_INK_SHADE);
-        m_Widgets[SAVED_ON_TEXT] = make_text(LAYER, m_Widgets[SAVED_ON_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f,
-                                             0.0f, 0.65f, SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK,
-                                             "");
+        m_Widgets[SAVED_ON_TEXT] =
+            make_text(LAYER, m_Widgets[SAVED_ON_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f,
+                      SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
         show(m_Widgets[SAVED_ON_BAR], false);
         char unavailable[TEXT_BYTES];
         std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
