@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1456,8 +1457,17 @@ namespace {
 
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
 // window, a narrow portrait one and a large one at two pixels to a point: every check passes
-// with nothing known.
-class HudSmallParkWindow : public HudLayoutCensus {};
+// with nothing known, on each of a screen's tabs as a player clicks them.
+class HudSmallParkWindow : public HudLayoutCensus {
+protected:
+    // A tab button's id: "<screen>Tab<n>".
+    static bool IsTab(const std::string& id) {
+        size_t digits = id.size();
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(id[digits - 1])))
+            --digits;
+        return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
+    }
+};
 
 }  // namespace
 
@@ -1475,7 +1485,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left;
+    std::string opened, left, inks;
     int count = 0;
     for (int type : ScreensOf(Setting::Park)) {
         const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
@@ -1487,12 +1497,36 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
             ++count;
             opened += " " + name;
             report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            std::vector<std::string> tabs;
+            for (const CensusWidget& w : census_widgets(Gui()))
+                if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
+                    tabs.push_back(w.m_Name);
+            for (const std::string& tab : tabs) {
+                if (!Click(tab.c_str()))
+                    continue;
+                // Away from the tab, so no tip opens over the page.
+                MoveMouse(1.0f, 1.0f);
+                Settle(18);
+                std::vector<CensusFinding> found =
+                    Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
+                // A page's inks and pictures are the same at every size: what the size changes
+                // must pass here, the rest is listed.
+                for (auto f = found.begin(); f != found.end();)
+                    if (f->m_Check == "contrast" || f->m_Check == "icon") {
+                        inks += "  " + name + " " + tab + " " + f->m_Check + ": " + f->m_What + "\n";
+                        f = found.erase(f);
+                    } else {
+                        ++f;
+                    }
+                report(name + " " + tab, found);
+            }
         } else {
             left += " " + name;
         }
         CloseScreen();
     }
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\n", opened.c_str(), left.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nThe tab pages' inks and pictures:\n%s",
+                opened.c_str(), left.c_str(), inks.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
