@@ -96,8 +96,10 @@ HudHarness::~HudHarness() = default;
 
 void HudHarness::Start() {
     if (m_Options.m_Gl) {
-        m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, nullptr,
-                                                !m_Options.m_LayOutAfterStart, nullptr, m_Options.m_Window);
+        const int scale = std::max(1, m_Options.m_ScreenScale);
+        m_Gl =
+            std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth / scale, m_Options.m_ScreenHeight / scale, nullptr,
+                                             !m_Options.m_LayOutAfterStart, nullptr, m_Options.m_Window, scale);
         ASSERT_NE(m_Gl->View(), nullptr);
         m_pEngine = m_Gl->Engine();
     } else {
@@ -175,9 +177,11 @@ void HudHarness::StartPictures() {
     const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
     ASSERT_EQ(sprite_data_load_bytes(reinterpret_cast<const uint8_t*>(sprites.data()), sprites.size()), 1)
         << sprite_data_last_error();
-    // The renderer and the previews as the first activation sets them up.
+    // The renderer, the previews and the file screens' picture as the first activation sets
+    // them up (without the last the pictures of saved parks and scenarios stayed blank).
     g_GameViewRenderer->SetActive(1);
     g_GameInterface->GetSpritePreviewCache()->Reset();
+    g_GameInterface->MakeFilePreviewTexture();
     m_pEngine->AddWorldLayerExternalObject(m_Pictures.get(), 0);
 }
 
