@@ -11,6 +11,7 @@
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
 #include "game/core/sprite_types.h"
+#include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_pickup_types.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
@@ -71,7 +72,25 @@ bool over_layout(const MthVector2& point) {
 
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool touch_ui() { return g_HudManager != nullptr && g_HudManager->IsTouchUI(); }
-bool tool_open() { return g_HudManager != nullptr && g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE; }
+// A tool owns the park's left drag: a build tool, a window's mode that works on the park (the
+// park window's land buying, a ride window's painting, a staff member's patrol), any of the
+// session's tools (the editor's map tools among them), or a guest held up.
+bool tool_open() {
+    if (g_HudManager != nullptr &&
+        (g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE || g_HudManager->IsWorldTapBlocked()))
+        return true;
+    if (g_HudLayoutManager != nullptr &&
+        (g_HudLayoutManager->AnyLayoutBusy() || g_HudLayoutManager->IsParkWindowInOverlayMode()))
+        return true;
+    if (peep_pickup_held() != 0xFFFF)
+        return true;
+    if (g_GameSession == nullptr)
+        return false;
+    const GameSession::ToolFlags t = g_GameSession->GetToolFlags();
+    return (t.m_Terraform | t.m_ClearScenery | t.m_Scenery | t.m_RideConstruction | t.m_DesignTool |
+            t.m_DesignScenerySelection | t.m_PathTool | t.m_Patrol | t.m_BuyLand | t.m_BuyRights | t.m_LandOwnership |
+            t.m_GuestSpawn | t.m_ParkEntrance) != 0;
+}
 float ui_scale() {
     HelixEngine* e = engine();
     return e != nullptr && e->GetUIScale() > 0.0f ? e->GetUIScale() : 1.0f;

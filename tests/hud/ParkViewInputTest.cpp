@@ -317,8 +317,9 @@ TEST_F(ParkViewInput, AMouseDragScrollsByThePointerAndComesBackWhereItBegan) {
 }
 
 // A left drag in mouse UI pans as a finger does once it is past the click slop, the place
-// pressed on staying under the pointer; an open tool or the scroll lock keeps the park still,
-// and each spoils the click alike. A release leaves the park where it is: no fling.
+// pressed on staying under the pointer; an open tool (a build tool, or a window's or the
+// session's tool on the park) or the scroll lock keeps the park still, and each spoils the
+// click alike. A release leaves the park where it is: no fling.
 TEST_F(ParkViewInput, ALeftDragInMouseUIPansPastTheClickSlopUnlessAToolOrTheLockHoldsThePark) {
     const ViewPoint start = ViewCentre();
     // Where the view goes scrolled by the pointer's whole way, (40, 20).
@@ -329,25 +330,28 @@ TEST_F(ParkViewInput, ALeftDragInMouseUIPansPastTheClickSlopUnlessAToolOrTheLock
     ASSERT_FALSE(panned == start);
     PointerMode(true);
     const float slop = Hud3DView::CLICK_SLOP * Engine()->GetUIScale();
+    enum Hold { FREE, BUILD_TOOL, LAND_BUYING, SCROLL_LOCK };
     struct Case {
         const char* m_Name;
-        int m_Tool;
-        bool m_Scroll;
+        Hold m_Hold;
         float m_Dx, m_Dy;  // the pointer's way from the press
         bool m_Pans, m_Spoilt;
     };
     const Case cases[] = {
-        {"within the slop", HUD_CONSTRUCTION_NONE, true, slop * 0.6f, slop * 0.6f, false, false},
-        {"past the slop", HUD_CONSTRUCTION_NONE, true, 40.0f, 20.0f, true, true},
-        {"a tool open", HUD_CONSTRUCTION_TERRAFORM, true, 40.0f, 20.0f, false, true},
-        {"scrolling locked", HUD_CONSTRUCTION_NONE, false, 40.0f, 20.0f, false, true},
+        {"within the slop", FREE, slop * 0.6f, slop * 0.6f, false, false},
+        {"past the slop", FREE, 40.0f, 20.0f, true, true},
+        {"a build tool open", BUILD_TOOL, 40.0f, 20.0f, false, true},
+        {"the session's land buying on", LAND_BUYING, 40.0f, 20.0f, false, true},
+        {"scrolling locked", SCROLL_LOCK, 40.0f, 20.0f, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
         Views().SetViewCentre(0, 3000, 1800, 0, GAME_VIEW_MOVE_JUMP, 0);
         ASSERT_EQ(ViewCentre(), start);
-        Hud()->SetConstructionMode(c.m_Tool);
-        m_View->SetScrollEnabled(c.m_Scroll);
+        Hud()->SetConstructionMode(c.m_Hold == BUILD_TOOL ? HUD_CONSTRUCTION_TERRAFORM : HUD_CONSTRUCTION_NONE);
+        if (c.m_Hold == LAND_BUYING)
+            m_Session->BeginBuyLandTool();
+        m_View->SetScrollEnabled(c.m_Hold != SCROLL_LOCK);
         const int slot = Down(500.0f, 400.0f);
         EXPECT_FALSE(m_View->IsPointerClickSpoilt());
         // In steps of about a unit, halves among them: only the way from the press counts, and
@@ -366,6 +370,8 @@ TEST_F(ParkViewInput, ALeftDragInMouseUIPansPastTheClickSlopUnlessAToolOrTheLock
         Step(3);
         EXPECT_EQ(ViewCentre(), dragged) << "no fling";
         Hud()->SetConstructionMode(HUD_CONSTRUCTION_NONE);
+        if (c.m_Hold == LAND_BUYING)
+            m_Session->EndBuyLandTool();
         m_View->SetScrollEnabled(true);
     }
 }
