@@ -305,6 +305,10 @@ void Hud3DView::OnMouseWheel(float dx, float dy) {
         return;
     if (dy == 0.0f)
         return;
+    // A left pan running goes on from where the pointer is, at the new zoom: its way so far was
+    // measured at the old one.
+    const bool panning = m_PanActive != 0;
+    EndPointerPan();
     // The view zooms about its centre; it then moves so that the place under the pointer stays
     // under it, as a desktop's wheel zoom does. The view fills the screen, so its centre is
     // the screen's, and the place moved away from it by the zoom's ratio: measured on two far
@@ -315,6 +319,11 @@ void Hud3DView::OnMouseWheel(float dx, float dy) {
     else
         g_GameSession->ZoomViewOut(MAIN_VIEW);
     const float after = ViewSpan();
+    if (panning) {
+        const MthVector2 at = e->GetTouchPosition(m_PanTouch);
+        m_PanPress[0] = at.x;
+        m_PanPress[1] = at.y;
+    }
     if (!(after > 0.0f) || !(before > 0.0f) || after == before || m_ScrollActive != 0)
         return;
     const MthVector2 p = e->GetPointerPosition();

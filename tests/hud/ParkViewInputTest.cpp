@@ -396,6 +396,30 @@ TEST_F(ParkViewInput, ARightDragTakesOverFromALeftPan) {
     Up(slot);
 }
 
+// A wheel turn during a left pan zooms, and the pan goes on from where the pointer is at the
+// new zoom: its next move scrolls by that move alone.
+TEST_F(ParkViewInput, AWheelTurnDuringALeftPanLetsThePanGoOnFromThePointerAtTheNewZoom) {
+    PointerMode(true);
+    const int slot = Down(500.0f, 400.0f);
+    Move(slot, 540.0f, 420.0f);
+    ASSERT_TRUE(m_View->IsPointerPanning());
+    MoveMouse(540.0f, 420.0f);
+    const Zoom before = ViewZoom();
+    Wheel(0.0f, 1.0f);
+    ASSERT_FALSE(ViewZoom() == before);
+    const ViewPoint zoomed = ViewCentre();
+    Move(slot, 560.0f, 430.0f);
+    EXPECT_TRUE(m_View->IsPointerPanning());
+    const ViewPoint moved = ViewCentre();
+    Up(slot);
+    // The same move from the zoomed view, scrolled on its own.
+    Views().SetViewCentre(0, zoomed.x, zoomed.y, 0, GAME_VIEW_MOVE_JUMP, 0);
+    m_Session->BeginViewScroll(0);
+    m_Session->ScrollView(0, 20, 10, 1);
+    m_Session->ApplyViewScroll(0);
+    EXPECT_EQ(moved, ViewCentre());
+}
+
 TEST_F(ParkViewInput, TheWheelZoomsUnlessThePointerIsOverALayout) {
     MoveMouse(200.0f, 200.0f);
     const Zoom in = OneStepIn();
