@@ -11,7 +11,6 @@
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
 #include "game/core/sprite_types.h"
-#include "game/peeps/peep_pickup.h"
 #include "game/peeps/peep_pickup_types.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIManager.h"
@@ -73,16 +72,15 @@ bool over_layout(const MthVector2& point) {
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool touch_ui() { return g_HudManager != nullptr && g_HudManager->IsTouchUI(); }
 // A tool owns the park's left drag: a build tool, a window's mode that works on the park (the
-// park window's land buying, a ride window's painting, a staff member's patrol), any of the
-// session's tools (the editor's map tools among them), or a guest held up.
+// park window's land buying, a ride window's painting, a staff member's patrol), or any of the
+// session's tools (the editor's map tools among them). A guest held up is no tool: the park pans
+// under it as under a finger.
 bool tool_open() {
     if (g_HudManager != nullptr &&
         (g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE || g_HudManager->IsWorldTapBlocked()))
         return true;
     if (g_HudLayoutManager != nullptr &&
         (g_HudLayoutManager->AnyLayoutBusy() || g_HudLayoutManager->IsParkWindowInOverlayMode()))
-        return true;
-    if (peep_pickup_held() != 0xFFFF)
         return true;
     if (g_GameSession == nullptr)
         return false;
