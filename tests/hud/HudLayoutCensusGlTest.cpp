@@ -71,12 +71,15 @@ struct CensusCase {
     // Another of the HUD's languages (a locale as the environment names it): only whether its
     // texts fit is checked, the rest is the language's own.
     const char* m_Locale = nullptr;
+    // Pixels per point, as a desktop's screen scale gives them (the size stays in pixels).
+    int m_Scale = 1;
 };
 
 std::string case_name(const testing::TestParamInfo<CensusCase>& info) {
     return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height) +
            (info.param.m_Pointer ? "_pointer" : "_touch") +
-           (info.param.m_Locale != nullptr ? std::string("_") + std::string(info.param.m_Locale).substr(0, 2) : "");
+           (info.param.m_Locale != nullptr ? std::string("_") + std::string(info.param.m_Locale).substr(0, 2) : "") +
+           (info.param.m_Scale != 1 ? "_scale" + std::to_string(info.param.m_Scale) : "");
 }
 
 // The locale of the environment for the case, and back after it.
@@ -227,6 +230,7 @@ protected:
         m_Options.m_Gl = true;
         m_Options.m_ScreenWidth = GetParam().m_Width;
         m_Options.m_ScreenHeight = GetParam().m_Height;
+        m_Options.m_ScreenScale = GetParam().m_Scale;
     }
 
     GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
@@ -1393,3 +1397,53 @@ TEST_P(HudSmallWindow, TheseScreensFitWithNoFindings) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true}), case_name);
+
+namespace {
+
+// Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
+// window, a narrow portrait one and a large one at two pixels to a point: every check passes
+// with nothing known.
+class HudSmallParkWindow : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallParkWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    std::string table;
+    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+        for (const CensusFinding& f : found)
+            table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+    };
+    Enter(Setting::Park);
+    report("park", Check({}, shots + "_park.png"));
+    std::string opened, left;
+    int count = 0;
+    for (int type : ScreensOf(Setting::Park)) {
+        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+        const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+        const std::set<GUIObject*> before = Widgets();
+        HudLayout* layout = Open(type, entry->m_Forms);
+        Settle(18);
+        if (layout != nullptr && FindLayout(type) != nullptr) {
+            ++count;
+            opened += " " + name;
+            report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+        } else {
+            left += " " + name;
+        }
+        CloseScreen();
+    }
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\n", opened.c_str(), left.c_str());
+    EXPECT_GT(count, 30);
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);

@@ -22,9 +22,12 @@ public:
     using Factory = std::function<HelixEngineiPhone*(const HelixEngineConfig*)>;
 
     // The start-up configuration unless `config` is given; `layout` runs the view's first
-    // layout (buffers, programs, one frame). A factory makes an engine subclass.
+    // layout (buffers, programs, one frame). A factory makes an engine subclass. The key
+    // window is `width` x `height` points of `screenScale` pixels each, as a high-density
+    // desktop screen gives (the start-up configuration takes its content scale from it).
     explicit HeadlessEngine(int width = 64, int height = 48, const HelixEngineConfig* config = nullptr,
-                            bool layout = true, const Factory& factory = nullptr, bool window = false);
+                            bool layout = true, const Factory& factory = nullptr, bool window = false,
+                            int screenScale = 1);
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

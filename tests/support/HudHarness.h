@@ -57,6 +57,9 @@ struct HudHarnessOptions {
     // The screen in pixels (HudHarness::SCREEN_WIDTH and SCREEN_HEIGHT unless a test asks).
     int m_ScreenWidth = 1024;
     int m_ScreenHeight = 768;
+    // GL: pixels per point, as a desktop screen at a content scale of 2 has them (the screen
+    // stays m_ScreenWidth x m_ScreenHeight pixels; each is a whole number of points).
+    int m_ScreenScale = 1;
     // GL: the application made and activated before the view's first layout, as the game
     // starts (its renderer is first set up while the window has no size yet).
     bool m_LayOutAfterStart = false;

@@ -3,6 +3,7 @@
 #include "hud/screens/construction/LoRideDesign.h"
 #include "hud/screens/common/ScreenFree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,19 @@ constexpr float STATISTICS_WIDTH = 252.0f;
 constexpr float STATISTICS_HEIGHT = 80.0f;
 constexpr float ROW_PITCH = 8.0f;
 constexpr float MARGIN = 2.0f;
+// The list over the preview: the window as wide as the preview, the preview at most this
+// share of its width high, the list taking the rest but never fewer rows than this.
+constexpr float STACKED_WIDTH = PREVIEW_WIDTH + 2.0f * MARGIN + 2.0f;
+constexpr float STACKED_PREVIEW_SHARE = 0.75f;
+constexpr float STACKED_LIST_LEAST = 64.0f;
+// The room under the preview: the statistics block and the row of buttons.
+constexpr float BELOW_PREVIEW = 116.0f;
+// The window's top band and the room kept under it for the bottom bars; a window that reaches
+// under the corner controls starts this far below them.
+constexpr float TOP_BAND = 34.0f;
+constexpr float BOTTOM_ROOM = 34.0f;
+constexpr float TITLE_HEIGHT = 20.0f;
+constexpr float CORNER_GAP = 2.0f;
 constexpr int ROTATE_IMAGE = 45;
 constexpr int KEY_FRAMES[4] = {3, 4, 4, 4};
 
@@ -174,9 +188,8 @@ void LoRideDesign::BuildWidgets() {
         return;
     const float s = screen_ui_scale();
     const float S = float(engine->GetConfig().m_ScreenHeight) / s;
-    m_Height = S - 88.0f;
-    m_PreviewHeight = m_Height - 116.0f;
-    m_ListHeight = m_Manage ? m_Height - 8.0f : m_Height - 30.0f;
+    const bool select = !m_Manage;
+    LayOut(S, screen_units_wide(), select);
     if (g_GameSession != nullptr) {
         const int w = int(PREVIEW_WIDTH * s) & ~3;
         const int h = int(m_PreviewHeight * s) & ~3;
@@ -186,9 +199,8 @@ void LoRideDesign::BuildWidgets() {
     }
 
     HudTemplates& t = *g_HudTemplates;
-    const bool select = !m_Manage;
     t.BuildDragLayoutFrame(m_Frame, m_Layer, select ? HUD_PLACE_TOP_LEFT : HUD_PLACE_CENTRED, false, false, select,
-                           select, WIDTH, m_Height);
+                           select, m_Width, m_Height);
     GUIObject* body = m_Frame.m_Body;
     if (body == nullptr)
         return;
@@ -199,26 +211,30 @@ void LoRideDesign::BuildWidgets() {
         t.Reset();
         t.UseToolButtonStyle();
         t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-        GUIButtonFrame* custom =
-            t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer), body, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM,
-                             hud_text("HUD_RIDE_BUILD_CUSTOM_DESIGN"), "RideDesignCustom", MARGIN + BUTTON_WIDTH / 2.0f,
-                             MARGIN + BUTTON_HEIGHT / 2.0f);
+        // Under the list: at the body's bottom beside the preview, else over the preview.
+        const bool stacked = m_DetailTop > 0.0f;
+        GUIButtonFrame* custom = t.MakeTextButton(
+            lo_box_spawn(GUITYPE_BUTTON_FRAME, m_Layer), body, GUI_ANCHOR_LEFT,
+            stacked ? GUI_ANCHOR_TOP : GUI_ANCHOR_BOTTOM, hud_text("HUD_RIDE_BUILD_CUSTOM_DESIGN"), "RideDesignCustom",
+            MARGIN + BUTTON_WIDTH / 2.0f,
+            stacked ? -(MARGIN + m_ListHeight + 4.0f + MARGIN + BUTTON_HEIGHT / 2.0f) : MARGIN + BUTTON_HEIGHT / 2.0f);
         if ((m_Custom = custom) != nullptr)
             custom->SetEnabled(true);
     }
 
     t.Reset();
     t.SetPanelFrame(13);
-    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
-                                      "RideDesignListFrame", MARGIN + PANEL_WIDTH / 2.0f,
-                                      -(MARGIN + (m_ListHeight + 4.0f) / 2.0f), PANEL_WIDTH, m_ListHeight + 4.0f);
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                    "RideDesignListFrame", MARGIN + (m_ListWidth + 4.0f) / 2.0f,
+                    -(MARGIN + (m_ListHeight + 4.0f) / 2.0f), m_ListWidth + 4.0f, m_ListHeight + 4.0f);
     if ((m_ListPanel = panel) != nullptr) {
         panel->SetCanCollide(false);
         if (GUIMultiView* list = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
             list->SetParent(panel);
             list->SetHorzAnchor(GUI_ANCHOR_CENTER);
             list->SetVertAnchor(GUI_ANCHOR_CENTER);
-            list->SetSize(LIST_WIDTH, m_ListHeight);
+            list->SetSize(m_ListWidth, m_ListHeight);
             list->SetPositionXY(0.0f, 0.0f);
             list->SetOrderType(GUIMultiView::ORDER_TOP);
             list->SetId("RideDesignList");
@@ -233,6 +249,37 @@ void LoRideDesign::BuildWidgets() {
     if (select || m_ListLength > 0)
         SelectRow(0);
     t.SetDragLayoutHeight(m_Frame, m_Height);
+}
+
+// The body fills the screen's height between the top band and the bottom bars, less the corner
+// controls' band where the window reaches under them. Beside the preview the list takes the
+// body's height (less the custom button's row); on a screen too narrow for both the list
+// stands over the preview, which keeps the height its width suggests where the screen allows.
+void LoRideDesign::LayOut(float screenHigh, float screenWide, bool select) {
+    const float buttonRow = select ? MARGIN + BUTTON_HEIGHT : 0.0f;
+    const bool stacked = screenWide < WIDTH + 2.0f * SCREEN_EDGE_MARGIN;
+    m_Width = stacked ? STACKED_WIDTH : WIDTH;
+    float top = screenHigh - TOP_BAND;
+    const BuildBarCorner corner = build_bar_corner();
+    float cornerLeft = 0.0f;
+    for (const BuildBarPlace* p : {&corner.m_Map, &corner.m_RotateRight, &corner.m_RotateLeft, &corner.m_Magnifier})
+        cornerLeft = std::min(cornerLeft, p->m_X - p->m_Width / 2.0f);
+    if (m_Width > screenWide + cornerLeft + CORNER_GAP)
+        top = std::min(top, screenHigh - corner.m_Height - CORNER_GAP);
+    m_Height = std::max(top - TITLE_HEIGHT - BOTTOM_ROOM, BELOW_PREVIEW + 2.0f * MARGIN + 32.0f);
+    if (!stacked) {
+        m_ListWidth = LIST_WIDTH;
+        m_DetailTop = 0.0f;
+        m_PreviewHeight = m_Height - BELOW_PREVIEW;
+        m_ListHeight = m_Manage ? m_Height - 8.0f : m_Height - 30.0f;
+        return;
+    }
+    m_ListWidth = PREVIEW_WIDTH - 4.0f;
+    const float shared = m_Height - BELOW_PREVIEW - (MARGIN + 4.0f + buttonRow + MARGIN);
+    m_PreviewHeight = std::min(PREVIEW_WIDTH * STACKED_PREVIEW_SHARE, shared - STACKED_LIST_LEAST);
+    m_PreviewHeight = std::max(m_PreviewHeight, 32.0f);
+    m_ListHeight = std::max(shared - m_PreviewHeight, ROW_HEIGHT);
+    m_DetailTop = MARGIN + m_ListHeight + 4.0f + buttonRow;
 }
 
 // ---- Rows ---------------------------------------------------------------------------------------------
@@ -255,7 +302,7 @@ void LoRideDesign::RebuildRows() {
     m_ListLength = length > 0 ? length : 0;
     m_ShownRows = m_ListLength < ROW_LIMIT ? m_ListLength : ROW_LIMIT;
     if (GUIMultiView* list = GUIMultiView::FromObject(m_List))
-        list->SetContentSize(LIST_WIDTH, ROW_HEIGHT * float(m_ListLength));
+        list->SetContentSize(m_ListWidth, ROW_HEIGHT * float(m_ListLength));
     const int visible = FirstVisibleRow();
     int first = visible <= 2 ? 0 : visible - 2;
     if (first + m_ShownRows > m_ListLength)
@@ -270,8 +317,8 @@ void LoRideDesign::RebuildRows() {
             continue;
         }
         if (m_Rows[i] == nullptr) {
-            GUIView* row = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_WIDTH / 2.0f, 0.0f,
-                                     LIST_WIDTH, ROW_HEIGHT, SCREEN_INK_NONE);
+            GUIView* row = make_view(m_Layer, content, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, m_ListWidth / 2.0f, 0.0f,
+                                     m_ListWidth, ROW_HEIGHT, SCREEN_INK_NONE);
             if (row == nullptr)
                 continue;
             char id[48];
@@ -280,11 +327,11 @@ void LoRideDesign::RebuildRows() {
             row->SetCanCollide(true);
             m_Rows[i] = row;
             m_RowTexts[i] = make_text(m_Layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 2.0f, 0.0f, 0.65f,
-                                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, LIST_WIDTH - 4.0f, "");
+                                      SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, m_ListWidth - 4.0f, "");
         }
         const int position = first + i;
         m_RowTable[i] = position;
-        m_Rows[i]->SetPositionXY(LIST_WIDTH / 2.0f, -(ROW_HEIGHT * float(position)) - ROW_HEIGHT / 2.0f);
+        m_Rows[i]->SetPositionXY(m_ListWidth / 2.0f, -(ROW_HEIGHT * float(position)) - ROW_HEIGHT / 2.0f);
         m_Rows[i]->SetColorV(SCREEN_INK_NONE);
         if (m_RowTexts[i] != nullptr) {
             char name[NAME_BYTES];
@@ -380,8 +427,8 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
     if (body == nullptr || g_HudTemplates == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    const float W = PREVIEW_WIDTH, P = m_PreviewHeight;
-    const float previewX = -(MARGIN + W / 2.0f), previewY = -(MARGIN + P / 2.0f);
+    const float W = PREVIEW_WIDTH, P = m_PreviewHeight, top = m_DetailTop;
+    const float previewX = -(MARGIN + W / 2.0f), previewY = -(top + MARGIN + P / 2.0f);
 
     // 1: the preview over a dark backdrop.
     m_Detail[DETAIL_BACKDROP] =
@@ -424,8 +471,9 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
         t.SetButtonSize(20.0f, 20.0f);
         t.SetButtonFrames(ROTATE_IMAGE, ROTATE_IMAGE, ROTATE_IMAGE, ROTATE_IMAGE, KEY_FRAMES[0], KEY_FRAMES[1],
                           KEY_FRAMES[2], KEY_FRAMES[3]);
-        m_Detail[DETAIL_ROTATE] = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT,
-                                               GUI_ANCHOR_TOP, "RotateRight90", -(MARGIN + 12.0f), -(MARGIN + 12.0f));
+        m_Detail[DETAIL_ROTATE] =
+            t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
+                         "RotateRight90", -(MARGIN + 12.0f), -(top + MARGIN + 12.0f));
         if (!screen_pointer_mode()) {
             char label[NAME_BYTES];
             if (costShown)
@@ -483,8 +531,8 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
     // 5: the name over the preview's top, copied into both name fields.
     std::snprintf(m_ShownName, sizeof m_ShownName, "\"%s\"", preview.m_Name != nullptr ? preview.m_Name : "");
     std::snprintf(m_CurrentName, sizeof m_CurrentName, "%s", m_ShownName);
-    if (GUIText* name = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, noteX, -(MARGIN + 10.0f), 0.85f,
-                                  SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, W, m_ShownName)) {
+    if (GUIText* name = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, noteX, -(top + MARGIN + 10.0f),
+                                  0.85f, SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, W, m_ShownName)) {
         name->SetAutoScale(true, 0.75f);
         m_Detail[DETAIL_NAME] = name;
     }
@@ -545,7 +593,7 @@ void LoRideDesign::BuildStatistics(const TrackDesignPreview& p) {
     if (body == nullptr || g_HudTemplates == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    const float blockY = -(MARGIN + m_PreviewHeight + 4.0f + STATISTICS_HEIGHT / 2.0f);
+    const float blockY = -(m_DetailTop + MARGIN + m_PreviewHeight + 4.0f + STATISTICS_HEIGHT / 2.0f);
     t.Reset();
     t.SetPanelFrame(13);
     GUIFrameView* left = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,

@@ -114,6 +114,8 @@ public:
 
 private:
     void BuildWidgets();
+    // The window's, list's and preview's sizes for a screen of these units.
+    void LayOut(float screenHigh, float screenWide, bool select);
     // Rows anew around the scroll position; the selected design keeps its highlight when it is
     // among them and is dropped when the list no longer holds its position.
     void RebuildRows();
@@ -173,4 +175,9 @@ private:
     float m_Height = 0.0f;  // the window's body, H
     float m_PreviewHeight = 0.0f;
     float m_ListHeight = 0.0f;
+    // On a screen too narrow for the list beside the preview, the list stands over it: the
+    // window's width, the list's, and how far below the body's top the preview starts.
+    float m_Width = WIDTH;
+    float m_ListWidth = 0.0f;
+    float m_DetailTop = 0.0f;
 };

@@ -237,7 +237,8 @@ void LoMain01::BuildWidgets() {
     m_DateButton =
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), nullptr, 2, 2, nullptr, nullptr, -55.0f, 16.0f);
     if (m_DateButton != nullptr) {
-        if ((m_DateText = make_text(m_DateButton, 0, 1, 39.0f, 5.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_CENTER, 76.0f)) !=
+        // High enough that the descenders clear the weather icon's top.
+        if ((m_DateText = make_text(m_DateButton, 0, 1, 39.0f, 6.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_CENTER, 76.0f)) !=
             nullptr)
             m_DateText->SetAutoScale(true, 0.2f);
         m_TemperatureText = make_text(m_DateButton, 0, 1, 4.0f, -5.0f, 0.6f, BAR_INK, GUIText::JUSTIFY_LEFT, 20.0f);

@@ -1,5 +1,6 @@
 #include "hud/screens/info/LoFinance.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -20,6 +21,8 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_FINANCE, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_finance_create) {
@@ -40,6 +43,11 @@ static_assert(same_button(LoFinance::BUTTON_CATEGORY_FIRST, FINANCE_BUTTON_CATEG
 static_assert(same_button(LoFinance::BUTTON_CATEGORY_LAST, FINANCE_BUTTON_CATEGORY_LAST));
 
 constexpr const char* TAB_NAME = "FinanceTab%d";
+// The narrowest the window is made beside the corner controls: the summary's labels and the
+// loan row keep their room.
+constexpr float MIN_WIDTH = 280.0f;
+constexpr float HEADER_HEIGHT = 39.0f;  // the tall header: title bar and tabs
+constexpr float ROOM_BELOW = 34.0f;     // kept below the body for the bottom bars
 
 }  // namespace
 
@@ -50,6 +58,8 @@ LoFinance::LoFinance() {
     m_CurrentTab = 0;
     m_ScrollRegion = -1;
     m_Data = g_GameSession != nullptr ? g_GameSession->OpenFinanceWindow() : nullptr;
+    m_BaseWidth = m_Width = FittedWidth();
+    m_ParkValueMaxWidth = (m_Width - 16.0f) / 3.0f;
     // Opening only resets the record: the pages are built from a fresh fill.
     FillData();
     BuildFrame();
@@ -62,6 +72,21 @@ LoFinance::~LoFinance() {
     if (g_GameSession != nullptr)
         g_GameSession->CloseFinanceWindow();
     ReleaseWidgets();
+}
+
+// A screen too short for the window to stand under the corner controls and too narrow for it
+// beside them: the window narrows to stand beside them.
+float LoFinance::FittedWidth() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float s = screen_ui_scale();
+    if (engine == nullptr || s <= 0.0f)
+        return WIDTH;
+    const float beside = screen_units_wide() - BUILD_BAR_CORNER_WIDTH - 2.0f;
+    const float high = float(engine->GetConfig().m_ScreenHeight) / s;
+    const float under = high - build_bar_corner().m_Height - HEADER_HEIGHT - SUMMARY_HEIGHT_FOOD - ROOM_BELOW;
+    if (WIDTH <= beside || under >= 0.0f)
+        return WIDTH;
+    return std::max(MIN_WIDTH, beside);
 }
 
 void LoFinance::BuildFrame() {
@@ -197,6 +222,15 @@ void LoFinance::Refresh() {
         BuildTab();
         break;
     }
+}
+
+void LoFinance::OnScreenResized() {
+    if (m_CurrentTab == TAB_SUMMARY &&
+        SummaryRowHeight(m_Data != nullptr && m_Data->m_ObjectiveIsProfit != 0) != m_RowHeight) {
+        ClearTab();
+        BuildTab();
+    }
+    HudDragWindow::OnScreenResized();
 }
 
 void LoFinance::OnTouchEnded(int, const MthVector2&) { m_HeldWidget = -1; }

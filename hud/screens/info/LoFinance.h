@@ -112,6 +112,8 @@ public:
     void OnTouchEnded(int index, const MthVector2& at) override;
     bool Update(float dt) override;
     void Refresh() override;
+    // The summary page built again when its rows take another height at the new size.
+    void OnScreenResized() override;
     // The summary table's scrolling content (raised and made draggable with the window).
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
@@ -152,6 +154,10 @@ private:
 
     // Tab 0.
     void BuildSummaryPage();
+    // The window's width at the screen's size (WIDTH unless it must stand beside the corner).
+    static float FittedWidth();
+    // The summary's row height: full unless the page would not fit between the bars.
+    float SummaryRowHeight(bool food) const;
     void UpdateSummaryPage();
     void BuildMonthColumns();
     void BuildMonthColumn(GUIView* container, int i, int n);

@@ -1,9 +1,11 @@
 // The finance window's summary page (tab 0): income and expenditure by month and category in a
 // table that scrolls sideways, the loan with its repay and borrow buttons, cash, park and
 // company value, and last month's food profit when the objective asks for it.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
@@ -17,6 +19,7 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoFinance.h"
@@ -61,6 +64,17 @@ constexpr float HEADER_Y = -7.0f;
 constexpr float TOTAL_GAP = 2.0f;
 constexpr float BOTTOM_HEIGHT = 36.0f;
 constexpr float BOTTOM_HEIGHT_FOOD = 52.0f;
+
+// The rows' height at full size, and the least a short window takes them down to: the
+// texts keep their size, only the lines draw closer.
+constexpr float ROW_HEIGHT = 10.0f;
+constexpr float ROW_HEIGHT_SHORT = 8.0f;
+// The categories and the total move with the row height; the header stays.
+constexpr int MOVING_ROWS = EXPENDITURE_CATEGORY_COUNT + 1;
+// The top bar's band, which a window's top may reach, and the room kept below its body for
+// the bottom bars.
+constexpr float TOP_BAR_BAND = 32.0f;
+constexpr float ROOM_BELOW_BODY = 34.0f;
 
 float row_y(float rowHeight, int row) { return HEADER_Y - rowHeight * float(row + 1); }
 
@@ -122,8 +136,10 @@ void LoFinance::BuildSummaryPage() {
     m_SnapFirst = true;
     m_SnapOnNewMonth = false;
     m_SnapImmediate = true;
-    m_RowHeight = 10.0f;
     const bool food = m_Data != nullptr && m_Data->m_ObjectiveIsProfit != 0;
+    m_RowHeight = SummaryRowHeight(food);
+    const float shorter = float(MOVING_ROWS) * (ROW_HEIGHT - m_RowHeight);
+    const float tableHeight = TABLE_HEIGHT - shorter, panelHeight = TABLE_PANEL_HEIGHT - shorter;
     const float w = m_Width;
     const float f = w / 3.0f - 2.0f;
     const float g = w - f - 6.0f;
@@ -135,14 +151,14 @@ void LoFinance::BuildSummaryPage() {
         t.SetPanelFrame(13);
         m_Widgets[SUMMARY_TABLE_PANEL] = screen_make(GUITYPE_FRAME_VIEW, m_Layer, [&](GUIObject* made) {
             return t.MakePanel(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, -2.0f - (g + 4.0f) / 2.0f,
-                               TABLE_TOP + 3.0f - TABLE_PANEL_HEIGHT / 2.0f, g + 4.0f, TABLE_PANEL_HEIGHT);
+                               TABLE_TOP + 3.0f - panelHeight / 2.0f, g + 4.0f, panelHeight);
         });
     }
     if (GUIObject* panel = m_Widgets[SUMMARY_TABLE_PANEL]) {
         if (GUIMultiView* table = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer))) {
             m_Widgets[SUMMARY_TABLE] = table;
-            screen_place(table, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -3.0f - TABLE_HEIGHT / 2.0f, g,
-                         TABLE_HEIGHT);
+            screen_place(table, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -3.0f - tableHeight / 2.0f, g,
+                         tableHeight);
             table->SetOrderType(GUIMultiView::ORDER_TOP);
             if (GUIContentView* content = table->GetContentView())
                 content->SetColorV(SCREEN_INK_NONE);
@@ -238,7 +254,22 @@ void LoFinance::BuildSummaryPage() {
         }
     }
     UpdateTab();
-    SetHeight(food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT);
+    SetHeight((food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT) - shorter);
+}
+
+// Full rows where the page fits between the bars, else rows drawn closer until it does (down
+// to a floor that keeps a gap between the lines).
+float LoFinance::SummaryRowHeight(bool food) const {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float s = screen_ui_scale();
+    if (engine == nullptr || m_Frame.m_Root == nullptr || s <= 0.0f)
+        return ROW_HEIGHT;
+    const float screen = float(engine->GetConfig().m_ScreenHeight) / s;
+    const float room = screen - TOP_BAR_BAND - m_Frame.m_Root->GetHeight() - ROOM_BELOW_BODY;
+    const float over = (food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT) - room;
+    if (over <= 0.0f)
+        return ROW_HEIGHT;
+    return std::max(ROW_HEIGHT_SHORT, ROW_HEIGHT - over / float(MOVING_ROWS));
 }
 
 void LoFinance::UpdateSummaryPage() {

@@ -41,11 +41,27 @@ float whole_screen_units_wide() {
     return s != 0.0f ? w / s : w;
 }
 
-// The bar spans the screen but a margin; with a pointer never so narrow that the text has no
-// room beside the buttons.
-float bar_width() {
-    const float width = whole_screen_units_wide() - LoMessage::MARGIN;
-    return g_HudManager != nullptr && g_HudManager->IsMouseUI() ? std::max(width, LoMessage::POINTER_MIN_WIDTH) : width;
+// Above the bottom bars: the bar's bottom edge clear of their tops, and its sides this far in
+// from the screen's.
+constexpr float RAISED_BOTTOM = 32.0f;
+constexpr float RAISED_MARGIN = 8.0f;
+
+struct BarPlace {
+    float m_Width;
+    float m_X;
+    float m_Bottom;  // the bar's bottom edge over the screen's
+};
+
+// The bar spans the screen between the bottom bars but a margin. With a pointer it is never so
+// narrow that the text has no room beside the buttons: where the bars leave it less, it stands
+// above them across the screen (as on a phone held upright) instead of reaching under them.
+BarPlace bar_place() {
+    const float wide = whole_screen_units_wide();
+    const float between = wide - LoMessage::MARGIN;
+    const bool pointer = g_HudManager != nullptr && g_HudManager->IsMouseUI();
+    if (!pointer || between >= LoMessage::POINTER_MIN_WIDTH)
+        return {between, BAR_X, BAR_Y - LoMessage::HEIGHT / 2.0f};
+    return {std::max(wide - 2.0f * RAISED_MARGIN, LoMessage::POINTER_MIN_WIDTH), 0.0f, RAISED_BOTTOM};
 }
 
 }  // namespace
@@ -61,7 +77,8 @@ LoMessage::~LoMessage() { ReleaseWidgets(); }
 void LoMessage::Build() {
     if (g_HudTemplates == nullptr)
         return;
-    const float width = bar_width();
+    const BarPlace place = bar_place();
+    const float width = place.m_Width;
     HudColour tint{};
     hud_message_colour(m_Record.m_TextColour, &tint);
     HudTemplates& t = *g_HudTemplates;
@@ -69,7 +86,7 @@ void LoMessage::Build() {
     t.SetPanelFrame(12);
     t.SetPanelColour(tint.m_Rgba[0], tint.m_Rgba[1], tint.m_Rgba[2], BAR_ALPHA);
     m_Bar = screen_make(GUITYPE_FRAME_VIEW, LAYER, [&](GUIObject* made) {
-        return t.MakePanel(made, nullptr, 1, 2, "MessageBar", BAR_X, BAR_Y, width, HEIGHT);
+        return t.MakePanel(made, nullptr, 1, 2, "MessageBar", place.m_X, place.m_Bottom + HEIGHT / 2.0f, width, HEIGHT);
     });
     if (m_Bar == nullptr)
         return;
@@ -95,7 +112,7 @@ void LoMessage::Build() {
     const float h = PlaceText(width);
     if (h > HEIGHT) {
         m_Bar->SetFrameSize(width, h + 4.0f);
-        m_Bar->SetPositionXY(BAR_X, h / 2.0f + 4.0f);
+        m_Bar->SetPositionXY(place.m_X, place.m_Bottom + h / 2.0f);
     }
 }
 
@@ -177,8 +194,8 @@ void LoMessage::OnScreenResized() {
     if (m_Bar == nullptr)
         return;
     // Back to one line's height.
-    const float width = bar_width();
-    m_Bar->SetFrameSize(width, HEIGHT);
-    m_Bar->SetPositionXY(BAR_X, BAR_Y);
-    PlaceText(width);
+    const BarPlace place = bar_place();
+    m_Bar->SetFrameSize(place.m_Width, HEIGHT);
+    m_Bar->SetPositionXY(place.m_X, place.m_Bottom + HEIGHT / 2.0f);
+    PlaceText(place.m_Width);
 }

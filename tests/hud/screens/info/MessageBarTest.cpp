@@ -102,14 +102,35 @@ TEST_F(MessageBar, ButtonsFollowTheKindTable) {
     }
 }
 
-// With a pointer the bar keeps a usable width on a narrow screen.
+// With a pointer the bar keeps a usable width on a narrow screen: between the bottom bars
+// where they leave it 160, else above them across the screen (it reached under them).
 TEST_F(MessageBar, InPointerModeTheBarIsAtLeast160Wide) {
     PlayPark();
     PointerMode(true);
-    Engine()->GetConfig().m_ScreenWidth = 600;  // 300 units: 88 after the margin
-    ::LoMessage* bar = Show(Message(4, 0));
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FLOAT_EQ(bar->GetBar()->GetWidth(), 160.0f);
+    const struct {
+        int m_Pixels;
+        float m_Width;
+        bool m_Raised;
+    } cases[] = {
+        {760, 168.0f, false},  // 380 units: 168 after the margin
+        {600, 284.0f, true},   // 300 units: 88 after the margin; the screen less 8 a side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Pixels);
+        Engine()->GetConfig().m_ScreenWidth = c.m_Pixels;
+        ::LoMessage* bar = Show(Message(4, 0));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->GetBar()->GetWidth(), c.m_Width);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        bar->GetBar()->GetClipBounds(&min, &max);
+        const float bottom = min.y / Engine()->GetUIScale();
+        // The bottom bars reach 28 up.
+        if (c.m_Raised)
+            EXPECT_GE(bottom, 28.0f);
+        else
+            EXPECT_LT(bottom, 28.0f);
+        CloseAll();
+    }
     Engine()->GetConfig().m_ScreenWidth = SCREEN_WIDTH;
 }
 
