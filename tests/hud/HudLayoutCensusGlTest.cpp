@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -240,14 +241,18 @@ protected:
         HudHarness::TearDown();
     }
 
+    // The game's texts in its language, as the game starts (without it every game text reads
+    // as a missing string, a saved park's name too).
+    static void LoadLanguage() {
+        if (game_language_loaded())
+            return;
+        filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+        set_game_language(0);
+        load_language_file();
+    }
+
     void Enter(Setting setting) {
-        // The game's texts in its language, as the game starts (without it every game text reads
-        // as a missing string).
-        if (!game_language_loaded()) {
-            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
-            set_game_language(0);
-            load_language_file();
-        }
+        LoadLanguage();
         CloseAll();
         Hud()->DeleteModeObjects();
         Frames(2);
@@ -481,6 +486,7 @@ protected:
                 m_Guest = p->m_Index;
         });
         // One saved park, by the game's own save, for the file screens' rows and pictures.
+        LoadLanguage();
         const ParkFileProvider* scripted = &park_file_provider();
         park_file_provider_set(nullptr);
         int error = 0;
@@ -908,6 +914,55 @@ TEST_P(HudToggledLook, AKeyButtonsLabelStandsOutToggledOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudToggledLook, testing::Values(CensusCase{960, 640, true}), case_name);
+
+namespace {
+
+// A value drawn on a light box of its own over a dark panel (the editor options' values): its
+// contrast is that against its box. Pale ink read well against the panel the box covers.
+class HudTextOnItsOwnBox : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudTextOnItsOwnBox, IsJudgedAgainstItsBoxNotThePanelUnderIt) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    Enter(Setting::Park);
+    constexpr int LAYER = 6;
+    constexpr float BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
+    struct Ink {
+        const char* m_Name;
+        float m_Colour[4];
+        bool m_Legible;
+    };
+    const Ink inks[] = {{"pale gold", {1.0f, 0.9f, 0.55f, 1.0f}, false}, {"dark", {0.1f, 0.05f, 0.0f, 1.0f}, true}};
+    for (const Ink& ink : inks) {
+        SCOPED_TRACE(ink.m_Name);
+        const std::set<GUIObject*> before = Widgets();
+        g_HudTemplates->Reset();
+        GUIFrameView* panel = g_HudTemplates->MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 1, 1,
+                                                        "BoxPanel", 0.0f, 0.0f, 300.0f, 120.0f);
+        ASSERT_NE(panel, nullptr);
+        GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+        ASSERT_NE(value, nullptr);
+        value->SetParent(panel);
+        value->GameObject::SetColorV(BOX);
+        value->SetColorV(ink.m_Colour);
+        value->SetFont(hud_ui_item(HUD_ITEM_FONT));
+        value->SetCharSize(0.65f, 0.65f);
+        value->SetMaxHeight(true, 18.0f);
+        value->SetMaxWidth(true, 120.0f);
+        value->SetText("$10,000.00");
+        Settle(4);
+        int contrast = 0;
+        for (const CensusFinding& f : Check(before, ""))
+            contrast += f.m_Check == "contrast" ? 1 : 0;
+        EXPECT_EQ(contrast, ink.m_Legible ? 0 : 1);
+        Gui()->DestroyObject(panel);
+        Settle(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudTextOnItsOwnBox, testing::Values(CensusCase{960, 640, true}), case_name);
 
 namespace {
 
@@ -1402,8 +1457,17 @@ namespace {
 
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
 // window, a narrow portrait one and a large one at two pixels to a point: every check passes
-// with nothing known.
-class HudSmallParkWindow : public HudLayoutCensus {};
+// with nothing known, on each of a screen's tabs as a player clicks them.
+class HudSmallParkWindow : public HudLayoutCensus {
+protected:
+    // A tab button's id: "<screen>Tab<n>".
+    static bool IsTab(const std::string& id) {
+        size_t digits = id.size();
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(id[digits - 1])))
+            --digits;
+        return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
+    }
+};
 
 }  // namespace
 
@@ -1421,7 +1485,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left;
+    std::string opened, left, inks;
     int count = 0;
     for (int type : ScreensOf(Setting::Park)) {
         const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
@@ -1433,17 +1497,90 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
             ++count;
             opened += " " + name;
             report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            std::vector<std::string> tabs;
+            for (const CensusWidget& w : census_widgets(Gui()))
+                if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
+                    tabs.push_back(w.m_Name);
+            for (const std::string& tab : tabs) {
+                if (!Click(tab.c_str()))
+                    continue;
+                // Away from the tab, so no tip opens over the page.
+                MoveMouse(1.0f, 1.0f);
+                Settle(18);
+                std::vector<CensusFinding> found =
+                    Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
+                // A page's inks and pictures are the same at every size: what the size changes
+                // must pass here, the rest is listed.
+                for (auto f = found.begin(); f != found.end();)
+                    if (f->m_Check == "contrast" || f->m_Check == "icon") {
+                        inks += "  " + name + " " + tab + " " + f->m_Check + ": " + f->m_What + "\n";
+                        f = found.erase(f);
+                    } else {
+                        ++f;
+                    }
+                report(name + " " + tab, found);
+            }
         } else {
             left += " " + name;
         }
         CloseScreen();
     }
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\n", opened.c_str(), left.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nThe tab pages' inks and pictures:\n%s",
+                opened.c_str(), left.c_str(), inks.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
+
+namespace {
+
+// Every screen of the front end and of the scenario editor and track designer, and their own
+// bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
+// pixels to a point: every check passes with nothing known.
+class HudSmallFrontWindow : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallFrontWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    std::string table, opened;
+    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+        for (const CensusFinding& f : found)
+            table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+    };
+    int count = 0;
+    for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
+        Enter(setting);
+        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
+        for (int type : ScreensOf(setting)) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+            const std::set<GUIObject*> before = Widgets();
+            HudLayout* layout = Open(type, entry->m_Forms);
+            Settle(18);
+            if (layout != nullptr && FindLayout(type) != nullptr) {
+                ++count;
+                opened += " " + name;
+                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            }
+            CloseScreen();
+        }
+    }
+    std::printf("Opened in the front end and the editor:%s\n", opened.c_str());
+    EXPECT_GT(count, 15);
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
                          case_name);

@@ -190,8 +190,9 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
         const float x = -float(k + 1) * m_GraphStepX;
         char key[64];
         std::snprintf(key, sizeof key, "%s%d", "HUD_DATE_MONTH", int(m_Data->m_Months[k].m_Month));
+        // Hung from the graph's top edge, inside it, over the month's tick.
         MakeText(labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -2.0f, INFO_TEXT_SIZE, MONTH_INK, GUIText::JUSTIFY_CENTER,
-                 GUIText::JUSTIFY_BOTTOM, hud_text(key));
+                 GUIText::JUSTIFY_TOP, hud_text(key));
         make_tick(m_Layer, labels, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, x, -13.0f, 1.5f, 4.0f);
     }
 
@@ -203,7 +204,8 @@ void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {
         format_money(money, sizeof money, v / 10 * 10);
         MakeText(labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX, y, INFO_TEXT_SIZE, MARK_INK,
                  GUIText::JUSTIFY_LEFT, GUIText::JUSTIFY_CENTER, money);
-        make_tick(m_Layer, labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX + 4.0f, y, 4.0f, 1.5f);
+        // Left of its value, not over the value's first figure.
+        make_tick(m_Layer, labels, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 2.5f * m_GraphStepX - 4.0f, y, 4.0f, 1.5f);
         v += step;
     }
     m_GraphStepY = gh / 6.0f;

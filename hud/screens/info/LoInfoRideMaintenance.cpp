@@ -123,7 +123,9 @@ void LoInfoRide::BuildMaintenanceTab() {
     }
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
-        const float listWidth = CONTENT - third - 20.0f;
+        // Clear of the call button on its right where there is one.
+        const float listRight = g_HudEditor == nullptr ? BASE_WIDTH - 4.0f - CALL_SIZE : CONTENT - 16.0f;
+        const float listWidth = listRight - 4.0f - third;
         t.Reset();
         t.SetListButtonSize(listWidth, 16.0f);
         Slot(MT_INSPECTION_LIST) = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {

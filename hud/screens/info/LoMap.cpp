@@ -373,6 +373,9 @@ void LoMap::OnEvent(GUIObject* sender, int eventType) {
         m_Tabs.Apply(m_CurrentTab);
         ClearTab();
         BuildTab();
+        // The key makes the page taller: it stays on the screen, clear of the corner controls.
+        if (g_HudTemplates != nullptr)
+            g_HudTemplates->ClampDragLayoutToScreen(m_Frame);
         // Back on tab 0 no tool is active.
         StopEditorTool();
         return;
