@@ -852,6 +852,13 @@ void GameInterface::ApplyRendererState() {
     }
     renderer->SetActive(1);
     m_PreviewCache->Reset();
+    MakeFilePreviewTexture();
+}
+
+void GameInterface::MakeFilePreviewTexture() {
+    GameViewRenderer* renderer = g_GameViewRenderer;
+    if (!renderer)
+        return;
     // A texture made while the renderer had no GL (its first set-up, before the window had a
     // size) has no storage: the pictures drawn from it came out white. It is made again.
     const GameViewTexture* index = renderer->GetIndexTexture();

@@ -182,6 +182,8 @@ public:
     void OnWillResignActive();
     void EnsureRendererActive();
     void ApplyRendererState();
+    // The texture the file screens' pictures are drawn through, where there is none yet.
+    void MakeFilePreviewTexture();
 
     // Sets or clears the paused bit, then lets the sounds follow.
     void SetPaused(bool paused);

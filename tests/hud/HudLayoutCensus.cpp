@@ -244,7 +244,14 @@ CensusTextHider::CensusTextHider(GUIManager* gui) {
             Kept k{o, {}};
             t->GetColor(k.m_Colour);
             m_Kept.push_back(k);
-            t->SetColor(k.m_Colour[0], k.m_Colour[1], k.m_Colour[2], 0.0f);
+            // A text with a box of its own (a value on its light field) draws the box only while
+            // its glyphs have some alpha: black glyphs at a 1/1024th of it leave no pixel changed
+            // and the box in place, so the text is judged against the box it sits in and not the
+            // panel under the box.
+            if (t->GetAlpha() > 0.0f)
+                t->SetColor(0.0f, 0.0f, 0.0f, 1.0f / 1024.0f);
+            else
+                t->SetColor(k.m_Colour[0], k.m_Colour[1], k.m_Colour[2], 0.0f);
         }
 }
 

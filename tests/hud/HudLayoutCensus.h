@@ -113,7 +113,7 @@ std::vector<CensusFinding> census_check(GUIManager* gui, const std::vector<Censu
                                         const std::set<GUIObject*>& mine, const CensusFrame& shown,
                                         const CensusFrame& bare, CensusInk ink, const CensusOptions& options);
 
-// Every text widget's colour alpha to 0 (hidden) or back to what it was.
+// Every text widget's glyphs hidden (a text's own box stays drawn) or back to what they were.
 class CensusTextHider {
 public:
     explicit CensusTextHider(GUIManager* gui);

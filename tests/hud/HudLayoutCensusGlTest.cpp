@@ -241,14 +241,18 @@ protected:
         HudHarness::TearDown();
     }
 
+    // The game's texts in its language, as the game starts (without it every game text reads
+    // as a missing string, a saved park's name too).
+    static void LoadLanguage() {
+        if (game_language_loaded())
+            return;
+        filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
+        set_game_language(0);
+        load_language_file();
+    }
+
     void Enter(Setting setting) {
-        // The game's texts in its language, as the game starts (without it every game text reads
-        // as a missing string).
-        if (!game_language_loaded()) {
-            filer_set_search_path(FILER_PATH_RESOURCES, RESOURCES.c_str());
-            set_game_language(0);
-            load_language_file();
-        }
+        LoadLanguage();
         CloseAll();
         Hud()->DeleteModeObjects();
         Frames(2);
@@ -463,6 +467,7 @@ protected:
                 m_Guest = p->m_Index;
         });
         // One saved park, by the game's own save, for the file screens' rows and pictures.
+        LoadLanguage();
         const ParkFileProvider* scripted = &park_file_provider();
         park_file_provider_set(nullptr);
         int error = 0;
@@ -890,6 +895,55 @@ TEST_P(HudToggledLook, AKeyButtonsLabelStandsOutToggledOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudToggledLook, testing::Values(CensusCase{960, 640, true}), case_name);
+
+namespace {
+
+// A value drawn on a light box of its own over a dark panel (the editor options' values): its
+// contrast is that against its box. Pale ink read well against the panel the box covers.
+class HudTextOnItsOwnBox : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudTextOnItsOwnBox, IsJudgedAgainstItsBoxNotThePanelUnderIt) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    Enter(Setting::Park);
+    constexpr int LAYER = 6;
+    constexpr float BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
+    struct Ink {
+        const char* m_Name;
+        float m_Colour[4];
+        bool m_Legible;
+    };
+    const Ink inks[] = {{"pale gold", {1.0f, 0.9f, 0.55f, 1.0f}, false}, {"dark", {0.1f, 0.05f, 0.0f, 1.0f}, true}};
+    for (const Ink& ink : inks) {
+        SCOPED_TRACE(ink.m_Name);
+        const std::set<GUIObject*> before = Widgets();
+        g_HudTemplates->Reset();
+        GUIFrameView* panel = g_HudTemplates->MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 1, 1,
+                                                        "BoxPanel", 0.0f, 0.0f, 300.0f, 120.0f);
+        ASSERT_NE(panel, nullptr);
+        GUIText* value = GUIText::FromObject(lo_box_spawn(GUITYPE_TEXT, LAYER));
+        ASSERT_NE(value, nullptr);
+        value->SetParent(panel);
+        value->GameObject::SetColorV(BOX);
+        value->SetColorV(ink.m_Colour);
+        value->SetFont(hud_ui_item(HUD_ITEM_FONT));
+        value->SetCharSize(0.65f, 0.65f);
+        value->SetMaxHeight(true, 18.0f);
+        value->SetMaxWidth(true, 120.0f);
+        value->SetText("$10,000.00");
+        Settle(4);
+        int contrast = 0;
+        for (const CensusFinding& f : Check(before, ""))
+            contrast += f.m_Check == "contrast" ? 1 : 0;
+        EXPECT_EQ(contrast, ink.m_Legible ? 0 : 1);
+        Gui()->DestroyObject(panel);
+        Settle(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudTextOnItsOwnBox, testing::Values(CensusCase{960, 640, true}), case_name);
 
 namespace {
 
@@ -1459,6 +1513,55 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
+
+namespace {
+
+// Every screen of the front end and of the scenario editor and track designer, and their own
+// bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
+// pixels to a point: every check passes with nothing known.
+class HudSmallFrontWindow : public HudLayoutCensus {};
+
+}  // namespace
+
+TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(GetParam().m_Pointer);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallFrontWindow_" +
+                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
+                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    std::string table, opened;
+    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+        for (const CensusFinding& f : found)
+            table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+    };
+    int count = 0;
+    for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
+        Enter(setting);
+        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
+        for (int type : ScreensOf(setting)) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+            const std::set<GUIObject*> before = Widgets();
+            HudLayout* layout = Open(type, entry->m_Forms);
+            Settle(18);
+            if (layout != nullptr && FindLayout(type) != nullptr) {
+                ++count;
+                opened += " " + name;
+                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            }
+            CloseScreen();
+        }
+    }
+    std::printf("Opened in the front end and the editor:%s\n", opened.c_str());
+    EXPECT_GT(count, 15);
+    EXPECT_EQ(table, "") << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
                          case_name);

@@ -177,9 +177,11 @@ void HudHarness::StartPictures() {
     const std::string sprites = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat");
     ASSERT_EQ(sprite_data_load_bytes(reinterpret_cast<const uint8_t*>(sprites.data()), sprites.size()), 1)
         << sprite_data_last_error();
-    // The renderer and the previews as the first activation sets them up.
+    // The renderer, the previews and the file screens' picture as the first activation sets
+    // them up (without the last the pictures of saved parks and scenarios stayed blank).
     g_GameViewRenderer->SetActive(1);
     g_GameInterface->GetSpritePreviewCache()->Reset();
+    g_GameInterface->MakeFilePreviewTexture();
     m_pEngine->AddWorldLayerExternalObject(m_Pictures.get(), 0);
 }
 

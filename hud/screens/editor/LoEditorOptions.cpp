@@ -37,8 +37,6 @@ constexpr float ROW_HEIGHT = 20.0f;
 constexpr float LINE = 22.0f;
 constexpr float CHAR_SIZE = 0.65f;
 constexpr float VALUE_BACKING[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
-// Pale gold on the dark panel (dark it read at 2.6 : 1).
-constexpr float VALUE_INK[4] = {1.0f, 0.9f, 0.55f, 1.0f};
 constexpr const char* TAB_NAME = "EdtOptionsTab%d";
 constexpr const char* ENTRY_TYPE_PREFIX = "EditorOptionsParkEntryType";
 constexpr const char* TITLES[LoEditorOptions::TAB_COUNT] = {"HUD_EDITOR_OPTIONS_FINANCIAL", "HUD_EDITOR_OPTIONS_GUESTS",
@@ -353,7 +351,7 @@ void LoEditorOptions::CreateRow(int slot, GUIObject* content, float x, float y, 
         value->SetVertAnchor(GUI_ANCHOR_TOP);
         value->SetPositionXY(x - 8.0f + width - height - 2.0f - quarter / 2.0f, middle);
         value->GameObject::SetColorV(VALUE_BACKING);
-        value->SetColorV(VALUE_INK);
+        value->SetColorV(SCREEN_INK_DARK);
         value->SetFont(hud_ui_item(HUD_ITEM_FONT));
         value->SetCharSize(CHAR_SIZE, CHAR_SIZE);
         value->SetHorzJustify(GUIText::JUSTIFY_CENTER);

@@ -186,8 +186,14 @@ void LoLoadGame::BuildWidgets() {
         m_Widgets[TITLE_TEXT] = make_text(LAYER, m_Widgets[TITLE_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f,
                                           0.65f, SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK,
                                           hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
-        m_Widgets[SAVED_ON_TEXT] = make_text(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f, 12.0f,
-                                             0.65f, SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
+        // The date on a dark band of its own like the title's: white on the picture's light
+        // grass it could not be read.
+        m_Widgets[SAVED_ON_BAR] = make_view(LAYER, previewPanel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM, 0.0f,
+                                            3.0f + TITLE_BAR_HEIGHT / 2.0f, P, TITLE_BAR_HEIGHT, -1, SCREEN_INK_SHADE);
+        m_Widgets[SAVED_ON_TEXT] =
+            make_text(LAYER, m_Widgets[SAVED_ON_BAR], GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.65f,
+                      SCREEN_INK_WHITE, GUIText::JUSTIFY_CENTER, P - 8.0f, SHRINK, "");
+        show(m_Widgets[SAVED_ON_BAR], false);
         char unavailable[TEXT_BYTES];
         std::snprintf(unavailable, sizeof unavailable, "(%s)", hud_text("HUD_LOADSAVE_PREVIEW_UNAVAILABLE"));
         m_Widgets[PREVIEW_UNAVAILABLE_TEXT] =
@@ -249,12 +255,14 @@ void LoLoadGame::ShowSave(int n) {
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PREVIEW]))
         preview->SetPreview(previewShown, previewShown ? e->m_Info.m_PreviewWidth : 0,
                             previewShown ? e->m_Info.m_PreviewHeight : 0);
+    show(m_Widgets[SAVED_ON_BAR], true);
     show(m_Widgets[SAVED_ON_TEXT], true);
     show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], !previewShown);
-    // Without a picture the file's own name says which save it is.
+    // Without a picture, or a park name in the file, the file's own name says which save it is
+    // (an unnamed park left the title bar empty).
     char title[sizeof e->m_Info.m_ParkName];
     std::snprintf(title, sizeof title, "%.*s", int(sizeof title - 1),
-                  previewShown ? e->m_Info.m_ParkName : e->m_DisplayName);
+                  previewShown && e->m_Info.m_ParkName[0] != '\0' ? e->m_Info.m_ParkName : e->m_DisplayName);
     set_text(m_Widgets[TITLE_TEXT], title);
 }
 
@@ -263,6 +271,7 @@ void LoLoadGame::ClearDetails() {
     set_text(m_Widgets[TITLE_TEXT], hud_text("HUD_LOADSAVE_SELECT_A_SAVE_GAME"));
     show(m_Widgets[TITLE_TEXT], true);
     set_text(m_Widgets[SAVED_ON_TEXT], "");
+    show(m_Widgets[SAVED_ON_BAR], false);
     show(m_Widgets[PREVIEW_UNAVAILABLE_TEXT], false);
     if (GUIPreviewView* preview = GUIPreviewView::FromObject(m_Widgets[PREVIEW]))
         preview->SetPreview(false, 0, 0);

@@ -42,6 +42,7 @@ public:
         STATISTICS_LIST,
         SCREEN_TITLE,
         NO_SAVES_TEXT,
+        SAVED_ON_BAR,
         WIDGET_SLOTS
     };
 

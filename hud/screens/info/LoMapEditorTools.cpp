@@ -295,8 +295,9 @@ void LoMap::BuildLandPanel() {
     if (panel == nullptr)
         return;
     const float p = m_Width;
-    // The map size row: "Map size:" [-] [WxH] [+].
-    const float rowY = m_ToolPanelHeight / 2.0f - 10.0f;
+    // The map size row: "Map size:" [-] [WxH] [+], its buttons' tops a unit under the panel's
+    // (the tool row above reaches a unit into the panel; at the panel's top they overlapped).
+    const float rowY = m_ToolPanelHeight / 2.0f - 11.0f;
     m_Widgets[SIZE_LABEL_SLOT] =
         make_text(m_Layer, panel, GUI_ANCHOR_LEFT, 4.0f, rowY, SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT);
     m_Widgets[SIZE_BOX_SLOT] =

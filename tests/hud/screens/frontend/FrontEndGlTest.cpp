@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/core/default_park.h"
+#include "game/core/game_text.h"
 #include "game/files/filer.h"
 #include "game/files/scenario_list.h"
 #include "game/map/plugin.h"
@@ -66,6 +67,13 @@ protected:
         for (int i = 0; i < 60 && m_Session->GetStatus().m_Kind != GAME_STATUS_IDLE; ++i)
             Frames(1);
         ASSERT_EQ(m_Session->GetStatus().m_Kind, GAME_STATUS_IDLE);
+        // The game's texts, which its start-up loads before any file list, found here among the
+        // built resources: the picker's objectives are made from them as the scenarios are listed.
+        std::ifstream text(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng", std::ios::binary);
+        const std::vector<char> language{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
+        game_text_unload_language();
+        set_game_language(0);
+        ASSERT_TRUE(load_language_file_bytes(language.data(), language.size())) << game_language_error();
         g_GameInterface->RequestBuiltTitlePark();
         m_Session->EnsureRendererActive();
         Frames(10);
@@ -128,6 +136,7 @@ protected:
         return n;
     }
     void TearDown() override {
+        game_text_unload_language();
         FrontEndHarness::TearDown();
         plugin_data_init();  // the objects the park loaded go with it
     }
@@ -192,6 +201,11 @@ TEST_F(FrontEndGl, ThePickerIsBlackOutsideItsPanelAndBackShowsTheParkAgain) {
     EXPECT_FALSE(App()->IsWorldDrawEnabled());
     const std::vector<uint8_t> page = Frame("picker");
     const Box panel = BoxOf(picker->GetWidget(LoLoadScenarioProgression::PANEL));
+    // The chosen scenario's objective in words, not the text of a missing string.
+    GUIText* objective = GUIText::FromObject(picker->GetWidget(LoLoadScenarioProgression::OBJECTIVE_TEXT));
+    ASSERT_NE(objective, nullptr);
+    EXPECT_GT(objective->GetText().size(), 12u) << objective->GetText();
+    EXPECT_EQ(objective->GetText().find("Null String"), std::string::npos) << objective->GetText();
     EXPECT_GE(panel.m_X0, 58);
     EXPECT_LE(panel.m_X1, W - 58);
     // Outside the panel (a pixel's margin for its edge) every pixel is black.
