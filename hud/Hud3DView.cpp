@@ -1,5 +1,6 @@
-// The park view's input: touch drag, fling and pinch, wheel and zoom keys, mouse drag, key and
-// edge scrolling, gamepad scrolling, zooming, rotation and guest pick-up, all on view 0.
+// The park view's input: touch drag, fling and pinch, wheel and zoom keys, mouse drags (the
+// right button's scroll, the left button's pan), key and edge scrolling, gamepad scrolling,
+// zooming, rotation and guest pick-up, all on view 0.
 #include "hud/Hud3DView.h"
 
 #include <cmath>
@@ -70,6 +71,28 @@ bool over_layout(const MthVector2& point) {
 
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool touch_ui() { return g_HudManager != nullptr && g_HudManager->IsTouchUI(); }
+// A tool owns the park's left drag: a build tool, a window's mode that works on the park (the
+// park window's land buying, a ride window's painting, a staff member's patrol), or any of the
+// session's tools (the editor's map tools among them). A guest held up is no tool: the park pans
+// under it as under a finger.
+bool tool_open() {
+    if (g_HudManager != nullptr &&
+        (g_HudManager->GetConstructionMode() != HUD_CONSTRUCTION_NONE || g_HudManager->IsWorldTapBlocked()))
+        return true;
+    if (g_HudLayoutManager != nullptr &&
+        (g_HudLayoutManager->AnyLayoutBusy() || g_HudLayoutManager->IsParkWindowInOverlayMode()))
+        return true;
+    if (g_GameSession == nullptr)
+        return false;
+    const GameSession::ToolFlags t = g_GameSession->GetToolFlags();
+    return (t.m_Terraform | t.m_ClearScenery | t.m_Scenery | t.m_RideConstruction | t.m_DesignTool |
+            t.m_DesignScenerySelection | t.m_PathTool | t.m_Patrol | t.m_BuyLand | t.m_BuyRights | t.m_LandOwnership |
+            t.m_GuestSpawn | t.m_ParkEntrance) != 0;
+}
+float ui_scale() {
+    HelixEngine* e = engine();
+    return e != nullptr && e->GetUIScale() > 0.0f ? e->GetUIScale() : 1.0f;
+}
 
 // 1 above zero, 2 at zero, 0 below.
 int sign_code(float v) { return v > 0.0f ? 1 : (v == 0.0f ? 2 : 0); }
@@ -160,6 +183,8 @@ void Hud3DView::OnTouchBegan(int index, const MthVector2& position) {
         m_TouchActive = 1;
         if (touches == 1)
             m_DragArmed = 1;
+    } else if (mouse_ui()) {
+        PointerPressed(index, touches, position);
     }
     // The pinch begins with the second finger; the session takes both positions per move.
 }
@@ -169,6 +194,11 @@ void Hud3DView::OnTouchMoved(int index, const MthVector2& from, const MthVector2
         m_PersonTrails->OnTouchMoved(index, from, to);
     if (m_FloatingInfo != nullptr)
         m_FloatingInfo->OnTouchMoved(index, from, to);
+    if (mouse_ui()) {
+        if (index == m_PanTouch)
+            PointerMoved(to);
+        return;
+    }
     if (!m_TouchActive || g_GameSession == nullptr)
         return;
     HelixEngine* e = engine();
@@ -202,6 +232,14 @@ void Hud3DView::OnTouchEnded(int index, const MthVector2& position) {
         m_PersonTrails->OnTouchEnded(index, position);
     if (m_FloatingInfo != nullptr)
         m_FloatingInfo->OnTouchEnded(index, position);
+    if (mouse_ui()) {
+        if (index == m_PanTouch) {
+            EndPointerPan();
+            m_PanPressed = m_PanArmed = 0;
+            m_PanTouch = -1;
+        }
+        return;
+    }
     if (m_PinchChanged) {
         if (g_GameSession != nullptr)
             g_GameSession->EndViewScroll(MAIN_VIEW);
@@ -265,6 +303,10 @@ void Hud3DView::OnMouseWheel(float dx, float dy) {
         return;
     if (dy == 0.0f)
         return;
+    // A left pan running goes on from where the pointer is, at the new zoom: its way so far was
+    // measured at the old one.
+    const bool panning = m_PanActive != 0;
+    EndPointerPan();
     // The view zooms about its centre; it then moves so that the place under the pointer stays
     // under it, as a desktop's wheel zoom does. The view fills the screen, so its centre is
     // the screen's, and the place moved away from it by the zoom's ratio: measured on two far
@@ -275,6 +317,11 @@ void Hud3DView::OnMouseWheel(float dx, float dy) {
     else
         g_GameSession->ZoomViewOut(MAIN_VIEW);
     const float after = ViewSpan();
+    if (panning) {
+        const MthVector2 at = e->GetTouchPosition(m_PanTouch);
+        m_PanPress[0] = at.x;
+        m_PanPress[1] = at.y;
+    }
     if (!(after > 0.0f) || !(before > 0.0f) || after == before || m_ScrollActive != 0)
         return;
     const MthVector2 p = e->GetPointerPosition();
@@ -293,6 +340,9 @@ void Hud3DView::OnMouseButtonDown(int button) {
     HelixEngine* e = engine();
     if (!mouse_ui() || e == nullptr)
         return;
+    // The right drag takes the view over from a left pan, which stays where it got to.
+    EndPointerPan();
+    m_PanArmed = 0;
     StopFling();
     m_TouchActive = 1;
     m_MouseDragActive = 1;
@@ -320,6 +370,68 @@ void Hud3DView::OnMouseButtonUp() {
         g_GameSession->ApplyViewScroll(MAIN_VIEW);
     // The pointer comes back to where the drag began.
     e->SetPointerPosition(MthVector2{m_PressPosition[0], m_PressPosition[1]});
+}
+
+// ---- Mouse UI's left pan ----------------------------------------------------------------------------
+
+void Hud3DView::PointerPressed(int index, int touches, const MthVector2& at) {
+    if (touches != 1) {
+        // Another touch joined: no click, and the pan stops where it is.
+        m_PanSpoilt = 1;
+        EndPointerPan();
+        m_PanArmed = 0;
+        return;
+    }
+    m_PanTouch = index;
+    m_PanPressed = 1;
+    m_PanSpoilt = 0;
+    m_PanActive = 0;
+    m_PanPress[0] = at.x;
+    m_PanPress[1] = at.y;
+    // An open tool owns the left drag (an area tool drags its area); the right drag still scrolls.
+    m_PanArmed = m_ScrollEnabled && !m_MouseDragActive && !tool_open() ? 1 : 0;
+}
+
+void Hud3DView::PointerMoved(const MthVector2& to) {
+    if (!m_PanPressed)
+        return;
+    const float dx = to.x - m_PanPress[0], dy = to.y - m_PanPress[1];
+    if (!m_PanSpoilt) {
+        const float slop = CLICK_SLOP * ui_scale();
+        if (dx * dx + dy * dy <= slop * slop)
+            return;
+        m_PanSpoilt = 1;
+    }
+    if (!m_PanArmed || g_GameSession == nullptr)
+        return;
+    if (!m_ScrollEnabled || m_MouseDragActive) {
+        EndPointerPan();
+        m_PanArmed = 0;
+        return;
+    }
+    if (!m_PanActive) {
+        g_GameSession->BeginViewScroll(MAIN_VIEW);
+        m_PanActive = 1;
+        m_ScrollActive = 1;
+        m_PanScrolled[0] = m_PanScrolled[1] = 0;
+    }
+    // The whole way from the press, less what is applied already: the place pressed on stays
+    // under the pointer, the slop included, with no fractions lost on the way.
+    const auto tx = int32_t(std::lround(dx)), ty = int32_t(std::lround(dy));
+    if (tx == m_PanScrolled[0] && ty == m_PanScrolled[1])
+        return;
+    g_GameSession->ScrollView(MAIN_VIEW, tx - m_PanScrolled[0], ty - m_PanScrolled[1], 1);
+    m_PanScrolled[0] = tx;
+    m_PanScrolled[1] = ty;
+}
+
+void Hud3DView::EndPointerPan() {
+    if (!m_PanActive)
+        return;
+    m_PanActive = 0;
+    m_ScrollActive = 0;
+    if (g_GameSession != nullptr)
+        g_GameSession->ApplyViewScroll(MAIN_VIEW);
 }
 
 void Hud3DView::OnEvent(GUIObject* sender, int eventType) {
@@ -377,6 +489,10 @@ bool Hud3DView::Update(float dt) {
         return false;
     }
     g_HudManager->SetViewDragging(false);
+    if (m_PanActive) {
+        g_HudManager->SetCursor(CURSOR_MOVE);
+        return false;
+    }
     if (e->HasGamepadBindings())
         UpdateGamepadStick(dt);
     UpdateKeyScroll();

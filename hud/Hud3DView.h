@@ -1,8 +1,10 @@
 #pragma once
 // The park view's input: turns touches, mouse, keys and gamepad into moves of the main game
 // view (view 0). One finger drags with fling inertia, two fingers pinch-zoom, the wheel and
-// the zoom keys step the zoom, a mouse drag scrolls with the pointer kept off the edges, arrow
-// keys and the screen edges scroll, the gamepad scrolls, zooms, rotates and picks guests up.
+// the zoom keys step the zoom, a right-button drag scrolls with the pointer kept off the edges,
+// in mouse UI a left-button drag on the park with no tool open pans it as a finger does (once it
+// has travelled past the click slop, so a click stays a click), arrow keys and the screen edges
+// scroll, the gamepad scrolls, zooms, rotates and picks guests up.
 // It owns the floating money texts and the person trails. HudGame (in a park) or HudEditor
 // owns it, forwards its touch, key, mouse and GUI events and runs Update from its own update.
 // Published in g_Hud3DView while one exists, so tools and screens reach the scroll and zoom
@@ -29,6 +31,9 @@ public:
     // The pointer stays this far inside the screen while a mouse drag runs; the same band
     // scrolls at the screen edges.
     static constexpr float EDGE_INSET = 10.0f;
+    // Mouse UI: a left press that travels no farther than this (x UI scale) from where it was
+    // pressed is a click; past it, it is a pan of the park (or no click, with a tool open).
+    static constexpr float CLICK_SLOP = 2.0f;
 
     // Publishes itself; scroll and zoom enabled, everything else off; the trails and then the
     // floating texts made.
@@ -53,6 +58,11 @@ public:
     // Set for two frames after the release too: selectors ignore clicks while it is.
     bool IsMouseButtonHeld() const { return m_MouseButtonHeld != 0; }
     bool IsMouseDragMoved() const { return m_MouseDragMoved != 0; }
+    // Mouse UI: a left drag is panning the park.
+    bool IsPointerPanning() const { return m_PanActive != 0; }
+    // Mouse UI: the left press is no click (any more): it travelled past the click slop, another
+    // touch joined it, or it did not begin on the park.
+    bool IsPointerClickSpoilt() const { return m_PanPressed == 0 || m_PanSpoilt != 0; }
     // A scroll of view 0 has begun and not yet been applied.
     bool IsScrollActive() const { return m_ScrollActive != 0; }
     bool IsTouchActive() const { return m_TouchActive != 0; }
@@ -90,7 +100,8 @@ public:
     void OnInputReleased(int keyCode, int modifiers) override;
     // Unless the pointer is over a layout: dy > 0 zooms in one step, dy < 0 out.
     void OnMouseWheel(float dx, float dy) override;
-    // Mouse UI only: a drag scroll of the park begins and ends.
+    // Mouse UI only: a right-button drag scroll of the park begins and ends (a left pan running
+    // stops where it is).
     void OnMouseButtonDown(int button) override;
     void OnMouseButtonUp() override;
     // To the trails, then the floating texts.
@@ -112,6 +123,10 @@ private:
     void UpdateGamepadPickUp();
     void UpdateMouseDrag();
     void UpdateGamepadStick(float dt);
+    // Mouse UI: the left press on the park, its moves, and its end.
+    void PointerPressed(int index, int touches, const MthVector2& at);
+    void PointerMoved(const MthVector2& to);
+    void EndPointerPan();
 
     uint8_t m_ScrollEnabled = 1;
     uint8_t m_ZoomEnabled = 1;
@@ -131,6 +146,14 @@ private:
     float m_FlingDeceleration[2] = {};
     int m_FlingStartSign[2] = {};
     uint8_t m_DragArmed = 0;
+    // Mouse UI's left pan: pressed on the park, may pan (no tool, scrolling on), panning, no click.
+    uint8_t m_PanPressed = 0;
+    uint8_t m_PanArmed = 0;
+    uint8_t m_PanActive = 0;
+    uint8_t m_PanSpoilt = 0;
+    int m_PanTouch = -1;
+    float m_PanPress[2] = {};
+    int32_t m_PanScrolled[2] = {};              // applied to the view since the pan began
     HudFloatingInfo* m_FloatingInfo = nullptr;  // owned
     HudPersonTrails* m_PersonTrails = nullptr;  // owned
 };

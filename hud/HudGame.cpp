@@ -594,13 +594,20 @@ void HudGame::OnTouchMoved(int index, const MthVector2& from, const MthVector2& 
         m_Scenery->OnTouchMoved(index, from, to);
     if (DraggingWithMouse())
         return;
+    if (m_ParkView != nullptr)
+        m_ParkView->OnTouchMoved(index, from, to);
+    if (mouse_ui() && m_ParkView != nullptr) {
+        // A click is a press that stays within the view's click slop of where it began; past
+        // it the press pans the park (or, with a tool open, is the tool's).
+        if (m_ParkView->IsPointerClickSpoilt())
+            m_TapCandidate = m_LongPressArmed = 0;
+        return;
+    }
     if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
         m_TapCandidate = 0;
     const float dx = to.x - from.x, dy = to.y - from.y;
     if (std::sqrt(dx * dx + dy * dy) > LONG_PRESS_SLOP * ui_scale())
         m_LongPressArmed = 0;
-    if (m_ParkView != nullptr)
-        m_ParkView->OnTouchMoved(index, from, to);
 }
 
 bool HudGame::WorldInputOpen() const {
@@ -711,7 +718,7 @@ void HudGame::UpdateHover(float dt) {
             HoverConstruction(p);
         break;
     case HUD_CONSTRUCTION_NONE:
-        if (g_HudManager->IsViewDragging())
+        if (g_HudManager->IsViewDragging() || m_ParkView->IsPointerPanning())
             break;
         if (!OverHud(p)) {
             HoverWorld(p, 0);

@@ -3,6 +3,8 @@
 // press, the pause menu's requests and the mouse UI's right click.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -214,6 +216,47 @@ TEST_F(HudGame, ALongPressMagnifiesWithOneFingerOnlyAndLiftingRestoresScrolling)
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAG), 0);
     EXPECT_TRUE(view->IsScrollEnabled());
     EXPECT_TRUE(view->IsZoomEnabled());
+}
+
+// With a mouse a click on the park opens what is under it even if the hand shakes a little;
+// a drag pans the park instead, however short each of its moves.
+TEST_F(HudGame, InMouseUIAClickOpensWhatIsUnderItAndADragPansTheParkInstead) {
+    PlayPark();
+    PointerMode(true);
+    LocatorPickGuard guard(scripted_pick);
+    ASSERT_NE(ScriptGuest(), nullptr);
+    const float slop = Hud3DView::CLICK_SLOP * Engine()->GetUIScale();
+    struct Case {
+        const char* m_Name;
+        float m_Dx;  // the pointer's way from the press, in moves of at most a unit
+        bool m_Opens;
+    };
+    const Case cases[] = {
+        {"a still click", 0.0f, true},
+        {"a click that shakes within the slop", slop * 0.9f, true},
+        {"a drag in short moves", 30.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Game()->CloseWindows();
+        Wait(HudHarnessResources::ANIM_SECONDS + 0.1f);
+        ASSERT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), 0);
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        g_GameInterface->GetViewCentre(0, &x0, &y0, nullptr);
+        const int slot = Engine()->TouchAddPosition(&PARK_POINT, -1);
+        Frames(1);
+        const int steps = int(std::ceil(c.m_Dx));
+        for (int i = 1; i <= steps; ++i) {
+            const MthVector2 to{PARK_POINT.x + c.m_Dx * float(i) / float(steps), PARK_POINT.y};
+            Engine()->TouchMovePosition(slot, &to);
+        }
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(1);
+        g_GameInterface->GetViewCentre(0, &x1, &y1, nullptr);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_VISITOR), c.m_Opens ? 1 : 0);
+        EXPECT_EQ(x1 != x0 || y1 != y0, !c.m_Opens) << "a drag pans, a click leaves the park where it is";
+    }
 }
 
 TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {

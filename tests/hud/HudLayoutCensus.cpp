@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/DataTexture.h"
 #include "engine/HelixEngine.h"
@@ -19,6 +20,7 @@
 #include "gui/GUIView.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
+#include "tests/support/PngReadBack.h"
 
 // ---- Opening a screen by its forms ------------------------------------------------------------------
 
@@ -557,4 +559,26 @@ std::vector<CensusFinding> census_check(GUIManager* gui, const std::vector<Censu
                     std::to_string(w.m_Widget->GetDisplayedRegion()));
     }
     return findings;
+}
+
+float census_cap_share(const DataTexture* font, const PngReadBack* png, float fallback) {
+    const int glyph = GUIText::GlyphForCode('H');
+    if (font == nullptr || png == nullptr || !png->m_Ok || png->m_ColorType != 6 || glyph < 0 ||
+        glyph >= font->GetRegionCount())
+        return fallback;
+    const DataTextureRegion* r = font->GetRegion(glyph);
+    const int x0 = int(r->m_Corners[0] * float(png->m_Width) + 0.5f),
+              x1 = int(r->m_Corners[2] * float(png->m_Width) + 0.5f);
+    const int ya = int(r->m_Corners[5] * float(png->m_Height) + 0.5f),
+              yb = int(r->m_Corners[1] * float(png->m_Height) + 0.5f);
+    const int pw = int(png->m_Width), ph = int(png->m_Height);
+    int first = -1, last = -1;
+    for (int y = std::max(std::min(ya, yb), 0); y < std::min(std::max(ya, yb), ph); ++y)
+        for (int x = std::max(std::min(x0, x1), 0); x < std::min(std::max(x0, x1), pw); ++x)
+            if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return first >= 0 && std::abs(yb - ya) > 0 ? float(last - first + 1) / float(std::abs(yb - ya)) : fallback;
 }

@@ -80,6 +80,11 @@ struct CensusFrame {
 // The relative luminance contrast of two sRGB colours (1 to 21).
 double census_contrast(const uint8_t* a, const uint8_t* b);
 
+// A capital's height over the line's in a font whose built picture is `sheet` (RGBA): the
+// inked rows of "H"; `fallback` without a sheet or a glyph.
+struct PngReadBack;
+float census_cap_share(const DataTexture* font, const PngReadBack* sheet, float fallback);
+
 // The inked part of a sheet's region as shares of it, {u0, v0, u1, v1}; false when unknown.
 using CensusInkBox = bool (*)(const DataTexture* texture, int region, float box[4]);
 

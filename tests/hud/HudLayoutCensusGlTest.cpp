@@ -434,32 +434,13 @@ protected:
         return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
     }
 
-    // A capital's height over the line's in the built font: the inked rows of "H".
+    // A capital's height over the line's in the built font.
     float CapShare() {
         static float share = 0.0f;
         if (share > 0.0f)
             return share;
-        share = 0.6f;
         const DataTexture* font = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT);
-        const PngReadBack* png = font != nullptr ? s_Sheets.Get(font) : nullptr;
-        const int glyph = GUIText::GlyphForCode('H');
-        if (png == nullptr || glyph < 0 || glyph >= font->GetRegionCount())
-            return share;
-        const DataTextureRegion* r = font->GetRegion(glyph);
-        const int x0 = int(r->m_Corners[0] * float(png->m_Width) + 0.5f),
-                  x1 = int(r->m_Corners[2] * float(png->m_Width) + 0.5f);
-        const int ya = int(r->m_Corners[5] * float(png->m_Height) + 0.5f),
-                  yb = int(r->m_Corners[1] * float(png->m_Height) + 0.5f);
-        int first = -1, last = -1;
-        for (int y = std::min(ya, yb); y < std::max(ya, yb); ++y)
-            for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x)
-                if (png->m_Pixels[(size_t(y) * png->m_Width + size_t(x)) * 4 + 3] > 128) {
-                    first = first < 0 ? y : first;
-                    last = y;
-                    break;
-                }
-        if (first >= 0 && std::abs(yb - ya) > 0)
-            share = float(last - first + 1) / float(std::abs(yb - ya));
+        share = census_cap_share(font, font != nullptr ? s_Sheets.Get(font) : nullptr, 0.6f);
         return share;
     }
 

@@ -1,8 +1,10 @@
 // The park view's input on view 0 of a fixture park: one-finger drags and their fling, the
-// pinch and its locks, a touch that stops a fling, the wheel and the zoom keys, mouse drags,
-// and arrow-key and edge scrolling in mouse UI only.
+// pinch and its locks, a touch that stops a fling, the wheel and the zoom keys, mouse drags (the
+// right button's scroll, the left button's pan and its click slop), and arrow-key and edge
+// scrolling in mouse UI only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Gamepad.h"
@@ -312,6 +314,110 @@ TEST_F(ParkViewInput, AMouseDragScrollsByThePointerAndComesBackWhereItBegan) {
     const ViewPoint b = ViewCentre();
     EXPECT_EQ(b.x - a.x, -(released.x - start.x));
     EXPECT_EQ(b.y - a.y, -(released.y - start.y));
+}
+
+// A left drag in mouse UI pans as a finger does once it is past the click slop, the place
+// pressed on staying under the pointer; an open tool (a build tool, or a window's or the
+// session's tool on the park) or the scroll lock keeps the park still, and each spoils the
+// click alike. A release leaves the park where it is: no fling.
+TEST_F(ParkViewInput, ALeftDragInMouseUIPansPastTheClickSlopUnlessAToolOrTheLockHoldsThePark) {
+    const ViewPoint start = ViewCentre();
+    // Where the view goes scrolled by the pointer's whole way, (40, 20).
+    m_Session->BeginViewScroll(0);
+    m_Session->ScrollView(0, 40, 20, 1);
+    m_Session->ApplyViewScroll(0);
+    const ViewPoint panned = ViewCentre();
+    ASSERT_FALSE(panned == start);
+    PointerMode(true);
+    const float slop = Hud3DView::CLICK_SLOP * Engine()->GetUIScale();
+    enum Hold { FREE, BUILD_TOOL, LAND_BUYING, SCROLL_LOCK };
+    struct Case {
+        const char* m_Name;
+        Hold m_Hold;
+        float m_Dx, m_Dy;  // the pointer's way from the press
+        bool m_Pans, m_Spoilt;
+    };
+    const Case cases[] = {
+        {"within the slop", FREE, slop * 0.6f, slop * 0.6f, false, false},
+        {"past the slop", FREE, 40.0f, 20.0f, true, true},
+        {"a build tool open", BUILD_TOOL, 40.0f, 20.0f, false, true},
+        {"the session's land buying on", LAND_BUYING, 40.0f, 20.0f, false, true},
+        {"scrolling locked", SCROLL_LOCK, 40.0f, 20.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Views().SetViewCentre(0, 3000, 1800, 0, GAME_VIEW_MOVE_JUMP, 0);
+        ASSERT_EQ(ViewCentre(), start);
+        Hud()->SetConstructionMode(c.m_Hold == BUILD_TOOL ? HUD_CONSTRUCTION_TERRAFORM : HUD_CONSTRUCTION_NONE);
+        if (c.m_Hold == LAND_BUYING)
+            m_Session->BeginBuyLandTool();
+        m_View->SetScrollEnabled(c.m_Hold != SCROLL_LOCK);
+        const int slot = Down(500.0f, 400.0f);
+        EXPECT_FALSE(m_View->IsPointerClickSpoilt());
+        // In steps of about a unit, halves among them: only the way from the press counts, and
+        // no fraction of it is lost.
+        const int steps = std::max(1, int(std::ceil(std::max(std::fabs(c.m_Dx), std::fabs(c.m_Dy)))));
+        for (int i = 1; i <= steps; ++i)
+            Move(slot, 500.0f + c.m_Dx * float(i) / float(steps), 400.0f + c.m_Dy * float(i) / float(steps));
+        Step(1);
+        EXPECT_EQ(m_View->IsPointerPanning(), c.m_Pans);
+        EXPECT_EQ(m_View->IsPointerClickSpoilt(), c.m_Spoilt);
+        const ViewPoint dragged = ViewCentre();
+        EXPECT_EQ(dragged, c.m_Pans ? panned : start);
+        Up(slot);
+        EXPECT_FALSE(m_View->IsPointerPanning());
+        EXPECT_FALSE(m_View->IsScrollActive());
+        Step(3);
+        EXPECT_EQ(ViewCentre(), dragged) << "no fling";
+        Hud()->SetConstructionMode(HUD_CONSTRUCTION_NONE);
+        if (c.m_Hold == LAND_BUYING)
+            m_Session->EndBuyLandTool();
+        m_View->SetScrollEnabled(true);
+    }
+}
+
+// A right drag that begins during a left pan takes the view on from where the pan got to.
+TEST_F(ParkViewInput, ARightDragTakesOverFromALeftPan) {
+    PointerMode(true);
+    const int slot = Down(500.0f, 400.0f);
+    Move(slot, 540.0f, 420.0f);
+    ASSERT_TRUE(m_View->IsPointerPanning());
+    const ViewPoint panned = ViewCentre();
+    MoveMouse(540.0f, 420.0f);
+    Engine()->MouseButtonDown(1);
+    EXPECT_FALSE(m_View->IsPointerPanning());
+    EXPECT_EQ(ViewCentre(), panned);
+    Move(slot, 560.0f, 440.0f);  // the left button's moves are the right drag's now
+    EXPECT_EQ(ViewCentre(), panned);
+    MoveMouse(560.0f, 420.0f);
+    Step(1);
+    EXPECT_FALSE(ViewCentre() == panned);
+    Engine()->MouseButtonUp();
+    Up(slot);
+}
+
+// A wheel turn during a left pan zooms, and the pan goes on from where the pointer is at the
+// new zoom: its next move scrolls by that move alone.
+TEST_F(ParkViewInput, AWheelTurnDuringALeftPanLetsThePanGoOnFromThePointerAtTheNewZoom) {
+    PointerMode(true);
+    const int slot = Down(500.0f, 400.0f);
+    Move(slot, 540.0f, 420.0f);
+    ASSERT_TRUE(m_View->IsPointerPanning());
+    MoveMouse(540.0f, 420.0f);
+    const Zoom before = ViewZoom();
+    Wheel(0.0f, 1.0f);
+    ASSERT_FALSE(ViewZoom() == before);
+    const ViewPoint zoomed = ViewCentre();
+    Move(slot, 560.0f, 430.0f);
+    EXPECT_TRUE(m_View->IsPointerPanning());
+    const ViewPoint moved = ViewCentre();
+    Up(slot);
+    // The same move from the zoomed view, scrolled on its own.
+    Views().SetViewCentre(0, zoomed.x, zoomed.y, 0, GAME_VIEW_MOVE_JUMP, 0);
+    m_Session->BeginViewScroll(0);
+    m_Session->ScrollView(0, 20, 10, 1);
+    m_Session->ApplyViewScroll(0);
+    EXPECT_EQ(moved, ViewCentre());
 }
 
 TEST_F(ParkViewInput, TheWheelZoomsUnlessThePointerIsOverALayout) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -1082,7 +1083,7 @@ bool ParkBuild::Objective() {
     return true;
 }
 
-// The view the save's preview and the park's first view centre on.
+// The park's first view, and the save's preview framed on the park as built.
 void ParkBuild::Preview() {
     int32_t sx = 0, sy = 0;
     int cx = m_N / 2, cy = m_N / 2;
@@ -1106,15 +1107,18 @@ void ParkBuild::Preview() {
         cy = m_GateY;
     }
     paint_world_to_screen(uint16_t(at(cx) + 16), uint16_t(at(cy) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
+    // The save's preview is drawn about the last view drawn, at its zoom: here the park itself,
+    // as close as it fits.
+    const ScenarioPictureFrame frame = scenario_picture_frame(m_Lo, m_Hi, m_GateX, m_GateY, sx, sy);
     static uint8_t pixels[64 * 64];
     DrawingTarget t{};
     t.m_Bits = pixels;
-    t.m_Zoom = 3;
-    t.m_Width = 64 << 3;
-    t.m_Height = 64 << 3;
+    t.m_Zoom = uint16_t(frame.m_Zoom);
+    t.m_Width = uint16_t(64 << frame.m_Zoom);
+    t.m_Height = uint16_t(64 << frame.m_Zoom);
     t.m_Pitch = 64;
-    t.m_X = int16_t(sx - t.m_Width / 2);
-    t.m_Y = int16_t(sy - t.m_Height / 2);
+    t.m_X = int16_t(frame.m_X - t.m_Width / 2);
+    t.m_Y = int16_t(frame.m_Y - t.m_Height / 2);
     game_view_render(t, 0, 0, 0);
     ParkSavedView& view = g_GameState.m_Park.m_SavedView;
     view = ParkSavedView{};
@@ -1197,6 +1201,21 @@ bool scramble_as(const std::string& plain_path, const std::string& name, const s
     return tool_write_if_changed(out_path, bytes, error);
 }
 
+// Palette-indexed pixels in the game's palette into `png` in the documents folder.
+bool write_picture(const std::string& png, const uint8_t* pixels, int w, int h, std::string& error) {
+    PngWriter writer(png.c_str(), FILER_PATH_DOCUMENTS, w, h, png.c_str());
+    if (writer.Open() != 1) {
+        error = "the picture \"" + png + "\" could not be opened";
+        return false;
+    }
+    writer.WriteRows(pixels, reinterpret_cast<const uint8_t*>(game_palette), w, h);
+    if (writer.Close() != 1) {
+        error = "the picture \"" + png + "\" could not be written";
+        return false;
+    }
+    return true;
+}
+
 // The whole park at a quarter of full size, as the preview draws it, into `png` in the
 // documents folder.
 bool write_gallery_picture(const std::string& png, std::string& error) {
@@ -1222,17 +1241,15 @@ bool write_gallery_picture(const std::string& png, std::string& error) {
     t.m_X = int16_t(x0 - 16);
     t.m_Y = int16_t(y0 - 16);
     game_view_render(t, 0, 0, 0);
-    PngWriter writer(png.c_str(), FILER_PATH_DOCUMENTS, w, h, png.c_str());
-    if (writer.Open() != 1) {
-        error = "the picture \"" + png + "\" could not be opened";
-        return false;
-    }
-    writer.WriteRows(pixels.data(), reinterpret_cast<const uint8_t*>(game_palette), w, h);
-    if (writer.Close() != 1) {
-        error = "the picture \"" + png + "\" could not be written";
-        return false;
-    }
-    return true;
+    return write_picture(png, pixels.data(), w, h, error);
+}
+
+// The save's preview of the park, as the scenario picker shows it, into `png` in the documents
+// folder.
+bool write_preview_picture(const std::string& png, std::string& error) {
+    std::vector<uint8_t> preview(PARK_FILE_PREVIEW_BYTES);
+    park_file_fill_preview(preview.data());
+    return write_picture(png, preview.data() + 4, int(PARK_FILE_PREVIEW_SIDE), int(PARK_FILE_PREVIEW_SIDE), error);
 }
 
 // Builds the descriptions at indices worker, worker + workers, ... into `stage` as
@@ -1263,13 +1280,16 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
         ok = build.Run(error) && save_plain(file, error) &&
              scramble_as(scratch + "/" + file, file, stage + "/" + file, error);
         if (ok && !job.m_Gallery.empty()) {
-            const std::string png = d.m_Name + ".png";
-            ok = write_gallery_picture(png, error);
+            // The whole park, and its preview as the picker shows it.
+            const std::string whole = d.m_Name + ".png", preview = d.m_Name + ".preview.png";
+            ok = write_preview_picture(preview, error) && write_gallery_picture(whole, error);
             std::error_code copied;
             std::filesystem::create_directories(job.m_Gallery, copied);
-            std::filesystem::copy_file(scratch + "/" + png, job.m_Gallery + "/" + png,
-                                       std::filesystem::copy_options::overwrite_existing, copied);
-            std::filesystem::remove(scratch + "/" + png, copied);
+            for (const std::string& png : {whole, preview}) {
+                std::filesystem::copy_file(scratch + "/" + png, job.m_Gallery + "/" + png,
+                                           std::filesystem::copy_options::overwrite_existing, copied);
+                std::filesystem::remove(scratch + "/" + png, copied);
+            }
         }
     }
     plugin_data_init();
@@ -1280,6 +1300,49 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
 }
 
 }  // namespace
+
+// ---- The preview's frame ------------------------------------------------------------------------
+
+static_assert(SCENARIO_PICTURE_SIDE == int(PARK_FILE_PREVIEW_SIDE));
+
+ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy) {
+    int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    auto take = [&](int tx, int ty) {
+        for (TileElement* e = map_get_first_element_at(at(tx), at(ty)); e != nullptr; e = map_next_element(e)) {
+            const int kind = tile_element_get_kind(e);
+            if ((kind != TILE_ELEMENT_KIND_PATH && kind != TILE_ELEMENT_KIND_TRACK &&
+                 kind != TILE_ELEMENT_KIND_ENTRANCE) ||
+                tile_element_is_ghost(e))
+                continue;
+            const int low = tile_element_get_base(e), high = std::max(low, tile_element_get_clearance(e));
+            for (int corner = 0; corner < 4; ++corner)
+                for (int z : {low, high}) {
+                    int32_t px = 0, py = 0;
+                    paint_world_to_screen(uint16_t(at(tx + (corner & 1))), uint16_t(at(ty + (corner >> 1))),
+                                          uint16_t(z * 8), &px, &py, 0);
+                    x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+                }
+        }
+    };
+    const int n = map_get_size();
+    lo = std::max(lo, 0), hi = std::min(hi, n - 1);
+    for (int ty = lo; ty <= hi; ++ty)
+        for (int tx = lo; tx <= hi; ++tx)
+            take(tx, ty);
+    const bool gate_inside = gate_x >= lo && gate_x <= hi && gate_y >= lo && gate_y <= hi;
+    if (!gate_inside && gate_x >= 0 && gate_x < n && gate_y >= 0 && gate_y < n)
+        take(gate_x, gate_y);
+    if (x0 > x1)
+        return ScenarioPictureFrame{sx, sy, SCENARIO_PICTURE_ZOOM_FAR};
+    // A tile's width to spare on each side, its height above and below.
+    constexpr int32_t SPARE_X = 2 * MAP_TILE_SIZE, SPARE_Y = MAP_TILE_SIZE;
+    const int32_t w = x1 - x0 + 2 * SPARE_X, h = y1 - y0 + 2 * SPARE_Y;
+    int zoom = SCENARIO_PICTURE_ZOOM_NEAR;
+    while (zoom < SCENARIO_PICTURE_ZOOM_FAR &&
+           (w > (SCENARIO_PICTURE_SIDE << zoom) || h > (SCENARIO_PICTURE_SIDE << zoom)))
+        ++zoom;
+    return ScenarioPictureFrame{(x0 + x1) / 2, (y0 + y1) / 2, zoom};
+}
 
 std::vector<std::string> scenario_builtin_rows() {
     std::vector<std::string> rows;

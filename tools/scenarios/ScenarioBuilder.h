@@ -17,8 +17,9 @@ struct ScenarioBuildJob {
     std::string m_Descriptions;       // the text
     std::string m_Label;              // its name in errors
     int m_Workers = 1;                // processes building parks side by side
-    // When set, a picture of each whole park ("<name>.png", a quarter of full size) is
-    // written here as it is built: for people to look at the landscapes.
+    // When set, a picture of each whole park ("<name>.png", a quarter of full size) and its
+    // preview as the scenario picker shows it ("<name>.preview.png") are written here as it
+    // is built: for people to look at the landscapes and the previews.
     std::string m_Gallery;
     // Only some rows built (a maintainer looking at them): the descriptions of the others
     // are read but not built.
@@ -26,6 +27,20 @@ struct ScenarioBuildJob {
 };
 
 bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error);
+
+// Where a park's preview centres (screen units at zoom 0, rotation 0) and its zoom: on what
+// makes the park in the owned square of tiles `lo` to `hi` and on its gate's tile (paths, the
+// entrance, rides and stalls: their track and entrances; ghosts left out), from their foot to
+// the top of their clearance, with a tile to spare all round, on the nearest zoom from
+// SCENARIO_PICTURE_ZOOM_NEAR (so the picture stays a view of a place) to _FAR that holds it
+// in the picture's side. Without any, on (`sx`, `sy`) at the farthest zoom.
+constexpr int SCENARIO_PICTURE_SIDE = 512;  // pixels, as the park file's preview
+constexpr int SCENARIO_PICTURE_ZOOM_NEAR = 1, SCENARIO_PICTURE_ZOOM_FAR = 3;
+struct ScenarioPictureFrame {
+    int32_t m_X = 0, m_Y = 0;
+    int m_Zoom = 0;
+};
+ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy);
 
 // The built-in table's names, in its order.
 std::vector<std::string> scenario_builtin_rows();

@@ -1,7 +1,7 @@
 // Writes the packaged scenarios: make_scenarios [--gallery <folder>] [--only <name>]...
 // <descriptions> <object folder> <out folder> [workers]. One file per row of the built-in
-// table, each from its description; with --gallery a picture of each whole park goes into
-// that folder too, and with --only just the rows named are built.
+// table, each from its description; with --gallery a picture of each whole park and its
+// preview go into that folder too, and with --only just the rows named are built.
 // make_scenarios --play-fixture <folder> [object folder] writes the park a whole game is
 // played in into a player's documents folder (objects from the build's resources by default).
 #include <cstdio>

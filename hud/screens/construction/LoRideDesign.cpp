@@ -63,6 +63,8 @@ constexpr float BUTTON_HEIGHT = 20.0f;
 constexpr float STATISTICS_WIDTH = 252.0f;
 constexpr float STATISTICS_HEIGHT = 80.0f;
 constexpr float ROW_PITCH = 8.0f;
+// The statistics' and notes' texts: the least size whose capitals stay readable at a UI scale of two.
+constexpr float STAT_TEXT_SIZE = 0.6f;
 constexpr float MARGIN = 2.0f;
 // The list over the preview: the window as wide as the preview, the preview at most this
 // share of its width high, the list taking the rest but never fewer rows than this.
@@ -525,8 +527,8 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
                              preview.m_Loaded;
     if (sceneryNote)
         m_Detail[DETAIL_SCENERY_NOTE] =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, 127.0f, 0.55f, SCREEN_INK_PALE,
-                      GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_DESIGN_INCLUDES_SCENERY"));
+            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, 127.0f, STAT_TEXT_SIZE,
+                      SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_DESIGN_INCLUDES_SCENERY"));
 
     // 5: the name over the preview's top, copied into both name fields.
     std::snprintf(m_ShownName, sizeof m_ShownName, "\"%s\"", preview.m_Name != nullptr ? preview.m_Name : "");
@@ -534,6 +536,8 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
     if (GUIText* name = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, noteX, -(top + MARGIN + 10.0f),
                                   0.85f, SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, W, m_ShownName)) {
         name->SetAutoScale(true, 0.75f);
+        // Over the picture: the rimmed glyphs stand out from its light and dark parts alike.
+        name->SetFont(hud_ui_item(HUD_ITEM_FONT_OUTLINED));
         m_Detail[DETAIL_NAME] = name;
     }
 
@@ -554,9 +558,10 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
             else
                 std::snprintf(cost, sizeof cost, "%s: %s", hud_text("HUD_COST"), money);
         }
-        m_Detail[DETAIL_COST] =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -(MARGIN + 4.0f),
-                      MARGIN + BUTTON_HEIGHT / 2.0f, 0.65f, SCREEN_INK_BLACK, GUIText::JUSTIFY_RIGHT, 126.0f, cost);
+        // Over the build button by touch, on the window's body with a pointer.
+        m_Detail[DETAIL_COST] = make_text(
+            m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -(MARGIN + 4.0f), MARGIN + BUTTON_HEIGHT / 2.0f, 0.65f,
+            screen_pointer_mode() ? SCREEN_INK_PALE : SCREEN_INK_BLACK, GUIText::JUSTIFY_RIGHT, 126.0f, cost);
         if (GUIText* text = static_cast<GUIText*>(m_Detail[DETAIL_COST]))
             text->SetAutoScale(false, 0.65f);
     }
@@ -565,7 +570,7 @@ void LoRideDesign::BuildDetail(const TrackDesignPreview& preview) {
     if (preview.m_VehicleMissing != 0) {
         m_VehicleUnavailable = true;
         m_Detail[DETAIL_VEHICLE_NOTE] = make_text(
-            m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, sceneryNote ? 147.0f : 127.0f, 0.55f,
+            m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, noteX, sceneryNote ? 147.0f : 127.0f, STAT_TEXT_SIZE,
             SCREEN_INK_WARN, GUIText::JUSTIFY_CENTER, W - 8.0f, hud_text("HUD_RIDE_VEHICLE_DESIGN_UNAVAILABLE"));
     }
 
@@ -579,10 +584,11 @@ void LoRideDesign::AddStatistic(int stat, GUIObject* parent, float x, float y, f
         return;
     char caption[NAME_BYTES];
     std::snprintf(caption, sizeof caption, "%s:", hud_text(label));
-    GUIText* l = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, 0.55f, SCREEN_INK_PALE,
+    GUIText* l = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x, y, STAT_TEXT_SIZE, SCREEN_INK_PALE,
                            GUIText::JUSTIFY_LEFT, width * 0.55f, caption);
-    GUIText* v = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x + width * 0.58f, y, 0.55f,
-                           warn ? SCREEN_INK_WARN : SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT, width * 0.4f, value);
+    // The values stand out on the dark panels as their captions do.
+    GUIText* v = make_text(m_Layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, x + width * 0.58f, y, STAT_TEXT_SIZE,
+                           warn ? SCREEN_INK_WARN : SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT, width * 0.4f, value);
     (void)l;
     if (stat >= 0 && stat < STAT_COUNT)
         m_Stats[stat] = v;
@@ -624,8 +630,8 @@ void LoRideDesign::BuildStatistics(const TrackDesignPreview& p) {
             toggle->SetToggleState(m_IncludeScenery);
         m_Detail[DETAIL_SCENERY_LABEL] =
             make_text(m_Layer, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -(MARGIN + 2.0f + half + half / 2.0f - 12.0f),
-                      blockY - STATISTICS_HEIGHT / 2.0f + 12.0f, 0.55f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER,
-                      half - 28.0f, hud_text("HUD_RIDE_INCLUDE_SCENERY"));
+                      blockY - STATISTICS_HEIGHT / 2.0f + 12.0f, STAT_TEXT_SIZE, SCREEN_INK_PALE,
+                      GUIText::JUSTIFY_CENTER, half - 28.0f, hud_text("HUD_RIDE_INCLUDE_SCENERY"));
     }
 
     char value[NAME_BYTES];

@@ -522,7 +522,7 @@ void HudEditor::UpdatePointer(float dt) {
         PointerConstructionClick(p, selector);
         return;
     }
-    if (g_HudManager->IsViewDragging())
+    if (g_HudManager->IsViewDragging() || (m_ViewInput != nullptr && m_ViewInput->IsPointerPanning()))
         return;
     int view = 0;
     if (g_HudLayoutManager->IsPointOverLayout(p)) {
@@ -591,10 +591,13 @@ void HudEditor::OnTouchBegan(int index, const MthVector2& position) {
 void HudEditor::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     if (DraggingWithPointer())
         return;
-    if (g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
-        m_TapPending = 0;
     if (m_ViewInput != nullptr)
         m_ViewInput->OnTouchMoved(index, from, to);
+    // With a pointer a click is a press that stays within the view's click slop.
+    const bool pointer = screen_pointer_mode() && m_ViewInput != nullptr;
+    if (pointer ? m_ViewInput->IsPointerClickSpoilt()
+                : g_HudManager != nullptr && g_HudManager->IsBeyondDragThreshold(from, to))
+        m_TapPending = 0;
     if (m_SceneryTool != nullptr)
         m_SceneryTool->OnTouchMoved(index, from, to);
     if (m_PathTool != nullptr)

@@ -24,6 +24,8 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
@@ -32,6 +34,7 @@
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MapTestSupport.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
@@ -565,6 +568,97 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
         }
         EXPECT_TRUE(field) << "the way stops short of the field";
         EXPECT_LE(build.Paths().size(), 5u + way.size() + 1) << "more laid than the way";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The preview's frame on a fresh map: each case's elements lie inside the picture with room to
+// spare, on the nearest zoom that holds them; what is no part of the park moves nothing.
+TEST(ScenarioPictureFrame, HoldsWhatMakesTheParkOnTheNearestZoom) {
+    constexpr int LO = 10, HI = 100, BASE = 14;
+    struct Tile {
+        int m_X, m_Y, m_Kind, m_Top;
+        bool m_Ghost, m_Counts;
+    };
+    struct Case {
+        const char* m_Name;
+        std::vector<Tile> m_Tiles;
+        int m_GateX, m_GateY;
+        int m_Zoom;  // -1: the fallback
+    };
+    const int PATH = TILE_ELEMENT_KIND_PATH, TRACK = TILE_ELEMENT_KIND_TRACK, GATE = TILE_ELEMENT_KIND_ENTRANCE;
+    const Case cases[] = {
+        {"nothing built", {}, 50, 50, -1},
+        {"a gate and a path",
+         {{50, 50, GATE, BASE + 4, false, true}, {50, 49, PATH, BASE + 4, false, true}},
+         50,
+         50,
+         1},
+        {"paths far apart along a screen column",
+         {{30, 30, PATH, BASE, false, true}, {70, 70, PATH, BASE, false, true}},
+         30,
+         30,
+         2},
+        {"paths far apart across the screen",
+         {{20, 80, PATH, BASE, false, true}, {80, 20, PATH, BASE, false, true}},
+         20,
+         80,
+         3},
+        {"a tall ride beside the path",
+         {{50, 50, PATH, BASE, false, true}, {51, 50, TRACK, BASE + 200, false, true}},
+         50,
+         50,
+         2},
+        {"the way out and a ghost left out",
+         {{50, 50, PATH, BASE, false, true}, {5, 50, PATH, BASE, false, false}, {80, 80, PATH, BASE, true, false}},
+         50,
+         50,
+         1},
+        {"a gate outside the square counts",
+         {{50, 50, PATH, BASE, false, true}, {105, 50, GATE, BASE, false, true}},
+         105,
+         50,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        game_state_clear();
+        map_init();
+        for (const Tile& t : c.m_Tiles)
+            ASSERT_NE(map_test_add(t.m_X * 32, t.m_Y * 32, t.m_Kind, BASE, t.m_Top, 0xF, t.m_Ghost), nullptr);
+        const ScenarioPictureFrame f = scenario_picture_frame(LO, HI, c.m_GateX, c.m_GateY, 1234, 567);
+        if (c.m_Zoom < 0) {
+            EXPECT_EQ(f.m_X, 1234);
+            EXPECT_EQ(f.m_Y, 567);
+            EXPECT_EQ(f.m_Zoom, SCENARIO_PICTURE_ZOOM_FAR);
+            continue;
+        }
+        EXPECT_EQ(f.m_Zoom, c.m_Zoom);
+        // Every corner of what counts, at its foot and its top, is in the picture a tile from
+        // its edges; the picture is the more than half filled one way or the other.
+        const int32_t half = (SCENARIO_PICTURE_SIDE << f.m_Zoom) / 2;
+        int32_t x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+        for (const Tile& t : c.m_Tiles) {
+            if (!t.m_Counts)
+                continue;
+            for (int corner = 0; corner < 4; ++corner)
+                for (int z : {BASE, t.m_Top}) {
+                    int32_t sx = 0, sy = 0;
+                    paint_world_to_screen(uint16_t((t.m_X + (corner & 1)) * 32), uint16_t((t.m_Y + (corner >> 1)) * 32),
+                                          uint16_t(z * 8), &sx, &sy, 0);
+                    EXPECT_LE(std::abs(sx - f.m_X), half - 64) << t.m_X << "," << t.m_Y;
+                    EXPECT_LE(std::abs(sy - f.m_Y), half - 32) << t.m_X << "," << t.m_Y;
+                    x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+                }
+        }
+        if (f.m_Zoom > SCENARIO_PICTURE_ZOOM_NEAR && f.m_Zoom < SCENARIO_PICTURE_ZOOM_FAR) {
+            EXPECT_TRUE(x1 - x0 > half - 128 || y1 - y0 > half - 64) << "a zoom nearer would hold it";
+        }
+        EXPECT_EQ(f.m_X, (x0 + x1) / 2);
+        EXPECT_EQ(f.m_Y, (y0 + y1) / 2);
     }
 }
 

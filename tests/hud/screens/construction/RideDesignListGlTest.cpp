@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataTexture.h"
 #include "game/files/track_design_scenery.h"
+#include "gui/GUIManager.h"
 #include "gui/GUISimpleMiniView.h"
 #include "hud/HudResourceManager.h"
 #include "hud/screens/construction/LoRideDesign.h"
+#include "tests/hud/HudLayoutCensus.h"
 #include "tests/hud/screens/construction/TrackDesignHarness.h"
+#include "tests/support/PngReadBack.h"
 
 namespace {
 
@@ -74,3 +78,94 @@ TEST_F(RideDesignListGl, ThePreviewBoxShowsTheDesignsTrack) {
     EXPECT_EQ(list->GetRotation(), 1);
     EXPECT_GT(FramePixelsChanged(shown, turned, box), area / 50);
 }
+
+namespace {
+
+struct DesignListSize {
+    int m_Width, m_Height;
+};
+
+// The list with its designs in a small desktop window and a narrow portrait one, with a
+// pointer: beside the preview where both fit, over it where they do not.
+class RideDesignListSmallGl : public TrackDesignHarness, public testing::WithParamInterface<DesignListSize> {
+public:
+    RideDesignListSmallGl() {
+        m_Options.m_Gl = true;
+        m_Options.m_ScreenWidth = GetParam().m_Width;
+        m_Options.m_ScreenHeight = GetParam().m_Height;
+    }
+    // The census's checks over the widgets that are not in `before` (pictures' ink unread).
+    std::string Findings(const std::set<GUIObject*>& before, const std::string& png) {
+        Gui()->RefreshAllLayouts(true);
+        const auto frame = [&]() {
+            Gl()->Fill(0, 0, 0, 1);
+            Engine()->Draw();
+            CensusFrame f;
+            f.m_Width = GetParam().m_Width;
+            f.m_Height = GetParam().m_Height;
+            Gl()->ReadPixels(f.m_Rgba);
+            return f;
+        };
+        const CensusFrame shown = frame();
+        SavePng(png);
+        CensusFrame bare;
+        {
+            CensusTextHider hide(Gui());
+            bare = frame();
+        }
+        const std::vector<CensusWidget> all = census_widgets(Gui());
+        std::set<GUIObject*> mine;
+        for (const CensusWidget& w : all)
+            if (before.count(w.m_Widget) == 0)
+                mine.insert(w.m_Widget);
+        CensusOptions options;
+        options.m_OutlinedFont = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT_OUTLINED);
+        // The capitals' share of a line in the built font, read from its sheet.
+        const DataTexture* font = Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT);
+        std::string name = font != nullptr ? font->GetFileName() : "";
+        name = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+        const std::string path = std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + name;
+        PngReadBack sheet = png_read_back(path);
+        if (!sheet.m_Ok)
+            sheet = png_read_back(path + ".png");
+        options.m_CapShare = census_cap_share(font, &sheet, options.m_CapShare);
+        std::string table;
+        const CensusInk unread = [](const DataTexture*, int) { return -1.0; };
+        for (const CensusFinding& f : census_check(Gui(), all, mine, shown, bare, unread, options))
+            table += "  " + f.m_Check + ": " + f.m_What + "\n";
+        return table;
+    }
+};
+
+std::string size_name(const testing::TestParamInfo<DesignListSize>& info) {
+    return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height);
+}
+
+}  // namespace
+
+TEST_P(RideDesignListSmallGl, TheListThePreviewAndTheStatisticsAllFitTheScreen) {
+    PlayDesignPark();
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    std::set<GUIObject*> before;
+    for (const CensusWidget& w : census_widgets(Gui()))
+        before.insert(w.m_Widget);
+    g_HudGame->OpenRideTool(true);
+    ASSERT_NE(Tool(), nullptr);
+    Tool()->CloseRideSelector();
+    Tool()->OpenRideDesignList(m_Park.m_CarSlot, CAR_TYPE);
+    Frames(30);
+    auto* list = static_cast<LoRideDesign*>(FindLayout(LAYOUT_RIDE_DESIGN));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSelectedDesign(), 0);
+    // The preview keeps a picture's size, whatever the screen leaves it.
+    const Box box = InnerBoxOf(list->GetDetail(LoRideDesign::DETAIL_PREVIEW));
+    EXPECT_GT(box.m_X1 - box.m_X0, 400);
+    EXPECT_GT(box.m_Y1 - box.m_Y0, 90);
+    const std::string png =
+        std::string(PW_TEST_BINARY_DIR) + "/RideDesignListSmallGl_" + size_name({GetParam(), 0}) + ".png";
+    EXPECT_EQ(Findings(before, png), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RideDesignListSmallGl,
+                         testing::Values(DesignListSize{800, 600}, DesignListSize{720, 1280}), size_name);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float GOLD[4] = {1.0f, 0.85f, 0.25f, 1.0f};
 constexpr float DARK_INK[4] = {0.1f, 0.05f, 0.0f, 1.0f};
+// A statistic's value on its dark panel.
+constexpr float VALUE_INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
 constexpr float RED_INK[4] = {0.7f, 0.0f, 0.0f, 1.0f};
 
 bool same_colour(const float a[4], const float b[4]) {
@@ -341,7 +343,7 @@ TEST_F(RideDesignList, CostsAndWarningColoursOfTheDetailPage) {
         float ink[4];
         value->GetColor(ink);
         EXPECT_EQ(same_colour(ink, RED_INK), c.m_Red);
-        EXPECT_EQ(same_colour(ink, DARK_INK), !c.m_Red);
+        EXPECT_EQ(same_colour(ink, VALUE_INK), !c.m_Red);
     }
     preview.m_Intensity = 1001;
     list->ShowPreview(preview);
