@@ -1543,14 +1543,23 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
                               std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
                               (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
     std::string table, opened;
-    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+    // A screen's panels stay on the screen (a backdrop runs past its edges, a bar's rim by a
+    // unit): the rows of its lists are not judged off it, as they scroll, so a list's panel off
+    // the edge went unseen.
+    const CensusBox screen{0.0f, 0.0f, float(GetParam().m_Width), float(GetParam().m_Height)};
+    const float rim = Engine()->GetUIScale() + 1.0f;
+    auto report = [&](const std::string& where, std::vector<CensusFinding> found, const std::set<GUIObject*>& before) {
+        for (const CensusWidget& w : census_widgets(Gui()))
+            if (w.m_Drawn && before.count(w.m_Widget) == 0 && w.m_Widget->GetTypeId() == GUITYPE_FRAME_VIEW &&
+                w.m_Name.find("Backdrop") == std::string::npos && !screen.Holds(w.m_Box, rim))
+                found.push_back(CensusFinding{"offscreen", w.m_Subject, "panel " + w.m_Name + " " + w.m_Box.Text()});
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
     int count = 0;
     for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
         Enter(setting);
-        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
+        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"), {});
         for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
             const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
@@ -1560,7 +1569,7 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
             if (layout != nullptr && FindLayout(type) != nullptr) {
                 ++count;
                 opened += " " + name;
-                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"), before);
             }
             CloseScreen();
         }
