@@ -1441,6 +1441,14 @@ namespace {
 // with nothing known, on each of a screen's tabs as a player clicks them.
 class HudSmallParkWindow : public HudLayoutCensus {
 protected:
+    // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
+    // <check> <subject>". The list only shrinks.
+    const std::vector<std::string> KNOWN_ON_TABS = {
+        // The cash less the loan in debt's red on the graph page's body.
+        "48 FinanceTab1 contrast \"-£588.00\"",
+        // The call-mechanic button's own picture is blank under the mechanic it shows.
+        "37 RideInfoTab3 icon GUIView",
+    };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
         size_t digits = id.size();
@@ -1466,7 +1474,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left, inks;
+    std::string opened, left, known;
     int count = 0;
     for (int type : ScreensOf(Setting::Park)) {
         const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
@@ -1490,15 +1498,16 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 Settle(18);
                 std::vector<CensusFinding> found =
                     Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
-                // A page's inks and pictures are the same at every size: what the size changes
-                // must pass here, the rest is listed.
-                for (auto f = found.begin(); f != found.end();)
-                    if (f->m_Check == "contrast" || f->m_Check == "icon") {
-                        inks += "  " + name + " " + tab + " " + f->m_Check + ": " + f->m_What + "\n";
+                for (auto f = found.begin(); f != found.end();) {
+                    const std::string signature =
+                        std::to_string(type) + " " + tab + " " + f->m_Check + " " + f->m_Subject;
+                    if (std::find(KNOWN_ON_TABS.begin(), KNOWN_ON_TABS.end(), signature) != KNOWN_ON_TABS.end()) {
+                        known += "  " + signature + ": " + f->m_What + "\n";
                         f = found.erase(f);
                     } else {
                         ++f;
                     }
+                }
                 report(name + " " + tab, found);
             }
         } else {
@@ -1506,8 +1515,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         }
         CloseScreen();
     }
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nThe tab pages' inks and pictures:\n%s",
-                opened.c_str(), left.c_str(), inks.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
+                opened.c_str(), left.c_str(), known.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
@@ -1534,14 +1543,23 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
                               std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
                               (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
     std::string table, opened;
-    auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
+    // A screen's panels stay on the screen (a backdrop runs past its edges, a bar's rim by a
+    // unit): the rows of its lists are not judged off it, as they scroll, so a list's panel off
+    // the edge went unseen.
+    const CensusBox screen{0.0f, 0.0f, float(GetParam().m_Width), float(GetParam().m_Height)};
+    const float rim = Engine()->GetUIScale() + 1.0f;
+    auto report = [&](const std::string& where, std::vector<CensusFinding> found, const std::set<GUIObject*>& before) {
+        for (const CensusWidget& w : census_widgets(Gui()))
+            if (w.m_Drawn && before.count(w.m_Widget) == 0 && w.m_Widget->GetTypeId() == GUITYPE_FRAME_VIEW &&
+                w.m_Name.find("Backdrop") == std::string::npos && !screen.Holds(w.m_Box, rim))
+                found.push_back(CensusFinding{"offscreen", w.m_Subject, "panel " + w.m_Name + " " + w.m_Box.Text()});
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
     int count = 0;
     for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
         Enter(setting);
-        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"));
+        report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"), {});
         for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
             const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
@@ -1551,7 +1569,7 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
             if (layout != nullptr && FindLayout(type) != nullptr) {
                 ++count;
                 opened += " " + name;
-                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"), before);
             }
             CloseScreen();
         }

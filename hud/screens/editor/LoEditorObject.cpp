@@ -1,5 +1,7 @@
 #include "hud/screens/editor/LoEditorObject.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "engine/EngineLog.h"
@@ -23,6 +25,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
@@ -127,7 +130,11 @@ void LoEditorObject::BuildWidgets() {
     if (g_HudTemplates == nullptr)
         return;
     HudTemplates& t = *g_HudTemplates;
-    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_CENTRED, true, false, false, false, WIDTH, HEIGHT) ==
+    // On a screen narrower than the window (360 units on a phone held upright) the list and the
+    // preview share what there is: at its full width the window's list ran off the left edge.
+    const float width = std::min(WIDTH, screen_units_wide() - 8.0f);
+    m_Across = width / WIDTH;
+    if (t.BuildDragLayoutFrame(m_Frame, m_Layer, HUD_PLACE_CENTRED, true, false, false, false, width, HEIGHT) ==
         nullptr)
         return;
     SetFocusable(false);
@@ -184,7 +191,8 @@ void LoEditorObject::BuildList() {
     m_List = GUIMultiView::FromObject(lo_box_spawn(GUITYPE_MULTI_VIEW, m_Layer));
     if (m_List == nullptr)
         return;
-    screen_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X, LIST_Y, LIST_WIDTH, LIST_HEIGHT);
+    screen_place(m_List, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, LIST_X * m_Across, LIST_Y, LIST_WIDTH * m_Across,
+                 LIST_HEIGHT);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
     GUIContentView* content = m_List->GetContentView();
     if (content != nullptr)
@@ -205,7 +213,7 @@ void LoEditorObject::BuildCounts() {
     const auto pair = [&](const char* key, float y, GUIText*& labelText, GUIText*& valueText) {
         std::snprintf(label, sizeof label, "%s:", hud_text(key));
         GUIText* parts[2] = {};
-        g_HudTemplates->MakeShadowText(parts, m_Layer, body, label, 4.0f, y, COUNT_WIDTH, COUNT_TEXT_SCALE);
+        g_HudTemplates->MakeShadowText(parts, m_Layer, body, label, 4.0f, y, COUNT_WIDTH * m_Across, COUNT_TEXT_SCALE);
         labelText = parts[0];
         valueText = parts[1];
         if (labelText != nullptr)
@@ -223,12 +231,12 @@ void LoEditorObject::BuildPreview() {
     t.Reset();
     t.SetPanelFrame(13);
     GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, m_Layer), body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
-                                      nullptr, PREVIEW_X, LIST_Y, PREVIEW_WIDTH, LIST_HEIGHT);
+                                      nullptr, PREVIEW_X * m_Across, LIST_Y, PREVIEW_WIDTH * m_Across, LIST_HEIGHT);
     m_PreviewPanel = panel;
     if (panel == nullptr)
         return;
     m_PreviewName = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -36.0f, ROW_TEXT_SCALE,
-                              SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+                              SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH * m_Across, "");
     if (GUISimpleMiniView* view = GUISimpleMiniView::FromObject(lo_box_spawn(GUITYPE_SIMPLE_MINI_VIEW, m_Layer))) {
         screen_place(view, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, MINI_VIEW_SIZE, MINI_VIEW_SIZE);
         view->SetColorV(SCREEN_INK_NONE);
@@ -240,9 +248,9 @@ void LoEditorObject::BuildPreview() {
         m_PreviewView = view;
     }
     m_NoImage = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -68.0f, ROW_TEXT_SCALE,
-                          SCREEN_INK_CREAM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+                          SCREEN_INK_CREAM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH * m_Across, "");
     m_PreviewDetails = make_text(m_Layer, panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, 0.0f, -98.0f, ROW_TEXT_SCALE,
-                                 SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH, "");
+                                 SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER, PREVIEW_TEXT_WIDTH * m_Across, "");
     if (m_PreviewDetails != nullptr)
         m_PreviewDetails->SetVertJustify(GUIText::JUSTIFY_TOP);
 }
@@ -334,7 +342,7 @@ void LoEditorObject::BindRows() {
     const int entries = TabEntries();
     m_RowCount = entries < ROW_POOL ? entries : ROW_POOL;
     if (m_List != nullptr)
-        m_List->SetContentSize(LIST_WIDTH, ROW_HEIGHT * float(entries));
+        m_List->SetContentSize(LIST_WIDTH * m_Across, ROW_HEIGHT * float(entries));
     int start = (m_FirstRow > 2 ? m_FirstRow : 2) - 2;
     if (start + m_RowCount > entries)
         start = entries - m_RowCount;
@@ -370,7 +378,7 @@ void LoEditorObject::BindRow(int i, int position, int object) {
         row.m_View = info_list_row_view(m_Layer, content, ROW_VIEW_NAME, i);
         if (row.m_View == nullptr)
             return;
-        row.m_View->SetSize(ROW_WIDTH, ROW_VIEW_HEIGHT);
+        row.m_View->SetSize(ROW_WIDTH * m_Across, ROW_VIEW_HEIGHT);
         row.m_View->SetCanScissor(true);
 
         HudTemplates& t = *g_HudTemplates;
@@ -390,7 +398,7 @@ void LoEditorObject::BindRow(int i, int position, int object) {
         }
 
         row.m_Text = make_text(m_Layer, row.m_View, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 24.0f, 0.0f, ROW_TEXT_SCALE,
-                               SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, ROW_WIDTH - 24.0f - LOCK_SIZE, "");
+                               SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT, ROW_WIDTH * m_Across - 24.0f - LOCK_SIZE, "");
         if (row.m_Text != nullptr) {
             std::snprintf(name, sizeof name, ROW_TEXT_NAME, i);
             row.m_Text->SetId(name);

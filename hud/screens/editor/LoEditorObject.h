@@ -129,4 +129,6 @@ private:
     int m_SelectedEntry = -1;
     bool m_Advanced = false;
     bool m_ScenarioEditor = false;
+    // The window's width over its full one: under 1 on a screen narrower than the window.
+    float m_Across = 1.0f;
 };
