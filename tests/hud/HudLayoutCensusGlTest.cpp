@@ -1441,6 +1441,14 @@ namespace {
 // with nothing known, on each of a screen's tabs as a player clicks them.
 class HudSmallParkWindow : public HudLayoutCensus {
 protected:
+    // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
+    // <check> <subject>". The list only shrinks.
+    const std::vector<std::string> KNOWN_ON_TABS = {
+        // The cash less the loan in debt's red on the graph page's body.
+        "48 FinanceTab1 contrast \"-£588.00\"",
+        // The call-mechanic button's own picture is blank under the mechanic it shows.
+        "37 RideInfoTab3 icon GUIView",
+    };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
         size_t digits = id.size();
@@ -1466,7 +1474,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left, inks;
+    std::string opened, left, known;
     int count = 0;
     for (int type : ScreensOf(Setting::Park)) {
         const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
@@ -1490,15 +1498,16 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 Settle(18);
                 std::vector<CensusFinding> found =
                     Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
-                // A page's inks and pictures are the same at every size: what the size changes
-                // must pass here, the rest is listed.
-                for (auto f = found.begin(); f != found.end();)
-                    if (f->m_Check == "contrast" || f->m_Check == "icon") {
-                        inks += "  " + name + " " + tab + " " + f->m_Check + ": " + f->m_What + "\n";
+                for (auto f = found.begin(); f != found.end();) {
+                    const std::string signature =
+                        std::to_string(type) + " " + tab + " " + f->m_Check + " " + f->m_Subject;
+                    if (std::find(KNOWN_ON_TABS.begin(), KNOWN_ON_TABS.end(), signature) != KNOWN_ON_TABS.end()) {
+                        known += "  " + signature + ": " + f->m_What + "\n";
                         f = found.erase(f);
                     } else {
                         ++f;
                     }
+                }
                 report(name + " " + tab, found);
             }
         } else {
@@ -1506,8 +1515,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         }
         CloseScreen();
     }
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nThe tab pages' inks and pictures:\n%s",
-                opened.c_str(), left.c_str(), inks.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
+                opened.c_str(), left.c_str(), known.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }

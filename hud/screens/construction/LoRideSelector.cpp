@@ -456,11 +456,11 @@ void LoRideSelector::BuildResearch() {
                                  RESEARCH_SCALE, SCREEN_INK_CREAM, GUIText::JUSTIFY_LEFT))
         last->SetText(hud_text("HUD_RIDE_LAST_DEVELOPMENT"));
     if (GUIText* label = MakeText(RIDESEL_LAST_LABEL, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -69.0f, SMALL_SCALE,
-                                  SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT))
+                                  SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT))
         label->SetText(hud_text(known ? "HUD_RIDE_TYPE" : "HUD_NONE"));
     const float right = known ? -26.0f : -4.0f;
     if (GUIText* kind = MakeText(RIDESEL_LAST_KIND, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, right, -69.0f, SMALL_SCALE,
-                                 SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT))
+                                 SCREEN_INK_DIM, GUIText::JUSTIFY_RIGHT))
         kind->SetText(r->m_LastKind == RESEARCH_LAST_RIDE      ? hud_text("HUD_RIDE_RIDE_ATTRACTION")
                       : r->m_LastKind == RESEARCH_LAST_SCENERY ? hud_text("HUD_RIDE_TREE_SCENERY")
                                                                : "");

@@ -27,9 +27,11 @@ constexpr float PANEL_HEIGHT = 100.0f;
 constexpr float GRAPH_Y = -64.0f;
 constexpr float PAGE_HEIGHT = 114.0f;
 
-constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
-constexpr float MONTH_INK[4] = {1.0f, 1.0f, 1.0f, 0.5f};
-constexpr float MARK_INK[4] = {1.0f, 1.0f, 1.0f, 0.35f};
+// Light enough to read on the page's dark body, as the summary's losses are.
+constexpr float DEBT[4] = {1.0f, 0.3f, 0.2f, 1.0f};
+// Faint beside the graph's line, yet readable on its panel.
+constexpr float MONTH_INK[4] = {1.0f, 1.0f, 1.0f, 0.7f};
+constexpr float MARK_INK[4] = {1.0f, 1.0f, 1.0f, 0.7f};
 constexpr float TICK_INK[4] = {1.0f, 1.0f, 1.0f, 0.2f};
 
 struct GraphPage {
@@ -89,7 +91,7 @@ void LoFinance::BuildGraphPage() {
         if (parts[0] != nullptr)
             parts[0]->SetColorV(SCREEN_INK_PALE);
         if (parts[1] != nullptr)
-            parts[1]->SetColorV(SCREEN_INK_DARK);
+            parts[1]->SetColorV(SCREEN_INK_DIM);
         t.Reset();
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
@@ -144,7 +146,7 @@ void LoFinance::UpdateGraphPage() {
         format_money_whole(money, sizeof money, shown);
     if (value->GetText() != money)
         value->SetText(money);
-    value->SetColorV(bySign && shown < 0 ? DEBT : SCREEN_INK_DARK);
+    value->SetColorV(bySign && shown < 0 ? DEBT : SCREEN_INK_DIM);
 }
 
 void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {

@@ -85,12 +85,12 @@ void LoFinance::BuildMarketingPage() {
         std::snprintf(text, sizeof text, "%s (%d %s)", title, int(row.m_WeeksLeft),
                       hud_text(row.m_WeeksLeft == 1 ? "HUD_FINANCE_WEEK_REMAINING" : "HUD_FINANCE_WEEKS_REMAINING"));
         m_Widgets[MARKETING_RUNNING + running] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f,
-                                                           SCREEN_INK_DARK, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
+                                                           SCREEN_INK_DIM, GUIText::JUSTIFY_LEFT, w - 4.0f, text);
         ++running;
         y -= 9.0f;
     }
     if (running == 0) {
-        m_Widgets[MARKETING_RUNNING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, SCREEN_INK_DARK,
+        m_Widgets[MARKETING_RUNNING] = make_text(m_Layer, body, GUI_ANCHOR_LEFT, 6.0f, y, 0.6f, SCREEN_INK_DIM,
                                                  GUIText::JUSTIFY_LEFT, w - 4.0f, hud_text("HUD_NONE"));
         y -= 9.0f;
     }
@@ -195,7 +195,7 @@ void LoFinance::BuildResearchPage() {
     caption(text, "HUD_COST");
     m_Widgets[RESEARCH_COST_LABEL] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -128.0f, -23.0f, 0.65f, SCREEN_INK_PALE,
                                                GUIText::JUSTIFY_RIGHT, w - 136.0f, text);
-    m_Widgets[RESEARCH_COST] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, SCREEN_INK_DARK,
+    m_Widgets[RESEARCH_COST] = make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -124.0f, -23.0f, 0.65f, SCREEN_INK_DIM,
                                          GUIText::JUSTIFY_LEFT, 124.0f, "");
     m_Widgets[RESEARCH_PRIORITIES] =
         make_heading(m_Layer, body, "HUD_FINANCE_RESEARCH_PRIORITIES", -42.0f, 0.65f, w - 4.0f);

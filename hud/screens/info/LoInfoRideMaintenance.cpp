@@ -102,7 +102,7 @@ void LoInfoRide::BuildMaintenanceTab() {
         }
         Slot(row.m_Bar) = make_bar(m_Layer, body, CONTENT - 20.0f - 4.0f, row.m_Y, row.m_Colour);
         Slot(row.m_Value) =
-            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -4.0f, row.m_Y, 0.6f, SCREEN_INK_DARK, GUIText::JUSTIFY_RIGHT);
+            make_text(m_Layer, body, GUI_ANCHOR_RIGHT, -4.0f, row.m_Y, 0.6f, SCREEN_INK_DIM, GUIText::JUSTIFY_RIGHT);
     }
 
     if (g_HudTemplates != nullptr) {

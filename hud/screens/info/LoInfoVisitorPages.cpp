@@ -388,7 +388,7 @@ void build_money(VisitorPage& page, const PersonWindowRecord& r) {
     make_pair(page, MONEY_PAIRS + 2, "HUD_GUEST_CASH_SPENT", -20.0f);
     for (int i = 0; i < MONEY_LINE_COUNT; ++i) {
         GUIText* line = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 10.0f, -34.0f - 12.0f * float(i), INFO_TEXT_SIZE,
-                                  SCREEN_INK_DARK, GUIText::JUSTIFY_CENTER);
+                                  SCREEN_INK_DIM, GUIText::JUSTIFY_CENTER);
         if (line != nullptr) {
             line->SetMaxWidth(true, page.m_Width - 14.0f);
             line->SetAutoScale(true, 0.2f);
@@ -427,7 +427,7 @@ void build_thoughts(VisitorPage& page, const PersonWindowRecord& r) {
                  make_heading(page, "HUD_GUEST_RECENT_THOUGHTS", 4.0f, -8.0f, page.m_Width - 8.0f, 0.2f));
     for (int i = 0; i < THOUGHTS; ++i) {
         GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 4.0f, -16.0f - 12.0f * float(i), INFO_TEXT_SIZE,
-                                  SCREEN_INK_DARK, GUIText::JUSTIFY_TOP);
+                                  SCREEN_INK_DIM, GUIText::JUSTIFY_TOP);
         if (text != nullptr)
             text->SetMaxWidth(true, page.m_Width - 4.0f);
         page.SetSlot(THOUGHT_TEXTS + i, text);
@@ -487,7 +487,7 @@ void build_carrying(VisitorPage& page, const PersonWindowRecord& r) {
             picture->SetCanDraw(false);
         }
         page.SetSlot(CARRY_PICTURES + k, picture);
-        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, INFO_TEXT_SIZE, SCREEN_INK_DARK,
+        GUIText* text = make_text(page, page.m_Body, GUI_ANCHOR_LEFT, 18.0f, y - 4.0f, INFO_TEXT_SIZE, SCREEN_INK_DIM,
                                   GUIText::JUSTIFY_CENTER);
         if (text != nullptr) {
             text->SetMaxWidth(true, page.m_Width - 19.0f);
