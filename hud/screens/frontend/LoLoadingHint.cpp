@@ -5,6 +5,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
 #include "game/core/game_session.h"
+#include "game/core/game_session_types.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
@@ -118,7 +119,10 @@ void LoLoadingHint::ChooseText() {
     // The hints and most tips speak of a played park (its objective, guests, cash): an editor
     // gets one of the two tips on moving and turning the view, by turns, and leaves the stored
     // tip index alone.
-    if (GameSession::IsEditorActive()) {
+    // The loading screen on the way into an editor comes before its mode is set.
+    const int status = session != nullptr ? int(session->GetStatus().m_Kind) : 0;
+    if (GameSession::IsEditorActive() || status == GAME_STATUS_LOADING_INTO_EDITOR ||
+        status == GAME_STATUS_SWITCHING_TO_EDITOR) {
         m_IsHint = 0;
         const bool second = hud != nullptr && hud->IsLoadingHintNext();
         if (hud != nullptr)

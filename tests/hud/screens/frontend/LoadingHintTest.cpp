@@ -94,15 +94,32 @@ TEST_F(LoadingHint, InAnEditorOnlyTheTipsOnMovingAndTurningTheViewShow) {
     m_Session->SetLoadingTips(true);
     m_Session->SetLoadingFacts(true);
     m_Session->SetLoadingTipIndex(5);
-    g_EditorModeFlags |= EDITOR_MODE_EDITORS;
-    std::vector<std::string> keys;
-    for (int i = 0; i < 4; ++i)
-        keys.push_back(LoadingScreen());
-    g_EditorModeFlags &= ~uint32_t(EDITOR_MODE_EDITORS);
-    for (const std::string& key : keys)
-        EXPECT_TRUE(key == "HUD_TIPSHINTS_TIP_1" || key == "HUD_TIPSHINTS_TIP_3") << key;
-    EXPECT_NE(keys[0], keys[1]) << "by turns";
-    EXPECT_EQ(m_Session->GetLoadingTipIndex(), 5) << "the park's run of tips goes on where it was";
+    // In the editor, and on the way into one, before its mode is set (from the front end the
+    // loading screen showed a park's hint).
+    GameStatusRecord& status = const_cast<GameStatusRecord&>(m_Session->GetStatus());
+    const uint8_t kept = status.m_Kind;
+    struct Way {
+        const char* m_Name;
+        bool m_Flags;
+        uint8_t m_Status;
+    };
+    for (const Way& way :
+         {Way{"in the editor", true, kept}, Way{"loading into it", false, GAME_STATUS_LOADING_INTO_EDITOR},
+          Way{"switching to it", false, GAME_STATUS_SWITCHING_TO_EDITOR}}) {
+        SCOPED_TRACE(way.m_Name);
+        if (way.m_Flags)
+            g_EditorModeFlags |= EDITOR_MODE_EDITORS;
+        status.m_Kind = way.m_Status;
+        std::vector<std::string> keys;
+        for (int i = 0; i < 4; ++i)
+            keys.push_back(LoadingScreen());
+        g_EditorModeFlags &= ~uint32_t(EDITOR_MODE_EDITORS);
+        status.m_Kind = kept;
+        for (const std::string& key : keys)
+            EXPECT_TRUE(key == "HUD_TIPSHINTS_TIP_1" || key == "HUD_TIPSHINTS_TIP_3") << key;
+        EXPECT_NE(keys[0], keys[1]) << "by turns";
+        EXPECT_EQ(m_Session->GetLoadingTipIndex(), 5) << "the park's run of tips goes on where it was";
+    }
 }
 
 TEST_F(LoadingHint, TipsRunOneToTwentyTwoAcrossRunsUnlikeHints) {
