@@ -1406,7 +1406,38 @@ namespace {
 
 // Screens mended to fit a small desktop window and a narrow portrait one: every check passes
 // with nothing known.
-class HudSmallWindow : public HudLayoutCensus {};
+class HudSmallWindow : public HudLayoutCensus {
+protected:
+    // The shots' path for a test: its name, the size and a screen scale other than one.
+    std::string Shots(const char* test) const {
+        return std::string(PW_TEST_BINARY_DIR) + "/" + test + "_" + std::to_string(GetParam().m_Width) + "x" +
+               std::to_string(GetParam().m_Height) +
+               (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    }
+    // Opens each of a setting's screens in turn, settled, and hands each one opened to `seen`
+    // with its number and name and the widgets there before it; the names of those opened go
+    // to `opened`, of those its forms alone don't open to `left`. Returns how many opened.
+    template <typename Seen>
+    int EachScreen(Setting setting, std::string* opened, std::string* left, Seen seen) {
+        int count = 0;
+        for (int type : ScreensOf(setting)) {
+            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+            const std::set<GUIObject*> before = Widgets();
+            HudLayout* layout = Open(type, entry->m_Forms);
+            Settle(18);
+            if (layout != nullptr && FindLayout(type) != nullptr) {
+                ++count;
+                *opened += " " + name;
+                seen(type, name, before);
+            } else if (left != nullptr) {
+                *left += " " + name;
+            }
+            CloseScreen();
+        }
+        return count;
+    }
+};
 
 }  // namespace
 
@@ -1414,8 +1445,7 @@ TEST_P(HudSmallWindow, TheseScreensFitWithNoFindings) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
     Hud()->GetResourceManager()->LoadResources();
     PointerMode(GetParam().m_Pointer);
-    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallWindow_" +
-                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height);
+    const std::string shots = Shots("HudSmallWindow");
     std::string table;
     for (int type : {int(LAYOUT_EDITOR_LOAD_LANDSCAPE), int(LAYOUT_EDITOR_LOAD), int(LAYOUT_EDITOR_INVENTION)}) {
         Enter(setting_of(type));
@@ -1439,7 +1469,7 @@ namespace {
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
 // window, a narrow portrait one and a large one at two pixels to a point: every check passes
 // with nothing known, on each of a screen's tabs as a player clicks them.
-class HudSmallParkWindow : public HudLayoutCensus {
+class HudSmallParkWindow : public HudSmallWindow {
 protected:
     // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
     // <check> <subject>". The list only shrinks.
@@ -1464,9 +1494,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
     Hud()->GetResourceManager()->LoadResources();
     PointerMode(GetParam().m_Pointer);
-    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallParkWindow_" +
-                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
-                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    const std::string shots = Shots("HudSmallParkWindow");
     std::string table;
     auto report = [&](const std::string& where, const std::vector<CensusFinding>& found) {
         for (const CensusFinding& f : found)
@@ -1475,16 +1503,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
     std::string opened, left, known;
-    int count = 0;
-    for (int type : ScreensOf(Setting::Park)) {
-        const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
-        const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
-        const std::set<GUIObject*> before = Widgets();
-        HudLayout* layout = Open(type, entry->m_Forms);
-        Settle(18);
-        if (layout != nullptr && FindLayout(type) != nullptr) {
-            ++count;
-            opened += " " + name;
+    const int count = EachScreen(
+        Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
             report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
             std::vector<std::string> tabs;
             for (const CensusWidget& w : census_widgets(Gui()))
@@ -1510,11 +1530,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 }
                 report(name + " " + tab, found);
             }
-        } else {
-            left += " " + name;
-        }
-        CloseScreen();
-    }
+        });
     std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
                 opened.c_str(), left.c_str(), known.c_str());
     EXPECT_GT(count, 30);
@@ -1531,7 +1547,7 @@ namespace {
 // Every screen of the front end and of the scenario editor and track designer, and their own
 // bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
 // pixels to a point: every check passes with nothing known.
-class HudSmallFrontWindow : public HudLayoutCensus {};
+class HudSmallFrontWindow : public HudSmallWindow {};
 
 }  // namespace
 
@@ -1539,9 +1555,7 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
     Hud()->GetResourceManager()->LoadResources();
     PointerMode(GetParam().m_Pointer);
-    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudSmallFrontWindow_" +
-                              std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
-                              (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
+    const std::string shots = Shots("HudSmallFrontWindow");
     std::string table, opened;
     // A screen's panels stay on the screen (a backdrop runs past its edges, a bar's rim by a
     // unit): the rows of its lists are not judged off it, as they scroll, so a list's panel off
@@ -1560,19 +1574,10 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
     for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
         Enter(setting);
         report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"), {});
-        for (int type : ScreensOf(setting)) {
-            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
-            const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
-            const std::set<GUIObject*> before = Widgets();
-            HudLayout* layout = Open(type, entry->m_Forms);
-            Settle(18);
-            if (layout != nullptr && FindLayout(type) != nullptr) {
-                ++count;
-                opened += " " + name;
-                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"), before);
-            }
-            CloseScreen();
-        }
+        count += EachScreen(setting, &opened, nullptr,
+                            [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
+                                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"), before);
+                            });
     }
     std::printf("Opened in the front end and the editor:%s\n", opened.c_str());
     EXPECT_GT(count, 15);
