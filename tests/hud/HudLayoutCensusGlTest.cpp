@@ -1471,14 +1471,6 @@ namespace {
 // with nothing known, on each of a screen's tabs as a player clicks them.
 class HudSmallParkWindow : public HudSmallWindow {
 protected:
-    // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
-    // <check> <subject>". The list only shrinks.
-    const std::vector<std::string> KNOWN_ON_TABS = {
-        // The cash less the loan in debt's red on the graph page's body.
-        "48 FinanceTab1 contrast \"-£588.00\"",
-        // The call-mechanic button's own picture is blank under the mechanic it shows.
-        "37 RideInfoTab3 icon GUIView",
-    };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
         size_t digits = id.size();
@@ -1502,7 +1494,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left, known;
+    std::string opened, left;
     const int count = EachScreen(
         Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
             report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
@@ -1516,23 +1508,10 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 // Away from the tab, so no tip opens over the page.
                 MoveMouse(1.0f, 1.0f);
                 Settle(18);
-                std::vector<CensusFinding> found =
-                    Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
-                for (auto f = found.begin(); f != found.end();) {
-                    const std::string signature =
-                        std::to_string(type) + " " + tab + " " + f->m_Check + " " + f->m_Subject;
-                    if (std::find(KNOWN_ON_TABS.begin(), KNOWN_ON_TABS.end(), signature) != KNOWN_ON_TABS.end()) {
-                        known += "  " + signature + ": " + f->m_What + "\n";
-                        f = found.erase(f);
-                    } else {
-                        ++f;
-                    }
-                }
-                report(name + " " + tab, found);
+                report(name + " " + tab, Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png"));
             }
         });
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
-                opened.c_str(), left.c_str(), known.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\n", opened.c_str(), left.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
