@@ -1412,6 +1412,7 @@ protected:
     std::string Shots(const char* test) const {
         return std::string(PW_TEST_BINARY_DIR) + "/" + test + "_" + std::to_string(GetParam().m_Width) + "x" +
                std::to_string(GetParam().m_Height) +
+               (GetParam().m_Pointer ? "" : "_touch") +
                (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
     }
     // Opens each of a setting's screens in turn, settled, and hands each one opened to `seen`
@@ -1467,8 +1468,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
 namespace {
 
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
-// window, a narrow portrait one and a large one at two pixels to a point: every check passes
-// with nothing known, on each of a screen's tabs as a player clicks them.
+// window, a narrow portrait one and a large one at two pixels to a point, and by touch a phone
+// held either way and a tablet: every check passes with nothing known, on each of a screen's
+// tabs as a player clicks them.
 class HudSmallParkWindow : public HudSmallWindow {
 protected:
     // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
@@ -1541,12 +1543,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
                          case_name);
+// By touch, on a phone held either way, a tablet at two pixels to a point and the small
+// windows.
+INSTANTIATE_TEST_SUITE_P(Touch, HudSmallParkWindow,
+                         testing::Values(CensusCase{1334, 750, false}, CensusCase{750, 1334, false},
+                                         CensusCase{2048, 1536, false, nullptr, 2}, CensusCase{800, 600, false},
+                                         CensusCase{720, 1280, false}),
+                         case_name);
 
 namespace {
 
 // Every screen of the front end and of the scenario editor and track designer, and their own
 // bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
-// pixels to a point: every check passes with nothing known.
+// pixels to a point, and by touch a phone held either way and a tablet: every check passes
+// with nothing known.
 class HudSmallFrontWindow : public HudSmallWindow {};
 
 }  // namespace
@@ -1587,4 +1597,11 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
+// By touch, on a phone held either way, a tablet at two pixels to a point and the small
+// windows.
+INSTANTIATE_TEST_SUITE_P(Touch, HudSmallFrontWindow,
+                         testing::Values(CensusCase{1334, 750, false}, CensusCase{750, 1334, false},
+                                         CensusCase{2048, 1536, false, nullptr, 2}, CensusCase{800, 600, false},
+                                         CensusCase{720, 1280, false}),
                          case_name);
