@@ -1408,11 +1408,10 @@ namespace {
 // with nothing known.
 class HudSmallWindow : public HudLayoutCensus {
 protected:
-    // The shots' path for a test: its name, the size and a screen scale other than one.
+    // The shots' path for a test: its name, the size, touch and a screen scale other than one.
     std::string Shots(const char* test) const {
         return std::string(PW_TEST_BINARY_DIR) + "/" + test + "_" + std::to_string(GetParam().m_Width) + "x" +
-               std::to_string(GetParam().m_Height) +
-               (GetParam().m_Pointer ? "" : "_touch") +
+               std::to_string(GetParam().m_Height) + (GetParam().m_Pointer ? "" : "_touch") +
                (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
     }
     // Opens each of a setting's screens in turn, settled, and hands each one opened to `seen`
