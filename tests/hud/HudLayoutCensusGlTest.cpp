@@ -1408,6 +1408,23 @@ namespace {
 // with nothing known.
 class HudSmallWindow : public HudLayoutCensus {
 protected:
+    // The least side of a control a finger still hits, in screen units: a scenario's row (the
+    // touch form's buttons and switches are 20 on a side, the mouse's as small as 16).
+    static constexpr float TOUCH_LEAST_UNITS = 18.0f;
+    // The census's checks over a screen and, by touch, that a finger can hit each control it
+    // adds: none is narrower or lower than that least.
+    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& shot) {
+        std::vector<CensusFinding> found = HudLayoutCensus::Check(before, shot);
+        if (GetParam().m_Pointer)
+            return found;
+        const float least = TOUCH_LEAST_UNITS * Engine()->GetUIScale() - 0.5f;
+        for (const CensusWidget& w : census_widgets(Gui()))
+            if (w.m_Drawn && w.m_Interactive && before.count(w.m_Widget) == 0 &&
+                (w.m_Box.Width() < least || w.m_Box.Height() < least))
+                found.push_back(
+                    CensusFinding{"touch", w.m_Subject, w.m_Name + " " + w.m_Box.Text() + " too small to hit"});
+        return found;
+    }
     // The shots' path for a test: its name, the size, touch and a screen scale other than one.
     std::string Shots(const char* test) const {
         return std::string(PW_TEST_BINARY_DIR) + "/" + test + "_" + std::to_string(GetParam().m_Width) + "x" +
@@ -1480,6 +1497,21 @@ protected:
         // The call-mechanic button's own picture is blank under the mechanic it shows.
         "37 RideInfoTab3 icon GUIView",
     };
+    // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
+    // The list only shrinks.
+    const std::vector<std::string> KNOWN_BY_TOUCH = {
+        // The ride window's lists and its switch and spinner rows keep the mouse's 16 units.
+        "37 touch RideInfoViewOptions",
+        "37 RideInfoTab0 touch RideInfoViewOptions",
+        "37 RideInfoTab2 touch RideInfoOperatingMode",
+        "37 RideInfoTab2 touch RideInfoWaitFor",
+        "37 RideInfoTab2 touch RideInfoMinWaitTime",
+        "37 RideInfoTab2 touch RideInfoMaxWaitTime",
+        "37 RideInfoTab2 touch RideInfoSyncStation",
+        "37 RideInfoTab3 touch RideInfoMechanic",
+        "37 RideInfoTab4 touch RideInfoMainColorScheme",
+        "37 RideInfoTab4 touch RideInfoEntranceScheme",
+    };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
         size_t digits = id.size();
@@ -1501,12 +1533,26 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
+    std::string opened, left, known;
+    // Drops the findings known for a screen or its tab page, "<type> [<tab>]".
+    auto drop_known = [&](const std::string& page, std::vector<CensusFinding> found) {
+        for (auto f = found.begin(); f != found.end();) {
+            const std::string signature = page + " " + f->m_Check + " " + f->m_Subject;
+            const std::vector<std::string>& list = f->m_Check == "touch" ? KNOWN_BY_TOUCH : KNOWN_ON_TABS;
+            if (std::find(list.begin(), list.end(), signature) != list.end()) {
+                known += "  " + signature + ": " + f->m_What + "\n";
+                f = found.erase(f);
+            } else {
+                ++f;
+            }
+        }
+        return found;
+    };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left, known;
     const int count = EachScreen(
         Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
-            report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            report(name, drop_known(std::to_string(type), Check(before, shots + "_" + std::to_string(type) + ".png")));
             std::vector<std::string> tabs;
             for (const CensusWidget& w : census_widgets(Gui()))
                 if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
@@ -1517,23 +1563,13 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 // Away from the tab, so no tip opens over the page.
                 MoveMouse(1.0f, 1.0f);
                 Settle(18);
-                std::vector<CensusFinding> found =
-                    Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
-                for (auto f = found.begin(); f != found.end();) {
-                    const std::string signature =
-                        std::to_string(type) + " " + tab + " " + f->m_Check + " " + f->m_Subject;
-                    if (std::find(KNOWN_ON_TABS.begin(), KNOWN_ON_TABS.end(), signature) != KNOWN_ON_TABS.end()) {
-                        known += "  " + signature + ": " + f->m_What + "\n";
-                        f = found.erase(f);
-                    } else {
-                        ++f;
-                    }
-                }
-                report(name + " " + tab, found);
+                report(name + " " + tab,
+                       drop_known(std::to_string(type) + " " + tab,
+                                  Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png")));
             }
         });
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
-                opened.c_str(), left.c_str(), known.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown:\n%s", opened.c_str(), left.c_str(),
+                known.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
