@@ -425,7 +425,8 @@ void HudHelp::ShowHelpPopup() {
     std::snprintf(key, sizeof key, "%s%s", entry->m_TextKey,
                   !touch_mode() && has_pointer_form(entry->m_TextKey) ? "_DT" : "");
     char text[TEXT_SIZE];
-    utf8_copy_bounded(text, sizeof(text), g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : "");
+    utf8_copy_bounded(text, sizeof(text),
+                      g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : "");
     HudLayout* box = g_HudLayoutManager->OpenLayoutWithString(LAYOUT_HELP_BOX, text, false);
     if (box == nullptr)
         return;
