@@ -12,6 +12,8 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
+#include "game/map/land.h"
+#include "game/paint/sprite_preview_types.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
 #include "hud/screens/construction/HudToolWindow.h"
@@ -193,6 +195,8 @@ private:
                        float width);
     void StyleReply(GUIObject* sender);
     void OpenStyleSelector(bool surface, bool dragSelect);
+    // A surface or edge style's picture, made from the record's group for it.
+    const void* StylePicture(const TerraformRecord& record, bool surface, int index);
     bool SameTileTap(const MthVector2& point);
 
     int m_InfoLayer = 0;
@@ -220,6 +224,10 @@ private:
     MthVector2 m_ArrowPoint{0.0f, 0.0f};
     float m_ArrowScale = 0.0f;
     ButtonSelectorSource m_StyleSource;
+    // The style buttons' and the selector's pictures: the record's image groups as the
+    // preview cache draws them (the buttons read a preview record, not a group).
+    SpritePreviewRecord m_SurfacePictures[LAND_SURFACE_STYLE_COUNT] = {};
+    SpritePreviewRecord m_EdgePictures[LAND_SURFACE_LIST_EDGES] = {};
 
     uint32_t m_Tab = TERRAFORM_TAB_LAND;
     int m_Size = 1;

@@ -161,8 +161,7 @@ void LoTerraform::BuildLandPage() {
                                     : 0;
             const int edge =
                 record->m_EdgeStyle >= 0 && record->m_EdgeStyle <= TERRAFORM_EDGE_STYLE_MAX ? record->m_EdgeStyle : 0;
-            entry = k == 0 ? static_cast<const void*>(&record->m_Surfaces.m_Styles[surface])
-                           : static_cast<const void*>(&record->m_Surfaces.m_Edges[edge]);
+            entry = k == 0 ? StylePicture(*record, true, surface) : StylePicture(*record, false, edge);
         }
         t.Reset();
         t.SetButtonSize(20.0f, 20.0f);
@@ -334,6 +333,26 @@ void LoTerraform::RefreshClear() {
 
 // ---- Events ----------------------------------------------------------------------------------------------
 
+static_assert(TERRAFORM_SURFACE_STYLE_MAX + 1 == LAND_SURFACE_STYLE_COUNT &&
+              TERRAFORM_EDGE_STYLE_MAX + 1 == LAND_SURFACE_LIST_EDGES);
+
+const void* LoTerraform::StylePicture(const TerraformRecord& record, bool surface, int index) {
+    // The identity byte keeps these pictures apart from other users' in the preview cache.
+    constexpr uint8_t IDENTITY_LAND_STYLE = 0x55;
+    if (surface) {
+        if (index < 0 || index >= LAND_SURFACE_STYLE_COUNT)
+            return nullptr;
+        GameSession::SpritePreviewFromGroup(record.m_Surfaces.m_Styles[index], IDENTITY_LAND_STYLE, 0,
+                                            &m_SurfacePictures[index]);
+        return &m_SurfacePictures[index];
+    }
+    if (index < 0 || index >= LAND_SURFACE_LIST_EDGES)
+        return nullptr;
+    GameSession::SpritePreviewFromGroup(record.m_Surfaces.m_Edges[index], IDENTITY_LAND_STYLE, 1,
+                                        &m_EdgePictures[index]);
+    return &m_EdgePictures[index];
+}
+
 void LoTerraform::OpenStyleSelector(bool surface, bool dragSelect) {
     if (g_HudLayoutManager == nullptr || g_GameSession == nullptr)
         return;
@@ -342,9 +361,9 @@ void LoTerraform::OpenStyleSelector(bool surface, bool dragSelect) {
     m_StyleSource = ButtonSelectorSource{};
     m_StyleSource.m_Count = TERRAFORM_SURFACE_STYLE_MAX + 1;
     for (int i = 0; i <= TERRAFORM_SURFACE_STYLE_MAX; ++i)
-        m_StyleSource.m_Entries[0][i] = &r.m_Surfaces.m_Styles[i];
+        m_StyleSource.m_Entries[0][i] = StylePicture(r, true, i);
     for (int i = 0; i <= TERRAFORM_EDGE_STYLE_MAX; ++i)
-        m_StyleSource.m_Entries[1][i] = &r.m_Surfaces.m_Edges[i];
+        m_StyleSource.m_Entries[1][i] = StylePicture(r, false, i);
     HudLayout* selector = g_HudLayoutManager->OpenButtonSelectorWithObject(
         LAYOUT_BASALT_BUTTON_SELECTOR, surface ? SURFACE_SELECTOR : EDGE_SELECTOR, &m_StyleSource, surface ? 0 : 1,
         surface ? r.m_SurfaceStyle : r.m_EdgeStyle, true);
@@ -370,9 +389,7 @@ void LoTerraform::StyleReply(GUIObject* sender) {
             const TerraformRecord& r =
                 surface ? g_GameSession->SetTerraformSurfaceStyle(n) : g_GameSession->SetTerraformEdgeStyle(n);
             if (m_StyleButtons[k] != nullptr)
-                m_StyleButtons[k]->SetObject(surface ? static_cast<const void*>(&r.m_Surfaces.m_Styles[n])
-                                                     : static_cast<const void*>(&r.m_Surfaces.m_Edges[n]),
-                                             false);
+                m_StyleButtons[k]->SetObject(StylePicture(r, surface, n), false);
             if (!painting) {
                 painting = true;
                 if (surface)

@@ -1,5 +1,9 @@
 // The land page: selecting, raising and lowering an area, one corner, smoothing in the editor,
 // and the surface and edge style painting.
+#include <string>
+
+#include "game/map/land.h"
+#include "game/paint/sprite_preview_types.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUITypes.h"
 #include "hud/LoWarning.h"
@@ -132,6 +136,34 @@ TEST_F(TerraformLand, ChoosingSurfaceStyleFivePaintsItOnChange) {
     Press(w->GetChangeButton());
     EXPECT_EQ(SurfaceStyle(AREA_X, AREA_Y), 5);
     EXPECT_LT(Cash(), cash);
+}
+
+// The style buttons and the selector's entries draw the styles' own pictures: each is a
+// preview record of the style's image, as the preview cache reads every button's object.
+TEST_F(TerraformLand, TheStyleButtonsAndTheSelectorShowEachStylesPicture) {
+    SelectArea();
+    LoTerraform* w = Window();
+    const auto image_of = [](const GUIObject* object) -> int64_t {
+        const GUIButtonBasaltDraw* button = dynamic_cast<const GUIButtonBasaltDraw*>(object);
+        const auto* picture =
+            button != nullptr ? static_cast<const SpritePreviewRecord*>(button->GetObject()) : nullptr;
+        if (picture == nullptr || picture->m_FrameCount != 1 || picture->m_ImagesPerFrame != 1)
+            return -1;
+        return picture->m_Images[0][0];
+    };
+    EXPECT_EQ(image_of(w->GetStyleButton(true)), LAND_SURFACE_FIRST_IMAGE);
+    EXPECT_EQ(image_of(w->GetStyleButton(false)), LAND_EDGE_FIRST_IMAGE);
+    Press(w->GetStyleButton(true));
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1);
+    for (int style : {0, 5, 13})
+        EXPECT_EQ(image_of(Widget(("TerraformLandBaseSelectorBasaltButtonSelector" + std::to_string(style)).c_str())),
+                  LAND_SURFACE_FIRST_IMAGE + style)
+            << style;
+    ASSERT_TRUE(Tap("TerraformLandBaseSelectorBasaltButtonSelector5"));
+    Frames(3);
+    EXPECT_EQ(image_of(w->GetStyleButton(true)), LAND_SURFACE_FIRST_IMAGE + 5);
+    Reply("TerraformLandSideSelectorBasaltButtonSelector3");
+    EXPECT_EQ(image_of(w->GetStyleButton(false)), LAND_EDGE_FIRST_IMAGE + 3);
 }
 
 TEST_F(TerraformLand, AForgedStyleAnswerOutsideTheStylesIsIgnored) {
