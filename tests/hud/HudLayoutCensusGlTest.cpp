@@ -1500,17 +1500,8 @@ protected:
     // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
     // The list only shrinks.
     const std::vector<std::string> KNOWN_BY_TOUCH = {
-        // The ride window's lists and its switch and spinner rows keep the mouse's 16 units.
-        "37 touch RideInfoViewOptions",
-        "37 RideInfoTab0 touch RideInfoViewOptions",
-        "37 RideInfoTab2 touch RideInfoOperatingMode",
-        "37 RideInfoTab2 touch RideInfoWaitFor",
-        "37 RideInfoTab2 touch RideInfoMinWaitTime",
-        "37 RideInfoTab2 touch RideInfoMaxWaitTime",
-        "37 RideInfoTab2 touch RideInfoSyncStation",
+        // The mechanic list on the ride window's maintenance page keeps the mouse's 16 units.
         "37 RideInfoTab3 touch RideInfoMechanic",
-        "37 RideInfoTab4 touch RideInfoMainColorScheme",
-        "37 RideInfoTab4 touch RideInfoEntranceScheme",
     };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
