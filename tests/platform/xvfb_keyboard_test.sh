@@ -9,7 +9,7 @@ probe="$1"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-timeout 110 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+timeout 110 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh -c '
   probe="$1"; out="$2"
   "$probe" >"$out" 2>&1 &
   pid=$!

@@ -36,7 +36,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 # The driver's lines go to the output and, for a failed run, into the work folder too.
-timeout "$limit" xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
+timeout "$limit" xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp -noreset" "$driver" "$game" "$work" $journey >"$work/driver.txt" 2>&1
 rc=$?
 cat "$work/driver.txt"
 if [ "$rc" -eq 0 ]; then

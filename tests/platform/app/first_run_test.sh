@@ -32,7 +32,7 @@ window=0
 command -v xvfb-run >/dev/null 2>&1 && window=1
 if [ "$window" -eq 1 ]; then
   trace="$work/window.trace"
-  XDG_DATA_HOME="$work/data/window" timeout 200 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+  XDG_DATA_HOME="$work/data/window" timeout 200 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh -c '
     game="$1" resources="$2" trace="$3" log="$4"
     "$game" --no-video --resources "$resources" --trace "$trace" --screenshot "${trace%.trace}.png" >"$log" 2>&1 &
     pid=$!
@@ -62,7 +62,7 @@ gone() {
   name="$1" target="$2" mode="${3:-}"
   mv "$copy/$name" "$work/aside" || { fail "$name: not in the folder"; return; }
   if [ "$mode" = "window" ]; then
-    XDG_DATA_HOME="$work/data/gone" timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    XDG_DATA_HOME="$work/data/gone" timeout 60 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
       "$game" --no-video --resources "$copy" >"$work/out" 2>"$work/err"
   else
     XDG_DATA_HOME="$work/data/gone" EGL_PLATFORM=surfaceless timeout 60 "$game" --headless --frames 60 --resources "$copy" \

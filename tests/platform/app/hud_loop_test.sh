@@ -7,7 +7,7 @@
 set -u
 game="$1" frames="$2" log="$3" mode="${4:-}"
 if [ "$mode" = "window" ]; then
-  timeout 100 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+  timeout 100 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
     "$game" --frames "$frames" --log >"$log" 2>&1
 else
   rm -f "$log.widgets"

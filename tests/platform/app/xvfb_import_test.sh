@@ -97,7 +97,7 @@ rm -rf "$work"
 mkdir -p "$work/fixtures" "$work/shots"
 park="$work/fixtures/park.sv6"
 "$writer" "$park" || { echo "import: no fixture"; exit 1; }
-XDG_DATA_HOME="$work/player" timeout 240 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" \
+XDG_DATA_HOME="$work/player" timeout 240 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp -noreset" \
   sh "$0" --in-x "$game" "$work" "$park"
 status=$?
 failed=0

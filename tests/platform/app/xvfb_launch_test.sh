@@ -50,7 +50,7 @@ fail() { echo "launch: $1"; failed=1; }
 # run NAME SECONDS: one launch of the video lasting SECONDS, clicked at once.
 run() {
   printf '%s\n' "$2" >"$resources/video/3X2_Landscape.duration"
-  XDG_DATA_HOME="$work/player" timeout 150 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" \
+  XDG_DATA_HOME="$work/player" timeout 150 xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp -noreset" \
     sh "$0" --in-x "$game" "$resources" "$work/$1.log"
   rc=$?
   [ "$rc" -eq 0 ] || { fail "$1: the run failed ($rc)"; tail -20 "$work/$1.log"; }

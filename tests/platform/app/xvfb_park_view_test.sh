@@ -36,7 +36,7 @@ run() {
   log="$work/$name.log" shot="$work/$name.png" trace="$work/$name.trace" shots="$work/$name.shots"
   rm -rf "$log" "$shot" "$trace" "$shots"
   mkdir -p "$shots"
-  timeout 280 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+  timeout 280 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh -c '
     game="$1" log="$2" shot="$3" trace="$4" shots="$5" button="$6"
     shift 6
     "$game" --play --log --screenshot "$shot" --trace "$trace" --shot-dir "$shots" "$@" >"$log" 2>&1 &

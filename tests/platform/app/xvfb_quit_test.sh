@@ -16,7 +16,7 @@ run() {
   wait_seconds="$1"
   rm -rf "$work"
   mkdir -p "$work"
-  XDG_DATA_HOME="$work/player" timeout 200 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" sh -c '
+  XDG_DATA_HOME="$work/player" timeout 200 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" sh -c '
     game="$1"; closer="$2"; log="$3"; wait_seconds="$4"
     "$game" --play --no-video --log >"$log" 2>&1 &
     pid=$!
