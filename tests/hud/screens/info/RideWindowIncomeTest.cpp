@@ -111,6 +111,9 @@ TEST_F(RideWindowIncome, AShopWithTwoItemsShowsTwoPriceRowsAndTwoSwitchesARideOn
     window = OpenOn(Park().m_Ride, RIDE_TAB_INCOME);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(W::IN_PRICE + W::ROW_VALUE));
+    // Its price row says what the amount is, as a stall's names its item.
+    EXPECT_NE(Text(W::IN_PRICE + W::ROW_LABEL), "");
+    EXPECT_EQ(Text(W::IN_PRICE + W::ROW_LABEL), Data().m_PrimaryLabel);
     for (int slot : {W::IN_SECOND_PRICE + W::ROW_VALUE, W::IN_SAME_PRICE + W::SWITCH_ROW_SWITCH,
                      W::IN_SECOND_SAME_PRICE + W::SWITCH_ROW_SWITCH, W::IN_ITEM_PROFIT + W::LABEL_ROW_VALUE})
         EXPECT_EQ(Slot(slot), nullptr) << slot;
