@@ -304,9 +304,6 @@ static_assert(HELP_ROWS == 273, "the help table has 273 rows before its end row"
 
 bool touch_mode() { return g_HudManager == nullptr || !g_HudManager->IsMouseUI(); }
 
-// The helps worded for a finger ("tap") that have a pointer's wording under "<key>_DT".
-bool has_pointer_form(const char* key) { return std::strcmp(key, "HELP_127") == 0; }
-
 }  // namespace
 
 HudHelp::HudHelp() { g_HudHelp = this; }
@@ -421,9 +418,7 @@ void HudHelp::ShowHelpPopup() {
     if (entry == nullptr || control == nullptr || g_HudLayoutManager == nullptr)
         return;
     HideHelpPopup();
-    char key[TEXT_SIZE];
-    std::snprintf(key, sizeof key, "%s%s", entry->m_TextKey,
-                  !touch_mode() && has_pointer_form(entry->m_TextKey) ? "_DT" : "");
+    const char* key = hud_input_key(entry->m_TextKey, !touch_mode());
     char text[TEXT_SIZE];
     utf8_copy_bounded(text, sizeof(text),
                       g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : "");

@@ -1,5 +1,7 @@
 #include "hud/HudResourceManager.h"
 
+#include <cstring>
+
 #include <cstdio>
 
 #include "engine/DataMLT.h"
@@ -154,6 +156,24 @@ void HudResourceManager::ReleaseLoaded() {
     m_Animations = nullptr;
     m_Text = nullptr;
     m_Loaded = 0;
+}
+
+const char* hud_input_key(const char* key, bool pointer) {
+    static constexpr struct {
+        const char* m_Touch;
+        const char* m_Pointer;
+    } FORMS[] = {
+        {"HELP_112", "HELP_112_DT"},
+        {"HELP_127", "HELP_127_DT"},
+        {"HUD_RIDE_SELECT_SECTIONS_RIDE", "HUD_RIDE_SELECT_SECTIONS_RIDE_DT"},
+        {"HUD_SCENERY_TAP_SCENERY", "HUD_SCENERY_TAP_SCENERY_DT"},
+        {"HUD_SCENERY_TAP_TO_MATCH_HEIGHT", "HUD_SCENERY_TAP_TO_MATCH_HEIGHT_DT"},
+    };
+    if (pointer && key != nullptr)
+        for (const auto& form : FORMS)
+            if (std::strcmp(key, form.m_Touch) == 0)
+                return form.m_Pointer;
+    return key;
 }
 
 const char* HudResourceManager::GetMLTString(const char* key) const {

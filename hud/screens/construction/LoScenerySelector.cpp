@@ -252,7 +252,7 @@ void LoScenerySelector::BuildTexts() {
     m_RepairLine = MakeLine();
     m_Hint = MakeLine();
     if (m_Hint != nullptr) {
-        m_Hint->SetText(hud_text(HINT_KEY));
+        m_Hint->SetText(hud_text(hud_input_key(HINT_KEY, screen_pointer_mode())));
         m_Hint->SetCanDraw(false);
     }
 }

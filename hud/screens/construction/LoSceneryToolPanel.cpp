@@ -639,7 +639,8 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
             else
                 std::snprintf(line, sizeof line, "%s", money_text);
         } else {
-            std::snprintf(line, sizeof line, "%s", m_Pointer ? hud_text("HUD_SCENERY_TAP_SCENERY") : "");
+            std::snprintf(line, sizeof line, "%s",
+                          m_Pointer ? hud_text(hud_input_key("HUD_SCENERY_TAP_SCENERY", true)) : "");
         }
         cost->SetText(line);
     }

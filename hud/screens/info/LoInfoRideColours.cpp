@@ -176,7 +176,7 @@ void LoInfoRide::BuildColoursTab() {
     if (GUIText* hint = make_text(m_Layer, body, 4.0f, (maze ? y : hintTop) - 2.0f, HINT_SCALE, SCREEN_INK_DARK,
                                   GUIText::JUSTIFY_TOP)) {
         hint->SetMaxWidth(true, CONTENT - 4.0f);
-        hint->SetText(hud_text("HUD_RIDE_SELECT_SECTIONS_RIDE"));
+        hint->SetText(hud_text(hud_input_key("HUD_RIDE_SELECT_SECTIONS_RIDE", screen_pointer_mode())));
         hint->SetCanDraw(false);
         Slot(CL_PAINT_HINT) = hint;
     }

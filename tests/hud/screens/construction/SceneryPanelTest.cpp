@@ -337,6 +337,16 @@ TEST_F(SceneryPanel, BuildRemoveAndFixSayWhatATapDoes) {
     }
 }
 
+// With a pointer the remove line says click where a finger's says tap.
+TEST_F(SceneryPanel, WithAPointerTheRemoveLineSaysClick) {
+    Open(true);
+    Choose(SCENERY_TEST_BIN);
+    Tool()->SetRemoveMode(true);
+    Frames(1);
+    ASSERT_NE(Window()->GetCostText(1), nullptr);
+    EXPECT_EQ(Window()->GetCostText(1)->GetText(), "HUD_SCENERY_TAP_SCENERY_DT");
+}
+
 TEST_F(SceneryPanel, TheTouchArrangementShowsTheCostOfTheGhostAsItStands) {
     Open(false);
     Choose(SCENERY_TEST_TREE);
