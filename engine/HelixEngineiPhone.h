@@ -178,8 +178,14 @@ public:
     void SetPointerPosition(const MthVector2& position) override;
     // 6 hand, 31 move, any other the arrow.
     void SetCursorShape(int cursorId) override;
-    // The window's mouse moved (engine position): the pointer follows.
-    void OnPointerMoved(const MthVector2& position) { m_PointerPosition = position; }
+    // The window's mouse moved (engine position): the pointer follows, and a move starts the
+    // hover wait again, so a tool tip comes once the mouse rests (a press's restart far below
+    // zero would otherwise keep every tool tip away for a quarter of an hour).
+    void OnPointerMoved(const MthVector2& position) {
+        if (position.x != m_PointerPosition.x || position.y != m_PointerPosition.y)
+            SetHoverTime(0.0f);
+        m_PointerPosition = position;
+    }
 
     // The host's game controller, once a poll: its inputs are the engine's controller state
     // (set from the start, so the application's bindings find them; all released without a

@@ -214,7 +214,8 @@ void GUIKeyboard::Build() {
         m_entryLabel->SetHorzAnchor(GUI_ANCHOR_LEFT);
         m_entryLabel->SetVertAnchor(GUI_ANCHOR_CENTER);
         m_entryLabel->SetPositionXY(0.0f, 0.0f);
-        m_entryLabel->SetColor(0.95f, 0.9f, 0.85f, 1.0f);
+        // The entry panel is light as the keys are: the typed text is dark ink too.
+        m_entryLabel->SetColor(KEY_INK[0], KEY_INK[1], KEY_INK[2], KEY_INK[3]);
         m_entryLabel->SetCharSize(1.0f, 1.0f);
         m_entryLabel->SetText("");
         m_entryLabel->SetPremultipliedAlpha(true);
@@ -228,7 +229,7 @@ void GUIKeyboard::Build() {
         m_cursor->SetVertAnchor(GUI_ANCHOR_CENTER);
         m_cursor->SetPositionXY(0.0f, 0.0f);
         m_cursor->SetSize(4.0f, 30.0f);
-        m_cursor->SetColor(PANEL[0], PANEL[1], PANEL[2], PANEL[3]);
+        m_cursor->SetColor(KEY_INK[0], KEY_INK[1], KEY_INK[2], KEY_INK[3]);  // the panel's own colour hid it
     }
     ShowText();
     RefreshCursor();

@@ -1,5 +1,6 @@
 #include "hud/HudHelp.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engine/EngineLog.h"
@@ -303,6 +304,9 @@ static_assert(HELP_ROWS == 273, "the help table has 273 rows before its end row"
 
 bool touch_mode() { return g_HudManager == nullptr || !g_HudManager->IsMouseUI(); }
 
+// The helps worded for a finger ("tap") that have a pointer's wording under "<key>_DT".
+bool has_pointer_form(const char* key) { return std::strcmp(key, "HELP_127") == 0; }
+
 }  // namespace
 
 HudHelp::HudHelp() { g_HudHelp = this; }
@@ -417,9 +421,12 @@ void HudHelp::ShowHelpPopup() {
     if (entry == nullptr || control == nullptr || g_HudLayoutManager == nullptr)
         return;
     HideHelpPopup();
+    char key[TEXT_SIZE];
+    std::snprintf(key, sizeof key, "%s%s", entry->m_TextKey,
+                  !touch_mode() && has_pointer_form(entry->m_TextKey) ? "_DT" : "");
     char text[TEXT_SIZE];
     utf8_copy_bounded(text, sizeof(text),
-                      g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(entry->m_TextKey) : "");
+                      g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : "");
     HudLayout* box = g_HudLayoutManager->OpenLayoutWithString(LAYOUT_HELP_BOX, text, false);
     if (box == nullptr)
         return;

@@ -652,6 +652,8 @@ void fill_income(const Ride& ride, RideWindowData& d, bool first) {
             format_display(TEXT_PRICE_FACILITY, nullptr, d.m_PrimaryLabel, sizeof(d.m_PrimaryLabel));
         } else if (item == SHOP_ITEM_NONE) {
             d.m_Price.m_Flag = (g_GameState.m_Park.m_Head.m_Flags & PARK_FLAG_RIDES_CHARGE) ? 0 : 1;
+            // A ride's ticket: without a caption the price row was a bare amount.
+            format_display(TEXT_PRICE_FACILITY, nullptr, d.m_PrimaryLabel, sizeof(d.m_PrimaryLabel));
         } else {
             d.m_OptionMask |= RIDE_OPTION_SAME_PRICE | RIDE_OPTION_PROFIT;
             if (item == 31)

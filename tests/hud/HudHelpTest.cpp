@@ -148,6 +148,25 @@ TEST_F(HudHelp, WithAPointerTheToolTipShowsTheHelpAndClicksStillPress) {
     EXPECT_EQ(Releases(), 1);
 }
 
+// A help worded for a finger has a pointer's wording: the window title's "tap to rename"
+// says click with a mouse.
+TEST_F(HudHelp, WithAPointerAFingersHelpTakesItsPointerWording) {
+    GUIButton* control = Button("DragLayoutTitleName");
+    ASSERT_TRUE(Hold("DragLayoutTitleName", 0.4f));
+    Frames(8);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText()->GetText(), "HELP_127");
+    Layouts()->CloseLayoutsOfType(LAYOUT_HELP_BOX);
+    Frames(8);
+    PointerMode(true);
+    control->SetHasToolTip(true);
+    const MthVector2 at = Centre(control);
+    MoveMouse(at.x, at.y);
+    Wait(3.0f);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText()->GetText(), "HELP_127_DT");
+}
+
 TEST_F(HudHelp, AControlWithoutHelpOrWithoutAnIdShowsNothing) {
     Button("NotAControlWithHelp");
     ASSERT_TRUE(Hold("NotAControlWithHelp", 0.5f));

@@ -48,7 +48,8 @@ HudLayout* census_open_by_forms(HudLayoutManager* layouts, int type, uint32_t fo
     if (forms & HUD_OPEN_YES_NO_DIALOG)
         return layouts->OpenYesNoDialog(type, args.m_Message, args.m_Prefix, 0, false);
     if (forms & HUD_OPEN_KEYBOARD)
-        return layouts->OpenKeyboard(type, args.m_Prefix, "", 16, args.m_KeyboardMode, false);
+        // With a name in its field, as a save opens it: the typed text is measured too.
+        return layouts->OpenKeyboard(type, args.m_Prefix, "My Park", 16, args.m_KeyboardMode, false);
     if (forms & HUD_OPEN_INFO_LAYOUT)
         return layouts->OpenInfoLayout(type, locator, false);
     if (forms & HUD_OPEN_PARK_WINDOW)

@@ -1408,10 +1408,27 @@ namespace {
 // with nothing known.
 class HudSmallWindow : public HudLayoutCensus {
 protected:
-    // The shots' path for a test: its name, the size and a screen scale other than one.
+    // The least side of a control a finger still hits, in screen units: a scenario's row (the
+    // touch form's buttons and switches are 20 on a side, the mouse's as small as 16).
+    static constexpr float TOUCH_LEAST_UNITS = 18.0f;
+    // The census's checks over a screen and, by touch, that a finger can hit each control it
+    // adds: none is narrower or lower than that least.
+    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& shot) {
+        std::vector<CensusFinding> found = HudLayoutCensus::Check(before, shot);
+        if (GetParam().m_Pointer)
+            return found;
+        const float least = TOUCH_LEAST_UNITS * Engine()->GetUIScale() - 0.5f;
+        for (const CensusWidget& w : census_widgets(Gui()))
+            if (w.m_Drawn && w.m_Interactive && before.count(w.m_Widget) == 0 &&
+                (w.m_Box.Width() < least || w.m_Box.Height() < least))
+                found.push_back(
+                    CensusFinding{"touch", w.m_Subject, w.m_Name + " " + w.m_Box.Text() + " too small to hit"});
+        return found;
+    }
+    // The shots' path for a test: its name, the size, touch and a screen scale other than one.
     std::string Shots(const char* test) const {
         return std::string(PW_TEST_BINARY_DIR) + "/" + test + "_" + std::to_string(GetParam().m_Width) + "x" +
-               std::to_string(GetParam().m_Height) +
+               std::to_string(GetParam().m_Height) + (GetParam().m_Pointer ? "" : "_touch") +
                (GetParam().m_Scale != 1 ? "_scale" + std::to_string(GetParam().m_Scale) : "");
     }
     // Opens each of a setting's screens in turn, settled, and hands each one opened to `seen`
@@ -1467,8 +1484,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
 namespace {
 
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
-// window, a narrow portrait one and a large one at two pixels to a point: every check passes
-// with nothing known, on each of a screen's tabs as a player clicks them.
+// window, a narrow portrait one and a large one at two pixels to a point, and by touch a phone
+// held either way and a tablet: every check passes with nothing known, on each of a screen's
+// tabs as a player clicks them.
 class HudSmallParkWindow : public HudSmallWindow {
 protected:
     // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
@@ -1478,6 +1496,12 @@ protected:
         "48 FinanceTab1 contrast \"-£588.00\"",
         // The call-mechanic button's own picture is blank under the mechanic it shows.
         "37 RideInfoTab3 icon GUIView",
+    };
+    // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
+    // The list only shrinks.
+    const std::vector<std::string> KNOWN_BY_TOUCH = {
+        // The mechanic list on the ride window's maintenance page keeps the mouse's 16 units.
+        "37 RideInfoTab3 touch RideInfoMechanic",
     };
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
@@ -1500,12 +1524,26 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
+    std::string opened, left, known;
+    // Drops the findings known for a screen or its tab page, "<type> [<tab>]".
+    auto drop_known = [&](const std::string& page, std::vector<CensusFinding> found) {
+        for (auto f = found.begin(); f != found.end();) {
+            const std::string signature = page + " " + f->m_Check + " " + f->m_Subject;
+            const std::vector<std::string>& list = f->m_Check == "touch" ? KNOWN_BY_TOUCH : KNOWN_ON_TABS;
+            if (std::find(list.begin(), list.end(), signature) != list.end()) {
+                known += "  " + signature + ": " + f->m_What + "\n";
+                f = found.erase(f);
+            } else {
+                ++f;
+            }
+        }
+        return found;
+    };
     Enter(Setting::Park);
     report("park", Check({}, shots + "_park.png"));
-    std::string opened, left, known;
     const int count = EachScreen(
         Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
-            report(name, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            report(name, drop_known(std::to_string(type), Check(before, shots + "_" + std::to_string(type) + ".png")));
             std::vector<std::string> tabs;
             for (const CensusWidget& w : census_widgets(Gui()))
                 if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
@@ -1516,23 +1554,13 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 // Away from the tab, so no tip opens over the page.
                 MoveMouse(1.0f, 1.0f);
                 Settle(18);
-                std::vector<CensusFinding> found =
-                    Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png");
-                for (auto f = found.begin(); f != found.end();) {
-                    const std::string signature =
-                        std::to_string(type) + " " + tab + " " + f->m_Check + " " + f->m_Subject;
-                    if (std::find(KNOWN_ON_TABS.begin(), KNOWN_ON_TABS.end(), signature) != KNOWN_ON_TABS.end()) {
-                        known += "  " + signature + ": " + f->m_What + "\n";
-                        f = found.erase(f);
-                    } else {
-                        ++f;
-                    }
-                }
-                report(name + " " + tab, found);
+                report(name + " " + tab,
+                       drop_known(std::to_string(type) + " " + tab,
+                                  Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png")));
             }
         });
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown on the tab pages:\n%s",
-                opened.c_str(), left.c_str(), known.c_str());
+    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown:\n%s", opened.c_str(), left.c_str(),
+                known.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(table, "") << table;
 }
@@ -1541,12 +1569,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
                          case_name);
+// By touch, on a phone held either way, a tablet at two pixels to a point and the small
+// windows.
+INSTANTIATE_TEST_SUITE_P(Touch, HudSmallParkWindow,
+                         testing::Values(CensusCase{1334, 750, false}, CensusCase{750, 1334, false},
+                                         CensusCase{2048, 1536, false, nullptr, 2}, CensusCase{800, 600, false},
+                                         CensusCase{720, 1280, false}),
+                         case_name);
 
 namespace {
 
 // Every screen of the front end and of the scenario editor and track designer, and their own
 // bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
-// pixels to a point: every check passes with nothing known.
+// pixels to a point, and by touch a phone held either way and a tablet: every check passes
+// with nothing known.
 class HudSmallFrontWindow : public HudSmallWindow {};
 
 }  // namespace
@@ -1587,4 +1623,11 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
                                          CensusCase{2560, 1440, true, nullptr, 2}),
+                         case_name);
+// By touch, on a phone held either way, a tablet at two pixels to a point and the small
+// windows.
+INSTANTIATE_TEST_SUITE_P(Touch, HudSmallFrontWindow,
+                         testing::Values(CensusCase{1334, 750, false}, CensusCase{750, 1334, false},
+                                         CensusCase{2048, 1536, false, nullptr, 2}, CensusCase{800, 600, false},
+                                         CensusCase{720, 1280, false}),
                          case_name);

@@ -58,6 +58,8 @@ TEST_F(LoKeyboardGl, EveryKeyLabelShowsInkOverThePark) {
         else
             EXPECT_GT(Ink(key), 0) << "key " << i << " \"" << kb->GetKey(i).m_Lower << "\"";
     }
-    // The typed text is light on its dark field.
-    EXPECT_GT(Ink(kb->GetEntryPanel(), 242, 230, 217), 10) << "the initial text";
+    // The typed text is dark on its light field, as the keys' labels are (light text there
+    // read at 1.3 : 1).
+    EXPECT_GT(Ink(kb->GetEntryPanel()), 10) << "the initial text";
+    EXPECT_EQ(Ink(kb->GetEntryPanel(), 242, 230, 217), 0) << "the initial text";
 }

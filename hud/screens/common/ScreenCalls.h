@@ -16,6 +16,12 @@ bool screen_pointer_mode();
 float screen_ui_scale();
 // The room a window keeps from each screen edge, in screen units.
 inline constexpr float SCREEN_EDGE_MARGIN = 4.0f;
+// The least side, in screen units, of a control a finger presses in the touch form.
+inline constexpr float SCREEN_TOUCH_LEAST = 20.0f;
+// A small control's side: `pointer` with the mouse, by touch at least what a finger hits.
+inline float screen_control_side(float pointer) {
+    return screen_pointer_mode() || pointer >= SCREEN_TOUCH_LEAST ? pointer : SCREEN_TOUCH_LEAST;
+}
 // The screen's width in screen units inside the safe area (0 without an engine).
 float screen_units_wide();
 // `widget` (when there is one) drawn or not; whether it is drawn.

@@ -209,6 +209,10 @@ private:
     bool m_SecondaryHeld = false;
     bool m_PrimaryHeld = false;
     bool m_SecondaryClickPending = false;
+    // Why the game refused the piece under the pointer ("" when it did not): the hover keeps
+    // it to itself, a click there says it.
+    char m_HoverRefusal[512] = {};
+    int m_HoverRefusalX = -1, m_HoverRefusalY = -1, m_HoverRefusalZ = -1;
     MthVector2 m_LastPointer{-1.0f, -1.0f};
     bool m_RunStarted = false;
     bool m_SwallowNextTouchEnd = false;

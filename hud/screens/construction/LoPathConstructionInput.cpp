@@ -100,7 +100,10 @@ bool LoPathConstruction::Update(float dt) {
 
 // ---- Pointer mode -----------------------------------------------------------------------------------
 
-void LoPathConstruction::ForgetLastHover() { m_HoverX = m_HoverY = m_HoverHeight = m_HoverEdge = -1; }
+void LoPathConstruction::ForgetLastHover() {
+    m_HoverX = m_HoverY = m_HoverHeight = m_HoverEdge = -1;
+    m_HoverRefusal[0] = '\0';
+}
 
 void LoPathConstruction::UpdateHover() {
     HudPath* tool = g_HudPath;
@@ -124,9 +127,17 @@ void LoPathConstruction::UpdateHover() {
     if (moved) {
         tool->SetLastPlacementOk(false);
         tool->SetLastPlacementOk(tool->PlaceAtScreenPoint(p));
-        // The preview's refusal is never shown: cleared before any action could show it.
-        if (g_GameSession != nullptr && hud_path_message_pending(g_GameSession->GetPathToolRecord()))
+        // The preview's refusal is not shown while the pointer only passes over: cleared before
+        // any action could show it, and kept for a click on the spot.
+        m_HoverRefusal[0] = '\0';
+        if (g_GameSession != nullptr && hud_path_message_pending(g_GameSession->GetPathToolRecord())) {
+            const FootpathPanelRecord& record = g_GameSession->GetPathToolRecord();
+            session_error_text(m_HoverRefusal, sizeof m_HoverRefusal, record.m_Status, record.m_Text);
+            m_HoverRefusalX = record.m_ErrorX;
+            m_HoverRefusalY = record.m_ErrorY;
+            m_HoverRefusalZ = record.m_ErrorZ;
             g_GameSession->ClearPathToolMessage();
+        }
         RefreshButtons();
         const bool focus = g_HudLayoutManager != nullptr && g_HudLayoutManager->IsFocusModeActive();
         if (!focus && m_PrimaryHeld)
@@ -157,8 +168,13 @@ void LoPathConstruction::PointerKindPress(bool footpath) { SetKind(footpath, tru
 
 void LoPathConstruction::PointerTouchBegan(const MthVector2& point) {
     m_PrimaryHeld = true;
-    if (!screen_over_layout(point))
-        TryPointAction();
+    if (screen_over_layout(point))
+        return;
+    TryPointAction();
+    // A click where the game refused the piece says why, as a tap would: a click that did
+    // nothing and said nothing left the player guessing (outside the park, on a ride).
+    if (m_Mode == PATH_TAB_PIECE && m_HoverRefusal[0] != '\0' && g_HudPath != nullptr)
+        g_HudPath->ShowMessage(m_HoverRefusal, m_HoverRefusalX, m_HoverRefusalY, m_HoverRefusalZ);
 }
 
 void LoPathConstruction::PointerTouchEnded(const MthVector2& point) {

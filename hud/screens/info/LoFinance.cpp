@@ -83,7 +83,7 @@ float LoFinance::FittedWidth() {
         return WIDTH;
     const float beside = screen_units_wide() - BUILD_BAR_CORNER_WIDTH - 2.0f;
     const float high = float(engine->GetConfig().m_ScreenHeight) / s;
-    const float under = high - build_bar_corner().m_Height - HEADER_HEIGHT - SUMMARY_HEIGHT_FOOD - ROOM_BELOW;
+    const float under = high - build_bar_corner().m_Height - HEADER_HEIGHT - SummaryHeight(true) - ROOM_BELOW;
     if (WIDTH <= beside || under >= 0.0f)
         return WIDTH;
     return std::max(MIN_WIDTH, beside);

@@ -158,6 +158,8 @@ private:
     static float FittedWidth();
     // The summary's row height: full unless the page would not fit between the bars.
     float SummaryRowHeight(bool food) const;
+    // The summary page's full height: by touch its loan row is taller, for its buttons.
+    static float SummaryHeight(bool food);
     void UpdateSummaryPage();
     void BuildMonthColumns();
     void BuildMonthColumn(GUIView* container, int i, int n);

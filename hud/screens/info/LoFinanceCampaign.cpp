@@ -39,6 +39,8 @@ namespace {
 
 constexpr const char* POPUP_NAME = "FinanceCampaignType%llX";
 constexpr int TEXT_BYTES = 256;
+// The length's buttons and the target's bar with the mouse; by touch as big as a finger needs
+// (the rows keep their places: the room between them takes the difference).
 constexpr float ROW_BUTTON_SIZE = 16.0f;
 
 // Light under its dark value (a dark half-clear box left it at about 2.4 : 1).
@@ -79,7 +81,7 @@ void set_enabled(GUIObject* object, bool enabled) {
 
 GUIButtonIcon* make_step_button(int layer, GUIObject* parent, float x, float y, int image, int normal, int other) {
     return info_icon_button(layer, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, nullptr, x, y, image,
-                            {normal, normal, other, other}, ROW_BUTTON_SIZE);
+                            {normal, normal, other, other}, screen_control_side(ROW_BUTTON_SIZE));
 }
 
 }  // namespace
@@ -175,7 +177,7 @@ void LoFinanceCampaign::BuildTargetRow(float& pageHeight, float& rowOffset) {
     m_Widgets[SLOT_TARGET_LABEL] = make_label(m_Layer, body, 4.0f, -10.0f, 0.8f, text, a - d - 12.0f);
     t.Reset();
     t.UseFileListButtonStyle();
-    t.SetListButtonSize(d, 16.0f);
+    t.SetListButtonSize(d, screen_control_side(ROW_BUTTON_SIZE));
     m_Widgets[SLOT_TARGET] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
         return t.MakeListButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, "", nullptr, false, -d / 2.0f - 4.0f,
                                 -10.0f);
@@ -188,7 +190,7 @@ void LoFinanceCampaign::BuildTargetRow(float& pageHeight, float& rowOffset) {
 void LoFinanceCampaign::BuildLengthRow(float y) {
     GUIObject* body = m_Frame.m_Body;
     const float a = m_Width;
-    const float h = ROW_BUTTON_SIZE;
+    const float h = screen_control_side(ROW_BUTTON_SIZE);
     const float e = (a - 14.0f) / 3.0f;
     const float plusX = -14.0f;
     const float boxX = plusX - h / 2.0f - 2.0f - e / 2.0f;

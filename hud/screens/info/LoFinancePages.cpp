@@ -100,6 +100,8 @@ void LoFinance::BuildMarketingPage() {
     m_Widgets[MARKETING_AVAILABLE_HEADER] =
         make_heading(m_Layer, body, "HUD_FINANCE_MARKETING_CAMPAIGNS_AVAILABLE", y, 0.6f, w - 4.0f);
     y -= 13.5f;
+    // The start buttons stand a button apart; by touch a finger's height.
+    const float step = screen_control_side(18.0f);
     int offered = 0;
     for (int type = 0; type < MARKETING_CAMPAIGN_COUNT && m_Data != nullptr && g_HudTemplates != nullptr; ++type) {
         const FinanceCampaignRow& row = m_Data->m_Campaigns[type];
@@ -113,16 +115,16 @@ void LoFinance::BuildMarketingPage() {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.UseKeyButtonStyle();
-        t.SetTextButtonSize(w - 8.0f, 18.0f);
+        t.SetTextButtonSize(w - 8.0f, step);
         m_Widgets[MARKETING_START + type] = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
             return t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, text, START_BUTTON_NAME, 0.0f, y);
         });
         ++offered;
-        y -= 18.0f;
+        y -= step;
     }
 
     UpdateTab();
-    SetHeight(26.0f + 9.0f * float(running > 0 ? running : 1) + 18.0f * float(offered));
+    SetHeight(26.0f + 9.0f * float(running > 0 ? running : 1) + step * float(offered));
 }
 
 int LoFinance::StartButtonType(const GUIObject* object) const {
@@ -185,7 +187,7 @@ void LoFinance::BuildResearchPage() {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
         t.UseFileListButtonStyle();
-        t.SetListButtonSize(128.0f, 18.0f);
+        t.SetListButtonSize(128.0f, screen_control_side(18.0f));
         m_Widgets[RESEARCH_LEVEL] = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
             return t.MakeListButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", LEVEL_BUTTON_NAME, false, 68.0f,
                                     -23.0f);

@@ -109,9 +109,15 @@ void make_dark_pair(GUIText* (&parts)[2], int layer, GUIObject* parent, const ch
     }
 }
 
+// The repay and borrow buttons' side with the mouse; by touch they are as big as a finger
+// needs, and the loan row grows with them.
+constexpr float LOAN_BUTTON = 16.0f;
+
+float loan_row_taller() { return screen_control_side(LOAN_BUTTON) - LOAN_BUTTON; }
+
 GUIButtonIcon* make_loan_button(int layer, GUIObject* parent, float x, float y, int frame, int normal, int other) {
     return info_icon_button(layer, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, nullptr, x, y, frame,
-                            {normal, other, other, other}, 16.0f);
+                            {normal, other, other, other}, screen_control_side(LOAN_BUTTON));
 }
 
 }  // namespace
@@ -187,7 +193,8 @@ void LoFinance::BuildSummaryPage() {
             label->SetMaxWidth(true, f);
 
     // The bottom panel: loan, cash, park and company value.
-    const float bottomHeight = food ? BOTTOM_HEIGHT_FOOD : BOTTOM_HEIGHT;
+    const float taller = loan_row_taller();
+    const float bottomHeight = (food ? BOTTOM_HEIGHT_FOOD : BOTTOM_HEIGHT) + taller;
     if (g_HudTemplates != nullptr) {
         HudTemplates& t = *g_HudTemplates;
         t.Reset();
@@ -201,7 +208,7 @@ void LoFinance::BuildSummaryPage() {
     GUIObject* bottom = m_Widgets[SUMMARY_BOTTOM_PANEL];
     if (bottom != nullptr) {
         char caption[TEXT_BYTES];
-        const float row1 = -10.0f, row2 = -26.0f, row3 = -42.0f;
+        const float row1 = -10.0f - taller / 2.0f, row2 = -26.0f - taller, row3 = -42.0f - taller;
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_FINANCE_LOAN"));
         // The bottom panel is light: its captions are dark like its values.
         m_Widgets[SUMMARY_LOAN_LABEL] =
@@ -254,8 +261,10 @@ void LoFinance::BuildSummaryPage() {
         }
     }
     UpdateTab();
-    SetHeight((food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT) - shorter);
+    SetHeight(SummaryHeight(food) - shorter);
 }
+
+float LoFinance::SummaryHeight(bool food) { return (food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT) + loan_row_taller(); }
 
 // Full rows where the page fits between the bars, else rows drawn closer until it does (down
 // to a floor that keeps a gap between the lines).
@@ -266,7 +275,7 @@ float LoFinance::SummaryRowHeight(bool food) const {
         return ROW_HEIGHT;
     const float screen = float(engine->GetConfig().m_ScreenHeight) / s;
     const float room = screen - TOP_BAR_BAND - m_Frame.m_Root->GetHeight() - ROOM_BELOW_BODY;
-    const float over = (food ? SUMMARY_HEIGHT_FOOD : SUMMARY_HEIGHT) - room;
+    const float over = SummaryHeight(food) - room;
     if (over <= 0.0f)
         return ROW_HEIGHT;
     return std::max(ROW_HEIGHT_SHORT, ROW_HEIGHT - over / float(MOVING_ROWS));

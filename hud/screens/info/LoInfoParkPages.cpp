@@ -249,21 +249,23 @@ void LoInfoPark::BuildAdmissionsPage() {
     GUIObject* body = m_Frame.m_Body;
     const bool price = !NoMoney();
     float y = -8.0f;
+    // By touch the price row's buttons are taller, and the rows under it move down with them.
+    const float taller = screen_control_side(16.0f) - 16.0f;
     if (price) {
         BuildPriceRow();
-        y -= 18.0f;
+        y -= 18.0f + taller;
     }
     make_row(&m_Widgets[PARK_SLOT_ROW], m_Layer, body, "HUD_PARK_TOTAL_ADMISSIONS", y);
     make_row(&m_Widgets[PARK_SLOT_ROW + 2], m_Layer, body, "HUD_PARK_INCOME_FROM_ADMISSIONS", y - 12.0f);
     UpdateTab();
     SetWindowWidth(PAGE_WIDTH);
-    SetWindowHeight(price ? 46.0f : 28.0f);
+    SetWindowHeight(price ? 46.0f + taller : 28.0f);
 }
 
 void LoInfoPark::BuildPriceRow() {
     GUIObject* body = m_Frame.m_Body;
     const float w = PAGE_WIDTH;
-    const float h = 16.0f;
+    const float h = screen_control_side(16.0f);
     const float e = (w - 4.0f) / 3.0f;
     const float rowY = -2.0f - h / 2.0f;
     if (GUIText* label = make_text(m_Layer, body, 4.0f, rowY, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER)) {

@@ -38,8 +38,13 @@ public:
     static constexpr int NAME_BYTES = 32;
     static constexpr float BASE_WIDTH = 228.0f;
     static constexpr float BASE_HEIGHT = 170.0f;
-    // The tabs' drop-down lists are this high.
+    // The tabs' drop-down lists are this high with the mouse.
     static constexpr float LIST_HEIGHT = 16.0f;
+    // By touch the tabs' lists, spinner rows and switches are as tall as a finger needs: the
+    // lists' and the rows' heights, and what each row's step grows by.
+    static float ListHeight();
+    static float RowHeight();
+    static float Taller();
 
     // The controls the four ride-window adjust calls take: the game's RideWindowControl
     // (LoInfoRide.cpp asserts each), named for what the window means by them.

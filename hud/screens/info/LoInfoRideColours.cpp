@@ -59,7 +59,8 @@ constexpr int ITEM_VEHICLE = 2;
 constexpr int ITEM_ENTRANCE = 3;
 
 constexpr float CONTENT = 224.0f;
-constexpr float LIST_ROW = 18.0f;
+// A list's row: by touch taller with its list.
+float list_row() { return 18.0f + LoInfoRide::Taller(); }
 constexpr float SWATCH_ROW = 22.0f;
 constexpr float SWATCH = 20.0f;
 constexpr float PREVIEW_ROW = 40.0f;
@@ -74,8 +75,8 @@ constexpr float MUSIC_HEIGHT = 42.0f;
 
 // A list button placed by its top left corner.
 GUIButtonBar* make_list_button(int layer, GUIObject* parent, float x, float y, float width, const char* name) {
-    return info_list_button(layer, parent, name, x + width / 2.0f, y - LoInfoRide::LIST_HEIGHT / 2.0f - 1.0f, width,
-                            LoInfoRide::LIST_HEIGHT);
+    return info_list_button(layer, parent, name, x + width / 2.0f, y - LoInfoRide::ListHeight() / 2.0f - 1.0f, width,
+                            LoInfoRide::ListHeight());
 }
 
 GUIButtonIcon* make_swatch(int layer, GUIObject* parent, float x, float y, const char* name) {
@@ -145,7 +146,7 @@ void LoInfoRide::BuildColoursTab() {
     float rows = y;
     if (flags & RIDE_OPTION_COLOUR_SCHEMES) {
         Slot(CL_SCHEME_LIST) = make_list_button(m_Layer, body, left, rows, width, "RideInfoMainColorScheme");
-        rows -= LIST_ROW;
+        rows -= list_row();
         GUIButtonIcon* paint = info_icon_button(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoPaint",
                                                 BASE_WIDTH - 2.0f - SWATCH / 2.0f, rows - SWATCH_ROW / 2.0f,
                                                 PAINT_IMAGE, PAINT_BACKS, SWATCH);
@@ -163,7 +164,7 @@ void LoInfoRide::BuildColoursTab() {
         rows -= SWATCH_ROW;
     } else {
         Slot(CL_MAZE_LIST) = make_list_button(m_Layer, body, left, rows, width - SWATCH - 4.0f, nullptr);
-        rows -= LIST_ROW;
+        rows -= list_row();
     }
     y = trackPreview && rows > y - PREVIEW_ROW ? y - PREVIEW_ROW : rows;
     if (maze) {
@@ -183,12 +184,12 @@ void LoInfoRide::BuildColoursTab() {
     if (flags & RIDE_OPTION_ENTRANCE_STYLES) {
         const bool preview = (flags & RIDE_OPTION_ENTRANCE_PREVIEW) != 0;
         Slot(CL_ENTRANCE_LIST) =
-            make_list_button(m_Layer, body, 2.0f, y - (preview ? (PREVIEW_ROW - LIST_ROW) / 2.0f : 0.0f),
+            make_list_button(m_Layer, body, 2.0f, y - (preview ? (PREVIEW_ROW - list_row()) / 2.0f : 0.0f),
                              preview ? SHIFTED_WIDTH : CONTENT, "RideInfoEntranceScheme");
         if (preview)
             Slot(CL_ENTRANCE_PREVIEW) =
                 make_preview(m_Layer, body, BASE_WIDTH - 2.0f - PREVIEW_WIDTH, y, view, ITEM_ENTRANCE);
-        y -= preview ? PREVIEW_ROW : LIST_ROW;
+        y -= preview ? PREVIEW_ROW : list_row();
     }
 
     // The vehicle rows, with the vehicle preview at their left.
@@ -200,7 +201,7 @@ void LoInfoRide::BuildColoursTab() {
     rows = y;
     if (flags & RIDE_OPTION_VEHICLE_SCHEMES) {
         Slot(CL_VEHICLE_METHOD) = make_list_button(m_Layer, body, left, rows, width, "RideInfoVehicleColor");
-        rows -= LIST_ROW;
+        rows -= list_row();
     }
     if (d.m_VehicleColours[0] != RIDE_WINDOW_COLOUR_NONE)
         Slot(CL_VEHICLE_SWATCH) = make_swatch(m_Layer, body, left, rows, VEHICLE_SWATCH_NAMES[0]);
@@ -209,7 +210,7 @@ void LoInfoRide::BuildColoursTab() {
             make_swatch(m_Layer, body, left + SWATCH * float(i), rows, VEHICLE_SWATCH_NAMES[i]);
     if (flags & RIDE_OPTION_VEHICLE_SETS) {
         const float after = left + 3.0f * SWATCH + 2.0f;
-        Slot(CL_VEHICLE_CHOICE) = make_list_button(m_Layer, body, after, rows - (SWATCH_ROW - LIST_ROW) / 2.0f,
+        Slot(CL_VEHICLE_CHOICE) = make_list_button(m_Layer, body, after, rows - (SWATCH_ROW - list_row()) / 2.0f,
                                                    left + width - after, nullptr);
     }
     rows -= SWATCH_ROW;

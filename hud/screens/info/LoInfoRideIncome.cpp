@@ -114,7 +114,7 @@ void LoInfoRide::BuildIncomeTab() {
     float y = -2.0f;
     int optional = 0;
     auto next_row = [&] {
-        y -= INCOME_ROW_STEP;
+        y -= INCOME_ROW_STEP + Taller();
         ++optional;
     };
     const struct {
@@ -138,7 +138,7 @@ void LoInfoRide::BuildIncomeTab() {
         }
         if (flags & item.m_ProfitBit) {
             std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_PROFIT_PER_ITEM_SOLD"));
-            BuildLabelRow(body, item.m_Profit, caption, y - ROW_HEIGHT / 2.0f, BASE_WIDTH - 8.0f);
+            BuildLabelRow(body, item.m_Profit, caption, y - RowHeight() / 2.0f, BASE_WIDTH - 8.0f);
             next_row();
         }
     }
@@ -159,7 +159,7 @@ void LoInfoRide::BuildIncomeTab() {
         BuildLabelRow(body, row.m_Slot, caption, y, BASE_WIDTH - 8.0f);
     }
     SetWindowWidth(BASE_WIDTH);
-    SetWindowHeight(INCOME_ROW_STEP * float(optional) + INCOME_BASE_HEIGHT);
+    SetWindowHeight((INCOME_ROW_STEP + Taller()) * float(optional) + INCOME_BASE_HEIGHT);
     UpdateTab();
 }
 

@@ -79,6 +79,8 @@ namespace {
 // The view list between the link target at the top left and the status button at the top
 // right (24 narrower, it ran under the status button).
 constexpr float LIST_INSET = 56.0f;
+// The view list's middle: its top edge 2 under the body's, by touch too where it is taller.
+float view_list_y() { return -HEADER / 2 - 2.0f - LoInfoRide::Taller() / 2.0f; }
 }  // namespace
 
 void LoInfoRide::BuildMainTab() {
@@ -93,9 +95,9 @@ void LoInfoRide::BuildMainTab() {
     if (g_HudTemplates != nullptr) {
         if (GUIButtonBar* list = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
                 return g_HudTemplates->MakeListButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, "",
-                                                      "RideInfoViewOptions", false, 0.0f, -HEADER / 2 - 2.0f);
+                                                      "RideInfoViewOptions", false, 0.0f, view_list_y());
             })) {
-            list->SetSize(w - LIST_INSET, LIST_HEIGHT);
+            list->SetSize(w - LIST_INSET, ListHeight());
             m_Widgets[MAIN_VIEW_LIST] = list;
         }
     }
@@ -163,8 +165,8 @@ void LoInfoRide::LayoutMainTab() {
         view->ResizeView();
     }
     if (GUIObject* list = m_Widgets[MAIN_VIEW_LIST]) {
-        list->SetSize(w - LIST_INSET, LIST_HEIGHT);
-        list->SetPositionXY(0.0f, -HEADER / 2 - 2.0f);
+        list->SetSize(w - LIST_INSET, ListHeight());
+        list->SetPositionXY(0.0f, view_list_y());
     }
     m_RememberedWidth = m_Width;
     m_RememberedHeight = m_Height;

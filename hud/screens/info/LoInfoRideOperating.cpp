@@ -52,12 +52,14 @@ void LoInfoRide::BuildOperatingTab() {
     GUIObject* body = GetBody();
     const uint32_t flags = m_Info.m_Ride.m_OptionMask;
     Slot(OP_MODE_LIST) = info_list_button(m_Layer, body, "RideInfoOperatingMode", BASE_WIDTH / 2.0f,
-                                          -2.0f - LIST_HEIGHT / 2.0f, BASE_WIDTH - 4.0f, LIST_HEIGHT);
-    float y = -2.0f - ROW_STEP;
-    float height = ROW_STEP;
+                                          -2.0f - ListHeight() / 2.0f, BASE_WIDTH - 4.0f, ListHeight());
+    // By touch every row is taller by as much as its controls.
+    const float taller = Taller();
+    float y = -2.0f - ROW_STEP - taller;
+    float height = ROW_STEP + taller;
     auto next_row = [&](float step) {
-        y -= step;
-        height += step;
+        y -= step + taller;
+        height += step + taller;
     };
     // The spinner rows under the mode list, each where the ride has its option.
     struct SpinnerOption {
@@ -78,7 +80,7 @@ void LoInfoRide::BuildOperatingTab() {
         char caption[TEXT_BYTES];
         std::snprintf(caption, sizeof caption, "%s:", hud_text("HUD_RIDE_BLOCK_SECTIONS"));
         GUIText* parts[2] = {nullptr, nullptr};
-        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - ROW_HEIGHT / 2.0f, BASE_WIDTH - 8.0f,
+        g_HudTemplates->MakeShadowText(parts, m_Layer, body, caption, 4.0f, y - RowHeight() / 2.0f, BASE_WIDTH - 8.0f,
                                        0.65f);
         Slot(OP_BLOCK_LABEL) = parts[0];
         Slot(OP_BLOCK_VALUE) = parts[1];
@@ -88,7 +90,7 @@ void LoInfoRide::BuildOperatingTab() {
         BuildSwitchRow(body, OP_WAIT_FOR, "RideInfoWaitFor", y, BASE_WIDTH - LOAD_LIST_WIDTH);
         Slot(OP_WAIT_FOR_LIST) =
             info_list_button(m_Layer, body, "RideInfoWaitFor", BASE_WIDTH - 2.0f - LOAD_LIST_WIDTH / 2.0f,
-                             y - ROW_HEIGHT / 2.0f, LOAD_LIST_WIDTH, LIST_HEIGHT);
+                             y - RowHeight() / 2.0f, LOAD_LIST_WIDTH, ListHeight());
         next_row(ROW_STEP);
     }
     if (flags & RIDE_OPTION_EXTRA_DEPARTURE) {

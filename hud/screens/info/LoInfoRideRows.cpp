@@ -42,7 +42,8 @@ GUIButtonIcon* make_switch(int layer, GUIObject* parent, const char* name, float
         return nullptr;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    t.SetButtonSize(SWITCH_SIZE, SWITCH_SIZE);
+    const float side = screen_control_side(SWITCH_SIZE);
+    t.SetButtonSize(side, side);
     return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
         return t.MakeToggleButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name, x, y);
     });
@@ -57,11 +58,15 @@ void rename(GUIObject* object, const char* name) {
 
 // ---- Building ------------------------------------------------------------------------------------------
 
+float LoInfoRide::ListHeight() { return screen_control_side(LIST_HEIGHT); }
+float LoInfoRide::RowHeight() { return screen_control_side(ROW_HEIGHT); }
+float LoInfoRide::Taller() { return RowHeight() - ROW_HEIGHT; }
+
 void LoInfoRide::BuildSpinnerRow(GUIObject* parent, int firstSlot, const char* name, float y, float width,
                                  float height) {
     if (firstSlot < TAB_SLOT || firstSlot + SPINNER_ROW_SLOTS > WIDGET_SLOTS)
         return;
-    const float h = height;
+    const float h = screen_control_side(height);
     const float box = (width - 4.0f) / 3.0f;
     const float rowY = y - h / 2.0f;
     GUIText* label = make_text(m_Layer, parent, 4.0f, rowY, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
@@ -95,20 +100,21 @@ void LoInfoRide::BuildSwitchSpinnerRow(GUIObject* parent, int firstSlot, const c
     if (firstSlot < TAB_SLOT || firstSlot + SWITCH_SPINNER_ROW_SLOTS > WIDGET_SLOTS)
         return;
     BuildSpinnerRow(parent, firstSlot, name, y, width, height);
-    Slot(firstSlot + ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + SWITCH_SIZE / 2.0f, y - height / 2.0f);
+    const float side = screen_control_side(SWITCH_SIZE), rowY = y - screen_control_side(height) / 2.0f;
+    Slot(firstSlot + ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + side / 2.0f, rowY);
     if (GUIObject* label = Slot(firstSlot + ROW_LABEL))
-        label->SetPositionXY(6.0f + SWITCH_SIZE, y - height / 2.0f);
+        label->SetPositionXY(6.0f + side, rowY);
 }
 
 void LoInfoRide::BuildSwitchRow(GUIObject* parent, int firstSlot, const char* name, float y, float width) {
     if (firstSlot < TAB_SLOT || firstSlot + SWITCH_ROW_SLOTS > WIDGET_SLOTS)
         return;
-    const float rowY = y - ROW_HEIGHT / 2.0f;
-    Slot(firstSlot + SWITCH_ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + SWITCH_SIZE / 2.0f, rowY);
+    const float rowY = y - RowHeight() / 2.0f, side = screen_control_side(SWITCH_SIZE);
+    Slot(firstSlot + SWITCH_ROW_SWITCH) = make_switch(m_Layer, parent, name, 2.0f + side / 2.0f, rowY);
     GUIText* label =
-        make_text(m_Layer, parent, 6.0f + SWITCH_SIZE, rowY, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
+        make_text(m_Layer, parent, 6.0f + side, rowY, INFO_TEXT_SIZE, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT);
     if (label != nullptr) {
-        label->SetMaxWidth(true, width - 10.0f - SWITCH_SIZE);
+        label->SetMaxWidth(true, width - 10.0f - side);
         label->SetAutoScale(true, 0.3f);
     }
     Slot(firstSlot + SWITCH_ROW_LABEL) = label;

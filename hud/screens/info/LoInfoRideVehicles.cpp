@@ -54,12 +54,12 @@ void LoInfoRide::BuildVehiclesTab() {
     float y = -2.0f;
     if (screen_dropdown_count(d.m_VehicleObjects) == 1) {
         Slot(VH_TYPE_TEXT) =
-            make_text(m_Layer, body, 4.0f, y - LIST_HEIGHT / 2.0f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
+            make_text(m_Layer, body, 4.0f, y - ListHeight() / 2.0f, SCREEN_INK_PALE, GUIText::JUSTIFY_CENTER);
     } else {
-        Slot(VH_TYPE_LIST) = info_list_button(m_Layer, body, nullptr, BASE_WIDTH / 2.0f, y - LIST_HEIGHT / 2.0f,
-                                              BASE_WIDTH - 2.0f, LIST_HEIGHT, SCREEN_INK_PALE);
+        Slot(VH_TYPE_LIST) = info_list_button(m_Layer, body, nullptr, BASE_WIDTH / 2.0f, y - ListHeight() / 2.0f,
+                                              BASE_WIDTH - 2.0f, ListHeight(), SCREEN_INK_PALE);
     }
-    y -= LIST_STEP;
+    y -= LIST_STEP + Taller();
 
     if (GUIText* text = make_text(m_Layer, body, 4.0f, y, SCREEN_INK_DARK, GUIText::JUSTIFY_TOP)) {
         Slot(VH_DESCRIPTION) = text;
@@ -113,12 +113,12 @@ void LoInfoRide::BuildVehiclesTab() {
     const bool cars = screen_dropdown_count(d.m_Cars) > 0;
     if (screen_dropdown_count(d.m_Trains) > 0 || cars) {
         const float half = BASE_WIDTH / 2.0f - 2.0f;
-        Slot(VH_TRAINS_LIST) = info_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - LIST_HEIGHT / 2.0f,
-                                                half, LIST_HEIGHT, SCREEN_INK_PALE);
+        Slot(VH_TRAINS_LIST) = info_list_button(m_Layer, body, nullptr, 2.0f + half / 2.0f, y - ListHeight() / 2.0f,
+                                                half, ListHeight(), SCREEN_INK_PALE);
         if (cars)
             Slot(VH_CARS_LIST) = info_list_button(m_Layer, body, nullptr, BASE_WIDTH - 2.0f - half / 2.0f,
-                                                  y - LIST_HEIGHT / 2.0f, half, LIST_HEIGHT, SCREEN_INK_PALE);
-        y -= LIST_STEP;
+                                                  y - ListHeight() / 2.0f, half, ListHeight(), SCREEN_INK_PALE);
+        y -= LIST_STEP + Taller();
     }
     SetWindowWidth(BASE_WIDTH);
     SetWindowHeight(-y + 2.0f);

@@ -173,6 +173,26 @@ TEST_F(HostInput, ThePointerFollowsTheMouseInEngineCoordinates) {
     EXPECT_FALSE(Engine()->HasPointerDevice()) << "off-screen there is no mouse";
 }
 
+// Tool tips come when the mouse rests: a move starts the hover wait again, also after a
+// press put it far below zero; a motion to where the pointer already is does not.
+TEST_F(HostInput, AMoveOfTheMouseStartsTheHoverWaitAgain) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 50;
+    Push(motion);
+    Deliver();
+    Engine()->SetHoverTime(-1000.0f);
+    motion.motion.x = 110;
+    Push(motion);
+    Deliver();
+    EXPECT_EQ(Engine()->GetHoverTime(), 0.0f);
+    Engine()->SetHoverTime(2.0f);
+    Push(motion);
+    Deliver();
+    EXPECT_EQ(Engine()->GetHoverTime(), 2.0f);
+}
+
 TEST_F(HostInput, LosingTheFocusLetsEveryKeyUp) {
     Key(SDLK_LEFT, true);
     Key(SDLK_LSHIFT, true, KMOD_LSHIFT);

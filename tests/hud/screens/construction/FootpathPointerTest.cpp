@@ -76,6 +76,23 @@ TEST_F(FootpathPointer, HoverPreviewsUnderThePointerAndDropsItsRefusalsUnshown) 
     EXPECT_EQ(Logs().Count("HudManager: warning"), 0);
 }
 
+// A click where the hover was refused says why, once a click; it builds nothing, and a click
+// on a spot the game takes shows nothing.
+TEST_F(FootpathPointer, AClickOnARefusedSpotShowsTheRefusal) {
+    const int32_t cash = Cash();
+    Hover(TEST_PARK_STATION_X + 1, TEST_PARK_STATION_Y);
+    ASSERT_EQ(Warnings(), 0);
+    Up(Press());
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_EQ(Logs().Count("HudManager: warning"), 1);
+    EXPECT_EQ(PathAt(TEST_PARK_STATION_X + 1, TEST_PARK_STATION_Y), nullptr);
+    EXPECT_EQ(Cash(), cash);
+    Hover(FREE_X, FREE_Y);
+    Up(Press());
+    EXPECT_NE(PathAt(FREE_X, FREE_Y), nullptr);
+    EXPECT_EQ(Logs().Count("HudManager: warning"), 1);
+}
+
 // A message still pending at the frame's update: shown once in touch mode, dropped in pointer
 // mode; cleared either way.
 TEST_F(FootpathPointer, TheUpdateShowsPendingMessagesOnlyOutsidePointerMode) {

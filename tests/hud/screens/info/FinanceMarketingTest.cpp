@@ -74,7 +74,8 @@ TEST_F(FinanceMarketing, RunningCampaignsAreListedWithTheirWeeksAndNoneLeavesNon
     EXPECT_EQ(RunningLine(1), "");
     EXPECT_EQ(Text(::LoFinance::MARKETING_AVAILABLE_HEADER), "HUD_FINANCE_MARKETING_CAMPAIGNS_AVAILABLE:");
     EXPECT_EQ(Offered(), (std::set<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_FLOAT_EQ(window->GetHeight(), 35.0f + 18.0f * 6.0f);
+    // By touch a start button is a finger's 20 high (18 with the mouse).
+    EXPECT_FLOAT_EQ(window->GetHeight(), 35.0f + 20.0f * 6.0f);
     GUIButtonFrame* start = GUIButtonFrame::FromObject(Start(4));
     ASSERT_NE(start, nullptr);
     EXPECT_STREQ(start->GetId(), "FinanceStartCampaign");

@@ -39,6 +39,8 @@ std::string whole_text(int64_t value) {
 
 class FinanceSummary : public FinanceHarness {
 protected:
+    // By touch the loan row is taller, for buttons a finger hits (20 units, 16 with the mouse).
+    static constexpr float TOUCH_LOAN_ROW = 4.0f;
     std::string Warning() const {
         auto* warning = static_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
         return warning != nullptr && warning->GetText() != nullptr ? warning->GetText()->GetText() : std::string();
@@ -159,7 +161,7 @@ TEST_F(FinanceSummary, TheTableHasAColumnPerMonthUpToTwelveNewestOnTheRight) {
     ASSERT_NE(window->GetMonthColumn(0), nullptr);
     EXPECT_STREQ(window->GetMonthColumn(0)->GetId(), "FinanceAccountsView0");
     EXPECT_EQ(Cell(0, -1), "HUD_DATE_MONTHLONG2");
-    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT);
+    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT + TOUCH_LOAN_ROW);
 
     // A year and a half of play: twelve columns kept, the current month rightmost.
     for (int m = 0; m < 12; ++m)
@@ -259,7 +261,7 @@ TEST_F(FinanceSummary, TheFoodProfitRowComesWithItsObjective) {
     g_GameState.m_Park.m_ObjectiveType = 11;
     ::LoFinance* window = Open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT_FOOD);
+    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT_FOOD + TOUCH_LOAN_ROW);
     EXPECT_EQ(Text(::LoFinance::SUMMARY_FOOD_PROFIT_LABEL), "HUD_FINANCE_LAST_MONTHS_PROFIT_FROM_FOOD:");
     EXPECT_EQ(Text(::LoFinance::SUMMARY_FOOD_PROFIT), money_text(window->GetData()->m_LastMonthProfit));
     window->CloseNow();
@@ -267,7 +269,7 @@ TEST_F(FinanceSummary, TheFoodProfitRowComesWithItsObjective) {
     g_GameState.m_Park.m_ObjectiveType = 1;
     window = Open();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT);
+    EXPECT_EQ(window->GetHeight(), ::LoFinance::SUMMARY_HEIGHT + TOUCH_LOAN_ROW);
     EXPECT_EQ(Page(::LoFinance::SUMMARY_FOOD_PROFIT), nullptr);
     EXPECT_EQ(Text(::LoFinance::SUMMARY_INTEREST), "@ 10% HUD_PER_YEAR");
 }

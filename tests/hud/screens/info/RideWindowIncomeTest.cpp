@@ -103,17 +103,21 @@ TEST_F(RideWindowIncome, AShopWithTwoItemsShowsTwoPriceRowsAndTwoSwitchesARideOn
         EXPECT_EQ(Text(first + W::LABEL_ROW_CAPTION), "HUD_RIDE_PROFIT_PER_ITEM_SOLD:");
     }
     EXPECT_EQ(Text(W::IN_ITEM_PROFIT + W::LABEL_ROW_VALUE), money(Data().m_ProfitPerItem[0]));
-    EXPECT_FLOAT_EQ(window->GetWindowHeight(), 6 * 18.0f + 54.0f);
+    // By touch a row is 22 high, for controls a finger hits (18 with the mouse).
+    EXPECT_FLOAT_EQ(window->GetWindowHeight(), 6 * 22.0f + 54.0f);
 
     // The tracked ride sells nothing: its one price row, no switch, no profit per item.
     CloseWindows();
     window = OpenOn(Park().m_Ride, RIDE_TAB_INCOME);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(W::IN_PRICE + W::ROW_VALUE));
+    // Its price row says what the amount is, as a stall's names its item.
+    EXPECT_NE(Text(W::IN_PRICE + W::ROW_LABEL), "");
+    EXPECT_EQ(Text(W::IN_PRICE + W::ROW_LABEL), Data().m_PrimaryLabel);
     for (int slot : {W::IN_SECOND_PRICE + W::ROW_VALUE, W::IN_SAME_PRICE + W::SWITCH_ROW_SWITCH,
                      W::IN_SECOND_SAME_PRICE + W::SWITCH_ROW_SWITCH, W::IN_ITEM_PROFIT + W::LABEL_ROW_VALUE})
         EXPECT_EQ(Slot(slot), nullptr) << slot;
-    EXPECT_FLOAT_EQ(window->GetWindowHeight(), 18.0f + 54.0f);
+    EXPECT_FLOAT_EQ(window->GetWindowHeight(), 22.0f + 54.0f);
     EXPECT_EQ(Text(W::IN_INCOME + W::LABEL_ROW_CAPTION), "HUD_RIDE_INCOME:");
     EXPECT_EQ(Text(W::IN_TOTAL_PROFIT + W::LABEL_ROW_CAPTION), "HUD_RIDE_TOTAL_PROFIT:");
 }

@@ -209,7 +209,8 @@ TEST_F(RideWindowOperating, AModeWithoutAValueHasNoValueRowAndASmallerWindow) {
     EXPECT_EQ(TheRide().m_Mode, Data().m_Modes.m_Entries[0].m_Value);
     EXPECT_EQ(window->GetBuildCount(), builds + 1);
     EXPECT_EQ(Slot(::LoInfoRide::OP_MODE_VALUE + ::LoInfoRide::ROW_LABEL), nullptr);
-    EXPECT_FLOAT_EQ(window->GetWindowHeight(), withValue - 18.0f);
+    // By touch a row is 22 high, for controls a finger hits (18 with the mouse).
+    EXPECT_FLOAT_EQ(window->GetWindowHeight(), withValue - 22.0f);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 0);
 }
 
