@@ -69,6 +69,9 @@ bool over_layout(const MthVector2& point) {
     return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsPointOverLayout(point);
 }
 
+// The park's windows, and its bars with the parts they reach past their windows.
+bool over_hud(const MthVector2& point) { return g_HudGame != nullptr ? g_HudGame->OverHud(point) : over_layout(point); }
+
 bool mouse_ui() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 bool touch_ui() { return g_HudManager != nullptr && g_HudManager->IsTouchUI(); }
 // A tool owns the park's left drag: a build tool, a window's mode that works on the park (the
@@ -340,6 +343,10 @@ void Hud3DView::OnMouseButtonDown(int button) {
     HelixEngine* e = engine();
     if (!mouse_ui() || e == nullptr)
         return;
+    // A press on a window or a bar is theirs: the park behind it stays where it is, and a left
+    // pan going on goes on.
+    if (over_hud(e->GetPointerPosition()))
+        return;
     // The right drag takes the view over from a left pan, which stays where it got to.
     EndPointerPan();
     m_PanArmed = 0;
@@ -359,7 +366,8 @@ void Hud3DView::OnMouseButtonDown(int button) {
 
 void Hud3DView::OnMouseButtonUp() {
     HelixEngine* e = engine();
-    if (!mouse_ui() || e == nullptr)
+    // Only the end of a drag the view began: a press the windows had leaves the pointer alone.
+    if (!mouse_ui() || e == nullptr || !m_MouseDragActive)
         return;
     m_TouchActive = 0;
     m_MouseDragActive = 0;

@@ -171,6 +171,9 @@ public:
     // View 0's centre, zoom and rotation to the log.
     static void LogParkView(const char* when);
 
+    // Over a screen, or claimed by main bar 1.
+    bool OverHud(const MthVector2& point) const;
+
 private:
     bool Request(int action, const char* name, int location);
     void HoverConstruction(const MthVector2& point);
@@ -180,8 +183,6 @@ private:
     bool WorldInputBlocked(const MthVector2& point) const;
     // The main bar exists, the HUD shows and no screen blocks the park.
     bool WorldInputOpen() const;
-    // Over a screen, or claimed by main bar 1.
-    bool OverHud(const MthVector2& point) const;
     void ImportCloudSave();
     // Mouse UI while the park view is dragged: touches are the drag's.
     bool DraggingWithMouse() const;

@@ -259,6 +259,32 @@ TEST_F(HudGame, InMouseUIAClickOpensWhatIsUnderItAndADragPansTheParkInstead) {
     }
 }
 
+// With a mouse a right drag begun on an open window leaves the park behind it where it is; begun
+// on the park it scrolls the park.
+TEST_F(HudGame, ARightDragBegunOnAWindowDoesNotScrollThePark) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_INFO_PARK, false), nullptr);
+    Frames(1);
+    const MthVector2 window{512.0f, 384.0f};  // the stub window's root
+    for (const MthVector2& from : {window, PARK_POINT}) {
+        const bool onWindow = from.x == window.x && from.y == window.y;
+        SCOPED_TRACE(onWindow ? "on the window" : "on the park");
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        g_GameInterface->GetViewCentre(0, &x0, &y0, nullptr);
+        MoveMouse(from.x, from.y);
+        Frames(1);
+        Engine()->MouseButtonDown(1);
+        MoveMouse(from.x + 60.0f, from.y + 40.0f);
+        Frames(2);
+        Engine()->MouseButtonUp();
+        Frames(3);
+        g_GameInterface->GetViewCentre(0, &x1, &y1, nullptr);
+        EXPECT_EQ(x1 != x0 || y1 != y0, !onWindow);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_PARK), 1) << "the window stays open";
+    }
+}
+
 TEST_F(HudGame, QuitWaitsForClosingWindowsAndASecondRequestIsIgnored) {
     PlayPark();
     Layouts()->OpenLayout(LAYOUT_INFO_VISITOR, false);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/DataTexture.h"
+#include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/game_text.h"
@@ -32,6 +33,9 @@
 #include "game/files/park_load.h"
 #include "game/files/scenario_list.h"
 #include "game/files/scenario_list_types.h"
+#include "game/map/banner.h"
+#include "game/map/plugin_internal.h"
+#include "game/map/wall.h"
 #include "game/paint/game_view_list.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_construction.h"
@@ -53,6 +57,7 @@
 #include "hud/screens/construction/HudRide.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
+#include "tests/game/map/PathTestSupport.h"
 #include "tests/hud/HudLayoutCensus.h"
 #include "tests/support/HudHarness.h"
 #include "tests/support/LogCapture.h"
@@ -303,7 +308,15 @@ protected:
         Settle(2);
     }
 
-    // Everything the screen opened goes again; the setting's own screens stay.
+    void ReleaseHeldTouch() {
+        if (m_HeldTouch >= 0)
+            Engine()->TouchRemovePosition(m_HeldTouch);
+        m_HeldTouch = -1;
+        Frames(1);
+    }
+
+    // Everything the screen opened goes again, and a press held for it ends; the setting's own
+    // screens stay.
     void CloseScreen() {
         if (g_HudGame != nullptr)
             g_HudGame->CloseConstructionTools();
@@ -312,6 +325,8 @@ protected:
                 if (m_Baseline.count(l) == 0)
                     l->CloseNow();
         Settle(3);
+        if (m_HeldTouch >= 0)
+            ReleaseHeldTouch();
     }
 
     // The screens a player opens on something: on the fixture park's own ride, guest and
@@ -365,10 +380,78 @@ protected:
             g_HudRide->OpenRideConstruction(state, false, 0);
             return FindLayout(type);
         }
+        // The land's surface styles, from the style button on the terraform window's land page
+        // (the fixture park has no footpath objects for the path tool's picker to show). With a
+        // pointer the press opens it for a drag to a style: it is judged with the button held.
+        // The window is opened first (OpenFrom), as it stays under it.
+        case LAYOUT_BASALT_BUTTON_SELECTOR: {
+            GUIObject* style = Widget("TerraBaseStyle");
+            if (style == nullptr)
+                return nullptr;
+            Gui()->RefreshAllLayouts(true);
+            const MthVector2 at = Centre(style);
+            MoveMouse(at.x, at.y);
+            m_HeldTouch = Engine()->TouchAddPosition(&at, -1);
+            Frames(1);
+            if (!GetParam().m_Pointer)  // a tap opens it
+                ReleaseHeldTouch();
+            return FindLayout(type);
+        }
+        // A sign and a banner placed in the park, their windows opened as a click on them does.
+        case LAYOUT_INFO_SIGN:
+        case LAYOUT_INFO_BANNER: {
+            const Locator placed = type == LAYOUT_INFO_SIGN ? PlaceSign() : PlaceBanner();
+            if (locator_kind(placed) != (type == LAYOUT_INFO_SIGN ? LOCATOR_KIND_SIGN : LOCATOR_KIND_BANNER))
+                return nullptr;
+            if (type == LAYOUT_INFO_SIGN)
+                Hud()->OpenSignWindow(placed);
+            else
+                Hud()->OpenBannerWindow(placed);
+            return FindLayout(type);
+        }
         // The picker of the game's own scenarios.
         case LAYOUT_LOAD_SCENARIO_PROGRESSION: return Layouts()->OpenLayoutWithArg(type, 0, false);
         default: return nullptr;
         }
+    }
+
+    // The screen a screen is opened from, which stays open under it: before the screen's own
+    // widgets are told from those under it.
+    void OpenFrom(int type) {
+        if (type != LAYOUT_BASALT_BUTTON_SELECTOR || g_HudGame == nullptr)
+            return;
+        if (FindLayout(LAYOUT_TERRAFORM) == nullptr)
+            g_HudGame->OpenTerraformTool();
+        Settle(18);
+        // Its land page, whichever page it was left on.
+        if (Widget("TerraTab0") != nullptr && Click("TerraTab0"))
+            Settle(18);
+    }
+
+    // A text sign of two colours on a wall, on a tile away from the ride so it shows its own
+    // text; the game's pick of it.
+    Locator PlaceSign() {
+        constexpr int SIGN_TILE = 50;
+        const int slot = plugin_first_free_slot(OBJECT_TYPE_WALL);
+        if (slot < 0)
+            return Locator{};
+        path_test_wall_object(slot, 4, WALL_FLAG_PRIMARY_COLOUR | WALL_FLAG_TWO_COLOURS, 30, 0);
+        if (execute_game_command(GAME_COMMAND_PLACE_WALL, SIGN_TILE * 32, SIGN_TILE * 32, GAME_COMMAND_FLAG_APPLY, 0,
+                                 slot, 0, 4 | 6 << 8, nullptr, nullptr) == GAME_COMMAND_FAILURE)
+            return Locator{};
+        return m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_SIGN, 0xFFFF).m_Locator;
+    }
+    // A banner of a main colour on the fixture's path (62, 69), joined on edges 1 and 3.
+    Locator PlaceBanner() {
+        constexpr uint8_t RECOLOURABLE = 0x01;
+        const int slot = plugin_first_free_slot(OBJECT_TYPE_BANNER);
+        if (slot < 0)
+            return Locator{};
+        path_test_banner_object(slot, 40, 0, RECOLOURABLE);
+        if (execute_game_command(GAME_COMMAND_PLACE_BANNER, 62 * 32, 69 * 32, GAME_COMMAND_FLAG_APPLY,
+                                 TEST_PARK_LAND * 8, slot, 1, 9, nullptr, nullptr) == GAME_COMMAND_FAILURE)
+            return Locator{};
+        return m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_SIGN, 0xFFFF).m_Locator;
     }
 
     HudLayout* Open(int type, uint32_t forms) {
@@ -456,6 +539,8 @@ protected:
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
+        // The cleared park leaves the banner table as the clear wrote it: no sign could be placed.
+        banner_reset_all();
         ASSERT_TRUE(builder.Arrivals(0));
         ASSERT_TRUE(builder.Staff());
         m_Park = builder.Park();
@@ -478,6 +563,7 @@ protected:
     }
 
     std::set<HudLayout*> m_Baseline;
+    int m_HeldTouch = -1;  // a press held for the open screen
     TestPark m_Park;
     int m_Guest = -1;
 };
@@ -530,6 +616,7 @@ TEST_P(HudLayoutCensus, EveryScreen) {
                Check({}, shots + "_" + setting_name(setting) + ".png"));
         for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+            OpenFrom(type);
             const std::set<GUIObject*> before = Widgets();
             HudLayout* layout = Open(type, entry->m_Forms);
             Settle(18);
@@ -1440,6 +1527,7 @@ protected:
         for (int type : ScreensOf(setting)) {
             const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
             const std::string name = std::to_string(type) + " " + (entry->m_Name != nullptr ? entry->m_Name : "?");
+            OpenFrom(type);
             const std::set<GUIObject*> before = Widgets();
             HudLayout* layout = Open(type, entry->m_Forms);
             Settle(18);
@@ -1489,14 +1577,6 @@ namespace {
 // tabs as a player clicks them.
 class HudSmallParkWindow : public HudSmallWindow {
 protected:
-    // Findings on the tab pages not mended yet, the same at every size, as "<type> <tab>
-    // <check> <subject>". The list only shrinks.
-    const std::vector<std::string> KNOWN_ON_TABS = {
-        // The cash less the loan in debt's red on the graph page's body.
-        "48 FinanceTab1 contrast \"-£588.00\"",
-        // The call-mechanic button's own picture is blank under the mechanic it shows.
-        "37 RideInfoTab3 icon GUIView",
-    };
     // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
     // The list only shrinks.
     const std::vector<std::string> KNOWN_BY_TOUCH = {
@@ -1529,8 +1609,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     auto drop_known = [&](const std::string& page, std::vector<CensusFinding> found) {
         for (auto f = found.begin(); f != found.end();) {
             const std::string signature = page + " " + f->m_Check + " " + f->m_Subject;
-            const std::vector<std::string>& list = f->m_Check == "touch" ? KNOWN_BY_TOUCH : KNOWN_ON_TABS;
-            if (std::find(list.begin(), list.end(), signature) != list.end()) {
+            if (f->m_Check == "touch" &&
+                std::find(KNOWN_BY_TOUCH.begin(), KNOWN_BY_TOUCH.end(), signature) != KNOWN_BY_TOUCH.end()) {
                 known += "  " + signature + ": " + f->m_What + "\n";
                 f = found.erase(f);
             } else {
@@ -1559,9 +1639,9 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                                   Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png")));
             }
         });
-    std::printf("Opened in the park:%s\nNot opened by their forms alone:%s\nKnown:\n%s", opened.c_str(), left.c_str(),
-                known.c_str());
+    std::printf("Opened in the park:%s\nKnown:\n%s", opened.c_str(), known.c_str());
     EXPECT_GT(count, 30);
+    EXPECT_EQ(left, "") << "park screens not opened";
     EXPECT_EQ(table, "") << table;
 }
 

@@ -313,10 +313,12 @@ TEST_F(LoTextSelector, WhileDraggingTheListScrollsAtItsBottomEdge) {
 TEST_F(LoTextSelector, InPointerModeAHeldParkViewButtonSilencesTheRows) {
     PointerMode(true);
     Hud3DView view;
-    ::LoTextSelector* s = Open(Opener(512, 600), 5);
-    ASSERT_NE(s, nullptr);
+    // The drag begins on the park (a press on the selector is the selector's).
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(Engine()->GetPointerPosition()));
     view.OnMouseButtonDown(0);
     ASSERT_TRUE(view.IsMouseButtonHeld());
+    ::LoTextSelector* s = Open(Opener(512, 600), 5);
+    ASSERT_NE(s, nullptr);
     Send(Row(2), GUI_EVENT_TOUCH_ENTER);
     Send(Row(2), GUI_EVENT_RELEASE);
     EXPECT_EQ(s->GetHoveredIndex(), -1);

@@ -396,6 +396,49 @@ TEST_F(ParkViewInput, ARightDragTakesOverFromALeftPan) {
     Up(slot);
 }
 
+// A right press is the park's only where the park shows: one on a window is the window's, and the
+// drag from it leaves the park and the pointer where they are. A drag begun on the park is the
+// park's to its release, over a window too.
+TEST_F(ParkViewInput, ARightDragScrollsOnlyWhenItBeginsOverThePark) {
+    PointerMode(true);
+    Stub(LAYOUT_PAUSE);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_PAUSE, false), nullptr);
+    Frames(1);
+    struct Case {
+        const char* m_Name;
+        float m_FromX, m_FromY, m_ToX, m_ToY;
+        bool m_Scrolls;
+    };
+    const Case cases[] = {
+        {"from the window's root out over the park", 512.0f, 384.0f, 600.0f, 450.0f, false},
+        {"within the window", 500.0f, 380.0f, 530.0f, 390.0f, false},
+        {"from the park onto the window", 400.0f, 300.0f, 512.0f, 384.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Views().SetViewCentre(0, 3000, 1800, 0, GAME_VIEW_MOVE_JUMP, 0);
+        Step(3);  // past the last release's held frames
+        const ViewPoint start = ViewCentre();
+        MoveMouse(c.m_FromX, c.m_FromY);
+        ASSERT_EQ(Layouts()->IsPointOverLayout(Engine()->GetPointerPosition()), !c.m_Scrolls);
+        Engine()->MouseButtonDown(1);
+        EXPECT_EQ(m_View->IsMouseDragging(), c.m_Scrolls);
+        EXPECT_EQ(m_View->IsMouseButtonHeld(), c.m_Scrolls);
+        MoveMouse(c.m_ToX, c.m_ToY);
+        Step(2);
+        EXPECT_EQ(ViewCentre() == start, !c.m_Scrolls);
+        EXPECT_EQ(Hud()->IsViewDragging(), c.m_Scrolls);
+        Engine()->MouseButtonUp();
+        EXPECT_FALSE(m_View->IsMouseDragging());
+        // The park's drag brings the pointer back to its press; a window's press leaves it.
+        EXPECT_EQ(Engine()->GetPointerPosition().x, c.m_Scrolls ? c.m_FromX : c.m_ToX);
+        EXPECT_EQ(Engine()->GetPointerPosition().y, c.m_Scrolls ? c.m_FromY : c.m_ToY);
+        const ViewPoint released = ViewCentre();
+        Step(3);
+        EXPECT_EQ(ViewCentre(), released) << "nothing goes on after the release";
+    }
+}
+
 // A wheel turn during a left pan zooms, and the pan goes on from where the pointer is at the
 // new zoom: its next move scrolls by that move alone.
 TEST_F(ParkViewInput, AWheelTurnDuringALeftPanLetsThePanGoOnFromThePointerAtTheNewZoom) {

@@ -1021,6 +1021,15 @@ const std::map<std::string, IconFn>& icon_table() {
                         {0.8f, 0.48f}, {0.72f, 0.42f}, {0.72f, 0.88f}, {0.28f, 0.88f}, {0.28f, 0.42f}, {0.2f, 0.48f},
                         {0.08f, 0.36f}});
          }},
+        // The call-mechanic button's mechanic: a head and shoulders in grey, the head just
+        // under where the uniform's cap (drawn over it in the uniform's colour) sits.
+        {"mechanic",
+         [](UiPen& p, int) {
+             p.SetGrey(0.45f);
+             p.Circle(0.47f, 0.65f, 0.12f);
+             p.Rect(0.21f, 0.8f, 0.73f, 1.0f, 0.16f);
+             p.SetGrey(1.0f);
+         }},
         {"cap",
          [](UiPen& p, int) {
              p.Arc(0.48f, 0.58f, 0.22f, PI, 2.0f * PI, 0.2f);

@@ -53,8 +53,9 @@ constexpr const char* IMPORT_FOLDER = "Inbox";
 constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 // The privacy link along the bottom, right of the two round buttons: its centre and width.
 constexpr float PRIVACY_X = 137.0f, PRIVACY_WIDTH = 90.0f;
-// The credit line's backing over the bottom edge, and a row higher where it would run into the link.
-constexpr float FOOTER_Y = 12.0f, FOOTER_RAISED_Y = 48.0f;
+// The credit line's backing over the bottom edge, below the band a loading tip takes.
+constexpr float FOOTER_Y = 12.0f;
+constexpr float FOOTER_GAP = 4.0f;  // from the privacy link
 
 bool id_is(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
@@ -290,9 +291,12 @@ void LoMainMenu::PlaceFooter() {
     GUIObject* root = m_Widgets[ROOT];
     if (backing == nullptr || root == nullptr)
         return;
-    // Centred along the bottom, in a narrow window it ran over the privacy link beside it.
-    const bool clear = (root->GetWidth() - backing->GetWidth()) / 2.0f >= PRIVACY_X + PRIVACY_WIDTH / 2.0f + 4.0f;
-    backing->SetPositionXY(0.0f, clear ? FOOTER_Y : FOOTER_RAISED_Y);
+    // Centred along the bottom; in a narrow window as near the middle as it stands clear of the
+    // privacy link, on the same low row. Raised a row above the link, it lay where the loading
+    // tip stands and the tip covered it.
+    const float middle = root->GetWidth() / 2.0f;
+    const float clear = PRIVACY_X + PRIVACY_WIDTH / 2.0f + FOOTER_GAP + backing->GetWidth() / 2.0f;
+    backing->SetPositionXY(std::max(middle, clear) - middle, FOOTER_Y);
 }
 
 void LoMainMenu::ReleaseWidgets() {

@@ -77,6 +77,7 @@ public:
         GRAPH_VALUE,
         GRAPH_PANEL,
         GRAPH,
+        GRAPH_VALUE_BOX,  // the light box the value stands on
     };
     // ---- The marketing and research pages' slots (LoFinancePages.cpp) -----------------------------
     enum MarketingSlot : int {
@@ -169,6 +170,8 @@ private:
     // Tabs 1 to 3.
     void BuildGraphPage();
     void UpdateGraphPage();
+    // The value's box to the width of its words.
+    void FitGraphValueBox();
     // The current graph tab's 32-week history in the record, or null.
     const int32_t* GraphHistory() const;
     // A refused loan change (the record's message) shown for 2 s.

@@ -1,5 +1,6 @@
 // The finance window's history graphs (tabs 1 to 3): cash less loan, park value and weekly
 // profit over the last 32 weeks, with month names along the top and five value marks.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/HelixEngine.h"
@@ -27,8 +28,12 @@ constexpr float PANEL_HEIGHT = 100.0f;
 constexpr float GRAPH_Y = -64.0f;
 constexpr float PAGE_HEIGHT = 114.0f;
 
-// Light enough to read on the page's dark body, as the summary's losses are.
-constexpr float DEBT[4] = {1.0f, 0.3f, 0.2f, 1.0f};
+// The value stands on a light box, as the summary's loan does: the debt's red and the value's
+// dark ink read on it, where on the page's dark brown body the red did not.
+constexpr float DEBT[4] = {0.7f, 0.0f, 0.0f, 1.0f};
+constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};
+constexpr float VALUE_BOX_HEIGHT = 12.0f;
+constexpr float VALUE_BOX_PAD = 3.0f;  // either side of the value's words
 // Faint beside the graph's line, yet readable on its panel.
 constexpr float MONTH_INK[4] = {1.0f, 1.0f, 1.0f, 0.7f};
 constexpr float MARK_INK[4] = {1.0f, 1.0f, 1.0f, 0.7f};
@@ -90,8 +95,20 @@ void LoFinance::BuildGraphPage() {
         m_Widgets[GRAPH_VALUE] = parts[1];
         if (parts[0] != nullptr)
             parts[0]->SetColorV(SCREEN_INK_PALE);
-        if (parts[1] != nullptr)
-            parts[1]->SetColorV(SCREEN_INK_DIM);
+        // The value moves into a box hung where it was, beside the caption.
+        if (parts[0] != nullptr && parts[1] != nullptr) {
+            if (GUIView* box = screen_view(m_Layer, parts[0], GUI_ANCHOR_RIGHT, GUI_ANCHOR_CENTER, 2.0f, 0.0f,
+                                           VALUE_BOX_PAD * 2.0f, VALUE_BOX_HEIGHT, VALUE_BOX)) {
+                box->SetCanCollide(false);
+                parts[1]->SetParent(box);
+                parts[1]->SetHorzAnchor(GUI_ANCHOR_LEFT);
+                parts[1]->SetVertAnchor(GUI_ANCHOR_CENTER);
+                parts[1]->SetPositionXY(VALUE_BOX_PAD, 0.0f);
+                parts[1]->SetMaxWidth(true, parts[1]->GetMaxWidth() - 2.0f * VALUE_BOX_PAD - 2.0f);
+                m_Widgets[GRAPH_VALUE_BOX] = box;
+            }
+            parts[1]->SetColorV(SCREEN_INK_DARK);
+        }
         t.Reset();
         t.SetPanelFrame(12);
         t.SetPanelBorder(8.0f, 8.0f);
@@ -146,7 +163,27 @@ void LoFinance::UpdateGraphPage() {
         format_money_whole(money, sizeof money, shown);
     if (value->GetText() != money)
         value->SetText(money);
-    value->SetColorV(bySign && shown < 0 ? DEBT : SCREEN_INK_DIM);
+    value->SetColorV(bySign && shown < 0 ? DEBT : SCREEN_INK_DARK);
+    FitGraphValueBox();
+}
+
+void LoFinance::FitGraphValueBox() {
+    GUIText* value = GUIText::FromObject(m_Widgets[GRAPH_VALUE]);
+    GUIObject* box = m_Widgets[GRAPH_VALUE_BOX];
+    if (value == nullptr || box == nullptr)
+        return;
+    // The words as they are laid out, not the text's box, which is as wide as it may grow.
+    value->RefreshLayout(true);
+    const float* v = value->GetTextWorldVerts();
+    float x0 = 1e9f, x1 = -1e9f;
+    for (int i = 0; v != nullptr && i < value->GetTextVertCount(); ++i) {
+        x0 = std::min(x0, v[i * 2]);
+        x1 = std::max(x1, v[i * 2]);
+    }
+    const float width = (x1 > x0 ? (x1 - x0) / ui_scale() : 0.0f) + 2.0f * VALUE_BOX_PAD;
+    box->SetSize(width, VALUE_BOX_HEIGHT);
+    // Its left edge two units right of the caption's, as the value's was.
+    box->SetPositionXY(2.0f + width / 2.0f, 0.0f);
 }
 
 void LoFinance::BuildGraph(const int32_t* history, bool baselineAtBottom) {

@@ -9,6 +9,7 @@
 #include "engine/DataObjectAnimSet.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIText.h"
+#include "hud/HudLayoutRegistry.h"
 #include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
 #include "hud/screens/frontend/LoMainMenu.h"
@@ -52,20 +53,32 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
 }
 
 // The credit line and the privacy link along the bottom stay apart at any window size (in a
-// window 720 wide the credit line lay over the link), opened at the size or resized to it.
-TEST_F(MainMenu, TheCreditLineStaysClearOfThePrivacyLinkAtEachSize) {
+// window 720 wide the credit line lay over the link), opened at the size or resized to it, and
+// the loading tip shown over the menu covers neither them nor the round buttons (raised a row,
+// the credit line lay under the tip in a small window).
+TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
     const auto box = [](GUIObject* widget) {
         MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
         widget->GetClipBounds(&min, &max);
         return std::pair{min, max};
     };
+    const auto apart = [&](GUIObject* a, GUIObject* b) {
+        const auto [a0, a1] = box(a);
+        const auto [b0, b1] = box(b);
+        return testing::AssertionResult(a1.x <= b0.x || b1.x <= a0.x || a1.y <= b0.y || b1.y <= a0.y)
+               << "[" << a0.x << "," << a0.y << " " << a1.x << "," << a1.y << "] and [" << b0.x << "," << b0.y << " "
+               << b1.x << "," << b1.y << "]";
+    };
     struct Size {
         int m_Width, m_Height;
     };
     StartFrontEnd();
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_LOADING_HINT, false), nullptr);
     for (const bool reopened : {false, true})
-        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1024, 768}, Size{2560, 1440}}) {
-            SCOPED_TRACE(std::to_string(size.m_Width) + (reopened ? " opened" : " resized"));
+        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1280, 720}, Size{1334, 750}, Size{750, 1334},
+                                Size{1024, 768}, Size{2560, 1440}}) {
+            SCOPED_TRACE(std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height) +
+                         (reopened ? " opened" : " resized"));
             ResizeScreen(size.m_Width, size.m_Height);
             if (reopened) {
                 Menu()->CloseNow();
@@ -77,13 +90,19 @@ TEST_F(MainMenu, TheCreditLineStaysClearOfThePrivacyLinkAtEachSize) {
             Gui()->RefreshAllLayouts(true);
             GUIObject* footer = Menu()->GetWidget(LoMainMenu::FOOTER_BACKING);
             GUIObject* privacy = Menu()->GetWidget(LoMainMenu::PRIVACY_TARGET);
+            GUIObject* tip = Widget("LoadingHintPanel");
             ASSERT_NE(footer, nullptr);
             ASSERT_NE(privacy, nullptr);
+            ASSERT_NE(tip, nullptr);
+            EXPECT_TRUE(apart(footer, privacy)) << "credit line and privacy link";
+            for (int slot : {LoMainMenu::FOOTER_BACKING, LoMainMenu::PRIVACY_TARGET, LoMainMenu::ABOUT_BUTTON,
+                             LoMainMenu::OPTIONS_BUTTON, LoMainMenu::START_BUTTON, LoMainMenu::LOAD_BUTTON})
+                if (GUIObject* under = Menu()->GetWidget(slot)) {
+                    EXPECT_TRUE(apart(under, tip)) << "widget " << slot << " under the tip";
+                }
             const auto [f0, f1] = box(footer);
-            const auto [p0, p1] = box(privacy);
-            EXPECT_TRUE(f1.x <= p0.x || p1.x <= f0.x || f1.y <= p0.y || p1.y <= f0.y)
-                << "credit line [" << f0.x << "," << f0.y << " " << f1.x << "," << f1.y << "] privacy [" << p0.x << ","
-                << p0.y << " " << p1.x << "," << p1.y << "]";
+            EXPECT_GE(f0.x, 0.0f);
+            EXPECT_LE(f1.x, float(size.m_Width));
             EXPECT_GE(f0.y, 0.0f);
             EXPECT_LE(f1.y, float(size.m_Height));
         }

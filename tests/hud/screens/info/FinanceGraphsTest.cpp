@@ -159,8 +159,10 @@ TEST_F(FinanceGraphs, EachPageShowsItsValueAboveTheGraph) {
     EXPECT_EQ(Text(::LoFinance::GRAPH_VALUE), money_text(-20000));
     std::vector<float> ink(4);
     GUIText::FromObject(Page(::LoFinance::GRAPH_VALUE))->GetColor(ink.data());
-    // Debt's red, light enough for the page's dark body.
-    EXPECT_EQ(ink, (std::vector<float>{1.0f, 0.3f, 0.2f, 1.0f}));
+    // Debt's red, on the light box the value stands on.
+    EXPECT_EQ(ink, (std::vector<float>{0.7f, 0.0f, 0.0f, 1.0f}));
+    ASSERT_NE(Page(::LoFinance::GRAPH_VALUE_BOX), nullptr);
+    EXPECT_EQ(Page(::LoFinance::GRAPH_VALUE)->GetParent(), Page(::LoFinance::GRAPH_VALUE_BOX));
     ASSERT_NE(Graph(), nullptr);
     EXPECT_EQ(Graph()->GetMoneyData(), window->GetData()->m_HistoryCashMinusLoan);
 
@@ -174,5 +176,5 @@ TEST_F(FinanceGraphs, EachPageShowsItsValueAboveTheGraph) {
     EXPECT_EQ(Text(::LoFinance::GRAPH_VALUE_LABEL), "HUD_FINANCE_WEEKLY_PROFIT:");
     EXPECT_EQ(Text(::LoFinance::GRAPH_VALUE), money_text(window->GetData()->m_WeeklyEstimate));
     GUIText::FromObject(Page(::LoFinance::GRAPH_VALUE))->GetColor(ink.data());
-    EXPECT_EQ(ink, (std::vector<float>{0.85f, 0.8f, 0.75f, 1.0f}));
+    EXPECT_EQ(ink, (std::vector<float>{0.1f, 0.05f, 0.0f, 1.0f}));
 }
