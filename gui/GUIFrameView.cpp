@@ -226,9 +226,11 @@ void GUIFrameView::DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut
         if (count > 0)
             engine->DrawWithShader(TRIANGLES, count, m_frameShader, m_frameTexture);
     };
+    // The opaque parts first: drawn plain, they begin the batch that the one-colour middles of
+    // the textured parts around them join.
     const uint16_t all = uint16_t((1u << PART_COUNT) - 1);
-    draw(uint16_t(all & ~covered & ~cut & ~opaque));
     draw(uint16_t(all & ~covered & ~cut & opaque));
+    draw(uint16_t(all & ~covered & ~cut & ~opaque));
     for (int part = 0; part < PART_COUNT; ++part) {
         if (!(cut & (1u << part)) || (covered & (1u << part)) || m_pManager == nullptr)
             continue;

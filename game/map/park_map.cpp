@@ -64,6 +64,19 @@ constexpr Overlay LAND_OVERLAYS[TILE_ELEMENT_KIND_COUNT] = {
 
 uint8_t s_Image[PARK_MAP_SIZE * PARK_MAP_SIZE];
 uint8_t s_Picture[PARK_MAP_SIZE * PARK_MAP_SIZE];
+// The pixels written since a picture was last cleared lie inside: first and last column, first
+// and last row (empty, first past last, when none were).
+struct PixelBounds {
+    int m_Column0 = PARK_MAP_SIZE, m_Column1 = -1, m_Row0 = PARK_MAP_SIZE, m_Row1 = -1;
+    void Add(int column0, int column1, int row0, int row1) {
+        m_Column0 = column0 < m_Column0 ? column0 : m_Column0;
+        m_Column1 = column1 > m_Column1 ? column1 : m_Column1;
+        m_Row0 = row0 < m_Row0 ? row0 : m_Row0;
+        m_Row1 = row1 > m_Row1 ? row1 : m_Row1;
+    }
+};
+PixelBounds s_ImageBounds;
+PixelBounds s_PictureBounds;
 int s_Row = -1;
 int s_LastRotation = NO_ROTATION;
 // No surface until the first opening: a zeroed record would name view 0, the main view, and
@@ -193,6 +206,7 @@ uint16_t ride_map_colour(int x, int y) {
 
 void draw_row(int a, int rotation) {
     const int limit = map_get_playable_limit();
+    int first = TILES, last = -1;
     for (int k = 0; k < TILES; ++k) {
         int tx = 0;
         int ty = 0;
@@ -205,7 +219,12 @@ void draw_row(int a, int rotation) {
         uint8_t* p = s_Image + (a + k) * PARK_MAP_SIZE + (255 - a + k);
         p[0] = uint8_t(colour);
         p[1] = uint8_t(colour >> 8);
+        first = k < first ? k : first;
+        last = k;
     }
+    // Tile k of the row sits at row a + k, columns 255 - a + k and the next.
+    if (last >= 0)
+        s_ImageBounds.Add(255 - a + first, 256 - a + last, a + first, a + last);
 }
 
 void fill_legend() {
@@ -225,6 +244,8 @@ void release_surface() {
 
 // A dot of `size` pixels square, kept inside the picture.
 void dot(uint8_t* picture, int column, int row, int size, uint8_t colour) {
+    if (picture == s_Picture)
+        s_PictureBounds.Add(column, column + size - 1, row, row + size - 1);
     for (int dy = 0; dy < size; ++dy)
         for (int dx = 0; dx < size; ++dx) {
             const int c = column + dx;
@@ -317,7 +338,10 @@ void park_map_create_surface() {
     s_Record.m_View = v;
 }
 
-void park_map_clear_image() { std::memset(s_Image, PARK_MAP_BACKGROUND, sizeof s_Image); }
+void park_map_clear_image() {
+    std::memset(s_Image, PARK_MAP_BACKGROUND, sizeof s_Image);
+    s_ImageBounds = PixelBounds{};
+}
 
 void park_map_update() {
     if (!s_Record.m_Open)
@@ -351,10 +375,19 @@ const ParkMapRecord* park_map_draw_overlay(int x, int y) {
         s_Record.m_View = -1;
     } else {
         std::memcpy(s_Picture, s_Image, sizeof s_Picture);
+        s_PictureBounds = s_ImageBounds;
         if (s_Record.m_Mode == PARK_MAP_MODE_RIDES)
             park_map_draw_vehicles(s_Picture);
         else
             park_map_draw_peeps(s_Picture);
+        // Held to the picture: a dot at its edge is cut there.
+        const auto held = [](int v) { return v < 0 ? 0 : (v > IMAGE_LAST ? IMAGE_LAST : v); };
+        const PixelBounds& b = s_PictureBounds;
+        const bool none = b.m_Column1 < b.m_Column0 || b.m_Row1 < b.m_Row0;
+        s_Record.m_PictureColumns[0] = none ? 1 : held(b.m_Column0);
+        s_Record.m_PictureColumns[1] = none ? 0 : held(b.m_Column1);
+        s_Record.m_PictureRows[0] = none ? 1 : held(b.m_Row0);
+        s_Record.m_PictureRows[1] = none ? 0 : held(b.m_Row1);
         // Into the surface's drawing area, as the renderer uploads it: the surface's bitmap is
         // wider than the map, so its full rows lie farther apart than the drawn area's.
         if (IndexedBitmap* bitmap = views->View(s_Record.m_View)->m_Bitmap)

@@ -43,4 +43,9 @@ struct ParkMapRecord {
     int32_t m_MarkerY;
     int32_t m_MarkerHalfWidth;
     int32_t m_MarkerHalfHeight;
+    // The picture's pixels outside these (first and last column, first and last row) are all
+    // PARK_MAP_BACKGROUND; the first column past the last when every pixel is. The whole
+    // picture until one is composed.
+    int32_t m_PictureColumns[2] = {0, PARK_MAP_SIZE - 1};
+    int32_t m_PictureRows[2] = {0, PARK_MAP_SIZE - 1};
 };

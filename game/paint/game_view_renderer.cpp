@@ -810,6 +810,8 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const bool uploaded = m_ChosenVariant >= 0;
     const uint8_t* palette = bitmap->GetPalette();
     float corner[4];
+    // Set when the box is drawn in the colour of the picture's background.
+    bool boxIsBackground = false;
     // A texture of its own, a quarter of the view's each way (the same texel at every pixel):
     // writing the view's texture while the frame's view draw still reads it makes a software
     // rasteriser finish the frame so far first.
@@ -831,6 +833,7 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         UploadBitmapToTexture(bitmap, texture, 0, 0);
         UploadPalette(palette);
         ++m_Counts.m_PlainFills;
+        boxIsBackground = bitmap->GetPixels()[0] == PARK_MAP_BACKGROUND;
         if (m_HasGL)
             glDisable(GL_BLEND);
         DrawTextured(m_ColourShader, nullptr, nullptr, float(x), float(y), float(w), float(h), corner);
@@ -856,14 +859,25 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         const float coords[8] = {0.0f, ch / th, 0.0f, 0.0f, cw / tw, ch / th, cw / tw, 0.0f};
         // Of a palette all opaque, the blend gives the entry itself: drawn without it.
         const bool opaque = m_Shortcuts && palette != nullptr && all_opaque(palette);
+        // Outside the park's part of the picture every pixel is the background, which the box
+        // shows already: the same quad is drawn under a scissor cut to that part.
+        int32_t part[4] = {x, y, w > 0 ? w : 0, h > 0 ? h : 0};
+        const bool cut = m_HasGL && boxIsBackground && PictureScissor(map, cw, ch, left, bottom, side, part);
         if (m_HasGL) {
             set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             if (opaque)
                 glDisable(GL_BLEND);
+            if (cut)
+                gl_utils_set_scissor(part);
         }
-        DrawTextured(m_CurrentShader, texture, coords, float(left), float(bottom), float(side), float(side), WHITE);
+        if (part[2] > 0 && part[3] > 0)
+            DrawTextured(m_CurrentShader, texture, coords, float(left), float(bottom), float(side), float(side), WHITE);
         if (m_HasGL && opaque)
             glEnable(GL_BLEND);
+        if (cut) {
+            const int32_t own[4] = {x, y, w > 0 ? w : 0, h > 0 ? h : 0};
+            gl_utils_set_scissor(own);
+        }
     } else {
         DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
     }
@@ -872,6 +886,31 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
                       float(map.m_MarkerHalfHeight));
     if (m_HasGL)
         gl_utils_set_scissor(scissored ? box : nullptr);
+}
+
+bool GameViewRenderer::PictureScissor(const ParkMapRecord& map, float cw, float ch, int32_t left, int32_t bottom,
+                                      int32_t side, int32_t (&box)[4]) {
+    const int32_t* c = map.m_PictureColumns;
+    const int32_t* r = map.m_PictureRows;
+    if (!(cw > 0.0f) || !(ch > 0.0f) || c[0] < 0 || r[0] < 0 || float(c[1]) >= cw || float(r[1]) >= ch)
+        return false;
+    if (c[1] < c[0] || r[1] < r[0]) {
+        box[2] = box[3] = 0;  // nothing but background
+        return true;
+    }
+    // Image row 0 at the top; a pixel more each way than the texels' own pixels.
+    const float kx = float(side) / cw, ky = float(side) / ch;
+    const float x0 = std::floor(float(left) + float(c[0]) * kx) - 1.0f;
+    const float x1 = std::ceil(float(left) + float(c[1] + 1) * kx) + 1.0f;
+    const float y0 = std::floor(float(bottom) + float(side) - float(r[1] + 1) * ky) - 1.0f;
+    const float y1 = std::ceil(float(bottom) + float(side) - float(r[0]) * ky) + 1.0f;
+    const float bx0 = std::max(float(box[0]), x0), by0 = std::max(float(box[1]), y0);
+    const float bx1 = std::min(float(box[0] + box[2]), x1), by1 = std::min(float(box[1] + box[3]), y1);
+    box[0] = int32_t(bx0);
+    box[1] = int32_t(by0);
+    box[2] = bx1 > bx0 ? int32_t(bx1 - bx0) : 0;
+    box[3] = by1 > by0 ? int32_t(by1 - by0) : 0;
+    return true;
 }
 
 void GameViewRenderer::DrawMapViewMarker(float x, float y, float, float, float w, float h) {

@@ -185,6 +185,11 @@ private:
     // it maps texels to whole pixels; false (nothing drawn) otherwise. `m` is its matrix.
     bool DrawPieces(const float* coords, float x, float y, float w, float h, const float* m, const int32_t (&vp)[4],
                     const int32_t (*pieces)[4], int count);
+    // The map's widget box cut to the screen pixels of the picture's part outside of which it
+    // is all background (image `cw` x `ch` drawn `side` pixels square at left, bottom), a
+    // pixel wider each way; false (the box kept) when the record's part is not inside the image.
+    static bool PictureScissor(const ParkMapRecord& map, float cw, float ch, int32_t left, int32_t bottom, int32_t side,
+                               int32_t (&box)[4]);
     void CreateOverlays();
     void DrawTextured(HXShader* shader, GameViewTexture* texture, const float* texCoords, float x, float y, float w,
                       float h, const float* colour);

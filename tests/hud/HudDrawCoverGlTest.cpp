@@ -1,6 +1,6 @@
 // Four windows over a played park with the built UI art: drawn with covered widgets and frame
-// parts left out, draws joined, opaque draws without blending and the map's one-colour box
-// plain, the frame is the same, byte for byte, as drawn widget by widget with every draw
+// parts left out, draws joined, opaque draws without blending, the map's one-colour box plain
+// and its picture only over the park, the frame is the same, byte for byte, as drawn widget by widget with every draw
 // blended and every map draw through the palette. The frames are kept beside the test binary
 // (HudDrawCoverGl_*.png). Drawn in a window of a display (the test hud_window_frame_xvfb runs it
 // under its own X server), the frame is the one drawn off screen but for a rounding step: what

@@ -14,11 +14,13 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
+#include "game/core/sprite.h"
 #include "game/map/map.h"
 #include "game/map/park_map.h"
 #include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
+#include "game/peeps/peep_record.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIView.h"
@@ -102,6 +104,22 @@ struct ParkMapWindowGl : ShownWindowGl {
             }
         return out;
     }
+    // Whether every pixel of the drawn picture outside the part the record names is the
+    // background (the renderer draws only that part over the box), and the part is inside it.
+    static bool PartHoldsThePark() {
+        const ParkMapRecord& map = park_map_record();
+        const IndexedBitmap* bitmap = g_GameInterface->GetViewList()->View(map.m_View)->m_Bitmap;
+        const int* c = map.m_PictureColumns;
+        const int* r = map.m_PictureRows;
+        if (c[0] < 0 || r[0] < 0 || c[1] >= PARK_MAP_SIZE || r[1] >= PARK_MAP_SIZE)
+            return false;
+        for (int y = 0; y < PARK_MAP_SIZE; ++y)
+            for (int x = 0; x < PARK_MAP_SIZE; ++x)
+                if ((x < c[0] || x > c[1] || y < r[0] || y > r[1]) &&
+                    bitmap->GetPixels()[y * bitmap->GetPitch() + x] != PARK_MAP_BACKGROUND)
+                    return false;
+        return true;
+    }
 };
 struct MagnifierGl : ShownWindowGl {};
 
@@ -158,6 +176,43 @@ TEST_F(ParkMapWindowGl, GLTheMapDrawsInsideItsBoxInBothModesWithTheLegendSwatche
             EXPECT_TRUE(Near(FramePixel(frame, (s.m_X0 + s.m_X1) / 2, (s.m_Y0 + s.m_Y1) / 2), rgb, 3));
         }
     }
+}
+
+// The picture is drawn only over its part that holds the park: the part follows the park as it
+// changes (a person on the map's first tile, which the land leaves out) and the box shows the
+// picture there.
+TEST_F(ParkMapWindowGl, GLThePicturesParkPartFollowsThePark) {
+    Show();
+    auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
+    ASSERT_NE(map, nullptr);
+    DrawMap();
+    ASSERT_TRUE(PartHoldsThePark());
+    const ParkMapRecord& record = park_map_record();
+    const int columns[2] = {record.m_PictureColumns[0], record.m_PictureColumns[1]};
+    const int rows[2] = {record.m_PictureRows[0], record.m_PictureRows[1]};
+    EXPECT_GT(columns[1], columns[0]);
+    EXPECT_GT(rows[1], rows[0]);
+    EXPECT_LT((columns[1] - columns[0]) * (rows[1] - rows[0]), PARK_MAP_SIZE * PARK_MAP_SIZE / 2) << "the park's part";
+    // On the first tile of the map, which the land's picture leaves out.
+    SpriteRecord* person = sprite_allocate(0);
+    ASSERT_NE(person, nullptr);
+    sprite_move_to_list(person, SPRITE_LIST_PEOPLE);
+    person->m_Kind = SPRITE_KIND_PERSON;
+    peep_set_field_u8(*person, PEEP_FIELD_TYPE, uint8_t(PEEP_TYPE_GUEST));
+    sprite_move(person, 8, 8, 14 * 8);
+    const std::vector<uint8_t> frame = Frame("ParkMapWindowGl_edge_person");
+    EXPECT_TRUE(PartHoldsThePark());
+    // Its dot lies outside the land's part, whichever way the view is turned: the part grew.
+    const bool grew = record.m_PictureColumns[0] < columns[0] || record.m_PictureColumns[1] > columns[1] ||
+                      record.m_PictureRows[0] < rows[0] || record.m_PictureRows[1] > rows[1];
+    EXPECT_TRUE(grew) << record.m_PictureColumns[0] << ".." << record.m_PictureColumns[1] << ", "
+                      << record.m_PictureRows[0] << ".." << record.m_PictureRows[1];
+    GUIMapView* view = map->GetMapView();
+    ASSERT_NE(view, nullptr);
+    const Match match = MatchPicture(frame, BoxOf(view));
+    ASSERT_GT(match.m_Samples, 50);
+    EXPECT_GE(match.m_Matching, match.m_Samples * 95 / 100) << match.m_Matching << " of " << match.m_Samples;
+    sprite_remove(person);
 }
 
 TEST_F(MagnifierGl, GLTheMagnifierShowsTheParkCloseUpWithItsCrosshair) {
