@@ -209,7 +209,6 @@ std::vector<uint8_t> region_pixels(const Sheet& sheet, const Rect& r) {
 // a button sharing a shape beyond these is one a player cannot tell apart.
 TEST_F(UiArtCensus, IconsOfTheirOwnShapeDifferAndOnlyTheseShareOne) {
     const std::map<std::string, std::string> SHARED = {
-        {"rotate_right", "turning the piece or the scenery, and the main bar's turning of the view"},
         {"wrench", "the mechanics' order to fix rides, and the scenery tool's repair"},
         {"track_normal", "the normal and the standard track buttons: a ride shows one or the other"},
         {"thought", "the ride window's guests' thoughts, and the trails' thought markers"},

@@ -587,6 +587,27 @@ void map_icon(UiPen& p, int) {
     erase(p, false);
 }
 
+// The corner's map button: the folded map edged and routed in dark ink, so it reads on the
+// button's light disc and over the park.
+void map_inked_icon(UiPen& p, int) {
+    // Drawn smaller than the plain map: the disc behind it must hold its corners.
+    constexpr float K = 0.74f;
+    const auto at = [](float x, float y) { return UiPoint{0.5f + (x - 0.5f) * K, 0.5f + (y - 0.5f) * K}; };
+    const std::vector<UiPoint> sheet = {at(0.1f, 0.22f), at(0.37f, 0.12f), at(0.63f, 0.22f), at(0.9f, 0.12f),
+                                        at(0.9f, 0.78f), at(0.63f, 0.88f), at(0.37f, 0.78f), at(0.1f, 0.88f)};
+    p.SetGrey(0.18f);
+    p.Polygon(sheet);
+    p.Polyline({sheet[0], sheet[1], sheet[2], sheet[3], sheet[4], sheet[5], sheet[6], sheet[7], sheet[0]}, 0.08f);
+    p.SetGrey(1.0f);
+    p.Polygon({at(0.15f, 0.26f), at(0.37f, 0.18f), at(0.37f, 0.74f), at(0.15f, 0.82f)});
+    p.Polygon({at(0.63f, 0.28f), at(0.85f, 0.2f), at(0.85f, 0.74f), at(0.63f, 0.82f)});
+    p.SetGrey(0.78f);
+    p.Polygon({at(0.41f, 0.19f), at(0.59f, 0.26f), at(0.59f, 0.81f), at(0.41f, 0.74f)});
+    p.SetGrey(0.18f);
+    p.Polyline({at(0.2f, 0.68f), at(0.35f, 0.52f), at(0.55f, 0.58f), at(0.78f, 0.34f)}, 0.06f);
+    p.SetGrey(1.0f);
+}
+
 void chevrons(UiPen& p, int count, bool bar) {
     const float span = bar ? 0.7f : 0.8f, w = span / float(count), x0 = 0.1f;
     for (int i = 0; i < count; ++i) {
@@ -643,6 +664,16 @@ const std::map<std::string, IconFn>& icon_table() {
              const float ex = 0.5f + 0.3f * std::cos(a1), ey = 0.52f + 0.3f * std::sin(a1);
              p.Arrowhead(ex - std::sin(a1) * 0.12f, ey + std::cos(a1) * 0.12f, -std::sin(a1), std::cos(a1), 0.28f,
                          0.36f);
+         }},
+        {"turn_view_right",
+         [](UiPen& p, int) {
+             // The park's corner: a bold arrow turning clockwise, its head well inside the
+             // button's rim, so it reads at a glance at the smallest scale.
+             const float a1 = 2.15f * PI, cx = 0.5f, cy = 0.54f, r = 0.21f;
+             p.Arc(cx, cy, r, 0.85f * PI, a1 - 0.1f, 0.13f);
+             const float ex = cx + r * std::cos(a1), ey = cy + r * std::sin(a1);
+             p.Arrowhead(ex - std::sin(a1) * 0.1f, ey + std::cos(a1) * 0.1f, -std::sin(a1), std::cos(a1), 0.23f,
+                         0.3f);
          }},
         {"mirror",
          [](UiPen& p, int) {
@@ -1063,6 +1094,7 @@ const std::map<std::string, IconFn>& icon_table() {
              flag(p, 0.5f, 0.06f, 0.18f);
          }},
         {"map", map_icon},
+        {"map_inked", map_inked_icon},
         {"move",
          [](UiPen& p, int) {
              arrow_line(p, 0.5f, 0.5f, 0.5f, 0.08f, 0.09f, 0.2f);
@@ -1208,6 +1240,7 @@ constexpr IconAlias ICON_ALIASES[] = {
     {"corner_s", "corner_n", 2, false},
     {"corner_w", "corner_n", 3, false},
     {"rotate_left", "rotate_right", 0, true},
+    {"turn_view_left", "turn_view_right", 0, true},
     {"seat_turn_left", "seat_turn_right", 0, true},
     {"turn_right_wide", "turn_left_wide", 0, true},
     {"turn_right", "turn_left", 0, true},
@@ -1325,6 +1358,28 @@ void picture(UiCanvas& canvas, int x, int y, int w, int h, const std::string& sh
         right.Rect(0.2f, 0.45f, 0.8f, 0.55f, 0.03f);
         return;
     }
+    if (shape == "zoom") {
+        // The corner's zoom control over its own button: a plus on the left half, a minus on
+        // the right, a lens between them. Ink as dark as the corner's arrows.
+        const UiColour ink{0.16f, 0.13f, 0.1f, 1.0f};
+        UiPen pen(canvas, float(x), float(y), float(w), float(h));
+        pen.SetColour(ink);
+        pen.Circle(0.47f, 0.45f, 0.27f);
+        pen.Line(0.6f, 0.6f, 0.76f, 0.78f, 0.14f);
+        pen.SetColour({0.72f, 0.86f, 1.0f, 1.0f});
+        pen.Circle(0.47f, 0.45f, 0.19f);
+        pen.SetColour({1.0f, 1.0f, 1.0f, 0.9f});
+        pen.Arc(0.47f, 0.45f, 0.12f, 1.05f * PI, 1.45f * PI, 0.05f);
+        const float side = float(w) * 0.3f;
+        UiPen left(canvas, float(x) + float(w) * 0.04f, float(y), side, float(h));
+        left.SetColour(ink);
+        left.Rect(0.22f, 0.42f, 0.78f, 0.58f, 0.03f);
+        left.Rect(0.42f, 0.22f, 0.58f, 0.78f, 0.03f);
+        UiPen right(canvas, float(x) + float(w) * 0.96f - side, float(y), side, float(h));
+        right.SetColour(ink);
+        right.Rect(0.22f, 0.42f, 0.78f, 0.58f, 0.03f);
+        return;
+    }
     if (shape == "plate") {
         // A wooden sign: planks, a darker rim and four nails.
         cell.Round(1.0f, 10.0f, {0.36f, 0.22f, 0.1f, 1.0f});
@@ -1387,7 +1442,7 @@ void picture(UiCanvas& canvas, int x, int y, int w, int h, const std::string& sh
     }
 }
 
-const char* const PICTURES[] = {"beam",  "beam_highlighted", "shield", "magnifier",
+const char* const PICTURES[] = {"beam",  "beam_highlighted", "shield", "magnifier",   "zoom",
                                 "plate", "loading",          "logo",   "logo_stacked"};
 const char* const FRAMES[] = {"raised", "pressed", "flat",    "pill",    "pill_pressed", "panel",
                               "dark",   "bar",     "toggled", "outline", "border",       "shadow"};

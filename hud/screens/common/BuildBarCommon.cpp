@@ -106,6 +106,25 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide) {
 
 BuildBarCorner build_bar_corner() { return build_bar_corner_for(screen_units_wide()); }
 
+void build_bar_corner_button_style(HudTemplates& t, int image, bool zoom) {
+    // The backings: a square for a rotation, a wide one for the zoom, each with its pressed form.
+    const int backing = zoom ? 206 : 203, pressed = zoom ? 207 : 205;
+    t.SetButtonImage(HudTemplates::UI_SHEET_ITEM);
+    t.SetButtonFrames(image, image, image, image, backing, pressed, backing, backing);
+    if (zoom) {
+        // A coloured picture with its own dark ink: white keeps its colours.
+        t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
+        t.SetButtonTintPressed(0.85f, 0.85f, 0.85f, 1.0f);
+        t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 0.35f);
+        t.SetButtonTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
+    } else {
+        t.SetButtonTintNormal(0.16f, 0.13f, 0.1f, 1.0f);
+        t.SetButtonTintPressed(0.95f, 0.9f, 0.85f, 1.0f);
+        t.SetButtonTintDisabled(0.3f, 0.27f, 0.24f, 0.35f);
+        t.SetButtonTintToggled(0.16f, 0.13f, 0.1f, 1.0f);
+    }
+}
+
 float build_bar_ui_scale() {
     HelixEngine* engine = HelixEngine::GetInstance();
     const float s = engine != nullptr ? engine->GetUIScale() : 1.0f;

@@ -52,6 +52,16 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide);
 // The arrangement for the screen as it is now.
 BuildBarCorner build_bar_corner();
 
+// The corner's rotation buttons and zoom look as the HUD's other raised buttons (a light body,
+// a darker rim, the shade along the bottom) with a dark icon that reads over the park; pressed
+// the body darkens and the icon turns pale; disabled both fade. Sets the templates' button
+// frames and tints for one button showing `image` (a rotation's icon, or the zoom picture when
+// `zoom`); the caller sets the size and makes the button.
+inline constexpr int BUILD_BAR_ROTATE_RIGHT_ICON = 200;
+inline constexpr int BUILD_BAR_ROTATE_LEFT_ICON = 201;
+inline constexpr int BUILD_BAR_ZOOM_PICTURE = 208;
+void build_bar_corner_button_style(HudTemplates& t, int image, bool zoom);
+
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
 inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";

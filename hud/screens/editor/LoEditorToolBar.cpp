@@ -69,16 +69,17 @@ void LoEditorToolBar::BuildWidgets() {
     m_RotateRightArea =
         make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
     t.SetButtonSize(rr.m_Width, rr.m_Height);
-    t.SetButtonFrames(200, 200, 200, 200, 200, 200, 200, 200);
+    build_bar_corner_button_style(t, BUILD_BAR_ROTATE_RIGHT_ICON, false);
     m_RotateRight = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
                                  "Main01RotateRight", rr.m_X, rr.m_Y);
     m_RotateLeftArea =
         make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, rla.m_X, rla.m_Y, rla.m_Width, rla.m_Height);
-    t.SetButtonFrames(201, 201, 201, 201, 201, 201, 201, 201);
+    build_bar_corner_button_style(t, BUILD_BAR_ROTATE_LEFT_ICON, false);
     m_RotateLeft = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP,
                                 "Main01RotateLeft", rl.m_X, rl.m_Y);
     m_MapArea = make_area(nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, mapArea.m_X, mapArea.m_Y, mapArea.m_Width,
                           mapArea.m_Height);
+    reset_style(t);
     t.SetButtonSize(map.m_Width, map.m_Height);
     t.SetButtonFrames(39, 39, 39, 39, 44, 44, 44, 44);
     m_Map = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, m_MapId,

@@ -270,22 +270,19 @@ void LoMain01::BuildWidgets() {
     const BuildBarPlace &map = corner.m_Map, &mapArea = corner.m_MapArea, &glass = corner.m_Magnifier;
     m_RotateRightArea = make_area(nullptr, 2, 0, rra.m_X, rra.m_Y, rra.m_Width, rra.m_Height);
     t.Reset();
-    t.UseTabButtonStyle();
     t.SetButtonSize(rr.m_Width, rr.m_Height);
-    t.SetButtonFrames(200, 200, 200, 200, -1, -1, -1, -1);
-    t.SetButtonTintPressed(0.35f, 0.3f, 0.25f, 1.0f);
+    build_bar_corner_button_style(t, BUILD_BAR_ROTATE_RIGHT_ICON, false);
     m_RotateRight =
         t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateRight", rr.m_X, rr.m_Y);
     m_RotateLeftArea = make_area(nullptr, 2, 0, rla.m_X, rla.m_Y, rla.m_Width, rla.m_Height);
-    t.SetButtonFrames(201, 201, 201, 201, -1, -1, -1, -1);
+    build_bar_corner_button_style(t, BUILD_BAR_ROTATE_LEFT_ICON, false);
     m_RotateLeft =
         t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateLeft", rl.m_X, rl.m_Y);
     m_MapArea = make_area(nullptr, 2, 0, mapArea.m_X, mapArea.m_Y, mapArea.m_Width, mapArea.m_Height);
     m_Map = make_button(nullptr, 2, 0, "Main01Map", map.m_X, map.m_Y, map.m_Width, map.m_Height, 39, 44, 44, 44);
     t.Reset();
-    t.SetButtonImage(HUD_ITEM_MAGNIFIER_ICON);
     t.SetButtonSize(glass.m_Width, glass.m_Height);
-    t.SetButtonFrames(0, 0, 0, 0, -1, -1, -1, -1);
+    build_bar_corner_button_style(t, BUILD_BAR_ZOOM_PICTURE, true);
     m_Magnifier = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01MagnifyingGLass",
                                glass.m_X, glass.m_Y);
     BuildFollowPanel();

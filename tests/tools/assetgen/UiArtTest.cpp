@@ -2,12 +2,15 @@
 // and frames that lie apart inside power-of-two sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/ContentUi.h"
+#include "tools/assetgen/ContentUiShapes.h"
 
 namespace {
 
@@ -140,5 +143,58 @@ TEST(UiArt, FramesLieApartInsidePowerOfTwoSheets) {
                 EXPECT_TRUE(apart) << "frames " << f.m_Index << " and " << o.m_Index << " overlap";
             }
         }
+    }
+}
+
+// The park's corner controls stand over the park: composited as the HUD draws them (the
+// backing in its tint, the icon in its tint over it), the icon's ink must stand out from the
+// button's body by at least 4.5 : 1 over a good part of the button, and stay inside its rim.
+TEST(UiArt, TheParkCornerIconsContrastWithTheirButtons) {
+    struct Case {
+        const char* m_Name;
+        UiKind m_BackKind;
+        const char* m_Back;
+        float m_Radius;
+        UiKind m_IconKind;
+        const char* m_Icon;
+        int m_W, m_H;
+        UiColour m_IconTint;
+    };
+    const UiColour backTint{0.75f, 0.7f, 0.65f, 1.0f};  // the corner's backing tint
+    const UiColour ink{0.16f, 0.13f, 0.1f, 1.0f}, white{1.0f, 1.0f, 1.0f, 1.0f}, warm{0.95f, 0.9f, 0.85f, 1.0f};
+    const Case cases[] = {
+        {"rotate right", UI_KIND_FRAME9, "raised", 14, UI_KIND_ICON, "turn_view_right", 72, 72, ink},
+        {"rotate left", UI_KIND_FRAME9, "raised", 14, UI_KIND_ICON, "turn_view_left", 72, 72, ink},
+        {"zoom", UI_KIND_FRAME9, "raised", 14, UI_KIND_PICTURE, "zoom", 104, 50, white},
+        {"map", UI_KIND_BACKING, "disc_ring", 0, UI_KIND_ICON, "map_inked", 60, 60, warm},
+    };
+    const auto lum = [](float r, float g, float b) {
+        const auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+    };
+    for (const Case& c : cases) {
+        UiCanvas back(c.m_W, c.m_H), icon(c.m_W, c.m_H);
+        ui_draw(back, 0, 0, c.m_W, c.m_H, c.m_BackKind, c.m_Back, c.m_Radius, 0.0f, nullptr);
+        ui_draw(icon, 0, 0, c.m_W, c.m_H, c.m_IconKind, c.m_Icon, 0.0f, 0.0f, nullptr);
+        const float body = lum(backTint.m_R, backTint.m_G, backTint.m_B);  // the white body, tinted
+        int inked = 0, outside = 0;
+        for (int y = 0; y < c.m_H; ++y)
+            for (int x = 0; x < c.m_W; ++x) {
+                const float ia = icon.At(x, y, 3), ba = back.At(x, y, 3);
+                if (ia < 0.5f)
+                    continue;
+                // Premultiplied icon over the tinted backing.
+                float rgb[3];
+                const float tint[3] = {c.m_IconTint.m_R, c.m_IconTint.m_G, c.m_IconTint.m_B};
+                const float bt[3] = {backTint.m_R, backTint.m_G, backTint.m_B};
+                for (int k = 0; k < 3; ++k)
+                    rgb[k] = icon.At(x, y, k) * tint[k] + back.At(x, y, k) * bt[k] * (1.0f - ia);
+                const float l = lum(rgb[0], rgb[1], rgb[2]);
+                const float ratio = (std::max(l, body) + 0.05f) / (std::min(l, body) + 0.05f);
+                inked += ratio >= 4.5f ? 1 : 0;
+                outside += ba < 0.99f ? 1 : 0;
+            }
+        EXPECT_GT(inked, c.m_W * c.m_H / 12) << c.m_Name << ": too little of the icon stands out";
+        EXPECT_LT(outside, c.m_W * c.m_H / 50) << c.m_Name << ": the icon reaches over the button's edge";
     }
 }
