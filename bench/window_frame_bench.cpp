@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ constexpr float DT = 1.0f / 60.0f;
 struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
     double m_HudSubmit = 0;                        // of m_Hud, the widgets' draw calls before the wait
+    double m_HudCpu = 0;                           // the submitting thread's own time in them
     double m_HudDraws = 0, m_HudPixels = 0;        // the HUD's draw calls and their pixels on screen
     double m_OpaqueDraws = 0, m_OpaquePixels = 0;  // of those, drawn with blending off
     double m_OneColourPixels = 0;                  // of those, textured draws of one colour drawn plain
@@ -100,11 +102,15 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     glFinish();
     s.m_World += ms_since(at);
     s.m_ParkDraws += double(world.m_Draws);
+    timespec c0{}, c1{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
     view->StartUIDraw();
     GLDrawStats stats;
     gl_utils_set_draw_stats(&stats);
     engine->DrawUILayers();
     const double submit = ms_since(at);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+    s.m_HudCpu += double(c1.tv_sec - c0.tv_sec) * 1e3 + double(c1.tv_nsec - c0.tv_nsec) / 1e6;
     glFinish();
     s.m_HudSubmit += submit;
     s.m_Hud += submit + ms_since(at);
@@ -383,6 +389,7 @@ void BM_WindowFrame(benchmark::State& state) {
             const Split& t = r.m_Kinds[k];
             s.m_Update += t.m_Update, s.m_World += t.m_World, s.m_Hud += t.m_Hud, s.m_Present += t.m_Present;
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames, s.m_HudSubmit += t.m_HudSubmit;
+            s.m_HudCpu += t.m_HudCpu;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
             s.m_OpaqueDraws += t.m_OpaqueDraws, s.m_OpaquePixels += t.m_OpaquePixels;
             s.m_OneColourPixels += t.m_OneColourPixels;
@@ -402,6 +409,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "park_ms"] = s.m_World / n;
         state.counters[p + "hud_ms"] = s.m_Hud / n;
         state.counters[p + "hud_submit_ms"] = s.m_HudSubmit / n;
+        state.counters[p + "hud_cpu_ms"] = s.m_HudCpu / n;
         state.counters[p + "present_ms"] = s.m_Present / n;
         state.counters[p + "update_ms"] = s.m_Update / n;
         state.counters[p + "floor_ms"] = s.m_Floor / n;

@@ -166,7 +166,13 @@ bool DataTexture::CreateGLTexture(const void* pixels, uint32_t format, int textu
     return true;
 }
 
+uint64_t DataTexture::NextOpacityStamp() {
+    static std::atomic<uint64_t> s_Last{0};
+    return s_Last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void DataTexture::BuildOpacity(const void* pixels, uint32_t format, int width, int height) {
+    m_OpacityStamp = NextOpacityStamp();
     m_OpaqueBlocks.clear();
     m_OneColourBlocks.clear();
     const int bytes = format == TEXTURE_FORMAT_RGBA8888 ? 4 : format == TEXTURE_FORMAT_RGB888 ? 3 : 0;

@@ -103,7 +103,11 @@ public:
     void ForgetOpacity() {
         m_OpaqueBlocks.clear();
         m_OneColourBlocks.clear();
+        m_OpacityStamp = NextOpacityStamp();
     }
+    // Changes whenever what the two questions above answer may change, and is never the same
+    // for two textures: answers kept for a stamp hold while it stays.
+    uint64_t GetOpacityStamp() const { return m_OpacityStamp; }
 
     int GetRegionCount() const { return m_RegionCount; }
     uint32_t GetGLName() const { return m_GLName; }
@@ -163,6 +167,8 @@ private:
     // The blocks a linear sample inside the rectangle can read; false when not known.
     bool BlocksRead(float u0, float v0, float u1, float v1, int (&blocks)[4]) const;
     int m_OpaqueColumns = 0, m_OpaqueRows = 0, m_OpaqueWidth = 0, m_OpaqueHeight = 0;
+    static uint64_t NextOpacityStamp();
+    uint64_t m_OpacityStamp = NextOpacityStamp();
     bool m_DeferredExtents = false;
 };
 

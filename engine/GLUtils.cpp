@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DataTexture.h"
@@ -590,20 +591,24 @@ bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
     return false;
 }
 
-// The draw's pairs (positions or texture coordinates) in index order after the batch's: grown
-// once, then written in place.
+// The draw's pairs (positions or texture coordinates) in index order (or in their own order
+// without one) after the batch's: grown once, then written in place.
 void append_pairs(std::vector<float>& to, const float* pairs, const int* index, int n) {
     const size_t at = to.size();
     to.resize(at + size_t(n) * 2);
     float* p = to.data() + at;
+    if (index == nullptr) {
+        std::memcpy(p, pairs, size_t(n) * 2 * sizeof(float));
+        return;
+    }
     for (int i = 0; i < n; ++i, p += 2) {
         const int v = index[i];
         p[0] = pairs[v * 2], p[1] = pairs[v * 2 + 1];
     }
 }
 
-// Holds triangles (vertices `index` of the arrays) for the batch of their state: the last one
-// of that state, unless a batch after it may draw where they draw.
+// Holds triangles (vertices `index` of the arrays, or the first `n` without one) for the batch
+// of their state: the last one of that state, unless a batch after it may draw where they draw.
 void hold(const HeldState& state, const float* xy, const float* uv, const float* colour, const int* index, int n,
           const WindowBox* boxes, int boxCount) {
     const int kind = state.m_Kind;
@@ -674,71 +679,31 @@ bool blending_as(int blend) {
     return f[0] == source && f[1] == destination && f[2] == source && f[3] == destination;
 }
 
-// Held for the joined draw when the draw can be; false when it must be drawn on its own.
-bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
-    DrawBatch& all = s_Batch;
-    if (!all.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
-        shader->m_pColor == nullptr || s_Blend < 0)
-        return false;
-    if (!(primitive == 0 && count == 4) && !(primitive == 1 && count % 3 == 0))
-        return false;
-    HeldState state;
-    state.m_Blend = s_Blend;
-    bool textured = shader->m_Kind == KIND_TEX_COLOR;
-    bool opaque = false, oneColour = false;
-    float plain[4];
-    if (shader->m_Kind == KIND_PALETTE) {
-        // Its matrix as the shader's own draw makes it, and the palette it reads.
-        const int program = palette_program(shader);
-        if (program < 0 || texture == nullptr || texture->GetGLName() == 0 || shader->m_pTexCoords == nullptr ||
-            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || !blending_as(s_Blend))
-            return false;
-        const HXShaderProgram& p = hx_shader_program(program);
-        if (p.m_Program == 0 || p.a_Position < 0 || p.a_TexCoord < 0)
-            return false;
-        if (shader->m_pMVP == nullptr) {
-            MthMatrix projection;
-            HelixEngine::GetInstance()->GetProjectionMatrix(&projection);
-            hx_model_view_projection(projection, shader->m_pModelMatrix, state.m_MVP);
-        } else {
-            std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
-        }
-        GLint active = 0, bound = 0;
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
-        if (active != GL_TEXTURE0)
-            return false;
-        glActiveTexture(GL_TEXTURE1);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        glActiveTexture(GL_TEXTURE0);
-        state.m_Kind = KIND_PALETTE;
-        state.m_Program = program;
-        state.m_Palette = uint32_t(bound);
-        state.m_Texture = texture->GetGLName();
-    } else {
-        if (shader->m_pMVP == nullptr)
-            return false;
-        std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
-        if (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
-                     : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr))
-            return false;
-        opaque = draw_is_opaque(primitive, count, shader, texture);
-        oneColour = textured && draw_one_colour(count, shader, texture, plain);
-        if (oneColour)
-            textured = false;
-        const HXShaderProgram& p = hx_shader_program(textured ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
-        if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (textured && p.a_TexCoord < 0))
-            return false;
-        state.m_Kind = textured ? KIND_TEX_COLOR : KIND_UNI_COLOR;
-        state.m_Texture = textured ? texture->GetGLName() : 0;
-        state.m_Opaque = opaque;
-    }
-    GLint vp[4] = {};
-    glGetIntegerv(GL_VIEWPORT, vp);
+// What a draw comes to once held: its state, and the triangles it adds in their order, with
+// where they draw; or nothing, when the scissor or the viewport clips it to nothing.
+struct TakeOutcome {
+    HeldState m_State;
+    bool m_Dropped = false;
+    bool m_Opaque = false, m_Plain = false;  // drawn unblended; drawn plain in its one colour
+    float m_Colour[4] = {};
+    std::vector<float> m_XY, m_UV;  // no texture coordinates for the plain-colour kind
+    std::vector<WindowBox> m_Boxes;
+    int Vertices() const { return int(m_XY.size() / 2); }
+};
+
+// The triangles of a draw of `state` (its kind, matrix and blend set) as held: its quads cut to
+// the scissor in place of it where they can be, the scissor it needs, where it draws.
+void work_out_triangles(int primitive, int count, const float* xy, const float* uv, const float* colour,
+                        const GLint (&vp)[4], bool scissorOn, const int32_t (&scissor)[4], TakeOutcome& out) {
+    HeldState& state = out.m_State;
+    std::memcpy(out.m_Colour, colour, sizeof out.m_Colour);
+    out.m_XY.clear();
+    out.m_UV.clear();
+    out.m_Boxes.clear();
+    out.m_Dropped = false;
     WindowBox clip{float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
-    const TrackedState& inForce = tracked_state();
-    const bool scissorOn = inForce.m_ScissorOn;
     if (scissorOn) {
-        std::memcpy(state.m_Scissor, inForce.m_Scissor, sizeof state.m_Scissor);
+        std::memcpy(state.m_Scissor, scissor, sizeof state.m_Scissor);
         const int32_t* sc = state.m_Scissor;
         clip = intersect(clip, WindowBox{float(sc[0]), float(sc[1]), float(sc[0] + sc[2]), float(sc[1] + sc[3])});
     }
@@ -748,9 +713,6 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         return b.m_X0 >= clip.m_X0 && b.m_Y0 >= clip.m_Y0 && b.m_X1 <= clip.m_X1 && b.m_Y1 <= clip.m_Y1;
     };
     const float* m = state.m_MVP;
-    const float* xy = shader->m_pVertices;
-    const float* uv = state.m_Kind != KIND_UNI_COLOR ? shader->m_pTexCoords : nullptr;
-    const float* colour = oneColour ? plain : shader->m_pColor;
     // A strip of four is the triangles (0, 1, 2) and (2, 1, 3): the same two the strip makes.
     static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
     const int n = primitive == 0 ? 6 : count;
@@ -771,66 +733,242 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         q.m_Box = intersect(q.m_Whole, clip);
         cut = cut || !inside(q.m_Whole);
     }
-    *opaqueOut = opaque;
-    *plainOut = oneColour;
-    {
-        // Where it draws: its quads, or its triangles' boxes (a hair wider, as they may reach a
-        // pixel's centre on their edge), or past eight of those their bounds.
-        WindowBox boxes[MAX_QUADS];
-        int boxCount = 0;
-        if (allQuads) {
-            for (int i = 0; i < quadCount; ++i)
-                boxes[boxCount++] = quads[i].m_Box;
+    // Where it draws: its quads, or its triangles' boxes (a hair wider, as they may reach a
+    // pixel's centre on their edge), or past eight of those their bounds.
+    WindowBox boxes[MAX_QUADS];
+    int boxCount = 0;
+    if (allQuads) {
+        for (int i = 0; i < quadCount; ++i)
+            boxes[boxCount++] = quads[i].m_Box;
+    } else {
+        const int step = primitive == 1 && count / 3 <= 8 ? 3 : n;
+        for (int first = 0; first < count; first += step) {
+            WindowBox b = primitive == 0 ? window_box(m, vp, xy, 0, 4) : window_box(m, vp, xy, first, first + step);
+            b = WindowBox{b.m_X0 - 1.0f / 64.0f, b.m_Y0 - 1.0f / 64.0f, b.m_X1 + 1.0f / 64.0f, b.m_Y1 + 1.0f / 64.0f};
+            cut = cut || !inside(b);
+            boxes[boxCount++] = intersect(b, clip);
+        }
+    }
+    // One the scissor or the viewport clips to nothing draws nothing.
+    if (std::all_of(boxes, boxes + boxCount, [](const WindowBox& b) { return b.Empty(); })) {
+        out.m_Dropped = true;
+        return;
+    }
+    // Outside the viewport nothing is drawn with or without a scissor.
+    state.m_Scissored = scissorOn && cut;
+    if (allQuads && state.m_Scissored) {
+        // Cut by their corners in place of the scissor, so that they join draws made under
+        // other scissors; quads the scissor leaves nothing of are left out.
+        Quad kept[MAX_QUADS];
+        int keptIndex[MAX_QUADS * 6];
+        int keptCount = 0;
+        WindowBox keptBoxes[MAX_QUADS];
+        for (int g = 0; g < quadCount; ++g) {
+            if (quads[g].m_Box.Empty())
+                continue;
+            kept[keptCount] = quads[g];
+            std::memcpy(keptIndex + keptCount * 6, index + g * 6, 6 * sizeof(int));
+            keptBoxes[keptCount++] = quads[g].m_Box;
+        }
+        float cutXY[MAX_QUADS * 12], cutUV[MAX_QUADS * 12];
+        if (cut_quads(m, xy, uv, keptIndex, kept, keptCount, cutXY, cutUV)) {
+            state.m_Scissored = false;
+            out.m_XY.assign(cutXY, cutXY + keptCount * 12);
+            if (uv != nullptr)
+                out.m_UV.assign(cutUV, cutUV + keptCount * 12);
+            out.m_Boxes.assign(keptBoxes, keptBoxes + keptCount);
+            return;
+        }
+    }
+    out.m_Boxes.assign(boxes, boxes + boxCount);
+    if (allQuads) {
+        append_pairs(out.m_XY, xy, index, n);
+        if (uv != nullptr)
+            append_pairs(out.m_UV, uv, index, n);
+    } else if (primitive == 0) {
+        append_pairs(out.m_XY, xy, STRIP, n);
+        if (uv != nullptr)
+            append_pairs(out.m_UV, uv, STRIP, n);
+    } else {
+        append_pairs(out.m_XY, xy, nullptr, n);
+        if (uv != nullptr)
+            append_pairs(out.m_UV, uv, nullptr, n);
+    }
+}
+
+// A draw of the plain kinds as batch_take worked it out, with every input it depends on: a
+// widget makes the same draw frame after frame while nothing about it changes, and then its
+// opacity, its one colour and its quads are not worked out again. Kept by shader and vertex
+// array, since each widget draws through shaders and arrays of its own; the inputs are compared
+// whole, so whatever the addresses belong to now, an answer found is the one working it out
+// again would give.
+struct TakeMemo {
+    int m_Primitive = -1, m_Count = 0, m_Kind = 0, m_Blend = 0;
+    uint32_t m_TextureName = 0;
+    uint64_t m_TextureStamp = 0;  // DataTexture::GetOpacityStamp, 0 without a texture
+    GLint m_Viewport[4] = {};
+    bool m_ScissorOn = false;
+    int32_t m_Scissor[4] = {};
+    float m_Colour[4] = {}, m_MVP[16] = {};
+    std::vector<float> m_XY, m_UV;
+    TakeOutcome m_Out;
+};
+// By shader and vertex array: a frame draws each part through one shader from its own vertices.
+struct TakeKey {
+    const HXShader* m_Shader;
+    const float* m_Vertices;
+    bool operator==(const TakeKey& o) const { return m_Shader == o.m_Shader && m_Vertices == o.m_Vertices; }
+};
+struct TakeKeyHash {
+    size_t operator()(const TakeKey& k) const {
+        return std::hash<const void*>()(k.m_Shader) ^ (std::hash<const void*>()(k.m_Vertices) * 31u);
+    }
+};
+// A few a key: a frame's parts go through one shader from one array, a draw for each kind of
+// part and each scissor around a hole.
+struct TakeMemos {
+    std::vector<TakeMemo> m_Kept;
+    size_t m_Next = 0;  // the one a new answer replaces once all are in use
+};
+constexpr size_t TAKE_MEMOS_A_KEY = 8;
+std::unordered_map<TakeKey, TakeMemos, TakeKeyHash> s_TakeMemos;
+constexpr size_t MAX_TAKE_MEMOS = 4096;  // widgets come and go: past this, all are forgotten
+
+bool same_floats(const std::vector<float>& kept, const float* now, size_t n) {
+    return kept.size() == n && (n == 0 || std::memcmp(kept.data(), now, n * sizeof(float)) == 0);
+}
+
+// Held for the joined draw when the draw can be; false when it must be drawn on its own.
+bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
+    DrawBatch& all = s_Batch;
+    if (!all.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
+        shader->m_pColor == nullptr || s_Blend < 0)
+        return false;
+    if (!(primitive == 0 && count == 4) && !(primitive == 1 && count % 3 == 0))
+        return false;
+    GLint vp[4] = {};
+    const TrackedState& inForce = tracked_state();
+    if (shader->m_Kind == KIND_PALETTE) {
+        // Its matrix as the shader's own draw makes it, and the palette it reads.
+        const int program = palette_program(shader);
+        if (program < 0 || texture == nullptr || texture->GetGLName() == 0 || shader->m_pTexCoords == nullptr ||
+            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || !blending_as(s_Blend))
+            return false;
+        const HXShaderProgram& p = hx_shader_program(program);
+        if (p.m_Program == 0 || p.a_Position < 0 || p.a_TexCoord < 0)
+            return false;
+        static TakeOutcome s_Palette;
+        TakeOutcome& out = s_Palette;
+        HeldState& state = out.m_State;
+        state = HeldState{};
+        state.m_Blend = s_Blend;
+        if (shader->m_pMVP == nullptr) {
+            MthMatrix projection;
+            HelixEngine::GetInstance()->GetProjectionMatrix(&projection);
+            hx_model_view_projection(projection, shader->m_pModelMatrix, state.m_MVP);
         } else {
-            const int step = primitive == 1 && count / 3 <= 8 ? 3 : n;
-            for (int first = 0; first < count; first += step) {
-                WindowBox b = primitive == 0 ? window_box(m, vp, xy, 0, 4) : window_box(m, vp, xy, first, first + step);
-                b = WindowBox{b.m_X0 - 1.0f / 64.0f, b.m_Y0 - 1.0f / 64.0f, b.m_X1 + 1.0f / 64.0f,
-                              b.m_Y1 + 1.0f / 64.0f};
-                cut = cut || !inside(b);
-                boxes[boxCount++] = intersect(b, clip);
-            }
+            std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
         }
-        // One the scissor or the viewport clips to nothing draws nothing.
-        if (std::all_of(boxes, boxes + boxCount, [](const WindowBox& b) { return b.Empty(); }))
-            return true;
-        // Outside the viewport nothing is drawn with or without a scissor.
-        state.m_Scissored = scissorOn && cut;
-        if (allQuads && state.m_Scissored) {
-            // Cut by their corners in place of the scissor, so that they join draws made under
-            // other scissors; quads the scissor leaves nothing of are left out.
-            Quad kept[MAX_QUADS];
-            int keptIndex[MAX_QUADS * 6];
-            int keptCount = 0;
-            for (int g = 0; g < quadCount; ++g) {
-                if (quads[g].m_Box.Empty())
-                    continue;
-                kept[keptCount] = quads[g];
-                std::memcpy(keptIndex + keptCount * 6, index + g * 6, 6 * sizeof(int));
-                boxes[keptCount++] = quads[g].m_Box;
-            }
-            float cutXY[MAX_QUADS * 12], cutUV[MAX_QUADS * 12];
-            if (cut_quads(m, xy, uv, keptIndex, kept, keptCount, cutXY, cutUV)) {
-                state.m_Scissored = false;
-                int order[MAX_QUADS * 6];
-                for (int i = 0; i < keptCount * 6; ++i)
-                    order[i] = i;
-                hold(state, cutXY, uv != nullptr ? cutUV : nullptr, colour, order, keptCount * 6, boxes, keptCount);
-                return true;
-            }
-            for (int g = 0; g < quadCount; ++g)
-                boxes[g] = quads[g].m_Box;
-        }
-        if (allQuads) {
-            hold(state, xy, uv, colour, index, n, boxes, boxCount);
-        } else {
-            std::vector<int> all_index(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i)
-                all_index[size_t(i)] = primitive == 0 ? STRIP[i] : i;
-            hold(state, xy, uv, colour, all_index.data(), n, boxes, boxCount);
-        }
+        GLint active = 0, bound = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        if (active != GL_TEXTURE0)
+            return false;
+        glActiveTexture(GL_TEXTURE1);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glActiveTexture(GL_TEXTURE0);
+        state.m_Kind = KIND_PALETTE;
+        state.m_Program = program;
+        state.m_Palette = uint32_t(bound);
+        state.m_Texture = texture->GetGLName();
+        glGetIntegerv(GL_VIEWPORT, vp);
+        *opaqueOut = false;
+        *plainOut = false;
+        work_out_triangles(primitive, count, shader->m_pVertices, shader->m_pTexCoords, shader->m_pColor, vp,
+                           inForce.m_ScissorOn, inForce.m_Scissor, out);
+        if (!out.m_Dropped)
+            hold(state, out.m_XY.data(), out.m_UV.data(), out.m_Colour, nullptr, out.Vertices(), out.m_Boxes.data(),
+                 int(out.m_Boxes.size()));
         return true;
     }
+    const bool textured = shader->m_Kind == KIND_TEX_COLOR;
+    if (shader->m_pMVP == nullptr ||
+        (textured ? (texture == nullptr || shader->m_pTexCoords == nullptr || texture->GetGLName() == 0)
+                  : (shader->m_Kind != KIND_UNI_COLOR || texture != nullptr)))
+        return false;
+    glGetIntegerv(GL_VIEWPORT, vp);
+    // The kept answer for this shader, when every input is the same as then.
+    const size_t floats = size_t(count) * 2;
+    const float* uv = textured ? shader->m_pTexCoords : nullptr;
+    const uint32_t textureName = textured ? texture->GetGLName() : 0;
+    const uint64_t stamp = textured ? texture->GetOpacityStamp() : 0;
+    const TakeKey key{shader, shader->m_pVertices};
+    if (s_TakeMemos.size() >= MAX_TAKE_MEMOS && s_TakeMemos.find(key) == s_TakeMemos.end())
+        s_TakeMemos.clear();
+    TakeMemos& memos = s_TakeMemos[key];
+    const auto same_inputs = [&](const TakeMemo& memo) {
+        return memo.m_Primitive == primitive && memo.m_Count == count && memo.m_Kind == shader->m_Kind &&
+               memo.m_Blend == s_Blend && memo.m_TextureName == textureName && memo.m_TextureStamp == stamp &&
+               std::memcmp(memo.m_Viewport, vp, sizeof vp) == 0 && memo.m_ScissorOn == inForce.m_ScissorOn &&
+               (!inForce.m_ScissorOn || std::memcmp(memo.m_Scissor, inForce.m_Scissor, sizeof memo.m_Scissor) == 0) &&
+               std::memcmp(memo.m_Colour, shader->m_pColor, sizeof memo.m_Colour) == 0 &&
+               std::memcmp(memo.m_MVP, shader->m_pMVP, sizeof memo.m_MVP) == 0 &&
+               same_floats(memo.m_XY, shader->m_pVertices, floats) &&
+               (uv == nullptr ? memo.m_UV.empty() : same_floats(memo.m_UV, uv, floats));
+    };
+    TakeMemo* found = nullptr;
+    for (TakeMemo& memo : memos.m_Kept)
+        if (same_inputs(memo)) {
+            found = &memo;
+            break;
+        }
+    const bool kept = found != nullptr;
+    if (!kept) {
+        if (memos.m_Kept.size() < TAKE_MEMOS_A_KEY) {
+            memos.m_Kept.emplace_back();
+            found = &memos.m_Kept.back();
+        } else {
+            found = &memos.m_Kept[memos.m_Next];
+            memos.m_Next = (memos.m_Next + 1) % TAKE_MEMOS_A_KEY;
+        }
+    }
+    TakeMemo& memo = *found;
+    TakeOutcome& out = memo.m_Out;
+    if (!kept) {
+        memo.m_Primitive = primitive, memo.m_Count = count, memo.m_Kind = shader->m_Kind, memo.m_Blend = s_Blend;
+        memo.m_TextureName = textureName, memo.m_TextureStamp = stamp;
+        std::memcpy(memo.m_Viewport, vp, sizeof vp);
+        memo.m_ScissorOn = inForce.m_ScissorOn;
+        std::memcpy(memo.m_Scissor, inForce.m_Scissor, sizeof memo.m_Scissor);
+        std::memcpy(memo.m_Colour, shader->m_pColor, sizeof memo.m_Colour);
+        std::memcpy(memo.m_MVP, shader->m_pMVP, sizeof memo.m_MVP);
+        memo.m_XY.assign(shader->m_pVertices, shader->m_pVertices + floats);
+        if (uv != nullptr)
+            memo.m_UV.assign(uv, uv + floats);
+        else
+            memo.m_UV.clear();
+        HeldState& state = out.m_State;
+        state = HeldState{};
+        state.m_Blend = s_Blend;
+        std::memcpy(state.m_MVP, shader->m_pMVP, sizeof state.m_MVP);
+        out.m_Opaque = draw_is_opaque(primitive, count, shader, texture);
+        float plain[4];
+        out.m_Plain = textured && draw_one_colour(count, shader, texture, plain);
+        state.m_Kind = textured && !out.m_Plain ? KIND_TEX_COLOR : KIND_UNI_COLOR;
+        state.m_Texture = state.m_Kind == KIND_TEX_COLOR ? textureName : 0;
+        state.m_Opaque = out.m_Opaque;
+        work_out_triangles(primitive, count, shader->m_pVertices, state.m_Kind == KIND_TEX_COLOR ? uv : nullptr,
+                           out.m_Plain ? plain : shader->m_pColor, vp, inForce.m_ScissorOn, inForce.m_Scissor, out);
+    }
+    const bool texturedDraw = out.m_State.m_Kind == KIND_TEX_COLOR;
+    const HXShaderProgram& p = hx_shader_program(texturedDraw ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
+    if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (texturedDraw && p.a_TexCoord < 0))
+        return false;
+    *opaqueOut = out.m_Opaque;
+    *plainOut = out.m_Plain;
+    if (!out.m_Dropped)
+        hold(out.m_State, out.m_XY.data(), texturedDraw ? out.m_UV.data() : nullptr, out.m_Colour, nullptr,
+             out.Vertices(), out.m_Boxes.data(), int(out.m_Boxes.size()));
+    return true;
 }
 
 }  // namespace
@@ -1003,6 +1141,7 @@ void gl_utils_forget_state() {
 
 void gl_utils_release_shared() {
     gl_utils_forget_state();
+    s_TakeMemos.clear();
     delete s_SharedTexColor;
     s_SharedTexColor = nullptr;
     delete s_SharedUniColor;

@@ -14,6 +14,7 @@
 #include "engine/HXShader.h"
 #include "engine/ScreenCover.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIButtonText.h"
@@ -84,18 +85,17 @@ bool opaque_draw(const float* xy, const float* uv, int count, const HXShader* sh
     return texture->IsAreaOpaque(t.m_X0, t.m_Y0, t.m_X1, t.m_Y1);
 }
 
-// The classes whose Render is GUIView's own (the quad alone).
+// The classes whose Render is GUIView's own (the quad alone). The frame and bar buttons draw
+// their quad invisible under the part, icon and label they hold as children.
 bool draws_the_quad_alone(const GUIView* view) {
     const std::type_info& t = typeid(*view);
     return t == typeid(GUIView) || t == typeid(GUIButton) || t == typeid(GUIButtonText) || t == typeid(GUIButtonIcon) ||
-           t == typeid(GUIContentView) || t == typeid(GUIMultiView);
+           t == typeid(GUIContentView) || t == typeid(GUIMultiView) || t == typeid(GUIButtonFrame) ||
+           t == typeid(GUIButtonBar);
 }
 
 // The classes whose Render is GUIFrameView's own.
-bool draws_the_frame_alone(const GUIFrameView* view) {
-    const std::type_info& t = typeid(*view);
-    return t == typeid(GUIFrameView) || t == typeid(GUIButtonFrame);
-}
+bool draws_the_frame_alone(const GUIFrameView* view) { return typeid(*view) == typeid(GUIFrameView); }
 
 // One draw of the pass: a widget's whole draw (part -1), one part of a frame, or (part -2) the
 // opaque rectangles of a frame whose parts follow it.
@@ -295,7 +295,8 @@ void scissor_around(const GUIScreenRect& r, int32_t (&out)[4]) {
 bool GUIView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
     if (!draws_the_quad_alone(this))
         return false;
-    *drawn = box_of(m_WorldQuad, 4);
+    // Render draws nothing at no alpha.
+    *drawn = m_MasterAlpha == 0.0f || !(m_Color[3] > 0.0f) ? GUIScreenRect{} : box_of(m_WorldQuad, 4);
     *opaque = GUIScreenRect{};
     GUIScreenRect box;
     if (opaque_draw(m_WorldQuad, m_UVs, 4, m_Shader, m_Texture, m_Color[3] * m_MasterAlpha, m_Additive != 0, &box))

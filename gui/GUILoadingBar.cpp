@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/DataTexture.h"
@@ -139,6 +140,8 @@ void GUILoadingBar::UpdateUVs() {
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------------
+
+bool GUILoadingBar::DrawsThroughWidgetDraws() const { return typeid(*this) == typeid(GUILoadingBar); }
 
 void GUILoadingBar::Render() {
     if (m_MasterAlpha == 0.0f || m_loadingColor[3] == 0.0f)

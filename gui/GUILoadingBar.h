@@ -33,6 +33,7 @@ public:
     void Setup(int32_t slot, int32_t layer) override;
     // Nothing while the master alpha or the bar alpha is 0; the view, then the strip.
     void Render() override;
+    bool DrawsThroughWidgetDraws() const override;
     // The view's keys, then segmentTexture and barCoef.
     void LoadFromXML(const TiXmlElement* element) override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/DataTexture.h"
@@ -514,5 +515,104 @@ TEST_F(GlDrawWithShader, TexturedQuadsCutByTheScissorJoinWithTheSamePixels) {
         EXPECT_EQ(draws[0], 2u);
         EXPECT_EQ(draws[1], c.draws);
         EXPECT_TRUE(frames[0] == frames[1]) << "the cut quad changed pixels";
+    }
+}
+
+// What the joining works out for a draw (its opacity, its one colour, its quads and their cuts)
+// is kept between frames while its inputs stay: one shader drawn joined frame after frame from
+// the same arrays, changed in place between frames, gives every frame the pixels of the draw
+// not joined, however the change came (its arrays, colour or scissor, or its texture's pixels
+// uploaded again or written by other means).
+TEST_F(GlDrawWithShader, KeptAnswersFollowEveryChangeOfTheDraw) {
+    // Left half one opaque colour, right half a translucent gradient.
+    const auto image = [](uint8_t leftAlpha) {
+        std::vector<uint8_t> pixels(32 * 32 * 4);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                uint8_t* p = pixels.data() + (y * 32 + x) * 4;
+                const uint8_t left[4] = {200, 100, 50, leftAlpha}, right[4] = {uint8_t(x * 7), 60, 90, 128};
+                std::memcpy(p, x < 16 ? left : right, 4);
+            }
+        return pixels;
+    };
+    DataTexture texture;
+    ASSERT_TRUE(texture.CreateGLTexture(image(255).data(), TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    float v[8] = {4, 4, 28, 4, 4, 28, 28, 28};
+    float uv[8] = {0.1f, 0.1f, 0.4f, 0.1f, 0.1f, 0.9f, 0.4f, 0.9f};
+    float colour[4] = {1, 1, 1, 1};
+    int32_t scissor[4] = {};
+    bool scissored = false;
+    HXShaderTexColor shader;
+    shader.m_pVertices = v;
+    shader.m_NumComponents = 2;
+    shader.m_NumVerts = 4;
+    shader.m_pTexCoords = uv;
+    shader.m_pColor = colour;
+    shader.m_pMVP = m_MVP;
+    const auto frame = [&](bool join, std::vector<uint8_t>& out) {
+        m_Gl.Fill(1, 0, 1, 1);
+        Begin(join);
+        gl_utils_set_scissor(scissored ? scissor : nullptr);
+        gl_utils_set_blend(HX_BLEND_ALPHA, &texture);
+        m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
+        End();
+        gl_utils_set_scissor(nullptr);
+        return m_Gl.ReadPixels(out);
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"moved",
+         [&] {
+             for (int i = 0; i < 8; i += 2)
+                 v[i] += 9.5f;
+         }},
+        {"a scissor across it",
+         [&] {
+             const int32_t box[4] = {20, 0, 10, 48};
+             std::memcpy(scissor, box, sizeof box);
+             scissored = true;
+         }},
+        {"tinted", [&] { colour[1] = 0.5f; }},
+        {"translucent", [&] { colour[3] = 0.6f; }},
+        {"opaque again, over the gradient",
+         [&] {
+             colour[3] = 1;
+             for (int i = 0; i < 8; i += 2)
+                 uv[i] += 0.5f;
+         }},
+        {"back on the one colour, no scissor",
+         [&] {
+             for (int i = 0; i < 8; i += 2)
+                 uv[i] -= 0.5f;
+             scissored = false;
+         }},
+        {"its texture uploaded again, translucent",
+         [&] {
+             ASSERT_TRUE(texture.CreateGLTexture(image(90).data(), TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32, 32));
+         }},
+        {"its texture uploaded again, opaque",
+         [&] {
+             ASSERT_TRUE(texture.CreateGLTexture(image(255).data(), TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32, 32));
+         }},
+        {"its pixels written by other means",
+         [&] {
+             const std::vector<uint8_t> pixels = image(40);
+             glBindTexture(GL_TEXTURE_2D, texture.GetGLName());
+             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 32, 32, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+             m_Gl.Engine()->SetBoundTexture(texture.GetGLName());
+             texture.ForgetOpacity();
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        std::vector<uint8_t> joined, alone;
+        ASSERT_TRUE(frame(true, joined));
+        ASSERT_TRUE(frame(false, alone));
+        EXPECT_TRUE(joined == alone) << "a kept answer outlived its inputs";
     }
 }
