@@ -12,7 +12,6 @@
 #include <cstdint>
 
 #include "engine/Mth.h"
-#include "game/map/land.h"
 #include "game/paint/sprite_preview_types.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoBasaltButtonSelector.h"
@@ -226,8 +225,9 @@ private:
     ButtonSelectorSource m_StyleSource;
     // The style buttons' and the selector's pictures: the record's image groups as the
     // preview cache draws them (the buttons read a preview record, not a group).
-    SpritePreviewRecord m_SurfacePictures[LAND_SURFACE_STYLE_COUNT] = {};
-    SpritePreviewRecord m_EdgePictures[LAND_SURFACE_LIST_EDGES] = {};
+    static constexpr int SURFACE_PICTURES = 14, EDGE_PICTURES = 4;
+    SpritePreviewRecord m_SurfacePictures[SURFACE_PICTURES] = {};
+    SpritePreviewRecord m_EdgePictures[EDGE_PICTURES] = {};
 
     uint32_t m_Tab = TERRAFORM_TAB_LAND;
     int m_Size = 1;

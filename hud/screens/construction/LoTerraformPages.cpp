@@ -333,20 +333,21 @@ void LoTerraform::RefreshClear() {
 
 // ---- Events ----------------------------------------------------------------------------------------------
 
-static_assert(TERRAFORM_SURFACE_STYLE_MAX + 1 == LAND_SURFACE_STYLE_COUNT &&
-              TERRAFORM_EDGE_STYLE_MAX + 1 == LAND_SURFACE_LIST_EDGES);
-
 const void* LoTerraform::StylePicture(const TerraformRecord& record, bool surface, int index) {
+    // One picture for each of the record's styles, and each index the selector answers.
+    static_assert(sizeof(LandSurfaceList::m_Styles) / sizeof(LandSurfaceList::m_Styles[0]) == SURFACE_PICTURES &&
+                  sizeof(LandSurfaceList::m_Edges) / sizeof(LandSurfaceList::m_Edges[0]) == EDGE_PICTURES &&
+                  TERRAFORM_SURFACE_STYLE_MAX + 1 == SURFACE_PICTURES && TERRAFORM_EDGE_STYLE_MAX + 1 == EDGE_PICTURES);
     // The identity byte keeps these pictures apart from other users' in the preview cache.
     constexpr uint8_t IDENTITY_LAND_STYLE = 0x55;
     if (surface) {
-        if (index < 0 || index >= LAND_SURFACE_STYLE_COUNT)
+        if (index < 0 || index >= SURFACE_PICTURES)
             return nullptr;
         GameSession::SpritePreviewFromGroup(record.m_Surfaces.m_Styles[index], IDENTITY_LAND_STYLE, 0,
                                             &m_SurfacePictures[index]);
         return &m_SurfacePictures[index];
     }
-    if (index < 0 || index >= LAND_SURFACE_LIST_EDGES)
+    if (index < 0 || index >= EDGE_PICTURES)
         return nullptr;
     GameSession::SpritePreviewFromGroup(record.m_Surfaces.m_Edges[index], IDENTITY_LAND_STYLE, 1,
                                         &m_EdgePictures[index]);
