@@ -391,8 +391,8 @@ TEST_F(SaveGameScreen, DeleteAnsweredNoKeepsTheSave) {
 
 }  // namespace
 
-// Escape steps back one thing a press: the pop-up over the picker, then the picker (the typed
-// name kept), then the save screen, and only then the pause menu.
+// Escape steps back one thing a press: the keyboard, the pop-up over the picker, then the
+// picker (the typed name kept), then the save screen, and only then the pause menu.
 TEST_F(SaveGameScreen, EscapeClosesOnlyWhatIsOnTop) {
     constexpr int ESCAPE = 27;
     PutSave("A.sv6", "a");
@@ -400,6 +400,16 @@ TEST_F(SaveGameScreen, EscapeClosesOnlyWhatIsOnTop) {
     OpenSaveScreen();
     Settle();
     TypeName("Mine");
+    // The keyboard first: closed without a text, the name as it was.
+    ASSERT_TRUE(Tap("SaveGameKeyboard"));
+    ASSERT_TRUE(Open(LAYOUT_KEYBOARD));
+    Settle();
+    KeyCode('A');
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_KEYBOARD));
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_STREQ(Screen()->GetSaveName(), "Mine");
     OpenPicker();
     Settle();
     LongPress(1);
