@@ -16,8 +16,8 @@
 namespace {
 
 const char* const SOURCES[] = {"hud_dutch", "hud_french", "hud_german", "hud_italian", "hud_spanish"};
-const std::set<std::string> FINGER_WORDS = {"tap", "taps", "tapped", "tapping", "touch", "touches",
-                                            "finger", "fingers", "pinch", "swipe"};
+const std::set<std::string> FINGER_WORDS = {"tap",     "taps",   "tapped",  "tapping", "touch",
+                                            "touches", "finger", "fingers", "pinch",   "swipe"};
 // Texts that name touch as a thing, not as what to do.
 const std::set<std::string> NOT_AN_ACTION = {"HUD_OPTIONS_TOUCH_SCREEN"};
 
