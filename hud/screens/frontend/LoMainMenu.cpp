@@ -55,7 +55,7 @@ constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 constexpr float PRIVACY_X = 137.0f, PRIVACY_WIDTH = 90.0f;
 // The credit line's backing over the bottom edge, below the band a loading tip takes.
 constexpr float FOOTER_Y = 12.0f;
-constexpr float FOOTER_GAP = 4.0f;  // from the privacy link and the corner frame
+constexpr float FOOTER_GAP = 4.0f;     // from the privacy link and the corner frame
 constexpr float CORNER_SIZE = 128.0f;  // the frame in the lower right corner
 
 bool id_is(GUIObject* sender, const char* id) {

@@ -76,8 +76,8 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
     StartFrontEnd();
     ASSERT_NE(Layouts()->OpenLayout(LAYOUT_LOADING_HINT, false), nullptr);
     for (const bool reopened : {false, true})
-        for (const Size size : {Size{720, 1280}, Size{720, 720}, Size{800, 600}, Size{1280, 720}, Size{1334, 750}, Size{750, 1334},
-                                Size{1024, 768}, Size{2560, 1440}}) {
+        for (const Size size : {Size{720, 1280}, Size{720, 720}, Size{800, 600}, Size{1280, 720}, Size{1334, 750},
+                                Size{750, 1334}, Size{1024, 768}, Size{2560, 1440}}) {
             SCOPED_TRACE(std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height) +
                          (reopened ? " opened" : " resized"));
             ResizeScreen(size.m_Width, size.m_Height);
