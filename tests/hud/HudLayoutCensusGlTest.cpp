@@ -526,7 +526,8 @@ protected:
             --digits;
         return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
     }
-    // The drop-down lists a page's list buttons open, each opened as a player opens it (by touch
+    // The drop-down lists a page's list buttons open, and the colour grids of its colour buttons
+    // (named "...Color" or "...Colour"), each opened as a player opens it (by touch
     // a tap, with the mouse a press held for a drag to a row), checked at the size as a screen
     // of its own (on the screen, rows whole, standing out, a finger's size by touch) and closed
     // before the next, with whatever else the press opened. Neither a list button inside a
@@ -538,8 +539,11 @@ protected:
         if (type == LAYOUT_MAIN_MENU)
             return {};
         for (const CensusWidget& w : census_widgets(Gui())) {
+            const bool swatch = w.m_Widget->GetTypeId() == GUITYPE_BUTTON_ICON &&
+                                (w.m_Name.size() > 5 && (w.m_Name.compare(w.m_Name.size() - 5, 5, "Color") == 0 ||
+                                                         w.m_Name.compare(w.m_Name.size() - 6, 6, "Colour") == 0));
             if (before.count(w.m_Widget) != 0 || !w.m_Drawn || !w.m_Interactive ||
-                w.m_Widget->GetTypeId() != GUITYPE_BUTTON_BAR || w.m_Widget->GetId() == nullptr ||
+                (w.m_Widget->GetTypeId() != GUITYPE_BUTTON_BAR && !swatch) || w.m_Widget->GetId() == nullptr ||
                 w.m_Widget->GetId()[0] == '\0' || w.m_Name != w.m_Widget->GetId() || IsTab(w.m_Name))
                 continue;
             bool row = false;
@@ -570,6 +574,8 @@ protected:
                 Engine()->TouchRemovePosition(slot);
             Settle(18);
             HudLayout* list = FindLayout(LAYOUT_TEXT_SELECTOR);
+            if (list == nullptr)
+                list = FindLayout(LAYOUT_COLOUR_SELECTOR);
             if (list != nullptr) {
                 *openers += " " + id;
                 for (CensusFinding& f : Check(under, shot + "_" + id + ".png")) {
