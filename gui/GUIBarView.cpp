@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -18,6 +20,18 @@
 namespace {
 
 constexpr int TRIANGLES = 1;
+constexpr int SHADER_TEX_COLOR = 1;  // HXShaderTexColor: the texture times one colour
+constexpr int MIDDLE = 6;            // the middle part's first vertex
+constexpr int PLAIN_ROWS = 3;        // the fewest rows worth a plain draw of their own
+
+GUIScreenRect box_of(const float* xy, int count) {
+    GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
+    for (int i = 1; i < count; ++i) {
+        r.m_X0 = std::min(r.m_X0, xy[i * 2]), r.m_X1 = std::max(r.m_X1, xy[i * 2]);
+        r.m_Y0 = std::min(r.m_Y0, xy[i * 2 + 1]), r.m_Y1 = std::max(r.m_Y1, xy[i * 2 + 1]);
+    }
+    return r;
+}
 
 // The six points of a part from its lower-left and upper-right corners, in the vertex order
 // lo, (hi.x, lo.y), (lo.x, hi.y), hi, (lo.x, hi.y), (hi.x, lo.y).
@@ -196,6 +210,99 @@ bool GUIBarView::HitTestShape(const MthVector2& point) {
 
 bool GUIBarView::DrawsThroughWidgetDraws() const { return typeid(*this) == typeid(GUIBarView); }
 
+bool GUIBarView::FindMiddleRuns() {
+    if (m_barTexture == nullptr || m_barShader == nullptr || m_barShader->m_pVertices != m_barVerts ||
+        m_barShader->m_pTexCoords != m_barUVs || m_barShader->m_NumVerts != VERTEX_COUNT)
+        return false;
+    // Vertices lo, (hi.x, lo.y), (lo.x, hi.y), hi: square to the screen, the texture along it.
+    const float* xy = m_barVerts + MIDDLE * 2;
+    const float* uv = m_barUVs + MIDDLE * 2;
+    if (!(xy[0] == xy[4] && xy[2] == xy[6] && xy[1] == xy[3] && xy[5] == xy[7] && xy[0] != xy[2] && xy[1] != xy[5]))
+        return false;
+    const float u0 = uv[0], v0 = uv[1], u1 = uv[2], v1 = uv[5];
+    if (!(u1 > u0) || v1 == v0)
+        return false;
+    const uint64_t stamp = m_barTexture->GetOpacityStamp();
+    const float key[4] = {u0, v0, u1, v1};
+    if (m_runsTexture == m_barTexture && m_runsStamp == stamp && std::equal(key, key + 4, m_runsUVs))
+        return true;
+    m_runsTexture = m_barTexture;
+    m_runsStamp = stamp;
+    std::copy(key, key + 4, m_runsUVs);
+    m_opaqueFrom = m_opaqueTo = m_plainFrom = m_plainTo = 0.0f;
+    const int steps = int(std::lround(std::fabs(v1 - v0) * m_barTexture->GetTexturePixelHeight()));
+    if (steps <= 0 || steps > 4096)
+        return true;
+    const auto at = [&](int k) { return v0 + (v1 - v0) * float(k) / float(steps); };
+    // The longest runs of rows, each row's linear samples reading only opaque texels (and for
+    // the plain run, all of one colour).
+    int opaque0 = 0, opaque1 = 0, plain0 = 0, plain1 = 0, run = -1, same = -1;
+    uint8_t colour[4] = {}, last[4] = {};
+    for (int k = 0; k <= steps; ++k) {
+        const bool opaque = k < steps && m_barTexture->IsAreaOpaque(u0, at(k), u1, at(k + 1));
+        if (opaque && run < 0)
+            run = k;
+        if (!opaque && run >= 0) {
+            if (k - run > opaque1 - opaque0)
+                opaque0 = run, opaque1 = k;
+            run = -1;
+        }
+        const bool one = opaque && m_barTexture->IsAreaOneColour(u0, at(k), u1, at(k + 1), colour);
+        const bool continues = one && same >= 0 && std::equal(colour, colour + 4, last);
+        if (same >= 0 && !continues) {
+            if (k - same > plain1 - plain0)
+                plain0 = same, plain1 = k;
+            same = -1;
+        }
+        if (one && same < 0)
+            same = k;
+        std::copy(colour, colour + 4, last);
+    }
+    const auto share = [steps](int k) { return float(k) / float(steps); };
+    m_opaqueFrom = share(opaque0);
+    m_opaqueTo = share(opaque1);
+    if (plain1 - plain0 >= PLAIN_ROWS && m_barTexture->IsAreaOneColour(u0, at(plain0), u1, at(plain1), colour)) {
+        m_plainFrom = share(plain0);
+        m_plainTo = share(plain1);
+    }
+    return true;
+}
+
+void GUIBarView::MiddleBand(float from, float to, float* xy, float* uv) const {
+    const float* mxy = m_barVerts + MIDDLE * 2;
+    const float* muv = m_barUVs + MIDDLE * 2;
+    // The ends of the middle exactly, so a band to an edge ends where the whole middle does.
+    const auto along = [](float lo, float hi, float s) { return s <= 0.0f ? lo : s >= 1.0f ? hi : lo + (hi - lo) * s; };
+    write_part(xy, mxy[0], along(mxy[1], mxy[5], from), mxy[2], along(mxy[1], mxy[5], to));
+    write_part(uv, muv[0], along(muv[1], muv[5], from), muv[2], along(muv[1], muv[5], to));
+}
+
+bool GUIBarView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
+    if (typeid(*this) != typeid(GUIBarView))
+        return false;
+    *drawn = *opaque = GUIScreenRect{};
+    if (m_MasterAlpha == 0.0f)
+        return true;
+    // GUIView::Render draws nothing at no alpha.
+    if (m_Color[3] > 0.0f)
+        *drawn = box_of(m_WorldQuad, 4);
+    if (m_barColor[3] == 0.0f || m_barTexture == nullptr || m_barShader == nullptr)
+        return true;
+    const GUIScreenRect bar = box_of(m_barVerts, VERTEX_COUNT);
+    if (drawn->Empty())
+        *drawn = bar;
+    else if (!bar.Empty())
+        *drawn = GUIScreenRect{std::min(drawn->m_X0, bar.m_X0), std::min(drawn->m_Y0, bar.m_Y0),
+                               std::max(drawn->m_X1, bar.m_X1), std::max(drawn->m_Y1, bar.m_Y1)};
+    if (m_barColor[3] * m_MasterAlpha != 1.0f || m_Additive || m_barShader->m_Kind != SHADER_TEX_COLOR ||
+        !FindMiddleRuns() || !(m_opaqueTo > m_opaqueFrom))
+        return true;
+    float xy[12], uv[12];
+    MiddleBand(m_opaqueFrom, m_opaqueTo, xy, uv);
+    *opaque = box_of(xy, 6);
+    return true;
+}
+
 void GUIBarView::Render() {
     if (m_MasterAlpha == 0.0f || m_barColor[3] == 0.0f)
         return;
@@ -213,7 +320,43 @@ void GUIBarView::Render() {
         MthMatrix_ToMatrix44(projection, m_barDrawMatrix);
         m_barShader->m_pColor = m_barDrawColor;
         m_barShader->m_pMVP = m_barDrawMatrix;
-        engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_barShader, m_barTexture);
+        // Where the cover pass saw the bar whole, the draws are joined: the middle's rows of one
+        // opaque colour go in a draw of their own, which the joining draws plain, and the caps
+        // with the rest of the middle in one textured draw beside it (they do not overlap).
+        const bool joined = m_pManager != nullptr && m_CoverPass != 0 && m_CoverPass == m_pManager->GetDrawPass() &&
+                            !m_CoverCut;
+        if (joined && m_barDrawColor[3] == 1.0f && !m_Additive && m_barShader->m_Kind == SHADER_TEX_COLOR &&
+            FindMiddleRuns() && m_plainTo > m_plainFrom) {
+            float plainXY[12], plainUV[12], xy[VERTEX_COUNT * 2 + 12], uv[VERTEX_COUNT * 2 + 12];
+            MiddleBand(m_plainFrom, m_plainTo, plainXY, plainUV);
+            // The caps: parts 0 and 2.
+            std::copy(m_barVerts, m_barVerts + 12, xy);
+            std::copy(m_barUVs, m_barUVs + 12, uv);
+            std::copy(m_barVerts + 24, m_barVerts + 36, xy + 12);
+            std::copy(m_barUVs + 24, m_barUVs + 36, uv + 12);
+            int count = 12;
+            if (m_plainFrom > 0.0f) {
+                MiddleBand(0.0f, m_plainFrom, xy + count * 2, uv + count * 2);
+                count += 6;
+            }
+            if (m_plainTo < 1.0f) {
+                MiddleBand(m_plainTo, 1.0f, xy + count * 2, uv + count * 2);
+                count += 6;
+            }
+            const auto send = [&](float* v, float* t, int n) {
+                m_barShader->m_pVertices = v;
+                m_barShader->m_pTexCoords = t;
+                m_barShader->m_NumVerts = n;
+                engine->DrawWithShader(TRIANGLES, n, m_barShader, m_barTexture);
+            };
+            send(plainXY, plainUV, 6);
+            send(xy, uv, count);
+            m_barShader->m_pVertices = m_barVerts;
+            m_barShader->m_pTexCoords = m_barUVs;
+            m_barShader->m_NumVerts = VERTEX_COUNT;
+        } else {
+            engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_barShader, m_barTexture);
+        }
     }
     GUIView::Render();
 }

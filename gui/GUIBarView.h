@@ -38,6 +38,9 @@ public:
     void LoadFromXML(const TiXmlElement* element) override;
     // On a bar triangle (with a manager), else on the view's quad.
     bool HitTestShape(const MthVector2& point) override;
+    // The bar's box with the view's quad, and as opaque the middle's rows whose texels are all
+    // opaque where a sample reads them (a plain GUIBarView at full alpha, square to the screen).
+    bool GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) override;
 
     virtual void SetBarSize(float width, float height) { SetBarSizeScaled(true, true, width, height); }
     virtual void SetBarSizeScaled(bool canScaleX, bool canScaleY, float width, float height);
@@ -65,6 +68,12 @@ protected:
     // The cap widths in screen units: doubled from a content scale of 2, but not on a phone at
     // exactly 2.
     void BuildBarQuads();
+    // The middle's runs of rows, found once per texture stamp and coordinates: false when the
+    // middle has no area, is not square to the screen or its texture runs otherwise.
+    bool FindMiddleRuns();
+    // The middle's quad between two shares of its height (from its lower texture edge) into
+    // six vertices of xy and uv, with the coordinates the whole middle gives those pixels.
+    void MiddleBand(float from, float to, float* xy, float* uv) const;
 
     float m_barColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     DataTexture* m_barTexture = nullptr;  // not owned
@@ -82,4 +91,11 @@ protected:
     bool m_hasBar = false;
     float m_barDrawColor[4] = {};
     float m_barDrawMatrix[16] = {};
+    // Shares of the middle's height: [m_opaqueFrom, m_opaqueTo] reads only opaque texels,
+    // [m_plainFrom, m_plainTo] only texels of one opaque colour (drawn plain when the draws
+    // are joined); empty when From >= To.
+    float m_opaqueFrom = 0.0f, m_opaqueTo = 0.0f, m_plainFrom = 0.0f, m_plainTo = 0.0f;
+    float m_runsUVs[4] = {};
+    uint64_t m_runsStamp = 0;
+    const DataTexture* m_runsTexture = nullptr;
 };
