@@ -22,6 +22,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentSolids.h"
 
 namespace {
 
@@ -341,6 +342,49 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
     EXPECT_FALSE(same(level, left));
     EXPECT_FALSE(same(level, right));
     EXPECT_FALSE(same(left, right));
+}
+
+// Boats are open: an empty boat seen across a corner shows its wooden inside past the near
+// gunwale (a lid over the hull hid it, and seated riders showed as standing on a slab). The
+// low open boats show it from every corner, the high-sided ones from their best.
+TEST(ContentRideObjects, BoatsShowTheirInsides) {
+    struct Boat {
+        ContentCarFamily m_Family;
+        float m_Length;
+        int m_Rows;
+        bool m_EveryCorner;
+    };
+    const Boat BOATS[] = {{CONTENT_CAR_CANAL, 28, 3, true},
+                          {CONTENT_CAR_ROWBOAT, 16, 1, true},
+                          {CONTENT_CAR_SPLASH, 26, 4, false},
+                          {CONTENT_CAR_WATERBOAT, 22, 2, false}};
+    const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
+    const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
+    for (const Boat& b : BOATS) {
+        SCOPED_TRACE(content_car_family_name(b.m_Family));
+        const ContentCarShape shape = content_car_shape(b.m_Family, b.m_Length, b.m_Rows);
+        float best = 0;
+        for (const int d : {4, 12, 20, 28}) {
+            ContentCanvas canvas(-48, -64, 96, 96, {0, 0, 0});
+            ContentCarPose pose;
+            pose.m_Direction = d;
+            content_draw_car(canvas, shape, pose);
+            ContentPicture p;
+            canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
+            int ink = 0, inside = 0;
+            for (const uint8_t v : p.m_Pixels) {
+                ink += v != 0;
+                inside += v >= wood0 && v <= wood11;
+            }
+            ASSERT_GT(ink, 0) << "heading " << d;
+            const float share = float(inside) / float(ink);
+            best = std::max(best, share);
+            if (b.m_EveryCorner) {
+                EXPECT_GT(share, 0.125f) << "heading " << d << ": " << inside << " of " << ink;
+            }
+        }
+        EXPECT_GT(best, 0.1f);
+    }
 }
 
 // An entry whose painting program reaches past the images its table holds stops the build,
