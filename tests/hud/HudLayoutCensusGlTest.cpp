@@ -1579,10 +1579,7 @@ class HudSmallParkWindow : public HudSmallWindow {
 protected:
     // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
     // The list only shrinks.
-    const std::vector<std::string> KNOWN_BY_TOUCH = {
-        // The mechanic list on the ride window's maintenance page keeps the mouse's 16 units.
-        "37 RideInfoTab3 touch RideInfoMechanic",
-    };
+    const std::vector<std::string> KNOWN_BY_TOUCH = {};
     // A tab button's id: "<screen>Tab<n>".
     static bool IsTab(const std::string& id) {
         size_t digits = id.size();

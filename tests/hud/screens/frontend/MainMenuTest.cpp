@@ -52,8 +52,9 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
     EXPECT_EQ(Menu(), nullptr);
 }
 
-// The credit line and the privacy link along the bottom stay apart at any window size (in a
-// window 720 wide the credit line lay over the link), opened at the size or resized to it, and
+// The credit line, the privacy link and the corner frame along the bottom stay apart at any
+// window size (in a window 720 wide the credit line lay over the link, then over the corner
+// frame), opened at the size or resized to it, and
 // the loading tip shown over the menu covers neither them nor the round buttons (raised a row,
 // the credit line lay under the tip in a small window).
 TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
@@ -75,8 +76,8 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
     StartFrontEnd();
     ASSERT_NE(Layouts()->OpenLayout(LAYOUT_LOADING_HINT, false), nullptr);
     for (const bool reopened : {false, true})
-        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1280, 720}, Size{1334, 750}, Size{750, 1334},
-                                Size{1024, 768}, Size{2560, 1440}}) {
+        for (const Size size : {Size{720, 1280}, Size{720, 720}, Size{800, 600}, Size{1280, 720}, Size{1334, 750},
+                                Size{750, 1334}, Size{1024, 768}, Size{2560, 1440}}) {
             SCOPED_TRACE(std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height) +
                          (reopened ? " opened" : " resized"));
             ResizeScreen(size.m_Width, size.m_Height);
@@ -95,6 +96,13 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
             ASSERT_NE(privacy, nullptr);
             ASSERT_NE(tip, nullptr);
             EXPECT_TRUE(apart(footer, privacy)) << "credit line and privacy link";
+            GUIObject* corner = Menu()->GetWidget(LoMainMenu::BOTTOM_FRAME);
+            ASSERT_NE(corner, nullptr);
+            EXPECT_TRUE(apart(footer, corner)) << "credit line and the corner frame";
+            // The frame stays in its corner, most of it shown.
+            const auto [c0, c1] = box(corner);
+            EXPECT_GE(float(size.m_Width) - c0.x, 0.5f * (c1.x - c0.x));
+            EXPECT_LE(c0.y, 0.0f);
             for (int slot : {LoMainMenu::FOOTER_BACKING, LoMainMenu::PRIVACY_TARGET, LoMainMenu::ABOUT_BUTTON,
                              LoMainMenu::OPTIONS_BUTTON, LoMainMenu::START_BUTTON, LoMainMenu::LOAD_BUTTON})
                 if (GUIObject* under = Menu()->GetWidget(slot)) {
