@@ -408,6 +408,29 @@ void band(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, 
     hull(c, f0 - 0.3f, f1 + 0.3f, hw + 0.35f, u0, u1, nose, taper, m, tail_nose);
 }
 
+// An open tub about the car's point: a round wall `wall` thick from u0 to u1, its rim capped,
+// its inside (wall and a floor at u0 + 1) in `inside`; with `inside` skipped a ring alone.
+void open_tub(Car& c, float r, float u0, float u1, float wall, const ContentMaterial& m, const ContentMaterial& inside,
+              int sides) {
+    if (skipped(m))
+        return;
+    const float ri = std::max(r - wall, 0.5f);
+    const auto at = [&](float radius, float t, float u) {
+        return c.m_Fr.At(radius * std::cos(t), radius * std::sin(t), u);
+    };
+    for (int k = 0; k < sides; ++k) {
+        const float t0 = 2.0f * CONTENT_PI * float(k) / float(sides),
+                    t1 = 2.0f * CONTENT_PI * float(k + 1) / float(sides);
+        c.m_C.Quad(at(r, t0, u0), at(r, t1, u0), at(r, t1, u1), at(r, t0, u1), m);
+        c.m_C.Quad(at(r, t0, u1), at(r, t1, u1), at(ri, t1, u1), at(ri, t0, u1), m);
+        if (skipped(inside))
+            continue;
+        c.m_C.Quad(at(ri, t0, u0 + 1.0f), at(ri, t1, u0 + 1.0f), at(ri, t1, u1), at(ri, t0, u1), inside);
+        c.m_C.Triangle(c.m_Fr.At(0, 0, u0), at(r, t1, u0), at(r, t0, u0), m);
+        c.m_C.Triangle(c.m_Fr.At(0, 0, u0 + 1.0f), at(ri, t0, u0 + 1.0f), at(ri, t1, u0 + 1.0f), inside);
+    }
+}
+
 // The same band round an open hull: only its outside, so it leaves the hull open.
 void open_band(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, float taper,
                const ContentMaterial& m, float tail_nose = 1.0f) {
@@ -748,9 +771,10 @@ void spinning(Car& c) {
     c.Drum(0, 0, floor - 2.5f, floor - 0.5f, r * 0.5f, r * 0.5f, m.m_Iron, 16);
     c.Drum(0, 0, floor - 0.5f, floor + 0.5f, r * 0.8f, r * 0.8f, m.m_Seat, 16);
     c.m_Fr = c.m_Fr.Yawed(float(c.m_P.m_Spin) * 360.0f / 32.0f);
-    c.Drum(0, 0, floor + 0.5f, floor + 5.5f, r, r, m.m_Body, 14);
-    c.Drum(0, 0, floor + 2.0f, floor + 3.2f, r + 0.3f, r + 0.3f, m.m_Seat, 14);
-    c.Drum(0, 0, floor + 5.5f, floor + 6.5f, r + 0.3f, r + 0.3f, m.m_Trim, 14);
+    // Open: the riders sit down inside its wall, on a floor in the seats' colour.
+    open_tub(c, r, floor + 0.5f, floor + 5.5f, 1.2f, m.m_Body, m.m_Seat, 14);
+    open_tub(c, r + 0.3f, floor + 2.0f, floor + 3.2f, 0.3f, m.m_Seat, content_ramp(RAMP_SKIP), 14);
+    open_tub(c, r + 0.3f, floor + 5.5f, floor + 6.5f, 1.5f, m.m_Trim, content_ramp(RAMP_SKIP), 14);
     // Seats back to back in the middle, facing out in pairs.
     const int rows = std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < rows; ++k) {

@@ -344,25 +344,28 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
     EXPECT_FALSE(same(left, right));
 }
 
-// Boats are open: an empty boat seen across a corner shows its wooden inside past the near
-// gunwale (a lid over the hull hid it, and seated riders showed as standing on a slab). The
-// low open boats show it from every corner, the high-sided ones from their best.
-TEST(ContentRideObjects, BoatsShowTheirInsides) {
-    struct Boat {
+// Boats and tubs are open: an empty one seen across a corner shows its inside past the near
+// rim (a lid over it hid it, and seated riders showed as standing on a slab): the boats' is
+// wooden, the tubs' in the seats' colour. The low ones show it from every corner, the
+// high-sided boats from their best.
+TEST(ContentRideObjects, BoatsAndTubsShowTheirInsides) {
+    struct Open {
         ContentCarFamily m_Family;
         float m_Length;
         int m_Rows;
+        bool m_Wooden;
         bool m_EveryCorner;
     };
-    const Boat BOATS[] = {{CONTENT_CAR_CANAL, 28, 3, true},
-                          {CONTENT_CAR_ROWBOAT, 16, 1, true},
-                          {CONTENT_CAR_SPLASH, 26, 4, false},
-                          {CONTENT_CAR_WATERBOAT, 22, 2, false}};
+    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, true},
+                         {CONTENT_CAR_ROWBOAT, 16, 1, true, true},
+                         {CONTENT_CAR_SPLASH, 26, 4, true, false},
+                         {CONTENT_CAR_WATERBOAT, 22, 2, true, false},
+                         {CONTENT_CAR_SPINNING, 16, 2, false, true}};
     const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
     const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
-    for (const Boat& b : BOATS) {
-        SCOPED_TRACE(content_car_family_name(b.m_Family));
-        const ContentCarShape shape = content_car_shape(b.m_Family, b.m_Length, b.m_Rows);
+    for (const Open& o : OPEN) {
+        SCOPED_TRACE(content_car_family_name(o.m_Family));
+        const ContentCarShape shape = content_car_shape(o.m_Family, o.m_Length, o.m_Rows);
         float best = 0;
         for (const int d : {4, 12, 20, 28}) {
             ContentCanvas canvas(-48, -64, 96, 96, {0, 0, 0});
@@ -374,12 +377,12 @@ TEST(ContentRideObjects, BoatsShowTheirInsides) {
             int ink = 0, inside = 0;
             for (const uint8_t v : p.m_Pixels) {
                 ink += v != 0;
-                inside += v >= wood0 && v <= wood11;
+                inside += o.m_Wooden ? v >= wood0 && v <= wood11 : v >= 46 && v <= 57;
             }
             ASSERT_GT(ink, 0) << "heading " << d;
             const float share = float(inside) / float(ink);
             best = std::max(best, share);
-            if (b.m_EveryCorner) {
+            if (o.m_EveryCorner) {
                 EXPECT_GT(share, 0.125f) << "heading " << d << ": " << inside << " of " << ink;
             }
         }
