@@ -565,8 +565,8 @@ void suspended(Car& c) {
     for (const float f : {-hl + 1.0f, hl - 2.0f})
         for (const float l : {-hw + 0.5f, hw - 1.5f})
             c.Box(f, f + 1.0f, l, l + 1.0f, floor + 3.0f, top, m.m_Trim);
-    hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.6f, 3.0f, m.m_Body, 0.6f);
-    band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Seat, 0.6f);
+    open_hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.6f, 3.0f, 1.0f, m.m_Body, m.m_Seat, 0.6f);
+    open_band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Seat, 0.6f);
     const int rows = std::max(c.m_S.m_Rows, 1);
     seats_in_rows(c, rows, -hl + 3.0f, hl - 2.0f, floor + 1.0f, 4.0f, m.m_Seat);
     c.PairSeats(rows, -hl + 3.0f, hl - 2.0f, floor + 2.0f, hw * 0.45f, SIT);
@@ -714,7 +714,7 @@ void mine(Car& c) {
     }
     for (const float f : {-hl, hl - 1.2f})
         c.Box(f, f + 1.2f, -hw - 0.3f, hw + 0.3f, floor, top, m.m_Body);
-    band(c, -hl, hl, hw, top - 1.0f, top, 1.0f, 0.1f, m.m_Trim);
+    open_band(c, -hl, hl, hw, top - 1.0f, top, 1.0f, 0.1f, m.m_Trim);
     band(c, -hl, hl, hw, floor, floor + 1.2f, 1.0f, 0.1f, m.m_Seat);
     seats_in_rows(c, rows, -hl + 2.0f, hl - 1.5f, floor + 1.5f, 4.0f, m.m_Seat);
     for (const float f : {-hl * 0.6f, hl * 0.6f})

@@ -344,11 +344,11 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
     EXPECT_FALSE(same(left, right));
 }
 
-// Boats and tubs are open: an empty one seen across a corner shows its inside past the near
-// rim (a lid over it hid it, and seated riders showed as standing on a slab): the boats' is
-// wooden, the tubs' in the seats' colour. The low ones show it from every corner, the
+// Boats, tubs and mine wagons are open: an empty one seen across a corner shows its inside
+// past the near rim (a lid over it hid it, and seated riders showed as standing on a slab):
+// the boats' and wagons' is wooden, the tubs' in the seats' colour. The low ones show it from every corner, the
 // high-sided boats from their best.
-TEST(ContentRideObjects, BoatsAndTubsShowTheirInsides) {
+TEST(ContentRideObjects, OpenCarsShowTheirInsides) {
     struct Open {
         ContentCarFamily m_Family;
         float m_Length;
@@ -360,7 +360,7 @@ TEST(ContentRideObjects, BoatsAndTubsShowTheirInsides) {
                          {CONTENT_CAR_ROWBOAT, 16, 1, true, true},
                          {CONTENT_CAR_SPLASH, 26, 4, true, false},
                          {CONTENT_CAR_WATERBOAT, 22, 2, true, false},
-                         {CONTENT_CAR_SPINNING, 16, 2, false, true}};
+                         {CONTENT_CAR_SPINNING, 16, 2, false, true},  {CONTENT_CAR_MINE, 18, 2, true, true}};
     const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
     const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
     for (const Open& o : OPEN) {
