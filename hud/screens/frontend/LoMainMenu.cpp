@@ -208,8 +208,11 @@ void LoMainMenu::BuildWidgets() {
         const char* labels[4] = {hud_text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"),
                                  hud_text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "Import", "Export"};
         const char* ids[4] = {"MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport"};
+        // Their looks now: a hidden widget's first update never comes, and shown later each
+        // button was a white box (its icon's plain quad, which the state look makes clear).
         for (int i = 0; i < 4; ++i)
-            m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f);
+            if ((m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f)))
+                m_Widgets[slots[i]]->RefreshState();
         play(tools, "SlideFEToolsOut");
         tools->SetCanDraw(false);
     }

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/DataObjectAnimSet.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIText.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/screens/frontend/LoDialog.h"
@@ -114,6 +116,28 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
             EXPECT_GE(f0.y, 0.0f);
             EXPECT_LE(f1.y, float(size.m_Height));
         }
+}
+
+// The tools panel's buttons, built hidden, look as the start panel's once the panel shows: each
+// was a white box (the plain quad of its icon, which the state look makes clear).
+TEST_F(MainMenu, TheToolsPanelsButtonsLookAsTheStartPanelsWhenShown) {
+    const auto icon = [&](int slot) {
+        GUIButtonBar* button = GUIButtonBar::FromObject(Menu()->GetWidget(slot));
+        float colour[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+        if (button != nullptr && button->GetIcon() != nullptr)
+            button->GetIcon()->GetColor(colour);
+        return std::vector<float>(colour, colour + 4);
+    };
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    const std::vector<float> start = icon(LoMainMenu::START_BUTTON);
+    ASSERT_EQ(start[3], 0.0f);
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    Wait(1.0f);
+    ASSERT_TRUE(Menu()->IsToolsPanelShown());
+    for (int slot :
+         {LoMainMenu::DESIGNER_BUTTON, LoMainMenu::EDITOR_BUTTON, LoMainMenu::IMPORT_BUTTON, LoMainMenu::EXPORT_BUTTON})
+        EXPECT_EQ(icon(slot), start) << "tool button " << slot;
 }
 
 TEST_F(MainMenu, TheFurtherSetsAreIgnoredWhileAPickerIsOpen) {
