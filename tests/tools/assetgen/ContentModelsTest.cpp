@@ -356,11 +356,9 @@ TEST(ContentRideObjects, OpenCarsShowTheirInsides) {
         bool m_Wooden;
         bool m_EveryCorner;
     };
-    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, true},
-                         {CONTENT_CAR_ROWBOAT, 16, 1, true, true},
-                         {CONTENT_CAR_SPLASH, 26, 4, true, false},
-                         {CONTENT_CAR_WATERBOAT, 22, 2, true, false},
-                         {CONTENT_CAR_SPINNING, 16, 2, false, true},  {CONTENT_CAR_MINE, 18, 2, true, true}};
+    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, true},     {CONTENT_CAR_ROWBOAT, 16, 1, true, true},
+                         {CONTENT_CAR_SPLASH, 26, 4, true, false},   {CONTENT_CAR_WATERBOAT, 22, 2, true, false},
+                         {CONTENT_CAR_SPINNING, 16, 2, false, true}, {CONTENT_CAR_MINE, 18, 2, true, true}};
     const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
     const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
     for (const Open& o : OPEN) {
