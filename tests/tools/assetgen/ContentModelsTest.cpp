@@ -346,19 +346,19 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
 
 // Boats, tubs and mine wagons are open: an empty one seen across a corner shows its inside
 // past the near rim (a lid over it hid it, and seated riders showed as standing on a slab):
-// the boats' and wagons' is wooden, the tubs' in the seats' colour. The low ones show it from every corner, the
-// high-sided boats from their best.
+// the boats' is wooden, the tubs' and wagons' in the seats' colour. The low ones show it from
+// every corner, the high-sided boats from their best.
 TEST(ContentRideObjects, OpenCarsShowTheirInsides) {
     struct Open {
         ContentCarFamily m_Family;
         float m_Length;
         int m_Rows;
-        bool m_Wooden;
-        bool m_EveryCorner;
+        bool m_Wooden;   // the inside wooden, else in the seats' colour
+        float m_Corner;  // the share of the picture its inside takes from every corner
     };
-    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, true},     {CONTENT_CAR_ROWBOAT, 16, 1, true, true},
-                         {CONTENT_CAR_SPLASH, 26, 4, true, false},   {CONTENT_CAR_WATERBOAT, 22, 2, true, false},
-                         {CONTENT_CAR_SPINNING, 16, 2, false, true}, {CONTENT_CAR_MINE, 18, 2, true, true}};
+    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, 0.125f},     {CONTENT_CAR_ROWBOAT, 16, 1, true, 0.125f},
+                         {CONTENT_CAR_SPLASH, 26, 4, true, 0},         {CONTENT_CAR_WATERBOAT, 22, 2, true, 0},
+                         {CONTENT_CAR_SPINNING, 16, 2, false, 0.125f}, {CONTENT_CAR_MINE, 18, 2, false, 0.125f}};
     const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
     const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
     for (const Open& o : OPEN) {
@@ -380,8 +380,8 @@ TEST(ContentRideObjects, OpenCarsShowTheirInsides) {
             ASSERT_GT(ink, 0) << "heading " << d;
             const float share = float(inside) / float(ink);
             best = std::max(best, share);
-            if (o.m_EveryCorner) {
-                EXPECT_GT(share, 0.125f) << "heading " << d << ": " << inside << " of " << ink;
+            if (o.m_Corner > 0) {
+                EXPECT_GT(share, o.m_Corner) << "heading " << d << ": " << inside << " of " << ink;
             }
         }
         EXPECT_GT(best, 0.1f);
