@@ -22,7 +22,6 @@ namespace {
 constexpr int TRIANGLES = 1;
 constexpr int SHADER_TEX_COLOR = 1;  // HXShaderTexColor: the texture times one colour
 constexpr int MIDDLE = 6;            // the middle part's first vertex
-constexpr int PLAIN_ROWS = 3;        // the fewest rows worth a plain draw of their own
 
 GUIScreenRect box_of(const float* xy, int count) {
     GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
@@ -229,15 +228,13 @@ bool GUIBarView::FindMiddleRuns() {
     m_runsTexture = m_barTexture;
     m_runsStamp = stamp;
     std::copy(key, key + 4, m_runsUVs);
-    m_opaqueFrom = m_opaqueTo = m_plainFrom = m_plainTo = 0.0f;
+    m_opaqueFrom = m_opaqueTo = 0.0f;
     const int steps = int(std::lround(std::fabs(v1 - v0) * m_barTexture->GetTexturePixelHeight()));
     if (steps <= 0 || steps > 4096)
         return true;
     const auto at = [&](int k) { return v0 + (v1 - v0) * float(k) / float(steps); };
-    // The longest runs of rows, each row's linear samples reading only opaque texels (and for
-    // the plain run, all of one colour).
-    int opaque0 = 0, opaque1 = 0, plain0 = 0, plain1 = 0, run = -1, same = -1;
-    uint8_t colour[4] = {}, last[4] = {};
+    // The longest run of rows whose linear samples read only opaque texels.
+    int opaque0 = 0, opaque1 = 0, run = -1;
     for (int k = 0; k <= steps; ++k) {
         const bool opaque = k < steps && m_barTexture->IsAreaOpaque(u0, at(k), u1, at(k + 1));
         if (opaque && run < 0)
@@ -247,24 +244,9 @@ bool GUIBarView::FindMiddleRuns() {
                 opaque0 = run, opaque1 = k;
             run = -1;
         }
-        const bool one = opaque && m_barTexture->IsAreaOneColour(u0, at(k), u1, at(k + 1), colour);
-        const bool continues = one && same >= 0 && std::equal(colour, colour + 4, last);
-        if (same >= 0 && !continues) {
-            if (k - same > plain1 - plain0)
-                plain0 = same, plain1 = k;
-            same = -1;
-        }
-        if (one && same < 0)
-            same = k;
-        std::copy(colour, colour + 4, last);
     }
-    const auto share = [steps](int k) { return float(k) / float(steps); };
-    m_opaqueFrom = share(opaque0);
-    m_opaqueTo = share(opaque1);
-    if (plain1 - plain0 >= PLAIN_ROWS && m_barTexture->IsAreaOneColour(u0, at(plain0), u1, at(plain1), colour)) {
-        m_plainFrom = share(plain0);
-        m_plainTo = share(plain1);
-    }
+    m_opaqueFrom = float(opaque0) / float(steps);
+    m_opaqueTo = float(opaque1) / float(steps);
     return true;
 }
 
@@ -320,43 +302,7 @@ void GUIBarView::Render() {
         MthMatrix_ToMatrix44(projection, m_barDrawMatrix);
         m_barShader->m_pColor = m_barDrawColor;
         m_barShader->m_pMVP = m_barDrawMatrix;
-        // Where the cover pass saw the bar whole, the draws are joined: the middle's rows of one
-        // opaque colour go in a draw of their own, which the joining draws plain, and the caps
-        // with the rest of the middle in one textured draw beside it (they do not overlap).
-        const bool joined = m_pManager != nullptr && m_CoverPass != 0 && m_CoverPass == m_pManager->GetDrawPass() &&
-                            !m_CoverCut;
-        if (joined && m_barDrawColor[3] == 1.0f && !m_Additive && m_barShader->m_Kind == SHADER_TEX_COLOR &&
-            FindMiddleRuns() && m_plainTo > m_plainFrom) {
-            float plainXY[12], plainUV[12], xy[VERTEX_COUNT * 2 + 12], uv[VERTEX_COUNT * 2 + 12];
-            MiddleBand(m_plainFrom, m_plainTo, plainXY, plainUV);
-            // The caps: parts 0 and 2.
-            std::copy(m_barVerts, m_barVerts + 12, xy);
-            std::copy(m_barUVs, m_barUVs + 12, uv);
-            std::copy(m_barVerts + 24, m_barVerts + 36, xy + 12);
-            std::copy(m_barUVs + 24, m_barUVs + 36, uv + 12);
-            int count = 12;
-            if (m_plainFrom > 0.0f) {
-                MiddleBand(0.0f, m_plainFrom, xy + count * 2, uv + count * 2);
-                count += 6;
-            }
-            if (m_plainTo < 1.0f) {
-                MiddleBand(m_plainTo, 1.0f, xy + count * 2, uv + count * 2);
-                count += 6;
-            }
-            const auto send = [&](float* v, float* t, int n) {
-                m_barShader->m_pVertices = v;
-                m_barShader->m_pTexCoords = t;
-                m_barShader->m_NumVerts = n;
-                engine->DrawWithShader(TRIANGLES, n, m_barShader, m_barTexture);
-            };
-            send(plainXY, plainUV, 6);
-            send(xy, uv, count);
-            m_barShader->m_pVertices = m_barVerts;
-            m_barShader->m_pTexCoords = m_barUVs;
-            m_barShader->m_NumVerts = VERTEX_COUNT;
-        } else {
-            engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_barShader, m_barTexture);
-        }
+        engine->DrawWithShader(TRIANGLES, VERTEX_COUNT, m_barShader, m_barTexture);
     }
     GUIView::Render();
 }

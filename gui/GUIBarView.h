@@ -68,7 +68,7 @@ protected:
     // The cap widths in screen units: doubled from a content scale of 2, but not on a phone at
     // exactly 2.
     void BuildBarQuads();
-    // The middle's runs of rows, found once per texture stamp and coordinates: false when the
+    // The middle's opaque rows, found once per texture stamp and coordinates: false when the
     // middle has no area, is not square to the screen or its texture runs otherwise.
     bool FindMiddleRuns();
     // The middle's quad between two shares of its height (from its lower texture edge) into
@@ -91,10 +91,8 @@ protected:
     bool m_hasBar = false;
     float m_barDrawColor[4] = {};
     float m_barDrawMatrix[16] = {};
-    // Shares of the middle's height: [m_opaqueFrom, m_opaqueTo] reads only opaque texels,
-    // [m_plainFrom, m_plainTo] only texels of one opaque colour (drawn plain when the draws
-    // are joined); empty when From >= To.
-    float m_opaqueFrom = 0.0f, m_opaqueTo = 0.0f, m_plainFrom = 0.0f, m_plainTo = 0.0f;
+    // Shares of the middle's height whose samples read only opaque texels; none when From >= To.
+    float m_opaqueFrom = 0.0f, m_opaqueTo = 0.0f;
     float m_runsUVs[4] = {};
     uint64_t m_runsStamp = 0;
     const DataTexture* m_runsTexture = nullptr;

@@ -1,7 +1,7 @@
 // A bar over a frame and over strips of translucent colour, drawn by the GUI's own pass on a
 // headless OpenGL ES 2 context. An opaque bar leaves out what lies under its middle's opaque
-// rows and draws those rows plain; its rims, caps and a translucent bar cover nothing. Either
-// way the picture is the same, byte for byte, as every widget drawn whole.
+// rows; its rims, caps and a translucent bar cover nothing. Either way the picture is the
+// same, byte for byte, as every widget drawn whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +19,7 @@
 namespace {
 
 // A 64 x 32 bar image: a rim row of half alpha above and below, three rows of shade inside it,
-// and between them rows of one colour; the 16-texel caps shade across (but for the 4 texels
-// by the middle) and fade at the ends.
+// and between them rows of one colour; the 16-texel caps shade across and fade at the ends.
 bool make_bar(DataTexture& texture) {
     std::vector<uint8_t> pixels(64 * 32 * 4, 0);
     for (int y = 0; y < 32; ++y)
@@ -31,7 +30,7 @@ bool make_bar(DataTexture& texture) {
             p[3] = row == 0 || column == 0 ? 128 : 255;
             if (row < 4)
                 p[0] = 60, p[1] = 50, p[2] = 40;
-            else if (column < 12)
+            else if (column < 16)
                 p[0] = uint8_t(120 + 8 * column), p[1] = 110, p[2] = 100;
             else
                 p[0] = 255, p[1] = 255, p[2] = 255;
@@ -136,18 +135,15 @@ TEST(GlGuiBarView, OpaqueMiddleCoversWhatLiesUnderItAndTheFrameStaysTheSame) {
         for (size_t i = 0; i < cut.size(); i += 4)
             differ += std::memcmp(&cut[i], &plain[i], 4) != 0 ? 1 : 0;
         EXPECT_EQ(differ, 0);
-        EXPECT_EQ(whole.m_OneColourPixels, 0u);
-        // The middle's one-colour rows: (140 - 2 caps) wide, more than half the bar high (the
-        // texture is known by blocks of 4 x 4 texels, and a sample reads its neighbours).
-        const uint64_t rows = uint64_t((140 - 32) * c.height / 2.0f);
+        EXPECT_LE(joined.m_Draws, whole.m_Draws);
         if (c.covers) {
-            // The strip inside the opaque rows and the frame's top edge.
+            // The strip inside the opaque rows (the texture is known by blocks of 4 x 4 texels,
+            // and a sample reads its neighbours: more than half the bar's height) and the
+            // frame's top edge.
             EXPECT_GE(coveredJoined, 2);
-            EXPECT_GE(joined.m_OneColourPixels, rows);
-            EXPECT_LE(joined.m_Draws, whole.m_Draws);
+            EXPECT_LT(joined.m_Pixels, whole.m_Pixels);
         } else {
             EXPECT_EQ(coveredJoined, 0);
-            EXPECT_EQ(joined.m_OneColourPixels, 0u);
         }
     }
 }
