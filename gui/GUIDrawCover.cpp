@@ -351,7 +351,8 @@ bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRe
         !opaque_draw(m_frameVerts + 4 * 12, m_frameUVs + 4 * 12, 6, m_frameShader, m_frameTexture,
                      m_frameColor[3] * m_MasterAlpha, m_Additive != 0, &centre))
         return true;
-    if (!m_coverDepthKnown || m_coverDepthTexture != m_frameTexture) {
+    if (!m_coverDepthKnown || m_coverDepthTexture != m_frameTexture ||
+        m_coverDepthStamp != m_frameTexture->GetOpacityStamp()) {
         // Parts 1, 3, 5 and 7: bottom, left, right and top.
         static const int EDGES[4] = {1, 3, 5, 7};
         for (int e = 0; e < 4; ++e) {
@@ -362,6 +363,7 @@ bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRe
                                                part == 1 || part == 3, m_frameTexture);
         }
         m_coverDepthTexture = m_frameTexture;
+        m_coverDepthStamp = m_frameTexture->GetOpacityStamp();
         m_coverDepthKnown = true;
     }
     // Each band reaches into an edge only as far as that edge lies beside the centre.
