@@ -91,14 +91,24 @@ public:
 
 protected:
     friend class GUIManager;  // the cover pass's findings
-    // The frame's draw without the covered parts, the cut ones each under its own scissor.
-    void DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut, uint16_t opaque);
+    // The frame's draw without the covered parts, the cut ones each under its own scissor, the
+    // strips of the `strips` parts drawn whole in plain draws of their own.
+    void DrawParts(HelixEngine* engine, uint16_t covered, uint16_t cut, uint16_t opaque, uint16_t strips);
     // The parts whose texels are all opaque where a sample reads them, when the frame draws at
     // full alpha with a blend that then gives the source: drawn apart from the others, they
     // go to GL as opaque draws.
     uint16_t OpaqueParts() const;
     // Corners cut to half the frame, hidden parts all zeros; nothing for a frame without area.
     void BuildFrameQuads();
+    // The edge parts with runs of one opaque colour across their thickness, found once for the
+    // texture and coordinates (FindEdgeStrips): drawn plain in the frame's own plain draws.
+    uint16_t StripParts();
+    void FindEdgeStrips();
+    // Quads of `parts` into xy and uv (six vertices each), at most `room` vertices, the parts
+    // in `split` cut around their strips: with `strips`, only those strips of colour `colour`,
+    // each sampling the texels of the first one (all of that colour, so a sample anywhere in
+    // them is that colour); else the parts, without the strips of those in `split`.
+    int PartQuads(uint16_t parts, bool strips, uint32_t colour, float* xy, float* uv, int room, uint16_t split) const;
 
     float m_frameColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     DataTexture* m_frameTexture = nullptr;  // not owned
@@ -127,6 +137,19 @@ protected:
     int32_t m_coverPartScissor[PART_COUNT][COVER_PIECES][4] = {};
     const DataTexture* m_coverDepthTexture = nullptr;
     bool m_coverDepthKnown = false;
+    // Of the bottom, left, right and top edges: up to two runs across the thickness (texture
+    // coordinates along it, ascending) whose linear samples read only texels of one opaque
+    // colour over the whole length, the same for any size of the frame.
+    static constexpr int EDGE_STRIPS = 2;
+    struct EdgeStrip {
+        float m_From = 0.0f, m_To = 0.0f;
+        uint32_t m_Colour = 0;  // RGBA bytes, red lowest
+    };
+    EdgeStrip m_edgeStrips[4][EDGE_STRIPS] = {};
+    uint8_t m_edgeStripCount[4] = {};
+    bool m_edgeStripsKnown = false;
+    const DataTexture* m_edgeStripsTexture = nullptr;
+    uint64_t m_edgeStripsStamp = 0;
     float m_frameDrawColor[4] = {};    // colour of the last frame draw
     float m_frameDrawMatrix[16] = {};  // its projection
 };

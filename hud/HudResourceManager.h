@@ -117,7 +117,8 @@ inline const char* hud_text(const char* key) {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetMLTString(key) : key;
 }
 // The key of a text worded for a finger ("tap") that has a pointer's wording ("click"): with
-// `pointer` its "<key>_DT" form, else (and for every other key) the key itself.
+// `pointer` its "<key>_DT" form, else (and for every other key) the key itself. The helps, hints
+// and tips that differ with a pointer are all named here.
 const char* hud_input_key(const char* key, bool pointer);
 inline DataTexture* hud_ui_item(int item) {
     return g_HudResourceManager != nullptr ? g_HudResourceManager->GetItem(item) : nullptr;

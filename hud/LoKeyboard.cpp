@@ -94,8 +94,15 @@ void LoKeyboard::OnTouchEnded(int, const MthVector2& position) {
 }
 
 void LoKeyboard::OnInputPressed(int keyCode, int) {
-    if (AcceptsInput() && m_keyboard != nullptr)
-        m_keyboard->OnInputPressed(keyCode);
+    if (!AcceptsInput() || m_keyboard == nullptr)
+        return;
+    // Escape gives up the typing as a tap beside the keys does; the key bindings rest while
+    // the keyboard is open, so the screen under it keeps the key's press to itself.
+    if (keyCode == ESCAPE_KEY) {
+        CloseNow();
+        return;
+    }
+    m_keyboard->OnInputPressed(keyCode);
 }
 
 void LoKeyboard::OnInputReleased(int keyCode, int) {

@@ -14,6 +14,7 @@ class GUIView;
 class LoKeyboard : public HudLayout {
 public:
     static constexpr int REQUESTER_BYTES = 256;
+    static constexpr int ESCAPE_KEY = 27;
 
     // The initial text may be null; mode 0..3 as GUIKeyboard's.
     LoKeyboard(const char* requester, const char* initialText, int lengthLimit, int mode);
@@ -21,7 +22,7 @@ public:
 
     // Where the last touch ended: the blocker's release closes only for one outside the keys.
     void OnTouchEnded(int index, const MthVector2& position) override;
-    // Physical keys, while the screen takes input.
+    // Physical keys, while the screen takes input; Escape closes without a text.
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnInputReleased(int keyCode, int modifiers) override;
     // The base handling, the keyboard's, then: the blocker's release closes, the keyboard's

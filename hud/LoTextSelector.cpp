@@ -1,6 +1,7 @@
 #include "hud/LoTextSelector.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/EngineLog.h"
 #include "gui/GUIButtonText.h"
@@ -16,6 +17,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/ScreenCalls.h"
 
 HUD_LAYOUT(LAYOUT_TEXT_SELECTOR, HUD_OPEN_WITH_STRING, lo_text_selector_create) {
     return new LoTextSelector(args.m_Text);
@@ -31,7 +33,7 @@ constexpr int ARROW_REGION = 84;
 constexpr int TICK_REGION = 23;
 constexpr float NO_COLOUR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float BAR_COLOUR[4] = {0.85f, 0.8f, 0.75f, 0.75f};
-constexpr float ARROW_COLOUR[4] = {0.2f, 0.15f, 0.1f, 1.0f};
+constexpr float ARROW_COLOUR[4] = {0.85f, 0.8f, 0.75f, 1.0f};  // pale on the panel's dark body
 constexpr float ROW_EVEN[4] = {0.192f, 0.192f, 0.16f, 1.0f};
 constexpr float ROW_ODD[4] = {0.227f, 0.223f, 0.192f, 1.0f};
 constexpr float INK[4] = {0.85f, 0.8f, 0.75f, 1.0f};
@@ -54,8 +56,12 @@ void LoTextSelector::Setup() {
         return;
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
-    m_RowHeight = ROW_HEIGHT;
+    m_RowHeight = screen_control_side(ROW_HEIGHT);
     const LoSelectorScreen screen = Screen();
+    // As many rows as the screen holds with the arrows' bands, up to the eleven.
+    const float high = (screen.m_Height - screen.m_Top - screen.m_Bottom) / screen.m_Scale;
+    const int fits = int((high - 2.0f * SCREEN_EDGE_MARGIN - 4.0f - 2.0f * m_RowHeight) / m_RowHeight);
+    m_Visible = std::clamp(fits, 3, VISIBLE_ROWS);
     MakeCatcher(PANEL_LAYER, WORD, screen.m_Width, screen.m_Height);
     t.SetPanelFrame(PANEL_REGION);
     m_Panel =
@@ -74,13 +80,30 @@ void LoTextSelector::Setup() {
     if (GUIContentView* content = m_List->GetContentView())
         content->SetColorV(NO_COLOUR);
     m_List->AddVerticalScrollBar(nullptr, 0, BAR_COLOUR, 2, 4.0f, -5.0f);
-    m_List->AddVerticalScrollArrows(ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, 24.0f, 0.0f, m_RowHeight - 1.0f);
     m_List->SetAutoContentSize(true);
 }
 
 void LoTextSelector::ReleaseWidgets() {
-    m_List = nullptr;  // a child of the panel
+    m_List = nullptr;  // children of the panel
+    m_Arrows.Forget();
     LoPopupSelector::ReleaseWidgets();
+}
+
+void LoTextSelector::LayOut(int shown, bool scrolls) {
+    const float pw = m_Panel->GetWidth();
+    const float rows = float(shown) * m_RowHeight;
+    const float bands = scrolls ? 2.0f * m_RowHeight : 0.0f;
+    m_Panel->SetSize(pw, rows + 4.0f + bands);
+    m_Panel->SetFrameSize(pw, rows + 4.0f + bands);
+    m_List->SetSize(m_List->GetWidth(), scrolls ? rows : rows + 4.0f);
+    m_List->SetPositionXY(0.0f, -m_List->GetHeight() / 2.0f - 2.0f - bands / 2.0f);
+    if (!scrolls || m_Arrows.Get(0) != nullptr)
+        return;
+    // The arrows' ids answer no row: "<prefix>TextSelectorArrowUp" and "...Down".
+    char prefix[ID_BYTES + 32];
+    std::snprintf(prefix, sizeof prefix, "%s%sArrow", m_Prefix, WORD);
+    m_Arrows.Make(PANEL_LAYER, m_Panel, false, m_RowHeight, pw - 4.0f, 0.0f, 0.0f, (rows + m_RowHeight) / 2.0f,
+                  ui_item(HUD_ITEM_UI), ARROW_REGION, ARROW_COLOUR, prefix);
 }
 
 void LoTextSelector::SetWidthFrom(GUIObject* view) {
@@ -95,6 +118,10 @@ void LoTextSelector::SetWidth(float width) {
     m_Panel->SetFrameSize(width, m_Panel->GetHeight() + 4.0f);
     if (m_List != nullptr)
         m_List->SetSize(width - 4.0f, float(std::min(m_EntryCount, 10)) * m_RowHeight + 4.0f);
+    if (m_Arrows.Get(0) != nullptr) {
+        m_Arrows.Destroy();
+        LayOut(m_Visible, true);
+    }
 }
 
 void LoTextSelector::AddEntry(const char* text, bool enabled, int selected) {
@@ -107,12 +134,7 @@ void LoTextSelector::AddEntry(const char* text, bool enabled, int selected) {
     if (m_Panel == nullptr || m_List == nullptr)
         return;
     const float pw = m_Panel->GetWidth();
-    const float height = float(std::min(m_EntryCount, VISIBLE_ROWS)) * ROW_HEIGHT + 4.0f;
-    m_Panel->SetSize(pw, height);
-    m_Panel->SetFrameSize(pw, height);
-    const float listHeight = m_EntryCount < VISIBLE_ROWS ? height : float(VISIBLE_ROWS) * ROW_HEIGHT;
-    m_List->SetSize(m_List->GetWidth(), listHeight);
-    m_List->SetPositionXY(0.0f, -listHeight / 2.0f - 2.0f);
+    LayOut(std::min(m_EntryCount, m_Visible), m_EntryCount > m_Visible);
     const bool ticked = m_Selected != NO_SELECTION && m_Selected == m_EntryCount - 1;
     AddRow(text, enabled, ticked, ticked ? pw - 6.0f - m_RowHeight : pw - 4.0f);
 }
@@ -126,12 +148,7 @@ void LoTextSelector::AddCheckEntry(const char* text, bool ticked) {
     if (m_Panel == nullptr || m_List == nullptr)
         return;
     const float pw = m_Panel->GetWidth();
-    const float height = float(m_EntryCount) * ROW_HEIGHT + 4.0f;
-    m_Panel->SetSize(pw, height);
-    m_Panel->SetFrameSize(pw, height);
-    const float listHeight = m_EntryCount < VISIBLE_ROWS ? height : float(m_EntryCount) * ROW_HEIGHT;
-    m_List->SetSize(m_List->GetWidth(), listHeight);
-    m_List->SetPositionXY(0.0f, -listHeight / 2.0f - 2.0f);
+    LayOut(m_EntryCount, false);
     AddRow(text, true, ticked, pw - 8.0f - 2.0f * m_RowHeight);
 }
 
@@ -142,12 +159,12 @@ void LoTextSelector::AddRow(const char* text, bool enabled, bool ticked, float l
         return;
     const int n = m_EntryCount - 1;
     const float pw = m_Panel->GetWidth();
-    const float y = -(ROW_HEIGHT * float(n) + 8.0f);
+    const float y = -(m_RowHeight * (float(n) + 0.5f));
     row->SetParent(content);
     row->SetHorzAnchor(1);
     row->SetVertAnchor(0);
     row->SetPositionXY(0.0f, y);
-    row->SetSize(pw - 4.0f, ROW_HEIGHT);
+    row->SetSize(pw - 4.0f, m_RowHeight);
     char id[ID_BYTES];
     FormatId(id, WORD, n);
     row->SetId(id);
@@ -217,6 +234,8 @@ int LoTextSelector::RowIndex(GUIObject* object) const {
 void LoTextSelector::OnEvent(GUIObject* sender, int eventType) {
     if (!HearsEvent(sender, eventType))
         return;
+    if (eventType == GUI_EVENT_PRESS && m_Arrows.Press(sender, m_List, 3.0f * m_RowHeight))
+        return;
     const bool catcher = sender == m_Catcher;
     const int row = catcher ? -1 : RowIndex(sender);
     if (eventType == GUI_EVENT_TOUCH_ENTER) {
@@ -252,6 +271,7 @@ void LoTextSelector::OnMouseWheel(float, float dy) {
 bool LoTextSelector::Update(float dt) {
     HudLayout::Update(dt);
     CloseIfEmpty();
+    m_Arrows.Update(m_List, dt);
     if (m_DragSelect && g_HudTemplates != nullptr)
         g_HudTemplates->AutoScrollListAtEdges(m_List);
     StepCloseCountdown(m_StayOpen);

@@ -1,6 +1,8 @@
 #pragma once
 // The text selector (layout type 32): a scrolling list of text rows beside the control that
-// opened it, at most 11 rows in view, the selected row ticked. Opened through
+// opened it, at most 11 rows in view (fewer where the screen is too low for them), the selected
+// row ticked. Rows are a finger's height by touch. A list longer than its view has its scroll
+// arrows in bands above and below the rows, not on them. Opened through
 // HudLayoutManager::OpenTextSelector (or OpenLayoutWithString with the prefix), then filled
 // with AddEntry or AddCheckEntry and placed with AttachTo. A row answers as
 // "<prefix>TextSelector<n>", a tap outside as "<prefix>TextSelectorNone"; the selector itself
@@ -9,6 +11,7 @@
 #include <cstdint>
 
 #include "hud/LoPopupSelector.h"
+#include "hud/screens/common/ListArrows.h"
 
 class GUIMultiView;
 
@@ -55,11 +58,15 @@ public:
 private:
     // The row's button and, when asked, its tick mark; `labelWidth` bounds the label.
     void AddRow(const char* text, bool enabled, bool ticked, float labelWidth);
+    // The panel and the list for `shown` rows in view, with the arrows' bands when `scrolls`.
+    void LayOut(int shown, bool scrolls);
     // The row's index when the object is one of this list's rows, else -1.
     int RowIndex(GUIObject* object) const;
 
     GUIMultiView* m_List = nullptr;
+    ListArrows m_Arrows;  // made once the rows outgrow the view
     float m_RowHeight = ROW_HEIGHT;
+    int m_Visible = VISIBLE_ROWS;
     int32_t m_EntryCount = 0;
     uint8_t m_Selected = NO_SELECTION;
     int32_t m_StayOpen = NO_STAY_OPEN;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +40,7 @@
 #include "game/paint/game_view_list.h"
 #include "game/peeps/peep_record.h"
 #include "game/rides/ride_construction.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
@@ -481,7 +483,7 @@ protected:
     }
 
     // The checks over the widgets that are new since `before`.
-    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& png) {
+    virtual std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& png) {
         Gui()->RefreshAllLayouts(true);
         // The view clears the screen only when asked: what no widget covers would keep the
         // last frame's pixels.
@@ -517,6 +519,82 @@ protected:
         return census_check(Gui(), all, mine, shown, bare, &sheet_ink, options);
     }
 
+    // A tab button's id: "<screen>Tab<n>".
+    static bool IsTab(const std::string& id) {
+        size_t digits = id.size();
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(id[digits - 1])))
+            --digits;
+        return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
+    }
+    // The drop-down lists a page's list buttons open, each opened as a player opens it (by touch
+    // a tap, with the mouse a press held for a drag to a row), checked at the size as a screen
+    // of its own (on the screen, rows whole, standing out, a finger's size by touch) and closed
+    // before the next, with whatever else the press opened. Neither a list button inside a
+    // scrolling list (a saved park's row), a tab nor the main menu's entries open one. The
+    // openers' ids go to `openers`; `shot` is the page's shot, without ".png".
+    std::vector<CensusFinding> CheckDropDowns(int type, const std::set<GUIObject*>& before, const std::string& shot,
+                                              std::string* openers) {
+        std::vector<std::string> ids;
+        if (type == LAYOUT_MAIN_MENU)
+            return {};
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (before.count(w.m_Widget) != 0 || !w.m_Drawn || !w.m_Interactive ||
+                w.m_Widget->GetTypeId() != GUITYPE_BUTTON_BAR || w.m_Widget->GetId() == nullptr ||
+                w.m_Widget->GetId()[0] == '\0' || w.m_Name != w.m_Widget->GetId() || IsTab(w.m_Name))
+                continue;
+            bool row = false;
+            for (GUIObject* up = w.m_Widget->GetParent(); up != nullptr && !row; up = up->GetParent())
+                row = up->GetTypeId() == GUITYPE_CONTENT_VIEW;
+            if (!row && std::find(ids.begin(), ids.end(), w.m_Widget->GetId()) == ids.end())
+                ids.push_back(w.m_Widget->GetId());
+        }
+        std::vector<CensusFinding> found;
+        const bool pointer = GetParam().m_Pointer;
+        for (const std::string& id : ids) {
+            Gui()->RefreshAllLayouts(true);
+            GUIObject* opener = Widget(id.c_str());
+            if (opener == nullptr || !opener->IsDrawnAndVisible() || !Gui()->IsInteractive(opener))
+                continue;
+            const std::set<GUIObject*> under = Widgets();
+            std::set<HudLayout*> open;
+            for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
+                if (HudLayout* l = Layouts()->GetLayout(slot))
+                    open.insert(l);
+            const MthVector2 at = Centre(opener);
+            MoveMouse(at.x, at.y);
+            if (pointer)
+                Engine()->MouseButtonDown(0);
+            const int slot = Engine()->TouchAddPosition(&at, -1);
+            Frames(1);
+            if (!pointer && slot >= 0)
+                Engine()->TouchRemovePosition(slot);
+            Settle(18);
+            HudLayout* list = FindLayout(LAYOUT_TEXT_SELECTOR);
+            if (list != nullptr) {
+                *openers += " " + id;
+                for (CensusFinding& f : Check(under, shot + "_" + id + ".png")) {
+                    f.m_Subject = id + " list " + f.m_Subject;
+                    found.push_back(f);
+                }
+                list->CloseNow();
+                Settle(3);
+            }
+            if (pointer) {
+                Engine()->MouseButtonUp();
+                if (slot >= 0)
+                    Engine()->TouchRemovePosition(slot);
+            }
+            Settle(3);
+            // Nothing the press opened stays for the next (a release that opens the list again).
+            for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot)
+                if (HudLayout* l = Layouts()->GetLayout(slot))
+                    if (open.count(l) == 0)
+                        l->CloseNow();
+            MoveMouse(1.0f, 1.0f);
+            Settle(3);
+        }
+        return found;
+    }
     // A capital's height over the line's in the built font.
     float CapShare() {
         static float share = 0.0f;
@@ -584,7 +662,7 @@ TEST_P(HudLayoutCensus, EveryScreen) {
                               std::to_string(GetParam().m_Width) + "x" + std::to_string(GetParam().m_Height) +
                               (GetParam().m_Pointer ? "_pointer" : "_touch") +
                               (language != nullptr ? std::string("_") + std::string(language).substr(0, 2) : "");
-    std::string table, unknown;
+    std::string table, unknown, openers;
     std::set<std::string> seen;
     int failures = 0, opened = 0;
     // One screen's row of the table; a finding not in the known list fails the case.
@@ -629,6 +707,12 @@ TEST_P(HudLayoutCensus, EveryScreen) {
             }
             ++opened;
             report(std::to_string(type), head, Check(before, shots + "_" + std::to_string(type) + ".png"));
+            // Its drop-down lists, opened in turn: a row of the table when it has any.
+            const size_t had = openers.size();
+            std::vector<CensusFinding> lists =
+                CheckDropDowns(type, before, shots + "_" + std::to_string(type), &openers);
+            if (openers.size() != had)
+                report(std::to_string(type), std::string(head) + " lists of" + openers.substr(had), lists);
             CloseScreen();
         }
     }
@@ -1500,7 +1584,7 @@ protected:
     static constexpr float TOUCH_LEAST_UNITS = 18.0f;
     // The census's checks over a screen and, by touch, that a finger can hit each control it
     // adds: none is narrower or lower than that least.
-    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& shot) {
+    std::vector<CensusFinding> Check(const std::set<GUIObject*>& before, const std::string& shot) override {
         std::vector<CensusFinding> found = HudLayoutCensus::Check(before, shot);
         if (GetParam().m_Pointer)
             return found;
@@ -1579,17 +1663,7 @@ class HudSmallParkWindow : public HudSmallWindow {
 protected:
     // Controls by touch too small to hit, not mended yet, as "<type> [<tab>] touch <subject>".
     // The list only shrinks.
-    const std::vector<std::string> KNOWN_BY_TOUCH = {
-        // The mechanic list on the ride window's maintenance page keeps the mouse's 16 units.
-        "37 RideInfoTab3 touch RideInfoMechanic",
-    };
-    // A tab button's id: "<screen>Tab<n>".
-    static bool IsTab(const std::string& id) {
-        size_t digits = id.size();
-        while (digits > 0 && std::isdigit(static_cast<unsigned char>(id[digits - 1])))
-            --digits;
-        return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
-    }
+    const std::vector<std::string> KNOWN_BY_TOUCH = {};
 };
 
 }  // namespace
@@ -1604,7 +1678,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         for (const CensusFinding& f : found)
             table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
     };
-    std::string opened, left, known;
+    std::string opened, left, known, openers;
     // Drops the findings known for a screen or its tab page, "<type> [<tab>]".
     auto drop_known = [&](const std::string& page, std::vector<CensusFinding> found) {
         for (auto f = found.begin(); f != found.end();) {
@@ -1623,7 +1697,9 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
     report("park", Check({}, shots + "_park.png"));
     const int count = EachScreen(
         Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
-            report(name, drop_known(std::to_string(type), Check(before, shots + "_" + std::to_string(type) + ".png")));
+            const std::string shot = shots + "_" + std::to_string(type);
+            report(name, drop_known(std::to_string(type), Check(before, shot + ".png")));
+            report(name, CheckDropDowns(type, before, shot, &openers));
             std::vector<std::string> tabs;
             for (const CensusWidget& w : census_widgets(Gui()))
                 if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
@@ -1634,12 +1710,13 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 // Away from the tab, so no tip opens over the page.
                 MoveMouse(1.0f, 1.0f);
                 Settle(18);
-                report(name + " " + tab,
-                       drop_known(std::to_string(type) + " " + tab,
-                                  Check(before, shots + "_" + std::to_string(type) + "_" + tab + ".png")));
+                const std::string page = shot + "_" + tab;
+                report(name + " " + tab, drop_known(std::to_string(type) + " " + tab, Check(before, page + ".png")));
+                report(name + " " + tab, CheckDropDowns(type, before, page, &openers));
             }
         });
-    std::printf("Opened in the park:%s\nKnown:\n%s", opened.c_str(), known.c_str());
+    std::printf("Opened in the park:%s\nDrop-down lists opened from:%s\nKnown:\n%s", opened.c_str(), openers.c_str(),
+                known.c_str());
     EXPECT_GT(count, 30);
     EXPECT_EQ(left, "") << "park screens not opened";
     EXPECT_EQ(table, "") << table;
@@ -1672,7 +1749,7 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
     Hud()->GetResourceManager()->LoadResources();
     PointerMode(GetParam().m_Pointer);
     const std::string shots = Shots("HudSmallFrontWindow");
-    std::string table, opened;
+    std::string table, opened, openers;
     // A screen's panels stay on the screen (a backdrop runs past its edges, a bar's rim by a
     // unit): the rows of its lists are not judged off it, as they scroll, so a list's panel off
     // the edge went unseen.
@@ -1692,10 +1769,14 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
         report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"), {});
         count += EachScreen(setting, &opened, nullptr,
                             [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
-                                report(name, Check(before, shots + "_" + std::to_string(type) + ".png"), before);
+                                const std::string shot = shots + "_" + std::to_string(type);
+                                report(name, Check(before, shot + ".png"), before);
+                                for (const CensusFinding& f : CheckDropDowns(type, before, shot, &openers))
+                                    table += "  " + name + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
                             });
     }
-    std::printf("Opened in the front end and the editor:%s\n", opened.c_str());
+    std::printf("Opened in the front end and the editor:%s\nDrop-down lists opened from:%s\n", opened.c_str(),
+                openers.c_str());
     EXPECT_GT(count, 15);
     EXPECT_EQ(table, "") << table;
 }

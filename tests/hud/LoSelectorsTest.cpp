@@ -126,14 +126,20 @@ protected:
     GUIObject* Row(int n) const { return Widget(("MainTextSelector" + std::to_string(n)).c_str()); }
 };
 
+// Rows of 16 with the mouse, 20 by touch; a list that scrolls has a row's band above and below
+// its rows for the arrows.
 TEST_F(LoTextSelector, PanelHeightFollowsTheRowsUpToElevenOrWithoutCapForChecks) {
     struct Case {
+        bool m_Pointer;
         int m_Rows;
         bool m_Check;
         float m_Panel, m_List;
     };
     for (const Case& c :
-         {Case{3, false, 52, 52}, Case{12, false, 180, 176}, Case{15, false, 180, 176}, Case{12, true, 196, 192}}) {
+         {Case{true, 3, false, 52, 52}, Case{true, 12, false, 212, 176}, Case{true, 15, false, 212, 176},
+          Case{true, 12, true, 196, 196}, Case{false, 3, false, 64, 64}, Case{false, 12, false, 264, 220},
+          Case{false, 15, false, 264, 220}, Case{false, 12, true, 244, 244}}) {
+        PointerMode(c.m_Pointer);
         ::LoTextSelector* s =
             static_cast<::LoTextSelector*>(Layouts()->OpenLayoutWithString(LAYOUT_TEXT_SELECTOR, "Main", false));
         ASSERT_NE(s, nullptr);
@@ -144,12 +150,28 @@ TEST_F(LoTextSelector, PanelHeightFollowsTheRowsUpToElevenOrWithoutCapForChecks)
             else
                 s->AddEntry("Row", true, 255);
         }
-        const std::string at = std::to_string(c.m_Rows) + (c.m_Check ? " checks" : " rows");
+        const std::string at = std::to_string(c.m_Rows) + (c.m_Check ? " checks" : " rows") +
+                               (c.m_Pointer ? " with the mouse" : " by touch");
         EXPECT_FLOAT_EQ(s->GetPanel()->GetHeight(), c.m_Panel) << at;
         EXPECT_FLOAT_EQ(s->GetList()->GetHeight(), c.m_List) << at;
         EXPECT_FLOAT_EQ(s->GetPanel()->GetWidth(), 120.0f) << at;
         EXPECT_EQ(int(ChildrenOf(s->GetList()->GetContentView()).size()), c.m_Rows + (c.m_Check ? c.m_Rows / 2 : 0))
             << at << ": a row each, a tick per ticked check";
+        EXPECT_FLOAT_EQ(Widget("MainTextSelector0")->GetHeight(), c.m_Pointer ? 16.0f : 20.0f) << at;
+        // The arrows only where the rows scroll, in their bands: clear of the rows.
+        Gui()->RefreshAllLayouts(true);
+        GUIObject* up = Widget("MainTextSelectorArrowUp");
+        GUIObject* down = Widget("MainTextSelectorArrowDown");
+        const bool scrolls = !c.m_Check && c.m_Rows > 11;
+        EXPECT_EQ(up != nullptr && down != nullptr, scrolls) << at;
+        if (up != nullptr && down != nullptr) {
+            MthVector2 list0, list1, a0, a1, b0, b1;
+            s->GetList()->GetClipBounds(&list0, &list1);
+            up->GetBounds(&a0, &a1, false);
+            down->GetBounds(&b0, &b1, false);
+            EXPECT_GE(a0.y, list1.y - 0.5f) << at << ": the up arrow above the rows";
+            EXPECT_LE(b1.y, list0.y + 0.5f) << at << ": the down arrow below them";
+        }
         s->CloseNow();
         Frames(1);
     }
@@ -173,6 +195,23 @@ TEST_F(LoTextSelector, FifteenRowsScrollUnderTheWheel) {
     EXPECT_NE(after.y, before.y);
 }
 
+// A long list's arrows take presses once shown: the lower one brings the rows below into view
+// and answers nothing.
+TEST_F(LoTextSelector, TheLowerArrowScrollsTheRowsUpAndChoosesNothing) {
+    ::LoTextSelector* s = Open(Opener(512, 600), 15);
+    ASSERT_NE(s, nullptr);
+    Frames(30);
+    GUIContentView* content = s->GetList()->GetContentView();
+    MthVector2 before, after;
+    content->GetPosition(&before);
+    ASSERT_TRUE(Tap("MainTextSelectorArrowDown"));
+    Frames(30);
+    content->GetPosition(&after);
+    EXPECT_GT(after.y, before.y + 1.0f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1);
+    EXPECT_TRUE(Answers().empty());
+}
+
 TEST_F(LoTextSelector, TheSelectedRowIsTickedAndScrolledToFourthPlace) {
     ::LoTextSelector* s = Open(Opener(512, 700), 15, 6);
     ASSERT_NE(s, nullptr);
@@ -183,7 +222,8 @@ TEST_F(LoTextSelector, TheSelectedRowIsTickedAndScrolledToFourthPlace) {
     s->GetList()->GetClipBounds(&listMin, &listMax);
     Row(6)->GetClipBounds(&rowMin, &rowMax);
     // The row three above it is snapped to the top by its centre, half a row out of view.
-    EXPECT_NEAR((listMax.y - rowMax.y) / Scale(), 3 * 16.0f - 8.0f, 0.5f);
+    const float side = (rowMax.y - rowMin.y) / Scale();
+    EXPECT_NEAR((listMax.y - rowMax.y) / Scale(), 2.5f * side, 0.5f);
     // One tick, level with the selected row.
     std::vector<GUIObject*> ticks;
     for (GUIObject* w : ChildrenOf(s->GetList()->GetContentView()))
@@ -359,7 +399,8 @@ TEST_F(LoTextSelector, PlacedBelowOrFlippedAndClampedAtEachEdge) {
             EXPECT_NEAR(max.y, at.y - 10.0f, 0.5f) << c.m_Where;
         }
         if (c.m_Side == 5) {  // the first row level with the pointer
-            EXPECT_NEAR(max.y - 10.0f, c.m_Y / Scale(), 0.5f) << c.m_Where;
+            const float side = Widget("MainTextSelector0")->GetHeight();
+            EXPECT_NEAR(max.y - side / 2.0f - 2.0f, c.m_Y / Scale(), 0.5f) << c.m_Where;
         }
         s->CloseNow();
         Layouts()->CloseLayoutsOfType(OPENER_TYPE);

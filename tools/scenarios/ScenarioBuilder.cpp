@@ -1341,7 +1341,17 @@ ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate
     while (zoom < SCENARIO_PICTURE_ZOOM_FAR &&
            (w > (SCENARIO_PICTURE_SIDE << zoom) || h > (SCENARIO_PICTURE_SIDE << zoom)))
         ++zoom;
-    return ScenarioPictureFrame{(x0 + x1) / 2, (y0 + y1) / 2, zoom};
+    // What room the picture has beyond all that goes towards the owned square's middle: paths
+    // by a gate at the map's edge are shown beside the park's own land, not the void beyond it.
+    int32_t mx = 0, my = 0;
+    paint_world_to_screen(uint16_t((lo + hi + 1) * MAP_TILE_SIZE / 2), uint16_t((lo + hi + 1) * MAP_TILE_SIZE / 2),
+                          uint16_t(LAND * 8), &mx, &my, 0);
+    const int32_t half = (SCENARIO_PICTURE_SIDE << zoom) / 2;
+    const auto toward = [half](int32_t centre, int32_t low, int32_t high, int32_t target) {
+        return high - half > low + half ? centre : std::clamp(target, high - half, low + half);
+    };
+    return ScenarioPictureFrame{toward((x0 + x1) / 2, x0 - SPARE_X, x1 + SPARE_X, mx),
+                                toward((y0 + y1) / 2, y0 - SPARE_Y, y1 + SPARE_Y, my), zoom};
 }
 
 std::vector<std::string> scenario_builtin_rows() {

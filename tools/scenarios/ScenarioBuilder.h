@@ -33,7 +33,9 @@ bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error);
 // entrance, rides and stalls: their track and entrances; ghosts left out), from their foot to
 // the top of their clearance, with a tile to spare all round, on the nearest zoom from
 // SCENARIO_PICTURE_ZOOM_NEAR (so the picture stays a view of a place) to _FAR that holds it
-// in the picture's side. Without any, on (`sx`, `sy`) at the farthest zoom.
+// in the picture's side, the room left over spent towards the owned square's middle (paths by
+// a gate at the map's edge shown beside the park's land, not the void beyond the edge). Without
+// any, on (`sx`, `sy`) at the farthest zoom.
 constexpr int SCENARIO_PICTURE_SIDE = 512;  // pixels, as the park file's preview
 constexpr int SCENARIO_PICTURE_ZOOM_NEAR = 1, SCENARIO_PICTURE_ZOOM_FAR = 3;
 struct ScenarioPictureFrame {

@@ -57,6 +57,12 @@ void SavePickerScreen::OnNotify(int kind, const char* name, const char* text) {
 
 void SavePickerScreen::OnScreenResized() { save_screen_fit_to_screen(m_Slots[m_Backdrop]); }
 
+bool SavePickerScreen::OnCancelKey() {
+    if (IsPickerOpen())
+        return PressForKey(m_Slots[m_Backdrop]);
+    return SaveScreenWindow::OnCancelKey();
+}
+
 bool SavePickerScreen::HitTest(const MthVector2& point) {
     return save_screen_covers(point, m_Slots[0], m_Slots[m_Backdrop]);
 }

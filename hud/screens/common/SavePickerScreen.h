@@ -20,6 +20,9 @@ public:
     // Inside the panel or the picker's backdrop.
     bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override { return m_Slots[0]; }
+    // Escape: an open picker closes as a tap beside it closes it (the typed name kept); with
+    // none open, the panel's Cancel.
+    bool OnCancelKey() override;
 
     bool IsPickerOpen() const { return m_Slots[m_Backdrop] != nullptr; }
     bool IsPressing() const { return m_Hold.m_Pressing; }

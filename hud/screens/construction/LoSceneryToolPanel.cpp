@@ -573,7 +573,7 @@ void LoScenerySelector::UpdateToolPanel(float dt) {
         } else {
             screen_enable(build, false);
             if (paint)
-                label_left(build, hud_text("HUD_SCENERY_TAP_SCENERY_TO_REPAINT"));
+                label_left(build, hud_text(hud_input_key("HUD_SCENERY_TAP_SCENERY_TO_REPAINT", screen_pointer_mode())));
             else
                 label_action(build, "HUD_SCENERY_SELECT_POSITION", false);
         }

@@ -97,6 +97,12 @@ void lo_hint_resize(GUIFrameView* panel, GUIText* body) {
 
 bool lo_hint_pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }
 
+void lo_hint_key(char* out, size_t capacity, const char* format, int number) {
+    char key[128];
+    std::snprintf(key, sizeof key, format, number);
+    std::snprintf(out, capacity, "%s", hud_input_key(key, lo_hint_pointer_mode()));
+}
+
 // ---- The loading hint -----------------------------------------------------------------------------------
 
 LoLoadingHint::LoLoadingHint() {
@@ -127,15 +133,14 @@ void LoLoadingHint::ChooseText() {
         const bool second = hud != nullptr && hud->IsLoadingHintNext();
         if (hud != nullptr)
             hud->SetLoadingHintNext(!second);
-        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", second ? 3 : 1,
-                      lo_hint_pointer_mode() ? "_DT" : "");
+        lo_hint_key(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d", second ? 3 : 1);
         return;
     }
     m_IsHint = hint ? 1 : 0;
     if (hint) {
         const int count = hud != nullptr && hud->GetHintCount() > 0 ? hud->GetHintCount() : HudManager::LOADING_HINTS;
         const int number = int(random_next() % uint32_t(count)) + 1;
-        std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_HINT_%d", number);
+        lo_hint_key(m_Key, sizeof m_Key, "HUD_TIPSHINTS_HINT_%d", number);
         if (hud != nullptr)
             hud->SetLoadingHintNext(false);
         return;
@@ -145,8 +150,7 @@ void LoLoadingHint::ChooseText() {
     // A hand-edited options file may hold any byte here: it starts the tips again.
     if (index < 0 || index >= count)
         index = 0;
-    const bool pointerForm = lo_hint_pointer_mode() && (index == 0 || index == 2);
-    std::snprintf(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d%s", index + 1, pointerForm ? "_DT" : "");
+    lo_hint_key(m_Key, sizeof m_Key, "HUD_TIPSHINTS_TIP_%d", index + 1);
     if (hud != nullptr)
         hud->SetLoadingHintNext(true);
     if (session != nullptr)

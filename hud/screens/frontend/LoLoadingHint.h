@@ -6,6 +6,7 @@
 // move or end closes it at once, or it fades ("HintOutAnim") 12 seconds after it opened. The
 // resource manager opens it once per loading screen. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "hud/HudLayout.h"
@@ -27,6 +28,8 @@ GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text);
 void lo_hint_resize(GUIFrameView* panel, GUIText* body);
 // Pointer mode (the touch-screen option off): some keys have a "_DT" form.
 bool lo_hint_pointer_mode();
+// The key `format` names with `number`, in its pointer form in pointer mode (hud_input_key).
+void lo_hint_key(char* out, size_t capacity, const char* format, int number);
 
 // A hint panel: its panel is the root and what a point hits, and it keeps its size to the
 // screen's; the body text and the picture hang from it.

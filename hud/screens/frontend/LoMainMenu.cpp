@@ -55,7 +55,8 @@ constexpr const char* PRIVACY_ID = "HudFrontend_privacy_policy";
 constexpr float PRIVACY_X = 137.0f, PRIVACY_WIDTH = 90.0f;
 // The credit line's backing over the bottom edge, below the band a loading tip takes.
 constexpr float FOOTER_Y = 12.0f;
-constexpr float FOOTER_GAP = 4.0f;  // from the privacy link
+constexpr float FOOTER_GAP = 4.0f;     // from the privacy link and the corner frame
+constexpr float CORNER_SIZE = 128.0f;  // the frame in the lower right corner
 
 bool id_is(GUIObject* sender, const char* id) {
     const char* own = sender != nullptr ? sender->GetId() : nullptr;
@@ -138,8 +139,14 @@ void LoMainMenu::BuildWidgets() {
 
     if ((m_Widgets[TOP_FRAME] = make_view(root, 0, 0, 120.0f, -56.0f, 240.0f, 112.0f, 1, FRAME_TINT)) != nullptr)
         play(m_Widgets[TOP_FRAME], "SlideTopFrameIn");
-    if ((m_Widgets[BOTTOM_FRAME] = make_view(root, 2, 2, -64.0f, 64.0f, 128.0f, 128.0f, 2, FRAME_TINT)) != nullptr)
-        play(m_Widgets[BOTTOM_FRAME], "SlideBotFrameIn");
+    // The frame hangs from a holder in the corner that the slides move, so that it can give way
+    // to the credit line (PlaceFooter) without the slides putting it back.
+    if ((m_Widgets[CORNER_HOLDER] = make_view(root, 2, 2, -CORNER_SIZE / 2.0f, CORNER_SIZE / 2.0f, CORNER_SIZE,
+                                              CORNER_SIZE, -1, SCREEN_INK_CLEAR)) != nullptr) {
+        m_Widgets[BOTTOM_FRAME] =
+            make_view(m_Widgets[CORNER_HOLDER], 1, 1, 0.0f, 0.0f, CORNER_SIZE, CORNER_SIZE, 2, FRAME_TINT);
+        play(m_Widgets[CORNER_HOLDER], "SlideBotFrameIn");
+    }
     if ((m_Widgets[LOGO] = make_view(m_Widgets[TOP_FRAME], 1, 1, 0.0f, 8.0f, 152.0f, 76.0f, 18, SCREEN_INK_WHITE)) !=
         nullptr)
         play(m_Widgets[LOGO], "SlideLogoIn");
@@ -201,8 +208,11 @@ void LoMainMenu::BuildWidgets() {
         const char* labels[4] = {hud_text("HUD_FRONTEND_ROLLERCOASTER_DESIGNER"),
                                  hud_text("HUD_FRONTEND_PARK_SCENARIO_EDITOR"), "Import", "Export"};
         const char* ids[4] = {"MainMenuDesigner", "MainMenuEditor", "MainMenuImport", "MainMenuExport"};
+        // Their looks now: a hidden widget's first update never comes, and shown later each
+        // button was a white box (its icon's plain quad, which the state look makes clear).
         for (int i = 0; i < 4; ++i)
-            m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f);
+            if ((m_Widgets[slots[i]] = make_list_button(tools, labels[i], ids[i], 48.0f - 32.0f * float(i), 108.0f)))
+                m_Widgets[slots[i]]->RefreshState();
         play(tools, "SlideFEToolsOut");
         tools->SetCanDraw(false);
     }
@@ -296,7 +306,15 @@ void LoMainMenu::PlaceFooter() {
     // tip stands and the tip covered it.
     const float middle = root->GetWidth() / 2.0f;
     const float clear = PRIVACY_X + PRIVACY_WIDTH / 2.0f + FOOTER_GAP + backing->GetWidth() / 2.0f;
-    backing->SetPositionXY(std::max(middle, clear) - middle, FOOTER_Y);
+    const float centre = std::max(middle, clear);
+    backing->SetPositionXY(centre - middle, FOOTER_Y);
+    // The corner frame, a decoration, gives way to the right where the line would reach it
+    // (a window 720 wide): it stands a little out of the window rather than under the line.
+    if (GUIObject* corner = m_Widgets[BOTTOM_FRAME]) {
+        const float lineRight = centre + backing->GetWidth() / 2.0f + FOOTER_GAP;
+        const float shift = std::max(0.0f, lineRight - (root->GetWidth() - CORNER_SIZE));
+        corner->SetPositionXY(shift, 0.0f);
+    }
 }
 
 void LoMainMenu::ReleaseWidgets() {
@@ -412,7 +430,7 @@ void LoMainMenu::CloseOptions() {
 void LoMainMenu::SlideFramesOut() {
     play(m_Widgets[LOGO], "SlideLogoOut");
     play(m_Widgets[TOP_FRAME], "SlideTopFrameOut");
-    play(m_Widgets[BOTTOM_FRAME], "SlideBotFrameOut");
+    play(m_Widgets[CORNER_HOLDER], "SlideBotFrameOut");
 }
 
 void LoMainMenu::Leave() {

@@ -38,6 +38,7 @@ public:
         PRIVACY_TARGET,
         FOOTER,
         FOOTER_BACKING,
+        CORNER_HOLDER,  // the lower right frame's place, which slides in and out with it
         WIDGET_SLOTS = 31,
     };
 

@@ -42,14 +42,19 @@ void LoPrivacyPolicy::Setup() {
     text_page_build_frame(m_Frame, "PrivacyPolicy", "HUD_FRONTEND_PRIVACY_POLICY");
     if (m_Frame.m_List == nullptr)
         return;
-    m_Image = text_page_list_image(m_Frame, HUD_ITEM_PRIVACY_ICON, 0, 35.7f, -50.0f, 71.4f, 144.9f);
+    // The badge stands whole inside the list's top left corner and the notice beside it: at
+    // (35.7, -50) its top ran above the list, and the notice 106 units down lay across its point.
+    constexpr float IMAGE_WIDTH = 71.4f, IMAGE_HEIGHT = 144.9f, MARGIN = 4.0f, TEXT_GAP = 12.0f;
+    m_Image = text_page_list_image(m_Frame, HUD_ITEM_PRIVACY_ICON, 0, MARGIN + IMAGE_WIDTH / 2.0f,
+                                   -(MARGIN + IMAGE_HEIGHT / 2.0f), IMAGE_WIDTH, IMAGE_HEIGHT);
     if (m_Image != nullptr)
         m_Image->SetHorzAnchor(0);
     const std::string body = lo_privacy_policy_body(hud_text("HUD_FRONTEND_PRIVACY_POLICY_CONTENT"));
-    m_Body = text_page_list_text(m_Frame, 0, 0.0f, -106.0f, 0.6f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT,
+    const float textX = MARGIN + IMAGE_WIDTH + TEXT_GAP;
+    m_Body = text_page_list_text(m_Frame, 0, textX, -2.0f * MARGIN, 0.6f, SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT,
                                  GUIText::JUSTIFY_TOP, body.c_str());
     if (m_Body != nullptr)
-        m_Body->SetMaxWidth(true, text_page_list_width(m_Frame));
+        m_Body->SetMaxWidth(true, text_page_list_width(m_Frame) - textX - MARGIN);
     m_Frame.m_List->SetAutoContentSize(true);
 }
 

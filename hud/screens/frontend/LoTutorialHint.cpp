@@ -25,9 +25,6 @@ namespace {
 
 constexpr float PANEL_TINT[4] = {1.0f, 0.8f, 0.0f, 1.0f};
 
-// The hints whose wording differs with a pointer.
-bool has_pointer_form(int n) { return n == 1 || n == 20 || n == 23 || n == 25 || n == 26; }
-
 bool hints_on() { return g_GameSession != nullptr && g_GameSession->GetTutorialHints(); }
 
 }  // namespace
@@ -41,8 +38,7 @@ LoTutorialHint::LoTutorialHint(int n) : m_HintNumber(n) {
 LoTutorialHint::~LoTutorialHint() { ReleaseWidgets(); }
 
 void LoTutorialHint::Setup() {
-    const bool pointerForm = lo_hint_pointer_mode() && has_pointer_form(m_HintNumber);
-    std::snprintf(m_Key, sizeof m_Key, "HUD_TUTORIALHINTS_TIP_%d%s", m_HintNumber, pointerForm ? "_DT" : "");
+    lo_hint_key(m_Key, sizeof m_Key, "HUD_TUTORIALHINTS_TIP_%d", m_HintNumber);
     if ((m_Panel = lo_hint_panel(PANEL_TINT, "TutorialHintPanel")) == nullptr)
         return;
     m_Panel->SetObjectAnimSet(hud_anim_set());

@@ -367,12 +367,16 @@ void LoInfoPark::BuildObjectivePage() {
     const float w = PAGE_WIDTH - 4.0f;
     char line[LONG_TEXT_BYTES];
 
+    // The description hangs as far below the page's top as it stands in from the left and as the
+    // awards page's texts (at 2 units it touched the edge); without one the heading comes first.
+    constexpr float DESCRIPTION_TOP = 8.0f;
     GUIText* description =
-        make_body(m_Layer, body, 8.0f, -2.0f, w - 8.0f, park != nullptr ? park->m_ScenarioDetails : "");
+        make_body(m_Layer, body, 8.0f, -DESCRIPTION_TOP, w - 8.0f, park != nullptr ? park->m_ScenarioDetails : "");
     m_Widgets[PARK_SLOT_DESCRIPTION] = description;
     float t = info_text_height(description);
-    float y = -4.0f - t;
-    float h = t + 2.0f;
+    const float top = t > 0.0f ? DESCRIPTION_TOP : 2.0f;
+    float y = -(top + 2.0f) - t;
+    float h = t + top;
 
     std::snprintf(line, sizeof line, "%s:", hud_text("HUD_PARK_YOUR_OBJECTIVE"));
     m_Widgets[PARK_SLOT_OBJECTIVE_HEADING] = make_heading(m_Layer, body, 4.0f, y - 6.0f, w, line);

@@ -127,7 +127,8 @@ void LoInfoRide::BuildMaintenanceTab() {
         const float listRight = g_HudEditor == nullptr ? BASE_WIDTH - 4.0f - CALL_SIZE : CONTENT - 16.0f;
         const float listWidth = listRight - 4.0f - third;
         t.Reset();
-        t.SetListButtonSize(listWidth, 16.0f);
+        // A finger's height by touch; the mouse keeps the line's.
+        t.SetListButtonSize(listWidth, screen_control_side(16.0f));
         Slot(MT_INSPECTION_LIST) = screen_make(GUITYPE_BUTTON_BAR, m_Layer, [&](GUIObject* made) {
             return t.MakeListButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "", "RideInfoMechanic", true,
                                     4.0f + third + listWidth / 2.0f, -46.0f);

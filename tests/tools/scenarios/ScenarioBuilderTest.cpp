@@ -617,6 +617,11 @@ TEST(ScenarioPictureFrame, HoldsWhatMakesTheParkOnTheNearestZoom) {
          50,
          50,
          1},
+        {"a gate at the square's edge",
+         {{LO, 50, GATE, BASE + 4, false, true}, {LO + 1, 50, PATH, BASE, false, true}},
+         LO,
+         50,
+         1},
         {"a gate outside the square counts",
          {{50, 50, PATH, BASE, false, true}, {105, 50, GATE, BASE, false, true}},
          105,
@@ -657,8 +662,20 @@ TEST(ScenarioPictureFrame, HoldsWhatMakesTheParkOnTheNearestZoom) {
         if (f.m_Zoom > SCENARIO_PICTURE_ZOOM_NEAR && f.m_Zoom < SCENARIO_PICTURE_ZOOM_FAR) {
             EXPECT_TRUE(x1 - x0 > half - 128 || y1 - y0 > half - 64) << "a zoom nearer would hold it";
         }
-        EXPECT_EQ(f.m_X, (x0 + x1) / 2);
-        EXPECT_EQ(f.m_Y, (y0 + y1) / 2);
+        // The room left over goes towards the owned square's middle: the picture's centre lies
+        // between the middle of what counts and the square's middle.
+        int32_t mx = 0, my = 0;
+        paint_world_to_screen(uint16_t((LO + HI + 1) * 16), uint16_t((LO + HI + 1) * 16), uint16_t(BASE * 8), &mx, &my,
+                              0);
+        const auto between = [](int32_t v, int32_t a, int32_t b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+        EXPECT_TRUE(between(f.m_X, (x0 + x1) / 2, mx)) << f.m_X;
+        EXPECT_TRUE(between(f.m_Y, (y0 + y1) / 2, my)) << f.m_Y;
+        // A gate and its short path at the square's edge leave the picture most of its room:
+        // it shows the park's land beside them, not the void beyond the map's edge.
+        if (std::string(c.m_Name) == "a gate at the square's edge") {
+            EXPECT_GT(std::abs((x0 + x1) / 2 - mx) + std::abs((y0 + y1) / 2 - my),
+                      std::abs(f.m_X - mx) + std::abs(f.m_Y - my) + half / 2);
+        }
     }
 }
 

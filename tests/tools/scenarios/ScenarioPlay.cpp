@@ -679,6 +679,31 @@ void write_shot(const std::string& file, const std::string& documents) {
     std::fprintf(stderr, "scenario_play: the picture %s could not be written\n", file.c_str());
 }
 
+// Tiles of the park's own dry land with nothing on them but trees and small scenery, and
+// (`level`) those of them flat at the paths' height.
+int open_land(int& level) {
+    int open = 0;
+    level = 0;
+    for (int y = 0; y < map_get_size(); ++y)
+        for (int x = 0; x < map_get_size(); ++x) {
+            const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+            if (s == nullptr || (surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0 ||
+                surface_element_get_water_level(s) * 2 > tile_element_get_base(s))
+                continue;
+            bool bare = true;
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr && bare;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                const int kind = tile_element_get_kind(e);
+                bare = kind == TILE_ELEMENT_KIND_SURFACE || kind == TILE_ELEMENT_KIND_SMALL_SCENERY;
+            }
+            if (!bare)
+                continue;
+            ++open;
+            level += tile_element_get_base(s) == LAND && surface_element_get_slope(s) == 0;
+        }
+    return open;
+}
+
 // The game's files and objects made ready in this process.
 void open_game(const std::string& documents) {
     cGame_Utils_Memory::Create();
@@ -965,8 +990,14 @@ Result play(const std::string& name, const std::string& documents) {
             std::fprintf(stderr, "map %3d %s\n", y, row.c_str());
         }
     }
-    if (!player.Why().empty())
-        out.m_Note += " (last refusal: " + player.Why() + ")";
+    // A refusal says the player's paths found no more room; what land the park still has
+    // says whether the park is full or only the paths are closed in by what stands beside them.
+    if (!player.Why().empty()) {
+        int level = 0;
+        const int open = open_land(level);
+        out.m_Note += " (last refusal: " + player.Why() + "; open land left " + std::to_string(open) + ", " +
+                      std::to_string(level) + " level with the paths)";
+    }
     out.m_Stalls = player.Stalls();
     if (const char* folder = std::getenv("SCENARIO_PLAY_SHOT")) {
         load_graphics_dat();

@@ -67,9 +67,12 @@ TEST_F(DeleteRenamePopup, OpensAHundredAndTwentyWideBesideTheRowWithDeleteAndRen
     auto* rename = dynamic_cast<GUIButton*>(Widget("LoadGamePopUpTextSelector1"));
     ASSERT_NE(rename, nullptr);
     EXPECT_TRUE(rename->IsEnabled());
-    // Beside the row, not somewhere else on the screen.
+    // Beside the row, touching it, not somewhere else on the screen.
     const MthVector2 at = Centre(Popup()->GetPanel());
-    EXPECT_NEAR(at.y, Centre(row).y, 60.0f);
+    MthVector2 panel0, panel1, row0, row1;
+    Popup()->GetPanel()->GetClipBounds(&panel0, &panel1);
+    row->GetClipBounds(&row0, &row1);
+    EXPECT_NEAR(at.y, Centre(row).y, (panel1.y - panel0.y + row1.y - row0.y) / 2.0f + 1.0f);
 }
 
 TEST_F(DeleteRenamePopup, ReplacesAnotherTextSelector) {

@@ -14,6 +14,7 @@
 #include "engine/MT19937.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "hud/HudResourceManager.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/screens/frontend/LoLoadingHint.h"
 #include "hud/screens/frontend/LoTutorialHint.h"
@@ -79,6 +80,10 @@ protected:
                     what.substr(0, what.find(' ')) + ".png");
         }
     }
+    static bool HasPointerForm(const char* prefix, int n) {
+        const std::string key = prefix + std::to_string(n);
+        return key != hud_input_key(key.c_str(), true);
+    }
     std::set<GUIObject*> Widgets() {
         std::set<GUIObject*> out;
         for (const CensusWidget& w : census_widgets(Gui()))
@@ -121,7 +126,7 @@ TEST_F(HintTextsGl, EveryHintFitsItsBoxInEveryLanguage) {
             const std::string form = pointer ? " pointer" : " touch";
             // The tutorial hints, each as the tutorial manager shows it.
             for (int n = 0; n < TUTORIAL_HINTS; ++n) {
-                if (pointer && !(n == 1 || n == 20 || n == 23 || n == 25 || n == 26))
+                if (pointer && !HasPointerForm("HUD_TUTORIALHINTS_TIP_", n))
                     continue;  // the same words as by touch
                 const std::set<GUIObject*> before = Widgets();
                 m_Session->ResetTutorialHintsSeen();
@@ -137,7 +142,7 @@ TEST_F(HintTextsGl, EveryHintFitsItsBoxInEveryLanguage) {
             m_Session->SetLoadingTips(true);
             m_Session->SetLoadingFacts(false);
             for (int i = 0; i < HudManager::LOADING_TIPS; ++i) {
-                if (pointer && i != 0 && i != 2)
+                if (pointer && !HasPointerForm("HUD_TIPSHINTS_TIP_", i + 1))
                     continue;
                 m_Session->SetLoadingTipIndex(i);
                 const std::set<GUIObject*> before = Widgets();
@@ -148,8 +153,6 @@ TEST_F(HintTextsGl, EveryHintFitsItsBoxInEveryLanguage) {
                 ResourcesManager()->OnGameEvent(2);
                 CloseHints();
             }
-            if (pointer)
-                continue;  // the hints have no pointer wording
             m_Session->SetLoadingTips(false);
             m_Session->SetLoadingFacts(true);
             random_seed(7);
@@ -160,7 +163,7 @@ TEST_F(HintTextsGl, EveryHintFitsItsBoxInEveryLanguage) {
                 Frames(SETTLE);
                 ASSERT_NE(LoadingHint(), nullptr) << i;
                 const std::string key = LoadingHint()->GetKey();
-                if (seen.insert(key).second)
+                if (seen.insert(key).second && (!pointer || (key.size() > 3 && key.substr(key.size() - 3) == "_DT")))
                     Check("hint " + key + form, before, LoadingHint()->GetBody());
                 ResourcesManager()->OnGameEvent(2);
                 CloseHints();

@@ -332,6 +332,37 @@ TEST_F(LoadGameScreen, AHoldOpensThePopUpAndItsReleaseDoesNotSelect) {
     EXPECT_TRUE(PopUpOpen());
 }
 
+// Escape steps back one thing a press: the pop-up first (the screen and its selection stay),
+// then the screen, over the title park and over a paused park alike.
+TEST_F(LoadGameScreen, EscapeClosesThePopUpBeforeTheScreen) {
+    constexpr int ESCAPE = 27;
+    BarePark("a.sv6");
+    BarePark("b.sv6");
+    for (const bool inPark : {false, true}) {
+        SCOPED_TRACE(inPark ? "in a park" : "on the front end");
+        LoLoadGame* screen = inPark ? OpenInPark() : OpenOnFrontEnd();
+        ASSERT_NE(screen, nullptr);
+        Settle();
+        ASSERT_TRUE(Hold(Row(1).c_str(), 0.31f));
+        ASSERT_TRUE(PopUpOpen());
+        Settle();
+        KeyCode(ESCAPE);
+        Settle();
+        EXPECT_FALSE(PopUpOpen());
+        ASSERT_EQ(Screen(), screen);
+        EXPECT_EQ(screen->GetSelectedIndex(), 1);
+        KeyCode(ESCAPE);
+        Settle();
+        EXPECT_EQ(Screen(), nullptr);
+        if (inPark) {
+            ASSERT_NE(g_HudPause, nullptr);
+            EXPECT_EQ(g_HudPause->GetSubState(), HUD_PAUSE_MENU);
+        } else {
+            EXPECT_NE(Menu(), nullptr);
+        }
+    }
+}
+
 TEST_F(LoadGameScreen, ATapSelectsWithoutAPopUp) {
     BarePark("a.sv6");
     BarePark("b.sv6");

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,24 @@ TEST_F(LoadingHint, PointerModeHintsReadTheDeskTopWordingOfTipsOneAndThree) {
     PointerMode(false);
     m_Session->SetLoadingTipIndex(0);
     EXPECT_EQ(LoadingScreen(), "HUD_TIPSHINTS_TIP_1");
+}
+
+// The hint on looking at a guest says click with a mouse and tap by touch; the other hints
+// are the same either way.
+TEST_F(LoadingHint, PointerModeHintsReadTheDeskTopWordingOfTheGuestHint) {
+    m_Session->SetLoadingTips(false);
+    m_Session->SetLoadingFacts(true);
+    for (const bool pointer : {true, false}) {
+        SCOPED_TRACE(pointer ? "pointer" : "touch");
+        PointerMode(pointer);
+        std::set<std::string> seen;
+        for (int i = 0; i < 200 && seen.size() < size_t(HudManager::LOADING_HINTS); ++i)
+            seen.insert(LoadingScreen());
+        ASSERT_EQ(seen.size(), size_t(HudManager::LOADING_HINTS));
+        EXPECT_EQ(seen.count("HUD_TIPSHINTS_HINT_6_DT"), pointer ? 1u : 0u);
+        EXPECT_EQ(seen.count("HUD_TIPSHINTS_HINT_6"), pointer ? 0u : 1u);
+        EXPECT_EQ(seen.count("HUD_TIPSHINTS_HINT_1"), 1u);
+    }
 }
 
 TEST_F(LoadingHint, HintsStayForTheWholeOverlayAndATouchDuringLoadingKeepsThem) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/DataObjectAnimSet.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIText.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/screens/frontend/LoDialog.h"
@@ -52,8 +54,9 @@ TEST_F(MainMenu, ClaimsNoPointAndItsButtonsOpenTheScreens) {
     EXPECT_EQ(Menu(), nullptr);
 }
 
-// The credit line and the privacy link along the bottom stay apart at any window size (in a
-// window 720 wide the credit line lay over the link), opened at the size or resized to it, and
+// The credit line, the privacy link and the corner frame along the bottom stay apart at any
+// window size (in a window 720 wide the credit line lay over the link, then over the corner
+// frame), opened at the size or resized to it, and
 // the loading tip shown over the menu covers neither them nor the round buttons (raised a row,
 // the credit line lay under the tip in a small window).
 TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
@@ -75,8 +78,8 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
     StartFrontEnd();
     ASSERT_NE(Layouts()->OpenLayout(LAYOUT_LOADING_HINT, false), nullptr);
     for (const bool reopened : {false, true})
-        for (const Size size : {Size{720, 1280}, Size{800, 600}, Size{1280, 720}, Size{1334, 750}, Size{750, 1334},
-                                Size{1024, 768}, Size{2560, 1440}}) {
+        for (const Size size : {Size{720, 1280}, Size{720, 720}, Size{800, 600}, Size{1280, 720}, Size{1334, 750},
+                                Size{750, 1334}, Size{1024, 768}, Size{2560, 1440}}) {
             SCOPED_TRACE(std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height) +
                          (reopened ? " opened" : " resized"));
             ResizeScreen(size.m_Width, size.m_Height);
@@ -95,6 +98,13 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
             ASSERT_NE(privacy, nullptr);
             ASSERT_NE(tip, nullptr);
             EXPECT_TRUE(apart(footer, privacy)) << "credit line and privacy link";
+            GUIObject* corner = Menu()->GetWidget(LoMainMenu::BOTTOM_FRAME);
+            ASSERT_NE(corner, nullptr);
+            EXPECT_TRUE(apart(footer, corner)) << "credit line and the corner frame";
+            // The frame stays in its corner, most of it shown.
+            const auto [c0, c1] = box(corner);
+            EXPECT_GE(float(size.m_Width) - c0.x, 0.5f * (c1.x - c0.x));
+            EXPECT_LE(c0.y, 0.0f);
             for (int slot : {LoMainMenu::FOOTER_BACKING, LoMainMenu::PRIVACY_TARGET, LoMainMenu::ABOUT_BUTTON,
                              LoMainMenu::OPTIONS_BUTTON, LoMainMenu::START_BUTTON, LoMainMenu::LOAD_BUTTON})
                 if (GUIObject* under = Menu()->GetWidget(slot)) {
@@ -106,6 +116,28 @@ TEST_F(MainMenu, TheBottomRowStaysClearOfItselfAndOfTheLoadingTipAtEachSize) {
             EXPECT_GE(f0.y, 0.0f);
             EXPECT_LE(f1.y, float(size.m_Height));
         }
+}
+
+// The tools panel's buttons, built hidden, look as the start panel's once the panel shows: each
+// was a white box (the plain quad of its icon, which the state look makes clear).
+TEST_F(MainMenu, TheToolsPanelsButtonsLookAsTheStartPanelsWhenShown) {
+    const auto icon = [&](int slot) {
+        GUIButtonBar* button = GUIButtonBar::FromObject(Menu()->GetWidget(slot));
+        float colour[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+        if (button != nullptr && button->GetIcon() != nullptr)
+            button->GetIcon()->GetColor(colour);
+        return std::vector<float>(colour, colour + 4);
+    };
+    StartFrontEnd();
+    ASSERT_NE(Menu(), nullptr);
+    const std::vector<float> start = icon(LoMainMenu::START_BUTTON);
+    ASSERT_EQ(start[3], 0.0f);
+    ASSERT_TRUE(Tap("MainMenuTools"));
+    Wait(1.0f);
+    ASSERT_TRUE(Menu()->IsToolsPanelShown());
+    for (int slot :
+         {LoMainMenu::DESIGNER_BUTTON, LoMainMenu::EDITOR_BUTTON, LoMainMenu::IMPORT_BUTTON, LoMainMenu::EXPORT_BUTTON})
+        EXPECT_EQ(icon(slot), start) << "tool button " << slot;
 }
 
 TEST_F(MainMenu, TheFurtherSetsAreIgnoredWhileAPickerIsOpen) {

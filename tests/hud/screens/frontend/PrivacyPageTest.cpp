@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/DataMLT.h"
+#include "gui/GUIManager.h"
+#include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
 #include "hud/AppManager.h"
 #include "hud/screens/frontend/LoPrivacyPolicy.h"
@@ -40,6 +43,40 @@ TEST_F(PrivacyPage, TheMenuLinkOpensItOverAHiddenParkAndTheBackdropCloses) {
     EXPECT_EQ(Page(), nullptr);
     EXPECT_TRUE(App()->IsWorldDrawEnabled());
     EXPECT_NE(Menu(), nullptr);
+}
+
+// The badge stands whole inside the list and the notice beside it, at each window size: the
+// notice lay across the badge's point and the badge's top ran above the list.
+TEST_F(PrivacyPage, TheNoticeAndTheBadgeStandApartInsideTheList) {
+    const auto box = [](GUIObject* widget) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        widget->GetClipBounds(&min, &max);
+        return std::pair{min, max};
+    };
+    const char text[] =
+        "HUD_FRONTEND_PRIVACY_POLICY_CONTENT|[Parks and settings stay on this device; nothing "
+        "is collected and nothing is sent anywhere, whatever you build.]\r\n";
+    ASSERT_EQ(Resources().m_Text.ParseText(text, sizeof text - 1), 1);
+    StartFrontEnd();
+    for (const auto& size : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        ResizeScreen(size.first, size.second);
+        Front()->OpenPrivacyPolicy();
+        Frames(2);
+        ASSERT_NE(Page(), nullptr);
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_NE(Page()->GetImage(), nullptr);
+        ASSERT_NE(Page()->GetBody(), nullptr);
+        const auto [i0, i1] = box(Page()->GetImage());
+        const auto [t0, t1] = box(Page()->GetBody());
+        const auto [l0, l1] = box(static_cast<GUIObject*>(Page()->GetFrame().m_List));
+        EXPECT_TRUE(i1.x <= t0.x || t1.y <= i0.y) << "notice over the badge";
+        EXPECT_LE(i1.y, l1.y) << "the badge's top above the list";
+        EXPECT_GE(i0.x, l0.x);
+        EXPECT_LE(t1.x, l1.x + 0.5f) << "the notice past the list's right edge";
+        Page()->CloseNow();
+        Frames(2);
+    }
 }
 
 TEST_F(PrivacyPage, TheBodyLosesOnlyItsEnclosingCharacters) {

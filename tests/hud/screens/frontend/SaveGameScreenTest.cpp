@@ -390,3 +390,48 @@ TEST_F(SaveGameScreen, DeleteAnsweredNoKeepsTheSave) {
 }
 
 }  // namespace
+
+// Escape steps back one thing a press: the keyboard, the pop-up over the picker, then the
+// picker (the typed name kept), then the save screen, and only then the pause menu.
+TEST_F(SaveGameScreen, EscapeClosesOnlyWhatIsOnTop) {
+    constexpr int ESCAPE = 27;
+    PutSave("A.sv6", "a");
+    PutSave("B.sv6", "b");
+    OpenSaveScreen();
+    Settle();
+    TypeName("Mine");
+    // The keyboard first: closed without a text, the name as it was.
+    ASSERT_TRUE(Tap("SaveGameKeyboard"));
+    ASSERT_TRUE(Open(LAYOUT_KEYBOARD));
+    Settle();
+    KeyCode('A');
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_KEYBOARD));
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_STREQ(Screen()->GetSaveName(), "Mine");
+    OpenPicker();
+    Settle();
+    LongPress(1);
+    Settle();
+
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_TRUE(Screen()->IsPickerOpen());
+
+    KeyCode(ESCAPE);
+    Settle();
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_FALSE(Screen()->IsPickerOpen());
+    EXPECT_STREQ(Screen()->GetSaveName(), "Mine");
+    EXPECT_EQ(g_HudPause->GetSubState(), HUD_PAUSE_SAVE);
+
+    KeyCode(ESCAPE);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_SAVE_GAME));
+    ASSERT_NE(g_HudPause, nullptr);
+    EXPECT_EQ(g_HudPause->GetSubState(), HUD_PAUSE_MENU);
+    EXPECT_EQ(SaveAsked(), "");
+}

@@ -139,10 +139,10 @@ TEST_F(TutorialHint, HintsGiveWayFastToTheNextOne) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 1);
 }
 
-TEST_F(TutorialHint, HintsOneTwentyTwentyThreeTwentyFiveAndTwentySixHaveAPointerWording) {
+TEST_F(TutorialHint, HintsOneTwentyTwentyThreeToTwentySixHaveAPointerWording) {
     PointerMode(true);
-    for (int n : {1, 2, 20, 21, 23, 25, 26, 27}) {
-        const bool pointer = n == 1 || n == 20 || n == 23 || n == 25 || n == 26;
+    for (int n : {1, 2, 20, 21, 23, 24, 25, 26, 27}) {
+        const bool pointer = n == 1 || n == 20 || (n >= 23 && n <= 26);
         LoTutorialHint* hint = Show(n);
         ASSERT_NE(hint, nullptr) << n;
         EXPECT_EQ(std::string(hint->GetKey()), "HUD_TUTORIALHINTS_TIP_" + std::to_string(n) + (pointer ? "_DT" : ""));

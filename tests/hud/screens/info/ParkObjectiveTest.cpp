@@ -2,10 +2,12 @@
 // winner's name once the scenario is won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "game/files/records.h"
+#include "gui/GUIText.h"
 #include "hud/screens/info/LoInfoParkPages.h"
 #include "tests/hud/screens/info/ParkPagesHarness.h"
 
@@ -83,6 +85,35 @@ TEST_F(ParkObjective, AnEmptyDescriptionLeavesNoGap) {
     Describe("A line of description.");
     Open(5);
     EXPECT_LT(Y(PARK_SLOT_OBJECTIVE_HEADING), -10.0f);
+}
+
+// The description's first line stands as far below the page's top as the awards page's first
+// text (at 2 units it touched the edge).
+TEST_F(ParkObjective, TheDescriptionKeepsTheInnerMarginOfItsSiblings) {
+    // From the page's top to the highest glyph of the text, in units.
+    const auto top_gap = [&](int slot) {
+        GUIText* text = GUIText::FromObject(Page(slot));
+        GUIObject* body = text != nullptr ? text->GetParent() : nullptr;
+        if (body == nullptr)
+            return -1.0f;
+        Gui()->RefreshAllLayouts(true);
+        MthVector2 b0{0.0f, 0.0f}, b1{0.0f, 0.0f};
+        body->GetClipBounds(&b0, &b1);
+        const float* v = text->GetTextWorldVerts();
+        float top = -1e9f;
+        for (int i = 0; v != nullptr && i < text->GetTextVertCount(); ++i)
+            top = std::max(top, v[i * 2 + 1]);
+        return (b1.y - top) / Engine()->GetUIScale();
+    };
+    PlayPark();
+    ASSERT_NE(Open(6), nullptr);
+    const float award = top_gap(PARK_SLOT_AWARD_TEXT);
+    ASSERT_GT(award, 0.0f);
+    Window()->CloseNow();
+    Frames(2);
+    Describe("Golden woods ring a small lake beside the gates of a brand new fairground.");
+    ASSERT_NE(Open(5), nullptr);
+    EXPECT_GE(top_gap(PARK_SLOT_DESCRIPTION), award - 0.01f);
 }
 
 TEST_F(ParkObjective, TheWinnersNameGoesToTheScenariosRecordByItsOwnReplyOnly) {
