@@ -526,7 +526,8 @@ protected:
             --digits;
         return digits < id.size() && digits >= 3 && id.compare(digits - 3, 3, "Tab") == 0;
     }
-    // The drop-down lists a page's list buttons open, each opened as a player opens it (by touch
+    // The drop-down lists a page's list buttons open, and the colour grids of its colour buttons
+    // (named "...Color" or "...Colour"), each opened as a player opens it (by touch
     // a tap, with the mouse a press held for a drag to a row), checked at the size as a screen
     // of its own (on the screen, rows whole, standing out, a finger's size by touch) and closed
     // before the next, with whatever else the press opened. Neither a list button inside a
@@ -538,8 +539,11 @@ protected:
         if (type == LAYOUT_MAIN_MENU)
             return {};
         for (const CensusWidget& w : census_widgets(Gui())) {
+            const bool swatch = w.m_Widget->GetTypeId() == GUITYPE_BUTTON_ICON &&
+                                (w.m_Name.size() > 5 && (w.m_Name.compare(w.m_Name.size() - 5, 5, "Color") == 0 ||
+                                                         w.m_Name.compare(w.m_Name.size() - 6, 6, "Colour") == 0));
             if (before.count(w.m_Widget) != 0 || !w.m_Drawn || !w.m_Interactive ||
-                w.m_Widget->GetTypeId() != GUITYPE_BUTTON_BAR || w.m_Widget->GetId() == nullptr ||
+                (w.m_Widget->GetTypeId() != GUITYPE_BUTTON_BAR && !swatch) || w.m_Widget->GetId() == nullptr ||
                 w.m_Widget->GetId()[0] == '\0' || w.m_Name != w.m_Widget->GetId() || IsTab(w.m_Name))
                 continue;
             bool row = false;
@@ -570,6 +574,8 @@ protected:
                 Engine()->TouchRemovePosition(slot);
             Settle(18);
             HudLayout* list = FindLayout(LAYOUT_TEXT_SELECTOR);
+            if (list == nullptr)
+                list = FindLayout(LAYOUT_COLOUR_SELECTOR);
             if (list != nullptr) {
                 *openers += " " + id;
                 for (CensusFinding& f : Check(under, shot + "_" + id + ".png")) {
@@ -1791,4 +1797,101 @@ INSTANTIATE_TEST_SUITE_P(Touch, HudSmallFrontWindow,
                          testing::Values(CensusCase{1334, 750, false}, CensusCase{750, 1334, false},
                                          CensusCase{2048, 1536, false, nullptr, 2}, CensusCase{800, 600, false},
                                          CensusCase{720, 1280, false}),
+                         case_name);
+
+namespace {
+
+// The park's corner controls (the two rotations and the zoom) drawn normal, pressed and disabled
+// over the built art. Pressed, the icon's ink must still stand out from the darker button (the
+// zoom's dark marks once sank into it); disabled, the icon fades, so that the control reads as
+// out of use, and yet shows.
+class HudCornerLook : public HudLayoutCensus {
+protected:
+    // The box inside the button's rim, in the frame's pixels.
+    static CensusBox Inner(GUIObject* button) {
+        MthVector2 min{0, 0}, max{0, 0};
+        button->GetClipBounds(&min, &max);
+        const float dx = (max.x - min.x) * 0.12f, dy = (max.y - min.y) * 0.12f;
+        return CensusBox{min.x + dx, min.y + dy, max.x - dx, max.y - dy};
+    }
+    // The button's body: the colour most of the box shows.
+    static std::array<uint8_t, 4> Body(const CensusFrame& f, const CensusBox& box) {
+        std::map<uint32_t, int> counts;
+        for (int y = int(box.m_Y0); y < int(box.m_Y1); ++y)
+            for (int x = int(box.m_X0); x < int(box.m_X1); ++x)
+                if (const uint8_t* p = f.At(x, y))
+                    ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+        uint32_t best = 0;
+        int most = -1;
+        for (const auto& [colour, n] : counts)
+            if (n > most) {
+                most = n;
+                best = colour;
+            }
+        return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
+    }
+    CensusFrame Drawn(const std::string& png) {
+        Gui()->RefreshAllLayouts(true);
+        Gl()->Fill(0, 0, 0, 1);
+        Engine()->Draw();
+        SavePng(png);
+        return Frame();
+    }
+};
+
+}  // namespace
+
+TEST_P(HudCornerLook, PressedIconsStandOutAndDisabledOnesFade) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);  // no tip opens over a held button
+    Enter(Setting::Park);
+    const std::string shots = std::string(PW_TEST_BINARY_DIR) + "/HudCornerLook_";
+    for (const char* id : {"Main01RotateRight", "Main01RotateLeft", "Main01MagnifyingGLass"}) {
+        SCOPED_TRACE(id);
+        auto* button = static_cast<GUIButton*>(Widget(id));
+        ASSERT_NE(button, nullptr);
+        const CensusBox box = Inner(button);
+        const CensusFrame normal = Drawn(shots + id + "_normal.png");
+        const std::array<uint8_t, 4> body = Body(normal, box);
+        // The icon's ink: where it stands out from the body at rest.
+        std::vector<std::pair<int, int>> ink;
+        for (int y = int(box.m_Y0); y < int(box.m_Y1); ++y)
+            for (int x = int(box.m_X0); x < int(box.m_X1); ++x)
+                if (const uint8_t* p = normal.At(x, y); p != nullptr && census_contrast(p, body.data()) >= 4.5)
+                    ink.emplace_back(x, y);
+        ASSERT_GT(ink.size(), size_t(box.Width() * box.Height() / 20.0f)) << "the icon shows at rest";
+        // The share of that ink at least `ratio` from the body of another look.
+        const auto standing = [&](const CensusFrame& f, double ratio) {
+            const std::array<uint8_t, 4> b = Body(f, box);
+            int n = 0;
+            for (const auto& [x, y] : ink)
+                if (const uint8_t* p = f.At(x, y); p != nullptr && census_contrast(p, b.data()) >= ratio)
+                    ++n;
+            return double(n) / double(ink.size());
+        };
+        const MthVector2 at = Centre(button);
+        const int slot = Engine()->TouchAddPosition(&at, -1);
+        Frames(1);
+        ASSERT_EQ(button->GetCurrentState(), GUI_BUTTON_STATE_DOWN);
+        const CensusFrame pressed = Drawn(shots + id + "_pressed.png");
+        EXPECT_NE(Body(pressed, box), body) << "pressed, the button looks other than at rest";
+        EXPECT_GE(standing(pressed, 4.5), 0.7) << "pressed, the icon stands out";
+        // Off the button before the release: nothing turns or zooms.
+        const MthVector2 away{1.0f, 1.0f};
+        Engine()->TouchMovePosition(slot, &away);
+        Frames(1);
+        Engine()->TouchRemovePosition(slot);
+        Frames(2);
+        button->SetEnabled(false);
+        Frames(1);
+        const CensusFrame disabled = Drawn(shots + id + "_disabled.png");
+        EXPECT_LE(standing(disabled, 4.5), 0.2) << "disabled, the icon fades";
+        EXPECT_GE(standing(disabled, 1.5), 0.6) << "disabled, the icon still shows";
+        button->SetEnabled(true);
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudCornerLook,
+                         testing::Values(CensusCase{1024, 768, false}, CensusCase{2048, 1536, false, nullptr, 2}),
                          case_name);

@@ -115,14 +115,23 @@ void build_bar_corner_button_style(HudTemplates& t, int image, bool zoom) {
         // A coloured picture with its own dark ink: white keeps its colours.
         t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
         t.SetButtonTintPressed(0.85f, 0.85f, 0.85f, 1.0f);
-        t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 0.35f);
+        t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 0.4f);
         t.SetButtonTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
     } else {
         t.SetButtonTintNormal(0.16f, 0.13f, 0.1f, 1.0f);
         t.SetButtonTintPressed(0.95f, 0.9f, 0.85f, 1.0f);
-        t.SetButtonTintDisabled(0.3f, 0.27f, 0.24f, 0.35f);
+        t.SetButtonTintDisabled(0.3f, 0.27f, 0.24f, 0.45f);
         t.SetButtonTintToggled(0.16f, 0.13f, 0.1f, 1.0f);
     }
+    // The backings (the "icon tint" setters tint them): pressed darker than at rest, as far as
+    // the icon on it still stands out, so lighter under the zoom's own dark marks (they sank into
+    // the rotations' dark press); disabled opaque as at rest, only the icon faded (a half-clear
+    // backing was a dim hole over the park, its faded icon lost in it).
+    if (zoom)
+        t.SetButtonIconTintPressed(0.7f, 0.65f, 0.6f, 1.0f);
+    else
+        t.SetButtonIconTintPressed(0.5f, 0.46f, 0.42f, 1.0f);
+    t.SetButtonIconTintDisabled(0.75f, 0.7f, 0.65f, 1.0f);
 }
 
 float build_bar_ui_scale() {
