@@ -173,7 +173,7 @@ bool place_track(int x, int y, int z, int16_t* lift, int32_t* cost) {
             if (flags & 0x40)
                 word_a |= 0x20000;
             const uint32_t word_b = uint32_t(flags & 0x0F) * 0x10020000u + uint32_t((flags >> 4) & 3) * 0x1000000u;
-            g_GameCommandErrorTitle = TEXT_CANT_BUILD_ENTRANCE_EXIT;
+            g_GameCommandErrorTitle = TEXT_CANT_BUILD_THIS_HERE;
             const int32_t r =
                 game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, main_flags(s_Mode),
                                    int32_t((uint32_t(origin_z) & 0xFFFF) | word_b), direction, int32_t(word_a));
@@ -242,7 +242,7 @@ bool place_entrances(int x0, int y0, int z0, int32_t* cost) {
         const int direction = ((e[1] & 3) + s_Rotation) & 3;
         const int is_exit = (e[1] & 0x80) ? 1 : 0;
         int32_t r;
-        g_GameCommandErrorTitle = TEXT_CANT_BUILD_ENTRANCE_EXIT;
+        g_GameCommandErrorTitle = TEXT_CANT_BUILD_THIS_HERE;
         if (s_Mode == TRACK_DESIGN_MODE_TEST) {
             const int value = ((step * 8 + z0) >> 4) & 0xFF;
             r = game_command_issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, x, y, 0, direction, value, is_exit, 255);
@@ -301,7 +301,7 @@ bool place_maze(int x0, int y0, int z, int16_t* lift, int32_t* cost) {
         if (!builds(s_Mode))
             continue;
         int32_t r;
-        g_GameCommandErrorTitle = TEXT_CANT_BUILD_ENTRANCE_EXIT;
+        g_GameCommandErrorTitle = TEXT_CANT_BUILD_THIS_HERE;
         // Only the exact marks: a tile's wall bits 11 and 15 share these bits.
         if (t[3] == 8 || t[3] == 128) {
             const int is_exit = t[3] == 128 ? 1 : 0;

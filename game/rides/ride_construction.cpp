@@ -38,7 +38,7 @@ namespace {
 
 constexpr int SOUND_PLACE = 6;
 constexpr int SOUND_REMOVE = 63;
-constexpr uint16_t TITLE_PLACE = TEXT_CANT_BUILD_ENTRANCE_EXIT;  // every placement
+constexpr uint16_t TITLE_PLACE = TEXT_CANT_BUILD_THIS_HERE;  // every placement
 constexpr uint16_t TITLE_REMOVE = TEXT_CANT_REMOVE_TRACK;
 constexpr uint16_t TITLE_TAP = TEXT_CANT_CREATE_RIDE;
 constexpr uint16_t TITLE_EDIT = TEXT_CANT_CHANGE_OPERATING_MODE;
