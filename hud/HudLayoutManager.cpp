@@ -365,6 +365,12 @@ HudLayout* HudLayoutManager::FindTopLayeredLayout() const {
     return top_by_root_layer(m_Layouts, [](HudLayout* layout) { return layout->IsLayered(); });
 }
 
+HudLayout* HudLayoutManager::FindModalOverWindows() const {
+    HudLayout* modal = top_by_root_layer(m_Layouts, [](HudLayout* l) { return !l->IsFinished() && l->IsModal(); });
+    HudLayout* window = FindTopLayeredLayout();
+    return modal != nullptr && (window == nullptr || root_layer(modal) >= root_layer(window)) ? modal : nullptr;
+}
+
 HudLayout* HudLayoutManager::FindBottomInfoWindow() const {
     HudLayout* best = nullptr;
     int bestLayer = 0;
@@ -669,7 +675,12 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
     HudManager* hud = g_HudManager;
     if (hud == nullptr || !hud->CanUseHotkeys())
         return;
-    if (hud->IsKeyForAction(keyCode, 1)) {
+    // A modal screen over the windows (a list, a page, a save screen) keeps the window keys from
+    // the windows under it, which the player cannot see: Backspace closes what is on top, as
+    // Escape does, and the close-all key closes nothing.
+    HudLayout* const modal = FindModalOverWindows();
+    bool cancelled = false;
+    if (modal == nullptr && hud->IsKeyForAction(keyCode, 1)) {
         bool any = false;
         for (HudLayout* layout : m_Layouts) {
             if (layout != nullptr && layout->IsLayered() && layout->IsFocusable()) {
@@ -684,14 +695,19 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
     if (hud->IsKeyForAction(keyCode, 0)) {
         // A window action 1 just closed is still in its slot and may be the top one.
         HudLayout* top = FindTopLayeredLayout();
-        if (top != nullptr && top->IsFocusable()) {
+        if (modal != nullptr) {
+            // Not while it fades in or out: a press then had closed the window under it.
+            if (modal->AcceptsInput())
+                CancelTopScreen();
+            cancelled = true;
+        } else if (top != nullptr && top->IsFocusable()) {
             hud->PlayReleaseSoundCentred();
             CloseUnlessHeld(top);
         }
     }
     // On a desktop Escape closes what is on top: the cancel key a construction window did not
-    // take for its tool goes to the screens.
-    if (m_CancelKeyTaken == 0 && hud->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
+    // take for its tool goes to the screens (once a press, should one key do both).
+    if (!cancelled && m_CancelKeyTaken == 0 && hud->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         CancelTopScreen();
     if (hud->IsKeyForAction(keyCode, 33)) {
         hud->PlayReleaseSoundCentred();

@@ -137,6 +137,8 @@ public:
     // (strictly higher wins; screens without a root are skipped).
     HudLayout* FindTopLayoutOfCategoryAt(int category, const MthVector2& point) const;
     HudLayout* FindTopLayeredLayout() const;
+    // The frontmost modal screen still open when no layered window stands above it; null else.
+    HudLayout* FindModalOverWindows() const;
     HudLayout* FindBottomInfoWindow() const;
     HudLayout* FindReadyRideWindow() const;
     bool IsPointOverLayout(const MthVector2& point) const;

@@ -367,10 +367,74 @@ void hull(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, 
     c.Loft(lo, hi, m);
 }
 
+// An open hull: the same outline's sides as a shell `wall` thick from u0 to u1, its gunwale
+// capped, its inside (walls and a floor at u0 + 1) in `inside`, so the view into it reads
+// apart from the sides; riders sit down in it, not on a slab.
+void open_hull(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, float taper, float wall,
+               const ContentMaterial& m, const ContentMaterial& inside, float tail_nose = 1.0f) {
+    if (skipped(m))
+        return;
+    const float t = std::min(taper, (f1 - f0) * 0.5f);
+    const std::vector<ContentVec> lo = {{f1, -hw * nose, u0},      {f1 - t, -hw, u0},        {f0 + t, -hw, u0},
+                                        {f0, -hw * tail_nose, u0}, {f0, hw * tail_nose, u0}, {f0 + t, hw, u0},
+                                        {f1 - t, hw, u0},          {f1, hw * nose, u0}};
+    // The inside: the outline drawn in by the wall's thickness about its middle.
+    const float fc = (f0 + f1) * 0.5f, hf = std::max((f1 - f0) * 0.5f, 1.0f);
+    const float kf = std::max(hf - wall, 0.5f) / hf, kl = std::max(hw - wall, 0.5f) / std::max(hw, 1.0f);
+    std::vector<ContentVec> in = lo;
+    for (ContentVec& v : in)
+        v = {fc + (v.m_A - fc) * kf, v.m_B * kl, u0};
+    const auto at = [&](const ContentVec& v, float u) { return c.m_Fr.At(v.m_A, v.m_B, u); };
+    const size_t n = lo.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        c.m_C.Quad(at(lo[i], u0), at(lo[j], u0), at(lo[j], u1), at(lo[i], u1), m);
+        if (!skipped(inside))
+            c.m_C.Quad(at(in[i], u0 + 1.0f), at(in[j], u0 + 1.0f), at(in[j], u1), at(in[i], u1), inside);
+        c.m_C.Quad(at(lo[j], u1), at(lo[i], u1), at(in[i], u1), at(in[j], u1), m);
+    }
+    // The keel under it and the floor inside; a ring (nothing inside) has neither.
+    if (skipped(inside))
+        return;
+    for (size_t i = 1; i + 1 < n; ++i)
+        c.m_C.Triangle(at(lo[0], u0), at(lo[i], u0), at(lo[i + 1], u0), m);
+    for (size_t i = 1; i + 1 < n; ++i)
+        c.m_C.Triangle(at(in[0], u0 + 1.0f), at(in[i], u0 + 1.0f), at(in[i + 1], u0 + 1.0f), inside);
+}
+
 // A band round a hull's outside (its trim or secondary colour), a little proud of it.
 void band(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, float taper, const ContentMaterial& m,
           float tail_nose = 1.0f) {
     hull(c, f0 - 0.3f, f1 + 0.3f, hw + 0.35f, u0, u1, nose, taper, m, tail_nose);
+}
+
+// An open tub about the car's point: a round wall `wall` thick from u0 to u1, its rim capped,
+// its inside (wall and a floor at u0 + 1) in `inside`; with `inside` skipped a ring alone.
+void open_tub(Car& c, float r, float u0, float u1, float wall, const ContentMaterial& m, const ContentMaterial& inside,
+              int sides) {
+    if (skipped(m))
+        return;
+    const float ri = std::max(r - wall, 0.5f);
+    const auto at = [&](float radius, float t, float u) {
+        return c.m_Fr.At(radius * std::cos(t), radius * std::sin(t), u);
+    };
+    for (int k = 0; k < sides; ++k) {
+        const float t0 = 2.0f * CONTENT_PI * float(k) / float(sides),
+                    t1 = 2.0f * CONTENT_PI * float(k + 1) / float(sides);
+        c.m_C.Quad(at(r, t0, u0), at(r, t1, u0), at(r, t1, u1), at(r, t0, u1), m);
+        c.m_C.Quad(at(r, t0, u1), at(r, t1, u1), at(ri, t1, u1), at(ri, t0, u1), m);
+        if (skipped(inside))
+            continue;
+        c.m_C.Quad(at(ri, t0, u0 + 1.0f), at(ri, t1, u0 + 1.0f), at(ri, t1, u1), at(ri, t0, u1), inside);
+        c.m_C.Triangle(c.m_Fr.At(0, 0, u0), at(r, t1, u0), at(r, t0, u0), m);
+        c.m_C.Triangle(c.m_Fr.At(0, 0, u0 + 1.0f), at(ri, t0, u0 + 1.0f), at(ri, t1, u0 + 1.0f), inside);
+    }
+}
+
+// The same band round an open hull: only its outside, so it leaves the hull open.
+void open_band(Car& c, float f0, float f1, float hw, float u0, float u1, float nose, float taper,
+               const ContentMaterial& m, float tail_nose = 1.0f) {
+    open_hull(c, f0 - 0.3f, f1 + 0.3f, hw + 0.35f, u0, u1, nose, taper, 0.4f, m, content_ramp(RAMP_SKIP), tail_nose);
 }
 
 // Bogies under the floor, or four wheels at the corners.
@@ -501,8 +565,8 @@ void suspended(Car& c) {
     for (const float f : {-hl + 1.0f, hl - 2.0f})
         for (const float l : {-hw + 0.5f, hw - 1.5f})
             c.Box(f, f + 1.0f, l, l + 1.0f, floor + 3.0f, top, m.m_Trim);
-    hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.6f, 3.0f, m.m_Body, 0.6f);
-    band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Seat, 0.6f);
+    open_hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.6f, 3.0f, 1.0f, m.m_Body, m.m_Seat, 0.6f);
+    open_band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Seat, 0.6f);
     const int rows = std::max(c.m_S.m_Rows, 1);
     seats_in_rows(c, rows, -hl + 3.0f, hl - 2.0f, floor + 1.0f, 4.0f, m.m_Seat);
     c.PairSeats(rows, -hl + 3.0f, hl - 2.0f, floor + 2.0f, hw * 0.45f, SIT);
@@ -650,7 +714,7 @@ void mine(Car& c) {
     }
     for (const float f : {-hl, hl - 1.2f})
         c.Box(f, f + 1.2f, -hw - 0.3f, hw + 0.3f, floor, top, m.m_Body);
-    band(c, -hl, hl, hw, top - 1.0f, top, 1.0f, 0.1f, m.m_Trim);
+    open_band(c, -hl, hl, hw, top - 1.0f, top, 1.0f, 0.1f, m.m_Trim);
     band(c, -hl, hl, hw, floor, floor + 1.2f, 1.0f, 0.1f, m.m_Seat);
     seats_in_rows(c, rows, -hl + 2.0f, hl - 1.5f, floor + 1.5f, 4.0f, m.m_Seat);
     for (const float f : {-hl * 0.6f, hl * 0.6f})
@@ -707,9 +771,10 @@ void spinning(Car& c) {
     c.Drum(0, 0, floor - 2.5f, floor - 0.5f, r * 0.5f, r * 0.5f, m.m_Iron, 16);
     c.Drum(0, 0, floor - 0.5f, floor + 0.5f, r * 0.8f, r * 0.8f, m.m_Seat, 16);
     c.m_Fr = c.m_Fr.Yawed(float(c.m_P.m_Spin) * 360.0f / 32.0f);
-    c.Drum(0, 0, floor + 0.5f, floor + 5.5f, r, r, m.m_Body, 14);
-    c.Drum(0, 0, floor + 2.0f, floor + 3.2f, r + 0.3f, r + 0.3f, m.m_Seat, 14);
-    c.Drum(0, 0, floor + 5.5f, floor + 6.5f, r + 0.3f, r + 0.3f, m.m_Trim, 14);
+    // Open: the riders sit down inside its wall, on a floor in the seats' colour.
+    open_tub(c, r, floor + 0.5f, floor + 5.5f, 1.2f, m.m_Body, m.m_Seat, 14);
+    open_tub(c, r + 0.3f, floor + 2.0f, floor + 3.2f, 0.3f, m.m_Seat, content_ramp(RAMP_SKIP), 14);
+    open_tub(c, r + 0.3f, floor + 5.5f, floor + 6.5f, 1.5f, m.m_Trim, content_ramp(RAMP_SKIP), 14);
     // Seats back to back in the middle, facing out in pairs.
     const int rows = std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < rows; ++k) {
@@ -797,8 +862,9 @@ void waterboat(Car& c) {
     const int rows = std::max(c.m_S.m_Rows, 1);
     // A boat's hull, pointed at the bow, with a gunwale; coaster bogies under it.
     hull(c, -hl, hl, hw, floor - 1.0f, floor + 1.5f, 0.2f, 7.0f, m.m_Body, 0.75f);
-    hull(c, -hl, hl, hw, floor + 1.5f, top - 2.0f, 0.25f, 7.0f, m.m_Body, 0.8f);
-    hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.4f, top - 2.0f, top - 1.0f, 0.25f, 7.0f, m.m_Trim, 0.8f);
+    open_hull(c, -hl, hl, hw, floor + 1.5f, top - 2.0f, 0.25f, 7.0f, 1.2f, m.m_Body, m.m_Wood, 0.8f);
+    open_hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.4f, top - 2.0f, top - 1.0f, 0.25f, 7.0f, 1.6f, m.m_Trim,
+              content_ramp(RAMP_SKIP), 0.8f);
     band(c, -hl, hl, hw, floor, floor + 1.2f, 0.22f, 7.0f, m.m_Seat, 0.78f);
     const float f0 = -hl + 2.0f, f1 = hl - 6.0f;
     seats_in_rows(c, rows, f0, f1, floor + 1.5f, 4.0f, m.m_Seat);
@@ -831,28 +897,52 @@ void log(Car& c) {
     const Mats& m = c.m_M;
     const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift;
     const int rows = std::max(c.m_S.m_Rows, 1);
-    // A hollowed log: round bark sides along its length, cut ends, riders in line inside.
+    // A hollowed log: a round trunk along its length, bark outside, opened along its top where
+    // the riders sit in line; its ends round cut faces with the rings of the wood.
     const ContentMaterial bark = m.m_Wood, cut = m.m_Cut;
-    for (int k = 0; k < 7; ++k) {
-        const float a0 = CONTENT_PI * (1.0f + float(k) / 7.0f), a1 = CONTENT_PI * (1.0f + float(k + 1) / 7.0f);
-        const float l0 = hw * std::cos(a0), u0 = floor + 3.0f + hw * 0.7f * std::sin(a0);
-        const float l1 = hw * std::cos(a1), u1 = floor + 3.0f + hw * 0.7f * std::sin(a1);
-        c.m_C.Quad(c.m_Fr.At(-hl, l0, u0), c.m_Fr.At(hl, l0, u0), c.m_Fr.At(hl, l1, u1), c.m_Fr.At(-hl, l1, u1), bark);
+    const float rv = hw * 0.8f, uc = floor - 1.0f + rv;  // the trunk is a little flattened
+    constexpr int STEPS = 20;
+    constexpr float OPEN = 60.0f * CONTENT_DEGREES;  // the opening each side of the top
+    const auto ring = [&](float r, float s, int k) {
+        const float a = CONTENT_PI * 0.5f + OPEN + float(k) * (2.0f * CONTENT_PI - 2.0f * OPEN) / float(STEPS);
+        return ContentVec{0, r * std::cos(a), uc + r * s * std::sin(a)};
+    };
+    // Ridges of darker bark along the trunk.
+    const ContentMaterial ridge = c.Hiding() ? bark : content_ramp(CONTENT_RAMP_EARTH, -4);
+    if (!skipped(bark))
+        for (int k = 0; k < STEPS; ++k) {
+            const ContentVec p = ring(hw, 0.8f, k), q = ring(hw, 0.8f, k + 1);
+            c.m_C.Quad(c.m_Fr.At(-hl, p.m_B, p.m_Z), c.m_Fr.At(hl, p.m_B, p.m_Z), c.m_Fr.At(hl, q.m_B, q.m_Z),
+                       c.m_Fr.At(-hl, q.m_B, q.m_Z), k % 3 == 1 ? ridge : bark);
+        }
+    // The cut ends: round faces closing the trunk, a darker heart ring on each.
+    const ContentMaterial heart = c.Hiding() ? cut : content_ramp(CONTENT_RAMP_SAND, -2);
+    for (const float f : {-hl - 0.2f, hl + 0.2f})
+        for (int k = 0; k < STEPS && !skipped(cut); ++k) {
+            const ContentVec p = ring(hw, 0.8f, k), q = ring(hw, 0.8f, k + 1);
+            c.m_C.Triangle(c.m_Fr.At(f, 0, uc), c.m_Fr.At(f, p.m_B, p.m_Z), c.m_Fr.At(f, q.m_B, q.m_Z), cut);
+            const float g = f + (f > 0 ? 0.15f : -0.15f);
+            const ContentVec p2 = ring(hw * 0.55f, 0.8f, k), q2 = ring(hw * 0.55f, 0.8f, k + 1);
+            const ContentVec p3 = ring(hw * 0.4f, 0.8f, k), q3 = ring(hw * 0.4f, 0.8f, k + 1);
+            c.m_C.Quad(c.m_Fr.At(g, p2.m_B, p2.m_Z), c.m_Fr.At(g, q2.m_B, q2.m_Z), c.m_Fr.At(g, q3.m_B, q3.m_Z),
+                       c.m_Fr.At(g, p3.m_B, p3.m_Z), heart);
+        }
+    // A painted rim along the opening's edges and bands round the trunk (the player's colours).
+    for (const int k : {0, STEPS}) {
+        const ContentVec p = ring(hw, 0.8f, k);
+        c.Box(-hl + 0.5f, hl - 0.5f, p.m_B - 0.8f, p.m_B + 0.8f, p.m_Z - 0.2f, p.m_Z + 0.8f, m.m_Body);
     }
-    for (const float l : {-hw, hw - 1.5f})
-        c.Box(-hl, hl, l, l + 1.5f, floor + 2.0f, floor + 5.0f, bark);
-    c.Box(hl - 1.5f, hl + 0.5f, -hw, hw, floor, floor + 5.5f, cut);
-    c.Box(-hl - 0.5f, -hl + 1.5f, -hw, hw, floor, floor + 5.0f, cut);
-    c.Box(-hl + 1.0f, hl - 1.0f, -hw + 1.0f, hw - 1.0f, floor + 0.5f, floor + 1.5f, m.m_Body);
-    // A painted rim along the top of the sides, cushions in a line down the middle.
-    for (const float l : {-hw - 0.2f, hw - 1.3f})
-        c.Box(-hl + 0.5f, hl - 0.5f, l, l + 1.5f, floor + 5.0f, floor + 5.8f, m.m_Body);
-    for (const float f : {-hl * 0.5f, hl * 0.5f})
-        band(c, f - 0.8f, f + 0.8f, hw, floor + 1.0f, floor + 5.2f, 1.0f, 0.1f, m.m_Trim);
+    for (const float f : {-hl * 0.55f, hl * 0.55f})
+        for (int k = 0; k < STEPS && !skipped(m.m_Trim); ++k) {
+            const ContentVec p = ring(hw + 0.35f, 0.8f, k), q = ring(hw + 0.35f, 0.8f, k + 1);
+            c.m_C.Quad(c.m_Fr.At(f - 0.8f, p.m_B, p.m_Z), c.m_Fr.At(f + 0.8f, p.m_B, p.m_Z),
+                       c.m_Fr.At(f + 0.8f, q.m_B, q.m_Z), c.m_Fr.At(f - 0.8f, q.m_B, q.m_Z), m.m_Trim);
+        }
+    // Cushions in a line down the hollow.
     for (int r = 0; r < 2 * rows; ++r) {
         const float f = c.Row(r, 2 * rows, -hl + 1.5f, hl - 1.5f);
-        c.Box(f - 1.5f, f + 1.0f, -hw + 1.5f, hw - 1.5f, floor + 1.5f, floor + 2.5f, m.m_Seat);
-        c.Box(f - 1.8f, f - 1.0f, -hw + 1.5f, hw - 1.5f, floor + 1.5f, floor + 5.5f, m.m_Seat);
+        c.Box(f - 1.5f, f + 1.0f, -hw + 2.0f, hw - 2.0f, floor + 0.5f, floor + 2.5f, m.m_Seat);
+        c.Box(f - 1.8f, f - 1.0f, -hw + 2.0f, hw - 2.0f, floor + 1.5f, floor + 5.0f, m.m_Seat);
     }
     c.PairSeats(rows, -hl + 1.5f, hl - 1.5f, floor + 2.5f, 0, SIT, true);
 }
@@ -862,10 +952,11 @@ void splash(Car& c) {
     const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift, top = floor + c.m_S.m_Height;
     const int rows = std::max(c.m_S.m_Rows, 1);
     // An open boat whose bow sweeps up high, a flat stern.
-    hull(c, -hl, hl - 4.0f, hw, floor - 1.0f, top - 3.0f, 1.0f, 1.0f, m.m_Body, 0.85f);
+    open_hull(c, -hl, hl - 4.0f, hw, floor - 1.0f, top - 3.0f, 1.0f, 1.0f, 1.2f, m.m_Body, m.m_Wood, 0.85f);
     hull(c, hl - 7.0f, hl + 1.0f, hw, floor, top - 1.0f, 0.15f, 7.0f, m.m_Body);
-    hull(c, -hl - 0.3f, hl - 4.0f, hw + 0.3f, top - 3.0f, top - 2.0f, 1.0f, 1.0f, m.m_Trim, 0.85f);
-    band(c, -hl, hl - 6.0f, hw, floor + 2.0f, floor + 3.2f, 1.0f, 1.0f, m.m_Seat, 0.85f);
+    open_hull(c, -hl - 0.3f, hl - 4.0f, hw + 0.3f, top - 3.0f, top - 2.0f, 1.0f, 1.0f, 1.5f, m.m_Trim,
+              content_ramp(RAMP_SKIP), 0.85f);
+    open_band(c, -hl, hl - 6.0f, hw, floor + 2.0f, floor + 3.2f, 1.0f, 1.0f, m.m_Seat, 0.85f);
     const float f0 = -hl + 1.5f, f1 = hl - 6.0f;
     seats_in_rows(c, rows, f0, f1, floor + 0.5f, 5.5f, m.m_Seat);
     c.PairSeats(rows, f0, f1, floor + 1.5f, hw * 0.42f, SIT);
@@ -873,12 +964,16 @@ void splash(Car& c) {
 
 void canal(Car& c, bool oars) {
     const Mats& m = c.m_M;
-    const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift, top = floor + c.m_S.m_Height;
+    const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift;
     const int rows = std::max(c.m_S.m_Rows, 1);
     // A long open boat pointed at both ends, thwarts across it.
-    hull(c, -hl, hl, hw, floor - 1.0f, top - 1.0f, 0.2f, std::min(6.0f, hl), m.m_Body, 0.2f);
-    hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.3f, top - 1.0f, top, 0.2f, std::min(6.0f, hl), m.m_Trim, 0.2f);
-    band(c, -hl + 1.0f, hl - 1.0f, hw, floor, floor + 1.2f, 0.25f, std::min(5.0f, hl - 1.0f), m.m_Seat, 0.25f);
+    // Open inside: the riders sit down on the thwarts below the gunwale, which shows as a
+    // rim in the trim colour all round.
+    const float gunwale = floor + 3.0f;
+    open_hull(c, -hl, hl, hw, floor - 1.0f, gunwale, 0.2f, std::min(6.0f, hl), 1.2f, m.m_Body, m.m_Wood, 0.2f);
+    open_hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.3f, gunwale, gunwale + 0.8f, 0.2f, std::min(6.0f, hl), 1.5f, m.m_Trim,
+              content_ramp(RAMP_SKIP), 0.2f);
+    open_band(c, -hl + 1.0f, hl - 1.0f, hw, floor, floor + 1.2f, 0.25f, std::min(5.0f, hl - 1.0f), m.m_Seat, 0.25f);
     const float f0 = -hl + 3.0f, f1 = hl - 3.0f;
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
@@ -886,7 +981,7 @@ void canal(Car& c, bool oars) {
     }
     if (oars)
         for (const float l : {-1.0f, 1.0f})
-            c.Bar({0, l * (hw - 0.5f), top}, {-4.0f, l * (hw + 5.0f), floor - 1.0f}, 0.8f, m.m_Wood);
+            c.Bar({0, l * (hw - 0.5f), gunwale + 1.0f}, {-4.0f, l * (hw + 5.0f), floor - 1.0f}, 0.8f, m.m_Wood);
     c.PairSeats(rows, f0, f1, floor + 2.0f, hw * 0.4f, SIT);
 }
 

@@ -22,6 +22,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentSolids.h"
 
 namespace {
 
@@ -341,6 +342,50 @@ TEST(ContentRideObjects, EveryGroupOfTheProgramDrawsItsOwnAttitude) {
     EXPECT_FALSE(same(level, left));
     EXPECT_FALSE(same(level, right));
     EXPECT_FALSE(same(left, right));
+}
+
+// Boats, tubs and mine wagons are open: an empty one seen across a corner shows its inside
+// past the near rim (a lid over it hid it, and seated riders showed as standing on a slab):
+// the boats' is wooden, the tubs' and wagons' in the seats' colour. The low ones show it from
+// every corner, the high-sided boats from their best.
+TEST(ContentRideObjects, OpenCarsShowTheirInsides) {
+    struct Open {
+        ContentCarFamily m_Family;
+        float m_Length;
+        int m_Rows;
+        bool m_Wooden;   // the inside wooden, else in the seats' colour
+        float m_Corner;  // the share of the picture its inside takes from every corner
+    };
+    const Open OPEN[] = {{CONTENT_CAR_CANAL, 28, 3, true, 0.125f},     {CONTENT_CAR_ROWBOAT, 16, 1, true, 0.125f},
+                         {CONTENT_CAR_SPLASH, 26, 4, true, 0},         {CONTENT_CAR_WATERBOAT, 22, 2, true, 0},
+                         {CONTENT_CAR_SPINNING, 16, 2, false, 0.125f}, {CONTENT_CAR_MINE, 18, 2, false, 0.125f}};
+    const ContentMaterial wood = content_ramp(CONTENT_RAMP_EARTH);
+    const int wood0 = content_material_index(wood, 0), wood11 = content_material_index(wood, 11);
+    for (const Open& o : OPEN) {
+        SCOPED_TRACE(content_car_family_name(o.m_Family));
+        const ContentCarShape shape = content_car_shape(o.m_Family, o.m_Length, o.m_Rows);
+        float best = 0;
+        for (const int d : {4, 12, 20, 28}) {
+            ContentCanvas canvas(-48, -64, 96, 96, {0, 0, 0});
+            ContentCarPose pose;
+            pose.m_Direction = d;
+            content_draw_car(canvas, shape, pose);
+            ContentPicture p;
+            canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
+            int ink = 0, inside = 0;
+            for (const uint8_t v : p.m_Pixels) {
+                ink += v != 0;
+                inside += o.m_Wooden ? v >= wood0 && v <= wood11 : v >= 46 && v <= 57;
+            }
+            ASSERT_GT(ink, 0) << "heading " << d;
+            const float share = float(inside) / float(ink);
+            best = std::max(best, share);
+            if (o.m_Corner > 0) {
+                EXPECT_GT(share, o.m_Corner) << "heading " << d << ": " << inside << " of " << ink;
+            }
+        }
+        EXPECT_GT(best, 0.1f);
+    }
 }
 
 // An entry whose painting program reaches past the images its table holds stops the build,

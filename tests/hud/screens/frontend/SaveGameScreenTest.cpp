@@ -435,3 +435,27 @@ TEST_F(SaveGameScreen, EscapeClosesOnlyWhatIsOnTop) {
     EXPECT_EQ(g_HudPause->GetSubState(), HUD_PAUSE_MENU);
     EXPECT_EQ(SaveAsked(), "");
 }
+
+// The window keys leave a window under the save screen alone, which the player cannot see:
+// Backspace closes the screen as Escape does, the close-all key nothing; with the screen gone
+// Backspace closes the window again.
+TEST_F(SaveGameScreen, BackspaceClosesTheScreenNotTheWindowUnderIt) {
+    OpenSaveScreen();
+    HudLayout* window = Layouts()->OpenLayout(LAYOUT_INFO_PARK, false);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsLayered());
+    Settle();
+    Key(1);
+    Settle();
+    EXPECT_TRUE(Open(LAYOUT_INFO_PARK));
+    EXPECT_TRUE(Open(LAYOUT_SAVE_GAME));
+    Key(0);
+    Settle();
+    EXPECT_TRUE(Open(LAYOUT_INFO_PARK));
+    EXPECT_FALSE(Open(LAYOUT_SAVE_GAME));
+    ASSERT_NE(g_HudPause, nullptr);
+    EXPECT_EQ(g_HudPause->GetSubState(), HUD_PAUSE_MENU);
+    Key(0);
+    Settle();
+    EXPECT_FALSE(Open(LAYOUT_INFO_PARK));
+}
