@@ -57,6 +57,7 @@ struct Split {
     double m_Update = 0, m_World = 0, m_Hud = 0, m_Present = 0, m_Floor = 0;
     double m_HudSubmit = 0;                        // of m_Hud, the widgets' draw calls before the wait
     double m_HudCpu = 0;                           // the submitting thread's own time in them
+    double m_WorldCpu = 0;                         // the thread's own time in the world pass
     double m_HudDraws = 0, m_HudPixels = 0;        // the HUD's draw calls and their pixels on screen
     double m_OpaqueDraws = 0, m_OpaquePixels = 0;  // of those, drawn with blending off
     double m_OneColourPixels = 0;                  // of those, textured draws of one colour drawn plain
@@ -92,6 +93,8 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     Clock::time_point at = Clock::now();
     engine->Update(DT);
     s.m_Update += ms_since(at);
+    timespec w0{}, w1{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &w0);
     GLDrawStats world;
     gl_utils_set_draw_stats(&world);
     view->StartBGDraw();
@@ -99,6 +102,8 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     view->StartDraw();
     engine->HelixEngine::Draw();
     gl_utils_set_draw_stats(nullptr);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &w1);
+    s.m_WorldCpu += double(w1.tv_sec - w0.tv_sec) * 1e3 + double(w1.tv_nsec - w0.tv_nsec) / 1e6;
     glFinish();
     s.m_World += ms_since(at);
     s.m_ParkDraws += double(world.m_Draws);
@@ -389,7 +394,7 @@ void BM_WindowFrame(benchmark::State& state) {
             const Split& t = r.m_Kinds[k];
             s.m_Update += t.m_Update, s.m_World += t.m_World, s.m_Hud += t.m_Hud, s.m_Present += t.m_Present;
             s.m_Floor += t.m_Floor, s.m_Frames += t.m_Frames, s.m_HudSubmit += t.m_HudSubmit;
-            s.m_HudCpu += t.m_HudCpu;
+            s.m_HudCpu += t.m_HudCpu, s.m_WorldCpu += t.m_WorldCpu;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
             s.m_OpaqueDraws += t.m_OpaqueDraws, s.m_OpaquePixels += t.m_OpaquePixels;
             s.m_OneColourPixels += t.m_OneColourPixels;
@@ -407,6 +412,7 @@ void BM_WindowFrame(benchmark::State& state) {
         const std::string p = names[k];
         state.counters[p + "frame_ms"] = s.Frame() / n;
         state.counters[p + "park_ms"] = s.m_World / n;
+        state.counters[p + "park_cpu_ms"] = s.m_WorldCpu / n;
         state.counters[p + "hud_ms"] = s.m_Hud / n;
         state.counters[p + "hud_submit_ms"] = s.m_HudSubmit / n;
         state.counters[p + "hud_cpu_ms"] = s.m_HudCpu / n;

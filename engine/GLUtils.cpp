@@ -812,6 +812,9 @@ struct TakeMemo {
     float m_Colour[4] = {}, m_MVP[16] = {};
     std::vector<float> m_XY, m_UV;
     TakeOutcome m_Out;
+    // The draw's pixels for the draw counts, once asked for (they follow from the same inputs).
+    bool m_PixelsKnown = false;
+    uint64_t m_Pixels = 0;
 };
 // By shader and vertex array: a frame draws each part through one shader from its own vertices.
 struct TakeKey {
@@ -839,7 +842,9 @@ bool same_floats(const std::vector<float>& kept, const float* now, size_t n) {
 }
 
 // Held for the joined draw when the draw can be; false when it must be drawn on its own.
-bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut) {
+// With draw counts on, `pixelsOut` gets the draw's pixels (draw_pixels).
+bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture, bool* opaqueOut, bool* plainOut,
+                uint64_t* pixelsOut) {
     DrawBatch& all = s_Batch;
     if (!all.m_On || shader == nullptr || shader->m_pVertices == nullptr || shader->m_NumComponents != 2 ||
         shader->m_pColor == nullptr || s_Blend < 0)
@@ -883,6 +888,8 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         glGetIntegerv(GL_VIEWPORT, vp);
         *opaqueOut = false;
         *plainOut = false;
+        if (s_DrawStats != nullptr)
+            *pixelsOut = draw_pixels(shader, primitive, count);
         work_out_triangles(primitive, count, shader->m_pVertices, shader->m_pTexCoords, shader->m_pColor, vp,
                            inForce.m_ScissorOn, inForce.m_Scissor, out);
         if (!out.m_Dropped)
@@ -946,6 +953,7 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
             memo.m_UV.assign(uv, uv + floats);
         else
             memo.m_UV.clear();
+        memo.m_PixelsKnown = false;
         HeldState& state = out.m_State;
         state = HeldState{};
         state.m_Blend = s_Blend;
@@ -965,6 +973,13 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         return false;
     *opaqueOut = out.m_Opaque;
     *plainOut = out.m_Plain;
+    if (s_DrawStats != nullptr) {
+        if (!memo.m_PixelsKnown) {
+            memo.m_Pixels = draw_pixels(shader, primitive, count);
+            memo.m_PixelsKnown = true;
+        }
+        *pixelsOut = memo.m_Pixels;
+    }
     if (!out.m_Dropped)
         hold(out.m_State, out.m_XY.data(), texturedDraw ? out.m_UV.data() : nullptr, out.m_Colour, nullptr,
              out.Vertices(), out.m_Boxes.data(), int(out.m_Boxes.size()));
@@ -998,9 +1013,9 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
         count = shader->m_NumVerts;
     }
     bool opaque = false, plain = false;
-    if (s_Batch.m_On && batch_take(primitive, count, shader, texture, &opaque, &plain)) {
+    uint64_t pixels = 0;
+    if (s_Batch.m_On && batch_take(primitive, count, shader, texture, &opaque, &plain, &pixels)) {
         if (s_DrawStats != nullptr) {
-            const uint64_t pixels = draw_pixels(shader, primitive, count);
             s_DrawStats->m_Pixels += pixels;
             s_DrawStats->m_OpaquePixels += opaque ? pixels : 0;
             s_DrawStats->m_OneColourPixels += plain ? pixels : 0;
@@ -1019,7 +1034,7 @@ void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTextu
     // only there is the blend in force known.
     opaque = s_Batch.m_On && draw_is_opaque(primitive, count, shader, texture);
     if (s_DrawStats != nullptr) {
-        const uint64_t pixels = draw_pixels(shader, primitive, count);
+        pixels = draw_pixels(shader, primitive, count);
         const bool unblended = opaque || !glIsEnabled(GL_BLEND);  // or its caller turned blending off
         ++s_DrawStats->m_Draws;
         s_DrawStats->m_Pixels += pixels;

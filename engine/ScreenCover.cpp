@@ -13,6 +13,22 @@ bool s_Known = false;
 ScreenCoverSource s_Source;
 std::vector<ScreenCoverRect> s_Cover;
 
+bool same(const ScreenCoverRect& a, const ScreenCoverRect& b) {
+    return a.m_X0 == b.m_X0 && a.m_Y0 == b.m_Y0 && a.m_X1 == b.m_X1 && a.m_Y1 == b.m_Y1;
+}
+
+// The last answer and all it was worked out from: the widgets' cover changes far less often
+// than frames are drawn, and working out the pieces walks every cell of the covers' grid.
+struct KeptPieces {
+    bool m_Known = false;
+    ScreenCoverRect m_Box;
+    int m_Max = 0;
+    std::vector<ScreenCoverRect> m_Cover;  // as sorted
+    int m_Count = -1;
+    std::vector<ScreenCoverRect> m_Pieces;
+};
+KeptPieces s_Kept;
+
 int64_t area(const ScreenCoverRect& r) {
     return r.m_X1 > r.m_X0 && r.m_Y1 > r.m_Y0 ? int64_t(r.m_X1 - r.m_X0) * int64_t(r.m_Y1 - r.m_Y0) : 0;
 }
@@ -109,6 +125,15 @@ int screen_cover_pieces(const ScreenCoverRect& box, int32_t (*out)[4], int max) 
         std::stable_sort(s_Cover.begin(), s_Cover.end(),
                          [](const ScreenCoverRect& a, const ScreenCoverRect& b) { return area(a) > area(b); });
     }
+    KeptPieces& kept = s_Kept;
+    if (kept.m_Known && kept.m_Max == max && same(kept.m_Box, box) && kept.m_Cover.size() == s_Cover.size() &&
+        std::equal(s_Cover.begin(), s_Cover.end(), kept.m_Cover.begin(), same)) {
+        for (size_t i = 0; i < kept.m_Pieces.size(); ++i) {
+            const ScreenCoverRect& p = kept.m_Pieces[i];
+            out[i][0] = p.m_X0, out[i][1] = p.m_Y0, out[i][2] = p.m_X1 - p.m_X0, out[i][3] = p.m_Y1 - p.m_Y0;
+        }
+        return kept.m_Count;
+    }
     std::vector<ScreenCoverRect> covers;
     for (const ScreenCoverRect& c : s_Cover)
         if (overlap(c, box))
@@ -118,8 +143,17 @@ int screen_cover_pieces(const ScreenCoverRect& box, int32_t (*out)[4], int max) 
     for (; !covers.empty(); covers.pop_back())
         if (uncovered_pieces(box, covers, pieces) <= size_t(max))
             break;
-    if (covers.empty())
+    kept.m_Known = true;
+    kept.m_Box = box;
+    kept.m_Max = max;
+    kept.m_Cover = s_Cover;
+    if (covers.empty()) {
+        kept.m_Count = -1;
+        kept.m_Pieces.clear();
         return -1;
+    }
+    kept.m_Count = int(pieces.size());
+    kept.m_Pieces = pieces;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const ScreenCoverRect& p = pieces[i];
         out[i][0] = p.m_X0, out[i][1] = p.m_Y0, out[i][2] = p.m_X1 - p.m_X0, out[i][3] = p.m_Y1 - p.m_Y0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -97,14 +98,24 @@ bool draws_the_quad_alone(const GUIView* view) {
 // The classes whose Render is GUIFrameView's own.
 bool draws_the_frame_alone(const GUIFrameView* view) { return typeid(*view) == typeid(GUIFrameView); }
 
-// One draw of the pass: a widget's whole draw (part -1), one part of a frame, or (part -2) the
-// opaque rectangles of a frame whose parts follow it.
-struct CoverItem {
-    GUIObject* m_Widget;
-    int m_Part;
-    GUIScreenRect m_Drawn;      // cut to its scissor
-    GUIScreenRect m_Opaque[2];  // empty when none
-};
+using CoverItem = GUICoverItem;
+
+bool same_bits(const GUIScreenRect& a, const GUIScreenRect& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The pass's findings are a function of its draws alone: the same widgets, parts and
+// rectangles (to the bit) in the same order find the same.
+bool same_items(const std::vector<CoverItem>& a, const std::vector<CoverItem>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const CoverItem& x = a[i];
+        const CoverItem& y = b[i];
+        if (x.m_Widget != y.m_Widget || x.m_Part != y.m_Part || !same_bits(x.m_Drawn, y.m_Drawn) ||
+            !same_bits(x.m_Opaque[0], y.m_Opaque[0]) || !same_bits(x.m_Opaque[1], y.m_Opaque[1]))
+            return false;
+    }
+    return true;
+}
 
 // How deep an edge part is opaque: the share of its thickness, from the side at the centre,
 // over which every texel its samples read is opaque. `acrossX`: the thickness runs along x.
@@ -340,7 +351,8 @@ bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRe
         !opaque_draw(m_frameVerts + 4 * 12, m_frameUVs + 4 * 12, 6, m_frameShader, m_frameTexture,
                      m_frameColor[3] * m_MasterAlpha, m_Additive != 0, &centre))
         return true;
-    if (!m_coverDepthKnown || m_coverDepthTexture != m_frameTexture) {
+    if (!m_coverDepthKnown || m_coverDepthTexture != m_frameTexture ||
+        m_coverDepthStamp != m_frameTexture->GetOpacityStamp()) {
         // Parts 1, 3, 5 and 7: bottom, left, right and top.
         static const int EDGES[4] = {1, 3, 5, 7};
         for (int e = 0; e < 4; ++e) {
@@ -351,6 +363,7 @@ bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRe
                                                part == 1 || part == 3, m_frameTexture);
         }
         m_coverDepthTexture = m_frameTexture;
+        m_coverDepthStamp = m_frameTexture->GetOpacityStamp();
         m_coverDepthKnown = true;
     }
     // Each band reaches into an edge only as far as that edge lies beside the centre.
@@ -378,22 +391,29 @@ bool GUIText::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
     *opaque = GUIScreenRect{};
     *drawn = box_of(m_WorldQuad, 4);
     const int glyphs = std::min(m_textVertCount, m_textVecCount);
-    if (m_textWorldVerts != nullptr && glyphs > 0)
-        *drawn = grow(*drawn, box_of(m_textWorldVerts, glyphs));
+    if (m_textWorldVerts != nullptr && glyphs > 0) {
+        // Kept from pass to pass: the glyphs' world vertices change only where they are written.
+        if (m_glyphBoundsCount != glyphs) {
+            m_glyphBounds = box_of(m_textWorldVerts, glyphs);
+            m_glyphBoundsCount = glyphs;
+        }
+        *drawn = grow(*drawn, m_glyphBounds);
+    }
     return true;
 }
 
 void GUIManager::FindCoveredWidgets() {
-    m_CoveredDraws = 0;
-    m_CutDraws = 0;
-    m_CoveredParts = 0;
-    m_HoleCuts = 0;
-    if (++m_LastDrawPass == 0)
-        m_LastDrawPass = 1;
-    m_DrawPass = m_LastDrawPass;
-    if (!m_LeaveOutCovered)
+    if (!m_LeaveOutCovered) {
+        m_CoveredDraws = m_CutDraws = m_CoveredParts = m_HoleCuts = 0;
+        m_CoverItems.clear();
+        m_CoverItemsPass = 0;
+        if (++m_LastDrawPass == 0)
+            m_LastDrawPass = 1;
+        m_DrawPass = m_LastDrawPass;
         return;
-    std::vector<CoverItem> items;
+    }
+    std::vector<CoverItem>& items = m_CoverItemsNow;
+    items.clear();
     const GUIScreenRect screen{float(m_ScissorRect[0]), float(m_ScissorRect[1]),
                                float(m_ScissorRect[0] + m_ScissorRect[2]), float(m_ScissorRect[1] + m_ScissorRect[3])};
     for (int32_t layer = 0; layer < m_LayerCount; ++layer)
@@ -404,6 +424,21 @@ void GUIManager::FindCoveredWidgets() {
                 continue;
             collect(object, m_ScissorOn ? &screen : nullptr, items);
         }
+    // The widgets still hold the findings of the pass that found these draws. A widget new
+    // at the address of one gone holds none (its pass is 0), so it is drawn whole, which
+    // draws the same pixels.
+    if (m_CoverItemsPass != 0 && same_items(items, m_CoverItems)) {
+        m_DrawPass = m_CoverItemsPass;
+        ++m_KeptCoverPasses;
+        return;
+    }
+    m_CoveredDraws = 0;
+    m_CutDraws = 0;
+    m_CoveredParts = 0;
+    m_HoleCuts = 0;
+    if (++m_LastDrawPass == 0)
+        m_LastDrawPass = 1;
+    m_DrawPass = m_LastDrawPass;
     // Back to front: each draw against the opaque rectangles of those drawn after it.
     std::vector<GUIScreenRect> covers;
     const auto under_a_cover = [&covers](const GUIScreenRect& r) {
@@ -464,11 +499,15 @@ void GUIManager::FindCoveredWidgets() {
             if (!c.Empty())
                 covers.push_back(c);
     }
+    m_CoverItems.swap(items);
+    m_CoverItemsPass = m_DrawPass;
 }
 
 void gui_find_opaque_cover(const GUIManager& gui, std::vector<ScreenCoverRect>& out) {
     out.clear();
-    std::vector<CoverItem> items;
+    // Kept between frames so that a frame allocates nothing; the widgets are drawn from one thread.
+    static std::vector<CoverItem> items;
+    items.clear();
     for (int32_t layer = 0; layer < gui.GetLayerCount(); ++layer)
         for (int32_t slot = 0; slot <= gui.GetHighestSlot(layer); ++slot) {
             GUIObject* object = gui.GetObject(slot, layer);

@@ -125,8 +125,10 @@ protected:
     bool m_hasFrame = false;
     bool m_hideParts[PART_COUNT] = {};
     // How deep the bottom, left, right and top edge parts are opaque (a share of each one's
-    // thickness, from the centre), for the texture and UVs they were found for.
+    // thickness, from the centre), for the texture (and its opacity stamp: a texture loaded
+    // again may differ) and UVs they were found for.
     float m_coverDepth[4] = {};
+    uint64_t m_coverDepthStamp = 0;
     // Of this draw pass: the parts drawn alone, each cut to up to four scissors that do not
     // overlap (x, y, width, height): what is left of it around a cover over its middle.
     static constexpr int COVER_PIECES = 4;

@@ -34,6 +34,15 @@ struct GUITypeDefinition {
     GUICreateFunction m_Create = nullptr;
 };
 
+// One draw of the cover pass: a widget's whole draw (part -1), one part of a frame, or (part
+// -2) the opaque rectangles of a frame whose parts follow it; its rectangles cut to its scissor.
+struct GUICoverItem {
+    GUIObject* m_Widget = nullptr;
+    int32_t m_Part = -1;
+    GUIScreenRect m_Drawn;
+    GUIScreenRect m_Opaque[2];  // empty when none
+};
+
 class GUIManager {
 public:
     static constexpr int MAX_TYPES = GUITYPE_COUNT;
@@ -77,6 +86,9 @@ public:
     int32_t GetCoveredParts() const { return m_CoveredParts; }
     // Frame parts drawn around the hole a cover over their middle makes.
     int32_t GetHoleCuts() const { return m_HoleCuts; }
+    // Passes that found every widget's rectangles as the pass before them did, and so kept its
+    // findings in place of working them out again.
+    uint32_t GetKeptCoverPasses() const { return m_KeptCoverPasses; }
     // A live top-level widget in draw bounds with CanDraw: its scissor, itself, its children.
     virtual void DrawObject(int32_t slot, int32_t layer);
     // Records of touch slots 0..7 (other indices are not recorded): the flag bit, the position
@@ -333,4 +345,9 @@ private:
     uint32_t m_LastDrawPass = 0;                              // counts passes
     bool m_LeaveOutCovered = true;
     int32_t m_CoveredDraws = 0, m_CutDraws = 0, m_CoveredParts = 0, m_HoleCuts = 0;
+    // The last pass's draws, and the pass whose findings the widgets hold for them (0: none):
+    // while a pass finds the same draws, widget for widget, those findings are its own.
+    std::vector<GUICoverItem> m_CoverItems, m_CoverItemsNow;
+    uint32_t m_CoverItemsPass = 0;
+    uint32_t m_KeptCoverPasses = 0;
 };

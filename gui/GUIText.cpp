@@ -419,6 +419,7 @@ void GUIText::ReserveArrays(int32_t byteCount) {
         m_textVerts = new float[static_cast<size_t>(vertices) * 2]();
         m_textWorldVerts = new float[static_cast<size_t>(vertices) * 2]();
         m_textVecCount = vertices;
+        m_glyphBoundsCount = -1;
     }
     if (m_textTexCoordCount < 12 * byteCount) {
         delete[] m_textTexCoords;
@@ -575,6 +576,7 @@ void GUIText::UpdateVertices() {
         m_textWorldVerts[i * 2] = p.x;
         m_textWorldVerts[i * 2 + 1] = p.y;
     }
+    m_glyphBoundsCount = -1;
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------------------

@@ -180,6 +180,10 @@ protected:
     float* m_textWorldVerts = nullptr;  // the same in world units
     int32_t m_textVecCount = 0;         // capacity of both, in vertices
     int32_t m_textVertCount = 0;        // built by the last rebuild
+    // The box of the first m_glyphBoundsCount world vertices, for the cover pass; -1 when not
+    // known (the world vertices were written since).
+    GUIScreenRect m_glyphBounds;
+    int32_t m_glyphBoundsCount = -1;
     float* m_textTexCoords = nullptr;
     int32_t m_textTexCoordCount = 0;      // capacity, in floats
     float m_maxSize[2] = {-1.0f, -1.0f};  // effective; -1 = unlimited

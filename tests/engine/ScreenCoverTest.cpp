@@ -128,3 +128,48 @@ TEST(ScreenCover, TheCoverIsAskedForOnceAPassAndOnlyWhenNeeded) {
     EXPECT_TRUE(screen_cover_take_world_on_screen());
     EXPECT_FALSE(screen_cover_take_world_on_screen());
 }
+
+TEST(ScreenCover, PiecesAskedAgainFollowTheCoverTheBoxAndTheLimit) {
+    // Frame after frame the same question, then one thing of it changed at a time: each answer
+    // is the one its own cover gives.
+    struct Step {
+        const char* what;
+        ScreenCoverRect box;
+        std::vector<ScreenCoverRect> covers;
+        int max;
+    };
+    const ScreenCoverRect box{0, 0, 400, 300};
+    const std::vector<ScreenCoverRect> windows = {{150, 100, 380, 280}, {20, 40, 220, 200}};
+    const Step steps[] = {
+        {"two windows", box, windows, 48},
+        {"the same again", box, windows, 48},
+        {"one moved", box, {{150, 100, 380, 280}, {30, 40, 230, 200}}, 48},
+        {"one closed", box, {{150, 100, 380, 280}}, 48},
+        {"one opened", box, {{150, 100, 380, 280}, {20, 40, 220, 200}, {160, 10, 390, 90}}, 48},
+        {"a smaller box",
+         ScreenCoverRect{0, 0, 300, 200},
+         {{150, 100, 380, 280}, {20, 40, 220, 200}, {160, 10, 390, 90}},
+         48},
+        {"fewer pieces allowed",
+         ScreenCoverRect{0, 0, 300, 200},
+         {{150, 100, 380, 280}, {20, 40, 220, 200}, {160, 10, 390, 90}},
+         6},
+        {"the first again", box, windows, 48},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Open open(step.covers);
+        int32_t pieces[48][4];
+        const int count = screen_cover_pieces(step.box, pieces, step.max);
+        ASSERT_GT(count, 0);
+        ASSERT_LE(count, step.max);
+        // With room for every piece, every cover is cut out; with less, the largest that fit.
+        bool held = false;
+        for (size_t n = step.covers.size(); n > 0 && !held; --n)
+            held = check(step.box, std::vector<ScreenCoverRect>(step.covers.begin(), step.covers.begin() + long(n)),
+                         pieces, count)
+                       .empty() &&
+                   (step.max < 48 || n == step.covers.size());
+        EXPECT_TRUE(held) << check(step.box, step.covers, pieces, count);
+    }
+}

@@ -1895,3 +1895,36 @@ TEST_P(HudCornerLook, PressedIconsStandOutAndDisabledOnesFade) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudCornerLook,
                          testing::Values(CensusCase{1024, 768, false}, CensusCase{2048, 1536, false, nullptr, 2}),
                          case_name);
+
+// The ride window's button that shows the ride's mechanic stands alone at the page's right edge:
+// its backing is rounded at all four corners alike (the left end of a joined row drew it, cut
+// off flat on the right).
+TEST_P(HudCornerLook, TheCallMechanicButtonIsRoundedAtEachCorner) {
+    ASSERT_NO_FATAL_FAILURE(BuildPark());
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);
+    Enter(Setting::Park);
+    ASSERT_NE(OpenOnSomething(LAYOUT_INFO_RIDE), nullptr);
+    Settle(18);
+    ASSERT_TRUE(Click("RideInfoTab3"));
+    Settle(18);
+    GUIObject* call = Widget("RideInfoCallMechanic");
+    ASSERT_NE(call, nullptr);
+    const CensusFrame f = Drawn(std::string(PW_TEST_BINARY_DIR) + "/HudCornerLook_CallMechanic.png");
+    MthVector2 min{0, 0}, max{0, 0};
+    call->GetClipBounds(&min, &max);
+    const std::array<uint8_t, 4> body = Body(f, Inner(call));
+    // A pixel a little inside each corner: the button's own colour, or what lies around it.
+    const float in = 2.0f * Engine()->GetUIScale();
+    const MthVector2 corners[4] = {{min.x + in, min.y + in},
+                                   {max.x - in - 1.0f, min.y + in},
+                                   {min.x + in, max.y - in - 1.0f},
+                                   {max.x - in - 1.0f, max.y - in - 1.0f}};
+    int onButton = 0;
+    for (const MthVector2& c : corners) {
+        const uint8_t* p = f.At(int(c.x), int(c.y));
+        ASSERT_NE(p, nullptr);
+        onButton += census_contrast(p, body.data()) < 1.2 ? 1 : 0;
+    }
+    EXPECT_TRUE(onButton == 0 || onButton == 4) << onButton << " of the four corners on the button";
+}

@@ -19,6 +19,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
@@ -137,7 +138,11 @@ void LoInfoRide::BuildMaintenanceTab() {
         if (g_HudEditor == nullptr) {
             GUIButtonIcon* call =
                 info_icon_button(m_Layer, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, "RideInfoCallMechanic",
-                                 BASE_WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f, 76, {127, 127, 128, 128}, CALL_SIZE);
+                                 BASE_WIDTH - 2.0f - CALL_SIZE / 2.0f, -46.0f, 76,
+                                 // A button of its own (a row's end segment drew it cut off flat).
+                                 {SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED, SCREEN_FRAME_BUTTON_PRESSED,
+                                  SCREEN_FRAME_BUTTON_PRESSED},
+                                 CALL_SIZE);
             Slot(MT_CALL_MECHANIC) = call;
             if (GUIView* image = screen_view(m_Layer, call, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, CALL_SIZE,
                                              CALL_SIZE, nullptr)) {
