@@ -15,6 +15,7 @@
 #include "engine/HelixEngine.h"
 #include "engine/StringUtils.h"
 #include "gui/GUIManager.h"
+#include "gui/GUIScreenBox.h"
 #include "gui/GUIXML.h"
 
 namespace {
@@ -22,15 +23,6 @@ namespace {
 constexpr int TRIANGLES = 1;
 constexpr int SHADER_TEX_COLOR = 1;  // HXShaderTexColor: the texture times one colour
 constexpr int MIDDLE = 6;            // the middle part's first vertex
-
-GUIScreenRect box_of(const float* xy, int count) {
-    GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
-    for (int i = 1; i < count; ++i) {
-        r.m_X0 = std::min(r.m_X0, xy[i * 2]), r.m_X1 = std::max(r.m_X1, xy[i * 2]);
-        r.m_Y0 = std::min(r.m_Y0, xy[i * 2 + 1]), r.m_Y1 = std::max(r.m_Y1, xy[i * 2 + 1]);
-    }
-    return r;
-}
 
 // The six points of a part from its lower-left and upper-right corners, in the vertex order
 // lo, (hi.x, lo.y), (lo.x, hi.y), hi, (lo.x, hi.y), (hi.x, lo.y).
@@ -267,10 +259,10 @@ bool GUIBarView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
         return true;
     // GUIView::Render draws nothing at no alpha.
     if (m_Color[3] > 0.0f)
-        *drawn = box_of(m_WorldQuad, 4);
+        *drawn = gui_box_of(m_WorldQuad, 4);
     if (m_barColor[3] == 0.0f || m_barTexture == nullptr || m_barShader == nullptr)
         return true;
-    const GUIScreenRect bar = box_of(m_barVerts, VERTEX_COUNT);
+    const GUIScreenRect bar = gui_box_of(m_barVerts, VERTEX_COUNT);
     if (drawn->Empty())
         *drawn = bar;
     else if (!bar.Empty())
@@ -281,7 +273,7 @@ bool GUIBarView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
         return true;
     float xy[12], uv[12];
     MiddleBand(m_opaqueFrom, m_opaqueTo, xy, uv);
-    *opaque = box_of(xy, 6);
+    *opaque = gui_box_of(xy, 6);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
+#include "gui/GUIScreenBox.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
 #include "gui/GUIXML.h"
@@ -39,16 +40,6 @@ GUIScreenRect intersect(const GUIScreenRect& a, const GUIScreenRect& b) {
 
 bool contains(const GUIScreenRect& outer, const GUIScreenRect& inner) {
     return outer.m_X0 <= inner.m_X0 && outer.m_Y0 <= inner.m_Y0 && outer.m_X1 >= inner.m_X1 && outer.m_Y1 >= inner.m_Y1;
-}
-
-// The bounding box of `count` (x, y) points.
-GUIScreenRect box_of(const float* xy, int count) {
-    GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
-    for (int i = 1; i < count; ++i) {
-        r.m_X0 = std::min(r.m_X0, xy[i * 2]), r.m_X1 = std::max(r.m_X1, xy[i * 2]);
-        r.m_Y0 = std::min(r.m_Y0, xy[i * 2 + 1]), r.m_Y1 = std::max(r.m_Y1, xy[i * 2 + 1]);
-    }
-    return r;
 }
 
 GUIScreenRect grow(const GUIScreenRect& a, const GUIScreenRect& b) {
@@ -75,14 +66,14 @@ bool opaque_draw(const float* xy, const float* uv, int count, const HXShader* sh
                  float alpha, bool additive, GUIScreenRect* box) {
     if (alpha != 1.0f || additive || shader == nullptr || count < 3)
         return false;
-    *box = box_of(xy, count);
+    *box = gui_box_of(xy, count);
     if (box->Empty() || !square_to_screen(xy, count, *box))
         return false;
     if (texture == nullptr)
         return shader->m_Kind == SHADER_UNI_COLOR;
     if (shader->m_Kind != SHADER_TEX_COLOR || uv == nullptr)
         return false;
-    const GUIScreenRect t = box_of(uv, count);
+    const GUIScreenRect t = gui_box_of(uv, count);
     return texture->IsAreaOpaque(t.m_X0, t.m_Y0, t.m_X1, t.m_Y1);
 }
 
@@ -120,7 +111,7 @@ bool same_items(const std::vector<CoverItem>& a, const std::vector<CoverItem>& b
 // How deep an edge part is opaque: the share of its thickness, from the side at the centre,
 // over which every texel its samples read is opaque. `acrossX`: the thickness runs along x.
 float edge_depth(const float* xy, const float* uv, bool acrossX, bool innerIsMax, const DataTexture* texture) {
-    const GUIScreenRect box = box_of(xy, 6);
+    const GUIScreenRect box = gui_box_of(xy, 6);
     if (box.Empty())
         return 0.0f;
     const float inner = acrossX ? (innerIsMax ? box.m_X1 : box.m_X0) : (innerIsMax ? box.m_Y1 : box.m_Y0);
@@ -307,7 +298,7 @@ bool GUIView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
     if (!draws_the_quad_alone(this))
         return false;
     // Render draws nothing at no alpha.
-    *drawn = m_MasterAlpha == 0.0f || !(m_Color[3] > 0.0f) ? GUIScreenRect{} : box_of(m_WorldQuad, 4);
+    *drawn = m_MasterAlpha == 0.0f || !(m_Color[3] > 0.0f) ? GUIScreenRect{} : gui_box_of(m_WorldQuad, 4);
     *opaque = GUIScreenRect{};
     GUIScreenRect box;
     if (opaque_draw(m_WorldQuad, m_UVs, 4, m_Shader, m_Texture, m_Color[3] * m_MasterAlpha, m_Additive != 0, &box))
@@ -319,10 +310,10 @@ bool GUIFrameView::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
     if (!draws_the_frame_alone(this))
         return false;
     *opaque = GUIScreenRect{};
-    *drawn = m_Color[3] > 0.0f ? box_of(m_WorldQuad, 4) : GUIScreenRect{};
+    *drawn = m_Color[3] > 0.0f ? gui_box_of(m_WorldQuad, 4) : GUIScreenRect{};
     if (m_frameTexture == nullptr || m_frameShader == nullptr || m_frameColor[3] == 0.0f)
         return true;
-    *drawn = grow(*drawn, box_of(m_frameVerts, VERTEX_COUNT));
+    *drawn = grow(*drawn, gui_box_of(m_frameVerts, VERTEX_COUNT));
     // Part 4, the centre: vertices 24 to 29.
     constexpr int CENTRE = 4 * 6;
     GUIScreenRect box;
@@ -344,7 +335,7 @@ bool GUIFrameView::GetDrawnParts(GUIScreenRect (&parts)[PART_COUNT], GUIScreenRe
         return true;
     for (int part = 0; part < PART_COUNT; ++part)
         if (!m_hideParts[part])
-            parts[part] = box_of(m_frameVerts + part * 12, 6);
+            parts[part] = gui_box_of(m_frameVerts + part * 12, 6);
     const bool own = m_frameShader->m_pVertices == m_frameVerts && m_frameShader->m_pTexCoords == m_frameUVs;
     GUIScreenRect centre;
     if (!own || m_hideParts[4] ||
@@ -389,12 +380,12 @@ bool GUIText::GetDrawnRects(GUIScreenRect* drawn, GUIScreenRect* opaque) {
     if (typeid(*this) != typeid(GUIText))
         return false;
     *opaque = GUIScreenRect{};
-    *drawn = box_of(m_WorldQuad, 4);
+    *drawn = gui_box_of(m_WorldQuad, 4);
     const int glyphs = std::min(m_textVertCount, m_textVecCount);
     if (m_textWorldVerts != nullptr && glyphs > 0) {
         // Kept from pass to pass: the glyphs' world vertices change only where they are written.
         if (m_glyphBoundsCount != glyphs) {
-            m_glyphBounds = box_of(m_textWorldVerts, glyphs);
+            m_glyphBounds = gui_box_of(m_textWorldVerts, glyphs);
             m_glyphBoundsCount = glyphs;
         }
         *drawn = grow(*drawn, m_glyphBounds);
@@ -527,4 +518,13 @@ void gui_find_opaque_cover(const GUIManager& gui, std::vector<ScreenCoverRect>& 
             if (in[2] > in[0] && in[3] > in[1])
                 out.push_back(ScreenCoverRect{in[0], in[1], in[2], in[3]});
         }
+}
+
+GUIScreenRect gui_box_of(const float* xy, int count) {
+    GUIScreenRect r{xy[0], xy[1], xy[0], xy[1]};
+    for (int i = 1; i < count; ++i) {
+        r.m_X0 = std::min(r.m_X0, xy[i * 2]), r.m_X1 = std::max(r.m_X1, xy[i * 2]);
+        r.m_Y0 = std::min(r.m_Y0, xy[i * 2 + 1]), r.m_Y1 = std::max(r.m_Y1, xy[i * 2 + 1]);
+    }
+    return r;
 }
