@@ -14,15 +14,17 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
 constexpr int LABEL = 260;  // the label column
 constexpr int CELL = 72, ROW = 76;
 constexpr int CELLS = 9;  // preview, four level headings, four sloped
-// A flat ride drawn as itself: six places through its cycle, then the first at half and at a
-// quarter of its size as the zoomed-out views sample it.
-constexpr int FLAT_CELL = 190, FLAT_ROW = 230, FLAT_SAMPLES = 6, FLAT_CELLS = FLAT_SAMPLES + 2;
+// A flat ride drawn as itself: six places through its cycle, then the first at half, a
+// quarter and an eighth of its size as the zoomed-out views draw it (its reductions, or the
+// blitter's sampling of the last it has).
+constexpr int FLAT_CELL = 180, FLAT_ROW = 230, FLAT_SAMPLES = 6, FLAT_CELLS = FLAT_SAMPLES + 3;
 constexpr uint8_t BACKGROUND[3] = {214, 220, 210};
 constexpr uint8_t RIDER_COLOURS[2] = {21, 9};
 
@@ -212,13 +214,20 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
             for (int cell = 0; cell < FLAT_CELLS; ++cell) {
                 std::vector<ContentFlatPose> frames;
                 const int sample = cell < FLAT_SAMPLES ? cell : 0;
-                const int step = cell < FLAT_SAMPLES ? 1 : cell == FLAT_SAMPLES ? 2 : 4;
+                const int zoom = cell < FLAT_SAMPLES ? 0 : cell - FLAT_SAMPLES + 1;
                 content_flat_model_pose_frames(ride_type, sample, FLAT_SAMPLES, 0, &frames);
                 const int x = LABEL + cell * FLAT_CELL + FLAT_CELL / 2, y = top + FLAT_ROW - 70;
-                for (size_t k = 0; k < frames.size(); ++k)
-                    if (const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frames[k].m_Frame))
-                        blit(sheet, bgr, *p, x + frames[k].m_DX / step, y + frames[k].m_DY / step,
-                             riders_of(ride_type, frames[k].m_Frame) ? riders : remap, step);
+                for (size_t k = 0; k < frames.size(); ++k) {
+                    const uint32_t index = CONTENT_RIDE_OBJECT_PREVIEWS + frames[k].m_Frame;
+                    ContentPicture p;
+                    int step = 1;
+                    if (picture(o, index) == nullptr ||
+                        !content_object_zoomed_picture(o.m_Writer, index, zoom, &p, &step))
+                        continue;
+                    // The painters' shift of the part, halved as the sprite point is, rounding down.
+                    blit(sheet, bgr, p, x + (frames[k].m_DX >> zoom), y + (frames[k].m_DY >> zoom),
+                         riders_of(ride_type, frames[k].m_Frame) ? riders : remap, step);
+                }
             }
             continue;
         }
