@@ -113,7 +113,7 @@ const ContentPicture* picture(const ContentObject& o, uint32_t index) {
 
 // A stall or facility at each heading, every picture of the heading at its sprite point
 // (a building cut in two shows whole): at full size in cells 1-4, then in cells 5-8 as
-// the scaled blitter draws it at zoom 2 (a pixel of each 4 x 4 cell of the screen).
+// a zoom 2 view draws it.
 void blit_building(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentObject& o, int ride_type, int base_y,
                    const uint8_t remap[3]) {
     for (int d = 0; d < 4; ++d)
@@ -124,23 +124,11 @@ void blit_building(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentO
             const ContentUse& u = use.m_Use;
             const int sx = u.m_AnchorY - u.m_AnchorX, sy = (u.m_AnchorX + u.m_AnchorY) / 2 - u.m_AnchorZ;
             blit(sheet, bgr, *p, LABEL + (d + 1) * CELL + CELL / 2 + sx, base_y + sy, remap);
-            // The scaled blitter takes the bottom row of each 4 x 4 cell of the screen and the
-            // column the picture's left edge (on the grid) puts in it.
-            const int x2 = LABEL + (d + 5) * CELL + CELL / 2, y2 = base_y - 8;
-            for (int j = 0; j < p->m_Height; ++j) {
-                const int y = sy + p->m_YOffset + j;
-                if (((y % 4) + 4) % 4 != 3)
-                    continue;
-                for (int i = 0; i < p->m_Width; i += 4) {
-                    const uint8_t v = p->m_Pixels[size_t(j) * size_t(p->m_Width) + size_t(i)];
-                    if (v == 0)
-                        continue;
-                    uint8_t rgb[3];
-                    colour_of(bgr, v, remap, rgb);
-                    const int x = sx + p->m_XOffset + i;
-                    sheet.Put(x2 + (x >= 0 ? x / 4 : -((-x + 3) / 4)), y2 + (y - 3) / 4, rgb);
-                }
-            }
+            // As a zoom 2 view draws it: its quarter-size reduction, or the blitter's sampling.
+            ContentPicture q;
+            int step = 1;
+            if (content_object_zoomed_picture(o.m_Writer, CONTENT_RIDE_OBJECT_PREVIEWS + frame, 2, &q, &step))
+                blit(sheet, bgr, q, LABEL + (d + 5) * CELL + CELL / 2 + (sx >> 2), base_y - 8 + (sy >> 2), remap, step);
         }
 }
 
