@@ -1136,8 +1136,11 @@ uint32_t content_add_ride_object_zoom_images(ContentObject& object, bool on_zoom
         if (!object_picture(images[index], &full) || full.m_Width * full.m_Height < 4)
             continue;
         // A car is drawn with its sprite point on the zoomed-out grid, so any phase is its own;
-        // pieces the track painters place take the phase of their uses, as deep as they agree.
-        int phase_x = 0, phase_y = 0, depth = on_zoom_grid ? 2 : 3;
+        // it gets a half only: its riders are drawn up to zoom 1, the car itself to zoom 2
+        // (sampled from the half there), and cars hold most of a ride set's images, which
+        // share the sprite table with every other object loaded. Pieces the track painters
+        // place take the phase of their uses, as deep as they agree.
+        int phase_x = 0, phase_y = 0, depth = on_zoom_grid ? 1 : 3;
         if (!on_zoom_grid) {
             const auto use = uses.find(index);
             if (use == uses.end())

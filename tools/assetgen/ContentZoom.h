@@ -109,9 +109,9 @@ ContentPicture content_zoom_reduce_ride(const ContentPicture& p, int phase_x, in
 
 // Gives a ride object's images (not its previews) half-, quarter- and eighth-size versions in
 // its zoom table, as content_add_object_zoom_images does for scenery. `on_zoom_grid`: its
-// images are cars, drawn with the sprite point on the zoomed-out grid and never at zoom 3, so
-// they get halves and quarters at any phase; otherwise each recorded image is reduced at the
-// screen phase of its uses, as deep as they agree. Equal pictures share one chain. Returns the
+// images are cars, drawn with the sprite point on the zoomed-out grid (any phase is theirs) and
+// never at zoom 3: they get halves; otherwise each recorded image is reduced at the screen
+// phase of its uses, as deep as they agree. Equal pictures share one chain. Returns the
 // reductions stored.
 uint32_t content_add_ride_object_zoom_images(struct ContentObject& object, bool on_zoom_grid);
 
