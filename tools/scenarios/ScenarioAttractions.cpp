@@ -152,6 +152,86 @@ bool ScenarioAttractions::FreeFlat(int x, int y) const {
     return true;
 }
 
+void ScenarioAttractions::ReadOpenLand() {
+    if (!m_O.m_KeepOpenLand)
+        return;
+    const int n = map_get_size();
+    m_Free.assign(size_t(n) * size_t(n), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            m_Free[size_t(y) * size_t(n) + size_t(x)] = FreeFlat(x, y);
+    m_Open = Reachable({}, {}, &m_Reached);
+}
+
+int ScenarioAttractions::Reachable(const std::vector<std::pair<int, int>>& taken,
+                                   const std::vector<std::pair<int, int>>& laid, std::vector<uint8_t>* reached) const {
+    // Land farther than a way Reach lays is out of reach anyway.
+    constexpr int DEPTH = 12;
+    const int n = map_get_size();
+    const auto index = [&](int x, int y) { return size_t(y) * size_t(n) + size_t(x); };
+    const auto to_gate = [&](int x, int y) {
+        return m_O.m_GateX < 0 ? 0 : std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY);
+    };
+    std::vector<uint8_t> seen(m_Free.size(), 0);
+    for (const auto& [x, y] : taken)
+        if (x >= 0 && y >= 0 && x < n && y < n)
+            seen[index(x, y)] = 1;
+    for (const auto& [x, y] : laid)
+        if (x >= 0 && y >= 0 && x < n && y < n)
+            seen[index(x, y)] = 1;
+    if (reached != nullptr)
+        reached->assign(m_Free.size(), 0);
+    // Breadth first from every path tile at once, as Reach lays its ways: each tile over land
+    // no nearer the gate than the path tile its way leaves from.
+    struct Step {
+        int m_X, m_Y, m_Floor;
+    };
+    std::vector<Step> frontier, next;
+    int count = 0;
+    const auto visit = [&](int x, int y, int floor) {
+        if (x < 0 || y < 0 || x >= n || y >= n || seen[index(x, y)] || !m_Free[index(x, y)] || to_gate(x, y) < floor)
+            return;
+        seen[index(x, y)] = 1;
+        ++count;
+        if (reached != nullptr)
+            (*reached)[index(x, y)] = 1;
+        next.push_back({x, y, floor});
+    };
+    std::vector<std::pair<int, int>> origins = m_Paths;
+    origins.insert(origins.end(), laid.begin(), laid.end());
+    // The path tiles nearest the gate first: a tile two of them reach keeps the lower floor.
+    std::stable_sort(origins.begin(), origins.end(), [&](const auto& a, const auto& b) {
+        return to_gate(a.first, a.second) < to_gate(b.first, b.second);
+    });
+    for (const auto& [ox, oy] : origins)
+        for (int d = 0; d < 4; ++d)
+            visit(ox + step_x(d), oy + step_y(d), to_gate(ox, oy));
+    for (int depth = 1; depth < DEPTH && !next.empty(); ++depth) {
+        frontier.swap(next);
+        next.clear();
+        for (const Step& t : frontier)
+            for (int d = 0; d < 4; ++d)
+                visit(t.m_X + step_x(d), t.m_Y + step_y(d), t.m_Floor);
+    }
+    return count;
+}
+
+bool ScenarioAttractions::ShutsOff(const std::vector<std::pair<int, int>>& taken,
+                                   const std::vector<std::pair<int, int>>& laid) const {
+    // A stretch of open land smaller than this is a ride's room at most: building over its
+    // way in loses little.
+    constexpr int ROOM = 16;
+    if (!m_O.m_KeepOpenLand || m_Free.empty())
+        return false;
+    const int n = map_get_size();
+    std::set<std::pair<int, int>> covered(taken.begin(), taken.end());
+    covered.insert(laid.begin(), laid.end());
+    int gone = 0;
+    for (const auto& [x, y] : covered)
+        gone += x >= 0 && y >= 0 && x < n && y < n && m_Reached[size_t(y) * size_t(n) + size_t(x)];
+    return m_Open - gone - Reachable(taken, laid, nullptr) >= ROOM;
+}
+
 bool ScenarioAttractions::Levellable(int x, int y, int reach) const {
     const int n = map_get_size();
     if (x < 1 || y < 1 || x > n - 2 || y > n - 2 || m_O.m_Reserved.count({x, y}) || m_Used.count({x, y}) ||
@@ -386,13 +466,15 @@ bool ScenarioAttractions::AddStall(int type, int slot, uint8_t ride) {
     const int set = track_ride_table_set(ride);
     const TrackPieceGeometry* g = track_piece_geometry(set, piece);
     const int origin = m_O.m_Ground * 8 - (g != nullptr ? g->m_EntryHeight : 0);
+    ReadOpenLand();
     for (const auto& [px, py] : m_Paths)
         for (int d = 0; d < 4; ++d) {
             // The stall on the tile beside the path, facing it.
             const int sx = px - step_x(d), sy = py - step_y(d);
             if (!FreeFlat(sx, sy))
                 continue;
-            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0))
+            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0) ||
+                ShutsOff({{sx, sy}}, {}))
                 continue;
             if (!Issue("placing a stall", GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0))
                 return false;
@@ -414,6 +496,7 @@ bool ScenarioAttractions::AddFlat(int type, int slot, uint8_t ride) {
         return false;
     }
     const int origin = m_O.m_Ground * 8 - g->m_EntryHeight;
+    ReadOpenLand();
     for (const auto& [ox, oy] : Near(6))
         for (int dir = 0; dir < 4; ++dir) {
             std::vector<std::pair<int, int>> footprint;
@@ -442,7 +525,8 @@ bool ScenarioAttractions::AddFlat(int type, int slot, uint8_t ride) {
             }
             if (!Choose(ends, footprint))
                 continue;
-            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8, 0))
+            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8, 0) ||
+                ShutsOff(Taken(footprint, ends), ends[1].m_Route))
                 continue;
             if (!Issue("placing a flat ride", GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8,
                        0))
@@ -468,6 +552,7 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
     for (const Circuit& c : circuits())
         if (c.m_Coaster != coaster && !c.m_Coaster)
             order.push_back(&c);
+    ReadOpenLand();
     for (const Circuit* circuit : order)
         for (const auto& [ox, oy] : Near(4))
             for (int dir = 0; dir < 4; ++dir) {
@@ -488,7 +573,8 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
                 if (!Choose(ends, tiles))
                     continue;
                 if (!Fits(GAME_COMMAND_PLACE_TRACK, at(places[0].m_X), at(places[0].m_Y), places[0].m_Z,
-                          places[0].m_Direction, ride | places[0].m_Type << 8, 0))
+                          places[0].m_Direction, ride | places[0].m_Type << 8, 0) ||
+                    ShutsOff(Taken(tiles, ends), ends[1].m_Route))
                     continue;
                 // Paid for: the whole circuit must be affordable before its first piece is
                 // laid (a circuit that runs out of money half way is demolished at a loss).
@@ -561,6 +647,14 @@ bool ScenarioAttractions::Choose(std::vector<End>& ends, const std::vector<std::
     const End a = ends[size_t(in)], b = ends[size_t(out)];
     ends = {a, b};
     return true;
+}
+
+std::vector<std::pair<int, int>> ScenarioAttractions::Taken(const std::vector<std::pair<int, int>>& footprint,
+                                                            const std::vector<End>& ends) {
+    std::vector<std::pair<int, int>> out = footprint;
+    for (const End& e : ends)
+        out.push_back({e.m_X, e.m_Y});
+    return out;
 }
 
 // A way of free flat tiles from behind the exit to a path tile, kept off the ride and the
@@ -682,6 +776,7 @@ bool ScenarioAttractions::Reach(int limit) {
         back[p] = {p, p};
         frontier.push_back(p);
     }
+    ReadOpenLand();
     const auto chain_of = [&](std::pair<int, int> t) {
         std::vector<std::pair<int, int>> chain;
         while (!IsPath(t.first, t.second)) {
@@ -702,8 +797,8 @@ bool ScenarioAttractions::Reach(int limit) {
                 if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
                     continue;
                 back[n] = {t, origin};
-                if (room(n.first, n.second) >= ROOM) {
-                    std::vector<std::pair<int, int>> way = chain_of(n);
+                std::vector<std::pair<int, int>> way;
+                if (room(n.first, n.second) >= ROOM && !ShutsOff({}, way = chain_of(n))) {
                     std::reverse(way.begin(), way.end());
                     for (const auto& [x, y] : way)
                         if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), m_O.m_Ground,
@@ -737,6 +832,7 @@ bool ScenarioAttractions::Branch(int length) {
     };
     int best = 0, best_x = 0, best_y = 0, best_d = 0;
     const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
+    ReadOpenLand();
     for (auto it = m_Paths.rbegin(); it != m_Paths.rend(); ++it) {
         const auto [px, py] = *it;
         for (int d = 0; d < 4; ++d) {
@@ -750,6 +846,15 @@ bool ScenarioAttractions::Branch(int length) {
                 ++free;
             }
             const int score = free + roomy;
+            if (free >= 3 && score > best && m_O.m_KeepOpenLand) {
+                // Nor across the way to open land (the paths reach it from this side only
+                // over land that nears the gate).
+                std::vector<std::pair<int, int>> laid;
+                for (int k = 1; k <= free; ++k)
+                    laid.push_back({px + step_x(d) * k, py + step_y(d) * k});
+                if (ShutsOff({}, laid))
+                    continue;
+            }
             if (free >= 3 && score > best) {
                 best = score;
                 best_x = px, best_y = py, best_d = d;
