@@ -165,8 +165,6 @@ void ScenarioAttractions::ReadOpenLand() {
 
 int ScenarioAttractions::Reachable(const std::vector<std::pair<int, int>>& taken,
                                    const std::vector<std::pair<int, int>>& laid, std::vector<uint8_t>* reached) const {
-    // Land farther than a way Reach lays is out of reach anyway.
-    constexpr int DEPTH = 12;
     const int n = map_get_size();
     const auto index = [&](int x, int y) { return size_t(y) * size_t(n) + size_t(x); };
     const auto to_gate = [&](int x, int y) {
@@ -181,37 +179,36 @@ int ScenarioAttractions::Reachable(const std::vector<std::pair<int, int>>& taken
             seen[index(x, y)] = 1;
     if (reached != nullptr)
         reached->assign(m_Free.size(), 0);
-    // Breadth first from every path tile at once, as Reach lays its ways: each tile over land
-    // no nearer the gate than the path tile its way leaves from.
-    struct Step {
-        int m_X, m_Y, m_Floor;
-    };
-    std::vector<Step> frontier, next;
-    int count = 0;
-    const auto visit = [&](int x, int y, int floor) {
-        if (x < 0 || y < 0 || x >= n || y >= n || seen[index(x, y)] || !m_Free[index(x, y)] || to_gate(x, y) < floor)
-            return;
-        seen[index(x, y)] = 1;
-        ++count;
-        if (reached != nullptr)
-            (*reached)[index(x, y)] = 1;
-        next.push_back({x, y, floor});
-    };
+    // As Reach lays its ways: from a path tile over land no nearer the gate than that tile.
+    // The path tiles nearest the gate first: what a later one would reach from a tile taken
+    // already, the earlier one (held to less) reaches too.
     std::vector<std::pair<int, int>> origins = m_Paths;
     origins.insert(origins.end(), laid.begin(), laid.end());
-    // The path tiles nearest the gate first: a tile two of them reach keeps the lower floor.
     std::stable_sort(origins.begin(), origins.end(), [&](const auto& a, const auto& b) {
         return to_gate(a.first, a.second) < to_gate(b.first, b.second);
     });
-    for (const auto& [ox, oy] : origins)
+    int count = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (const auto& [ox, oy] : origins) {
+        const int floor = to_gate(ox, oy);
+        const auto visit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= n || y >= n || seen[index(x, y)] || !m_Free[index(x, y)] ||
+                to_gate(x, y) < floor)
+                return;
+            seen[index(x, y)] = 1;
+            stack.push_back({x, y});
+        };
         for (int d = 0; d < 4; ++d)
-            visit(ox + step_x(d), oy + step_y(d), to_gate(ox, oy));
-    for (int depth = 1; depth < DEPTH && !next.empty(); ++depth) {
-        frontier.swap(next);
-        next.clear();
-        for (const Step& t : frontier)
+            visit(ox + step_x(d), oy + step_y(d));
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            ++count;
+            if (reached != nullptr)
+                (*reached)[index(x, y)] = 1;
             for (int d = 0; d < 4; ++d)
-                visit(t.m_X + step_x(d), t.m_Y + step_y(d), t.m_Floor);
+                visit(x + step_x(d), y + step_y(d));
+        }
     }
     return count;
 }
@@ -776,7 +773,6 @@ bool ScenarioAttractions::Reach(int limit) {
         back[p] = {p, p};
         frontier.push_back(p);
     }
-    ReadOpenLand();
     const auto chain_of = [&](std::pair<int, int> t) {
         std::vector<std::pair<int, int>> chain;
         while (!IsPath(t.first, t.second)) {
@@ -797,8 +793,8 @@ bool ScenarioAttractions::Reach(int limit) {
                 if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
                     continue;
                 back[n] = {t, origin};
-                std::vector<std::pair<int, int>> way;
-                if (room(n.first, n.second) >= ROOM && !ShutsOff({}, way = chain_of(n))) {
+                if (room(n.first, n.second) >= ROOM) {
+                    std::vector<std::pair<int, int>> way = chain_of(n);
                     std::reverse(way.begin(), way.end());
                     for (const auto& [x, y] : way)
                         if (!Issue("laying a path", GAME_COMMAND_MODIFY_FOOTPATH, at(x), at(y), m_O.m_Ground,
@@ -832,7 +828,6 @@ bool ScenarioAttractions::Branch(int length) {
     };
     int best = 0, best_x = 0, best_y = 0, best_d = 0;
     const auto to_gate = [&](int x, int y) { return std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY); };
-    ReadOpenLand();
     for (auto it = m_Paths.rbegin(); it != m_Paths.rend(); ++it) {
         const auto [px, py] = *it;
         for (int d = 0; d < 4; ++d) {
@@ -846,15 +841,6 @@ bool ScenarioAttractions::Branch(int length) {
                 ++free;
             }
             const int score = free + roomy;
-            if (free >= 3 && score > best && m_O.m_KeepOpenLand) {
-                // Nor across the way to open land (the paths reach it from this side only
-                // over land that nears the gate).
-                std::vector<std::pair<int, int>> laid;
-                for (int k = 1; k <= free; ++k)
-                    laid.push_back({px + step_x(d) * k, py + step_y(d) * k});
-                if (ShutsOff({}, laid))
-                    continue;
-            }
             if (free >= 3 && score > best) {
                 best = score;
                 best_x = px, best_y = py, best_d = d;

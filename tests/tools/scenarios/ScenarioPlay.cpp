@@ -361,6 +361,14 @@ private:
         if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) &&
             build.Level(10, reach, std::max(LEVELLING, spare / 4)) && build.Branch(10))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        const std::string why = build.Why();
+        // Nowhere else: beside the paths after all, across a way to open land (better a ride
+        // than money kept for nothing).
+        if (!added) {
+            options.m_KeepOpenLand = false;
+            ScenarioAttractions anywhere(options);
+            added = anywhere.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        }
         m_Stuck = !added;
         if (!added)
             m_Refused[best->m_Slot] = month;
@@ -368,7 +376,7 @@ private:
             Count();
             m_Cost[best->m_Slot] = std::max<int32_t>(500, cash - finance_get_cash());
         } else
-            m_Why = build.Why();
+            m_Why = why;
         if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
             std::fprintf(stderr, "month %d cash %d: %s ride type %d role %d (%s)\n",
                          g_GameState.m_Date.m_MonthYear - m_StartMonth, int(cash), added ? "built" : "could not build",
