@@ -162,7 +162,7 @@ double elapsed_ns(std::chrono::steady_clock::time_point since) {
 
 // Each iteration: a sixteenth of the guests step a tile (back and forth), the frame's picture
 // is composed (the figure), then the floor: the image copied, the dots drawn and the copy put
-// into a surface-sized buffer, as a whole picture costs.
+// row by row into a surface-sized buffer, as a whole picture costs.
 void BM_ParkMapPictureWalkingGuests(benchmark::State& state) {
     game_session_create()->CreateGame(0);
     lay_busy_map();
@@ -203,7 +203,8 @@ void BM_ParkMapPictureWalkingGuests(benchmark::State& state) {
         t0 = std::chrono::steady_clock::now();
         std::memcpy(picture.data(), park_map_image(), picture.size());
         park_map_draw_peeps(picture.data());
-        std::memcpy(surface.data(), picture.data(), surface.size());
+        for (int r = 0; r < PARK_MAP_SIZE; ++r)  // row by row, as into the surface's drawing area
+            std::memcpy(surface.data() + r * PARK_MAP_SIZE, picture.data() + r * PARK_MAP_SIZE, PARK_MAP_SIZE);
         benchmark::ClobberMemory();
         whole_ns += elapsed_ns(t0);
     }
