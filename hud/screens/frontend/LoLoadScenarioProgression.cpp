@@ -59,6 +59,7 @@ constexpr int SEGMENT_REGION = 31;
 constexpr float LOCK_SHARE = 0.8f;
 // Units between a group title's ring, laurels and name.
 constexpr float TITLE_GAP = 3.0f;
+constexpr float TITLE_MARGIN = 2.0f;
 constexpr float BLACK[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float CLEAR[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 constexpr float WHITE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -400,7 +401,10 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
         return;
     const float rh = m_RowHeight;
     const float shownWidth = m_ListWidth - 8.0f - 2.0f * ARROW_SIZE;  // the list's, between its arrows
-    const float columnWidth = shownWidth * 0.5f, step = shownWidth * 0.55f;
+    // Two whole columns to the view, a narrow margin either side of each: at a step of more than
+    // half the view the second column ran past the list's right edge at every size, and a wider
+    // margin leaves a portrait window's longest group names no room.
+    const float step = shownWidth * 0.5f, columnWidth = step - 4.0f;
     m_ColumnStep = step;
     const ScenarioListEntry* bonus = g_GameSession->GetScenarioGroupHead(REGULAR_GROUPS);
     const int shown = bonus != nullptr && bonus->m_Unlocked ? GROUPS : REGULAR_GROUPS;
@@ -411,7 +415,7 @@ void LoLoadScenarioProgression::BuildGroupColumns() {
         for (const ScenarioListEntry* e = head; e != nullptr; e = e->m_Next)
             ++count;
         const float columnHeight = rh * (1.5f + float(count)) + 8.0f;
-        const float x = step * float(g) + 4.0f + columnWidth / 2.0f;
+        const float x = step * float(g) + step / 2.0f;
         const HudColour tint = group_colour(g, 0.75f);
         // A plain band of the group's colour: the sheet's image 84 is the lists' scroll arrow,
         // which stretched to a column reads as a huge triangle.
@@ -445,7 +449,9 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
     std::snprintf(id, sizeof id, "TitleView%d", titleNumber);
     title->SetId(id);
     // The rings' radii in quarter rows, so that a ring fits the title block's height.
-    const float outer = 2.5f * rh / 4.0f, ringX = -width / 2.0f + outer + 4.0f;
+    // The title's parts keep a narrow margin to its edges: every unit counts for the longest
+    // names in the columns of a portrait window.
+    const float outer = 2.5f * rh / 4.0f, ringX = -width / 2.0f + outer + TITLE_MARGIN;
     const bool ringed = group < REGULAR_GROUPS;
     if (ringed) {
         make_ring(title, ringX, outer, 2.0f * rh / 4.0f, RING_BACK, RING_SEGMENTS);
@@ -463,8 +469,8 @@ void LoLoadScenarioProgression::BuildGroupTitle(GUIObject* column, int group, in
     // The name and its two laurels share the room right of the ring, centred in it, the laurels
     // beside the name as it is drawn: at fixed quarters of the block the left one lay on the ring
     // in the narrow columns of a small window.
-    const float from = ringed || locked ? ringX + outer + TITLE_GAP : -width / 2.0f + 4.0f;
-    const float to = width / 2.0f - 4.0f;
+    const float from = ringed || locked ? ringX + outer + TITLE_GAP : -width / 2.0f + TITLE_MARGIN;
+    const float to = width / 2.0f - TITLE_MARGIN;
     const float laurel = std::min(rh, std::max(8.0f, (to - from) * 0.2f));
     const float centre = (from + to) / 2.0f;
     float room = std::max(0.0f, to - from - 2.0f * (laurel + TITLE_GAP));

@@ -108,6 +108,7 @@ public:
     GUICircularBar* GetGroupRing(int group) const { return group >= 0 && group < GROUPS ? m_Rings[group] : nullptr; }
     GUIView* GetGroupTick(int group) const { return group >= 0 && group < GROUPS ? m_Ticks[group] : nullptr; }
     GUIView* GetGroupLock(int group) const { return group >= 0 && group < GROUPS ? m_Locks[group] : nullptr; }
+    GUIView* GetGroupColumn(int group) const { return group >= 0 && group < GROUPS ? m_Columns[group] : nullptr; }
     bool IsGroupShown(int group) const { return group >= 0 && group < GROUPS && m_Columns[group] != nullptr; }
 
 private:

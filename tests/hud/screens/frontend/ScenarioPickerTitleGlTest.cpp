@@ -227,3 +227,46 @@ TEST_F(ScenarioPickerTitleGl, TheRingLockTickLaurelsAndNameOfEachGroupStandClear
             EXPECT_GE(h, 0.78f * full);
     }
 }
+
+// The group columns as the list first shows them: each one the list shows lies whole inside it
+// and inside the panel, two of them side by side (the second ran past the list's right edge at
+// 1280 x 720).
+TEST_F(ScenarioPickerTitleGl, TheColumnsInViewLieWholeInsideTheListAndThePanel) {
+    ASSERT_NO_FATAL_FAILURE(WriteScenarios());
+    struct Size {
+        int m_Width, m_Height;
+    };
+    for (const bool pointer : {false, true})
+        for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{1920, 1080}, Size{720, 1280}}) {
+            SCOPED_TRACE(std::string(pointer ? "pointer_" : "touch_") + std::to_string(size.m_Width) + "x" +
+                         std::to_string(size.m_Height));
+            PointerMode(pointer);
+            if (size.m_Width != Width() || size.m_Height != Height()) {
+                ASSERT_TRUE(Gl()->View()->Resize(size.m_Width, size.m_Height));
+            }
+            Frames(5);
+            Front()->OpenScenarioPicker(0);
+            Wait(1.0f);
+            LoLoadScenarioProgression* picker = Picker();
+            ASSERT_NE(picker, nullptr);
+            Gui()->RefreshAllLayouts(true);
+            GUIObject* list = picker->GetWidget(LoLoadScenarioProgression::LIST);
+            GUIObject* panel = picker->GetWidget(LoLoadScenarioProgression::PANEL);
+            ASSERT_TRUE(list != nullptr && panel != nullptr);
+            const CensusBox view = box_of(list), frame = box_of(panel);
+            int whole = 0;
+            for (int group = 0; group < LoLoadScenarioProgression::REGULAR_GROUPS; ++group) {
+                GUIObject* column = picker->GetGroupColumn(group);
+                ASSERT_NE(column, nullptr) << group;
+                const CensusBox b = box_of(column);
+                if (b.m_X1 <= view.m_X0 || b.m_X0 >= view.m_X1)
+                    continue;  // scrolled out of the list's view
+                EXPECT_TRUE(view.Holds(b, 1.0f)) << group << ": " << b.Text() << " outside " << view.Text();
+                EXPECT_TRUE(frame.Holds(b, 1.0f)) << group << ": " << b.Text() << " outside " << frame.Text();
+                ++whole;
+            }
+            EXPECT_EQ(whole, 2);
+            Picker()->CloseNow();
+            Frames(5);
+        }
+}
