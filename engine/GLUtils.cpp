@@ -591,6 +591,15 @@ bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
     return false;
 }
 
+// Whether two held batches may draw on a pixel in common.
+bool batches_overlap(const HeldBatch& a, const HeldBatch& b) {
+    if (!overlap(a.m_Bounds, b.m_Bounds))
+        return false;
+    if (a.m_Boxes.empty())
+        return b.m_Boxes.empty() || batch_overlaps(b, &a.m_Bounds, 1);
+    return batch_overlaps(b, a.m_Boxes.data(), int(a.m_Boxes.size()));
+}
+
 // The draw's pairs (positions or texture coordinates) in index order (or in their own order
 // without one) after the batch's: grown once, then written in place.
 void append_pairs(std::vector<float>& to, const float* pairs, const int* index, int n) {
@@ -622,6 +631,24 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         }
         if (batch_overlaps(b, boxes, boxCount))
             break;
+    }
+    if (into == nullptr) {
+        // The last batch of this state, when no batch held after it may draw where it draws,
+        // moves to the end and the draw joins it there: every pixel still sees its draws in
+        // order (the draws it passes share none with it), and one GL draw fewer is made.
+        for (size_t j = all.m_Count; j-- > 0;) {
+            if (!same_state(all.m_Held[j].m_State, state))
+                continue;
+            bool free = true;
+            for (size_t k = j + 1; k < all.m_Count && free; ++k)
+                free = !batches_overlap(all.m_Held[j], all.m_Held[k]);
+            if (free) {
+                const auto first = all.m_Held.begin() + std::ptrdiff_t(j);
+                std::rotate(first, first + 1, all.m_Held.begin() + std::ptrdiff_t(all.m_Count));
+                into = &all.m_Held[all.m_Count - 1];
+            }
+            break;
+        }
     }
     if (into == nullptr) {
         if (all.m_Count == MAX_HELD)
