@@ -87,14 +87,19 @@ PixelBounds s_PictureBounds;
 struct RowSpans {
     int16_t m_First[PARK_MAP_SIZE];
     int16_t m_Last[PARK_MAP_SIZE];
+    bool m_Any = true;  // false only while every row is empty
     RowSpans() { Clear(); }
     void Clear() {
+        if (!m_Any)
+            return;
         for (int r = 0; r < PARK_MAP_SIZE; ++r) {
             m_First[r] = PARK_MAP_SIZE;
             m_Last[r] = -1;
         }
+        m_Any = false;
     }
     void Add(int row, int first, int last) {
+        m_Any = true;
         if (first < m_First[row])
             m_First[row] = int16_t(first);
         if (last > m_Last[row])
@@ -330,7 +335,7 @@ inline void show_pixel(uint8_t* area, int32_t pitch, int row, int column) {
 // The bitmap's changed rows as rectangles, rows close together as one; their count.
 int changed_rects(int32_t (&rects)[PARK_MAP_CHANGE_RECTS][4]) {
     int count = 0;
-    for (int r = 0; r < PARK_MAP_SIZE;) {
+    for (int r = s_PictureChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE;) {
         if (s_PictureChanges.Empty(r)) {
             ++r;
             continue;
@@ -388,7 +393,7 @@ void compose_picture(IndexedBitmap* bitmap, int view) {
         // The last dots and the image's changes put back, then this frame's dots.
         for (const uint32_t p : s_Dots)
             s_Picture[p] = s_Image[p];
-        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+        for (int r = s_ImageChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE; ++r)
             if (!s_ImageChanges.Empty(r)) {
                 const int at = r * PARK_MAP_SIZE + s_ImageChanges.m_First[r];
                 std::memcpy(s_Picture + at, s_Image + at,
@@ -401,7 +406,7 @@ void compose_picture(IndexedBitmap* bitmap, int view) {
             show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
         for (const uint32_t p : s_NewDots)
             show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
-        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+        for (int r = s_ImageChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE; ++r)
             for (int c = s_ImageChanges.m_First[r]; c <= s_ImageChanges.m_Last[r]; ++c)
                 show_pixel(area, pitch, r, c);
         int32_t rects[PARK_MAP_CHANGE_RECTS][4] = {};
