@@ -616,6 +616,21 @@ void append_pairs(std::vector<float>& to, const float* pairs, const int* index, 
     }
 }
 
+float area_of(const WindowBox& b) { return b.Empty() ? 0.0f : (b.m_X1 - b.m_X0) * (b.m_Y1 - b.m_Y0); }
+
+// Widens `kept` to take in `r` when their union is at most a quarter larger than the two: the
+// union is around every pixel either may draw, a little more besides.
+bool widen_by(WindowBox& kept, const WindowBox& r) {
+    if (kept.Empty() || r.Empty())
+        return false;
+    const WindowBox u{std::min(kept.m_X0, r.m_X0), std::min(kept.m_Y0, r.m_Y0), std::max(kept.m_X1, r.m_X1),
+                      std::max(kept.m_Y1, r.m_Y1)};
+    if (area_of(u) > 1.25f * (area_of(kept) + area_of(r)))
+        return false;
+    kept = u;
+    return true;
+}
+
 // Holds triangles (vertices `index` of the arrays, or the first `n` without one) for the batch
 // of their state: the last one of that state, unless a batch after it may draw where they draw.
 void hold(const HeldState& state, const float* xy, const float* uv, const float* colour, const int* index, int n,
@@ -671,13 +686,15 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
             std::memcpy(r, colour, 4 * sizeof(float));
     }
     b.m_Vertices += n;
-    // A batch keeps up to 64 boxes; past that, their bounds alone.
+    // A batch keeps up to 64 boxes; past that, their bounds alone. A box that adds little area
+    // to the last one kept (the next glyph of a line of text, the next quad of a row) widens
+    // that one instead, so a batch of many texts still knows where their lines lie.
     const bool boxesKept = b.m_Vertices == n || !b.m_Boxes.empty();
     for (int i = 0; i < boxCount; ++i) {
         const WindowBox& r = boxes[i];
         b.m_Bounds = WindowBox{std::min(b.m_Bounds.m_X0, r.m_X0), std::min(b.m_Bounds.m_Y0, r.m_Y0),
                                std::max(b.m_Bounds.m_X1, r.m_X1), std::max(b.m_Bounds.m_Y1, r.m_Y1)};
-        if (boxesKept)
+        if (boxesKept && (b.m_Boxes.empty() || !widen_by(b.m_Boxes.back(), r)))
             b.m_Boxes.push_back(r);
     }
     if (b.m_Boxes.size() > 64)

@@ -501,6 +501,39 @@ TEST_F(GlDrawWithShader, ABatchMovesPastDrawsItSharesNoPixelWith) {
     }
 }
 
+// A batch of many draws (past the boxes it keeps one by one) still knows where its rows lie:
+// a row of 70 narrow quads and one quad far above it, then a draw of another blend between
+// them and one of the first blend over that draw; the batch moves past the draw between and
+// the last joins it. The pixels are those of the draws made one by one.
+TEST_F(GlDrawWithShader, ABatchOfManyDrawsKnowsWhereItsRowsLie) {
+    const float orange[4] = {1, 0.5f, 0, 0.5f}, teal[4] = {0, 0.4f, 0.4f, 0.4f};
+    std::vector<uint8_t> frames[2];
+    uint64_t glDraws[2] = {};
+    for (int join = 0; join < 2; ++join) {
+        m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+        Begin(join != 0);
+        const auto draw = [&](float x, float y, float w, float h, int blend) {
+            const float v[8] = {x, y, x + w, y, x, y + h, x + w, y + h};
+            HXShaderUniColor shader;
+            PlainQuad(shader, v, blend == HX_BLEND_ALPHA ? orange : teal);
+            gl_utils_set_blend(blend, nullptr);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+        };
+        for (int i = 0; i < 70; ++i)
+            draw(4.0f + 0.75f * float(i), 4, 0.75f, 3, HX_BLEND_ALPHA);
+        draw(4, 40, 4, 4, HX_BLEND_ALPHA);
+        draw(20, 16, 8, 8, HX_BLEND_PREMULTIPLIED);
+        draw(24, 20, 8, 8, HX_BLEND_ALPHA);
+        End();
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        glDraws[join] = m_Stats.m_Draws;
+        ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+    }
+    EXPECT_EQ(glDraws[0], 73u);
+    EXPECT_EQ(glDraws[1], 2u);
+    EXPECT_TRUE(frames[0] == frames[1]) << "moving a batch changed pixels";
+}
+
 // While joining, a textured quad the scissor cuts is drawn as the part inside, its texture
 // coordinates moved with its corners: the same texels at every pixel as under the scissor, on
 // the pixel grid or off it, stretched, flipped or turned, and the cut quads join one draw. A
