@@ -703,6 +703,12 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
         } else if (top != nullptr && top->IsFocusable()) {
             hud->PlayReleaseSoundCentred();
             CloseUnlessHeld(top);
+        } else if (top != nullptr) {
+            // A window the window keys do not close (an editor stage's) is on top: the key goes
+            // to the screens as Escape does, so a menu over it closes first and the window
+            // may have a way back of its own.
+            CancelTopScreen();
+            cancelled = true;
         }
     }
     // On a desktop Escape closes what is on top: the cancel key a construction window did not

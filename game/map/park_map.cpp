@@ -2,6 +2,8 @@
 #include "game/map/park_map.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "game/core/game_interface.h"
 #include "game/core/park_start.h"
@@ -77,6 +79,49 @@ struct PixelBounds {
 };
 PixelBounds s_ImageBounds;
 PixelBounds s_PictureBounds;
+
+// The picture is kept from frame to frame and only what changed is written again: the dots'
+// pixels, and the image's pixels that a redrawn row changed, into the picture and then, where
+// they differ, into the surface's bitmap, which therefore always holds the last picture whole.
+// Per image row, the first and last column changed (first past last when none).
+struct RowSpans {
+    int16_t m_First[PARK_MAP_SIZE];
+    int16_t m_Last[PARK_MAP_SIZE];
+    RowSpans() { Clear(); }
+    void Clear() {
+        for (int r = 0; r < PARK_MAP_SIZE; ++r) {
+            m_First[r] = PARK_MAP_SIZE;
+            m_Last[r] = -1;
+        }
+    }
+    void Add(int row, int first, int last) {
+        if (first < m_First[row])
+            m_First[row] = int16_t(first);
+        if (last > m_Last[row])
+            m_Last[row] = int16_t(last);
+    }
+    bool Empty(int row) const { return m_Last[row] < m_First[row]; }
+};
+RowSpans s_ImageChanges;    // the image since the last picture
+RowSpans s_PictureChanges;  // the bitmap, while a picture is composed
+// The pixels (row * size + column) the last picture's dots cover, and this one's.
+std::vector<uint32_t> s_Dots;
+std::vector<uint32_t> s_NewDots;
+bool s_DotsRecorded = false;
+// The next picture is composed whole: nothing shown yet, the image cleared, or the surface
+// not the one last written.
+bool s_Whole = true;
+struct Shown {
+    const IndexedBitmap* m_Bitmap = nullptr;
+    const uint8_t* m_Pixels = nullptr;
+    int32_t m_Pitch = 0;
+    int m_View = -1;
+};
+Shown s_Shown;
+// Never reused in a run: a renderer that holds picture n knows whether it may take n + 1's changes.
+uint32_t s_Stamp = 0;
+// Clean rows up to this many between changed ones are sent with them as one rectangle.
+constexpr int CHANGE_GAP_ROWS = 8;
 int s_Row = -1;
 int s_LastRotation = NO_ROTATION;
 // No surface until the first opening: a zeroed record would name view 0, the main view, and
@@ -217,8 +262,11 @@ void draw_row(int a, int rotation) {
         const int y = ty * MAP_TILE_SIZE;
         const uint16_t colour = s_Record.m_Mode == PARK_MAP_MODE_RIDES ? ride_map_colour(x, y) : land_colour(x, y);
         uint8_t* p = s_Image + (a + k) * PARK_MAP_SIZE + (255 - a + k);
-        p[0] = uint8_t(colour);
-        p[1] = uint8_t(colour >> 8);
+        if (p[0] != uint8_t(colour) || p[1] != uint8_t(colour >> 8)) {
+            p[0] = uint8_t(colour);
+            p[1] = uint8_t(colour >> 8);
+            s_ImageChanges.Add(a + k, 255 - a + k, 256 - a + k);
+        }
         first = k < first ? k : first;
         last = k;
     }
@@ -240,6 +288,7 @@ void release_surface() {
     if (GameViewList* views = view_list(); views != nullptr && s_Record.m_View >= 0)
         views->ReleaseView(s_Record.m_View);
     s_Record.m_View = -1;
+    s_Whole = true;
 }
 
 // A dot of `size` pixels square, kept inside the picture.
@@ -250,9 +299,123 @@ void dot(uint8_t* picture, int column, int row, int size, uint8_t colour) {
         for (int dx = 0; dx < size; ++dx) {
             const int c = column + dx;
             const int r = row + dy;
-            if (c >= 0 && c < PARK_MAP_SIZE && r >= 0 && r < PARK_MAP_SIZE)
+            if (c >= 0 && c < PARK_MAP_SIZE && r >= 0 && r < PARK_MAP_SIZE) {
                 picture[r * PARK_MAP_SIZE + c] = colour;
+                if (s_DotsRecorded)
+                    s_NewDots.push_back(uint32_t(r * PARK_MAP_SIZE + c));
+            }
         }
+}
+
+void draw_dots() {
+    s_NewDots.clear();
+    s_DotsRecorded = true;
+    if (s_Record.m_Mode == PARK_MAP_MODE_RIDES)
+        park_map_draw_vehicles(s_Picture);
+    else
+        park_map_draw_peeps(s_Picture);
+    s_DotsRecorded = false;
+}
+
+// The picture's pixel into the bitmap's drawing area where it differs, noted.
+inline void show_pixel(uint8_t* area, int32_t pitch, int row, int column) {
+    uint8_t& shown = area[size_t(row) * size_t(pitch) + size_t(column)];
+    const uint8_t now = s_Picture[row * PARK_MAP_SIZE + column];
+    if (shown != now) {
+        shown = now;
+        s_PictureChanges.Add(row, column, column);
+    }
+}
+
+// The bitmap's changed rows as rectangles, rows close together as one; their count.
+int changed_rects(int32_t (&rects)[PARK_MAP_CHANGE_RECTS][4]) {
+    int count = 0;
+    for (int r = 0; r < PARK_MAP_SIZE;) {
+        if (s_PictureChanges.Empty(r)) {
+            ++r;
+            continue;
+        }
+        int first = s_PictureChanges.m_First[r], last = s_PictureChanges.m_Last[r];
+        const int top = r;
+        int bottom = r;
+        for (++r; r < PARK_MAP_SIZE && r - bottom <= CHANGE_GAP_ROWS; ++r)
+            if (!s_PictureChanges.Empty(r)) {
+                first = s_PictureChanges.m_First[r] < first ? s_PictureChanges.m_First[r] : first;
+                last = s_PictureChanges.m_Last[r] > last ? s_PictureChanges.m_Last[r] : last;
+                bottom = r;
+            }
+        if (count == PARK_MAP_CHANGE_RECTS) {
+            // No room: the last rectangle grows over this one.
+            int32_t* l = rects[count - 1];
+            const int l0 = l[0] < first ? l[0] : first;
+            const int l1 = l[0] + l[2] - 1 > last ? l[0] + l[2] - 1 : last;
+            l[0] = l0;
+            l[2] = l1 - l0 + 1;
+            l[3] = bottom - l[1] + 1;
+            continue;
+        }
+        int32_t* rect = rects[count++];
+        rect[0] = first;
+        rect[1] = top;
+        rect[2] = last - first + 1;
+        rect[3] = bottom - top + 1;
+    }
+    return count;
+}
+
+// A new picture's number.
+void next_stamp() {
+    if (++s_Stamp == 0)
+        ++s_Stamp;
+    s_Record.m_PictureStamp = s_Stamp;
+}
+
+// The frame's picture into the surface's bitmap: whole, or by what changed since the last one.
+// A picture the same as the last keeps its number and its record of changes.
+void compose_picture(IndexedBitmap* bitmap, int view) {
+    uint8_t* area = bitmap->GetPixels();
+    const int32_t pitch = bitmap->GetPitch();
+    const bool fits = bitmap->GetClipWidth() >= PARK_MAP_SIZE && bitmap->GetClipHeight() >= PARK_MAP_SIZE;
+    const bool whole = s_Whole || !fits || s_Shown.m_Bitmap != bitmap || s_Shown.m_Pixels != area ||
+                       s_Shown.m_Pitch != pitch || s_Shown.m_View != view;
+    if (whole) {
+        std::memcpy(s_Picture, s_Image, sizeof s_Picture);
+        draw_dots();
+        bitmap->CopyRowsToArea(s_Picture, PARK_MAP_SIZE, PARK_MAP_SIZE);
+        s_Record.m_PictureChangeCount = -1;
+        next_stamp();
+    } else {
+        // The last dots and the image's changes put back, then this frame's dots.
+        for (const uint32_t p : s_Dots)
+            s_Picture[p] = s_Image[p];
+        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+            if (!s_ImageChanges.Empty(r)) {
+                const int at = r * PARK_MAP_SIZE + s_ImageChanges.m_First[r];
+                std::memcpy(s_Picture + at, s_Image + at,
+                            size_t(s_ImageChanges.m_Last[r] - s_ImageChanges.m_First[r] + 1));
+            }
+        draw_dots();
+        // Every pixel that may differ from the last picture, shown where it does.
+        s_PictureChanges.Clear();
+        for (const uint32_t p : s_Dots)
+            show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
+        for (const uint32_t p : s_NewDots)
+            show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
+        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+            for (int c = s_ImageChanges.m_First[r]; c <= s_ImageChanges.m_Last[r]; ++c)
+                show_pixel(area, pitch, r, c);
+        int32_t rects[PARK_MAP_CHANGE_RECTS][4] = {};
+        const int count = changed_rects(rects);
+        if (count > 0) {
+            std::memcpy(s_Record.m_PictureChanges, rects, sizeof rects);
+            s_Record.m_PictureChangeCount = count;
+            next_stamp();
+        }
+    }
+    s_ImageChanges.Clear();
+    std::swap(s_Dots, s_NewDots);
+    s_Whole = !fits;
+    s_Shown = Shown{bitmap, area, pitch, view};
 }
 
 // The picture point of a world point, false outside the picture.
@@ -341,6 +504,8 @@ void park_map_create_surface() {
 void park_map_clear_image() {
     std::memset(s_Image, PARK_MAP_BACKGROUND, sizeof s_Image);
     s_ImageBounds = PixelBounds{};
+    s_ImageChanges.Clear();
+    s_Whole = true;
 }
 
 void park_map_update() {
@@ -373,13 +538,15 @@ const ParkMapRecord* park_map_draw_overlay(int x, int y) {
     GameViewList* views = view_list();
     if (views == nullptr || views->View(s_Record.m_View) == nullptr || !views->View(s_Record.m_View)->m_InUse) {
         s_Record.m_View = -1;
+        s_Whole = true;
     } else {
-        std::memcpy(s_Picture, s_Image, sizeof s_Picture);
         s_PictureBounds = s_ImageBounds;
-        if (s_Record.m_Mode == PARK_MAP_MODE_RIDES)
-            park_map_draw_vehicles(s_Picture);
+        // Into the surface's drawing area, as the renderer uploads it: the surface's bitmap is
+        // wider than the map, so its full rows lie farther apart than the drawn area's.
+        if (IndexedBitmap* bitmap = views->View(s_Record.m_View)->m_Bitmap)
+            compose_picture(bitmap, s_Record.m_View);
         else
-            park_map_draw_peeps(s_Picture);
+            s_Whole = true;
         // Held to the picture: a dot at its edge is cut there.
         const auto held = [](int v) { return v < 0 ? 0 : (v > IMAGE_LAST ? IMAGE_LAST : v); };
         const PixelBounds& b = s_PictureBounds;
@@ -388,10 +555,6 @@ const ParkMapRecord* park_map_draw_overlay(int x, int y) {
         s_Record.m_PictureColumns[1] = none ? 0 : held(b.m_Column1);
         s_Record.m_PictureRows[0] = none ? 1 : held(b.m_Row0);
         s_Record.m_PictureRows[1] = none ? 0 : held(b.m_Row1);
-        // Into the surface's drawing area, as the renderer uploads it: the surface's bitmap is
-        // wider than the map, so its full rows lie farther apart than the drawn area's.
-        if (IndexedBitmap* bitmap = views->View(s_Record.m_View)->m_Bitmap)
-            bitmap->CopyRowsToArea(s_Picture, PARK_MAP_SIZE, PARK_MAP_SIZE);
     }
     const int rotation = view_current_rotation() & 3;
     main_view_marker_point(rotation, &s_Record.m_MarkerX, &s_Record.m_MarkerY);
@@ -473,6 +636,10 @@ void park_map_reset_image_state() {
     s_Record = closed_record();
     s_Row = -1;
     s_LastRotation = NO_ROTATION;
+    s_Whole = true;
+    s_Shown = Shown{};
+    s_Dots.clear();
+    s_ImageChanges.Clear();
 }
 
 const uint8_t* park_map_image() { return s_Image; }

@@ -12,6 +12,8 @@ constexpr int PARK_MAP_SIZE = 512;
 constexpr int PARK_MAP_ROWS_PER_UPDATE = 16;
 constexpr uint8_t PARK_MAP_BACKGROUND = 10;
 constexpr int PARK_MAP_LEGEND_COLOURS = 8;
+// Rectangles a picture names as changed from the one before; more changes widen the last.
+constexpr int PARK_MAP_CHANGE_RECTS = 8;
 
 // Dot colours.
 enum : uint8_t {
@@ -48,4 +50,10 @@ struct ParkMapRecord {
     // picture until one is composed.
     int32_t m_PictureColumns[2] = {0, PARK_MAP_SIZE - 1};
     int32_t m_PictureRows[2] = {0, PARK_MAP_SIZE - 1};
+    // The picture the surface's bitmap holds: a number new with each picture composed (0 before
+    // the first), and where it differs from the picture numbered one less, as rectangles of
+    // column, row, width, height; a count of -1 when it is new as a whole.
+    uint32_t m_PictureStamp = 0;
+    int32_t m_PictureChangeCount = -1;
+    int32_t m_PictureChanges[PARK_MAP_CHANGE_RECTS][4] = {};
 };

@@ -194,6 +194,7 @@ void GameViewRenderer::ReleaseResources() {
     DeleteTexture(m_MarkerTexture);
     DeleteTexture(m_MapTexture);
     m_IndexTexture = m_PaletteTexture = m_GrabTexture = m_MarkerTexture = m_MapTexture = nullptr;
+    m_MapTextureStamp = 0;
     ForgetPalettes();
     for (int i = 0; i < GAME_VIEW_RAIN_FRAMES; ++i) {
         DeleteTexture(m_LightRain[i]);
@@ -821,8 +822,10 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         if (m_HasGL && bitmap->GetClipWidth() <= GAME_VIEW_MAP_TEXTURE_SIZE &&
             bitmap->GetClipHeight() <= GAME_VIEW_MAP_TEXTURE_SIZE && m_TextureWidth == 4 * GAME_VIEW_MAP_TEXTURE_SIZE &&
             m_TextureHeight == 4 * GAME_VIEW_MAP_TEXTURE_SIZE) {
-            if (m_MapTexture == nullptr)
+            if (m_MapTexture == nullptr) {
                 m_MapTexture = CreateIndexTexture(GAME_VIEW_MAP_TEXTURE_SIZE, GAME_VIEW_MAP_TEXTURE_SIZE);
+                m_MapTextureStamp = 0;
+            }
             if (m_MapTexture != nullptr && m_MapTexture->GetGLName() != 0) {
                 texture = m_MapTexture;
                 tw = th = float(GAME_VIEW_MAP_TEXTURE_SIZE);
@@ -830,7 +833,10 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         }
         // Every pixel of the box reads that one entry: drawn as its colour, unblended, the same
         // pixels without a palette lookup or a read of what lies under them.
-        UploadBitmapToTexture(bitmap, texture, 0, 0);
+        if (texture == m_MapTexture)
+            UploadMapPicture(map, bitmap);
+        else
+            UploadBitmapToTexture(bitmap, texture, 0, 0);
         UploadPalette(palette);
         ++m_Counts.m_PlainFills;
         boxIsBackground = bitmap->GetPixels()[0] == PARK_MAP_BACKGROUND;
@@ -886,6 +892,35 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
                       float(map.m_MarkerHalfHeight));
     if (m_HasGL)
         gl_utils_set_scissor(scissored ? box : nullptr);
+}
+
+void GameViewRenderer::UploadMapPicture(const ParkMapRecord& map, const IndexedBitmap* bitmap) {
+    const uint32_t stamp = map.m_PictureStamp;
+    const uint32_t held = m_MapTextureStamp;
+    if (stamp != 0 && stamp == held) {
+        ++m_Counts.m_MapPicturesKept;
+        return;
+    }
+    if (stamp == 0 || held == 0 || stamp != held + 1 || map.m_PictureChangeCount < 0 ||
+        map.m_PictureChangeCount > PARK_MAP_CHANGE_RECTS || bitmap->GetClipWidth() != GAME_VIEW_MAP_TEXTURE_SIZE ||
+        bitmap->GetPitch() != GAME_VIEW_MAP_TEXTURE_SIZE || bitmap->GetClipHeight() != GAME_VIEW_MAP_TEXTURE_SIZE) {
+        UploadBitmapToTexture(bitmap, m_MapTexture, 0, 0);
+        m_MapTextureStamp = stamp;
+        return;
+    }
+    // Whole rows of the changed rectangles: rows of the texture's width need no packing.
+    for (int i = 0; i < map.m_PictureChangeCount; ++i) {
+        const int32_t* rect = map.m_PictureChanges[i];
+        const int32_t top = rect[1] < 0 ? 0 : rect[1];
+        const int32_t end =
+            rect[1] + rect[3] > GAME_VIEW_MAP_TEXTURE_SIZE ? GAME_VIEW_MAP_TEXTURE_SIZE : rect[1] + rect[3];
+        if (end <= top)
+            continue;
+        ++m_Counts.m_MapParts;
+        UploadPixels(bitmap->GetPixels() + size_t(top) * size_t(bitmap->GetPitch()), bitmap->GetPitch(), end - top,
+                     m_MapTexture, 0, top);
+    }
+    m_MapTextureStamp = stamp;
 }
 
 bool GameViewRenderer::PictureScissor(const ParkMapRecord& map, float cw, float ch, int32_t left, int32_t bottom,

@@ -68,6 +68,8 @@ public:
         int m_IndexUploads = 0;        // bitmaps written to a texture
         uint64_t m_CoveredPixels = 0;  // of the view's quads, pixels left out under opaque widgets
         int m_PlainFills = 0;          // palette draws of one opaque entry drawn as its colour
+        int m_MapParts = 0;            // bands of the map's picture written where it changed
+        int m_MapPicturesKept = 0;     // map draws whose texture held their picture already
     };
 
     GameViewRenderer();
@@ -188,6 +190,9 @@ private:
     // The map's widget box cut to the screen pixels of the picture's part outside of which it
     // is all background (image `cw` x `ch` drawn `side` pixels square at left, bottom), a
     // pixel wider each way; false (the box kept) when the record's part is not inside the image.
+    // The map's picture into its texture: nothing when the texture holds it, the rows that
+    // changed when it holds the one before, else whole.
+    void UploadMapPicture(const ParkMapRecord& map, const IndexedBitmap* bitmap);
     static bool PictureScissor(const ParkMapRecord& map, float cw, float ch, int32_t left, int32_t bottom, int32_t side,
                                int32_t (&box)[4]);
     void CreateOverlays();
@@ -220,6 +225,7 @@ private:
     GameViewTexture* m_GrabTexture = nullptr;
     GameViewTexture* m_MarkerTexture = nullptr;
     GameViewTexture* m_MapTexture = nullptr;  // made at the map's first draw
+    uint32_t m_MapTextureStamp = 0;           // the map picture it holds, 0 none known
     int32_t m_ReportedWidth = -1;
     int32_t m_ReportedHeight = -1;
     int32_t m_DeviceDpi = 0;

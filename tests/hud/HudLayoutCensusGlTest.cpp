@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/DataTexture.h"
+#include "game/core/editor.h"
 #include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -57,6 +58,7 @@
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ListArrows.h"
 #include "hud/screens/construction/HudRide.h"
+#include "hud/screens/editor/HudEditor.h"
 #include "hud/screens/frontend/LoLoadGame.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/game/map/PathTestSupport.h"
@@ -280,6 +282,11 @@ protected:
         } else {
             Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 2);
             Hud()->CreateHudEditor();
+            // The stages' drop-downs list what the controller's record holds: the lists as the
+            // options and objective stages make them (a blank record lists nothing).
+            editor_fill_options_lists();
+            if (HudEditor* editor = Hud()->GetHudEditor())
+                editor->SetStateRecord(m_Session->SyncGameFlagsToHud());
         }
         Settle(30);
         m_Baseline.clear();
@@ -534,7 +541,7 @@ protected:
     // scrolling list (a saved park's row), a tab nor the main menu's entries open one. The
     // openers' ids go to `openers`; `shot` is the page's shot, without ".png".
     std::vector<CensusFinding> CheckDropDowns(int type, const std::set<GUIObject*>& before, const std::string& shot,
-                                              std::string* openers) {
+                                              std::string* openers, std::set<std::string>* done) {
         std::vector<std::string> ids;
         if (type == LAYOUT_MAIN_MENU)
             return {};
@@ -549,7 +556,7 @@ protected:
             bool row = false;
             for (GUIObject* up = w.m_Widget->GetParent(); up != nullptr && !row; up = up->GetParent())
                 row = up->GetTypeId() == GUITYPE_CONTENT_VIEW;
-            if (!row && std::find(ids.begin(), ids.end(), w.m_Widget->GetId()) == ids.end())
+            if (!row && done->insert(w.m_Widget->GetId()).second)
                 ids.push_back(w.m_Widget->GetId());
         }
         std::vector<CensusFinding> found;
@@ -601,6 +608,18 @@ protected:
         }
         return found;
     }
+    // The screen's tabs a player can press now (the shown page's is not), in drawing order.
+    std::vector<std::string> TabsOf(const std::set<GUIObject*>& before) {
+        std::vector<std::string> tabs;
+        Gui()->RefreshAllLayouts(true);
+        for (const CensusWidget& w : census_widgets(Gui()))
+            if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && w.m_Widget->GetId() != nullptr &&
+                w.m_Name == w.m_Widget->GetId() && IsTab(w.m_Name) &&
+                std::find(tabs.begin(), tabs.end(), w.m_Name) == tabs.end())
+                tabs.push_back(w.m_Name);
+        return tabs;
+    }
+
     // A capital's height over the line's in the built font.
     float CapShare() {
         static float share = 0.0f;
@@ -713,12 +732,27 @@ TEST_P(HudLayoutCensus, EveryScreen) {
             }
             ++opened;
             report(std::to_string(type), head, Check(before, shots + "_" + std::to_string(type) + ".png"));
-            // Its drop-down lists, opened in turn: a row of the table when it has any.
-            const size_t had = openers.size();
-            std::vector<CensusFinding> lists =
-                CheckDropDowns(type, before, shots + "_" + std::to_string(type), &openers);
-            if (openers.size() != had)
-                report(std::to_string(type), std::string(head) + " lists of" + openers.substr(had), lists);
+            // Its drop-down lists, opened in turn, on its first page and then on each other page
+            // its tabs show: a row of the table for a page that has any.
+            std::set<std::string> done;
+            const std::string shot = shots + "_" + std::to_string(type);
+            auto lists_of_page = [&](const std::string& page) {
+                const size_t had = openers.size();
+                std::vector<CensusFinding> lists =
+                    CheckDropDowns(type, before, shot + (page.empty() ? "" : "_" + page), &openers, &done);
+                if (openers.size() != had)
+                    report(std::to_string(type),
+                           std::string(head) + (page.empty() ? "" : " " + page) + " lists of" + openers.substr(had),
+                           lists);
+            };
+            lists_of_page("");
+            for (const std::string& tab : TabsOf(before)) {
+                if (FindLayout(type) == nullptr || Widget(tab.c_str()) == nullptr || !Click(tab.c_str()))
+                    continue;
+                MoveMouse(1.0f, 1.0f);  // no tip over the page
+                Settle(18);
+                lists_of_page(tab);
+            }
             CloseScreen();
         }
     }
@@ -1705,7 +1739,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
         Setting::Park, &opened, &left, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
             const std::string shot = shots + "_" + std::to_string(type);
             report(name, drop_known(std::to_string(type), Check(before, shot + ".png")));
-            report(name, CheckDropDowns(type, before, shot, &openers));
+            std::set<std::string> done;
+            report(name, CheckDropDowns(type, before, shot, &openers, &done));
             std::vector<std::string> tabs;
             for (const CensusWidget& w : census_widgets(Gui()))
                 if (before.count(w.m_Widget) == 0 && w.m_Drawn && w.m_Interactive && IsTab(w.m_Name))
@@ -1718,7 +1753,7 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
                 Settle(18);
                 const std::string page = shot + "_" + tab;
                 report(name + " " + tab, drop_known(std::to_string(type) + " " + tab, Check(before, page + ".png")));
-                report(name + " " + tab, CheckDropDowns(type, before, page, &openers));
+                report(name + " " + tab, CheckDropDowns(type, before, page, &openers, &done));
             }
         });
     std::printf("Opened in the park:%s\nDrop-down lists opened from:%s\nKnown:\n%s", opened.c_str(), openers.c_str(),
@@ -1773,13 +1808,28 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
     for (Setting setting : {Setting::FrontEnd, Setting::Editor}) {
         Enter(setting);
         report(setting_name(setting), Check({}, shots + "_" + setting_name(setting) + ".png"), {});
-        count += EachScreen(setting, &opened, nullptr,
-                            [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
-                                const std::string shot = shots + "_" + std::to_string(type);
-                                report(name, Check(before, shot + ".png"), before);
-                                for (const CensusFinding& f : CheckDropDowns(type, before, shot, &openers))
-                                    table += "  " + name + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
-                            });
+        count += EachScreen(
+            setting, &opened, nullptr, [&](int type, const std::string& name, const std::set<GUIObject*>& before) {
+                const std::string shot = shots + "_" + std::to_string(type);
+                report(name, Check(before, shot + ".png"), before);
+                std::set<std::string> done;
+                auto lists = [&](const std::string& where, const std::string& page) {
+                    for (const CensusFinding& f : CheckDropDowns(type, before, page, &openers, &done))
+                        table += "  " + where + " " + f.m_Check + " " + f.m_Subject + ": " + f.m_What + "\n";
+                };
+                lists(name, shot);
+                // Each other page its tabs show (the editor's options), as a player
+                // clicks them.
+                for (const std::string& tab : TabsOf(before)) {
+                    if (Widget(tab.c_str()) == nullptr || !Click(tab.c_str()))
+                        continue;
+                    MoveMouse(1.0f, 1.0f);
+                    Settle(18);
+                    const std::string page = shot + "_" + tab;
+                    report(name + " " + tab, Check(before, page + ".png"), before);
+                    lists(name + " " + tab, page);
+                }
+            });
     }
     std::printf("Opened in the front end and the editor:%s\nDrop-down lists opened from:%s\n", opened.c_str(),
                 openers.c_str());

@@ -570,22 +570,30 @@ void flag(UiPen& p, float x, float top, float size) {
     p.Polygon({{x, top}, {x + size * 0.6f, top + size * 0.18f}, {x, top + size * 0.36f}});
 }
 
-void map_icon(UiPen& p, int) {
-    p.Polygon({{0.1f, 0.22f},
-               {0.37f, 0.12f},
-               {0.63f, 0.22f},
-               {0.9f, 0.12f},
-               {0.9f, 0.78f},
-               {0.63f, 0.88f},
-               {0.37f, 0.78f},
-               {0.1f, 0.88f}});
-    p.SetGrey(0.72f);
-    p.Polygon({{0.37f, 0.12f}, {0.63f, 0.22f}, {0.63f, 0.88f}, {0.37f, 0.78f}});
-    p.SetGrey(1.0f);
-    erase(p, true);
-    p.Polyline({{0.2f, 0.7f}, {0.35f, 0.55f}, {0.55f, 0.6f}, {0.78f, 0.34f}}, 0.04f);
-    erase(p, false);
-}
+// A folded map of three panels, the middle one in shade, scaled by `k` about the centre and
+// moved by (dx, dy); `face` is the outer panels' grey, the middle's a little darker.
+struct MapSheet {
+    float m_K = 1.0f, m_Dx = 0.0f, m_Dy = 0.0f;
+    UiPoint At(float x, float y) const { return {0.5f + (x - 0.5f) * m_K + m_Dx, 0.5f + (y - 0.5f) * m_K + m_Dy}; }
+    std::vector<UiPoint> Outline() const {
+        return {At(0.1f, 0.22f), At(0.37f, 0.12f), At(0.63f, 0.22f), At(0.9f, 0.12f),
+                At(0.9f, 0.78f), At(0.63f, 0.88f), At(0.37f, 0.78f), At(0.1f, 0.88f)};
+    }
+    void Draw(UiPen& p, float face, bool route) const {
+        p.SetGrey(face);
+        p.Polygon(Outline());
+        p.SetGrey(face * 0.72f);
+        p.Polygon({At(0.37f, 0.12f), At(0.63f, 0.22f), At(0.63f, 0.88f), At(0.37f, 0.78f)});
+        p.SetGrey(1.0f);
+        if (!route)
+            return;
+        erase(p, true);
+        p.Polyline({At(0.2f, 0.7f), At(0.35f, 0.55f), At(0.55f, 0.6f), At(0.78f, 0.34f)}, 0.04f * m_K);
+        erase(p, false);
+    }
+};
+
+void map_icon(UiPen& p, int) { MapSheet{}.Draw(p, 1.0f, true); }
 
 // The corner's map button: the folded map edged and routed in dark ink, so it reads on the
 // button's light disc and over the park.
@@ -1195,10 +1203,20 @@ const std::map<std::string, IconFn>& icon_table() {
          }},
         {"scenarios_more",
          [](UiPen& p, int) {
-             map_icon(p, 0);
+             // A stack of maps, the one behind in shade and set off by a gap, each with its
+             // flag: the one behind darker.
+             constexpr MapSheet back{0.84f, 0.1f, -0.07f}, front{0.84f, -0.07f, 0.07f};
+             back.Draw(p, 0.6f, false);
+             p.SetGrey(0.45f);
+             flag(p, back.At(0.84f, 0.0f).m_X, 0.02f, 0.3f);
+             erase(p, true);
+             std::vector<UiPoint> edge = front.Outline();
+             edge.push_back(edge.front());
+             p.Polyline(edge, 0.09f);
+             erase(p, false);
+             front.Draw(p, 1.0f, true);
              p.SetGrey(0.9f);
-             flag(p, 0.3f, 0.08f, 0.34f);
-             flag(p, 0.66f, 0.04f, 0.4f);
+             flag(p, front.At(0.62f, 0.0f).m_X, 0.06f, 0.38f);
          }},
         {"tools",
          [](UiPen& p, int) {

@@ -152,6 +152,83 @@ bool ScenarioAttractions::FreeFlat(int x, int y) const {
     return true;
 }
 
+void ScenarioAttractions::ReadOpenLand() {
+    if (!m_O.m_KeepOpenLand)
+        return;
+    const int n = map_get_size();
+    m_Free.assign(size_t(n) * size_t(n), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            m_Free[size_t(y) * size_t(n) + size_t(x)] = FreeFlat(x, y);
+    m_Open = Reachable({}, {}, &m_Reached);
+}
+
+int ScenarioAttractions::Reachable(const std::vector<std::pair<int, int>>& taken,
+                                   const std::vector<std::pair<int, int>>& laid, std::vector<uint8_t>* reached) const {
+    const int n = map_get_size();
+    const auto index = [&](int x, int y) { return size_t(y) * size_t(n) + size_t(x); };
+    const auto to_gate = [&](int x, int y) {
+        return m_O.m_GateX < 0 ? 0 : std::abs(x - m_O.m_GateX) + std::abs(y - m_O.m_GateY);
+    };
+    std::vector<uint8_t> seen(m_Free.size(), 0);
+    for (const auto& [x, y] : taken)
+        if (x >= 0 && y >= 0 && x < n && y < n)
+            seen[index(x, y)] = 1;
+    for (const auto& [x, y] : laid)
+        if (x >= 0 && y >= 0 && x < n && y < n)
+            seen[index(x, y)] = 1;
+    if (reached != nullptr)
+        reached->assign(m_Free.size(), 0);
+    // As Reach lays its ways: from a path tile over land no nearer the gate than that tile.
+    // The path tiles nearest the gate first: what a later one would reach from a tile taken
+    // already, the earlier one (held to less) reaches too.
+    std::vector<std::pair<int, int>> origins = m_Paths;
+    origins.insert(origins.end(), laid.begin(), laid.end());
+    std::stable_sort(origins.begin(), origins.end(), [&](const auto& a, const auto& b) {
+        return to_gate(a.first, a.second) < to_gate(b.first, b.second);
+    });
+    int count = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (const auto& [ox, oy] : origins) {
+        const int floor = to_gate(ox, oy);
+        const auto visit = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= n || y >= n || seen[index(x, y)] || !m_Free[index(x, y)] ||
+                to_gate(x, y) < floor)
+                return;
+            seen[index(x, y)] = 1;
+            stack.push_back({x, y});
+        };
+        for (int d = 0; d < 4; ++d)
+            visit(ox + step_x(d), oy + step_y(d));
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            ++count;
+            if (reached != nullptr)
+                (*reached)[index(x, y)] = 1;
+            for (int d = 0; d < 4; ++d)
+                visit(x + step_x(d), y + step_y(d));
+        }
+    }
+    return count;
+}
+
+bool ScenarioAttractions::ShutsOff(const std::vector<std::pair<int, int>>& taken,
+                                   const std::vector<std::pair<int, int>>& laid) const {
+    // A stretch of open land smaller than this is a ride's room at most: building over its
+    // way in loses little.
+    constexpr int ROOM = 16;
+    if (!m_O.m_KeepOpenLand || m_Free.empty())
+        return false;
+    const int n = map_get_size();
+    std::set<std::pair<int, int>> covered(taken.begin(), taken.end());
+    covered.insert(laid.begin(), laid.end());
+    int gone = 0;
+    for (const auto& [x, y] : covered)
+        gone += x >= 0 && y >= 0 && x < n && y < n && m_Reached[size_t(y) * size_t(n) + size_t(x)];
+    return m_Open - gone - Reachable(taken, laid, nullptr) >= ROOM;
+}
+
 bool ScenarioAttractions::Levellable(int x, int y, int reach) const {
     const int n = map_get_size();
     if (x < 1 || y < 1 || x > n - 2 || y > n - 2 || m_O.m_Reserved.count({x, y}) || m_Used.count({x, y}) ||
@@ -386,13 +463,15 @@ bool ScenarioAttractions::AddStall(int type, int slot, uint8_t ride) {
     const int set = track_ride_table_set(ride);
     const TrackPieceGeometry* g = track_piece_geometry(set, piece);
     const int origin = m_O.m_Ground * 8 - (g != nullptr ? g->m_EntryHeight : 0);
+    ReadOpenLand();
     for (const auto& [px, py] : m_Paths)
         for (int d = 0; d < 4; ++d) {
             // The stall on the tile beside the path, facing it.
             const int sx = px - step_x(d), sy = py - step_y(d);
             if (!FreeFlat(sx, sy))
                 continue;
-            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0))
+            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0) ||
+                ShutsOff({{sx, sy}}, {}))
                 continue;
             if (!Issue("placing a stall", GAME_COMMAND_PLACE_TRACK, at(sx), at(sy), origin, d, ride | piece << 8, 0))
                 return false;
@@ -414,6 +493,7 @@ bool ScenarioAttractions::AddFlat(int type, int slot, uint8_t ride) {
         return false;
     }
     const int origin = m_O.m_Ground * 8 - g->m_EntryHeight;
+    ReadOpenLand();
     for (const auto& [ox, oy] : Near(6))
         for (int dir = 0; dir < 4; ++dir) {
             std::vector<std::pair<int, int>> footprint;
@@ -442,7 +522,8 @@ bool ScenarioAttractions::AddFlat(int type, int slot, uint8_t ride) {
             }
             if (!Choose(ends, footprint))
                 continue;
-            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8, 0))
+            if (!Fits(GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8, 0) ||
+                ShutsOff(Taken(footprint, ends), ends[1].m_Route))
                 continue;
             if (!Issue("placing a flat ride", GAME_COMMAND_PLACE_TRACK, at(ox), at(oy), origin, dir, ride | piece << 8,
                        0))
@@ -468,6 +549,7 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
     for (const Circuit& c : circuits())
         if (c.m_Coaster != coaster && !c.m_Coaster)
             order.push_back(&c);
+    ReadOpenLand();
     for (const Circuit* circuit : order)
         for (const auto& [ox, oy] : Near(4))
             for (int dir = 0; dir < 4; ++dir) {
@@ -488,7 +570,8 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
                 if (!Choose(ends, tiles))
                     continue;
                 if (!Fits(GAME_COMMAND_PLACE_TRACK, at(places[0].m_X), at(places[0].m_Y), places[0].m_Z,
-                          places[0].m_Direction, ride | places[0].m_Type << 8, 0))
+                          places[0].m_Direction, ride | places[0].m_Type << 8, 0) ||
+                    ShutsOff(Taken(tiles, ends), ends[1].m_Route))
                     continue;
                 // Paid for: the whole circuit must be affordable before its first piece is
                 // laid (a circuit that runs out of money half way is demolished at a loss).
@@ -561,6 +644,14 @@ bool ScenarioAttractions::Choose(std::vector<End>& ends, const std::vector<std::
     const End a = ends[size_t(in)], b = ends[size_t(out)];
     ends = {a, b};
     return true;
+}
+
+std::vector<std::pair<int, int>> ScenarioAttractions::Taken(const std::vector<std::pair<int, int>>& footprint,
+                                                            const std::vector<End>& ends) {
+    std::vector<std::pair<int, int>> out = footprint;
+    for (const End& e : ends)
+        out.push_back({e.m_X, e.m_Y});
+    return out;
 }
 
 // A way of free flat tiles from behind the exit to a path tile, kept off the ride and the

@@ -22,6 +22,10 @@ struct ScenarioAttractionOptions {
     int m_CentreX = 0, m_CentreY = 0;
     // The park entrance's tile, when known (-1: none): branches of path never run towards it.
     int m_GateX = -1, m_GateY = -1;
+    // Nothing is built where it would shut the paths off from a stretch of open flat land
+    // they now reach (a ride or stall closing the last gap to it): a player leaves the way
+    // open, and the paths are branched out into that land later.
+    bool m_KeepOpenLand = false;
 };
 
 // The mode a ride between two stations runs in: its track is a line, never a circuit.
@@ -86,10 +90,22 @@ private:
     void Candidate(int bx, int by, int toward, const std::vector<std::pair<int, int>>& footprint,
                    std::vector<End>& out) const;
     bool Choose(std::vector<End>& ends, const std::vector<std::pair<int, int>>& footprint) const;
+    // The tiles a ride and its two ends take.
+    static std::vector<std::pair<int, int>> Taken(const std::vector<std::pair<int, int>>& footprint,
+                                                  const std::vector<End>& ends);
     bool RouteOut(const End& exit, const End& entrance, const std::vector<std::pair<int, int>>& footprint,
                   std::vector<std::pair<int, int>>& route) const;
     bool PlaceEnds(uint8_t ride, const std::vector<End>& ends);
     bool FreeFlat(int x, int y) const;  // owned, flat at the ground, dry, nothing on it
+    // With m_KeepOpenLand: the open land the paths reach read before a search for a place
+    // (ReadOpenLand), and whether building on `taken` and laying path on `laid` would cut a
+    // stretch of it of at least a ride's room off the paths.
+    void ReadOpenLand();
+    bool ShutsOff(const std::vector<std::pair<int, int>>& taken, const std::vector<std::pair<int, int>>& laid) const;
+    // Free flat tiles joined to the paths (and to `laid`) through free flat tiles, `taken`
+    // left out; each marked in `reached` when given.
+    int Reachable(const std::vector<std::pair<int, int>>& taken, const std::vector<std::pair<int, int>>& laid,
+                  std::vector<uint8_t>* reached) const;
     // Owned, dry, nothing on it, within `reach` height units of the ground.
     bool Levellable(int x, int y, int reach) const;
     // What bringing a tile to the ground is reckoned to cost: its first step's price (the
@@ -111,6 +127,9 @@ private:
     std::vector<std::pair<int, int>> m_Paths;
     std::set<std::pair<int, int>> m_PathSet;
     std::set<std::pair<int, int>> m_Used;  // tiles rides, stalls and their ends took
+    std::vector<uint8_t> m_Free;           // ReadOpenLand: free flat tiles, a byte a tile
+    std::vector<uint8_t> m_Reached;        // ReadOpenLand: those the paths reach
+    int m_Open = 0;                        // ReadOpenLand: how many the paths reach
     std::string m_Why;
     int m_Built = 0;
 };

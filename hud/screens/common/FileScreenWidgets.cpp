@@ -162,9 +162,9 @@ int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int r
     return row;
 }
 
-GUIText* make_no_saves(int layer, GUIObject* area, float width) {
+GUIText* make_no_saves(int layer, GUIObject* area, float width, const char* textKey) {
     return make_text(layer, area, GUI_ANCHOR_CENTER, GUI_ANCHOR_CENTER, 0.0f, 0.0f, 0.85f, SCREEN_INK_PALE,
-                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.35f, hud_text("HUD_LOADSAVE_NO_SAVES"));
+                     GUIText::JUSTIFY_CENTER, width - 8.0f, 0.35f, hud_text(textKey));
 }
 
 // ---- The preview -------------------------------------------------------------------------------------

@@ -50,7 +50,7 @@ void follow_popups(GUIObject* list);
 // Gold behind the chosen row and its name black, every other row plain; the row lit, or -1.
 int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row);
 // The "no saves" line centred in an empty list's area.
-GUIText* make_no_saves(int layer, GUIObject* area, float width);
+GUIText* make_no_saves(int layer, GUIObject* area, float width, const char* textKey = "HUD_LOADSAVE_NO_SAVES");
 
 // ---- The preview -------------------------------------------------------------------------------------
 // The square preview view, `size` wide, centred in `frame`, showing nothing yet; named `id` when given.

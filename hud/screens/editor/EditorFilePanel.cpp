@@ -138,11 +138,11 @@ bool EditorFilePanel::AddRow(GUIContentView* content, const char* prefix, const 
     return true;
 }
 
-void EditorFilePanel::CloseList(GUIObject* list, GUIObject* area, GUIObject** noSaves) {
+void EditorFilePanel::CloseList(GUIObject* list, GUIObject* area, GUIObject** noSaves, const char* emptyKey) {
     if (GUIMultiView* multi = GUIMultiView::FromObject(list))
         multi->SetAutoContentSize(true);
     if (m_RowCount == 0)
-        *noSaves = file_screen::make_no_saves(LAYER, area, m_ListWidth);
+        *noSaves = file_screen::make_no_saves(LAYER, area, m_ListWidth, emptyKey);
 }
 
 int EditorFilePanel::RowOf(const GUIObject* sender) const {

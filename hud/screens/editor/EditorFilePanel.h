@@ -57,7 +57,8 @@ protected:
     // A row "<prefix><n>" showing `text` after the last; false when none can be made.
     bool AddRow(GUIContentView* content, const char* prefix, const char* text);
     // The list sized to its rows; the "no saves" line in `area` when it has none.
-    void CloseList(GUIObject* list, GUIObject* area, GUIObject** noSaves);
+    void CloseList(GUIObject* list, GUIObject* area, GUIObject** noSaves,
+                   const char* emptyKey = "HUD_LOADSAVE_NO_SAVES");
     // The row a sender is, or -1.
     int RowOf(const GUIObject* sender) const;
     // Gold behind `row` and its name black, every other row plain.

@@ -329,6 +329,8 @@ void LoEditorMain01::OnPauseActivated() {
     SyncPauseToggle();
 }
 
+bool LoEditorMain01::PressPauseForKey() { return PressForKey(m_PauseButton); }
+
 void LoEditorMain01::OnSpeedAnswer(GUIObject* sender) {
     if (g_GameSession == nullptr)
         return;

@@ -49,6 +49,9 @@ public:
     bool IsBackShown() const { return m_BackShown; }
     bool IsNextShown() const { return m_NextShown; }
     bool IsHolding() const { return m_Holding; }
+    // The cancel key as a press of the pause button: it opens the pause menu (whose quit leads
+    // out of the editor) or ends the pause. False when the button takes nothing.
+    bool PressPauseForKey();
 
 private:
     // The title and the arrows' ids of the stage, the arrows shown or hidden on a change.

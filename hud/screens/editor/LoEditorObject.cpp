@@ -20,6 +20,7 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
@@ -31,6 +32,7 @@
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/EditorPreview.h"
 #include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/editor/LoEditorMain01.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
 HUD_LAYOUT(LAYOUT_EDITOR_OBJECT, HUD_OPEN_LAYOUT, lo_editor_object_create) { return new LoEditorObject(); }
@@ -630,6 +632,14 @@ bool LoEditorObject::OwnsWidget(GUIObject* object) {
             return true;
     return m_Tabs.Owns(object) || RowOf(object, PART_VIEW) >= 0 || RowOf(object, PART_CHECK) >= 0 ||
            RowOf(object, PART_LOCK) >= 0;
+}
+
+bool LoEditorObject::OnCancelKey() {
+    // The pause menu over the window answers for itself.
+    if (!AcceptsInput() || g_HudLayoutManager == nullptr || g_HudLayoutManager->IsLayoutOpen(LAYOUT_PAUSE))
+        return false;
+    auto* bar = dynamic_cast<LoEditorMain01*>(g_HudLayoutManager->FindLayout(LAYOUT_EDITOR_MAIN01));
+    return bar != nullptr && !bar->IsFinished() && bar->PressPauseForKey();
 }
 
 void LoEditorObject::OnClosing() {

@@ -44,6 +44,9 @@ public:
     GUIObject* GetDragView() override;
     bool OwnsWidget(GUIObject* object) override;
     void OnClosing() override;
+    // The first stage has no back arrow: the cancel key (and the close-window key, this window
+    // being the top one) opens the pause menu as the stage bar's pause button does.
+    bool OnCancelKey() override;
 
     // Whether a type gets a tab: in the basic set (or any with the advanced toggle on), at
     // least two entries and a maximum above 0.

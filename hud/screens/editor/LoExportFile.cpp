@@ -1,5 +1,6 @@
 #include "hud/screens/editor/LoExportFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -108,7 +109,9 @@ void LoExportFile::BuildWidgets() {
     const float s = screen_ui_scale();
     const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
     const float W = float(config.m_ScreenWidth) / s - left - right, S = float(config.m_ScreenHeight) / s;
-    const float A = W - 40.0f, E = S - 14.0f, P = E / 2.0f;
+    // The preview is half the height, but on a tall screen no more than half the width: the
+    // list beside it kept only what was left, a sliver on a portrait screen.
+    const float A = W - 40.0f, E = S - 14.0f, P = std::max(32.0f, std::min(E / 2.0f, (A - 12.0f) / 2.0f));
     m_Width = A;
     m_Height = E;
     m_Preview = P;
@@ -231,7 +234,9 @@ void LoExportFile::BuildList() {
         }
         }
     }
-    CloseList(m_Widgets[LIST], panel, &m_Widgets[NO_SAVES]);
+    // An empty list of scenarios or designs is not one of saved parks.
+    CloseList(m_Widgets[LIST], panel, &m_Widgets[NO_SAVES],
+              m_Kind == KIND_SAVED_PARKS ? "HUD_LOADSAVE_NO_SAVES" : "HUD_EDITOR_NO_ENTRIES");
 }
 
 void LoExportFile::RefreshHeader() {
@@ -260,9 +265,18 @@ void LoExportFile::ReleaseDesignViews() {
 void LoExportFile::FitFrame(bool design) {
     const float P = m_Preview, h = design ? P * DESIGN_ASPECT : P;
     if (GUIObject* frame = m_Widgets[PREVIEW_FRAME]) {
-        frame->SetSize(P + 6.0f, h + 6.0f);
+        // The drawn frame's size, not only the view's: the frame had stayed square, a design's
+        // moved up over the tab row.
+        if (GUIFrameView* drawn = GUIFrameView::FromObject(frame))
+            drawn->SetFrameSize(P + 6.0f, h + 6.0f);
+        else
+            frame->SetSize(P + 6.0f, h + 6.0f);
         frame->SetPositionXY(-(P + 6.0f) / 2.0f - 3.0f, -(h + 6.0f) / 2.0f - 24.0f);
     }
+    // The park preview is square: over the design's lower frame it ran out above and below,
+    // over the tab row.
+    if (GUIObject* preview = m_Widgets[PARK_PREVIEW])
+        preview->SetCanDraw(!design);
 }
 
 // ---- Changing the kind ------------------------------------------------------------------------------

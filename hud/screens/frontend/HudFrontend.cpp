@@ -41,27 +41,26 @@ bool layout_open(int type) { return g_HudLayoutManager != nullptr && g_HudLayout
 
 // A shot tile outside the running map would show its edge or corner, mostly empty: the shot
 // looks at the station of the park's busiest ride instead (most riders and guests queuing),
-// where rides and crowds are, or at the map's centre in a park without rides (logged once),
-// so a small title park still fills the view. The choice is made on a shot's first frame
-// (`fresh`), so the view does not jump while it lasts. True when the shot was moved.
-bool clamp_shot_tile(int* x, int* y, bool fresh) {
+// where rides and crowds are, or at the map's centre in a park without rides (logged once a
+// front end), so a small title park still fills the view. The choice is made on a shot's first
+// frame (`fresh`) and kept in `kept`, so the view does not jump while it lasts. True when the
+// shot was moved.
+bool clamp_shot_tile(int* x, int* y, bool fresh, HudFrontend::ShotClamp& kept) {
     const int n = GameSession::GetMapSize();
     if (n < 4 || (*x >= 0 && *y >= 0 && *x < n && *y < n))
         return false;
-    static int s_X = -1, s_Y = -1;
-    if (!fresh && s_X >= 0 && s_Y >= 0 && s_X < n && s_Y < n) {
-        *x = s_X;
-        *y = s_Y;
+    if (!fresh && kept.m_X >= 0 && kept.m_Y >= 0 && kept.m_X < n && kept.m_Y < n) {
+        *x = kept.m_X;
+        *y = kept.m_Y;
         return true;
     }
     int cx = n / 2, cy = n / 2;
     if (g_GameSession != nullptr)
         g_GameSession->GetBusiestRideStation(&cx, &cy);
-    s_X = cx;
-    s_Y = cy;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
+    kept.m_X = cx;
+    kept.m_Y = cy;
+    if (!kept.m_Logged) {
+        kept.m_Logged = true;
         engine_log("HudFrontend: title shot tile (%d, %d) outside the %d-tile map, moved to (%d, %d)", *x, *y, n, cx,
                    cy);
     }
@@ -326,7 +325,7 @@ void HudFrontend::UpdateTitleCamera(float dt) {
         // The park's sounds fall silent over the shots, and with them the painters leave the
         // rides and the crowd out: the shots are of the land. A shot moved to the busiest
         // ride's station is of the rides, and shows them.
-        const bool onRides = clamp_shot_tile(&tx, &ty, fresh);
+        const bool onRides = clamp_shot_tile(&tx, &ty, fresh, m_ShotClamp);
         g_GameSession->SetGameAudioSuppressed(!onRides);
         int x = 0, y = 0, z = 0;
         g_GameSession->GetLandInfoAt(tx, ty, &x, &y, &z);

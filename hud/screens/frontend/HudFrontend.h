@@ -94,6 +94,12 @@ public:
         static bool asked = false;
         return asked;
     }
+    // Where a title shot off the map looks instead, kept over the shot's frames, and whether
+    // that was logged: once a front end, not once a process.
+    struct ShotClamp {
+        int m_X = -1, m_Y = -1;
+        bool m_Logged = false;
+    };
 
 protected:
     int m_PendingAction = FRONT_END_NONE;
@@ -110,6 +116,7 @@ protected:
     uint32_t m_Updates = 0;     // updates so far
     uint32_t m_WakeUpdate = 0;  // the update the waking press came before, or its touch was last down
     HudLayout* m_MainMenu = nullptr;
+    ShotClamp m_ShotClamp;
 
 private:
     void Queue(int action, const char* fileName, int location);

@@ -23,6 +23,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/editor/LoEditorMain01.h"
 #include "hud/screens/frontend/HudPause.h"
 #include "hud/screens/frontend/LoMain01.h"
 
@@ -399,7 +400,17 @@ void LoPause::AskQuit() {
 }
 
 bool LoPause::OnCancelKey() {
-    if (m_Editor != 0 || g_HudPause == nullptr || g_HudGame == nullptr)
+    if (m_Editor != 0) {
+        // An open sub-screen takes the key itself; else the pause ends as the stage bar's pause
+        // button ends it.
+        for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE, LAYOUT_EDITOR_LOAD,
+                         LAYOUT_EDITOR_SAVE, LAYOUT_OPTIONS, LAYOUT_LOAD_GAME, LAYOUT_DIALOG_YES_NO})
+            if (find_open(type) != nullptr)
+                return false;
+        auto* bar = dynamic_cast<LoEditorMain01*>(find_open(LAYOUT_EDITOR_MAIN01));
+        return bar != nullptr && bar->PressPauseForKey();
+    }
+    if (g_HudPause == nullptr || g_HudGame == nullptr)
         return false;
     const int open = g_HudPause->GetSubState();
     if (open == HUD_PAUSE_OPTIONS || open == HUD_PAUSE_SCREENSHOT || open == HUD_PAUSE_LOAD || open == HUD_PAUSE_SAVE) {

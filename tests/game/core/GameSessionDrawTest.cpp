@@ -4,19 +4,26 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "game/core/game_session.h"
+#include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/files/filer.h"
 #include "game/files/park_file_info.h"
+#include "game/map/map.h"
 #include "game/map/park_map.h"
 #include "game/map/plugin.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
 #include "game/paint/sprite_preview_cache.h"
+#include "game/peeps/peep_record.h"
 #include "tests/support/GameSessionTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
+
+extern uint16_t g_ListWindowFlags;
 
 namespace {
 
@@ -186,4 +193,154 @@ TEST_F(GameSessionDraw, TheParkMapsPictureFillsItsSurfacesDrawingArea) {
                                  image + size_t(row) * PARK_MAP_SIZE, PARK_MAP_SIZE) != 0;
     EXPECT_EQ(differing, 0);
     m_Session->CloseParkMap();
+}
+
+namespace {
+
+// The map's surface drawn frame after frame while the park changes under it.
+struct ParkMapSurface : GameSessionTest {
+    void TearDown() override {
+        m_Session->CloseParkMap();
+        view_set_rotation_cache(0, 0);
+        g_ListWindowFlags = 0;
+        GameSessionTest::TearDown();
+    }
+    static void Picture() {
+        for (int i = 0; i < PARK_MAP_SIZE / PARK_MAP_ROWS_PER_UPDATE; ++i)
+            park_map_update();
+    }
+    const IndexedBitmap& Surface() const {
+        return *m_Session->GetGameInterface()->GetViewList()->View(park_map_record().m_View)->m_Bitmap;
+    }
+    std::vector<uint8_t> Shown() const {
+        std::vector<uint8_t> area(size_t(PARK_MAP_SIZE) * PARK_MAP_SIZE);
+        const IndexedBitmap& b = Surface();
+        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+            std::memcpy(area.data() + size_t(r) * PARK_MAP_SIZE, b.GetPixels() + size_t(r) * size_t(b.GetPitch()),
+                        PARK_MAP_SIZE);
+        return area;
+    }
+    // The picture made afresh: the image with this frame's dots.
+    static std::vector<uint8_t> Fresh() {
+        std::vector<uint8_t> picture(park_map_image(), park_map_image() + PARK_MAP_SIZE * PARK_MAP_SIZE);
+        if (park_map_record().m_Mode == PARK_MAP_MODE_RIDES)
+            park_map_draw_vehicles(picture.data());
+        else
+            park_map_draw_peeps(picture.data());
+        return picture;
+    }
+    static SpriteRecord* Add(int list, int kind, int x, int y) {
+        SpriteRecord* s = sprite_allocate(0);
+        if (s == nullptr)
+            return nullptr;
+        sprite_move_to_list(s, uint8_t(list));
+        s->m_Kind = uint8_t(kind);
+        if (kind == SPRITE_KIND_PERSON)
+            peep_set_field_u8(*s, PEEP_FIELD_TYPE, uint8_t(PEEP_TYPE_GUEST));
+        sprite_move(s, x, y, 14 * 8);
+        return s;
+    }
+};
+
+}  // namespace
+
+// Each frame's picture reaches the surface whole and right, though only what changed is written:
+// the record names a new picture only when it changed, and its rectangles hold every pixel that
+// did, few and small when little moved.
+TEST_F(ParkMapSurface, OnlyWhatChangesIsWrittenAndTheSurfaceHoldsTheFreshPicture) {
+    ASSERT_NE(m_Session->OpenParkMap(176, 128, 0.5f), nullptr);
+    Picture();
+    SpriteRecord* walker = Add(SPRITE_LIST_PEOPLE, SPRITE_KIND_PERSON, 40 * 32 + 16, 40 * 32 + 16);
+    ASSERT_NE(walker, nullptr);
+    enum Expect { WHOLE, SAME, PART };
+    struct Step {
+        const char* m_What;
+        std::function<void()> m_Change;
+        Expect m_Expect;
+        int m_MaxRows;  // of PART: the rows the rectangles may span
+    };
+    const Step steps[] = {
+        {"the first picture", [] {}, WHOLE, 0},
+        {"nothing moved", [] {}, SAME, 0},
+        {"the map zoomed", [this] { m_Session->SetMapWindowScale(1.5f); }, SAME, 0},
+        {"a guest steps a tile", [&] { sprite_move(walker, walker->m_X + 32, walker->m_Y, walker->m_Z); }, PART, 3},
+        {"a guest is highlighted",
+         [&] {
+             walker->m_Flags |= 0x0200;
+             g_ListWindowFlags = 0x0002 | 0x8000;
+         },
+         PART, 3},
+        {"the highlight blinks", [] { g_ListWindowFlags = 0x0002; }, PART, 3},
+        {"a guest leaves the map", [&] { sprite_move(walker, int16_t(0x8000), walker->m_Y, walker->m_Z); }, PART, 3},
+        {"land changes",
+         [] {
+             for (int t = 30; t < 34; ++t)
+                 if (TileElement* surface = map_get_surface_element_at(t * 32, 50 * 32))
+                     surface_element_set_style(surface, 3);
+             Picture();
+         },
+         PART, 8},
+        {"the image is redrawn unchanged", [] { Picture(); }, SAME, 0},
+        {"guests all over the park",
+         [this] {
+             for (int i = 0; i < 200; ++i)
+                 Add(SPRITE_LIST_PEOPLE, SPRITE_KIND_PERSON, 64 + (i * 373) % 4000, 64 + (i * 911) % 4000);
+         },
+         PART, PARK_MAP_SIZE},
+        {"the view turns",
+         [] {
+             view_set_rotation_cache(0, 1);
+             Picture();
+         },
+         WHOLE, 0},
+        {"the ride map", [this] { m_Session->SetParkMapMode(PARK_MAP_MODE_RIDES); }, WHOLE, 0},
+        {"a train moves", [] { Add(SPRITE_LIST_VEHICLES, SPRITE_KIND_VEHICLE, 60 * 32, 60 * 32); }, PART, 1},
+        {"the map opened again", [this] { m_Session->OpenParkMap(176, 128, 0.5f); }, WHOLE, 0},
+    };
+    std::vector<uint8_t> before;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.m_What);
+        step.m_Change();
+        const uint32_t stamp = park_map_record().m_PictureStamp;
+        if (park_map_record().m_View >= 0)
+            before = Shown();
+        m_Session->DrawParkMap(10, 20);
+        const ParkMapRecord& map = park_map_record();
+        ASSERT_GE(map.m_View, 0);
+        const std::vector<uint8_t> shown = Shown();
+        EXPECT_TRUE(shown == Fresh()) << "the surface holds the picture made afresh";
+        EXPECT_NE(map.m_PictureStamp, 0u);
+        if (step.m_Expect == SAME) {
+            EXPECT_EQ(map.m_PictureStamp, stamp);
+            EXPECT_TRUE(shown == before);
+            continue;
+        }
+        EXPECT_NE(map.m_PictureStamp, stamp);
+        if (step.m_Expect == WHOLE) {
+            EXPECT_EQ(map.m_PictureChangeCount, -1);
+            continue;
+        }
+        ASSERT_GE(map.m_PictureChangeCount, 1);
+        ASSERT_LE(map.m_PictureChangeCount, PARK_MAP_CHANGE_RECTS);
+        std::vector<bool> named(shown.size(), false);
+        int rows = 0;
+        for (int i = 0; i < map.m_PictureChangeCount; ++i) {
+            const int32_t* r = map.m_PictureChanges[i];
+            ASSERT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] >= 1 && r[3] >= 1 && r[0] + r[2] <= PARK_MAP_SIZE &&
+                        r[1] + r[3] <= PARK_MAP_SIZE);
+            rows += r[3];
+            for (int y = r[1]; y < r[1] + r[3]; ++y)
+                for (int x = r[0]; x < r[0] + r[2]; ++x)
+                    named[size_t(y) * PARK_MAP_SIZE + size_t(x)] = true;
+        }
+        int unnamed = 0, changed = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != before[i]) {
+                ++changed;
+                unnamed += named[i] ? 0 : 1;
+            }
+        EXPECT_GT(changed, 0);
+        EXPECT_EQ(unnamed, 0) << "of " << changed << " pixels changed";
+        EXPECT_LE(rows, step.m_MaxRows);
+    }
 }

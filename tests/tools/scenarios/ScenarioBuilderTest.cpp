@@ -571,6 +571,77 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
     }
 }
 
+// The one way from the paths to an open field is a tile-wide gap beside them, and a stall
+// could stand in it or in a pocket further along. Told to keep the open land, the stall takes
+// the pocket and the paths still reach the field; else it takes the gap and shuts them in.
+TEST_F(ScenarioBuilderAttractions, KeepingOpenLandLeavesTheWayToAFieldFree) {
+    int footpath = -1, stall = -1, stall_type = -1;
+    {
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
+        for (const ScenarioRideObject& r : scenario_ride_catalogue())
+            if (r.m_Role == SCENARIO_ROLE_FOOD && stall < 0) {
+                ASSERT_EQ(plugin_load(r.m_Header), 1) << r.m_Id;
+                ASSERT_EQ(plugin_find_loaded(r.m_Header, &type, &stall), 1);
+                stall_type = r.m_RideType;
+            }
+        ASSERT_GE(stall, 0) << "no food stall in the catalogue";
+        plugin_reinit_all();
+    }
+    const int ground = 14;
+    // The path (30..34, 40); the gap (32, 36..39) north of it into the field x 28..36,
+    // y 28..35; the pocket (34, 41) south of it. All else a step up.
+    const auto open = [](int x, int y) {
+        return (y == 40 && x >= 30 && x <= 34) || (x == 32 && y >= 36 && y <= 39) ||
+               (x >= 28 && x <= 36 && y >= 28 && y <= 35) || (x == 34 && y == 41);
+    };
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "keeping the open land" : "not keeping it");
+        rides_reset_all();
+        map_init();
+        map_set_all_land_owned();
+        for (int x = 30; x <= 34; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
+                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
+        for (int y = 20; y <= 55; ++y)
+            for (int x = 20; x <= 55; ++x)
+                if (!open(x, y)) {
+                    ASSERT_NE(game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x * 32, y * 32,
+                                                 GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x * 32, y * 32,
+                                                 MAP_SELECTION_WHOLE_TILES),
+                              GAME_COMMAND_FAILURE)
+                        << x << "," << y;
+                }
+        ScenarioAttractionOptions o;
+        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Ground = ground;
+        o.m_FootpathSlot = footpath;
+        o.m_CentreX = 32;
+        o.m_CentreY = 40;
+        o.m_GateX = 30;
+        o.m_GateY = 40;
+        o.m_KeepOpenLand = keep;
+        ScenarioAttractions build(o);
+        ASSERT_TRUE(build.Add(stall_type, stall, 0, nullptr)) << build.Why();
+        const auto built_on = [](int x, int y) {
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e)))
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(built_on(32, 39), !keep);
+        EXPECT_EQ(built_on(34, 41), keep);
+        EXPECT_EQ(build.Reach(16), keep) << build.Why();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -69,6 +69,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/shop_item.h"
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle_motion.h"
 #include "tests/support/HeadlessParkRun.h"
@@ -293,8 +294,9 @@ private:
                 if (const uint8_t* data = ride_object_get(slot)) {
                     const uint8_t type = reinterpret_cast<const RideObject*>(data)->RideType(0);
                     const uint8_t categories[2] = {data[RIDE_OBJECT_CATEGORIES], data[RIDE_OBJECT_CATEGORIES + 1]};
-                    std::fprintf(stderr, "object: slot %d ride type %d role %d %s%s\n", slot, type,
-                                 scenario_ride_role(type, categories),
+                    const ObjectHeader* h = plugin_slot_header(OBJECT_TYPE_RIDE, slot);
+                    std::fprintf(stderr, "object: slot %d %.8s ride type %d role %d %s%s\n", slot,
+                                 h ? h->m_Identifier : "?       ", type, scenario_ride_role(type, categories),
                                  research_ride_object_is_invented(slot) ? "invented" : "to research",
                                  scenario_attractions_can_build(type) ? "" : ", not built beside paths");
                 }
@@ -340,6 +342,8 @@ private:
         scenario_reserve_gate(options.m_Reserved, m_GateX, m_GateY);
         options.m_GateX = m_GateX;
         options.m_GateY = m_GateY;
+        // Rides that ring the paths shut them in: a way is left to the open land beyond.
+        options.m_KeepOpenLand = true;
         ScenarioAttractions build(options);
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
@@ -350,11 +354,21 @@ private:
         // No flat land left beside the paths: some levelled for a branch, where the money
         // reaches beyond the ride.
         // A park with money to spare levels hillier land too.
+        // Never more than a quarter of what is spare (at least what one strip costs): a park
+        // that spends all it has on land has none for the rides the land is for.
         const int32_t spare = finance_get_cash() - RESERVE - Cost(*best);
         const int reach = spare > 4 * LEVELLING ? 8 : 4;
         if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) &&
-            build.Level(10, reach, finance_get_cash() - RESERVE - Cost(*best)) && build.Branch(10))
+            build.Level(10, reach, std::max(LEVELLING, spare / 4)) && build.Branch(10))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        const std::string why = build.Why();
+        // Nowhere else: beside the paths after all, across a way to open land (better a ride
+        // than money kept for nothing).
+        if (!added) {
+            options.m_KeepOpenLand = false;
+            ScenarioAttractions anywhere(options);
+            added = anywhere.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        }
         m_Stuck = !added;
         if (!added)
             m_Refused[best->m_Slot] = month;
@@ -362,7 +376,7 @@ private:
             Count();
             m_Cost[best->m_Slot] = std::max<int32_t>(500, cash - finance_get_cash());
         } else
-            m_Why = build.Why();
+            m_Why = why;
         if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
             std::fprintf(stderr, "month %d cash %d: %s ride type %d role %d (%s)\n",
                          g_GameState.m_Date.m_MonthYear - m_StartMonth, int(cash), added ? "built" : "could not build",
@@ -423,8 +437,24 @@ private:
     // of a ride at its value as of a cheaper one; his money lasts for dozens of rides at what
     // they are worth, and the wages and the interest are paid from them; the value falls as
     // the ride ages); at the gate no more than the rides are worth, or fewer guests come.
+    // A stall asks what its items are worth to a guest in today's weather, and one more: a
+    // guest in good spirits pays that without a second thought, an unhappy one now and then
+    // turns away (a drink is worth more on a hot day, an ice less on a cold one; a stall left
+    // at its opening price gives that money away or loses those sales).
     void Price() {
         ParkState& p = g_GameState.m_Park;
+        const int band = shop_item_temperature_band(p.m_Climate.m_CurrentTemperature);
+        const auto ask = [&](uint8_t item) { return uint16_t(std::min(200, shop_item_value(item, band) + 1)); };
+        for (int i = 0; i < RIDE_COUNT; ++i) {
+            const Ride* r = ride_get_used(i);
+            if (r == nullptr || (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0)
+                continue;
+            const uint8_t items[2] = {ride_object_shop_item(r->m_Object), ride_object_second_shop_item(r->m_Object)};
+            for (int k = 0; k < 2; ++k)
+                if (items[k] != SHOP_ITEM_NONE && shop_item_value(items[k], band) > 0 &&
+                    (k == 0 ? r->m_Price : r->m_SecondaryPrice) != ask(items[k]))
+                    Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, k, ask(items[k]));
+        }
         const bool tickets = (p.m_Head.m_Flags & PARK_FLAG_FREE_PARK_ENTRY) != 0;
         int32_t worth = 0;
         for (int i = 0; i < RIDE_COUNT; ++i) {

@@ -428,6 +428,36 @@ TEST_F(EditorStageBar, ThePauseKeyOpensAndClosesTheMenu) {
     EXPECT_FALSE(m_Session->IsPaused());
 }
 
+// The object selection has no back arrow: Escape, and Backspace with its window on top, open the
+// pause menu (the way out of the editor) as the pause button does; the next press closes it.
+TEST_F(EditorStageBar, EscapeOrBackspaceOnTheObjectSelectionOpensThePauseMenu) {
+    constexpr int ESCAPE = 27, BACKSPACE = 8;
+    StartEditor(false, EDITOR_STAGE_OBJECT_SELECTION);
+    ASSERT_FALSE(HasFatalFailure());
+    if (FindLayout(LAYOUT_EDITOR_OBJECT) == nullptr)
+        Layouts()->OpenLayout(LAYOUT_EDITOR_OBJECT, false);
+    Settle();
+    ASSERT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    m_Session->SetKeyBinding(HUD_ACTION_CLOSE_TOP, BACKSPACE);
+    for (const int action : {int(HUD_ACTION_CANCEL_CONSTRUCTION), int(HUD_ACTION_CLOSE_TOP)}) {
+        SCOPED_TRACE(action);
+        ClearSounds();
+        Key(action);
+        Settle();
+        EXPECT_TRUE(Open(LAYOUT_PAUSE));
+        EXPECT_TRUE(m_Session->IsPaused());
+        EXPECT_FALSE(Sounds().empty());
+        EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));  // the stage stays
+        EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_OBJECT_SELECTION);
+        Key(action);
+        Settle();
+        EXPECT_FALSE(Open(LAYOUT_PAUSE));
+        EXPECT_FALSE(m_Session->IsPaused());
+        EXPECT_TRUE(Open(LAYOUT_EDITOR_OBJECT));
+    }
+}
+
 TEST_F(EditorStageBar, AnArrowStepsTheStageAndResetsTheSpeed) {
     StartEditor(false, EDITOR_STAGE_INVENTIONS);
     ASSERT_FALSE(HasFatalFailure());

@@ -9,6 +9,7 @@
 
 #include "game/core/file_exchange_types.h"
 #include "game/files/saved_games.h"
+#include "gui/GUIFrameView.h"
 #include "hud/screens/common/SavedGameRows.h"
 #include "tests/hud/screens/editor/ExportFileHarness.h"
 
@@ -35,6 +36,8 @@ TEST_F(LoExportFile, AnEmptyListSaysSoAndKeepsExportDisabled) {
         ASSERT_TRUE(Tap(tab));
         EXPECT_EQ(screen->GetRowCount(), 0) << tab;
         EXPECT_TRUE(Shown(screen->GetWidget(ExportScreen::NO_SAVES))) << tab;
+        // Not a list of saved parks.
+        EXPECT_EQ(TextOf(screen->GetWidget(ExportScreen::NO_SAVES)), "HUD_EDITOR_NO_ENTRIES") << tab;
         EXPECT_FALSE(ExportEnabled(screen)) << tab;
     }
 }
@@ -130,15 +133,22 @@ TEST_F(LoExportFile, DesignPreviewViewsExistOnlyWhileTheDesignTabIsShown) {
     EXPECT_STREQ(screen->GetFileName(), "Loop.td6");
     EXPECT_EQ(TextOf(screen->GetWidget(ExportScreen::TITLE)), "Loop");
     EXPECT_GE(screen->GetStatisticsLineCount(), 3);  // the three ratings at least
-    // The frame takes the design's shape.
-    GUIObject* frame = screen->GetWidget(ExportScreen::PREVIEW_FRAME);
+    // The frame takes the design's shape, as drawn too (a frame drawn square had run up over
+    // the tab row), and the square park preview is not drawn in it.
+    GUIFrameView* frame = GUIFrameView::FromObject(screen->GetWidget(ExportScreen::PREVIEW_FRAME));
     ASSERT_NE(frame, nullptr);
+    GUIObject* parkPreview = screen->GetWidget(ExportScreen::PARK_PREVIEW);
+    ASSERT_NE(parkPreview, nullptr);
     EXPECT_LT(frame->GetHeight(), frame->GetWidth());
+    EXPECT_EQ(frame->GetFrameSize().y, frame->GetHeight());
+    EXPECT_FALSE(parkPreview->GetCanDraw());
     for (const char* tab : {"ExportFileTab0", "ExportFileTab1"}) {
         ASSERT_TRUE(Tap(tab));
         EXPECT_FALSE(screen->DesignViewsCreated()) << tab;
         EXPECT_FALSE(DesignViewsExist()) << tab;
         EXPECT_EQ(frame->GetHeight(), frame->GetWidth()) << tab;
+        EXPECT_EQ(frame->GetFrameSize().y, frame->GetHeight()) << tab;
+        EXPECT_TRUE(parkPreview->GetCanDraw()) << tab;
     }
     ASSERT_TRUE(Tap("ExportFileTab2"));
     EXPECT_TRUE(DesignViewsExist());

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/map/tile_element.h"
 #include "game/paint/IndexedBitmap.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/game_view_renderer.h"
 #include "game/peeps/peep_record.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIMiniView.h"
@@ -213,6 +215,75 @@ TEST_F(ParkMapWindowGl, GLThePicturesParkPartFollowsThePark) {
     ASSERT_GT(match.m_Samples, 50);
     EXPECT_GE(match.m_Matching, match.m_Samples * 95 / 100) << match.m_Matching << " of " << match.m_Samples;
     sprite_remove(person);
+}
+
+// The map's texture is written only where its picture changed, yet after each change the frame
+// is the one drawn from a texture made anew, as when the context is lost and comes back.
+TEST_F(ParkMapWindowGl, GLTheMapsTextureWrittenWhereThePictureChangedShowsItWhole) {
+    Show();
+    auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
+    ASSERT_NE(map, nullptr);
+    DrawMap();
+    int cx = 0, cy = 0;
+    g_GameInterface->GetViewList()->GetViewCentre(0, &cx, &cy);
+    // People about the main view's centre, which the map's box shows.
+    std::vector<SpriteRecord*> people;
+    for (int i = 0; i < 6; ++i) {
+        SpriteRecord* person = sprite_allocate(0);
+        ASSERT_NE(person, nullptr);
+        sprite_move_to_list(person, SPRITE_LIST_PEOPLE);
+        person->m_Kind = SPRITE_KIND_PERSON;
+        peep_set_field_u8(*person, PEEP_FIELD_TYPE, uint8_t(PEEP_TYPE_GUEST));
+        sprite_move(person, int16_t(cx - 96 + 40 * i), int16_t(cy + 64 - 30 * i), 14 * 8);
+        people.push_back(person);
+    }
+    const struct {
+        const char* m_Name;
+        std::function<void()> m_Change;
+        bool m_InParts;  // the texture written where the picture changed, not whole
+    } steps[] = {
+        {"people", [] {}, true},
+        {"moved",
+         [&] {
+             for (SpriteRecord* p : people)
+                 sprite_move(p, int16_t(p->m_X + 64), int16_t(p->m_Y - 32), p->m_Z);
+         },
+         true},
+        {"land",
+         [&] {
+             for (int ty = cy / 32 - 3; ty < cy / 32 + 3; ++ty)
+                 for (int tx = cx / 32 - 3; tx < cx / 32 + 3; ++tx)
+                     if (TileElement* surface = map_get_surface_element_at(tx * 32, ty * 32))
+                         surface_element_set_style(surface, 5);
+             DrawMap();
+         },
+         true},
+        {"zoomed", [this] { m_Session->SetMapWindowScale(1.6f); }, false},
+        {"turned",
+         [this] {
+             m_Session->RotateView(0, 1);
+             DrawMap();
+         },
+         false},
+    };
+    const Box screen{0, 0, Width(), Height()};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.m_Name);
+        const int parts = g_GameViewRenderer->Counts().m_MapParts;
+        step.m_Change();
+        const std::string name = std::string("ParkMapWindowGl_changed_") + step.m_Name;
+        const std::vector<uint8_t> kept = Frame(name);
+        EXPECT_EQ(g_GameViewRenderer->Counts().m_MapParts > parts, step.m_InParts);
+        g_GameViewRenderer->SetActive(0);  // its textures made anew at the next frame
+        const std::vector<uint8_t> anew = Frame(name + "_anew");
+        ASSERT_TRUE(g_GameViewRenderer->IsActive());
+        EXPECT_EQ(FramePixelsChanged(kept, anew, screen), 0);
+        const Match match = MatchPicture(anew, BoxOf(map->GetMapView()));
+        ASSERT_GT(match.m_Samples, 50);
+        EXPECT_GE(match.m_Matching, match.m_Samples * 95 / 100) << match.m_Matching << " of " << match.m_Samples;
+    }
+    for (SpriteRecord* p : people)
+        sprite_remove(p);
 }
 
 TEST_F(MagnifierGl, GLTheMagnifierShowsTheParkCloseUpWithItsCrosshair) {
