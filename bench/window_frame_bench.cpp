@@ -65,7 +65,8 @@ struct Split {
     double m_Parts = 0;                            // frames drawn without their covered parts
     double m_Holes = 0;                            // frame parts drawn around a hole
     double m_Palettes = 0, m_PalettesKept = 0;     // palettes written, and found kept, in the frame
-    double m_Bitmaps = 0;                          // park bitmaps written to a texture in the frame
+    double m_Bitmaps = 0;                          // bitmaps (and map bands) written to a texture in the frame
+    double m_MapParts = 0, m_MapKept = 0;          // map picture bands written, and map textures found current
     double m_ParkCovered = 0;                      // pixels of the park's view left out under opaque widgets
     double m_ParkDraws = 0;                        // GL draws of the world pass
     int m_Frames = 0;
@@ -139,6 +140,8 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
         s.m_Palettes += now.m_PaletteUploads - counts.m_PaletteUploads;
         s.m_PalettesKept += now.m_PalettesKept - counts.m_PalettesKept;
         s.m_Bitmaps += now.m_IndexUploads - counts.m_IndexUploads;
+        s.m_MapParts += now.m_MapParts - counts.m_MapParts;
+        s.m_MapKept += now.m_MapPicturesKept - counts.m_MapPicturesKept;
         s.m_ParkCovered += double(now.m_CoveredPixels - counts.m_CoveredPixels);
     }
     ++s.m_Frames;
@@ -400,6 +403,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_OneColourPixels += t.m_OneColourPixels;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts, s.m_Holes += t.m_Holes;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
+            s.m_MapParts += t.m_MapParts, s.m_MapKept += t.m_MapKept;
             s.m_ParkCovered += t.m_ParkCovered, s.m_ParkDraws += t.m_ParkDraws;
         }
         sum.m_Open = r.m_Open;
@@ -431,6 +435,8 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "palettes"] = s.m_Palettes / n;
         state.counters[p + "palettes_kept"] = s.m_PalettesKept / n;
         state.counters[p + "bitmaps"] = s.m_Bitmaps / n;
+        state.counters[p + "map_parts"] = s.m_MapParts / n;
+        state.counters[p + "map_kept"] = s.m_MapKept / n;
         state.counters[p + "park_covered_screens"] = s.m_ParkCovered / n / (double(width) * height);
         state.counters[p + "park_draws"] = s.m_ParkDraws / n;
         state.counters[p + "x_floor"] = s.m_Floor > 0 ? s.Frame() / s.m_Floor : 0.0;

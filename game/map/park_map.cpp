@@ -87,14 +87,19 @@ PixelBounds s_PictureBounds;
 struct RowSpans {
     int16_t m_First[PARK_MAP_SIZE];
     int16_t m_Last[PARK_MAP_SIZE];
+    bool m_Any = true;  // false only while every row is empty
     RowSpans() { Clear(); }
     void Clear() {
+        if (!m_Any)
+            return;
         for (int r = 0; r < PARK_MAP_SIZE; ++r) {
             m_First[r] = PARK_MAP_SIZE;
             m_Last[r] = -1;
         }
+        m_Any = false;
     }
     void Add(int row, int first, int last) {
+        m_Any = true;
         if (first < m_First[row])
             m_First[row] = int16_t(first);
         if (last > m_Last[row])
@@ -104,7 +109,10 @@ struct RowSpans {
 };
 RowSpans s_ImageChanges;    // the image since the last picture
 RowSpans s_PictureChanges;  // the bitmap, while a picture is composed
-// The pixels (row * size + column) the last picture's dots cover, and this one's.
+// The pixels the last picture's dots cover, and this one's, in the order drawn: each the pixel
+// (row * size + column) with its colour above DOT_COLOUR_SHIFT.
+constexpr int DOT_COLOUR_SHIFT = 24;
+constexpr uint32_t DOT_PIXEL = (1u << DOT_COLOUR_SHIFT) - 1;
 std::vector<uint32_t> s_Dots;
 std::vector<uint32_t> s_NewDots;
 bool s_DotsRecorded = false;
@@ -293,6 +301,17 @@ void release_surface() {
 
 // A dot of `size` pixels square, kept inside the picture.
 void dot(uint8_t* picture, int column, int row, int size, uint8_t colour) {
+    if (size == 1 && column >= 0 && column < PARK_MAP_SIZE && row >= 0 && row < PARK_MAP_SIZE) {
+        // Nearly every dot: one pixel inside the picture.
+        const uint32_t at = uint32_t(row * PARK_MAP_SIZE + column);
+        picture[at] = colour;
+        if (picture == s_Picture) {
+            s_PictureBounds.Add(column, column, row, row);
+            if (s_DotsRecorded)
+                s_NewDots.push_back(at | uint32_t(colour) << DOT_COLOUR_SHIFT);
+        }
+        return;
+    }
     if (picture == s_Picture)
         s_PictureBounds.Add(column, column + size - 1, row, row + size - 1);
     for (int dy = 0; dy < size; ++dy)
@@ -302,7 +321,7 @@ void dot(uint8_t* picture, int column, int row, int size, uint8_t colour) {
             if (c >= 0 && c < PARK_MAP_SIZE && r >= 0 && r < PARK_MAP_SIZE) {
                 picture[r * PARK_MAP_SIZE + c] = colour;
                 if (s_DotsRecorded)
-                    s_NewDots.push_back(uint32_t(r * PARK_MAP_SIZE + c));
+                    s_NewDots.push_back(uint32_t(r * PARK_MAP_SIZE + c) | uint32_t(colour) << DOT_COLOUR_SHIFT);
             }
         }
 }
@@ -330,7 +349,7 @@ inline void show_pixel(uint8_t* area, int32_t pitch, int row, int column) {
 // The bitmap's changed rows as rectangles, rows close together as one; their count.
 int changed_rects(int32_t (&rects)[PARK_MAP_CHANGE_RECTS][4]) {
     int count = 0;
-    for (int r = 0; r < PARK_MAP_SIZE;) {
+    for (int r = s_PictureChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE;) {
         if (s_PictureChanges.Empty(r)) {
             ++r;
             continue;
@@ -386,22 +405,34 @@ void compose_picture(IndexedBitmap* bitmap, int view) {
         next_stamp();
     } else {
         // The last dots and the image's changes put back, then this frame's dots.
-        for (const uint32_t p : s_Dots)
-            s_Picture[p] = s_Image[p];
-        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+        for (const uint32_t d : s_Dots)
+            s_Picture[d & DOT_PIXEL] = s_Image[d & DOT_PIXEL];
+        for (int r = s_ImageChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE; ++r)
             if (!s_ImageChanges.Empty(r)) {
                 const int at = r * PARK_MAP_SIZE + s_ImageChanges.m_First[r];
                 std::memcpy(s_Picture + at, s_Image + at,
                             size_t(s_ImageChanges.m_Last[r] - s_ImageChanges.m_First[r] + 1));
             }
         draw_dots();
-        // Every pixel that may differ from the last picture, shown where it does.
+        // Every pixel that may differ from the last picture, shown where it does: the image's
+        // changes, and the dots that differ from the last picture's at the same place in the
+        // drawing order (a pixel whose dots are all the same, in the same order, is the same).
         s_PictureChanges.Clear();
-        for (const uint32_t p : s_Dots)
+        const auto show_dot = [&](uint32_t d) {
+            const uint32_t p = d & DOT_PIXEL;
             show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
-        for (const uint32_t p : s_NewDots)
-            show_pixel(area, pitch, int(p / PARK_MAP_SIZE), int(p % PARK_MAP_SIZE));
-        for (int r = 0; r < PARK_MAP_SIZE; ++r)
+        };
+        const size_t both = s_Dots.size() < s_NewDots.size() ? s_Dots.size() : s_NewDots.size();
+        for (size_t i = 0; i < both; ++i)
+            if (s_Dots[i] != s_NewDots[i]) {
+                show_dot(s_Dots[i]);
+                show_dot(s_NewDots[i]);
+            }
+        for (size_t i = both; i < s_Dots.size(); ++i)
+            show_dot(s_Dots[i]);
+        for (size_t i = both; i < s_NewDots.size(); ++i)
+            show_dot(s_NewDots[i]);
+        for (int r = s_ImageChanges.m_Any ? 0 : PARK_MAP_SIZE; r < PARK_MAP_SIZE; ++r)
             for (int c = s_ImageChanges.m_First[r]; c <= s_ImageChanges.m_Last[r]; ++c)
                 show_pixel(area, pitch, r, c);
         int32_t rects[PARK_MAP_CHANGE_RECTS][4] = {};

@@ -957,10 +957,22 @@ void GameViewRenderer::DrawMapViewMarker(float x, float y, float, float, float w
     const float mirrorX[8] = {1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
     const float mirrorBoth[8] = {1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     const float mirrorY[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
-    DrawTextured(m_TextureShader, m_MarkerTexture, upright, x - w, y + h, m, m, WHITE);
-    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorX, x + w, y + h, m, m, WHITE);
-    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorBoth, x + w, y - h, m, m, WHITE);
-    DrawTextured(m_TextureShader, m_MarkerTexture, mirrorY, x - w, y - h, m, m, WHITE);
+    const float* const coords[4] = {upright, mirrorX, mirrorBoth, mirrorY};
+    const float corners[4][2] = {{x - w, y + h}, {x + w, y + h}, {x + w, y - h}, {x - w, y - h}};
+    // One draw of the four quads, each as the two triangles of its strip, in the same order.
+    static const int STRIP[6] = {0, 1, 2, 2, 1, 3};
+    float xy[4 * 12], uv[4 * 12];
+    for (int q = 0; q < 4; ++q) {
+        float quad[8];
+        quad_vertices(corners[q][0], corners[q][1], m, m, quad);
+        for (int k = 0; k < 6; ++k) {
+            xy[q * 12 + k * 2] = quad[STRIP[k] * 2];
+            xy[q * 12 + k * 2 + 1] = quad[STRIP[k] * 2 + 1];
+            uv[q * 12 + k * 2] = coords[q][STRIP[k] * 2];
+            uv[q * 12 + k * 2 + 1] = coords[q][STRIP[k] * 2 + 1];
+        }
+    }
+    DrawVertices(m_TextureShader, m_MarkerTexture, 1, xy, uv, 24, WHITE);
 }
 
 void GameViewRenderer::DrawBlank() {

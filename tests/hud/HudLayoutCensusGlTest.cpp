@@ -20,6 +20,7 @@
 
 #include "engine/DataTexture.h"
 #include "game/core/editor.h"
+#include "game/core/editor_internal.h"
 #include "game/core/game_command.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
@@ -281,6 +282,10 @@ protected:
             Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         } else {
             Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 2);
+            // The first stage begun as the game begins it, over this park's objects: a selection
+            // another editor left would list objects this park has not.
+            editor_set_stage(0);
+            editor_enter_stage();
             Hud()->CreateHudEditor();
             // The stages' drop-downs list what the controller's record holds: the lists as the
             // options and objective stages make them (a blank record lists nothing).
@@ -427,6 +432,15 @@ protected:
     // The screen a screen is opened from, which stays open under it: before the screen's own
     // widgets are told from those under it.
     void OpenFrom(int type) {
+        // The first stage's window, judged as the editor opens, goes before the other editor
+        // screens: the game shows each stage's screen without it (it closes the stage's
+        // screens as the stage moves on).
+        if (setting_of(type) == Setting::Editor)
+            if (HudLayout* first = FindLayout(LAYOUT_EDITOR_OBJECT); first != nullptr && m_Baseline.count(first) != 0) {
+                m_Baseline.erase(first);
+                first->CloseNow();
+                Settle(3);
+            }
         if (type != LAYOUT_BASALT_BUTTON_SELECTOR || g_HudGame == nullptr)
             return;
         if (FindLayout(LAYOUT_TERRAFORM) == nullptr)

@@ -18,6 +18,7 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_types.h"
 #include "game/peeps/staff.h"
 #include "game/rides/ride.h"
@@ -460,6 +461,10 @@ void test_park_clear() {
     map_init();
     game_mode_set_editor_flags(0);
     sprite_pool_reset();
+    // The people go, and their trails with them, with what the trail display last showed (as
+    // a mode's end clears them): a person of the next park in the same slot had been taken for
+    // one already shown.
+    guest_trails_reset();
     rides_reset_all();
     finance_reset();
     park_reset_spawns_and_flags();

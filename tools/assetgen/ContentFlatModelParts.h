@@ -57,6 +57,11 @@ inline ContentFrame facing(const ContentFrame& base, int d) { return base.Yawed(
 // One seated rider facing the frame's forward axis, the seat at its origin: torso and arms in
 // remap `colour`, head; the legs only where the seat leaves them in sight.
 void content_flat_seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true);
+// The same in colours of its own (riders drawn into a structure's picture); all in `marker`
+// when it is given (the rider's outline alone).
+void content_flat_seated_rider_in(ContentCanvas& canvas, const ContentFrame& seat, const ContentMaterial& shirt,
+                                  const ContentMaterial& trousers, bool legs = true,
+                                  const ContentMaterial* marker = nullptr);
 // One rider standing or strapped upright at the frame's origin (feet there): shirt in remap
 // `shirt`, trousers in remap `trousers`, arms up when `arms_up`; all in `marker` instead when
 // it is given (the rider's outline alone).

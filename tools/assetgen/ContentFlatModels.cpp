@@ -11,14 +11,20 @@
 namespace flat_parts {
 
 void content_flat_seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs) {
-    const ContentMaterial shirt = content_remap(colour), trousers = content_remap(colour, -2);
-    const ContentMaterial skin = content_ramp(CONTENT_RAMP_SKIN, 1), hair = content_ramp(CONTENT_RAMP_EARTH, -2);
-    content_solid_box(canvas, seat, -1.5f, 0.8f, -1.8f, 1.8f, 0, 5.5f, shirt);
-    content_solid_limb(canvas, seat, -2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, shirt);
-    content_solid_limb(canvas, seat, 2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, shirt);
+    content_flat_seated_rider_in(canvas, seat, content_remap(colour), content_remap(colour, -2), legs);
+}
+
+void content_flat_seated_rider_in(ContentCanvas& canvas, const ContentFrame& seat, const ContentMaterial& shirt,
+                                  const ContentMaterial& trousers, bool legs, const ContentMaterial* marker) {
+    const ContentMaterial top = marker ? *marker : shirt, legs_in = marker ? *marker : trousers;
+    const ContentMaterial skin = marker ? *marker : content_ramp(CONTENT_RAMP_SKIN, 1);
+    const ContentMaterial hair = marker ? *marker : content_ramp(CONTENT_RAMP_EARTH, -2);
+    content_solid_box(canvas, seat, -1.5f, 0.8f, -1.8f, 1.8f, 0, 5.5f, top);
+    content_solid_limb(canvas, seat, -2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, top);
+    content_solid_limb(canvas, seat, 2.1f, 0, 5.0f, 2.5f, 3.0f, 1.0f, top);
     if (legs)
         for (const float l : {-0.9f, 0.9f})
-            content_solid_limb(canvas, seat, l, 0, 0.6f, 3.2f, 0.6f, 1.2f, trousers);
+            content_solid_limb(canvas, seat, l, 0, 0.6f, 3.2f, 0.6f, 1.2f, legs_in);
     content_solid_sphere(canvas, seat.At(-0.3f, 0, 7.3f), 1.7f, 1.9f, skin);
     content_solid_sphere(canvas, seat.At(-0.8f, 0, 7.9f), 1.6f, 1.5f, hair);
 }
@@ -252,48 +258,70 @@ bool wheel_frame(uint32_t frame, ContentFlatFrame* out) {
     return false;
 }
 
-void draw_wheel(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
-    // The wheel's plane holds the row (along +a in the even directions); the far side turns
-    // the other way round.
-    ContentFrame plane = ride_frame(use, WHEEL_HUB);
-    if (f.m_View & 1)
-        plane = plane.Yawed(-90.0f);
-    const float turn = (f.m_View & 2) ? -1.0f : 1.0f;
-    const auto rim = [&](float place, float across) {
-        const float a = turn * 2.0f * PI * place / float(WHEEL_TURN);
+// The wheel's plane holds the row (along +a in the even directions); the far side turns the
+// other way round.
+struct Wheel {
+    ContentFrame m_Plane;
+    float m_Turn;
+
+    Wheel(const ContentUse& use, const ContentFlatFrame& f) : m_Plane(ride_frame(use, WHEEL_HUB)) {
+        if (f.m_View & 1)
+            m_Plane = m_Plane.Yawed(-90.0f);
+        m_Turn = (f.m_View & 2) ? -1.0f : 1.0f;
+    }
+    ContentVec Rim(float place, float across) const {
+        const float a = m_Turn * 2.0f * PI * place / float(WHEEL_TURN);
         return ContentVec{WHEEL_RADIUS * std::cos(a), across, WHEEL_RADIUS * std::sin(a)};
-    };
-    // A gondola hangs level under its pin.
-    const auto gondola = [&](float place) {
-        const ContentVec p = rim(place, 0);
-        return plane.Moved(p.m_A, p.m_B, p.m_Z - 3.0f);
-    };
+    }
+    // A gondola hangs level under its pin: an open tub, the riders sat low in it, and a roof on
+    // four posts clear over their heads.
+    ContentFrame Gondola(float place) const {
+        const ContentVec p = Rim(place, 0);
+        return m_Plane.Moved(p.m_A, p.m_B, p.m_Z - 1.0f);
+    }
+};
+
+void wheel_roof(ContentCanvas& c, const ContentFrame& g) {
+    content_solid_box(c, g, -3.4f, 3.4f, -3.6f, 3.6f, -1.5f, -0.5f, trim_colour());
+}
+
+void wheel_car(ContentCanvas& c, const ContentFrame& g) {
+    content_solid_box(c, g, -0.4f, 0.4f, -0.4f, 0.4f, -0.5f, 1.0f, metal());
+    content_solid_box(c, g, -3.0f, 3.0f, -3.2f, 3.2f, -13.0f, -8.0f, third_colour());
+    wheel_roof(c, g);
+    for (const float s : {-2.6f, 2.6f})
+        content_solid_box(c, g, s - 0.3f, s + 0.3f, -0.3f, 0.3f, -8.0f, -1.5f, metal());
+}
+
+void draw_wheel(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
+    const Wheel w(use, f);
     if (f.m_Riders) {
-        const ContentFrame g = gondola(float(f.m_Step));
-        for (int seat = 0; seat < 2; ++seat)
-            seated_rider(canvas, at(g, 0, seat == 0 ? -1.6f : 1.6f, -8.5f, seat == 0 ? 0.0f : PI), seat + 1, false);
+        // Only what the tub's sides and the roof leave in sight: the painters lay the riders'
+        // picture over the wheel's.
+        const ContentFrame g = w.Gondola(float(f.m_Step));
+        content_flat_visible_part(
+            canvas, [&](ContentCanvas& c) { wheel_car(c, g); },
+            [&](ContentCanvas& c, const ContentMaterial* marker) {
+                for (int seat = 0; seat < 2; ++seat)
+                    content_flat_seated_rider_in(c, at(g, 0, seat == 0 ? -1.6f : 1.6f, -11.5f, seat == 0 ? 0.0f : PI),
+                                                 content_remap(seat + 1), content_remap(seat + 1, -2), false, marker);
+            });
         return;
     }
-    content_solid_wheel(canvas, plane, 0, 0, 5.0f, -WHEEL_HALF - 2.0f, WHEEL_HALF + 2.0f, 12, trim_colour());
+    content_solid_wheel(canvas, w.m_Plane, 0, 0, 5.0f, -WHEEL_HALF - 2.0f, WHEEL_HALF + 2.0f, 12, trim_colour());
     constexpr int SEGMENTS = 32;
     for (const float across : {-WHEEL_HALF, WHEEL_HALF})
         for (int k = 0; k < SEGMENTS; ++k) {
             const float p0 = float(f.m_Step) + float(k * WHEEL_TURN) / SEGMENTS;
             const float p1 = p0 + float(WHEEL_TURN) / SEGMENTS;
-            content_solid_bar(canvas, plane, rim(p0, across), rim(p1, across), 1.6f, main_colour());
+            content_solid_bar(canvas, w.m_Plane, w.Rim(p0, across), w.Rim(p1, across), 1.6f, main_colour());
         }
     for (int j = 0; j < 16; ++j) {
         const float place = float(f.m_Step + 8 * j);
         for (const float across : {-WHEEL_HALF, WHEEL_HALF})
-            content_solid_bar(canvas, plane, {0, across * 0.6f, 0}, rim(place, across), 0.9f, trim_colour());
-        content_solid_bar(canvas, plane, rim(place, -WHEEL_HALF), rim(place, WHEEL_HALF), 1.0f, metal());
-        // The gondola: an open car with a roof on a hanger.
-        const ContentFrame g = gondola(place);
-        content_solid_box(canvas, g, -0.4f, 0.4f, -0.4f, 0.4f, -4.0f, 3.0f, metal());
-        content_solid_box(canvas, g, -3.0f, 3.0f, -3.2f, 3.2f, -11.0f, -6.0f, third_colour());
-        content_solid_box(canvas, g, -3.4f, 3.4f, -3.6f, 3.6f, -4.0f, -3.0f, trim_colour());
-        for (const float s : {-2.6f, 2.6f})
-            content_solid_box(canvas, g, s - 0.3f, s + 0.3f, -0.3f, 0.3f, -6.0f, -4.0f, metal());
+            content_solid_bar(canvas, w.m_Plane, {0, across * 0.6f, 0}, w.Rim(place, across), 0.9f, trim_colour());
+        content_solid_bar(canvas, w.m_Plane, w.Rim(place, -WHEEL_HALF), w.Rim(place, WHEEL_HALF), 1.0f, metal());
+        wheel_car(canvas, w.Gondola(place));
     }
 }
 
@@ -483,6 +511,14 @@ bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view,
     if (e == nullptr)
         return false;
     e->m_Pose(k, samples, view, frames);
+    return true;
+}
+
+bool content_flat_model_draw_cover(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas) {
+    ContentFlatFrame f;
+    if (ride_type != 37 || !content_flat_model_frame(ride_type, frame, &f) || !f.m_Riders)
+        return false;
+    wheel_roof(canvas, Wheel(use, f).Gondola(float(f.m_Step)));
     return true;
 }
 

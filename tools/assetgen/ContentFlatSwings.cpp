@@ -15,11 +15,14 @@ using namespace flat_parts;
 // side each). Its painter gives swing s and s - 72 one picture: 72 positions go round the
 // circle, five degrees each, so a ship that swings 36 either way goes over the top, and
 // position -1 is 71. The ship hangs from the pivot on a stiff arm with a counterweight over
-// it; the painter shows no riders of its own, so the gondola's sides hide its seats.
+// it. Its painter lays no riders' picture over the ship's, so the riders are drawn into it,
+// sat in four rows under the canopy's open frame, in shirts of their own (the ship wears the
+// remap colours).
 
 constexpr uint32_t LOOPER_FRAMES = 32 + 2 * 71;
 constexpr float LOOPER_DEGREES = 5.0f;
 constexpr float LOOPER_PIVOT = 66.0f, LOOPER_ARM = 50.0f;
+constexpr float LOOPER_ROOF = 17.0f;  // the canopy's frame over the gondola's middle
 
 bool looper_frame(uint32_t frame, ContentFlatFrame* out) {
     if (frame == 0 || frame == 16) {
@@ -46,7 +49,7 @@ void draw_looper(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas
     // The arm: two beams from the hub down to the gondola's roof, and up to a counterweight.
     content_solid_wheel(canvas, arm, 0, 0, 4.5f, -9, 9, 12, metal(3));
     for (const float s : {-6.5f, 6.5f}) {
-        content_solid_bar(canvas, arm, {0, s, 0}, {0, s, -LOOPER_ARM + 11}, 2.4f, trim_colour());
+        content_solid_bar(canvas, arm, {0, s, 0}, {0, s, -LOOPER_ARM + LOOPER_ROOF}, 2.4f, trim_colour());
         content_solid_bar(canvas, arm, {0, s, 0}, {0, s, 20}, 2.4f, trim_colour());
     }
     content_solid_box(canvas, arm, -7, 7, -8, 8, 18, 28, metal(0));
@@ -65,11 +68,27 @@ void draw_looper(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas
     content_solid_loft(canvas, g, keel, gunwale, main_colour());
     for (const float s : {-1.0f, 1.0f})
         content_solid_box(canvas, g, -18, 18, s * 8.6f - 0.4f, s * 8.6f + 0.4f, 1.5f, 3.0f, trim_colour(1));
-    // The canopy over the seats on its posts.
+    // Sixteen riders, four rows facing the middle, sat on the deck under the canopy.
+    constexpr int SHIRTS[] = {CONTENT_RAMP_BLUE, CONTENT_RAMP_GRASS, CONTENT_RAMP_TEAL, CONTENT_RAMP_ORANGE,
+                              CONTENT_RAMP_SKY,  CONTENT_RAMP_RED,   CONTENT_RAMP_GREY, CONTENT_RAMP_DARK};
+    for (int row = 0; row < 4; ++row) {
+        const float along = -13.5f + 9.0f * float(row), t = along / 27.0f;
+        for (int seat = 0; seat < 4; ++seat) {
+            const float across = -5.2f + (10.4f / 3.0f) * float(seat);
+            const ContentMaterial shirt = content_ramp(SHIRTS[(row * 4 + seat) * 5 % 8], 1);
+            content_flat_seated_rider_in(canvas, at(g, along, across, 5.0f + 6.0f * t * t, along < 0 ? 0.0f : PI),
+                                         shirt, shirt, false);
+        }
+    }
+    // The canopy's frame over the seats on its posts, open so the riders show: a rail along
+    // each side and three across, the middle one where the arm's beams meet it.
     for (const float a : {-16.0f, 16.0f})
         for (const float s : {-7.0f, 7.0f})
-            content_solid_box(canvas, g, a - 0.6f, a + 0.6f, s - 0.6f, s + 0.6f, 5, 11, metal(4));
-    content_solid_box(canvas, g, -19, 19, -8, 8, 11, 12.5f, trim_colour());
+            content_solid_box(canvas, g, a - 0.6f, a + 0.6f, s - 0.6f, s + 0.6f, 5, LOOPER_ROOF, metal(4));
+    for (const float s : {-7.4f, 7.4f})
+        content_solid_box(canvas, g, -19, 19, s - 0.8f, s + 0.8f, LOOPER_ROOF, LOOPER_ROOF + 1.5f, trim_colour());
+    for (const float a : {-18.2f, 0.0f, 18.2f})
+        content_solid_box(canvas, g, a - 0.8f, a + 0.8f, -7.4f, 7.4f, LOOPER_ROOF, LOOPER_ROOF + 1.5f, trim_colour());
     // A figurehead at the bow.
     content_solid_sphere(canvas, g.At(27.5f, 0, 11.5f), 2.2f, 2.2f, content_ramp(CONTENT_RAMP_YELLOW, 2));
 }

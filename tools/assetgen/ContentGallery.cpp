@@ -14,15 +14,17 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 
 namespace {
 
 constexpr int LABEL = 260;  // the label column
 constexpr int CELL = 72, ROW = 76;
 constexpr int CELLS = 9;  // preview, four level headings, four sloped
-// A flat ride drawn as itself: six places through its cycle, then the first at half and at a
-// quarter of its size as the zoomed-out views sample it.
-constexpr int FLAT_CELL = 190, FLAT_ROW = 230, FLAT_SAMPLES = 6, FLAT_CELLS = FLAT_SAMPLES + 2;
+// A flat ride drawn as itself: six places through its cycle, then the first at half, a
+// quarter and an eighth of its size as the zoomed-out views draw it (its reductions, or the
+// blitter's sampling of the last it has).
+constexpr int FLAT_CELL = 180, FLAT_ROW = 230, FLAT_SAMPLES = 6, FLAT_CELLS = FLAT_SAMPLES + 3;
 constexpr uint8_t BACKGROUND[3] = {214, 220, 210};
 constexpr uint8_t RIDER_COLOURS[2] = {21, 9};
 
@@ -111,7 +113,7 @@ const ContentPicture* picture(const ContentObject& o, uint32_t index) {
 
 // A stall or facility at each heading, every picture of the heading at its sprite point
 // (a building cut in two shows whole): at full size in cells 1-4, then in cells 5-8 as
-// the scaled blitter draws it at zoom 2 (a pixel of each 4 x 4 cell of the screen).
+// a zoom 2 view draws it.
 void blit_building(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentObject& o, int ride_type, int base_y,
                    const uint8_t remap[3]) {
     for (int d = 0; d < 4; ++d)
@@ -122,23 +124,11 @@ void blit_building(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentO
             const ContentUse& u = use.m_Use;
             const int sx = u.m_AnchorY - u.m_AnchorX, sy = (u.m_AnchorX + u.m_AnchorY) / 2 - u.m_AnchorZ;
             blit(sheet, bgr, *p, LABEL + (d + 1) * CELL + CELL / 2 + sx, base_y + sy, remap);
-            // The scaled blitter takes the bottom row of each 4 x 4 cell of the screen and the
-            // column the picture's left edge (on the grid) puts in it.
-            const int x2 = LABEL + (d + 5) * CELL + CELL / 2, y2 = base_y - 8;
-            for (int j = 0; j < p->m_Height; ++j) {
-                const int y = sy + p->m_YOffset + j;
-                if (((y % 4) + 4) % 4 != 3)
-                    continue;
-                for (int i = 0; i < p->m_Width; i += 4) {
-                    const uint8_t v = p->m_Pixels[size_t(j) * size_t(p->m_Width) + size_t(i)];
-                    if (v == 0)
-                        continue;
-                    uint8_t rgb[3];
-                    colour_of(bgr, v, remap, rgb);
-                    const int x = sx + p->m_XOffset + i;
-                    sheet.Put(x2 + (x >= 0 ? x / 4 : -((-x + 3) / 4)), y2 + (y - 3) / 4, rgb);
-                }
-            }
+            // As a zoom 2 view draws it: its quarter-size reduction, or the blitter's sampling.
+            ContentPicture q;
+            int step = 1;
+            if (content_object_zoomed_picture(o.m_Writer, CONTENT_RIDE_OBJECT_PREVIEWS + frame, 2, &q, &step))
+                blit(sheet, bgr, q, LABEL + (d + 5) * CELL + CELL / 2 + (sx >> 2), base_y - 8 + (sy >> 2), remap, step);
         }
 }
 
@@ -212,13 +202,20 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
             for (int cell = 0; cell < FLAT_CELLS; ++cell) {
                 std::vector<ContentFlatPose> frames;
                 const int sample = cell < FLAT_SAMPLES ? cell : 0;
-                const int step = cell < FLAT_SAMPLES ? 1 : cell == FLAT_SAMPLES ? 2 : 4;
+                const int zoom = cell < FLAT_SAMPLES ? 0 : cell - FLAT_SAMPLES + 1;
                 content_flat_model_pose_frames(ride_type, sample, FLAT_SAMPLES, 0, &frames);
                 const int x = LABEL + cell * FLAT_CELL + FLAT_CELL / 2, y = top + FLAT_ROW - 70;
-                for (size_t k = 0; k < frames.size(); ++k)
-                    if (const ContentPicture* p = picture(o, CONTENT_RIDE_OBJECT_PREVIEWS + frames[k].m_Frame))
-                        blit(sheet, bgr, *p, x + frames[k].m_DX / step, y + frames[k].m_DY / step,
-                             riders_of(ride_type, frames[k].m_Frame) ? riders : remap, step);
+                for (size_t k = 0; k < frames.size(); ++k) {
+                    const uint32_t index = CONTENT_RIDE_OBJECT_PREVIEWS + frames[k].m_Frame;
+                    ContentPicture p;
+                    int step = 1;
+                    if (picture(o, index) == nullptr ||
+                        !content_object_zoomed_picture(o.m_Writer, index, zoom, &p, &step))
+                        continue;
+                    // The painters' shift of the part, halved as the sprite point is, rounding down.
+                    blit(sheet, bgr, p, x + (frames[k].m_DX >> zoom), y + (frames[k].m_DY >> zoom),
+                         riders_of(ride_type, frames[k].m_Frame) ? riders : remap, step);
+                }
             }
             continue;
         }

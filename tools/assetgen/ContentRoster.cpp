@@ -22,6 +22,7 @@
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentTrack.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/common/ToolFiles.h"
 
 const char* const CONTENT_ROSTER_CATEGORIES[6] = {"transport", "gentle", "coaster", "thrill", "water", "shop"};
@@ -1269,6 +1270,8 @@ bool content_build_roster_objects(const std::vector<ContentRosterRow>& rows, con
         }
         if (!ok)
             return false;
+        // Seen zoomed out, rides draw reductions of their own pictures, as scenery does.
+        content_add_ride_object_zoom_images(object, row.m_Kind == CONTENT_ROSTER_CARS);
         objects->push_back(std::move(object));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "tools/assetgen/ContentZoom.h"
 
+#include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
 
 #include <algorithm>
@@ -839,6 +840,362 @@ bool zoomed_type(int type) {
 
 }  // namespace
 
+namespace {
+
+// Block (bx, by) of `p` (its corner at screen (x0, y0)) on the grid of n x n screen pixels: how
+// many of its pixels are opaque, and their colour as one.
+struct RideBlock {
+    int m_Count = 0;
+    uint8_t m_Colour = 0;
+};
+
+RideBlock ride_block(const ContentPicture& p, int x0, int y0, int bx, int by, int n, std::vector<uint8_t>& under) {
+    under.assign(size_t(n) * size_t(n), 0);
+    RideBlock b;
+    for (int dy = 0; dy < n; ++dy)
+        for (int dx = 0; dx < n; ++dx) {
+            const int u = bx * n + dx - x0, v = by * n + dy - y0;
+            if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height)
+                continue;
+            const uint8_t c = p.m_Pixels[size_t(v) * size_t(p.m_Width) + size_t(u)];
+            under[size_t(dy) * size_t(n) + size_t(dx)] = c;
+            b.m_Count += c != 0;
+        }
+    if (b.m_Count > 0)
+        b.m_Colour = reduce_area(under.data(), n);
+    return b;
+}
+
+// Whether clearing (x, y) of `mask` (w x h, 1 opaque) keeps its neighbours' 8-connected
+// pieces as they were: exactly one piece round it, and none of the background shut in.
+bool ride_block_simple(const std::vector<uint8_t>& mask, int w, int h, int x, int y) {
+    // The ring from east, counter-clockwise.
+    constexpr int DX[8] = {1, 1, 0, -1, -1, -1, 0, 1}, DY[8] = {0, -1, -1, -1, 0, 1, 1, 1};
+    int ring[9];
+    for (int k = 0; k < 8; ++k) {
+        const int u = x + DX[k], v = y + DY[k];
+        ring[k] = u >= 0 && v >= 0 && u < w && v < h && mask[size_t(v) * size_t(w) + size_t(u)] != 0;
+    }
+    ring[8] = ring[0];
+    // The connectivity number for 8-connected pictures: 1 for a simple pixel.
+    int n = 0;
+    for (int k = 0; k < 8; k += 2) {
+        const int a = 1 - ring[k], b = 1 - ring[k + 1], c = 1 - ring[(k + 2) % 8];
+        n += a - a * b * c;
+    }
+    return n == 1;
+}
+
+}  // namespace
+
+ContentPicture content_zoom_reduce_ride(const ContentPicture& p, int phase_x, int phase_y, int level) {
+    ContentPicture out;
+    if (p.m_Width <= 0 || p.m_Height <= 0 || level < 1 || level > 3)
+        return out;
+    const int n = 1 << level;
+    const int x0 = phase_x + p.m_XOffset, y0 = phase_y + p.m_YOffset;
+    const int left = floor_div(x0, n), top = floor_div(y0, n);
+    const int width = floor_div(x0 + p.m_Width - 1, n) - left + 1;
+    const int height = floor_div(y0 + p.m_Height - 1, n) - top + 1;
+    std::vector<RideBlock> blocks(size_t(width) * size_t(height));
+    std::vector<uint8_t> mask(blocks.size(), 0), under;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const size_t at = size_t(j) * size_t(width) + size_t(i);
+            blocks[at] = ride_block(p, x0, y0, left + i, top + j, n, under);
+            mask[at] = blocks[at].m_Count > 0;
+        }
+    // Blocks at least a quarter covered stand; within each piece of what the picture touches
+    // at all, the shortest lines of touched blocks join them again (a spoke or rail that thins
+    // out between two solid parts stays drawn), and a piece with no such block (a line finer
+    // than a block all along) is thinned to a line: an edge loses its fringe, a wheel keeps the
+    // gaps between its spokes, and nothing breaks up into dots.
+    const int solid = std::max(2, n * n / 4);
+    const size_t count = blocks.size();
+    const auto neighbours_of = [&](size_t at, auto&& visit) {
+        const int x = int(at % size_t(width)), y = int(at / size_t(width));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if ((dx != 0 || dy != 0) && u >= 0 && v >= 0 && u < width && v < height)
+                    visit(size_t(v) * size_t(width) + size_t(u));
+            }
+    };
+    // The touched pieces, and the solid pieces within them.
+    std::vector<int> piece(count, -1), part(count, -1);
+    std::vector<int> piece_solid, piece_total;
+    int parts = 0;
+    std::vector<size_t> queue;
+    for (size_t seed = 0; seed < count; ++seed) {
+        if (!mask[seed] || piece[seed] >= 0)
+            continue;
+        const int id = int(piece_solid.size());
+        piece_solid.push_back(0);
+        piece_total.push_back(0);
+        queue.assign(1, seed);
+        piece[seed] = id;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const size_t at = queue[q];
+            piece_total[size_t(id)] += blocks[at].m_Count;
+            piece_solid[size_t(id)] += blocks[at].m_Count >= solid;
+            neighbours_of(at, [&](size_t v) {
+                if (mask[v] && piece[v] < 0) {
+                    piece[v] = id;
+                    queue.push_back(v);
+                }
+            });
+        }
+    }
+    for (size_t seed = 0; seed < count; ++seed) {
+        if (!mask[seed] || blocks[seed].m_Count < solid || part[seed] >= 0)
+            continue;
+        queue.assign(1, seed);
+        part[seed] = parts;
+        for (size_t q = 0; q < queue.size(); ++q)
+            neighbours_of(queue[q], [&](size_t v) {
+                if (mask[v] && blocks[v].m_Count >= solid && part[v] < 0) {
+                    part[v] = parts;
+                    queue.push_back(v);
+                }
+            });
+        ++parts;
+    }
+    // The solid parts grow through the touched blocks at once; where two fronts meet, the
+    // meeting joins their parts. The cheapest joins that link every part of a piece are drawn.
+    std::vector<int> from(count, -1), dist(count, -1);
+    std::vector<size_t> back(count, 0);
+    queue.clear();
+    for (size_t at = 0; at < count; ++at)
+        if (part[at] >= 0) {
+            from[at] = part[at];
+            dist[at] = 0;
+            back[at] = at;
+            queue.push_back(at);
+        }
+    struct Join {
+        int m_Cost;
+        int m_A, m_B;
+        size_t m_U, m_V;
+    };
+    std::map<std::pair<int, int>, Join> joins;
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const size_t at = queue[q];
+        neighbours_of(at, [&](size_t v) {
+            if (!mask[v])
+                return;
+            if (from[v] < 0) {
+                from[v] = from[at];
+                dist[v] = dist[at] + 1;
+                back[v] = at;
+                queue.push_back(v);
+            } else if (from[v] != from[at]) {
+                const int a = std::min(from[at], from[v]), b = std::max(from[at], from[v]);
+                const Join j{dist[at] + dist[v] + 1, a, b, at, v};
+                const auto it = joins.find({a, b});
+                if (it == joins.end() || j.m_Cost < it->second.m_Cost)
+                    joins[{a, b}] = j;
+            }
+        });
+    }
+    std::vector<Join> order;
+    for (const auto& [key, j] : joins)
+        order.push_back(j);
+    std::stable_sort(order.begin(), order.end(), [](const Join& a, const Join& b) { return a.m_Cost < b.m_Cost; });
+    std::vector<int> leader(static_cast<size_t>(parts));
+    for (int k = 0; k < parts; ++k)
+        leader[size_t(k)] = k;
+    const auto find = [&](int k) {
+        while (leader[size_t(k)] != k)
+            k = leader[size_t(k)] = leader[size_t(leader[size_t(k)])];
+        return k;
+    };
+    std::vector<uint8_t> kept(count, 0);
+    for (size_t at = 0; at < count; ++at)
+        kept[at] = part[at] >= 0;
+    for (const Join& j : order) {
+        const int a = find(j.m_A), b = find(j.m_B);
+        if (a == b)
+            continue;
+        leader[size_t(b)] = a;
+        for (size_t at : {j.m_U, j.m_V})
+            for (;;) {
+                kept[at] = 1;
+                if (back[at] == at)
+                    break;
+                at = back[at];
+            }
+    }
+    // Pieces with no solid block: thinned, lightest first, where that parts nothing and ends no
+    // line; one lighter than a block's row goes.
+    std::vector<size_t> light;
+    for (size_t at = 0; at < count; ++at)
+        if (mask[at] && piece_solid[size_t(piece[at])] == 0) {
+            if (piece_total[size_t(piece[at])] < n)
+                mask[at] = 0;
+            else
+                light.push_back(at);
+        }
+    std::stable_sort(light.begin(), light.end(),
+                     [&](size_t a, size_t b) { return blocks[a].m_Count < blocks[b].m_Count; });
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t at : light) {
+            if (!mask[at])
+                continue;
+            int around = 0;
+            neighbours_of(at, [&](size_t v) { around += mask[v] != 0; });
+            const int x = int(at % size_t(width)), y = int(at / size_t(width));
+            if (around > 1 && ride_block_simple(mask, width, height, x, y))
+                mask[at] = 0;
+        }
+    for (size_t at = 0; at < count; ++at)
+        if (mask[at] && piece_solid[size_t(piece[at])] > 0)
+            mask[at] = kept[at];
+    int x_min = width, y_min = height, x_max = -1, y_max = -1;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            if (mask[size_t(j) * size_t(width) + size_t(i)]) {
+                x_min = std::min(x_min, i);
+                y_min = std::min(y_min, j);
+                x_max = std::max(x_max, i);
+                y_max = std::max(y_max, j);
+            }
+    if (x_max < 0)
+        return out;
+    out.m_Width = x_max - x_min + 1;
+    out.m_Height = y_max - y_min + 1;
+    out.m_XOffset = left + x_min - floor_div(phase_x, n);
+    out.m_YOffset = top + y_min - floor_div(phase_y, n);
+    out.m_Pixels.reserve(size_t(out.m_Width) * size_t(out.m_Height));
+    for (int j = y_min; j <= y_max; ++j)
+        for (int i = x_min; i <= x_max; ++i) {
+            const size_t at = size_t(j) * size_t(width) + size_t(i);
+            out.m_Pixels.push_back(mask[at] ? blocks[at].m_Colour : 0);
+        }
+    return out;
+}
+
+namespace {
+
+// Reductions by level 1-3, each with the image or reduction it halves (level 1: the image's
+// index in the table; deeper: the index in the level above), laid out under the object's
+// images: eighths, quarters, halves, then the object's own, each below what it halves.
+struct ZoomReduction {
+    ObjectFileImage m_Stored;
+    uint32_t m_Above;
+};
+
+// `shared`: images (by index) drawn zoomed out by the half of another, by its place among the halves.
+uint32_t lay_zoom_images(ObjectFileWriter& writer, const std::vector<ZoomReduction> (&levels)[4],
+                         const std::vector<std::pair<uint32_t, uint32_t>>& shared = {}) {
+    std::vector<ObjectFileImage>& images = writer.Images();
+    const uint32_t n3 = uint32_t(levels[3].size()), n2 = uint32_t(levels[2].size());
+    const uint32_t n1 = uint32_t(levels[1].size());
+    const uint32_t start[4] = {n3 + n2 + n1, n3 + n2, n3, 0};
+    std::vector<ObjectFileImage> zoom;
+    zoom.reserve(n1 + n2 + n3);
+    for (int level = 3; level >= 1; --level)
+        for (const ZoomReduction& r : levels[level])
+            zoom.push_back(r.m_Stored);
+    for (int level = 1; level <= 3; ++level)
+        for (uint32_t k = 0; k < uint32_t(levels[level].size()); ++k) {
+            const uint32_t at = start[level] + k;
+            const uint32_t above = start[level - 1] + levels[level][k].m_Above;
+            ObjectFileImage& up = level == 1 ? images[levels[level][k].m_Above] : zoom[above];
+            // A link stores its step in 16 bits: one farther leaves the image sampled.
+            if (above - at > 0xFFFF)
+                continue;
+            up.m_Flags = uint16_t(up.m_Flags | SPRITE_FLAG_HAS_HALF_SIZE);
+            up.m_ZoomOffset = uint16_t(above - at);
+        }
+    for (const auto& [index, half] : shared) {
+        const uint32_t step = start[0] + index - (start[1] + half);
+        if (step > 0xFFFF)
+            continue;
+        images[index].m_Flags = uint16_t(images[index].m_Flags | SPRITE_FLAG_HAS_HALF_SIZE);
+        images[index].m_ZoomOffset = uint16_t(step);
+    }
+    writer.SetZoomImages(zoom);
+    return n1 + n2 + n3;
+}
+
+}  // namespace
+
+uint32_t content_add_ride_object_zoom_images(ContentObject& object, bool on_zoom_grid) {
+    ObjectFileWriter& writer = object.m_Writer;
+    if (writer.Type() != OBJECT_TYPE_RIDE)
+        return 0;
+    std::vector<ObjectFileImage>& images = writer.Images();
+    std::vector<ZoomReduction> levels[4];
+    // A picture met twice (at the same phase) shares its first one's chain.
+    std::map<std::string, uint32_t> chained;  // -> its half's place among the halves (none: UINT32_MAX)
+    std::vector<std::pair<uint32_t, uint32_t>> shared;
+    const auto& uses = object.m_Recorded.Uses();
+    // Past the three previews, which only the windows draw, at full size.
+    for (uint32_t index = CONTENT_RIDE_OBJECT_PREVIEWS; index < images.size(); ++index) {
+        ContentPicture full;
+        if (!object_picture(images[index], &full) || full.m_Width * full.m_Height < 4)
+            continue;
+        // A car is drawn with its sprite point on the zoomed-out grid, so any phase is its own;
+        // it gets a half only: its riders are drawn up to zoom 1, the car itself to zoom 2
+        // (sampled from the half there), and cars hold most of a ride set's images, which
+        // share the sprite table with every other object loaded. Pieces the track painters
+        // place take the phase of their uses, as deep as they agree.
+        int phase_x = 0, phase_y = 0, depth = on_zoom_grid ? 1 : 3;
+        if (!on_zoom_grid) {
+            const auto use = uses.find(index);
+            if (use == uses.end())
+                continue;
+            phase_x = use->second.m_PhaseX;
+            phase_y = use->second.m_PhaseY;
+            depth = std::clamp(int(use->second.m_PhaseBits), 0, 3);
+        }
+        if (depth == 0)
+            continue;
+        ContentZoomSource key_source;
+        key_source.m_PhaseX = phase_x;
+        key_source.m_PhaseY = phase_y;
+        key_source.m_Picture = full;
+        const std::string key = std::to_string(depth) + "/" + key_of(key_source);
+        const auto seen = chained.find(key);
+        if (seen != chained.end()) {
+            if (seen->second != UINT32_MAX)
+                shared.emplace_back(index, seen->second);
+            continue;
+        }
+        const uint32_t half = uint32_t(levels[1].size());
+        uint32_t above_at = index;
+        for (int level = 1; level <= depth; ++level) {
+            const ContentPicture reduced = content_zoom_reduce_ride(full, phase_x, phase_y, level);
+            ZoomReduction r;
+            if (reduced.m_Width == 0 || !content_store_object_image(reduced, &r.m_Stored))
+                break;
+            r.m_Above = above_at;
+            above_at = uint32_t(levels[level].size());
+            levels[level].push_back(std::move(r));
+        }
+        chained.emplace(key, uint32_t(levels[1].size()) > half ? half : UINT32_MAX);
+    }
+    return lay_zoom_images(writer, levels, shared);
+}
+
+bool content_object_zoomed_picture(const ObjectFileWriter& writer, uint32_t index, int zoom, ContentPicture* out,
+                                   int* step) {
+    const std::vector<ObjectFileImage>& own = writer.Images();
+    const std::vector<ObjectFileImage>& reduced = writer.ZoomImages();
+    if (index >= own.size())
+        return false;
+    // The loader lays the zoom table out first, the object's own images after it.
+    const uint32_t first = uint32_t(reduced.size());
+    uint32_t at = first + index;
+    const auto image = [&](uint32_t i) -> const ObjectFileImage& { return i < first ? reduced[i] : own[i - first]; };
+    for (; zoom > 0 && (image(at).m_Flags & SPRITE_FLAG_HAS_HALF_SIZE) && image(at).m_ZoomOffset != 0 &&
+           image(at).m_ZoomOffset <= at;
+         --zoom)
+        at -= image(at).m_ZoomOffset;
+    *step = 1 << zoom;
+    return object_picture(image(at), out);
+}
+
 uint32_t content_add_object_zoom_images(ContentObject& object) {
     ObjectFileWriter& writer = object.m_Writer;
     if (!zoomed_type(writer.Type()))
@@ -850,11 +1207,7 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
     std::vector<ObjectFileImage>& images = writer.Images();
     // By level 1-3: the reductions in image order, each with the image or reduction above it
     // (level 1: the image's index in the table; deeper: the index in the level above).
-    struct Reduction {
-        ObjectFileImage m_Stored;
-        uint32_t m_Above;
-    };
-    std::vector<Reduction> levels[4];
+    std::vector<ZoomReduction> levels[4];
     for (const auto& [index, use] : object.m_Recorded.Uses()) {
         if (index >= images.size())
             continue;
@@ -875,7 +1228,7 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
         for (int level = 1; level <= depth; ++level) {
             ContentZoomSource reduced = content_zoom_reduce(above);
             reduced.m_Full = &full;
-            Reduction r;
+            ZoomReduction r;
             // A reduction covering far more or less than its share of the full size (a small
             // tree grown by the blocks' rounding) is left to the sampling of the level above.
             const double share = double(opaque(reduced.m_Picture)) * double(1 << (2 * level)) / area;
@@ -889,23 +1242,5 @@ uint32_t content_add_object_zoom_images(ContentObject& object) {
             above.m_Full = &full;
         }
     }
-    // Laid out eighths, quarters, halves, then the object's images: each below what it halves.
-    const uint32_t n3 = uint32_t(levels[3].size()), n2 = uint32_t(levels[2].size());
-    const uint32_t n1 = uint32_t(levels[1].size());
-    const uint32_t start[4] = {n3 + n2 + n1, n3 + n2, n3, 0};
-    std::vector<ObjectFileImage> zoom;
-    zoom.reserve(n1 + n2 + n3);
-    for (int level = 3; level >= 1; --level)
-        for (const Reduction& r : levels[level])
-            zoom.push_back(r.m_Stored);
-    for (int level = 1; level <= 3; ++level)
-        for (uint32_t k = 0; k < uint32_t(levels[level].size()); ++k) {
-            const uint32_t at = start[level] + k;
-            const uint32_t above = start[level - 1] + levels[level][k].m_Above;
-            ObjectFileImage& up = level == 1 ? images[levels[level][k].m_Above] : zoom[above];
-            up.m_Flags = uint16_t(up.m_Flags | SPRITE_FLAG_HAS_HALF_SIZE);
-            up.m_ZoomOffset = uint16_t(above - at);
-        }
-    writer.SetZoomImages(zoom);
-    return n1 + n2 + n3;
+    return lay_zoom_images(writer, levels);
 }

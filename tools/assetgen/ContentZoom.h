@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRecord.h"
+#include "tools/object_file/ObjectFileWriter.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
 // A drawn run-length image and the screen position of its sprite point modulo 8, which
@@ -97,3 +98,26 @@ bool content_add_zoom_chains(SpriteDataWriter& writer, const std::vector<Content
 // pixels (past that the level above is sampled); the images keep their pixels and gain
 // the link. Returns the reductions stored.
 uint32_t content_add_object_zoom_images(struct ContentObject& object);
+
+// Ride art at 1 / 2^`level` size (1-3), straight from the full-size picture `p` whose sprite
+// point lies at screen phase (phase_x, phase_y) modulo 8: each block of the screen's grid that
+// any of the picture covers, thinned of the blocks under a quarter covered where that parts
+// no piece and ends no thin line (an edge's fringe goes, a spoke finer than a block stays a
+// line), coloured as content_zoom_reduce colours its deeper levels (remap colours stay remap
+// colours). The offsets are those of the reduced sprite point.
+ContentPicture content_zoom_reduce_ride(const ContentPicture& p, int phase_x, int phase_y, int level);
+
+// Gives a ride object's images (not its previews) half-, quarter- and eighth-size versions in
+// its zoom table, as content_add_object_zoom_images does for scenery. `on_zoom_grid`: its
+// images are cars, drawn with the sprite point on the zoomed-out grid (any phase is theirs) and
+// never at zoom 3: they get halves; otherwise each recorded image is reduced at the screen
+// phase of its uses, as deep as they agree. Equal pictures share one chain. Returns the
+// reductions stored.
+uint32_t content_add_ride_object_zoom_images(struct ContentObject& object, bool on_zoom_grid);
+
+// The picture an object's image `index` is drawn from at zoom `zoom` (0-3), the zoom table laid
+// out under the object's images as the loader lays it: the reduction its half-size links reach,
+// and in `step` the subsampling the blitter applies to it (1 when the chain reaches the zoom).
+// False for an image outside the table or one that does not decode.
+bool content_object_zoomed_picture(const ObjectFileWriter& writer, uint32_t index, int zoom, ContentPicture* out,
+                                   int* step);

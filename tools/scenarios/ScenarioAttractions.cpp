@@ -751,7 +751,7 @@ bool ScenarioAttractions::PlaceEnds(uint8_t ride, const std::vector<End>& ends) 
     return true;
 }
 
-bool ScenarioAttractions::Reach(int limit) {
+bool ScenarioAttractions::Reach(int limit, int slack) {
     // Open flat land round a tile (five by five): room for a ride and its ends beside a path.
     constexpr int ROOM = 16;
     const auto room = [&](int x, int y) {
@@ -790,10 +790,11 @@ bool ScenarioAttractions::Reach(int limit) {
                 const std::pair<int, int> n{t.first + step_x(k), t.second + step_y(k)};
                 if (back.count(n) || !FreeFlat(n.first, n.second) || Squares(n.first, n.second, chain))
                     continue;
-                if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second))
+                if (m_O.m_GateX >= 0 && to_gate(n.first, n.second) < to_gate(origin.first, origin.second) - slack)
                     continue;
                 back[n] = {t, origin};
-                if (room(n.first, n.second) >= ROOM) {
+                if (room(n.first, n.second) >= ROOM &&
+                    (m_O.m_GateX < 0 || to_gate(n.first, n.second) >= to_gate(origin.first, origin.second))) {
                     std::vector<std::pair<int, int>> way = chain_of(n);
                     std::reverse(way.begin(), way.end());
                     for (const auto& [x, y] : way)

@@ -58,8 +58,9 @@ public:
     // Lays a winding path of up to `limit` tiles from the paths over open flat land into a
     // stretch with room for rides, where the paths are hemmed in (rides and their ends all
     // round, a straight branch finding no way out); every tile of it no nearer the gate than
-    // where it leaves the paths. False when no such stretch is in reach.
-    bool Reach(int limit);
+    // where it leaves the paths (with `slack`, no more than that nearer on the way, and the
+    // stretch no nearer). False when no such stretch is in reach.
+    bool Reach(int limit, int slack = 0);
     // Levels land for a branch where the paths have no flat land left beside them, as a
     // player does: from the path tile farthest out with owned, dry land ahead that nothing
     // stands on (trees aside, which are cleared), a strip of up to `length` tiles straight

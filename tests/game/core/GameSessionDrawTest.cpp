@@ -252,6 +252,7 @@ TEST_F(ParkMapSurface, OnlyWhatChangesIsWrittenAndTheSurfaceHoldsTheFreshPicture
     Picture();
     SpriteRecord* walker = Add(SPRITE_LIST_PEOPLE, SPRITE_KIND_PERSON, 40 * 32 + 16, 40 * 32 + 16);
     ASSERT_NE(walker, nullptr);
+    SpriteRecord* crowd = nullptr;
     enum Expect { WHOLE, SAME, PART };
     struct Step {
         const char* m_What;
@@ -282,11 +283,16 @@ TEST_F(ParkMapSurface, OnlyWhatChangesIsWrittenAndTheSurfaceHoldsTheFreshPicture
          PART, 8},
         {"the image is redrawn unchanged", [] { Picture(); }, SAME, 0},
         {"guests all over the park",
-         [this] {
-             for (int i = 0; i < 200; ++i)
-                 Add(SPRITE_LIST_PEOPLE, SPRITE_KIND_PERSON, 64 + (i * 373) % 4000, 64 + (i * 911) % 4000);
+         [&] {
+             for (int i = 0; i < 200; ++i) {
+                 SpriteRecord* s =
+                     Add(SPRITE_LIST_PEOPLE, SPRITE_KIND_PERSON, 64 + (i * 373) % 4000, 64 + (i * 911) % 4000);
+                 crowd = crowd != nullptr ? crowd : s;
+             }
          },
          PART, PARK_MAP_SIZE},
+        // The dots after it are drawn one place earlier than before.
+        {"a guest of the crowd leaves", [&] { sprite_remove(crowd); }, PART, 3},
         {"the view turns",
          [] {
              view_set_rotation_cache(0, 1);

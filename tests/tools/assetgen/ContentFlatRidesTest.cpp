@@ -10,6 +10,8 @@
 #include "game/map/plugin.h"
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
+#include "tools/assetgen/ContentSolids.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
 namespace {
@@ -232,6 +234,152 @@ TEST(ContentFlatRides, APainterAndItsModelDisagreeingStopsTheBuild) {
         std::string error;
         EXPECT_FALSE(content_build_flat_ride_object_from(broken, 33, o.m_Writer, &o, &error));
         EXPECT_EQ(error, c.m_Error);
+    }
+}
+
+}  // namespace
+
+// ---- Riders and the zoomed-out pictures ----
+
+namespace {
+
+int skin_pixels(const ContentPicture& p) {
+    const int first = 10 + 12 * CONTENT_RAMP_SKIN;
+    return int(
+        std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [&](uint8_t v) { return v >= first && v < first + 12; }));
+}
+
+// The looping ship's painter lays no riders' picture over it: every swing picture, in both
+// directions and over the top, shows its riders in the gondola itself.
+TEST(ContentFlatRides, TheLoopingShipShowsItsRidersInEverySwingPicture) {
+    ASSERT_EQ(flat_objects().count(27), 1u);
+    const ContentObject& o = flat_objects().at(27);
+    int frames = 0;
+    for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(27)) {
+        const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
+        ASSERT_GT(p.m_Width, 0) << frame;
+        EXPECT_GE(skin_pixels(p), 12) << "frame " << frame;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2 + 2 * 71);
+}
+
+// The painters lay a riders' picture over the structure's, so nothing of a rider may lie
+// where the roof over the seat is drawn: the big wheel's riders stay under their gondola's
+// roof at every place and in every direction.
+TEST(ContentFlatRides, RidersShowNothingWhereTheRoofOverThemIs) {
+    ASSERT_EQ(flat_objects().count(37), 1u);
+    const ContentObject& o = flat_objects().at(37);
+    int covered = 0;
+    for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(37)) {
+        const ContentUse& u = f.m_Use.m_Use;
+        ContentFlatExtent extent;
+        ASSERT_TRUE(content_flat_model_extent(37, frame, &extent));
+        int left = 0, top = 0, width = 0, height = 0;
+        content_flat_model_canvas(extent, &left, &top, &width, &height);
+        ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                             u.m_ScreenDY);
+        if (!content_flat_model_draw_cover(37, frame, u, canvas))
+            continue;
+        ContentPicture roof;
+        canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &roof.m_XOffset, &roof.m_YOffset, &roof.m_Width,
+                    &roof.m_Height, &roof.m_Pixels);
+        ASSERT_GT(roof.m_Width, 0) << frame;
+        const ContentPicture& riders = o.m_Pictures[PREVIEWS + frame];
+        ASSERT_GT(riders.m_Width, 0) << frame;
+        int overlap = 0;
+        for (int y = 0; y < riders.m_Height; ++y)
+            for (int x = 0; x < riders.m_Width; ++x) {
+                if (riders.m_Pixels[size_t(y * riders.m_Width + x)] == 0)
+                    continue;
+                const int rx = x + riders.m_XOffset - roof.m_XOffset, ry = y + riders.m_YOffset - roof.m_YOffset;
+                overlap += rx >= 0 && ry >= 0 && rx < roof.m_Width && ry < roof.m_Height &&
+                           roof.m_Pixels[size_t(ry * roof.m_Width + rx)] != 0;
+            }
+        EXPECT_EQ(overlap, 0) << "riders' frame " << frame;
+        ++covered;
+    }
+    EXPECT_EQ(covered, 4 * 128);
+}
+
+// The 8-connected pieces of a picture's opaque pixels.
+int pieces_of(const ContentPicture& p) {
+    std::vector<int> seen(p.m_Pixels.size(), 0);
+    int pieces = 0;
+    for (size_t seed = 0; seed < p.m_Pixels.size(); ++seed) {
+        if (p.m_Pixels[seed] == 0 || seen[seed])
+            continue;
+        std::vector<size_t> queue{seed};
+        seen[seed] = 1;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int x = int(queue[q] % size_t(p.m_Width)), y = int(queue[q] / size_t(p.m_Width));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height)
+                        continue;
+                    const size_t at = size_t(v * p.m_Width + u);
+                    if (p.m_Pixels[at] != 0 && !seen[at]) {
+                        seen[at] = 1;
+                        queue.push_back(at);
+                    }
+                }
+        }
+        ++pieces;
+    }
+    return pieces;
+}
+
+// What a picture shows subsampled every `step` pixels, as the zoomed-out blitter draws a
+// picture it has no reduction of: the bottom row of each step x step cell of the screen and
+// the column the picture's left edge puts there.
+ContentPicture sampled(const ContentPicture& p, int step) {
+    if (step == 1)
+        return p;
+    ContentPicture out;
+    out.m_Width = (p.m_Width + step - 1) / step;
+    out.m_Height = (p.m_Height + step - 1) / step;
+    out.m_Pixels.assign(size_t(out.m_Width) * size_t(out.m_Height), 0);
+    for (int j = 0; j < out.m_Height; ++j)
+        for (int i = 0; i < out.m_Width; ++i) {
+            const int x = i * step, y = std::min(p.m_Height - 1, j * step + step - 1);
+            out.m_Pixels[size_t(j * out.m_Width + i)] = p.m_Pixels[size_t(y * p.m_Width + x)];
+        }
+    return out;
+}
+
+// Zoomed out, each ride's structure is drawn from a reduction of its own that holds together
+// as the full size does (in as many pieces at most):
+// the big wheel stays a wheel and the carousel's canopy a canopy instead of a scatter of the
+// full picture's pixels; remap colours stay remap colours.
+TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn) {
+    for (const int rt : modelled_types()) {
+        SCOPED_TRACE("ride type " + std::to_string(rt));
+        ContentObject o = flat_objects().at(rt);
+        EXPECT_GT(content_add_ride_object_zoom_images(o, false), 0u);
+        for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
+            ContentFlatFrame meaning;
+            ASSERT_TRUE(content_flat_model_frame(rt, frame, &meaning));
+            if (meaning.m_Riders || !meaning.m_Shown)
+                continue;
+            const ContentPicture& full = o.m_Pictures[PREVIEWS + frame];
+            // Parts apart at full size (a house's shutters) may stay apart, but no more.
+            const int pieces = pieces_of(full);
+            const bool remapped =
+                std::any_of(full.m_Pixels.begin(), full.m_Pixels.end(), [](uint8_t v) { return v >= 243 && v < 255; });
+            for (int zoom = 1; zoom <= 3; ++zoom) {
+                ContentPicture p;
+                int step = 0;
+                ASSERT_TRUE(content_object_zoomed_picture(o.m_Writer, PREVIEWS + frame, zoom, &p, &step)) << frame;
+                EXPECT_EQ(step, 1) << "frame " << frame << " zoom " << zoom;
+                EXPECT_LE(pieces_of(sampled(p, step)), pieces) << "frame " << frame << " zoom " << zoom;
+                if (remapped) {
+                    EXPECT_TRUE(std::any_of(p.m_Pixels.begin(), p.m_Pixels.end(),
+                                            [](uint8_t v) { return v >= 243 && v < 255; }))
+                        << "frame " << frame << " zoom " << zoom;
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +151,113 @@ TEST(ContentZoom, DeeperLevelsBoxFilterTheFullSizePicture) {
     ASSERT_EQ(eighth.m_Picture.m_Pixels.size(), 1u);
     EXPECT_EQ(eighth.m_Picture.m_Pixels[0], FIELD);  // eight of 64
     EXPECT_EQ(eighth.m_Level, 3);
+}
+
+namespace {
+
+// The 8-connected pieces of a picture's opaque pixels.
+int pieces_of(const ContentPicture& p) {
+    std::vector<int> seen(p.m_Pixels.size(), 0);
+    int pieces = 0;
+    for (size_t seed = 0; seed < p.m_Pixels.size(); ++seed) {
+        if (p.m_Pixels[seed] == 0 || seen[seed])
+            continue;
+        ++pieces;
+        std::vector<size_t> queue{seed};
+        seen[seed] = 1;
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const int x = int(queue[q] % size_t(p.m_Width)), y = int(queue[q] / size_t(p.m_Width));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    const size_t at = size_t(v * p.m_Width + u);
+                    if (u >= 0 && v >= 0 && u < p.m_Width && v < p.m_Height && p.m_Pixels[at] != 0 && !seen[at]) {
+                        seen[at] = 1;
+                        queue.push_back(at);
+                    }
+                }
+        }
+    }
+    return pieces;
+}
+
+int opaque_of(const ContentPicture& p) {
+    return int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
+}
+
+// A w x h picture with `colour` wherever `inside` holds.
+template <class F>
+ContentPicture drawn(int w, int h, uint8_t colour, F inside) {
+    ContentPicture p;
+    p.m_Width = w;
+    p.m_Height = h;
+    p.m_Pixels.assign(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inside(x, y))
+                p.m_Pixels[size_t(y * w + x)] = colour;
+    return p;
+}
+
+}  // namespace
+
+// Ride art shrunk straight from the full size at any screen phase: a rail one pixel wide (a
+// spoke, a rail of the isometric slant or upright) stays one unbroken line at every size, a
+// ring keeps its hole, a solid remap part keeps its area and its remap ramp, and a speck on
+// its own goes instead of standing as a dot.
+TEST(ContentZoom, RideReductionsKeepThinPartsWholeAndRemapColours) {
+    struct Case {
+        const char* name;
+        ContentPicture picture;
+        int pieces;  // at every size
+        bool holed;  // a ring: some pixel inside its box is left clear
+    };
+    const Case cases[] = {
+        {"an isometric rail", drawn(96, 48, 100, [](int x, int y) { return y == x / 2; }), 1, false},
+        {"a steep rail", drawn(40, 80, 100, [](int x, int y) { return x == y / 2; }), 1, false},
+        {"an upright post", drawn(3, 64, 100, [](int x, int) { return x == 1; }), 1, false},
+        {"a wheel's rim and two spokes",
+         drawn(64, 64, 202,
+               [](int x, int y) {
+                   const int dx = x - 32, dy = y - 32, r = dx * dx + dy * dy;
+                   return (r >= 28 * 28 && r <= 31 * 31) || (std::abs(dx) <= 1 && r <= 31 * 31) ||
+                          (std::abs(dy) <= 1 && r <= 31 * 31);
+               }),
+         1, true},
+        {"a remap canopy with a speck beside it",
+         drawn(60, 40, 248,
+               [](int x, int y) {
+                   return (x < 40 && y < 40 && (x - 20) * (x - 20) + (y - 20) * (y - 20) < 400) || (x == 55 && y == 5);
+               }),
+         1, false},
+    };
+    for (const Case& c : cases)
+        for (int phase = 0; phase < 8; ++phase)
+            for (int level = 1; level <= 3; ++level) {
+                SCOPED_TRACE(std::string(c.name) + " phase " + std::to_string(phase) + " level " +
+                             std::to_string(level));
+                const ContentPicture r = content_zoom_reduce_ride(c.picture, phase, (phase * 3) & 7, level);
+                ASSERT_GT(r.m_Width, 0);
+                EXPECT_EQ(pieces_of(r), c.pieces);
+                // No thicker than the full size's share, and no thinner than a line.
+                const int n = 1 << level;
+                EXPECT_LE(opaque_of(r), opaque_of(c.picture) / n + 2 * (c.picture.m_Width + c.picture.m_Height) / n);
+                if (c.holed && level < 3) {
+                    EXPECT_LT(opaque_of(r), r.m_Width * r.m_Height * 3 / 4);
+                }
+                const uint8_t colour =
+                    c.picture.m_Pixels[size_t(std::find_if(c.picture.m_Pixels.begin(), c.picture.m_Pixels.end(),
+                                                           [](uint8_t v) { return v != 0; }) -
+                                              c.picture.m_Pixels.begin())];
+                const int ramp = colour >= 243 ? 243 : 10 + (colour - 10) / 12 * 12;
+                for (uint8_t v : r.m_Pixels)
+                    if (v != 0) {
+                        EXPECT_TRUE(v >= ramp && v < ramp + 12) << int(v);
+                    }
+            }
+    // The solid canopy keeps its area to within its rim at the quarter size.
+    const ContentPicture canopy = content_zoom_reduce_ride(cases[4].picture, 0, 0, 2);
+    EXPECT_NEAR(opaque_of(canopy), 3.14159 * 5 * 5, 12.0);
 }
 
 TEST(ContentZoom, FreeSlotsLeaveNamedIdsAndThePersonTable) {

@@ -571,6 +571,65 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
     }
 }
 
+// The only way from the paths (30..40, 40; the gate at their west end) to a field farther
+// from the gate than any of them leaves their east end and runs back west along row 38,
+// nearer the gate than where it starts, before it turns north to the field: found only with
+// the slack to go that much nearer.
+TEST_F(ScenarioBuilderAttractions, AWayNearerTheGateIsLaidOnlyWithTheSlackForIt) {
+    int footpath = -1;
+    {
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
+        plugin_reinit_all();
+    }
+    const int ground = 14;
+    const auto open = [](int x, int y) {
+        return (y == 40 && x >= 30 && x <= 40) || (x == 40 && y >= 38 && y <= 39) || (y == 38 && x >= 34 && x <= 39) ||
+               (x == 34 && y >= 33 && y <= 37) || (x >= 28 && x <= 38 && y >= 24 && y <= 32);
+    };
+    const struct {
+        int m_Slack;
+        bool m_Reached;
+    } cases[] = {{0, false}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("slack " + std::to_string(c.m_Slack));
+        map_init();
+        map_set_all_land_owned();
+        for (int x = 30; x <= 40; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
+                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
+        for (int y = 18; y <= 50; ++y)
+            for (int x = 20; x <= 50; ++x)
+                if (!open(x, y)) {
+                    ASSERT_NE(game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x * 32, y * 32,
+                                                 GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x * 32, y * 32,
+                                                 MAP_SELECTION_WHOLE_TILES),
+                              GAME_COMMAND_FAILURE)
+                        << x << "," << y;
+                }
+        ScenarioAttractionOptions o;
+        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Ground = ground;
+        o.m_FootpathSlot = footpath;
+        o.m_CentreX = 35;
+        o.m_CentreY = 40;
+        o.m_GateX = 30;
+        o.m_GateY = 40;
+        ScenarioAttractions build(o);
+        EXPECT_EQ(build.Reach(16, c.m_Slack), c.m_Reached) << build.Why();
+        bool field = false;
+        for (const auto& [x, y] : build.Paths())
+            field = field || y <= 32;
+        EXPECT_EQ(field, c.m_Reached);
+    }
+}
+
 // The one way from the paths to an open field is a tile-wide gap beside them, and a stall
 // could stand in it or in a pocket further along. Told to keep the open land, the stall takes
 // the pocket and the paths still reach the field; else it takes the gap and shuts them in.

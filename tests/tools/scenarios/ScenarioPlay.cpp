@@ -351,6 +351,10 @@ private:
         // Paths hemmed in by what stands beside them: a winding way out into open land.
         if (!added && finance_get_cash() > RESERVE + Cost(*best) && build.Reach(16))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
+        // Else round by way of land a little nearer the gate, to a stretch no nearer it than
+        // the paths the way leaves (open land behind the rides by the gate).
+        if (!added && finance_get_cash() > RESERVE + Cost(*best) && build.Reach(16, 5))
+            added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         // No flat land left beside the paths: some levelled for a branch, where the money
         // reaches beyond the ride.
         // A park with money to spare levels hillier land too.
