@@ -591,6 +591,15 @@ bool batch_overlaps(const HeldBatch& b, const WindowBox* boxes, int count) {
     return false;
 }
 
+// Whether two held batches may draw on a pixel in common.
+bool batches_overlap(const HeldBatch& a, const HeldBatch& b) {
+    if (!overlap(a.m_Bounds, b.m_Bounds))
+        return false;
+    if (a.m_Boxes.empty())
+        return b.m_Boxes.empty() || batch_overlaps(b, &a.m_Bounds, 1);
+    return batch_overlaps(b, a.m_Boxes.data(), int(a.m_Boxes.size()));
+}
+
 // The draw's pairs (positions or texture coordinates) in index order (or in their own order
 // without one) after the batch's: grown once, then written in place.
 void append_pairs(std::vector<float>& to, const float* pairs, const int* index, int n) {
@@ -605,6 +614,21 @@ void append_pairs(std::vector<float>& to, const float* pairs, const int* index, 
         const int v = index[i];
         p[0] = pairs[v * 2], p[1] = pairs[v * 2 + 1];
     }
+}
+
+float area_of(const WindowBox& b) { return b.Empty() ? 0.0f : (b.m_X1 - b.m_X0) * (b.m_Y1 - b.m_Y0); }
+
+// Widens `kept` to take in `r` when their union is at most a quarter larger than the two: the
+// union is around every pixel either may draw, a little more besides.
+bool widen_by(WindowBox& kept, const WindowBox& r) {
+    if (kept.Empty() || r.Empty())
+        return false;
+    const WindowBox u{std::min(kept.m_X0, r.m_X0), std::min(kept.m_Y0, r.m_Y0), std::max(kept.m_X1, r.m_X1),
+                      std::max(kept.m_Y1, r.m_Y1)};
+    if (area_of(u) > 1.25f * (area_of(kept) + area_of(r)))
+        return false;
+    kept = u;
+    return true;
 }
 
 // Holds triangles (vertices `index` of the arrays, or the first `n` without one) for the batch
@@ -622,6 +646,24 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         }
         if (batch_overlaps(b, boxes, boxCount))
             break;
+    }
+    if (into == nullptr) {
+        // The last batch of this state, when no batch held after it may draw where it draws,
+        // moves to the end and the draw joins it there: every pixel still sees its draws in
+        // order (the draws it passes share none with it), and one GL draw fewer is made.
+        for (size_t j = all.m_Count; j-- > 0;) {
+            if (!same_state(all.m_Held[j].m_State, state))
+                continue;
+            bool free = true;
+            for (size_t k = j + 1; k < all.m_Count && free; ++k)
+                free = !batches_overlap(all.m_Held[j], all.m_Held[k]);
+            if (free) {
+                const auto first = all.m_Held.begin() + std::ptrdiff_t(j);
+                std::rotate(first, first + 1, all.m_Held.begin() + std::ptrdiff_t(all.m_Count));
+                into = &all.m_Held[all.m_Count - 1];
+            }
+            break;
+        }
     }
     if (into == nullptr) {
         if (all.m_Count == MAX_HELD)
@@ -644,13 +686,15 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
             std::memcpy(r, colour, 4 * sizeof(float));
     }
     b.m_Vertices += n;
-    // A batch keeps up to 64 boxes; past that, their bounds alone.
+    // A batch keeps up to 64 boxes; past that, their bounds alone. A box that adds little area
+    // to the last one kept (the next glyph of a line of text, the next quad of a row) widens
+    // that one instead, so a batch of many texts still knows where their lines lie.
     const bool boxesKept = b.m_Vertices == n || !b.m_Boxes.empty();
     for (int i = 0; i < boxCount; ++i) {
         const WindowBox& r = boxes[i];
         b.m_Bounds = WindowBox{std::min(b.m_Bounds.m_X0, r.m_X0), std::min(b.m_Bounds.m_Y0, r.m_Y0),
                                std::max(b.m_Bounds.m_X1, r.m_X1), std::max(b.m_Bounds.m_Y1, r.m_Y1)};
-        if (boxesKept)
+        if (boxesKept && (b.m_Boxes.empty() || !widen_by(b.m_Boxes.back(), r)))
             b.m_Boxes.push_back(r);
     }
     if (b.m_Boxes.size() > 64)

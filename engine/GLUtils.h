@@ -59,8 +59,10 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // square to the window that the scissor cuts, drawn as the parts inside, each quad's corners and
 // texture coordinates moved to the scissor's edges (where its matrix has no rotation and its
 // texture coordinates run evenly over each quad; else it keeps the scissor). A draw joins the last
-// held batch of its state unless a batch held after it may draw where it draws, so draws that
-// share no pixel may go to GL in another order and every pixel sees its draws in order. Each
+// held batch of its state unless a batch held after it may draw where it draws; then, when no
+// batch held after that one may draw where the batch draws, the batch moves to the end and the
+// draw joins it. So draws that share no pixel may go to GL in another order and every pixel
+// sees its draws in order. Each
 // batch is drawn under its own blend and scissor, and the blend function and scissor in force
 // (as tracked below) are set again after. Any other draw and a flush draw what is held first;
 // with joining off nothing new is held. Whoever turns joining on flushes before GL state

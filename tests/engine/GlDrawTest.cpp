@@ -453,6 +453,87 @@ TEST_F(GlDrawWithShader, DrawsUnderOtherScissorsAndBlendsJoinWithTheSamePixels) 
     EXPECT_TRUE(rgba_near(m_Gl.PixelAt(38, 6), 51, 77, 102, 255));
 }
 
+// While joining, a draw kept from the last batch of its state by a batch after it that it draws
+// over joins that batch moved to the end when no batch after it shares a pixel with it: one
+// GL draw fewer. A batch that shares pixels with one after it stays in its place. Either way
+// the pixels are those of the draws made one by one.
+TEST_F(GlDrawWithShader, ABatchMovesPastDrawsItSharesNoPixelWith) {
+    struct Draw {
+        float x, y, size;
+        int blend;
+    };
+    const float orange[4] = {1, 0.5f, 0, 0.5f}, teal[4] = {0, 0.4f, 0.4f, 0.4f};
+    struct Case {
+        const char* what;
+        Draw draws[3];
+        uint64_t joined;  // GL draws
+    };
+    const Case cases[] = {
+        {"the first apart from the second",
+         {{4, 4, 8, HX_BLEND_ALPHA}, {20, 4, 8, HX_BLEND_PREMULTIPLIED}, {24, 8, 8, HX_BLEND_ALPHA}},
+         2},
+        {"the first under the second",
+         {{4, 4, 8, HX_BLEND_ALPHA}, {8, 8, 8, HX_BLEND_PREMULTIPLIED}, {14, 14, 8, HX_BLEND_ALPHA}},
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t glDraws[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+            Begin(join != 0);
+            for (const Draw& d : c.draws) {
+                const float v[8] = {d.x, d.y, d.x + d.size, d.y, d.x, d.y + d.size, d.x + d.size, d.y + d.size};
+                HXShaderUniColor shader;
+                PlainQuad(shader, v, d.blend == HX_BLEND_ALPHA ? orange : teal);
+                gl_utils_set_blend(d.blend, nullptr);
+                m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+            }
+            End();
+            gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+            glDraws[join] = m_Stats.m_Draws;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(glDraws[0], 3u);
+        EXPECT_EQ(glDraws[1], c.joined);
+        EXPECT_TRUE(frames[0] == frames[1]) << "moving a batch changed pixels";
+    }
+}
+
+// A batch of many draws (past the boxes it keeps one by one) still knows where its rows lie:
+// a row of 70 narrow quads and one quad far above it, then a draw of another blend between
+// them and one of the first blend over that draw; the batch moves past the draw between and
+// the last joins it. The pixels are those of the draws made one by one.
+TEST_F(GlDrawWithShader, ABatchOfManyDrawsKnowsWhereItsRowsLie) {
+    const float orange[4] = {1, 0.5f, 0, 0.5f}, teal[4] = {0, 0.4f, 0.4f, 0.4f};
+    std::vector<uint8_t> frames[2];
+    uint64_t glDraws[2] = {};
+    for (int join = 0; join < 2; ++join) {
+        m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+        Begin(join != 0);
+        const auto draw = [&](float x, float y, float w, float h, int blend) {
+            const float v[8] = {x, y, x + w, y, x, y + h, x + w, y + h};
+            HXShaderUniColor shader;
+            PlainQuad(shader, v, blend == HX_BLEND_ALPHA ? orange : teal);
+            gl_utils_set_blend(blend, nullptr);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+        };
+        for (int i = 0; i < 70; ++i)
+            draw(4.0f + 0.75f * float(i), 4, 0.75f, 3, HX_BLEND_ALPHA);
+        draw(4, 40, 4, 4, HX_BLEND_ALPHA);
+        draw(20, 16, 8, 8, HX_BLEND_PREMULTIPLIED);
+        draw(24, 20, 8, 8, HX_BLEND_ALPHA);
+        End();
+        gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+        glDraws[join] = m_Stats.m_Draws;
+        ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+    }
+    EXPECT_EQ(glDraws[0], 73u);
+    EXPECT_EQ(glDraws[1], 2u);
+    EXPECT_TRUE(frames[0] == frames[1]) << "moving a batch changed pixels";
+}
+
 // While joining, a textured quad the scissor cuts is drawn as the part inside, its texture
 // coordinates moved with its corners: the same texels at every pixel as under the scissor, on
 // the pixel grid or off it, stretched, flipped or turned, and the cut quads join one draw. A
