@@ -7,10 +7,12 @@
 #include "game/core/le_fields.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/rides/ride_object.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_paint.h"
 #include "tools/assetgen/ContentSolids.h"
+#include "tools/assetgen/ContentTrackStyle.h"
 
 namespace {
 
@@ -1415,12 +1417,36 @@ void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const Con
     content_draw_car_scaled(canvas, s, pose, 1.0f);
 }
 
+float content_car_sink(int ride_type) {
+    const float running = content_track_running_height(content_track_style(ride_type));
+    if (running < 0.0f || !ride_type_is_valid(ride_type))
+        return 0.0f;
+    // On the level the body of a car carried this high over the rails rests on the far
+    // rail's line.
+    constexpr float LEVEL_CLEARANCE = 4.0f;
+    return std::max(0.0f,
+                    std::round(float(ride_type_vehicle_data(ride_type)->m_HeightOffset) - running - LEVEL_CLEARANCE));
+}
+
+bool content_car_pose_sinks(const ContentCarPose& pose) {
+    const float pitch = content_pitch_degrees(pose.m_Pitch);
+    const float roll = content_bank_degrees(pose.m_Bank);
+    if (content_corkscrew_roll_degrees(pose.m_Pitch) != 0.0f || std::abs(pitch) > 60.0f || std::abs(roll) > 70.0f)
+        return false;
+    if (roll != 0.0f)
+        return true;
+    // Heading step d faces (-cos, sin) of d/32 of a turn; towards the viewer is +a +b.
+    const float t = float(pose.m_Direction & 31) * 2.0f * CONTENT_PI / 32.0f;
+    return pitch * (std::sin(t) - std::cos(t)) > 0.1f;
+}
+
 void content_draw_car_scaled(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose, float scale) {
-    const ContentFrame fr =
-        content_heading_frame(car_heading(pose))
-            .Pitched(content_pitch_degrees(pose.m_Pitch))
-            .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch))
-            .Scaled(scale);
+    ContentFrame fr = content_heading_frame(car_heading(pose))
+                          .Pitched(content_pitch_degrees(pose.m_Pitch))
+                          .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch))
+                          .Scaled(scale);
+    if (s.m_Sink > 0.0f && content_car_pose_sinks(pose))
+        fr.m_Origin.m_Z -= s.m_Sink * scale;
     const bool riders = pose.m_Riders > 0;
     Car car{canvas, fr, s, pose, car_mats(riders), {}};
     if (riders && pose.m_Unhidden) {

@@ -94,6 +94,9 @@ struct ContentCarShape {
     float m_Lift = 3;      // the body's floor over the car's point (hanging cars: under the rail)
     bool m_Bogies = true;  // bogies under the floor; false: four wheels at the corners
     int m_Rows = 1;        // rider sets, two riders each
+    // How much lower the car is drawn banked and on slopes climbing towards the viewer
+    // (content_car_pose_sinks), so it rests on its rails there as it does on the level.
+    float m_Sink = 0;
 };
 
 // The family's own proportions for a car `length` long with `rows` rider sets.
@@ -117,6 +120,15 @@ struct ContentCarPose {
     // would hide them entirely (the painter still lays something over the car).
     bool m_Unhidden = false;
 };
+
+// The sink of the cars of `ride_type`: what its vehicle height over the track element leaves
+// over the rails of its track model past the clearance a car has on the level; 0 for the
+// types whose cars do not stand on rails.
+float content_car_sink(int ride_type);
+// Whether a car in `pose` sinks: banked, or on a slope climbing towards the viewer. The
+// track is drawn over the cars on its tile, so a car's body rests on the line of the track's
+// far rail; in these poses that line lies further under the car's point than on the level.
+bool content_car_pose_sinks(const ContentCarPose& pose);
 
 // The pose whose picture equals `pose`'s for a car of `shape`: round cars turned about their
 // middle on level track look the same for every heading less the spin, so they are drawn

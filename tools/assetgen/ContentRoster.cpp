@@ -316,6 +316,9 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
             length = float(l);
         }
         car->m_Shape = content_car_shape(family, length, int(rows));
+        // Cars that stand on their rails (not those hanging under them) sink to them.
+        if (car->m_Shape.m_Lift >= 0.0f && !row.m_RideTypes.empty())
+            car->m_Shape.m_Sink = content_car_sink(row.m_RideTypes[0]);
         if (!front) {
             long x = 0;
             if (kv.count("width")) {
@@ -1069,7 +1072,7 @@ ObjectFileWriter row_writer(const ContentRosterRow& row) {
 
 // Pictures drawn once for every object whose car of the same shape is posed alike: the key
 // holds the shape and the pose as drawn.
-using PictureKey = std::array<int32_t, 18>;
+using PictureKey = std::array<int32_t, 19>;
 
 PictureKey picture_key(const ContentCarShape& shape, const ContentCarPose& drawn) {
     const ContentCarPose p = content_car_pose_canonical(shape, drawn);
@@ -1079,6 +1082,7 @@ PictureKey picture_key(const ContentCarShape& shape, const ContentCarPose& drawn
             q(shape.m_Width),
             q(shape.m_Height),
             q(shape.m_Lift),
+            q(shape.m_Sink),
             shape.m_Bogies ? 1 : 0,
             shape.m_Rows,
             p.m_Direction,

@@ -569,6 +569,20 @@ const ContentTrackStyle& content_track_style(int ride_type) {
     return ride_type >= 0 && ride_type < 91 ? STYLES[ride_type] : none;
 }
 
+float content_track_running_height(const ContentTrackStyle& style) {
+    switch (style.m_Family) {
+    case CONTENT_FAMILY_TUBULAR:
+    case CONTENT_FAMILY_FLYING: return 2.0f;
+    case CONTENT_FAMILY_BOX: return 1.0f;
+    case CONTENT_FAMILY_WOODEN: return 0.7f;
+    case CONTENT_FAMILY_MINE: return 1.1f;
+    case CONTENT_FAMILY_MOUSE: return 0.8f;
+    case CONTENT_FAMILY_RAILWAY: return 1.3f;
+    case CONTENT_FAMILY_BEAM: return 0.6f;
+    default: return -1.0f;
+    }
+}
+
 ContentTrackReach content_track_model_reach(const ContentTrackStyle& style) {
     switch (style.m_Family) {
     case CONTENT_FAMILY_WATER: return {std::max(style.m_HalfWidth, 7.0f) + 1.5f, 3.5f, 5.5f};

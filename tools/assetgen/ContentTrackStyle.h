@@ -46,6 +46,11 @@ struct ContentTrackStyle {
 // The style of a ride type (CONTENT_FAMILY_NONE outside 0-90 and for rides without track).
 const ContentTrackStyle& content_track_style(int ride_type);
 
+// How far over the model's centre line the wheels of the cars that ride on it run (the top
+// of its rails, its beam, its deck); a negative for the models no car stands on (troughs,
+// roads, the rail overhead, cables, towers).
+float content_track_running_height(const ContentTrackStyle& style);
+
 // The fittings an image shows, from the piece and the element bits it was first drawn with.
 enum : uint16_t {
     CONTENT_FIT_LIFT = 1 << 0,             // a chain up the middle

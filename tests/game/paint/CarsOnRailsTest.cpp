@@ -1,0 +1,386 @@
+// The coasters' cars on their generated track as the game draws them: each ride type's build
+// object on a run of station, level, lift, slope, bank and turn pieces, a car set at the
+// middle of each piece as the motion runs place it (the ride type's vehicle height over the
+// piece), the view shot at zoom 0 in the four rotations with and without the cars and the
+// track. Where the track is drawn over a car its body rests on the track's far rail; on
+// slopes climbing towards the viewer and on banks no land shows between a car and its rails,
+// and the track covers little of the cars. The shots are kept beside the test binary as
+// cars_on_rails_<type>_r<rotation>.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/game_command.h"
+#include "game/core/game_memory.h"
+#include "game/core/screenshot.h"
+#include "game/core/sprite.h"
+#include "game/core/window_update.h"
+#include "game/files/filer.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/paint_surface.h"
+#include "game/paint/palette.h"
+#include "game/paint/sprite_data.h"
+#include "game/rides/ride.h"
+#include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
+#include "game/rides/track_place.h"
+#include "game/rides/train.h"
+#include "game/rides/vehicle.h"
+#include "tests/support/PngReadBack.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+struct RailRide {
+    uint8_t m_Type;
+    const char* m_File;
+    bool m_Banks;  // its cars have banked pictures
+};
+// Ride types whose cars stand on rails, of each track model: tubular, box, wooden, beam.
+constexpr RailRide RAIL_RIDES[] = {
+    {0, "spiral1.pob", true},  {1, "stand1.pob", true}, {6, "mono1.pob", false},
+    {10, "racer1.pob", false}, {19, "cork1.pob", true}, {51, "twistc1.pob", true},
+    {52, "wood1.pob", true},   {57, "flyc1.pob", true}, {68, "hyper1.pob", true},
+};
+
+// Station, level, a lift up, a bank, a way down and a turn; a piece the type lacks is level.
+const std::vector<int> PIECES = {1, 1, 1, 0, 6, 4, 4, 9, 0, 18, 32, 20, 0, 12, 10, 15, 0, 16, 0};
+constexpr uint8_t HIDDEN_RIDE = 250;          // no ride
+constexpr int LIFT_FIRST = 4, LIFT_LAST = 6;  // the pieces laid with a lift
+
+struct Placed {
+    int m_Type, m_X, m_Y, m_Z, m_Direction;
+    bool m_Listed;  // the piece the run lists (else level track stood in for it)
+};
+
+// The sloped pieces, and the banked.
+bool sloped(int type) { return type == 4 || type == 6 || type == 9 || type == 10 || type == 12 || type == 15; }
+bool banked(int type) { return type == 18 || type == 20 || type == 32; }
+
+struct Frame {
+    PngReadBack m_Png;
+    ScreenshotArea m_Area{};
+    bool Differs(const Frame& o, int x, int y) const {
+        const uint8_t* a = At(x, y);
+        const uint8_t* b = o.At(x, y);
+        return a && b && (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]);
+    }
+    const uint8_t* At(int x, int y) const {
+        const int px = x - m_Area.m_Left, py = y - m_Area.m_Top;
+        if (px < 0 || py < 0 || px >= int(m_Png.m_Width) || py >= int(m_Png.m_Height))
+            return nullptr;
+        const int channels = m_Png.m_ColorType == 6 ? 4 : 3;
+        return &m_Png.m_Pixels[(size_t(py) * m_Png.m_Width + size_t(px)) * size_t(channels)];
+    }
+};
+
+// How one car shows against its track in one rotation.
+struct CarFit {
+    int m_Piece = 0, m_Rotation = 0;
+    bool m_Listed = false;
+    int m_Columns = 0;  // columns holding both the car and its track
+    // Rows from the car's lowest pixel down to the track's highest, the median of those
+    // columns: land shows between them where it is above 0, the track crosses the car below.
+    int m_Gap = 0;
+    float m_Shown = 1;  // of the car's own pixels, those the track leaves in sight
+};
+
+class CarsOnRails : public TestParkTest {
+protected:
+    void SetUp() override {
+        cGame_Utils_Memory::Create();
+        TestParkTest::SetUp();
+        filer_set_search_path(SCREENSHOT_FILE_PATH, m_Documents.Path().c_str());
+        track_data_init_motion();
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        palette_set_default();
+    }
+    void TearDown() override {
+        TestParkTest::TearDown();
+        cGame_Utils_Memory::Destroy();
+    }
+
+    Frame Shoot(const ScreenshotArea& area, int rotation, const std::string& name) {
+        Frame f;
+        f.m_Area = area;
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name.c_str());
+        EXPECT_EQ(write_screenshot_png(area, rotation, 0, &result), 1);
+        f.m_Png = png_read_back(result.m_Path);
+        EXPECT_TRUE(f.m_Png.m_Ok);
+        if (name.rfind("cars_on_rails_", 0) == 0) {
+            std::error_code ec;
+            std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        return f;
+    }
+
+    // The ride built, a car on each piece; the fits of every car in every rotation.
+    void Measure(const RailRide& rr, std::vector<CarFit>* fits) {
+        test_park_clear();
+        plugin_data_init();
+        std::error_code ec;
+        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + rr.m_File, m_Resources.File(rr.m_File),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << rr.m_File;
+        std::ifstream object(m_Resources.File(rr.m_File), std::ios::binary);
+        uint8_t raw[OBJECT_HEADER_BYTES] = {};
+        ASSERT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw)) << rr.m_File;
+        TestParkBuilder b(m_Resources.Path());
+        b.SetMapSize(128);
+        ASSERT_TRUE(b.Objects());
+        const ObjectHeader header = object_header_decode(raw);
+        ASSERT_EQ(plugin_load(header), 1) << rr.m_File;
+        int type = -1, slot = -1;
+        ASSERT_TRUE(plugin_find_loaded(header, &type, &slot));
+        plugin_reinit_all();
+        ASSERT_TRUE(b.Land());
+        g_GameState.m_Park.m_Finance.m_Cash = 50000000;
+        finance_rescramble_cash();
+
+        int32_t index = RIDE_INDEX_NONE;
+        ASSERT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, GAME_COMMAND_FLAG_APPLY, rr.m_Type, slot, 0, 0,
+                                     &index, nullptr),
+                  GAME_COMMAND_FAILURE);
+        const int set = track_ride_table_set(index);
+        int x = TEST_PARK_STATION_X * 32, y = TEST_PARK_STATION_Y * 32, z = TEST_PARK_LAND * 8 + 16, dir = 0;
+        m_Placed.clear();
+        std::vector<Placed>& placed = m_Placed;
+        for (size_t i = 0; i < PIECES.size(); ++i) {
+            bool done = false;
+            for (const int t : {PIECES[i], 0}) {
+                const TrackPieceGeometry* g = track_piece_geometry(set, t);
+                if (g == nullptr)
+                    continue;
+                const int origin = z - g->m_EntryHeight;
+                const bool lift = int(i) >= LIFT_FIRST && int(i) <= LIFT_LAST;
+                const int32_t piece = index | t << 8 | (lift ? int32_t(TRACK_PIECE_WORD_LIFT) : 0);
+                if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, piece, 0,
+                                       nullptr, nullptr) == GAME_COMMAND_FAILURE &&
+                    game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir,
+                                       index | t << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE)
+                    continue;
+                placed.push_back({t, x, y, origin, dir, t == PIECES[i]});
+                int dx = 0, dy = 0;
+                track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
+                dir = (dir + g->m_ExitDirection) & 3;
+                x += dx + DIRECTION_STEP[dir].m_X;
+                y += dy + DIRECTION_STEP[dir].m_Y;
+                z = origin + g->m_ExitHeight;
+                done = true;
+                break;
+            }
+            ASSERT_TRUE(done) << "ride type " << int(rr.m_Type) << " piece " << i;
+        }
+        Ride* r = ride_get_used(uint8_t(index));
+        ASSERT_NE(r, nullptr);
+        for (uint8_t& c : r->m_TrackMainColours)
+            c = 2;
+        for (auto& c : r->m_VehicleColours)
+            c[0] = 28;
+        TileElement* station = nullptr;
+        for (TileElement* e = map_get_first_element_at(placed[0].m_X, placed[0].m_Y); e != nullptr;
+             e = tile_element_is_last(e) ? nullptr : e + 1)
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == index)
+                station = e;
+        ASSERT_NE(station, nullptr);
+        ASSERT_TRUE(ride_create_trains(index, placed[0].m_X / 32, placed[0].m_Y / 32, station, true));
+        std::vector<SpriteRecord*> cars;
+        for (int t = 0; t < r->m_NumTrains && t < RIDE_TRAIN_COUNT; ++t)
+            for (SpriteRecord* car = r->m_Trains[t] == SPRITE_INDEX_NONE ? nullptr : sprite_get(r->m_Trains[t]);
+                 car != nullptr;) {
+                cars.push_back(car);
+                const uint16_t next = vehicle_get_next_car(car);
+                car = next == SPRITE_INDEX_NONE ? nullptr : sprite_get(next);
+            }
+        ASSERT_FALSE(cars.empty());
+        const int offset = ride_type_vehicle_data(rr.m_Type)->m_HeightOffset;
+
+        // The pieces from the last station piece on, a car at each one's middle, as many at once
+        // as the ride has cars.
+        std::vector<size_t> targets;
+        for (size_t i = 2; i < placed.size(); ++i)
+            targets.push_back(i);
+        for (size_t first = 0; first < targets.size(); first += cars.size()) {
+            std::vector<std::pair<size_t, SpriteRecord*>> at;
+            for (size_t k = 0; k < cars.size(); ++k) {
+                Vehicle* v = vehicle_of(cars[k]);
+                sprite_move(cars[k], 0x8000, 0, 0);
+                if (first + k >= targets.size())
+                    continue;
+                const Placed& p = placed[targets[first + k]];
+                const VehicleMotionRun run = vehicle_motion_data_get(v->m_MotionKind, p.m_Type * 4 + p.m_Direction);
+                VehicleMotionPoint pt{};
+                if (!vehicle_motion_point(run, run.m_Count / 2, pt))
+                    continue;
+                v->m_TrackX = uint16_t(p.m_X);
+                v->m_TrackY = uint16_t(p.m_Y);
+                v->m_TrackZ = uint16_t(p.m_Z);
+                v->m_TrackTypeDir = uint16_t(p.m_Type * 4 + p.m_Direction);
+                v->m_TrackProgress = uint16_t(run.m_Count / 2);
+                cars[k]->m_Orientation = pt.m_Direction;
+                v->m_Pitch = pt.m_Pitch;
+                v->m_Bank = pt.m_Bank;
+                v->m_RestraintPosition = 0;
+                at.push_back({targets[first + k], cars[k]});
+            }
+            for (const auto& [piece, car] : at) {
+                const Placed& p = placed[piece];
+                const Vehicle* v = vehicle_of(car);
+                const VehicleMotionRun run = vehicle_motion_data_get(v->m_MotionKind, v->m_TrackTypeDir);
+                VehicleMotionPoint pt{};
+                vehicle_motion_point(run, v->m_TrackProgress, pt);
+                sprite_move(car, p.m_X + pt.m_X, p.m_Y + pt.m_Y, p.m_Z + pt.m_Z + offset);
+            }
+            for (int rotation = 0; rotation < 4; ++rotation)
+                Fit(rr, uint8_t(index), at, rotation, first == 0, fits);
+        }
+    }
+
+    void Fit(const RailRide& rr, uint8_t ride, const std::vector<std::pair<size_t, SpriteRecord*>>& at, int rotation,
+             bool keep, std::vector<CarFit>* fits) {
+        // The view round every car.
+        int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+        std::vector<std::pair<int, int>> points;
+        for (const auto& [piece, car] : at) {
+            int32_t sx = 0, sy = 0;
+            paint_world_to_screen(uint16_t(car->m_X), uint16_t(car->m_Y), uint16_t(car->m_Z), &sx, &sy,
+                                  uint8_t(rotation));
+            points.push_back({sx, sy});
+            x0 = std::min(x0, int(sx) - 48);
+            x1 = std::max(x1, int(sx) + 48);
+            y0 = std::min(y0, int(sy) - 64);
+            y1 = std::max(y1, int(sy) + 48);
+        }
+        if (at.empty())
+            return;
+        // Sprites are culled by their boxes in the main view's rotation.
+        view_set_rotation_cache(0, rotation);
+        sprites_reposition_all();
+        const ScreenshotArea area{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0), 0};
+        std::vector<std::pair<int, int>> saved;
+        const auto hide_cars = [&](bool hide) {
+            for (size_t k = 0; k < at.size(); ++k) {
+                SpriteRecord* car = at[k].second;
+                if (hide) {
+                    saved.push_back({car->m_X, car->m_Y});
+                    saved.back().second = car->m_Y;
+                    m_Z.push_back(car->m_Z);
+                    sprite_move(car, 0x8000, 0, 0);
+                } else {
+                    sprite_move(car, saved[k].first, saved[k].second, m_Z[k]);
+                }
+            }
+            if (!hide) {
+                saved.clear();
+                m_Z.clear();
+            }
+        };
+        // The track leaves the picture while its elements name no ride.
+        const auto hide_track = [&](bool hide) {
+            for (int ty = 0; ty < map_get_size(); ++ty)
+                for (int tx = 0; tx < map_get_size(); ++tx)
+                    for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr;
+                         e = tile_element_is_last(e) ? nullptr : e + 1)
+                        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK &&
+                            track_element_get_ride(e) == (hide ? ride : HIDDEN_RIDE))
+                            track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
+        };
+        const std::string name = "cars_on_rails_" + std::to_string(rr.m_Type) + "_r" + std::to_string(rotation);
+        const Frame both = Shoot(area, rotation, keep ? name : "f3");
+        hide_track(true);
+        const Frame cars = Shoot(area, rotation, "f4");
+        hide_cars(true);
+        const Frame land = Shoot(area, rotation, "f1");
+        hide_track(false);
+        const Frame track = Shoot(area, rotation, "f2");
+        hide_cars(false);
+        for (size_t k = 0; k < at.size(); ++k) {
+            CarFit fit;
+            fit.m_Piece = int(at[k].first);
+            fit.m_Listed = m_Placed[at[k].first].m_Listed;
+            fit.m_Rotation = rotation;
+            const auto [cx, cy] = points[k];
+            int own = 0, shown = 0;
+            std::vector<int> gaps;
+            const auto same = [](const uint8_t* a, const uint8_t* b) {
+                return a && b && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+            };
+            for (int x = cx - 24; x <= cx + 24; ++x) {
+                // The car's lowest pixel and the track's highest, each drawn alone.
+                int car_low = INT32_MIN, track_low = INT32_MIN, track_high = INT32_MAX;
+                for (int y = cy - 48; y <= cy + 32; ++y) {
+                    if (cars.Differs(land, x, y)) {
+                        ++own;
+                        shown += same(both.At(x, y), cars.At(x, y));
+                        car_low = std::max(car_low, y);
+                    }
+                    if (track.Differs(land, x, y)) {
+                        track_low = std::max(track_low, y);
+                        track_high = std::min(track_high, y);
+                    }
+                }
+                if (car_low == INT32_MIN || track_low == INT32_MIN)
+                    continue;
+                gaps.push_back(track_high - car_low - 1);
+            }
+            fit.m_Columns = int(gaps.size());
+            if (!gaps.empty()) {
+                const size_t q = gaps.size() / 2;
+                std::nth_element(gaps.begin(), gaps.begin() + q, gaps.end());
+                fit.m_Gap = gaps[q];
+            }
+            fit.m_Shown = own > 0 ? float(shown) / float(own) : 1.0f;
+            fits->push_back(fit);
+        }
+    }
+
+    TempDir m_Documents;
+    std::vector<Placed> m_Placed;
+    std::vector<uint8_t> m_SpriteData;
+    std::vector<int> m_Z;
+};
+
+class CarsOnRailsOf : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
+
+TEST_P(CarsOnRailsOf, CarsOnSlopesAndBanksSitOnTheirRailsAndShowOverThem) {
+    const RailRide rr = GetParam();
+    std::vector<CarFit> fits;
+    ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
+    float shown = 0;
+    int count = 0;
+    for (const CarFit& f : fits) {
+        const int type = PIECES[f.m_Piece];
+        if (!f.m_Listed || !(sloped(type) || (rr.m_Banks && banked(type))))
+            continue;
+        SCOPED_TRACE("piece " + std::to_string(f.m_Piece) + " (type " + std::to_string(PIECES[f.m_Piece]) +
+                     ") rotation " + std::to_string(f.m_Rotation));
+        EXPECT_GT(f.m_Columns, 8);
+        EXPECT_LE(f.m_Gap, 2);
+        shown += f.m_Shown;
+        ++count;
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_GE(shown / float(count), 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
+                         [](const testing::TestParamInfo<RailRide>& i) { return std::to_string(i.param.m_Type); });
+
+}  // namespace
