@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/map/plugin.h"
+#include "tests/tools/assetgen/PicturePieces.h"
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentSolids.h"
@@ -302,34 +303,6 @@ TEST(ContentFlatRides, RidersShowNothingWhereTheRoofOverThemIs) {
     EXPECT_EQ(covered, 4 * 128);
 }
 
-// The 8-connected pieces of a picture's opaque pixels.
-int pieces_of(const ContentPicture& p) {
-    std::vector<int> seen(p.m_Pixels.size(), 0);
-    int pieces = 0;
-    for (size_t seed = 0; seed < p.m_Pixels.size(); ++seed) {
-        if (p.m_Pixels[seed] == 0 || seen[seed])
-            continue;
-        std::vector<size_t> queue{seed};
-        seen[seed] = 1;
-        for (size_t q = 0; q < queue.size(); ++q) {
-            const int x = int(queue[q] % size_t(p.m_Width)), y = int(queue[q] / size_t(p.m_Width));
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int u = x + dx, v = y + dy;
-                    if (u < 0 || v < 0 || u >= p.m_Width || v >= p.m_Height)
-                        continue;
-                    const size_t at = size_t(v * p.m_Width + u);
-                    if (p.m_Pixels[at] != 0 && !seen[at]) {
-                        seen[at] = 1;
-                        queue.push_back(at);
-                    }
-                }
-        }
-        ++pieces;
-    }
-    return pieces;
-}
-
 // What a picture shows subsampled every `step` pixels, as the zoomed-out blitter draws a
 // picture it has no reduction of: the bottom row of each step x step cell of the screen and
 // the column the picture's left edge puts there.
@@ -364,7 +337,7 @@ TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn)
                 continue;
             const ContentPicture& full = o.m_Pictures[PREVIEWS + frame];
             // Parts apart at full size (a house's shutters) may stay apart, but no more.
-            const int pieces = pieces_of(full);
+            const int pieces = picture_pieces(full);
             const bool remapped =
                 std::any_of(full.m_Pixels.begin(), full.m_Pixels.end(), [](uint8_t v) { return v >= 243 && v < 255; });
             for (int zoom = 1; zoom <= 3; ++zoom) {
@@ -372,7 +345,7 @@ TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn)
                 int step = 0;
                 ASSERT_TRUE(content_object_zoomed_picture(o.m_Writer, PREVIEWS + frame, zoom, &p, &step)) << frame;
                 EXPECT_EQ(step, 1) << "frame " << frame << " zoom " << zoom;
-                EXPECT_LE(pieces_of(sampled(p, step)), pieces) << "frame " << frame << " zoom " << zoom;
+                EXPECT_LE(picture_pieces(sampled(p, step)), pieces) << "frame " << frame << " zoom " << zoom;
                 if (remapped) {
                     EXPECT_TRUE(std::any_of(p.m_Pixels.begin(), p.m_Pixels.end(),
                                             [](uint8_t v) { return v >= 243 && v < 255; }))

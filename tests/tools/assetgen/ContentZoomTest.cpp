@@ -12,6 +12,7 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/peeps/peep_animation.h"
+#include "tests/tools/assetgen/PicturePieces.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -155,32 +156,6 @@ TEST(ContentZoom, DeeperLevelsBoxFilterTheFullSizePicture) {
 
 namespace {
 
-// The 8-connected pieces of a picture's opaque pixels.
-int pieces_of(const ContentPicture& p) {
-    std::vector<int> seen(p.m_Pixels.size(), 0);
-    int pieces = 0;
-    for (size_t seed = 0; seed < p.m_Pixels.size(); ++seed) {
-        if (p.m_Pixels[seed] == 0 || seen[seed])
-            continue;
-        ++pieces;
-        std::vector<size_t> queue{seed};
-        seen[seed] = 1;
-        for (size_t q = 0; q < queue.size(); ++q) {
-            const int x = int(queue[q] % size_t(p.m_Width)), y = int(queue[q] / size_t(p.m_Width));
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int u = x + dx, v = y + dy;
-                    const size_t at = size_t(v * p.m_Width + u);
-                    if (u >= 0 && v >= 0 && u < p.m_Width && v < p.m_Height && p.m_Pixels[at] != 0 && !seen[at]) {
-                        seen[at] = 1;
-                        queue.push_back(at);
-                    }
-                }
-        }
-    }
-    return pieces;
-}
-
 int opaque_of(const ContentPicture& p) {
     return int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v != 0; }));
 }
@@ -238,7 +213,7 @@ TEST(ContentZoom, RideReductionsKeepThinPartsWholeAndRemapColours) {
                              std::to_string(level));
                 const ContentPicture r = content_zoom_reduce_ride(c.picture, phase, (phase * 3) & 7, level);
                 ASSERT_GT(r.m_Width, 0);
-                EXPECT_EQ(pieces_of(r), c.pieces);
+                EXPECT_EQ(picture_pieces(r), c.pieces);
                 // No thicker than the full size's share, and no thinner than a line.
                 const int n = 1 << level;
                 EXPECT_LE(opaque_of(r), opaque_of(c.picture) / n + 2 * (c.picture.m_Width + c.picture.m_Height) / n);

@@ -330,6 +330,53 @@ protected:
         ScenarioBuilder::TearDown();
         cGame_Utils_Memory::Destroy();
     }
+
+    // Loads the tarmac path into a slot; the caller re-initialises the objects once all are in.
+    static void LoadFootpath(int* slot) {
+        ObjectHeader h{};
+        for (int i = 0; i < plugin_list_count(); ++i)
+            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
+                h = plugin_list_entry(i)->m_Header;
+        int type = 0;
+        ASSERT_EQ(plugin_load(h), 1);
+        ASSERT_EQ(plugin_find_loaded(h, &type, slot), 1);
+    }
+
+    // A fresh owned map with the path (x0..x1, row) at GROUND and every other tile of the
+    // square (lo_x, lo_y)..(hi_x, hi_y) a step up but those `open` keeps flat.
+    template <class Open>
+    static void HemIn(int footpath, int x0, int x1, int row, int lo_x, int lo_y, int hi_x, int hi_y, Open open) {
+        map_init();
+        map_set_all_land_owned();
+        for (int x = x0; x <= x1; ++x)
+            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, row * 32,
+                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, GROUND, footpath, 0, 0),
+                      GAME_COMMAND_FAILURE);
+        for (int y = lo_y; y <= hi_y; ++y)
+            for (int x = lo_x; x <= hi_x; ++x)
+                if (!(y == row && x >= x0 && x <= x1) && !open(x, y)) {
+                    ASSERT_NE(game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x * 32, y * 32,
+                                                 GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x * 32, y * 32,
+                                                 MAP_SELECTION_WHOLE_TILES),
+                              GAME_COMMAND_FAILURE)
+                        << x << "," << y;
+                }
+    }
+
+    // Free building on GROUND round a centre on row 40, the gate at (30, 40).
+    static ScenarioAttractionOptions FreeOptions(int footpath, int centre_x) {
+        ScenarioAttractionOptions o;
+        o.m_Flags = GAME_COMMAND_FLAG_FREE;
+        o.m_Ground = GROUND;
+        o.m_FootpathSlot = footpath;
+        o.m_CentreX = centre_x;
+        o.m_CentreY = 40;
+        o.m_GateX = 30;
+        o.m_GateY = 40;
+        return o;
+    }
+
+    static constexpr int GROUND = 14;
 };
 
 TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
@@ -500,22 +547,8 @@ TEST_F(ScenarioBuilderAttractions, LandIsLevelledForABranchWithinItsReach) {
 // branch finds room; the winding way does, within its length and never towards the gate.
 TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
     int footpath = -1;
-    {
-        ObjectHeader h{};
-        for (int i = 0; i < plugin_list_count(); ++i)
-            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
-                h = plugin_list_entry(i)->m_Header;
-        int type = 0;
-        ASSERT_EQ(plugin_load(h), 1);
-        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
-        plugin_reinit_all();
-    }
-    const int ground = 14;
-    const auto raise = [](int x0, int y0, int x1, int y1) {
-        return game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x0 * 32, y0 * 32,
-                                  GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x1 * 32, y1 * 32,
-                                  MAP_SELECTION_WHOLE_TILES) != GAME_COMMAND_FAILURE;
-    };
+    ASSERT_NO_FATAL_FAILURE(LoadFootpath(&footpath));
+    plugin_reinit_all();
     // The field: x 40..47, y 36..45; the way: (35..36, 40) on from the path's end, then
     // (36, 41..43), then (37..39, 43) into the field.
     const std::vector<std::pair<int, int>> way = {{35, 40}, {36, 40}, {36, 41}, {36, 42},
@@ -526,30 +559,11 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
     } cases[] = {{16, true}, {4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("limit " + std::to_string(c.m_Limit));
-        map_init();
-        map_set_all_land_owned();
-        for (int x = 30; x <= 34; ++x)
-            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
-                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
-                      GAME_COMMAND_FAILURE);
-        for (int y = 25; y <= 55; ++y)
-            for (int x = 20; x <= 55; ++x) {
-                const bool path = y == 40 && x >= 30 && x <= 34;
-                const bool field = x >= 40 && x <= 47 && y >= 36 && y <= 45;
-                const bool open = std::find(way.begin(), way.end(), std::pair{x, y}) != way.end();
-                if (!path && !field && !open) {
-                    ASSERT_TRUE(raise(x, y, x, y)) << x << "," << y;
-                }
-            }
-        ScenarioAttractionOptions o;
-        o.m_Flags = GAME_COMMAND_FLAG_FREE;
-        o.m_Ground = ground;
-        o.m_FootpathSlot = footpath;
-        o.m_CentreX = 32;
-        o.m_CentreY = 40;
-        o.m_GateX = 30;
-        o.m_GateY = 40;
-        ScenarioAttractions build(o);
+        ASSERT_NO_FATAL_FAILURE(HemIn(footpath, 30, 34, 40, 20, 25, 55, 55, [&](int x, int y) {
+            return (x >= 40 && x <= 47 && y >= 36 && y <= 45) ||
+                   std::find(way.begin(), way.end(), std::pair{x, y}) != way.end();
+        }));
+        ScenarioAttractions build(FreeOptions(footpath, 32));
         ASSERT_EQ(build.Paths().size(), 5u);
         EXPECT_FALSE(build.Branch(10)) << "a straight branch finds no room";
         EXPECT_EQ(build.Reach(c.m_Limit), c.m_Reached) << build.Why();
@@ -564,7 +578,7 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
             field = field || (x >= 40 && x <= 47);
             const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(tile_element_get_base(s), ground) << x << "," << y;
+            EXPECT_EQ(tile_element_get_base(s), GROUND) << x << "," << y;
         }
         EXPECT_TRUE(field) << "the way stops short of the field";
         EXPECT_LE(build.Paths().size(), 5u + way.size() + 1) << "more laid than the way";
@@ -577,17 +591,8 @@ TEST_F(ScenarioBuilderAttractions, HemmedInPathsReachOpenLandByAWindingWay) {
 // the slack to go that much nearer.
 TEST_F(ScenarioBuilderAttractions, AWayNearerTheGateIsLaidOnlyWithTheSlackForIt) {
     int footpath = -1;
-    {
-        ObjectHeader h{};
-        for (int i = 0; i < plugin_list_count(); ++i)
-            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
-                h = plugin_list_entry(i)->m_Header;
-        int type = 0;
-        ASSERT_EQ(plugin_load(h), 1);
-        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
-        plugin_reinit_all();
-    }
-    const int ground = 14;
+    ASSERT_NO_FATAL_FAILURE(LoadFootpath(&footpath));
+    plugin_reinit_all();
     const auto open = [](int x, int y) {
         return (y == 40 && x >= 30 && x <= 40) || (x == 40 && y >= 38 && y <= 39) || (y == 38 && x >= 34 && x <= 39) ||
                (x == 34 && y >= 33 && y <= 37) || (x >= 28 && x <= 38 && y >= 24 && y <= 32);
@@ -598,30 +603,8 @@ TEST_F(ScenarioBuilderAttractions, AWayNearerTheGateIsLaidOnlyWithTheSlackForIt)
     } cases[] = {{0, false}, {5, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("slack " + std::to_string(c.m_Slack));
-        map_init();
-        map_set_all_land_owned();
-        for (int x = 30; x <= 40; ++x)
-            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
-                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
-                      GAME_COMMAND_FAILURE);
-        for (int y = 18; y <= 50; ++y)
-            for (int x = 20; x <= 50; ++x)
-                if (!open(x, y)) {
-                    ASSERT_NE(game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x * 32, y * 32,
-                                                 GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x * 32, y * 32,
-                                                 MAP_SELECTION_WHOLE_TILES),
-                              GAME_COMMAND_FAILURE)
-                        << x << "," << y;
-                }
-        ScenarioAttractionOptions o;
-        o.m_Flags = GAME_COMMAND_FLAG_FREE;
-        o.m_Ground = ground;
-        o.m_FootpathSlot = footpath;
-        o.m_CentreX = 35;
-        o.m_CentreY = 40;
-        o.m_GateX = 30;
-        o.m_GateY = 40;
-        ScenarioAttractions build(o);
+        ASSERT_NO_FATAL_FAILURE(HemIn(footpath, 30, 40, 40, 20, 18, 50, 50, open));
+        ScenarioAttractions build(FreeOptions(footpath, 35));
         EXPECT_EQ(build.Reach(16, c.m_Slack), c.m_Reached) << build.Why();
         bool field = false;
         for (const auto& [x, y] : build.Paths())
@@ -635,14 +618,9 @@ TEST_F(ScenarioBuilderAttractions, AWayNearerTheGateIsLaidOnlyWithTheSlackForIt)
 // the pocket and the paths still reach the field; else it takes the gap and shuts them in.
 TEST_F(ScenarioBuilderAttractions, KeepingOpenLandLeavesTheWayToAFieldFree) {
     int footpath = -1, stall = -1, stall_type = -1;
+    ASSERT_NO_FATAL_FAILURE(LoadFootpath(&footpath));
     {
-        ObjectHeader h{};
-        for (int i = 0; i < plugin_list_count(); ++i)
-            if (std::memcmp(plugin_list_entry(i)->m_Header.m_Identifier, "TARMAC  ", 8) == 0)
-                h = plugin_list_entry(i)->m_Header;
         int type = 0;
-        ASSERT_EQ(plugin_load(h), 1);
-        ASSERT_EQ(plugin_find_loaded(h, &type, &footpath), 1);
         for (const ScenarioRideObject& r : scenario_ride_catalogue())
             if (r.m_Role == SCENARIO_ROLE_FOOD && stall < 0) {
                 ASSERT_EQ(plugin_load(r.m_Header), 1) << r.m_Id;
@@ -652,7 +630,6 @@ TEST_F(ScenarioBuilderAttractions, KeepingOpenLandLeavesTheWayToAFieldFree) {
         ASSERT_GE(stall, 0) << "no food stall in the catalogue";
         plugin_reinit_all();
     }
-    const int ground = 14;
     // The path (30..34, 40); the gap (32, 36..39) north of it into the field x 28..36,
     // y 28..35; the pocket (34, 41) south of it. All else a step up.
     const auto open = [](int x, int y) {
@@ -662,29 +639,8 @@ TEST_F(ScenarioBuilderAttractions, KeepingOpenLandLeavesTheWayToAFieldFree) {
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "keeping the open land" : "not keeping it");
         rides_reset_all();
-        map_init();
-        map_set_all_land_owned();
-        for (int x = 30; x <= 34; ++x)
-            ASSERT_NE(game_command_issue(GAME_COMMAND_MODIFY_FOOTPATH, x * 32, 40 * 32,
-                                         GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, ground, footpath, 0, 0),
-                      GAME_COMMAND_FAILURE);
-        for (int y = 20; y <= 55; ++y)
-            for (int x = 20; x <= 55; ++x)
-                if (!open(x, y)) {
-                    ASSERT_NE(game_command_issue(GAME_COMMAND_RAISE_LAND_AREA, x * 32, y * 32,
-                                                 GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE, x * 32, y * 32,
-                                                 MAP_SELECTION_WHOLE_TILES),
-                              GAME_COMMAND_FAILURE)
-                        << x << "," << y;
-                }
-        ScenarioAttractionOptions o;
-        o.m_Flags = GAME_COMMAND_FLAG_FREE;
-        o.m_Ground = ground;
-        o.m_FootpathSlot = footpath;
-        o.m_CentreX = 32;
-        o.m_CentreY = 40;
-        o.m_GateX = 30;
-        o.m_GateY = 40;
+        ASSERT_NO_FATAL_FAILURE(HemIn(footpath, 30, 34, 40, 20, 20, 55, 55, open));
+        ScenarioAttractionOptions o = FreeOptions(footpath, 32);
         o.m_KeepOpenLand = keep;
         ScenarioAttractions build(o);
         ASSERT_TRUE(build.Add(stall_type, stall, 0, nullptr)) << build.Why();
