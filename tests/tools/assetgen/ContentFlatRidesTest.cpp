@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/map/plugin.h"
-#include "tests/tools/assetgen/PicturePieces.h"
+#include "tests/tools/assetgen/OpaqueRegions.h"
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentSolids.h"
@@ -337,7 +337,7 @@ TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn)
                 continue;
             const ContentPicture& full = o.m_Pictures[PREVIEWS + frame];
             // Parts apart at full size (a house's shutters) may stay apart, but no more.
-            const int pieces = picture_pieces(full);
+            const int pieces = opaque_regions(full);
             const bool remapped =
                 std::any_of(full.m_Pixels.begin(), full.m_Pixels.end(), [](uint8_t v) { return v >= 243 && v < 255; });
             for (int zoom = 1; zoom <= 3; ++zoom) {
@@ -345,7 +345,7 @@ TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn)
                 int step = 0;
                 ASSERT_TRUE(content_object_zoomed_picture(o.m_Writer, PREVIEWS + frame, zoom, &p, &step)) << frame;
                 EXPECT_EQ(step, 1) << "frame " << frame << " zoom " << zoom;
-                EXPECT_LE(picture_pieces(sampled(p, step)), pieces) << "frame " << frame << " zoom " << zoom;
+                EXPECT_LE(opaque_regions(sampled(p, step)), pieces) << "frame " << frame << " zoom " << zoom;
                 if (remapped) {
                     EXPECT_TRUE(std::any_of(p.m_Pixels.begin(), p.m_Pixels.end(),
                                             [](uint8_t v) { return v >= 243 && v < 255; }))

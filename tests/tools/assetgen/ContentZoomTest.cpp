@@ -12,7 +12,7 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
 #include "game/peeps/peep_animation.h"
-#include "tests/tools/assetgen/PicturePieces.h"
+#include "tests/tools/assetgen/OpaqueRegions.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentRecord.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -213,7 +213,7 @@ TEST(ContentZoom, RideReductionsKeepThinPartsWholeAndRemapColours) {
                              std::to_string(level));
                 const ContentPicture r = content_zoom_reduce_ride(c.picture, phase, (phase * 3) & 7, level);
                 ASSERT_GT(r.m_Width, 0);
-                EXPECT_EQ(picture_pieces(r), c.pieces);
+                EXPECT_EQ(opaque_regions(r), c.pieces);
                 // No thicker than the full size's share, and no thinner than a line.
                 const int n = 1 << level;
                 EXPECT_LE(opaque_of(r), opaque_of(c.picture) / n + 2 * (c.picture.m_Width + c.picture.m_Height) / n);

@@ -1,18 +1,18 @@
 #pragma once
-// How many 8-connected pieces a picture's opaque pixels make: the zoom tests count them to
+// How many 8-connected regions a picture's opaque pixels make: the zoom tests count them to
 // tell a picture that holds together from one broken into specks.
 #include <cstddef>
 #include <vector>
 
 #include "tools/assetgen/ContentImages.h"
 
-inline int picture_pieces(const ContentPicture& p) {
+inline int opaque_regions(const ContentPicture& p) {
     std::vector<int> seen(p.m_Pixels.size(), 0);
-    int pieces = 0;
+    int regions = 0;
     for (size_t seed = 0; seed < p.m_Pixels.size(); ++seed) {
         if (p.m_Pixels[seed] == 0 || seen[seed])
             continue;
-        ++pieces;
+        ++regions;
         std::vector<size_t> queue{seed};
         seen[seed] = 1;
         for (size_t q = 0; q < queue.size(); ++q) {
@@ -30,5 +30,5 @@ inline int picture_pieces(const ContentPicture& p) {
                 }
         }
     }
-    return pieces;
+    return regions;
 }
