@@ -44,6 +44,7 @@
 #include "game/rides/ride_construction.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
@@ -1710,7 +1711,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallWindow,
 namespace {
 
 // Every screen opened in a played park, and the park's own bars, mended to fit a small desktop
-// window, a narrow portrait one and a large one at two pixels to a point, and by touch a phone
+// window, a narrow portrait one and two large ones at two pixels to a point, and by touch a phone
 // held either way and a tablet: every check passes with nothing known, on each of a screen's
 // tabs as a player clicks them.
 class HudSmallParkWindow : public HudSmallWindow {
@@ -1779,7 +1780,8 @@ TEST_P(HudSmallParkWindow, EveryParkScreenFitsWithNoFindings) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallParkWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
-                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                                         CensusCase{2560, 1440, true, nullptr, 2},
+                                         CensusCase{2048, 1536, true, nullptr, 2}),
                          case_name);
 // By touch, on a phone held either way, a tablet at two pixels to a point and the small
 // windows.
@@ -1792,7 +1794,7 @@ INSTANTIATE_TEST_SUITE_P(Touch, HudSmallParkWindow,
 namespace {
 
 // Every screen of the front end and of the scenario editor and track designer, and their own
-// bars, mended to fit a small desktop window, a narrow portrait one and a large one at two
+// bars, mended to fit a small desktop window, a narrow portrait one and two large ones at two
 // pixels to a point, and by touch a phone held either way and a tablet: every check passes
 // with nothing known.
 class HudSmallFrontWindow : public HudSmallWindow {};
@@ -1853,7 +1855,8 @@ TEST_P(HudSmallFrontWindow, EveryFrontEndAndEditorScreenFitsWithNoFindings) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudSmallFrontWindow,
                          testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
-                                         CensusCase{2560, 1440, true, nullptr, 2}),
+                                         CensusCase{2560, 1440, true, nullptr, 2},
+                                         CensusCase{2048, 1536, true, nullptr, 2}),
                          case_name);
 // By touch, on a phone held either way, a tablet at two pixels to a point and the small
 // windows.
@@ -1953,6 +1956,56 @@ TEST_P(HudCornerLook, PressedIconsStandOutAndDisabledOnesFade) {
         EXPECT_GE(standing(disabled, 1.5), 0.6) << "disabled, the icon still shows";
         button->SetEnabled(true);
         Frames(1);
+    }
+}
+
+// The corner controls' art is not magnified: each state's icon and backing have at least the
+// pixels of the box they fill, at two pixels to a point as at one (the plain art, stretched to
+// twice its pixels, drew the turns, the zoom and the map soft), in the park and on the editor's
+// bars.
+TEST_P(HudCornerLook, TheCornerArtIsNotMagnified) {
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(false);
+    const auto pixels = [](GUIObject* view) {
+        MthVector2 min{0, 0}, max{0, 0};
+        view->GetClipBounds(&min, &max);
+        return MthVector2{max.x - min.x, max.y - min.y};
+    };
+    // A region shows its pixels at least one to one (a part of a pixel given for rounding).
+    const auto sharp = [](const DataTexture* texture, int region, const MthVector2& box) {
+        return texture != nullptr && region >= 0 && float(texture->GetRegSourceWidth(region)) >= box.x - 1.0f &&
+               float(texture->GetRegSourceHeight(region)) >= box.y - 1.0f;
+    };
+    // The park's bars, then the editor's landscape and track designer bars (with no zoom).
+    for (const int bar : {int(LAYOUT_MAIN01), int(LAYOUT_EDITOR_LANDSCAPE), int(LAYOUT_EDITOR_TRACK_DESIGNER)}) {
+        SCOPED_TRACE(bar);
+        const bool park = bar == LAYOUT_MAIN01;
+        Enter(park ? Setting::Park : Setting::Editor);
+        if (!park) {
+            ASSERT_NE(Layouts()->OpenLayout(bar, false), nullptr);
+            Settle(18);
+        }
+        // The track designer's map button has no name to find it by.
+        std::vector<const char*> ids = {"Main01RotateRight", "Main01RotateLeft"};
+        if (park)
+            ids.push_back("Main01MagnifyingGLass");
+        if (bar != LAYOUT_EDITOR_TRACK_DESIGNER)
+            ids.push_back("Main01Map");
+        for (const char* id : ids) {
+            SCOPED_TRACE(id);
+            auto* button = dynamic_cast<GUIButtonIcon*>(Widget(id));
+            ASSERT_NE(button, nullptr);
+            ASSERT_NE(button->GetIcon(), nullptr);
+            const MthVector2 box = pixels(button), icon = pixels(button->GetIcon());
+            for (int state : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN}) {
+                const GUIButtonIcon::StateRecord* r = button->GetRecord(state);
+                ASSERT_NE(r, nullptr);
+                EXPECT_TRUE(sharp(r->m_BackTexture, r->m_BackRegion, box))
+                    << "state " << state << " backing " << r->m_BackRegion << " in " << box.x << "x" << box.y;
+                EXPECT_TRUE(sharp(r->m_Texture, r->m_Region, icon))
+                    << "state " << state << " icon " << r->m_Region << " in " << icon.x << "x" << icon.y;
+            }
+        }
     }
 }
 

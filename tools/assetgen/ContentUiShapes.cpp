@@ -43,8 +43,9 @@ struct Cell {
 
 // Panels and buttons: a white body with a grey rim the tint darkens with it, so edges read
 // against any background. Shading stays within the outer thirds, which nine-slicing never
-// stretches across.
-void draw_frame(Cell& cell, const std::string& shape, float radius) {
+// stretches across. `density` is the pixels drawn for one of the plain art's: its rims are
+// that much wider.
+void draw_frame(Cell& cell, const std::string& shape, float radius, float density) {
     const float r = radius;
     if (shape == "outline") {
         cell.Rim(0.5f, r, 3.0f, ui_grey(1.0f));
@@ -71,6 +72,7 @@ void draw_frame(Cell& cell, const std::string& shape, float radius) {
             body = 0.5f, rim = 0.32f, shade = 0.44f;
         else if (shape == "toggled")  // pressed in and dark: the styles' gold toggled labels and icons read on it
             body = 0.3f, rim = 0.55f, rimWidth = 3.0f, shade = 0.26f, shadeBottom = false;
+        rimWidth *= density;
         cell.Round(0.5f, r, ui_grey(rim));
         cell.Round(0.5f + rimWidth, std::max(r - rimWidth, 0.0f), ui_grey(body));
         // A band of shade along the bottom (raised) or the top (pressed) third.
@@ -1478,6 +1480,17 @@ bool in(const char* const (&names)[N], const std::string& s) {
     return false;
 }
 
+// A shape drawn at twice the pixels ends in "@2x" (the art a screen of two pixels to a point
+// shows unmagnified): the plain shape, and the density.
+constexpr const char* DOUBLE_SUFFIX = "@2x";
+std::string plain_shape(const std::string& shape, float* density) {
+    const size_t n = std::strlen(DOUBLE_SUFFIX);
+    const bool doubled = shape.size() > n && shape.compare(shape.size() - n, n, DOUBLE_SUFFIX) == 0;
+    if (density != nullptr)
+        *density = doubled ? 2.0f : 1.0f;
+    return doubled ? shape.substr(0, shape.size() - n) : shape;
+}
+
 }  // namespace
 
 bool ui_kind_from_name(const std::string& name, UiKind* kind) {
@@ -1491,7 +1504,8 @@ bool ui_kind_from_name(const std::string& name, UiKind* kind) {
 
 const char* ui_kind_name(UiKind kind) { return kind >= 0 && kind < UI_KIND_COUNT ? KIND_NAMES[kind] : "?"; }
 
-bool ui_shape_known(UiKind kind, const std::string& shape) {
+bool ui_shape_known(UiKind kind, const std::string& doubled) {
+    const std::string shape = plain_shape(doubled, nullptr);
     switch (kind) {
     case UI_KIND_FRAME9: return in(FRAMES, shape);
     case UI_KIND_BAR3: return in(BARS, shape);
@@ -1511,11 +1525,13 @@ bool ui_shape_known(UiKind kind, const std::string& shape) {
     }
 }
 
-void ui_draw(UiCanvas& canvas, int x, int y, int width, int height, UiKind kind, const std::string& shape, float a,
+void ui_draw(UiCanvas& canvas, int x, int y, int width, int height, UiKind kind, const std::string& doubled, float a,
              float b, const UiTextPainter* text) {
     Cell cell{canvas, float(x), float(y), float(width), float(height)};
+    float density = 1.0f;
+    const std::string shape = plain_shape(doubled, &density);
     switch (kind) {
-    case UI_KIND_FRAME9: draw_frame(cell, shape, a); break;
+    case UI_KIND_FRAME9: draw_frame(cell, shape, a, density); break;
     case UI_KIND_BAR3: draw_bar(cell, shape, a, b); break;
     case UI_KIND_BACKING: draw_backing(cell, shape); break;
     case UI_KIND_SEGMENT: draw_segment(cell, shape); break;

@@ -106,9 +106,33 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide) {
 
 BuildBarCorner build_bar_corner() { return build_bar_corner_for(screen_units_wide()); }
 
-void build_bar_corner_button_style(HudTemplates& t, int image, bool zoom) {
+int build_bar_corner_region(int region) {
+    // The plain art is drawn at two pixels to a unit.
+    if (build_bar_ui_scale() <= 2.0f)
+        return region;
+    struct Doubled {
+        int m_Plain, m_Double;
+    };
+    static constexpr Doubled DOUBLED[] = {{BUILD_BAR_ROTATE_RIGHT_ICON, 276},
+                                          {BUILD_BAR_ROTATE_LEFT_ICON, 277},
+                                          {203, 278},
+                                          {205, 279},
+                                          {206, 280},
+                                          {207, 281},
+                                          {BUILD_BAR_ZOOM_PICTURE, 282},
+                                          {BUILD_BAR_MAP_ICON, 283},
+                                          {BUILD_BAR_MAP_BACKING, 284}};
+    for (const Doubled& d : DOUBLED)
+        if (d.m_Plain == region)
+            return d.m_Double;
+    return region;
+}
+
+void build_bar_corner_button_style(HudTemplates& t, int plainImage, bool zoom) {
     // The backings: a square for a rotation, a wide one for the zoom, each with its pressed form.
-    const int backing = zoom ? 206 : 203, pressed = zoom ? 207 : 205;
+    const int backing = build_bar_corner_region(zoom ? 206 : 203);
+    const int pressed = build_bar_corner_region(zoom ? 207 : 205);
+    const int image = build_bar_corner_region(plainImage);
     t.SetButtonImage(HudTemplates::UI_SHEET_ITEM);
     t.SetButtonFrames(image, image, image, image, backing, pressed, backing, backing);
     if (zoom) {

@@ -61,6 +61,14 @@ inline constexpr int BUILD_BAR_ROTATE_RIGHT_ICON = 200;
 inline constexpr int BUILD_BAR_ROTATE_LEFT_ICON = 201;
 inline constexpr int BUILD_BAR_ZOOM_PICTURE = 208;
 void build_bar_corner_button_style(HudTemplates& t, int image, bool zoom);
+// The map button's icon and backing.
+inline constexpr int BUILD_BAR_MAP_ICON = 39;
+inline constexpr int BUILD_BAR_MAP_BACKING = 44;
+// The corner's art (the icons, pictures and backings above) comes drawn at twice the pixels
+// too: where a layout unit takes more than two pixels (a screen of two pixels to a point) the
+// plain art would be magnified and soft. The region to show for a plain one, as the UI scale
+// is now; any other region as given.
+int build_bar_corner_region(int region);
 
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;

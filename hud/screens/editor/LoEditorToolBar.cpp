@@ -81,7 +81,9 @@ void LoEditorToolBar::BuildWidgets() {
                           mapArea.m_Height);
     reset_style(t);
     t.SetButtonSize(map.m_Width, map.m_Height);
-    t.SetButtonFrames(39, 39, 39, 39, 44, 44, 44, 44);
+    const int mapIcon = build_bar_corner_region(BUILD_BAR_MAP_ICON);
+    const int mapBacking = build_bar_corner_region(BUILD_BAR_MAP_BACKING);
+    t.SetButtonFrames(mapIcon, mapIcon, mapIcon, mapIcon, mapBacking, mapBacking, mapBacking, mapBacking);
     m_Map = t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, m_MapId,
                          map.m_X, map.m_Y);
 

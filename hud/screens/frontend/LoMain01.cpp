@@ -279,7 +279,10 @@ void LoMain01::BuildWidgets() {
     m_RotateLeft =
         t.MakeButton(lo_box_spawn(GUITYPE_BUTTON_ICON, LAYER), nullptr, 2, 0, "Main01RotateLeft", rl.m_X, rl.m_Y);
     m_MapArea = make_area(nullptr, 2, 0, mapArea.m_X, mapArea.m_Y, mapArea.m_Width, mapArea.m_Height);
-    m_Map = make_button(nullptr, 2, 0, "Main01Map", map.m_X, map.m_Y, map.m_Width, map.m_Height, 39, 44, 44, 44);
+    const int mapIcon = build_bar_corner_region(BUILD_BAR_MAP_ICON);
+    const int mapBacking = build_bar_corner_region(BUILD_BAR_MAP_BACKING);
+    m_Map = make_button(nullptr, 2, 0, "Main01Map", map.m_X, map.m_Y, map.m_Width, map.m_Height, mapIcon, mapBacking,
+                        mapBacking, mapBacking);
     t.Reset();
     t.SetButtonSize(glass.m_Width, glass.m_Height);
     build_bar_corner_button_style(t, BUILD_BAR_ZOOM_PICTURE, true);
