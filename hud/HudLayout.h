@@ -230,6 +230,11 @@ public:
     // layered window (those close as the close-window key closes them): true when the screen
     // closed or stepped back; false hands the key to the screen below. Nothing by default.
     virtual bool OnCancelKey() { return false; }
+    // The confirm key (a desktop's Return) reached the screen as the top one that is not a
+    // layered window: true when the screen pressed its default button (a question's first
+    // answer, a page's Play, Load or Save); false hands the key to the screen below. Nothing
+    // by default.
+    virtual bool OnConfirmKey() { return false; }
 
     // ---- Non-virtual ------------------------------------------------------------------------------
     // Claims the first free information layer (5 + entry); every other layered window loses

@@ -758,6 +758,30 @@ bool HudLayoutManager::CancelTopScreen() {
     return false;
 }
 
+bool HudLayoutManager::ConfirmTopScreen() {
+    bool asked[LAYOUT_SLOTS] = {};
+    for (int round = 0; round < LAYOUT_SLOTS; ++round) {
+        int top = -1;
+        for (int i = 0; i < LAYOUT_SLOTS; ++i) {
+            HudLayout* layout = m_Layouts[i];
+            if (asked[i] || layout == nullptr || !layout->AcceptsInput())
+                continue;
+            if (top < 0 || RootLayer(layout) > RootLayer(m_Layouts[top]) ||
+                (RootLayer(layout) == RootLayer(m_Layouts[top]) && m_OpenOrder[i] > m_OpenOrder[top]))
+                top = i;
+        }
+        if (top < 0)
+            return false;
+        asked[top] = true;
+        HudLayout* layout = m_Layouts[top];
+        if (layout->IsLayered() && layout->IsFocusable())
+            return false;
+        if (layout->OnConfirmKey())
+            return true;
+    }
+    return false;
+}
+
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {
     for (int i = 0; i < LAYOUT_SLOTS; ++i)
         if (m_Layouts[i] != nullptr)

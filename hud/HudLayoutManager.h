@@ -209,6 +209,12 @@ public:
     // equals): a layered focusable window closes as the close-window key closes it; any other
     // screen is asked through OnCancelKey. True when one took it.
     bool CancelTopScreen();
+    // The Return key's code: it presses the default button of what is on top.
+    static constexpr int CONFIRM_KEY = 13;
+    // The confirm key for the screens, from the top down as CancelTopScreen asks them, each
+    // through OnConfirmKey; a layered window on top (the player's focus) ends the walk. True
+    // when one took it: the key then does nothing else (Return is also a view key).
+    bool ConfirmTopScreen();
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);

@@ -361,6 +361,11 @@ void HudManager::OnTouchEnded(int index, const MthVector2& position) {
 }
 
 void HudManager::OnInputPressed(int keyCode, int modifiers) {
+    // Return presses the default button of a question or page on top, and is then no view key;
+    // not while the keyboard screen takes the typed keys (its own Return ends the text).
+    if (keyCode == HudLayoutManager::CONFIRM_KEY && m_LayoutManager != nullptr && CanUseHotkeys() &&
+        m_LayoutManager->ConfirmTopScreen())
+        return;
     if (m_LayoutManager != nullptr)
         m_LayoutManager->OnInputPressed(keyCode, modifiers);
     if (m_HudGame != nullptr)

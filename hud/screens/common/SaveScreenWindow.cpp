@@ -19,6 +19,7 @@ GUIFrameView* SaveScreenWindow::BuildPanel(GUIObject** slots, const char* prefix
     save_screen_store_panel(built, slots, withCancel);
     // Cancel is the seventh of the slots save_screen_store_panel fills.
     m_CancelSlot = withCancel ? &slots[6] : nullptr;
+    m_SaveSlot = &slots[5];
     if (built.m_Panel != nullptr)
         save_screen_refresh_save(built.m_Save, m_SaveName);
     return built.m_Panel;

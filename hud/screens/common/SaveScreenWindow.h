@@ -42,6 +42,8 @@ public:
     bool IsModal() override { return true; }
     // Escape: the panel's Cancel (a panel without one does not take the key).
     bool OnCancelKey() override { return m_CancelSlot != nullptr && PressForKey(*m_CancelSlot); }
+    // Return: the panel's Save (enabled only for a name that is not blank).
+    bool OnConfirmKey() override { return m_SaveSlot != nullptr && PressForKey(*m_SaveSlot); }
 
     const char* GetSaveName() const { return m_SaveName; }
     int GetRowCount() const { return m_RowCount; }
@@ -92,4 +94,6 @@ private:
     int m_RowPlaces[MAX_ROWS][2] = {};
     // The screen's own slot of the panel's Cancel (emptied when the screen lets its widgets go).
     GUIObject** m_CancelSlot = nullptr;
+    // And of its Save.
+    GUIObject** m_SaveSlot = nullptr;
 };

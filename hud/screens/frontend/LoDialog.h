@@ -58,6 +58,8 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     // Escape: a tap, for a message a tap closes.
     bool OnCancelKey() override;
+    // Return: the same.
+    bool OnConfirmKey() override { return OnCancelKey(); }
 
     GUIView* GetDimView() const { return m_DimView; }
     // The copy shown (cut at 511 bytes on a character).

@@ -130,6 +130,8 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
 
 bool LoDialogYesNo::OnCancelKey() { return PressForKey(m_NoButton); }
 
+bool LoDialogYesNo::OnConfirmKey() { return PressForKey(m_YesButton); }
+
 void LoDialogYesNo::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())
         return;

@@ -34,6 +34,8 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     // Escape: no.
     bool OnCancelKey() override;
+    // Return: the first answer (Yes, or the action the question names).
+    bool OnConfirmKey() override;
     void ReleaseWidgets() override;
 
     GUIButtonFrame* GetNoButton() const { return m_NoButton; }

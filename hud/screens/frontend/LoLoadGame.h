@@ -60,6 +60,8 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     // Escape: the back button.
     bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
+    // Return: Load, for the chosen park.
+    bool OnConfirmKey() override { return PressForKey(m_Widgets[LOAD_BUTTON]); }
     // The keyboard's answer for a rename.
     void OnNotify(int kind, const char* name, const char* text) override;
     bool HitTest(const MthVector2& point) override;

@@ -79,6 +79,8 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     // Escape: the back button.
     bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
+    // Return: Play, for the chosen scenario.
+    bool OnConfirmKey() override { return PressForKey(m_Widgets[PLAY_BUTTON]); }
     // A UI-scale change reopens the page with its set.
     int GetReopenArgument() override { return m_ScenarioSet; }
     int GetScenarioSet() const { return m_ScenarioSet; }

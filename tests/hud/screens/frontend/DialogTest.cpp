@@ -188,6 +188,46 @@ TEST_F(Dialog, AnswersCloseTheQuestionAndPlayTheirSounds) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
 }
 
+// On a desktop Return gives a question its first answer and closes a message, as Escape gives
+// the other answer; not while the keyboard screen takes the typed keys.
+TEST_F(Dialog, ReturnGivesTheFirstAnswerAndClosesAMessage) {
+    constexpr int RETURN = 13, ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    // The screenshot question's Yes plays the shutter instead of the release: the answer shows.
+    const struct {
+        int m_Key;
+        int m_Releases;
+    } cases[] = {{RETURN, 0}, {ESCAPE, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Key);
+        Hud()->ShowYesNoDialog("Take it?", "Shot", 11);
+        Frames(1);
+        ASSERT_NE(Question(), nullptr);
+        ClearSounds();
+        KeyCode(c.m_Key);
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 0);
+        EXPECT_EQ(CountSound(HUD_SOUND_RELEASE), c.m_Releases);
+    }
+    Hud()->ShowYesNoDialog("Still?", "Stay", 0);
+    Frames(1);
+    Hud()->SetKeyboardOpen(true);
+    KeyCode(RETURN);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1) << "the keyboard's Return answered the question";
+    Hud()->SetKeyboardOpen(false);
+    KeyCode(RETURN);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 0);
+
+    Hud()->ShowDialog("Park closed");
+    Frames(1);
+    ASSERT_NE(Message(), nullptr);
+    KeyCode(RETURN);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG), 0);
+}
+
 TEST_F(Dialog, TextsAndPrefixesBeyondTheBuffersAreCutOrRefused) {
     // 300 two-byte characters: the copy stops before the character the limit falls in.
     std::string wide;

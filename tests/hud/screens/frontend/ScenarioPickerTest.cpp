@@ -17,6 +17,7 @@
 #include "gui/GUIPreviewView.h"
 #include "gui/GUIText.h"
 #include "hud/AppManager.h"
+#include "hud/HudManager.h"
 #include "hud/screens/frontend/LoLoadScenarioProgression.h"
 #include "tests/hud/screens/frontend/ScenarioPickerHarness.h"
 #include "tests/support/ScenarioBuilderFixtures.h"
@@ -181,7 +182,7 @@ TEST_F(ScenarioPicker, LockedEntriesAreDisabledGreyedAndEmpty) {
 }
 
 // Without a scenario nothing is selected (the line says which) and Play stays off; a tap on it
-// queues nothing.
+// or Return queues nothing.
 TEST_F(ScenarioPicker, PlayIsDisabledWithoutASelection) {
     Scan();
     LoLoadScenarioProgression* picker = Open(0);
@@ -192,6 +193,10 @@ TEST_F(ScenarioPicker, PlayIsDisabledWithoutASelection) {
     Frames(3);
     EXPECT_FALSE(PlayEnabled());
     Tap("ScenarioPickerPlay");
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
+    EXPECT_NE(Picker(), nullptr);
+    KeyCode(13);
+    Frames(1);
     EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_NONE);
     EXPECT_NE(Picker(), nullptr);
     // The page draws over a black backdrop with the park not drawn.
@@ -304,6 +309,31 @@ TEST_F(ScenarioPicker, PlayHandsOverTheEntrysOwnFileAndFolder) {
     EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
     EXPECT_STREQ(Front()->GetPendingFileName(), "mine.sc6");
     EXPECT_EQ(Front()->GetPendingLocation(), FILER_PATH_DOCUMENTS);
+    Frames(1);
+    EXPECT_EQ(Picker(), nullptr);
+}
+
+// With the keys: Escape goes back to the menu, Return plays the chosen scenario as Play does.
+TEST_F(ScenarioPicker, ReturnPlaysTheChosenScenarioAndEscapeGoesBack) {
+    constexpr int RETURN = 13, ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    Use(GROUP_ZERO);
+    Small(true, "mine.sc6", "A Name Of Its Own", 3);
+    Scan();
+    ASSERT_NE(Open(0), nullptr);
+    Frames(3);
+    KeyCode(ESCAPE);
+    Frames(2);
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_NE(Menu(), nullptr);
+
+    ASSERT_NE(Open(0), nullptr);
+    Frames(3);
+    ASSERT_TRUE(Tap("ScenarioPickerOther"));
+    Frames(2);
+    KeyCode(RETURN);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    EXPECT_STREQ(Front()->GetPendingFileName(), "mine.sc6");
     Frames(1);
     EXPECT_EQ(Picker(), nullptr);
 }
