@@ -904,6 +904,40 @@ protected:
             *failures += (wheelMoves ? 0 : 1) + (stepFits ? 0 : 1) + (dragMoves ? 0 : 1) + (lastShows ? 0 : 1);
         }
     }
+    // Every list of every screen, in the three settings, through CheckLists.
+    void EveryListScrolls() {
+        ASSERT_NO_FATAL_FAILURE(BuildPark());
+        Hud()->GetResourceManager()->LoadResources();
+        PointerMode(true);
+        std::string table;
+        int lists = 0, failures = 0;
+        for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
+            Enter(setting);
+            for (int type : ScreensOf(setting)) {
+                const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
+                const std::set<GUIObject*> before = Widgets();
+                if (Open(type, entry->m_Forms) == nullptr || FindLayout(type) == nullptr) {
+                    CloseScreen();
+                    continue;
+                }
+                Frames(18);
+                Gui()->RefreshAllLayouts(true);
+                CheckLists(before, type, entry->m_Name, "", &table, &lists, &failures);
+                // The picker's other set of scenarios is the same list filled again.
+                if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION) {
+                    EXPECT_TRUE(Tap("ScenarioPickerOther")) << "the picker's switch to more scenarios";
+                    Frames(18);
+                    Gui()->RefreshAllLayouts(true);
+                    CheckLists(before, type, entry->m_Name, " (more scenarios)", &table, &lists, &failures);
+                }
+                CloseScreen();
+            }
+        }
+        std::printf("Lists at %dx%d with a pointer: %d\n%s", GetParam().m_Width, GetParam().m_Height, lists,
+                    table.c_str());
+        EXPECT_GE(lists, 3);
+        EXPECT_EQ(failures, 0) << table;
+    }
     // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
     void MouseDrag(const MthVector2& from, const MthVector2& by) {
         MoveMouse(from.x, from.y);
@@ -927,38 +961,7 @@ protected:
 
 }  // namespace
 
-TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) {
-    ASSERT_NO_FATAL_FAILURE(BuildPark());
-    Hud()->GetResourceManager()->LoadResources();
-    PointerMode(true);
-    std::string table;
-    int lists = 0, failures = 0;
-    for (Setting setting : {Setting::FrontEnd, Setting::Park, Setting::Editor}) {
-        Enter(setting);
-        for (int type : ScreensOf(setting)) {
-            const HudLayoutEntry* entry = HudLayoutRegistry::Find(type);
-            const std::set<GUIObject*> before = Widgets();
-            if (Open(type, entry->m_Forms) == nullptr || FindLayout(type) == nullptr) {
-                CloseScreen();
-                continue;
-            }
-            Frames(18);
-            Gui()->RefreshAllLayouts(true);
-            CheckLists(before, type, entry->m_Name, "", &table, &lists, &failures);
-            // The picker's other set of scenarios is the same list filled again.
-            if (type == LAYOUT_LOAD_SCENARIO_PROGRESSION) {
-                EXPECT_TRUE(Tap("ScenarioPickerOther")) << "the picker's switch to more scenarios";
-                Frames(18);
-                Gui()->RefreshAllLayouts(true);
-                CheckLists(before, type, entry->m_Name, " (more scenarios)", &table, &lists, &failures);
-            }
-            CloseScreen();
-        }
-    }
-    std::printf("Lists at %dx%d with a pointer: %d\n%s", GetParam().m_Width, GetParam().m_Height, lists, table.c_str());
-    EXPECT_GE(lists, 3);
-    EXPECT_EQ(failures, 0) << table;
-}
+TEST_P(HudWheel, EveryListScrollsByTheWheelAndAMouseDrag) { EveryListScrolls(); }
 
 TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
@@ -1079,6 +1082,22 @@ TEST_P(HudWheel, AListPulledPastItsEndIsBackAtRestWithinAThirdOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudWheel, testing::Values(CensusCase{1024, 768, true}), case_name);
+
+namespace {
+
+// The lists at the other sizes a desktop window has: where a list runs longer than its box
+// (a small window's export page shows its park's figures in one) the wheel must move it too.
+class HudWheelOtherSizes : public HudWheel {};
+
+}  // namespace
+
+TEST_P(HudWheelOtherSizes, EveryListScrollsByTheWheelAndAMouseDrag) { EveryListScrolls(); }
+
+// A small window, a narrow portrait one and a large one at two pixels to a point.
+INSTANTIATE_TEST_SUITE_P(Sizes, HudWheelOtherSizes,
+                         testing::Values(CensusCase{800, 600, true}, CensusCase{720, 1280, true},
+                                         CensusCase{2048, 1536, true, nullptr, 2}),
+                         case_name);
 
 namespace {
 

@@ -519,9 +519,11 @@ bool LoExportFile::Update(float dt) {
 }
 
 void LoExportFile::OnMouseWheel(float dx, float dy) {
-    (void)dx;
-    if (g_HudTemplates != nullptr)
-        g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f);
+    // The file list, else the list under the pointer: the file's figures run longer than their
+    // box in a small window.
+    if (g_HudTemplates != nullptr && g_HudTemplates->ScrollListByWheel(m_Widgets[LIST], 0.0f, dy, 1.0f))
+        return;
+    HudLayout::OnMouseWheel(dx, dy);
 }
 
 void LoExportFile::OnEvent(GUIObject* sender, int eventType) {
