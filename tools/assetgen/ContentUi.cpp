@@ -545,6 +545,7 @@ struct Picture {
     int m_Width = 0, m_Height = 0;
     int m_SourceWidth = 0, m_SourceHeight = 0;
     bool m_Blank = false;
+    bool m_Doubled = false;  // drawn at twice the pixels
     std::vector<uint8_t> m_Rgba;
 };
 
@@ -686,7 +687,12 @@ bool pack_sheet(ContentUiSheet& sheet, std::vector<Picture>& pics, const std::ve
     std::vector<size_t> order(pics.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
+    // The art drawn at twice the pixels on shelves after the rest: the plain frames keep their
+    // places, and so their alignment with the blocks the texture's one-colour areas are found
+    // in (a panel's centre drawn plain).
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (pics[a].m_Doubled != pics[b].m_Doubled)
+            return !pics[a].m_Doubled;
         if (pics[a].m_Height != pics[b].m_Height)
             return pics[a].m_Height > pics[b].m_Height;
         return pics[a].m_Width > pics[b].m_Width;
@@ -802,6 +808,7 @@ bool build_item(int item, const std::vector<const ContentUiRow*>& rows, const Ui
     for (int i = 0; i <= highest; ++i) {
         const ContentUiRow* r = byIndex[size_t(i)];
         pics.push_back(r != nullptr ? draw_row(*r, text) : blank_picture(i));
+        pics.back().m_Doubled = r != nullptr && ui_shape_doubled(r->m_Shape);
         keys.push_back((r != nullptr ? r->m_Name : std::string("unused")) + "_" + std::to_string(i));
     }
     return pack_sheet(*sheet, pics, keys, error);

@@ -1504,6 +1504,12 @@ bool ui_kind_from_name(const std::string& name, UiKind* kind) {
 
 const char* ui_kind_name(UiKind kind) { return kind >= 0 && kind < UI_KIND_COUNT ? KIND_NAMES[kind] : "?"; }
 
+bool ui_shape_doubled(const std::string& shape) {
+    float density = 1.0f;
+    plain_shape(shape, &density);
+    return density != 1.0f;
+}
+
 bool ui_shape_known(UiKind kind, const std::string& doubled) {
     const std::string shape = plain_shape(doubled, nullptr);
     switch (kind) {

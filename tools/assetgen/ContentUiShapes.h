@@ -36,6 +36,8 @@ public:
 
 // True when the kind has a drawing of that name.
 bool ui_shape_known(UiKind kind, const std::string& shape);
+// True for a shape drawn at twice the pixels (its name ends in "@2x").
+bool ui_shape_doubled(const std::string& shape);
 
 // Draws one region into the cell (x, y, width, height) of the canvas. `a` and `b` are the
 // row's parameters (0 when it has none). The text painter may be null (pictures without text
