@@ -570,13 +570,14 @@ bool ParkBuild::Attractions() {
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
     // Of the rides on tracks only coasters: the build's other cars do not keep to their
-    // tracks yet.
+    // tracks yet. None that cannot be built beside paths at all (branches laid to find room
+    // for one would go nowhere).
     std::vector<int> rides, stalls;
     for (int i : m_Pick.m_Start) {
         const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
         if (o2.m_Role >= SCENARIO_ROLE_FOOD)
             stalls.push_back(i);
-        else if (!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER)
+        else if ((!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER) && scenario_attractions_can_build(o2.m_RideType))
             rides.push_back(i);
     }
     if (rides.empty())
