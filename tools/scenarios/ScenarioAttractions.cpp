@@ -13,6 +13,7 @@
 #include "game/map/map.h"
 #include "game/map/map_query.h"
 #include "game/map/tile_element.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -49,6 +50,23 @@ const std::vector<Circuit>& circuits() {
         {{1, 1, 1, 6, 4, 9, 0, 16, 0, 16, 0, 12, 10, 15, 0, 0, 0, 0, 16, 0, 16, 0}, 0x38, true},
     };
     return s_Circuits;
+}
+
+// Whether the game draws every piece of `circuit` for ride type `type`: on a piece it has no
+// pictures for, the rest of the circuit stands in the air with nothing under it.
+bool drawn(int type, const Circuit& circuit) {
+    const TrackPaintElementTable* table = ride_type_paint_row(type);
+    if (table == nullptr || table->m_Quads == nullptr)
+        return false;
+    for (const int piece : circuit.m_Pieces) {
+        const TrackPaintQuad* quad = size_t(piece) < table->m_Count ? table->m_Quads[piece] : nullptr;
+        if (quad == nullptr || quad == &g_TrackPaintNothingQuad)
+            return false;
+        for (const TrackPainter painter : quad->m_Painters)
+            if (painter == nullptr)
+                return false;
+    }
+    return true;
 }
 
 struct PiecePlace {
@@ -406,10 +424,13 @@ bool scenario_attractions_can_build(int type) {
     if (layout == nullptr || (layout->m_Kind != RIDE_LAYOUT_TRACKED_4 && layout->m_Kind != RIDE_LAYOUT_TRACKED_5))
         return false;
     const uint8_t* modes = ride_type_modes(type);
+    bool circuit = false;
     for (int i = 0; i < ride_type_mode_count(type); ++i)
-        if (modes[i] != RIDE_MODE_STATION_TO_STATION)
-            return true;
-    return false;
+        circuit = circuit || modes[i] != RIDE_MODE_STATION_TO_STATION;
+    // And only on a circuit its track is drawn on.
+    return circuit && std::any_of(circuits().begin(), circuits().end(), [&](const Circuit& c) {
+               return drawn(type, c) && (!c.m_Coaster || (ride_type_flags(type) & RIDE_TYPE_FLAG_HAS_DROPS) != 0);
+           });
 }
 
 bool ScenarioAttractions::Add(int type, int slot, uint16_t price, uint8_t* ride) {
@@ -542,13 +563,18 @@ bool ScenarioAttractions::AddTracked(int type, int slot, uint8_t ride) {
     const int z = m_O.m_Ground * 8;
     // A coaster (a ride with drops that is not driven) takes the hill first.
     const bool coaster = (ride_type_flags(type) & RIDE_TYPE_FLAG_HAS_DROPS) != 0;
+    // Only circuits whose every piece the ride's track is drawn for.
     std::vector<const Circuit*> order;
     for (const Circuit& c : circuits())
-        if (c.m_Coaster == coaster)
+        if (c.m_Coaster == coaster && drawn(type, c))
             order.push_back(&c);
     for (const Circuit& c : circuits())
-        if (c.m_Coaster != coaster && !c.m_Coaster)
+        if (c.m_Coaster != coaster && !c.m_Coaster && drawn(type, c))
             order.push_back(&c);
+    if (order.empty()) {
+        m_Why = "no circuit the ride's track is drawn on";
+        return false;
+    }
     ReadOpenLand();
     for (const Circuit* circuit : order)
         for (const auto& [ox, oy] : Near(4))

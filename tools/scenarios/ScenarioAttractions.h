@@ -30,8 +30,9 @@ struct ScenarioAttractionOptions {
 
 // The mode a ride between two stations runs in: its track is a line, never a circuit.
 constexpr uint8_t RIDE_MODE_STATION_TO_STATION = 8;
-// Whether Add can build rides of `type`: stalls, flat rides and rides on a circuit of track;
-// not rides on water, towers, mazes, nor rides that run only between two stations.
+// Whether Add can build rides of `type`: stalls, flat rides and rides on a circuit of track
+// (one whose every piece the ride's track is drawn on); not rides on water, towers, mazes,
+// nor rides that run only between two stations.
 bool scenario_attractions_can_build(int type);
 // Keeps the park entrance's surroundings free: the tiles round the gate and its line six
 // tiles either way. A path laid along the gate's side ends at the wall beside it, and guests

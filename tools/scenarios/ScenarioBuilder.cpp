@@ -267,7 +267,7 @@ bool ParkBuild::Objects() {
         request.m_Excitement = m_D.m_ObjectiveType == 5 || m_D.m_ObjectiveType == 6 || m_D.m_ObjectiveType == 8;
         // The park seen behind the title screen shows a ride on a track.
         request.m_Showpiece = m_D.m_WarmUp > 0;
-        request.m_Standing = m_D.m_Built > 0;
+        request.m_Standing = m_D.m_Built;
         std::string why;
         if (!scenario_pick_objects(s_Catalogue, request, m_Pick, why))
             return Fail("%s", why.c_str());
@@ -564,16 +564,20 @@ bool ParkBuild::Attractions() {
     scenario_reserve_gate(o.m_Reserved, m_GateX, m_GateY);
     o.m_GateX = m_GateX;
     o.m_GateY = m_GateY;
+    // The rides leave the paths a way out to the open land (a park whose rides ring its paths
+    // has nowhere to build the next one but across them).
+    o.m_KeepOpenLand = true;
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
     // Of the rides on tracks only coasters: the build's other cars do not keep to their
-    // tracks yet.
+    // tracks yet. None that cannot be built beside paths at all (branches laid to find room
+    // for one would go nowhere).
     std::vector<int> rides, stalls;
     for (int i : m_Pick.m_Start) {
         const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
         if (o2.m_Role >= SCENARIO_ROLE_FOOD)
             stalls.push_back(i);
-        else if (!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER)
+        else if ((!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER) && scenario_attractions_can_build(o2.m_RideType))
             rides.push_back(i);
     }
     if (rides.empty())

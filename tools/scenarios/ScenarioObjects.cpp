@@ -6,6 +6,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_ratings.h"
 #include "game/rides/ride_type_tables.h"
+#include "tools/scenarios/ScenarioAttractions.h"
 #include "tools/scenarios/ScenarioTerrain.h"
 
 namespace {
@@ -192,6 +193,31 @@ bool scenario_pick_objects(const std::vector<ScenarioRideObject>& catalogue, con
                     buildable = true;
                     ++rides;
                 }
+    }
+    // A park that stands already opens with rides of different kinds (three of one ride and
+    // two of another look like a fair nobody chose): more flat rides, gentle and thrilling in
+    // turn, until there is a kind for every two of its rides.
+    {
+        const auto placeable = [&](int i) {
+            const ScenarioRideObject& o = catalogue[size_t(i)];
+            return o.m_Role < SCENARIO_ROLE_FOOD && (o.m_Flat || o.m_Role == SCENARIO_ROLE_COASTER) &&
+                   scenario_attractions_can_build(o.m_RideType);
+        };
+        int kinds = int(std::count_if(pick.m_Start.begin(), pick.m_Start.end(), placeable));
+        for (bool more = true; more && kinds < (request.m_Standing + 1) / 2;) {
+            more = false;
+            for (uint8_t role : {SCENARIO_ROLE_GENTLE, SCENARIO_ROLE_THRILL})
+                for (int i : by_role[role])
+                    if (kinds < (request.m_Standing + 1) / 2 && !taken[size_t(i)] && catalogue[size_t(i)].m_Flat &&
+                        placeable(i)) {
+                        taken[size_t(i)] = 1;
+                        pick.m_Start.push_back(i);
+                        ++kinds;
+                        ++rides;
+                        more = true;
+                        break;
+                    }
+        }
     }
     const int food = take(SCENARIO_ROLE_FOOD, 2, pick.m_Start);
     const int drink = take(SCENARIO_ROLE_DRINK, 1, pick.m_Start);

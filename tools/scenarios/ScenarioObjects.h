@@ -55,9 +55,10 @@ struct ScenarioObjectRequest {
     bool m_Excitement = false;  // the objective wants exciting rides from the start
     // A coaster at the start (where the build has one), first in the start set.
     bool m_Showpiece = false;
-    // A park that stands already: a flat ride at the start (built whole beside the paths, in
-    // little room), whatever else the pick holds; coasters alone soon fill the land.
-    bool m_Standing = false;
+    // A park that stands already: the rides built at the start. They are of different kinds,
+    // no more than two of each: the start holds a kind the builder can place (a flat ride or
+    // a coaster) for every two of them.
+    int m_Standing = 0;
 };
 
 struct ScenarioObjectPick {

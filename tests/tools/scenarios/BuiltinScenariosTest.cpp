@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/core/GameState.h"
 #include "game/core/editor.h"
 #include "game/core/finance.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
 #include "game/core/sprite.h"
@@ -42,6 +44,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
+#include "tools/scenarios/ScenarioAttractions.h"
 #include "tools/scenarios/ScenarioBuilder.h"
 #include "tools/scenarios/ScenarioTerrain.h"
 
@@ -318,12 +321,41 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
             }
             EXPECT_GE(mechanics * 4, rides) << mechanics << " mechanics for " << rides << " rides";
             EXPECT_GE(handymen, 1);
+            // Its rides are of different kinds, no more than two of any one.
+            std::map<int, int> of_object;
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i); r && ride_type_class(r->m_Type) == RIDE_CLASS_RIDE)
+                    ++of_object[r->m_Object];
+            for (const auto& [object, count] : of_object)
+                EXPECT_LE(count, 2) << count << " rides of "
+                                    << identifier(plugin_slot_header(OBJECT_TYPE_RIDE, object));
         }
         HeadlessParkRun run;
         EXPECT_TRUE(run.RunDays(31)) << run.Failure();
         if (open) {
             EXPECT_GT(p.m_GuestsInPark, 0) << p.m_GuestsHeadingForPark << " heading, fee " << p.m_Head.m_EntranceFee
                                            << ", rating " << p.m_ParkRating;
+        }
+        // The rides of a park that stands already leave its paths a way out to open land, as
+        // a player looking for room for the next ride lays one: a branch straight out, or a
+        // winding way (never from beside the gate).
+        if (d->m_Built > 0) {
+            ScenarioAttractionOptions o;
+            o.m_Flags = GAME_COMMAND_FLAG_FREE;
+            o.m_Ground = 14;
+            o.m_GateX = gate.m_X / 32;
+            o.m_GateY = gate.m_Y / 32;
+            o.m_CentreX = o.m_GateX;
+            o.m_CentreY = o.m_GateY;
+            scenario_reserve_gate(o.m_Reserved, o.m_GateX, o.m_GateY);
+            o.m_KeepOpenLand = true;
+            for (int slot = 0; slot < OBJECT_SLOT_COUNTS[OBJECT_TYPE_FOOTPATH]; ++slot)
+                if (plugin_slot_header(OBJECT_TYPE_FOOTPATH, slot) != nullptr) {
+                    o.m_FootpathSlot = slot;
+                    break;
+                }
+            ScenarioAttractions ways(o);
+            EXPECT_TRUE(ways.Branch(10) || ways.Reach(16)) << ways.Why();
         }
         file_abort();
     }

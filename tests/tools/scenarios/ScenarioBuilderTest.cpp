@@ -27,6 +27,7 @@
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
@@ -445,6 +446,26 @@ TEST_F(ScenarioBuilderAttractions, EachKindIsBuiltBesideThePathAndOpens) {
         }
     }
     EXPECT_EQ(build.Built(), int(wanted.size()));
+    // Every piece of every circuit is one its ride's track is drawn on: a piece without
+    // pictures leaves the rest of the circuit standing in the air.
+    for (int y = 0; y < map_get_size(); ++y)
+        for (int x = 0; x < map_get_size(); ++x)
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_TRACK)
+                    continue;
+                const Ride* r = ride_get_used(track_element_get_ride(e));
+                ASSERT_NE(r, nullptr);
+                const int piece = track_element_get_type(e);
+                const TrackPaintElementTable* table = ride_type_paint_row(r->m_Type);
+                const TrackPaintQuad* quad =
+                    table != nullptr && table->m_Quads != nullptr && size_t(piece) < table->m_Count
+                        ? table->m_Quads[piece]
+                        : nullptr;
+                EXPECT_TRUE(quad != nullptr && quad != &g_TrackPaintNothingQuad &&
+                            quad->m_Painters[track_element_get_direction(e)] != nullptr)
+                    << "ride type " << int(r->m_Type) << " piece " << piece << " at " << x << "," << y;
+            }
     // They keep running, no ride closed by its checks. (The build's cars for the ride types
     // that are not coasters run off their tracks yet: their rides are left out here.)
     HeadlessParkRun run;

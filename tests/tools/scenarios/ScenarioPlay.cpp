@@ -15,13 +15,14 @@
 //
 // For a maintainer looking at one park (printed to stderr): SCENARIO_PLAY_BUILDS (what is on
 // offer and each build), SCENARIO_PLAY_DAYS (rating, guests and cash each day of the first
-// ninety), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff), SCENARIO_PLAY_RIDES
-// (each ride, the busiest tiles, where guests on their way out stand, and the map round the
-// gate, or round where most of those stand with SCENARIO_PLAY_POCKET), SCENARIO_PLAY_TRACE=RIDE
-// (the first train of that ride whenever it changes, the first 60 days), SCENARIO_PLAY_SHOT=FOLDER
-// (a picture of each park at the end, FOLDER/NAME.png), SCENARIO_PLAY_START_SHOT=FOLDER (one
-// of each park as it opens, before anything is built), SCENARIO_PLAY_MAP (the map at the end, a
-// letter a tile) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
+// ninety, then every thirtieth), SCENARIO_PLAY_LEDGER (the money by category, thoughts, staff),
+// SCENARIO_PLAY_RIDES (each ride, the busiest tiles, where guests on their way out stand, and
+// the map round the gate, or round where most of those stand with SCENARIO_PLAY_POCKET),
+// SCENARIO_PLAY_TRACE=RIDE (the first train of that ride whenever it changes, the first 60
+// days), SCENARIO_PLAY_SHOT=FOLDER (a picture of each park at the end, FOLDER/NAME.png),
+// SCENARIO_PLAY_START_SHOT=FOLDER (one of each park as it opens, before anything is built),
+// SCENARIO_PLAY_MAP (the map at the start and at the end, a letter a tile) and, with --ci,
+// SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -713,6 +714,42 @@ void write_shot(const std::string& file, const std::string& documents) {
     std::fprintf(stderr, "scenario_play: the picture %s could not be written\n", file.c_str());
 }
 
+// The whole map, a letter a tile, to stderr (SCENARIO_PLAY_MAP), at the start and the end.
+void print_map(const char* when) {
+    // # path, R ride, E entrance, ~ water, * scenery, x not the park's; land by its height
+    // against the paths' (. level, + above, - below, / sloped at the paths' height).
+    for (int y = 0; y < map_get_size(); ++y) {
+        std::string row;
+        for (int x = 0; x < map_get_size(); ++x) {
+            char c = ' ';
+            const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+            if (s != nullptr) {
+                const int base = tile_element_get_base(s);
+                c = base > LAND ? '+' : base < LAND ? '-' : surface_element_get_slope(s) ? '/' : '.';
+                if (surface_element_get_water_level(s) * 2 > base)
+                    c = '~';
+                if ((surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0)
+                    c = 'x';
+            }
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                const int kind = tile_element_get_kind(e);
+                if (kind == TILE_ELEMENT_KIND_PATH)
+                    c = '#';
+                else if (kind == TILE_ELEMENT_KIND_TRACK && c != '#')
+                    c = 'R';
+                else if (kind == TILE_ELEMENT_KIND_ENTRANCE)
+                    c = 'E';
+                else if ((kind == TILE_ELEMENT_KIND_SMALL_SCENERY || kind == TILE_ELEMENT_KIND_LARGE_SCENERY) &&
+                         (c == '.' || c == '+' || c == '-' || c == '/'))
+                    c = '*';
+            }
+            row += c;
+        }
+        std::fprintf(stderr, "map %s %3d %s\n", when, y, row.c_str());
+    }
+}
+
 // Tiles of the park's own dry land with nothing on them but trees and small scenery, and
 // (`level`) those of them flat at the paths' height.
 int open_land(int& level) {
@@ -777,6 +814,8 @@ Result play(const std::string& name, const std::string& documents) {
         palette_load_base();
         write_shot(std::string(folder) + "/" + name + ".png", documents);
     }
+    if (std::getenv("SCENARIO_PLAY_MAP") != nullptr)
+        print_map("start");
     Player player(p.m_ObjectiveType);
     player.Start();
     const uint16_t start = g_GameState.m_Date.m_MonthYear;
@@ -802,7 +841,8 @@ Result play(const std::string& name, const std::string& documents) {
                 last = line;
             }
         }
-        if (tick % HEADLESS_TICKS_PER_DAY == 0 && tick < HEADLESS_TICKS_PER_DAY * 90 &&
+        if (tick % HEADLESS_TICKS_PER_DAY == 0 &&
+            (tick < HEADLESS_TICKS_PER_DAY * 90 || tick % (HEADLESS_TICKS_PER_DAY * 30) == 0) &&
             std::getenv("SCENARIO_PLAY_DAYS") != nullptr)
             std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d\n", tick / HEADLESS_TICKS_PER_DAY,
                          p.m_ParkRating, p.m_GuestsInPark, int(finance_get_cash()), player.Rides());
@@ -989,41 +1029,8 @@ Result play(const std::string& name, const std::string& documents) {
                              pe->m_Y / 32, pe->m_Z / 8, pe->m_State, pe->m_SubState, pe->m_CurrentRide);
         }
     }
-    if (std::getenv("SCENARIO_PLAY_MAP") != nullptr) {
-        // The whole map, a letter a tile: # path, R ride, E entrance, ~ water, * scenery,
-        // x not the park's; land by its height against the paths' (. level, + above, - below,
-        // / sloped at the paths' height).
-        for (int y = 0; y < map_get_size(); ++y) {
-            std::string row;
-            for (int x = 0; x < map_get_size(); ++x) {
-                char c = ' ';
-                const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
-                if (s != nullptr) {
-                    const int base = tile_element_get_base(s);
-                    c = base > LAND ? '+' : base < LAND ? '-' : surface_element_get_slope(s) ? '/' : '.';
-                    if (surface_element_get_water_level(s) * 2 > base)
-                        c = '~';
-                    if ((surface_element_get_ownership(s) & OWNERSHIP_OWNED) == 0)
-                        c = 'x';
-                }
-                for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
-                     e = map_next_element(const_cast<TileElement*>(e))) {
-                    const int kind = tile_element_get_kind(e);
-                    if (kind == TILE_ELEMENT_KIND_PATH)
-                        c = '#';
-                    else if (kind == TILE_ELEMENT_KIND_TRACK && c != '#')
-                        c = 'R';
-                    else if (kind == TILE_ELEMENT_KIND_ENTRANCE)
-                        c = 'E';
-                    else if ((kind == TILE_ELEMENT_KIND_SMALL_SCENERY || kind == TILE_ELEMENT_KIND_LARGE_SCENERY) &&
-                             (c == '.' || c == '+' || c == '-' || c == '/'))
-                        c = '*';
-                }
-                row += c;
-            }
-            std::fprintf(stderr, "map %3d %s\n", y, row.c_str());
-        }
-    }
+    if (std::getenv("SCENARIO_PLAY_MAP") != nullptr)
+        print_map("end");
     // A refusal says the player's paths found no more room; what land the park still has
     // says whether the park is full or only the paths are closed in by what stands beside them.
     if (!player.Why().empty()) {
