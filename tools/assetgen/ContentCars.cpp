@@ -1,8 +1,10 @@
 #include "tools/assetgen/ContentCars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "game/core/le_fields.h"
 #include "game/paint/tracks/track_paint_reuse.h"
@@ -1417,10 +1419,28 @@ void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const Con
     content_draw_car_scaled(canvas, s, pose, 1.0f);
 }
 
+bool content_car_stands_on(int ride_type) {
+    return ride_type_is_valid(ride_type) && content_track_running_height(content_track_style(ride_type)) >= 0.0f;
+}
+
+int content_car_track_key(int ride_type) {
+    if (!content_car_stands_on(ride_type))
+        return -1;
+    const ContentTrackStyle& style = content_track_style(ride_type);
+    return int(style.m_Family) << 16 | int(style.m_Form) << 8 | int(ride_type_vehicle_data(ride_type)->m_HeightOffset);
+}
+
+bool content_car_pose_rests(const ContentCarPose& pose) {
+    // Upside down, steep and rolled far over there is no far rail for the body to rest on.
+    return content_corkscrew_roll_degrees(pose.m_Pitch) == 0.0f &&
+           std::abs(content_pitch_degrees(pose.m_Pitch)) <= 60.0f &&
+           std::abs(content_bank_degrees(pose.m_Bank)) <= 70.0f;
+}
+
 float content_car_sink(int ride_type) {
-    const float running = content_track_running_height(content_track_style(ride_type));
-    if (running < 0.0f || !ride_type_is_valid(ride_type))
+    if (!content_car_stands_on(ride_type))
         return 0.0f;
+    const float running = content_track_running_height(content_track_style(ride_type));
     // On the level the body of a car carried this high over the rails rests on the far
     // rail's line.
     constexpr float LEVEL_CLEARANCE = 4.0f;
@@ -1429,24 +1449,114 @@ float content_car_sink(int ride_type) {
 }
 
 bool content_car_pose_sinks(const ContentCarPose& pose) {
-    const float pitch = content_pitch_degrees(pose.m_Pitch);
-    const float roll = content_bank_degrees(pose.m_Bank);
-    if (content_corkscrew_roll_degrees(pose.m_Pitch) != 0.0f || std::abs(pitch) > 60.0f || std::abs(roll) > 70.0f)
+    if (!content_car_pose_rests(pose))
         return false;
-    if (roll != 0.0f)
+    if (content_bank_degrees(pose.m_Bank) != 0.0f)
         return true;
     // Heading step d faces (-cos, sin) of d/32 of a turn; towards the viewer is +a +b.
     const float t = float(pose.m_Direction & 31) * 2.0f * CONTENT_PI / 32.0f;
-    return pitch * (std::sin(t) - std::cos(t)) > 0.1f;
+    return content_pitch_degrees(pose.m_Pitch) * (std::sin(t) - std::cos(t)) > 0.1f;
 }
 
+namespace {
+
+ContentFrame posed_frame(const ContentCarPose& pose) {
+    return content_heading_frame(car_heading(pose))
+        .Pitched(content_pitch_degrees(pose.m_Pitch))
+        .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch));
+}
+
+// The lowest (or highest) opaque row of each screen column of a canvas, by column.
+std::map<int, int> column_edges(const ContentCanvas& canvas, bool lowest) {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    std::vector<uint8_t> px;
+    canvas.Crop(0, &x0, &y0, &w, &h, &px);
+    std::map<int, int> out;
+    for (int x = 0; x < w; ++x)
+        for (int k = 0; k < h; ++k) {
+            const int y = lowest ? h - 1 - k : k;
+            if (px[size_t(y) * size_t(w) + size_t(x)] != 0) {
+                out[x0 + x] = y0 + y;
+                break;
+            }
+        }
+    return out;
+}
+
+// The rows of land between a car of `s` in `pose` and its rails (below 0: the track crosses
+// the car): the car drawn alone, and a straight length of its track under it along its
+// heading, pitch and bank, as far under its point as its ride type carries it; in each
+// screen column the car's lowest pixel against the track's highest (the far rail's line),
+// the middle of the columns' gaps.
+float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
+    ContentCarPose body;
+    body.m_Direction = pose.m_Direction;
+    body.m_Pitch = pose.m_Pitch;
+    body.m_Bank = pose.m_Bank;
+    const ContentFrame fr = posed_frame(body);
+    constexpr int LEFT = -96, TOP = -112, WIDTH = 192, HEIGHT = 208;
+    ContentCanvas car_canvas(LEFT, TOP, WIDTH, HEIGHT, {0, 0, 0});
+    Car car{car_canvas, fr, s, body, car_mats(false), {}};
+    draw_family(car);
+
+    const float drop = float(ride_type_vehicle_data(s.m_Track)->m_HeightOffset);
+    const float reach = s.m_Length * 0.5f + 10.0f;
+    std::vector<ContentPoint> path;
+    std::vector<float> roll;
+    for (float t = -reach; t <= reach + 0.01f; t += 2.0f) {
+        const ContentPoint p = fr.At(t, 0, 0);
+        path.push_back({p.m_A, p.m_B, p.m_Z - drop});
+        roll.push_back(content_bank_degrees(pose.m_Bank));
+    }
+    ContentCanvas track_canvas(LEFT, TOP, WIDTH, HEIGHT, {0, 0, 0});
+    const ContentTrackClip everywhere{-1e4f, 1e4f, -1e4f, 1e4f, -1e4f, 1e4f};
+    content_draw_track_model(track_canvas, everywhere, content_track_style(s.m_Track), 0, path, roll);
+
+    const std::map<int, int> low = column_edges(car_canvas, true), high = column_edges(track_canvas, false);
+    std::vector<int> gaps;
+    for (const auto& [x, y] : low) {
+        const auto t = high.find(x);
+        if (t != high.end())
+            gaps.push_back(t->second - y - 1);
+    }
+    if (gaps.empty())
+        return 0;
+    const size_t m = gaps.size() / 2;
+    std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(m), gaps.end());
+    return float(gaps[m]);
+}
+
+// How far a car of `s` in `pose` is drawn lower so its body rests on its track's rails: the
+// track is drawn over the cars on its tile, so the car's lowest pixels must reach the far
+// rail's line. Poses that already rest on or in the rails are left as they are; banked and
+// climbing towards the viewer a car sinks at least by its ride type's content_car_sink.
+float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
+    using Key = std::array<int32_t, 11>;
+    static std::map<Key, float> s_Sinks;
+    const auto q = [](float v) { return int32_t(std::lround(v * 64.0f)); };
+    const Key key{int32_t(s.m_Family),   q(s.m_Length),      q(s.m_Width), q(s.m_Height),
+                  q(s.m_Lift),           s.m_Bogies ? 1 : 0, s.m_Rows,     content_car_track_key(s.m_Track),
+                  pose.m_Direction & 31, pose.m_Pitch,       pose.m_Bank};
+    const auto it = s_Sinks.find(key);
+    if (it != s_Sinks.end())
+        return it->second;
+    // A pitched or banked car stands on track that curves into or out of its slope or bank,
+    // whose far rail lies a little under the straight length's: it settles a pixel deeper.
+    const float settle = pose.m_Pitch != 0 || pose.m_Bank != 0 ? 1.0f : 0.0f;
+    const float g = rail_gap(s, pose);
+    float sink = std::max(0.0f, g + settle);
+    if (content_car_pose_sinks(pose))
+        sink = std::max(sink, content_car_sink(s.m_Track));
+    s_Sinks.emplace(key, sink);
+    return sink;
+}
+
+}  // namespace
+
 void content_draw_car_scaled(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose, float scale) {
-    ContentFrame fr = content_heading_frame(car_heading(pose))
-                          .Pitched(content_pitch_degrees(pose.m_Pitch))
-                          .Rolled(content_bank_degrees(pose.m_Bank) + content_corkscrew_roll_degrees(pose.m_Pitch))
-                          .Scaled(scale);
-    if (s.m_Sink > 0.0f && content_car_pose_sinks(pose))
-        fr.m_Origin.m_Z -= s.m_Sink * scale;
+    ContentFrame fr = posed_frame(pose).Scaled(scale);
+    if (s.m_Lift >= 0.0f && content_car_stands_on(s.m_Track) && content_car_pose_rests(pose))
+        fr.m_Origin.m_Z -= measured_sink(s, pose) * scale;
     const bool riders = pose.m_Riders > 0;
     Car car{canvas, fr, s, pose, car_mats(riders), {}};
     if (riders && pose.m_Unhidden) {

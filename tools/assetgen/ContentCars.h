@@ -94,9 +94,10 @@ struct ContentCarShape {
     float m_Lift = 3;      // the body's floor over the car's point (hanging cars: under the rail)
     bool m_Bogies = true;  // bogies under the floor; false: four wheels at the corners
     int m_Rows = 1;        // rider sets, two riders each
-    // How much lower the car is drawn banked and on slopes climbing towards the viewer
-    // (content_car_pose_sinks), so it rests on its rails there as it does on the level.
-    float m_Sink = 0;
+    // The ride type whose track the car stands on: in the poses that sink
+    // (content_car_pose_sinks) the car is drawn as much lower as it takes to rest on the
+    // track's far rail there; -1 for cars that hang, float or have no rails.
+    int m_Track = -1;
 };
 
 // The family's own proportions for a car `length` long with `rows` rider sets.
@@ -121,13 +122,21 @@ struct ContentCarPose {
     bool m_Unhidden = false;
 };
 
-// The sink of the cars of `ride_type`: what its vehicle height over the track element leaves
-// over the rails of its track model past the clearance a car has on the level; 0 for the
-// types whose cars do not stand on rails.
+// Whether the cars of `ride_type` stand on their track's rails, beam or deck.
+bool content_car_stands_on(int ride_type);
+// What of `ride_type` decides how far its cars sink to their rails (its track model and how
+// far over the track it carries them), as one number; -1 for the types no car stands on.
+int content_car_track_key(int ride_type);
+// Whether a car in `pose` is drawn down onto its rails: not upside down, steep or rolled far
+// over. The track is drawn over the cars on its tile, so a car's body rests on the line of
+// the track's far rail; how far that line lies under the car's point changes with the pose.
+bool content_car_pose_rests(const ContentCarPose& pose);
+// The least a car of `ride_type` sinks in the poses content_car_pose_sinks names: what its
+// vehicle height over the track element leaves over the rails of its track model past the
+// clearance a car has on the level; 0 for the types whose cars do not stand on rails.
 float content_car_sink(int ride_type);
-// Whether a car in `pose` sinks: banked, or on a slope climbing towards the viewer. The
-// track is drawn over the cars on its tile, so a car's body rests on the line of the track's
-// far rail; in these poses that line lies further under the car's point than on the level.
+// Whether a car in `pose` rests and is banked or on a slope climbing towards the viewer,
+// where the far rail's line lies furthest under the car's point.
 bool content_car_pose_sinks(const ContentCarPose& pose);
 
 // The pose whose picture equals `pose`'s for a car of `shape`: round cars turned about their

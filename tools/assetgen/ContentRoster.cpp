@@ -317,8 +317,8 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
         }
         car->m_Shape = content_car_shape(family, length, int(rows));
         // Cars that stand on their rails (not those hanging under them) sink to them.
-        if (car->m_Shape.m_Lift >= 0.0f && !row.m_RideTypes.empty())
-            car->m_Shape.m_Sink = content_car_sink(row.m_RideTypes[0]);
+        if (car->m_Shape.m_Lift >= 0.0f && !row.m_RideTypes.empty() && content_car_stands_on(row.m_RideTypes[0]))
+            car->m_Shape.m_Track = row.m_RideTypes[0];
         if (!front) {
             long x = 0;
             if (kv.count("width")) {
@@ -1102,7 +1102,7 @@ PictureKey picture_key(const ContentCarShape& shape, const ContentCarPose& drawn
             q(shape.m_Width),
             q(shape.m_Height),
             q(shape.m_Lift),
-            q(shape.m_Sink),
+            content_car_track_key(shape.m_Track),
             shape.m_Bogies ? 1 : 0,
             shape.m_Rows,
             p.m_Direction,
