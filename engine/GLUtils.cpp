@@ -72,7 +72,9 @@ bool same_state(const HeldState& a, const HeldState& b) {
         return false;
     if (a.m_Scissored && std::memcmp(a.m_Scissor, b.m_Scissor, sizeof a.m_Scissor) != 0)
         return false;
-    return std::memcmp(a.m_MVP, b.m_MVP, sizeof a.m_MVP) == 0;
+    // By value: a matrix made one way may hold -0 where one made another holds 0, the same
+    // transform (a NaN matches nothing, so such a draw joins none).
+    return std::equal(a.m_MVP, a.m_MVP + 16, b.m_MVP);
 }
 
 // Draws held for one joined draw, and the state they share.
@@ -332,6 +334,10 @@ void batch_draw_held() {
     std::memcpy(gl.m_Function, before.m_Function, sizeof gl.m_Function);
     // The palette bound on unit 1, set again once a palette batch has bound its own.
     GLint palette = -1;
+    // Blending on for the blended batches and off for the opaque ones, switched only where the
+    // next batch differs, and left as it was found.
+    const bool blendingWas = glIsEnabled(GL_BLEND) != 0;
+    bool blending = blendingWas;
     for (size_t i = 0; i < all.m_Count && engine != nullptr; ++i) {
         HeldBatch& held = all.m_Held[i];
         const HeldState& b = held.m_State;
@@ -340,6 +346,13 @@ void batch_draw_held() {
         function[2] = function[0], function[3] = function[1];
         gl.Function(function);
         gl.Scissor(b.m_Scissored, b.m_Scissor);
+        if (blending == b.m_Opaque) {
+            blending = !b.m_Opaque;
+            if (blending)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+        }
         if (b.m_Kind == KIND_PALETTE) {
             const HXShaderProgram& p = hx_shader_program(b.m_Program);
             engine->UseShaderProgram(p.m_Program);
@@ -363,9 +376,11 @@ void batch_draw_held() {
                 glUniform1i(p.u_Palette, 1);
             if (p.u_ModelViewProjection >= 0)
                 glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
-            draw_arrays(GL_TRIANGLES, held.m_Vertices, false);
-            if (s_DrawStats != nullptr)
+            glDrawArrays(GL_TRIANGLES, 0, held.m_Vertices);
+            if (s_DrawStats != nullptr) {
                 ++s_DrawStats->m_Draws;
+                s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
+            }
             continue;
         }
         const HXShaderProgram& p =
@@ -388,11 +403,17 @@ void batch_draw_held() {
         }
         if (p.u_ModelViewProjection >= 0)
             glUniformMatrix4fv(p.u_ModelViewProjection, 1, GL_FALSE, b.m_MVP);
-        draw_arrays(GL_TRIANGLES, held.m_Vertices, b.m_Opaque);
+        glDrawArrays(GL_TRIANGLES, 0, held.m_Vertices);
         if (s_DrawStats != nullptr) {
             ++s_DrawStats->m_Draws;
             s_DrawStats->m_OpaqueDraws += b.m_Opaque ? 1 : 0;
         }
+    }
+    if (blending != blendingWas) {
+        if (blendingWas)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
     }
     if (palette >= 0) {
         glActiveTexture(GL_TEXTURE1);
@@ -508,15 +529,34 @@ bool square_quad(const float* m, const GLint (&vp)[4], const float* xy, const in
     return true;
 }
 
+// Whether a quad (its box `w`, the texture coordinates at its lower left corner and their steps a
+// pixel) lays each texel of a texture `texels` wide and high over a whole number of pixels, texel
+// edges on pixel edges, as a texture read texel by texel must be for a cut by its corners to read
+// the same texels: every pixel centre then lies half a pixel's worth of texel or more from a
+// texel's edge, far past any rounding of the moved corners. At fractions of a texel a pixel,
+// centres fall on texels' edges, where the least rounding reads the neighbour.
+bool whole_texels(const WindowBox& w, const float* uv0, const float (&dX)[2], const float (&dY)[2],
+                  const float* texels) {
+    const auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1.0f / 1024.0f; };
+    if (dX[1] != 0.0f || dY[0] != 0.0f || dX[0] == 0.0f || dY[1] == 0.0f || !(texels[0] > 0.0f) || !(texels[1] > 0.0f))
+        return false;
+    const float perTexelX = 1.0f / std::fabs(dX[0] * texels[0]), perTexelY = 1.0f / std::fabs(dY[1] * texels[1]);
+    return whole(w.m_X0) && whole(w.m_Y0) && whole(w.m_X1) && whole(w.m_Y1) && whole(perTexelX) && whole(perTexelY) &&
+           perTexelX >= 1.0f - 1.0f / 1024.0f && perTexelY >= 1.0f - 1.0f / 1024.0f && whole(uv0[0] * texels[0]) &&
+           whole(uv0[1] * texels[1]);
+}
+
 // Quads cut to the scissor by their geometry in place of the scissor: each quad's corners
 // moved to the box it draws in, its texture coordinates with them. Only where that draws the
 // same pixels: a matrix without rotation or perspective (window x from x alone, y from y), each
 // corner one position and one texture coordinate, and texture coordinates that run evenly over
 // the quad (its two triangles on one plane), so the rasteriser samples the same texels at every
 // pixel centre. The moves are steps along the quad's own gradients from its lower left corner,
-// exact where the quad maps texels to whole pixels. False when a quad cannot be cut so.
+// exact where the quad maps texels to whole pixels. With `texels` (the size of a texture read
+// texel by texel, as an index texture is), only quads that lay each texel over whole pixels
+// (whole_texels). False when a quad cannot be cut so.
 bool cut_quads(const float* m, const float* xy, const float* uv, const int* index, const Quad* quads, int count,
-               float* xyOut, float* uvOut) {
+               float* xyOut, float* uvOut, const float* texels) {
     if (m[1] != 0.0f || m[4] != 0.0f || m[3] != 0.0f || m[7] != 0.0f || m[0] == 0.0f || m[5] == 0.0f)
         return false;
     for (int g = 0; g < count; ++g) {
@@ -552,6 +592,8 @@ bool cut_quads(const float* m, const float* xy, const float* uv, const int* inde
                 dX[k] = (u1[k] - u0[k]) / spanX;
                 dY[k] = (u2[k] - u0[k]) / spanY;
             }
+            if (texels != nullptr && !whole_texels(w, u0, dX, dY, texels))
+                return false;
         }
         for (int i = 0; i < 6; ++i) {
             // From the vertex's own corner, a step along each axis its edge moves by.
@@ -738,7 +780,8 @@ struct TakeOutcome {
 // The triangles of a draw of `state` (its kind, matrix and blend set) as held: its quads cut to
 // the scissor in place of it where they can be, the scissor it needs, where it draws.
 void work_out_triangles(int primitive, int count, const float* xy, const float* uv, const float* colour,
-                        const GLint (&vp)[4], bool scissorOn, const int32_t (&scissor)[4], TakeOutcome& out) {
+                        const GLint (&vp)[4], bool scissorOn, const int32_t (&scissor)[4], TakeOutcome& out,
+                        const float* texels = nullptr) {
     HeldState& state = out.m_State;
     std::memcpy(out.m_Colour, colour, sizeof out.m_Colour);
     out.m_XY.clear();
@@ -815,7 +858,7 @@ void work_out_triangles(int primitive, int count, const float* xy, const float* 
             keptBoxes[keptCount++] = quads[g].m_Box;
         }
         float cutXY[MAX_QUADS * 12], cutUV[MAX_QUADS * 12];
-        if (cut_quads(m, xy, uv, keptIndex, kept, keptCount, cutXY, cutUV)) {
+        if (cut_quads(m, xy, uv, keptIndex, kept, keptCount, cutXY, cutUV, texels)) {
             state.m_Scissored = false;
             out.m_XY.assign(cutXY, cutXY + keptCount * 12);
             if (uv != nullptr)
@@ -900,8 +943,10 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     if (shader->m_Kind == KIND_PALETTE) {
         // Its matrix as the shader's own draw makes it, and the palette it reads.
         const int program = palette_program(shader);
+        // One made with blending off is drawn with it off.
+        const bool blending = glIsEnabled(GL_BLEND) != 0;
         if (program < 0 || texture == nullptr || texture->GetGLName() == 0 || shader->m_pTexCoords == nullptr ||
-            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || !blending_as(s_Blend))
+            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || (blending && !blending_as(s_Blend)))
             return false;
         const HXShaderProgram& p = hx_shader_program(program);
         if (p.m_Program == 0 || p.a_Position < 0 || p.a_TexCoord < 0)
@@ -926,16 +971,18 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         glActiveTexture(GL_TEXTURE0);
         state.m_Kind = KIND_PALETTE;
+        state.m_Opaque = !blending;
         state.m_Program = program;
         state.m_Palette = uint32_t(bound);
         state.m_Texture = texture->GetGLName();
         glGetIntegerv(GL_VIEWPORT, vp);
-        *opaqueOut = false;
+        *opaqueOut = !blending;
         *plainOut = false;
         if (s_DrawStats != nullptr)
             *pixelsOut = draw_pixels(shader, primitive, count);
+        const float texels[2] = {texture->GetTexturePixelWidth(), texture->GetTexturePixelHeight()};
         work_out_triangles(primitive, count, shader->m_pVertices, shader->m_pTexCoords, shader->m_pColor, vp,
-                           inForce.m_ScissorOn, inForce.m_Scissor, out);
+                           inForce.m_ScissorOn, inForce.m_Scissor, out, texels);
         if (!out.m_Dropped)
             hold(state, out.m_XY.data(), out.m_UV.data(), out.m_Colour, nullptr, out.Vertices(), out.m_Boxes.data(),
                  int(out.m_Boxes.size()));
@@ -1015,7 +1062,9 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     const HXShaderProgram& p = hx_shader_program(texturedDraw ? HX_PROGRAM_TEXTURE_VERT_COLOR : HX_PROGRAM_VERT_COLOR);
     if (p.m_Program == 0 || p.a_Position < 0 || p.a_Color < 0 || (texturedDraw && p.a_TexCoord < 0))
         return false;
-    *opaqueOut = out.m_Opaque;
+    // One made with blending off is drawn with it off, whatever its texels.
+    const bool blending = glIsEnabled(GL_BLEND) != 0;
+    *opaqueOut = out.m_Opaque || !blending;
     *plainOut = out.m_Plain;
     if (s_DrawStats != nullptr) {
         if (!memo.m_PixelsKnown) {
@@ -1024,15 +1073,23 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         }
         *pixelsOut = memo.m_Pixels;
     }
-    if (!out.m_Dropped)
-        hold(out.m_State, out.m_XY.data(), texturedDraw ? out.m_UV.data() : nullptr, out.m_Colour, nullptr,
-             out.Vertices(), out.m_Boxes.data(), int(out.m_Boxes.size()));
+    if (out.m_Dropped)
+        return true;
+    HeldState unblended;
+    if (!blending) {
+        unblended = out.m_State;
+        unblended.m_Opaque = true;
+    }
+    hold(blending ? out.m_State : unblended, out.m_XY.data(), texturedDraw ? out.m_UV.data() : nullptr, out.m_Colour,
+         nullptr, out.Vertices(), out.m_Boxes.data(), int(out.m_Boxes.size()));
     return true;
 }
 
 }  // namespace
 
 void gl_utils_batch_join(bool on) { s_Batch.m_On = on; }
+
+bool gl_utils_batch_joining() { return s_Batch.m_On; }
 
 void gl_utils_batch_flush() { batch_draw_held(); }
 

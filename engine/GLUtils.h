@@ -58,19 +58,23 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // is made under needs none, so it joins draws made under other scissors; so does one of quads
 // square to the window that the scissor cuts, drawn as the parts inside, each quad's corners and
 // texture coordinates moved to the scissor's edges (where its matrix has no rotation and its
-// texture coordinates run evenly over each quad; else it keeps the scissor). A draw joins the last
+// texture coordinates run evenly over each quad, and for the palette kinds where each texel
+// covers whole pixels; else it keeps the scissor). A draw joins the last
 // held batch of its state unless a batch held after it may draw where it draws; then, when no
 // batch held after that one may draw where the batch draws, the batch moves to the end and the
 // draw joins it. So draws that share no pixel may go to GL in another order and every pixel
 // sees its draws in order. Each
 // batch is drawn under its own blend and scissor, and the blend function and scissor in force
-// (as tracked below) are set again after. Any other draw and a flush draw what is held first;
-// with joining off nothing new is held. Whoever turns joining on flushes before GL state
-// changes by other means than the blend (gl_utils_set_blend), the scissor
+// (as tracked below) are set again after. A draw made with blending switched off (GL_BLEND) is
+// held to be drawn with it off, as an opaque draw is; a flush switches blending for each batch
+// and leaves it as it found it. Any other draw and a flush draw what is held first; with joining
+// off nothing new is held. Whoever turns joining on flushes before GL state changes by other
+// means than the blend (gl_utils_set_blend), the blending switch, the scissor
 // (gl_utils_set_scissor) and the texture bound on unit 1, and anyone flushes before writing a
 // texture a held draw may read. ES 2 only.
 // A joined draw the scissor or the viewport clips to nothing is not sent.
 void gl_utils_batch_join(bool on);
+bool gl_utils_batch_joining();
 void gl_utils_batch_flush();
 
 // Sets the blend function of an HXBlendMode (others: the alpha blend); on the fixed-function

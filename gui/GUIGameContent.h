@@ -42,6 +42,8 @@ public:
     virtual void DrawViewWithShader(int32_t view, float x, float y, float width, float height) = 0;
     // Region -1 keeps the bitmap's own.
     virtual void DrawViewResized(int32_t view, int32_t region, float x, float y, float width, float height) = 0;
+    // Drawn among the widgets' held draws (engine/GLUtils.h): it sets GL state only as they may,
+    // or draws what is held first.
     virtual void DrawParkMap(int32_t x, int32_t y) = 0;
 
     // ---- Sprite previews ----

@@ -1,6 +1,7 @@
 // The game-view widgets: each draws its own quad, then asks the installed game content to
 // draw the game's picture at its screen rectangle.
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/DataTexture.h"
 #include "engine/EngineLog.h"
@@ -212,6 +213,8 @@ void GUIPreviewView::Render() {
     const MthVector2 at = lower_left(this);
     content->DrawFilePreview(at.x, at.y, w, h, w, h, m_MasterAlpha);
 }
+
+bool GUIMapView::DrawsThroughWidgetDraws() const { return typeid(*this) == typeid(GUIMapView); }
 
 void GUIMapView::Render() {
     GUIView::Render();

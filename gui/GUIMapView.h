@@ -21,6 +21,8 @@ public:
         (void)layer;
     }
     void Render() override;
+    // The view, then the map through the content, which keeps to the widget draws' rules.
+    bool DrawsThroughWidgetDraws() const override;
 
     void SetDrawMap(bool on) { m_drawMap = on; }
 

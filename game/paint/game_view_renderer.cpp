@@ -94,6 +94,12 @@ void set_blend(GLenum source, GLenum destination) {
     gl_utils_blend_function(source, destination);
 }
 
+// The alpha blend as the widgets' draws set it, so that draws held among theirs keep it.
+void set_alpha_blend() {
+    glEnable(GL_BLEND);
+    gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+}
+
 }  // namespace
 
 bool game_view_read_overlay(const char* name, uint8_t* buffer) {
@@ -484,19 +490,26 @@ void GameViewRenderer::DrawVertices(HXShader* shader, GameViewTexture* texture, 
         return;
     MthMatrix identity;
     MthMatrix_Identity(identity);
+    // The matrix the shader would make of the model matrix, given whole: so a draw among the
+    // widgets' held draws may join them.
+    MthMatrix projection;
+    engine->GetProjectionMatrix(&projection);
+    float mvp[16];
+    hx_model_view_projection(projection, &identity, mvp);
     shader->m_pVertices = xy;
     shader->m_NumComponents = 2;
     shader->m_NumVerts = count;
     shader->m_pTexCoords = uv;
     shader->m_pModelMatrix = &identity;
     shader->m_pColor = colour;
-    shader->m_pMVP = nullptr;
+    shader->m_pMVP = mvp;
     engine->DrawWithShader(primitive, count, shader, texture);
     // The shader keeps no pointer into this frame.
     shader->m_pVertices = nullptr;
     shader->m_pTexCoords = nullptr;
     shader->m_pModelMatrix = nullptr;
     shader->m_pColor = nullptr;
+    shader->m_pMVP = nullptr;
 }
 
 void GameViewRenderer::DrawIndexedQuad(GameViewTexture* texture, const float* texCoords, float x, float y, float w,
@@ -811,6 +824,25 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     const bool uploaded = m_ChosenVariant >= 0;
     const uint8_t* palette = bitmap->GetPalette();
     float corner[4];
+    const bool plainBox = uploaded && m_Shortcuts && m_ColourShader && one_opaque_corner(*bitmap, corner);
+    const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
+    const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
+    const int32_t side = int32_t(512.0f * s);
+    const float markerX = float(left + int32_t(s * float(map.m_MarkerX)));
+    const float markerY = float(bottom + int32_t(s * float(map.m_MarkerY)));
+    // Among the widgets' held draws, the map's draws join them where each is one the joining
+    // draws to the same pixels: the plain box, the picture and the marker, with every blend set
+    // through gl_utils_set_blend. The marker's brackets only inside the box, where the scissor
+    // cuts none of their texels. Otherwise what is held goes first and the map draws alone.
+    const bool joining = gl_utils_batch_joining();
+    const bool markerInside = markerX - float(map.m_MarkerHalfWidth) >= float(x) &&
+                              markerX + float(map.m_MarkerHalfWidth) + float(MARKER_SIZE) <= float(x + w) &&
+                              markerY - float(map.m_MarkerHalfHeight) >= float(y) &&
+                              markerY + float(map.m_MarkerHalfHeight) + float(MARKER_SIZE) <= float(y + h);
+    if (joining && !(plainBox && m_CurrentShader && markerInside)) {
+        gl_utils_batch_flush();
+        gl_utils_batch_join(false);
+    }
     // Set when the box is drawn in the colour of the picture's background.
     bool boxIsBackground = false;
     // A texture of its own, a quarter of the view's each way (the same texel at every pixel):
@@ -818,7 +850,7 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     // rasteriser finish the frame so far first.
     GameViewTexture* texture = m_IndexTexture;
     float tw = float(m_TextureWidth), th = float(m_TextureHeight);
-    if (uploaded && m_Shortcuts && m_ColourShader && one_opaque_corner(*bitmap, corner)) {
+    if (plainBox) {
         if (m_HasGL && bitmap->GetClipWidth() <= GAME_VIEW_MAP_TEXTURE_SIZE &&
             bitmap->GetClipHeight() <= GAME_VIEW_MAP_TEXTURE_SIZE && m_TextureWidth == 4 * GAME_VIEW_MAP_TEXTURE_SIZE &&
             m_TextureHeight == 4 * GAME_VIEW_MAP_TEXTURE_SIZE) {
@@ -844,13 +876,10 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
             glDisable(GL_BLEND);
         DrawTextured(m_ColourShader, nullptr, nullptr, float(x), float(y), float(w), float(h), corner);
         if (m_HasGL)
-            set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            set_alpha_blend();
     } else {
         UploadAndDrawView(bitmap, 0, 0, 4, 4, x, y, w, h);
     }
-    const int32_t left = x + w / 2 - int32_t(s * map.m_CentreX);
-    const int32_t bottom = y + h / 2 - int32_t(s * map.m_CentreY);
-    const int32_t side = int32_t(512.0f * s);
     // The whole image is drawn at the map's scale: only the widget's box may show it.
     bool scissored = false;
     int32_t box[4] = {0, 0, 0, 0};
@@ -870,7 +899,7 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
         int32_t part[4] = {x, y, w > 0 ? w : 0, h > 0 ? h : 0};
         const bool cut = m_HasGL && boxIsBackground && PictureScissor(map, cw, ch, left, bottom, side, part);
         if (m_HasGL) {
-            set_blend(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            set_alpha_blend();
             if (opaque)
                 glDisable(GL_BLEND);
             if (cut)
@@ -887,11 +916,10 @@ void GameViewRenderer::DrawParkMap(int32_t x, int32_t y, const ParkMapRecord& ma
     } else {
         DrawIndexedBitmap(bitmap, left, bottom, side, side, GAME_VIEW_OVERLAY_NONE);
     }
-    DrawMapViewMarker(float(left + int32_t(s * float(map.m_MarkerX))),
-                      float(bottom + int32_t(s * float(map.m_MarkerY))), 0.0f, 0.0f, float(map.m_MarkerHalfWidth),
-                      float(map.m_MarkerHalfHeight));
+    DrawMapViewMarker(markerX, markerY, 0.0f, 0.0f, float(map.m_MarkerHalfWidth), float(map.m_MarkerHalfHeight));
     if (m_HasGL)
         gl_utils_set_scissor(scissored ? box : nullptr);
+    gl_utils_batch_join(joining);
 }
 
 void GameViewRenderer::UploadMapPicture(const ParkMapRecord& map, const IndexedBitmap* bitmap) {

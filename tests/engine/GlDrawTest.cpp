@@ -263,6 +263,55 @@ TEST_F(GlDrawWithShader, OpaqueDrawsWhileJoiningAreDrawnWithoutBlending) {
     }
 }
 
+// While joining, a plain draw made with blending switched off is held to be drawn with it off
+// (its translucent colour written as it is), beside a blended one that keeps blending; and draws
+// whose matrices differ only in the sign of a zero (one made by the widgets, one by the game's
+// renderer) join. The pixels are those of the draws made one by one, and blending is on after.
+TEST_F(GlDrawWithShader, PlainDrawsWithBlendingOffOrOtherZerosJoinWithTheSamePixels) {
+    float signed0[16];
+    std::memcpy(signed0, m_MVP, sizeof signed0);
+    for (float& f : signed0)
+        f = f == 0.0f ? -0.0f : f;
+    struct Case {
+        const char* what;
+        bool firstUnblended;
+        const float* secondMatrix;
+        uint64_t draws;  // joined
+    };
+    const Case cases[] = {
+        {"the first with blending off", true, m_MVP, 2},
+        {"the second's zeros signed", false, signed0, 1},
+    };
+    const float left[8] = {4, 4, 28, 4, 4, 40, 28, 40}, right[8] = {36, 4, 60, 4, 36, 40, 60, 40};
+    const float colour[4] = {0.9f, 0.5f, 0.2f, 0.5f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t draws[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            m_Gl.Fill(0.1f, 0.3f, 0.6f, 1);
+            Begin(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+            HXShaderUniColor shader;
+            PlainQuad(shader, left, colour);
+            if (c.firstUnblended)
+                glDisable(GL_BLEND);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+            glEnable(GL_BLEND);
+            PlainQuad(shader, right, colour);
+            shader.m_pMVP = c.secondMatrix;
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, nullptr);
+            End();
+            EXPECT_TRUE(glIsEnabled(GL_BLEND));
+            draws[join] = m_Stats.m_Draws;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(draws[0], 2u);
+        EXPECT_EQ(draws[1], c.draws);
+        EXPECT_TRUE(frames[0] == frames[1]) << "joining changed pixels";
+    }
+}
+
 // While joining, a draw whose texels are all one colour is drawn as that colour times its own,
 // without the texture, where the bytes cannot round otherwise: every pixel is the one drawn
 // textured (joining off), tints whose product falls half-way between two bytes included (white

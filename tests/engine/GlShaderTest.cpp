@@ -434,3 +434,102 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
     EXPECT_TRUE(frames[0] == frames[1]) << "joining the pictures changed pixels";
     glDeleteTextures(2, palettes);
 }
+
+// While joining, a picture through a palette that the scissor cuts is cut by its corners only
+// where each texel covers whole pixels from a pixel's edge; elsewhere a pixel centre may lie on a
+// texel's edge, where the least rounding of moved corners reads the neighbour, so the picture
+// keeps its scissor and a picture beside it, outside the scissor, cannot join it. Pictures drawn
+// with blending off join as unblended draws, blending on again for the plain draw held before
+// them. The pixels are those of the draws made one by one in every case.
+TEST(GlPalette, PicturesCutByTheScissorOrUnblendedJoinWithTheSamePixels) {
+    HeadlessEngine gl(64, 48);
+    HXShader8Bit::SetupProgram();
+    std::vector<uint8_t> index(64 * 64);
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = uint8_t(((i % 64) * 7 + (i / 64) * 13) & 0xff);
+    DataTexture pictures;
+    ASSERT_TRUE(pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 64, 64, true, 64.0f, 64.0f));
+    GLuint palette = 0;
+    glGenTextures(1, &palette);
+    glActiveTexture(GL_TEXTURE1);
+    std::vector<uint8_t> colours(256 * 4);
+    for (int c = 0; c < 256; ++c) {
+        const uint8_t rgba[4] = {uint8_t(c), uint8_t(255 - c), uint8_t(c * 3), uint8_t(c | 96)};
+        std::copy(rgba, rgba + 4, colours.begin() + c * 4);
+    }
+    glBindTexture(GL_TEXTURE_2D, palette);
+    upload_nearest(GL_RGBA, 256, 1, colours.data());
+    glActiveTexture(GL_TEXTURE0);
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    const float white[4] = {1, 1, 1, 1}, back[4] = {0.2f, 0.6f, 0.3f, 0.5f};
+    struct Case {
+        const char* what;
+        float x0, y0, x1, y1;  // the picture's corners in pixels
+        float texels;          // texels across it each way, from (0.125, 0.125) of the texture
+        bool unblended;
+        uint64_t draws;  // joined: the plain square under both, then the pictures' one or two
+    };
+    const Case cases[] = {
+        {"a texel a pixel", 4, 4, 36, 36, 32, false, 2},
+        {"two pixels a texel", 4, 4, 36, 36, 16, false, 2},
+        {"two texels a pixel", 4, 4, 28, 28, 48, false, 3},
+        {"a texel over 1.5 pixels", 4, 4, 40, 40, 24, false, 3},
+        {"off the pixel grid", 4.5f, 4, 36.5f, 36, 32, false, 3},
+        {"both with blending off", 4, 4, 36, 36, 32, true, 2},
+    };
+    const int32_t scissor[4] = {9, 7, 20, 21};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t draws[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            gl.Fill(0.1f, 0.1f, 0.4f, 1);
+            GLDrawStats stats;
+            gl_utils_set_draw_stats(&stats);
+            gl_utils_batch_join(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+            const float square[8] = {0, 0, 64, 0, 0, 48, 64, 48};
+            HXShaderUniColor plain;
+            plain.m_pVertices = square;
+            plain.m_NumComponents = 2;
+            plain.m_NumVerts = 4;
+            plain.m_pColor = back;
+            plain.m_pMVP = mvp;
+            gl.Engine()->DrawWithShader(0, 4, &plain, nullptr);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, palette);
+            glActiveTexture(GL_TEXTURE0);
+            const float t0 = 0.125f, t1 = 0.125f + c.texels / 64.0f;
+            const float uv[8] = {t0, t0, t1, t0, t0, t1, t1, t1};
+            const float cut[8] = {c.x0, c.y0, c.x1, c.y0, c.x0, c.y1, c.x1, c.y1};
+            const float beside[8] = {44, 30, 60, 30, 44, 46, 60, 46};
+            HXShader8Bit shader;
+            shader.m_NumComponents = 2;
+            shader.m_NumVerts = 4;
+            shader.m_pTexCoords = uv;
+            shader.m_pMVP = mvp;
+            shader.m_pColor = white;
+            if (c.unblended)
+                glDisable(GL_BLEND);
+            gl_utils_set_scissor(scissor);
+            shader.m_pVertices = cut;
+            gl.Engine()->DrawWithShader(0, 4, &shader, &pictures);
+            gl_utils_set_scissor(nullptr);
+            shader.m_pVertices = beside;
+            gl.Engine()->DrawWithShader(0, 4, &shader, &pictures);
+            glEnable(GL_BLEND);
+            gl_utils_batch_join(false);
+            gl_utils_batch_flush();
+            gl_utils_set_draw_stats(nullptr);
+            EXPECT_TRUE(glIsEnabled(GL_BLEND));
+            EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+            draws[join] = stats.m_Draws;
+            ASSERT_TRUE(gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(draws[0], 3u);
+        EXPECT_EQ(draws[1], c.draws);
+        EXPECT_TRUE(frames[0] == frames[1]) << "joining the pictures changed pixels";
+    }
+    glDeleteTextures(1, &palette);
+}

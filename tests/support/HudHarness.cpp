@@ -24,6 +24,7 @@
 #include "hud/HudWidgetDump.h"
 #include "hud/IExternalObject.h"
 #include "platform/host/AudioKit.h"
+#include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
 #include "platform/host/PngFile.h"
 #include "tests/support/FontFixtures.h"
@@ -437,6 +438,64 @@ bool HudHarness::Click(const char* id) {
         m_pEngine->TouchRemovePosition(slot);
     Frames(1);
     return slot >= 0;
+}
+
+void HudHarness::HostPointer(const MthVector2& at) {
+    if (m_Gl != nullptr && m_Gl->View() != nullptr) {
+        const HelixEngineConfig& config = m_pEngine->GetConfig();
+        const float scale = config.m_ContentScale > 0.0f ? config.m_ContentScale : 1.0f;
+        m_Gl->View()->OnHostPointer(at.x / scale, (float(config.m_ScreenHeight) - at.y) / scale);
+        return;
+    }
+    m_pEngine->SetPointerPosition(at);
+}
+
+void HudHarness::HostButton(int phase, const MthVector2& at) {
+    const auto kind = static_cast<host::TouchPhase>(phase);
+    if (m_Gl != nullptr && m_Gl->View() != nullptr) {
+        const HelixEngineConfig& config = m_pEngine->GetConfig();
+        const float scale = config.m_ContentScale > 0.0f ? config.m_ContentScale : 1.0f;
+        const host::HostTouch touch{host::HostDrawable::MOUSE_TOUCH_ID, at.x / scale,
+                                    (float(config.m_ScreenHeight) - at.y) / scale};
+        m_Gl->View()->OnHostTouches(kind, &touch, 1);
+        return;
+    }
+    // What the view does with them: a slot taken on the way down, moved, and given back.
+    if (kind == host::TouchPhase::Began && m_MouseSlot < 0) {
+        m_MouseSlot = m_pEngine->TouchAddPosition(&at, -1);
+    } else if (kind == host::TouchPhase::Moved && m_MouseSlot >= 0) {
+        m_pEngine->TouchMovePosition(m_MouseSlot, &at);
+    } else if (kind == host::TouchPhase::Ended && m_MouseSlot >= 0) {
+        m_pEngine->TouchRemovePosition(m_MouseSlot);
+        m_MouseSlot = -1;
+    }
+}
+
+void HudHarness::MousePressRelease(const MthVector2& at, const MthVector2& to, bool sameFrame) {
+    HostPointer(at);
+    Frames(1);
+    HostButton(int(host::TouchPhase::Began), at);
+    if (to.x != at.x || to.y != at.y) {
+        Frames(1);
+        HostPointer(to);
+        HostButton(int(host::TouchPhase::Moved), to);
+    }
+    if (!sameFrame)
+        Frames(1);
+    HostButton(int(host::TouchPhase::Ended), to);
+    Frames(1);
+}
+
+bool HudHarness::MouseClick(const char* id, bool sameFrame) {
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* widget = Find(id);
+    if (widget == nullptr) {
+        ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
+        return false;
+    }
+    const MthVector2 at = Centre(widget);
+    MousePressRelease(at, at, sameFrame);
+    return true;
 }
 
 bool HudHarness::Answer(const char* prefix, bool yes) {

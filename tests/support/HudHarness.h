@@ -167,6 +167,15 @@ public:
     void MoveMouse(float x, float y);
     // The pointer to the widget's centre, then a press and release there.
     bool Click(const char* id);
+    // The left mouse button as the desktop window hands it on: the pointer moves (a frame: the
+    // mouse gets there before the press), the button goes down as the touch the window keeps
+    // for it, the pointer and the touch move to `to`, and the button comes up there. Nothing
+    // else: the window sends no button call for the left button. With `sameFrame` down and up
+    // arrive between the same two frames, as a quick click does; else a frame runs between.
+    // In GL mode through the view's host entries, else through the same engine calls.
+    void MousePressRelease(const MthVector2& at, const MthVector2& to, bool sameFrame = false);
+    // At the centre of the widget's clip bounds; false (with a failure) when there is none.
+    bool MouseClick(const char* id, bool sameFrame = false);
     // Taps "<prefix>DialogYes" or "<prefix>DialogNo".
     bool Answer(const char* prefix, bool yes);
     // Taps "<prefix>TextSelector<n>".
@@ -216,6 +225,9 @@ private:
     void Stop();
     GUIObject* Find(const char* id) const;
     bool TouchAt(const MthVector2& at, int frames);
+    // The mouse's pointer and button in the desktop window's form (engine positions).
+    void HostPointer(const MthVector2& at);
+    void HostButton(int phase, const MthVector2& at);
     void StartPictures();
     void StopPictures();
 
@@ -233,4 +245,5 @@ private:
     std::unique_ptr<HudHarnessPictures> m_Pictures;
     int m_FrameCount = 0;
     bool m_SessionUp = false;
+    int m_MouseSlot = -1;  // recording mode: the engine slot of the button's touch
 };

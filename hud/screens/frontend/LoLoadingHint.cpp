@@ -1,6 +1,8 @@
 #include "hud/screens/frontend/LoLoadingHint.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
@@ -10,11 +12,13 @@
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/common/ScreenFree.h"
 #include "hud/screens/common/ScreenInks.h"
@@ -93,6 +97,141 @@ void lo_hint_resize(GUIFrameView* panel, GUIText* body) {
     }
     if (body != nullptr)
         body->SetMaxWidth(true, width - TEXT_MARGIN);
+}
+
+namespace {
+
+// Under the top bar (32 units tall) with a little room, and kept that far from the edges.
+constexpr float TOP_BAR_CLEARANCE = 34.0f;
+constexpr float EDGE_ROOM = 4.0f;
+
+struct HintSpan {
+    float m_X0, m_X1;
+};
+
+// The free stretches of a band of the screen (pixels, from the bottom left) between the open
+// windows (layered, not closing) that reach into it, within [left, right]; `panel` is left out.
+// Also what the windows cover of the band's middle stretch of `usual` pixels.
+std::vector<HintSpan> band_gaps(float y0, float y1, float left, float right, float usual, const GUIObject* panel,
+                                float* coveredMiddle) {
+    std::vector<HintSpan> taken;
+    const float middle = (left + right) / 2.0f;
+    float covered = 0.0f;
+    if (const HudLayoutManager* layouts = g_HudLayoutManager)
+        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+            HudLayout* layout = layouts->GetLayout(slot);
+            if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
+                continue;
+            GUIObject* root = layout->GetRoot();
+            if (root == nullptr || root == panel || !root->GetCanDraw())
+                continue;
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            root->GetClipBounds(&min, &max);
+            const float h = std::min(y1, max.y) - std::max(y0, min.y);
+            if (!(h > 0.0f) || !(max.x > min.x))
+                continue;
+            taken.push_back(HintSpan{min.x, max.x});
+            const float w = std::min(middle + usual / 2.0f, max.x) - std::max(middle - usual / 2.0f, min.x);
+            if (w > 0.0f)
+                covered += w * h;
+        }
+    if (coveredMiddle != nullptr)
+        *coveredMiddle = covered;
+    std::sort(taken.begin(), taken.end(), [](const HintSpan& a, const HintSpan& b) { return a.m_X0 < b.m_X0; });
+    std::vector<HintSpan> gaps;
+    float x = left;
+    for (const HintSpan& t : taken) {
+        if (t.m_X0 > x)
+            gaps.push_back(HintSpan{x, std::min(t.m_X0, right)});
+        x = std::max(x, t.m_X1);
+        if (x >= right)
+            break;
+    }
+    if (x < right)
+        gaps.push_back(HintSpan{x, right});
+    return gaps;
+}
+
+}  // namespace
+
+LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
+    LoHintSpot usual{LoHintPlace::Bottom, 0.0f, usualWidth};
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (panel == nullptr || engine == nullptr)
+        return usual;
+    const HelixEngineConfig& config = engine->GetConfig();
+    const float s = screen_ui_scale();
+    const float w = float(config.m_ScreenWidth), h = float(config.m_ScreenHeight);
+    const float centre = w / 2.0f;
+    const float left = float(config.m_SafeAreaLeft) + EDGE_ROOM * s;
+    const float right = w - float(config.m_SafeAreaRight) - EDGE_ROOM * s;
+    // The corner controls at the top right reach lower than the top bar.
+    const float topRight =
+        std::min(right, w - float(config.m_SafeAreaRight) - (BUILD_BAR_CORNER_WIDTH + EDGE_ROOM) * s);
+    const float bottom0 = float(config.m_SafeAreaBottom) + BARS_CLEARANCE * s;
+    const float top1 = h - float(config.m_SafeAreaTop) - TOP_BAR_CLEARANCE * s;
+    const float usualPixels = usualWidth * s;
+    struct Band {
+        LoHintPlace m_Place;
+        float m_Y0, m_Right;
+        std::vector<HintSpan> m_Gaps;
+        float m_Covered;
+    };
+    Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f},
+                     {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f}};
+    for (Band& band : bands)
+        band.m_Gaps =
+            band_gaps(band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels, panel, &band.m_Covered);
+    // Nearest the screen's middle within a stretch, at most the usual width wide.
+    const auto spot_in = [&](LoHintPlace place, const HintSpan& gap) {
+        const float width = std::min(usualPixels, gap.m_X1 - gap.m_X0);
+        const float x = std::clamp(centre, gap.m_X0 + width / 2.0f, gap.m_X1 - width / 2.0f);
+        return LoHintSpot{place, (x - centre) / s, width / s};
+    };
+    // The usual width free in a band (the usual place itself when nothing covers it), then the
+    // widest free stretch of either band that still holds the hint's words, then where less is
+    // covered.
+    for (const Band& band : bands)
+        for (const HintSpan& gap : band.m_Gaps)
+            if (gap.m_X1 - gap.m_X0 >= usualPixels)
+                return spot_in(band.m_Place, gap);
+    LoHintSpot best = usual;
+    float widest = LO_HINT_MIN_WIDTH * s;
+    for (const Band& band : bands)
+        for (const HintSpan& gap : band.m_Gaps)
+            if (gap.m_X1 - gap.m_X0 > widest) {
+                widest = gap.m_X1 - gap.m_X0;
+                best = spot_in(band.m_Place, gap);
+            }
+    if (best.m_Width < usualWidth)
+        return best;
+    return bands[1].m_Covered < bands[0].m_Covered ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
+}
+
+void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot) {
+    if (panel == nullptr)
+        return;
+    float x = spot.m_X;
+    if (spot.m_Place == LoHintPlace::Top) {
+        // Left of the corner controls (a full-width panel on a screen too narrow for that goes
+        // as far left as it can).
+        const float wide = screen_units_wide();
+        const float over = wide / 2.0f + x + spot.m_Width / 2.0f - (wide - BUILD_BAR_CORNER_WIDTH - EDGE_ROOM);
+        if (over > 0.0f)
+            x = std::max(x - over, spot.m_Width / 2.0f + EDGE_ROOM - wide / 2.0f);
+    }
+    panel->SetSize(spot.m_Width, PANEL_HEIGHT);
+    panel->SetFrameSize(spot.m_Width, PANEL_HEIGHT);
+    if (body != nullptr)
+        body->SetMaxWidth(true, spot.m_Width - TEXT_MARGIN);
+    panel->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    if (spot.m_Place == LoHintPlace::Top) {
+        panel->SetVertAnchor(GUI_ANCHOR_TOP);
+        panel->SetPositionXY(x, -(TOP_BAR_CLEARANCE + PANEL_HEIGHT / 2.0f));
+    } else {
+        panel->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+        panel->SetPositionXY(x, BARS_CLEARANCE + PANEL_HEIGHT / 2.0f);
+    }
 }
 
 bool lo_hint_pointer_mode() { return g_HudManager != nullptr && g_HudManager->IsMouseUI(); }

@@ -26,6 +26,25 @@ GUIView* lo_hint_icon(GUIFrameView* panel, float y);
 GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text);
 // After a screen-size change: the panel (safe width - 212) x 72, the body 48 narrower.
 void lo_hint_resize(GUIFrameView* panel, GUIText* body);
+
+// Where a hint panel stands: above the bottom bars (its usual place), or under the top bar
+// left of the corner controls; `m_X` is its middle's offset from the screen's, `m_Width` its
+// width (units).
+enum class LoHintPlace { Bottom, Top };
+struct LoHintSpot {
+    LoHintPlace m_Place = LoHintPlace::Bottom;
+    float m_X = 0.0f;
+    float m_Width = 0.0f;
+};
+// The narrowest a hint is made to pass the open windows (its words still fit in three lines).
+inline constexpr float LO_HINT_MIN_WIDTH = 190.0f;
+// Where the panel, `usualWidth` wide, covers no open window (layered, not closing) of the
+// screen's layouts: at its usual width, its usual place first, then under the top bar; else
+// the widest stretch beside the windows in either band, at least LO_HINT_MIN_WIDTH; else the
+// band where the windows cover less of it. The usual place when nothing covers it.
+LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth);
+// Anchors, sizes and places the panel there; the body keeps its margin.
+void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot);
 // Pointer mode (the touch-screen option off): some keys have a "_DT" form.
 bool lo_hint_pointer_mode();
 // The key `format` names with `number`, in its pointer form in pointer mode (hud_input_key).

@@ -24,6 +24,7 @@ HUD_LAYOUT(LAYOUT_TUTORIAL_HINT, HUD_OPEN_WITH_ARG, lo_tutorial_hint_create) { r
 namespace {
 
 constexpr float PANEL_TINT[4] = {1.0f, 0.8f, 0.0f, 1.0f};
+constexpr float LABEL_ROOM = 3.0f;  // the words' strip beyond their ends
 
 bool hints_on() { return g_GameSession != nullptr && g_GameSession->GetTutorialHints(); }
 
@@ -59,13 +60,52 @@ void LoTutorialHint::Setup() {
         label->SetCanCollide(false);
         label->SetText(hud_text("HUD_TUTORIALHINTS_SHOW_HELP"));
         m_HelpLabel = label;
+        // The words take clicks as the box does, through a clear strip under them as tall as
+        // the box: a click on them that fell to the panel dismissed the hint and left the
+        // option as it was.
+        // Their one-line width as drawn, in units.
+        label->RebuildIfDirty();
+        float cw = 0.0f, ch = 0.0f, width = 0.0f;
+        label->GetCharSize(&cw, &ch);
+        label->MeasureText(label->GetText().c_str(), &width, nullptr, cw, ch);
+        width = width / (label->GetUIScale() > 0.0f ? label->GetUIScale() : 1.0f) + 2.0f * LABEL_ROOM;
+        m_HelpWords = screen_view(LAYER, m_HelpToggle, 2, 1, width / 2.0f, 0.0f, width, m_HelpToggle->GetHeight(),
+                                  SCREEN_INK_CLEAR);
+        if (m_HelpWords != nullptr) {
+            m_HelpWords->SetId("TutorialHintHelpText");
+            m_HelpWords->SetCanCollide(true);
+            m_HelpWords->SetCheckParentCollision(false);  // beside the box, not inside it
+        }
     }
+    KeepClearOfWindows();
+}
+
+void LoTutorialHint::KeepClearOfWindows() {
+    if (m_Panel == nullptr)
+        return;
+    if (!(m_UsualWidth > 0.0f))
+        m_UsualWidth = m_Panel->GetWidth();
+    const LoHintSpot spot = lo_hint_clear_spot(m_Panel, m_UsualWidth);
+    if (m_Placed && spot.m_Place == m_Spot.m_Place && spot.m_X == m_Spot.m_X && spot.m_Width == m_Spot.m_Width)
+        return;
+    lo_hint_move(m_Panel, m_Body, spot);
+    m_Spot = spot;
+    m_Placed = true;
+}
+
+void LoTutorialHint::OnScreenResized() {
+    LoHintPanel::OnScreenResized();
+    // The places and the usual width moved with the screen.
+    m_UsualWidth = m_Panel != nullptr ? m_Panel->GetWidth() : 0.0f;
+    m_Placed = false;
+    KeepClearOfWindows();
 }
 
 void LoTutorialHint::ReleaseWidgets() {
     ReleasePanel();
     m_HelpToggle = nullptr;
     m_HelpLabel = nullptr;
+    m_HelpWords = nullptr;
 }
 
 void LoTutorialHint::Dismiss(const char* animation) {
@@ -76,6 +116,8 @@ void LoTutorialHint::Dismiss(const char* animation) {
 bool LoTutorialHint::Update(float dt) {
     HudLayout::Update(dt);
     m_Age += dt;
+    // Windows open, close and are dragged while the hint shows.
+    KeepClearOfWindows();
     if (m_Closing != 0) {
         // The hint is going: the tutorial's timers start again from here.
         m_Closing = 0;
@@ -114,7 +156,8 @@ void LoTutorialHint::OnEvent(GUIObject* sender, int eventType) {
         return;
     HudLayout::OnEvent(sender, eventType);
     HudManager* hud = g_HudManager;
-    const bool toggle = m_HelpToggle != nullptr && sender == m_HelpToggle;
+    const bool label = m_HelpWords != nullptr && sender == m_HelpWords;
+    const bool toggle = m_HelpToggle != nullptr && (sender == m_HelpToggle || label);
     if (eventType == GUI_EVENT_PRESS) {
         if (toggle && hud != nullptr)
             hud->PlayClickSound();
@@ -123,6 +166,9 @@ void LoTutorialHint::OnEvent(GUIObject* sender, int eventType) {
     if (eventType != GUI_EVENT_RELEASE)
         return;
     if (toggle) {
+        // The box flips itself on its own click; a click on its words flips it here.
+        if (label)
+            m_HelpToggle->SetToggleState(!m_HelpToggle->GetToggleState());
         if (hud != nullptr)
             hud->PlayReleaseSoundPanned();
         if (g_GameSession != nullptr)

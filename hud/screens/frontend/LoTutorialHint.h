@@ -6,7 +6,10 @@
 // (SelectTab, "HintOutFastAnim"); the update after a close starts the tutorial manager's idle
 // timer again. Main thread only.
 //
-// Ids: the panel "TutorialHintPanel", the toggle "TutorialHintHelp".
+// While an open window covers its place above the bottom bars it stands under the top bar.
+//
+// Ids: the panel "TutorialHintPanel", the toggle "TutorialHintHelp", its words
+// "TutorialHintHelpText" (a click on them is a click on the toggle).
 
 #include <cstdint>
 
@@ -34,19 +37,30 @@ public:
     // The toggle follows the option.
     void RefreshOptions() override;
     void OnEvent(GUIObject* sender, int eventType) override;
+    void OnScreenResized() override;
 
     int GetHintNumber() const { return m_HintNumber; }
     const char* GetKey() const { return m_Key; }
     GUIButtonIcon* GetHelpToggle() const { return m_HelpToggle; }
     float GetShownTime() const { return m_ShownTime; }
+    GUIText* GetHelpLabel() const { return m_HelpLabel; }
+    GUIView* GetHelpWords() const { return m_HelpWords; }
+    LoHintPlace GetPlace() const { return m_Spot.m_Place; }
+    const LoHintSpot& GetSpot() const { return m_Spot; }
 
 private:
     void Dismiss(const char* animation);
+    // Out from under the open windows: under the top bar while one covers the usual place.
+    void KeepClearOfWindows();
 
     GUIButtonIcon* m_HelpToggle = nullptr;
     GUIText* m_HelpLabel = nullptr;
+    GUIView* m_HelpWords = nullptr;  // the clear strip under the words that takes their clicks
     float m_ShownTime = 0.0f;
     uint8_t m_Closing = 0;
     int32_t m_HintNumber = 0;
     char m_Key[KEY_BYTES] = {};
+    LoHintSpot m_Spot;
+    float m_UsualWidth = 0.0f;  // as built, or as the last resize made it
+    bool m_Placed = false;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GLUtils.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/core/locator_types.h"
@@ -23,6 +24,7 @@
 #include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/peeps/peep_record.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIMapView.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUIView.h"
@@ -124,6 +126,18 @@ struct ParkMapWindowGl : ShownWindowGl {
     }
 };
 struct MagnifierGl : ShownWindowGl {};
+
+// The map window drawn with the cover pass, joined draws and the renderer's shortcuts, or widget
+// by widget with every draw alone and the map through the palette; its GL draws counted.
+std::vector<uint8_t> map_frame(ParkMapWindowGl& t, bool light, const std::string& name, GLDrawStats* draws) {
+    t.Gui()->SetLeaveOutCovered(light);
+    g_GameViewRenderer->SetShortcuts(light);
+    *draws = GLDrawStats{};
+    gl_utils_set_draw_stats(draws);
+    std::vector<uint8_t> frame = t.Frame(name);
+    gl_utils_set_draw_stats(nullptr);
+    return frame;
+}
 
 }  // namespace
 
@@ -284,6 +298,63 @@ TEST_F(ParkMapWindowGl, GLTheMapsTextureWrittenWhereThePictureChangedShowsItWhol
     }
     for (SpriteRecord* p : people)
         sprite_remove(p);
+}
+
+// Among the widgets' held draws the map's box joins them, and its picture and marker are a GL draw
+// each, with no draw of what is held before them: the frame is the one drawn widget by widget, at
+// the window's own scale, at fractions of a pixel a texel (the picture keeps its scissor), and
+// with the view marker across the box's edge (the map then draws alone).
+TEST_F(ParkMapWindowGl, GLTheMapAmongTheHeldDrawsIsTheFrameDrawnWhole) {
+    Show();
+    auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
+    ASSERT_NE(map, nullptr);
+    DrawMap();
+    GUIMapView* view = map->GetMapView();
+    ASSERT_NE(view, nullptr);
+    const float own = park_map_record().m_Scale;
+    struct Case {
+        const char* what;
+        float scale;   // 0: the window's own
+        int markerAt;  // pixels from the box's lower left corner to the marker, 0 where it is
+        bool joined;   // the map's draws held among the widgets'
+    };
+    const Case cases[] = {
+        {"own scale", 0.0f, 0, true},
+        {"a texel over 1.6 pixels", 1.6f, 0, true},
+        {"two texels a pixel", 0.5f, 0, true},
+        {"three pixels a texel", 3.0f, 0, true},
+        {"the marker across the box's corner", 0.0f, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Session->SetMapWindowScale(c.scale > 0.0f ? c.scale : own);
+        Frames(1);
+        if (c.markerAt > 0) {
+            // The map's centre moved so that the marker lies that far in from the corner.
+            const ParkMapRecord& r = park_map_record();
+            const float s = r.m_Scale;
+            const float toX = float(r.m_MarkerX) - (float(c.markerAt) - float(r.m_DisplayWidth / 2)) / s;
+            const float toY = float(r.m_MarkerY) - (float(c.markerAt) - float(r.m_DisplayHeight / 2)) / s;
+            park_map_scroll(r.m_CentreX - toX, r.m_CentreY - toY);
+        }
+        const std::string name = std::string("ParkMapWindowGl_joined_") + std::to_string(&c - cases);
+        GLDrawStats whole, light, bare;
+        const std::vector<uint8_t> all = map_frame(*this, false, name + "_whole", &whole);
+        const std::vector<uint8_t> joined = map_frame(*this, true, name, &light);
+        view->SetDrawMap(false);
+        map_frame(*this, true, name + "_bare", &bare);
+        view->SetDrawMap(true);
+        ASSERT_FALSE(all.empty());
+        const Box screen{0, 0, Width(), Height()};
+        EXPECT_EQ(FramePixelsChanged(all, joined, screen), 0);
+        EXPECT_GE(Colours(joined, Inset(BoxOf(view), 4)).size(), 2u) << "the picture shows";
+        // Two frames each: joined, the map's picture and marker alone add draws; drawn alone, it
+        // also draws what is held before it, and draws after it begin batches anew.
+        if (c.joined)
+            EXPECT_EQ(light.m_Draws, bare.m_Draws + 4) << light.m_Draws << " against " << bare.m_Draws;
+        else
+            EXPECT_GT(light.m_Draws, bare.m_Draws + 4) << light.m_Draws << " against " << bare.m_Draws;
+    }
 }
 
 TEST_F(MagnifierGl, GLTheMagnifierShowsTheParkCloseUpWithItsCrosshair) {
