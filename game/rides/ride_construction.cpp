@@ -602,7 +602,10 @@ void construction_entrance_cursor(int32_t x, int32_t y) {
 void construction_place_entrance() {
     RideConstructionGlobals& c = C();
     if (c.m_EntranceDirection == 255) {
-        set_result(RIDE_CONSTRUCTION_RESULT_DONE);
+        // The cursor is nowhere beside the station: the player is told so, as any refused build.
+        g_GameCommandErrorTitle = TITLE_PLACE;
+        g_GameCommandErrorReason = TEXT_ENTRANCE_BESIDE_STATION;
+        refused();
         return;
     }
     remove_ghost_entrance();

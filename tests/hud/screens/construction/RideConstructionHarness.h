@@ -51,6 +51,12 @@ public:
     static constexpr uint8_t TRACK_TYPE = 0;
     static constexpr uint8_t FLAT_TYPE = 21;
     static constexpr uint8_t SQUARE_FLAT_TYPE = 71;  // on three by three tiles
+    // Flat rides of the other footprints: four by four, five by one, four by one, and a tower
+    // whose one piece stands on three by three tiles.
+    static constexpr uint8_t WIDE_FLAT_TYPE = 25;
+    static constexpr uint8_t LONG_FLAT_TYPE = 26;
+    static constexpr uint8_t ROW_FLAT_TYPE = 37;
+    static constexpr uint8_t TOWER_FLAT_TYPE = 69;
     static constexpr uint8_t MAZE_TYPE = 20;
     static constexpr uint8_t STALL_TYPE = TestParkBuilder::STALL_TYPE;
     static constexpr uint8_t CAR_TYPE = TestParkBuilder::RIDE_TYPE;  // tracked, window type 4
@@ -85,17 +91,23 @@ public:
         // The game's language, as its start-up loads it before the objects: the rides' names
         // are made of its texts.
         ASSERT_TRUE(built_language_load());
-        const ObjectFileWriter writers[4] = {TrackObject(), Plain("RCFLAT", "Test flat", FLAT_TYPE),
+        const ObjectFileWriter writers[8] = {TrackObject(),
+                                             Plain("RCFLAT", "Test flat", FLAT_TYPE),
                                              Plain("RCMAZE", "Test maze", MAZE_TYPE),
-                                             Plain("RCSQUARE", "Test square", SQUARE_FLAT_TYPE)};
+                                             Plain("RCSQUARE", "Test square", SQUARE_FLAT_TYPE),
+                                             Plain("RCWIDE", "Test wide", WIDE_FLAT_TYPE),
+                                             Plain("RCLONG", "Test long", LONG_FLAT_TYPE),
+                                             Plain("RCROW", "Test row", ROW_FLAT_TYPE),
+                                             Plain("RCTOWER", "Test tower", TOWER_FLAT_TYPE)};
         for (const ObjectFileWriter& w : writers)
             object_file_write(m_Dir.Path(), w);
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
         m_Park = builder.Park();
-        int* slots[4] = {&m_TrackSlot, &m_FlatSlot, &m_MazeSlot, &m_SquareSlot};
-        for (int i = 0; i < 4; ++i) {
+        int* slots[8] = {&m_TrackSlot, &m_FlatSlot, &m_MazeSlot, &m_SquareSlot,
+                         &m_WideSlot,  &m_LongSlot, &m_RowSlot,  &m_TowerSlot};
+        for (int i = 0; i < 8; ++i) {
             const ObjectHeader h = writers[i].FinalHeader();
             ASSERT_EQ(plugin_load(h), 1) << "object " << i;
             int type = -1;
@@ -159,6 +171,10 @@ public:
         const int slot = type == TRACK_TYPE         ? m_TrackSlot
                          : type == FLAT_TYPE        ? m_FlatSlot
                          : type == SQUARE_FLAT_TYPE ? m_SquareSlot
+                         : type == WIDE_FLAT_TYPE   ? m_WideSlot
+                         : type == LONG_FLAT_TYPE   ? m_LongSlot
+                         : type == ROW_FLAT_TYPE    ? m_RowSlot
+                         : type == TOWER_FLAT_TYPE  ? m_TowerSlot
                          : type == MAZE_TYPE        ? m_MazeSlot
                          : type == CAR_TYPE         ? m_Park.m_CarSlot
                                                     : m_Park.m_StallSlot;
@@ -241,4 +257,8 @@ public:
     int m_FlatSlot = -1;
     int m_SquareSlot = -1;
     int m_MazeSlot = -1;
+    int m_WideSlot = -1;
+    int m_LongSlot = -1;
+    int m_RowSlot = -1;
+    int m_TowerSlot = -1;
 };

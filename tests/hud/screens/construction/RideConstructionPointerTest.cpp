@@ -2,6 +2,10 @@
 // every rotation of the view, the ghost stands on the pointed tile at the height of the land
 // under its footprint and a click builds it there. Beside a path it stands on the land too, and
 // where its footprint would cover the path it is refused, never lifted over the path on stilts.
+// A click where the entrance cannot go says why.
+#include <cstring>
+
+#include "game/core/game_text.h"
 #include "game/map/map.h"
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
@@ -150,6 +154,47 @@ TEST_F(RideConstructionPointer, BesideAPathTheGhostStaysOnTheLandAndIsRefusedOve
         Frames(3);
         ASSERT_EQ(Tool(), nullptr);
     }
+}
+
+// With a built flat ride waiting for its entrance: a click where the gate cannot go says why
+// (away from the ride, where nothing was tried, and beside it in the water), once a click, and
+// builds nothing; the hover alone says nothing.
+TEST_F(RideConstructionPointer, AClickWhereTheEntranceCannotGoSaysWhy) {
+    struct Case {
+        int m_X, m_Y;
+        uint16_t m_Reason;
+    };
+    PlayPark();
+    PointAt(FLAT_TYPE, FREE_X, FREE_Y, LAND);
+    Click();
+    const int ride = Tool()->GetRide();
+    ASSERT_GT(TrackElementsOf(ride), 0);
+    ASSERT_TRUE(Tool()->IsPlacingEntrance());
+    surface_element_set_water_level(map_get_surface_element_at((FREE_X - 1) * 32, FREE_Y * 32), LAND / 2 + 2);
+    for (const Case& c :
+         {Case{FREE_X + 5, FREE_Y, TEXT_ENTRANCE_BESIDE_STATION}, Case{FREE_X - 1, FREE_Y, TEXT_NOT_IN_WATER}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.m_X << "," << c.m_Y);
+        const int shown = Logs().Count("HudManager: warning");
+        m_Point = TilePoint(c.m_X, c.m_Y);
+        MoveMouse(m_Point.x, m_Point.y);
+        Frames(2);
+        EXPECT_EQ(Logs().Count("HudManager: warning"), shown);
+        Click();
+        EXPECT_EQ(Logs().Count("HudManager: warning"), shown + 1);
+        char reason[256];
+        get_string(c.m_Reason, reason, sizeof reason);
+        EXPECT_NE(std::strstr(Record().m_MessageText, reason), nullptr) << Record().m_MessageText;
+        ASSERT_TRUE(Tool()->IsPlacingEntrance());
+        EXPECT_EQ(ride_get_used(ride)->m_Entrances[0], RIDE_TILE_NONE);
+    }
+    // Beside the ride on dry land the click builds the gate, silently.
+    const int shown = Logs().Count("HudManager: warning");
+    m_Point = TilePoint(FREE_X, FREE_Y - 1);
+    MoveMouse(m_Point.x, m_Point.y);
+    Frames(2);
+    Click();
+    EXPECT_NE(ride_get_used(ride)->m_Entrances[0], RIDE_TILE_NONE);
+    EXPECT_EQ(Logs().Count("HudManager: warning"), shown);
 }
 
 }  // namespace
