@@ -360,9 +360,16 @@ void track_groups_for_ride(int ride, bool inverted, uint32_t* mask_a, uint32_t* 
             a = read_le32(object + RIDE_OBJECT_TRACK_PIECE_GROUPS) & research_track_pieces(park_type, 0);
             b = read_le32(object + RIDE_OBJECT_TRACK_PIECE_GROUPS + 4) & research_track_pieces(park_type, 1);
         }
+        track_groups_drawn_in_form(r->m_Type, inverted, &a, &b);
     }
     *mask_a = a;
     *mask_b = b;
+}
+
+void track_groups_drawn_in_form(int ride_type, bool inverted, uint32_t* mask_a, uint32_t* mask_b) {
+    (void)mask_a;
+    if (!inverted && has_inverted_variant(ride_type))
+        *mask_b &= ~TRACK_GROUP_B_BANKED_SLOPES;
 }
 
 void track_groups_update() {

@@ -31,6 +31,7 @@ enum : uint8_t {
 enum : uint32_t {
     TRACK_GROUP_A_STEEP_LIFT = 1u << 4,
     TRACK_GROUP_A_CURVED_LIFT = 1u << 5,
+    TRACK_GROUP_B_BANKED_SLOPES = 1u << 7,
     TRACK_GROUP_B_LONG_TRANSITIONS = 1u << 8,
 };
 
@@ -97,5 +98,12 @@ void track_groups_update();
 // footpath beside its origin tile at its height; none keeps the direction.
 void track_selection_face_path();
 
-// The two masks for a ride (object and park), for the inverted option's ride type when asked.
+// The two masks for a ride (object and park), for the inverted option's ride type when asked,
+// less the groups the form being built does not draw (track_groups_drawn_in_form).
 void track_groups_for_ride(int ride, bool inverted, uint32_t* mask_a, uint32_t* mask_b);
+
+// Takes out of the masks the groups whose pieces `ride_type` built in that form has no
+// pictures for: a ride type with an inverted variant draws the climbing half of its banked
+// slopes only inverted, so built upright it offers no banked slopes at all (the descending
+// half alone would leave the bank buttons on climbs that make nothing).
+void track_groups_drawn_in_form(int ride_type, bool inverted, uint32_t* mask_a, uint32_t* mask_b);

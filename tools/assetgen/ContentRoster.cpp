@@ -902,6 +902,26 @@ void content_roster_drawn_groups(int ride_type, uint32_t groups[2]) {
     }
 }
 
+bool content_roster_piece_needs(int ride_type, int type, uint32_t needs[2]) {
+    needs[0] = needs[1] = 0;
+    const TrackPieceProfile* p = track_piece_profile(TRACK_SET_STANDARD, type);
+    if (p == nullptr)
+        return false;
+    if (p->m_Group != 0) {
+        if (p->m_Group >= 128)
+            return p->m_Group - 128 == ride_type;
+        if (p->m_Group >= 64)
+            return false;
+        add(needs, p->m_Group < 32 ? A : B, p->m_Group & 31);
+        return true;
+    }
+    const uint16_t curve = piece_curves()[size_t(type)];
+    if (curve == TRACK_CURVE_NONE)
+        return false;
+    ordinary_needs(type, curve, needs);
+    return true;
+}
+
 void content_roster_painted_groups(int ride_type, uint32_t groups[2]) {
     content_roster_drawn_groups(ride_type, groups);
     const RideTypeTrackFeaturesEntry* f = ride_type_track_features(ride_type);

@@ -98,6 +98,11 @@ bool content_roster_car_stays_level(int ride_type);
 void content_roster_drawn_groups(int ride_type, uint32_t groups[2]);
 // What an object of the type offers: the drawn groups within the type's track features.
 void content_roster_painted_groups(int ride_type, uint32_t groups[2]);
+// The groups the construction needs enabled to offer track type `type` of the standard set to
+// `ride_type`: a special piece's own group (none for a piece of that ride type's own), an
+// ordinary piece's curve, slopes and banks as above (a lift is the player's choice, not a
+// need). False for a type no choice makes for the ride type.
+bool content_roster_piece_needs(int ride_type, int type, uint32_t needs[2]);
 
 // ---- Objects ----
 

@@ -309,6 +309,25 @@ void boards(ContentCanvas& c, const Box& b, bool fixed) {
 
 }  // namespace
 
+// A station's floor under its platforms. The painter draws the floor after the cars standing
+// on its tile, so none lies under the track between the platforms: there it would cover the
+// track and the cars' sides (the track's own picture shows what lies between its rails).
+void floor(ContentCanvas& c, const Box& b, bool along_a) {
+    constexpr float TRACK_LO = 6.0f, TRACK_HI = 26.0f;  // the track's strip across the tile
+    const ContentMaterial m = ramp(RAMP_GREY, -2);
+    if (along_a) {
+        const float lo = std::min(b.b1, b.b0 + TRACK_LO), hi = std::max(b.b0, b.b1 - (32.0f - TRACK_HI));
+        c.Box(b.a0, b.b0, b.z0, b.a1, lo, b.z1, m);
+        c.Box(b.a0, hi, b.z0, b.a1, b.b1, b.z1, m);
+    } else {
+        const float lo = std::min(b.a1, b.a0 + TRACK_LO), hi = std::max(b.a0, b.a1 - (32.0f - TRACK_HI));
+        c.Box(b.a0, b.b0, b.z0, lo, b.b1, b.z1, m);
+        c.Box(hi, b.b0, b.z0, b.a1, b.b1, b.z1, m);
+    }
+    c.Speckle(uint32_t(b.a0 * 7 + b.b0 * 13), 80, ramp(RAMP_GREY), 6);
+    c.Outline(ramp(RAMP_GREY), 4);
+}
+
 ContentPlatformKind content_platform_kind(const ContentTrackUse& use) {
     bool kinds[3] = {};
     for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt)
@@ -353,9 +372,7 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
             deck(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED);
             return true;
         }
-        canvas.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -2));
-        canvas.Speckle(uint32_t(b.a0 * 7 + b.b0 * 13), 80, ramp(RAMP_GREY), 6);
-        canvas.Outline(ramp(RAMP_GREY), 4);
+        floor(canvas, b, (use.m_First.m_Direction & 1) == 0);
         return true;
     default:
         // A platform (and an end piece) in its riders' kind.

@@ -56,6 +56,7 @@ constexpr float EXPANDED_MARGIN = 42.0f;
 constexpr float ITEM_BUTTON = 36.0f;
 constexpr float BUILD_WIDTH = 96.0f;
 constexpr float POINTER_COST_WIDTH = 80.0f;
+constexpr float STRIP_EDGE = 6.0f;  // the texts at the strip's right end stand this far in
 constexpr float BUILD_HEIGHT = 20.0f;
 constexpr float BUILD_RIGHT = 50.0f;
 constexpr float BUILD_UP = 12.0f;
@@ -274,15 +275,17 @@ void LoRideSelector::BuildItems() {
     screen_show(m_Widgets[RIDESEL_BODY_PANEL], true);
     GUIObject* panel = m_Widgets[RIDESEL_BODY_PANEL] != nullptr ? m_Widgets[RIDESEL_BODY_PANEL] : body;
     // The name and the design text on the strip's top line, the description under them, left of
-    // the build button (or of the pointer mode's cost).
+    // the build button (or of the pointer mode's cost). With a pointer the design text ends at the
+    // strip's edge over the price: further in it stood under a slot of the list and read as that
+    // slot's label. By touch the build button takes that corner.
     const float right = m_Pointer ? POINTER_COST_WIDTH : BUILD_WIDTH + 8.0f;
     MakeText(RIDESEL_NAME, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, 6.0f, -2.0f, NAME_SCALE, SCREEN_INK_PALE,
              GUIText::JUSTIFY_LEFT);
     if (GUIText* d = MakeText(RIDESEL_DESCRIPTION, panel, GUI_ANCHOR_LEFT, GUI_ANCHOR_BOTTOM, 6.0f, 2.0f, SMALL_SCALE,
                               SCREEN_INK_PALE, GUIText::JUSTIFY_LEFT))
         d->SetMaxWidth(false, m_Width - 28.0f - right);
-    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, -right, -2.0f, SMALL_SCALE, SCREEN_INK_PALE,
-             GUIText::JUSTIFY_RIGHT);
+    MakeText(RIDESEL_DESIGNS, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, m_Pointer ? -STRIP_EDGE : -right, -2.0f,
+             SMALL_SCALE, SCREEN_INK_PALE, GUIText::JUSTIFY_RIGHT);
 
     // The item area: a panel holding the scrolling list of item frames.
     t.Reset();
@@ -383,8 +386,8 @@ void LoRideSelector::BuildItems() {
                             nullptr, -ITEM_SIZE, -ITEM_SIZE / 2.0f, ITEM_SIZE + 4.0f, ITEM_SIZE + 4.0f);
         screen_show(m_Widgets[RIDESEL_MARKER], false);
         // On the dark strip, in the light of the texts beside it (black read at 2.4 : 1).
-        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -6.0f, 2.0f, SMALL_SCALE, SCREEN_INK_PALE,
-                 GUIText::JUSTIFY_RIGHT);
+        MakeText(RIDESEL_COST, panel, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, -STRIP_EDGE, 2.0f, SMALL_SCALE,
+                 SCREEN_INK_PALE, GUIText::JUSTIFY_RIGHT);
     } else {
         t.Reset();
         t.UseToolButtonStyle();

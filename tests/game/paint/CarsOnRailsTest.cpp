@@ -4,7 +4,8 @@
 // vehicle height over the piece), the view shot at zoom 0 in the four rotations with and
 // without the cars and the track. Where the track is drawn over a car its body rests on the
 // track's far rail; on slopes, banks and turns no land shows between a car and its rails,
-// and the track covers little of the cars. The shots are kept beside the test binary as
+// and the track covers little of the cars; a car in the station shows between its
+// platforms. The shots are kept beside the test binary as
 // cars_on_rails_<type>_r<rotation>.png.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ bool painted(int ride_type, int type) {
 bool sloped(int type) { return type == 4 || type == 6 || type == 9 || type == 10 || type == 12 || type == 15; }
 bool banked(int type) { return type == 18 || type == 20 || type == 32; }
 constexpr int TURN = 16;
+constexpr int STATION_PIECE = 2;  // the last station piece, the first with a car
 
 struct Frame {
     PngReadBack m_Png;
@@ -384,13 +386,19 @@ protected:
 
 class CarsOnRailsOf : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
 
-TEST_P(CarsOnRailsOf, CarsOnSlopesBanksAndTurnsSitOnTheirRailsAndShowOverThem) {
+TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     const RailRide rr = GetParam();
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
-    float shown = 0;
-    int count = 0;
+    float shown = 0, at_platform = 0;
+    int count = 0, platform_count = 0;
     for (const CarFit& f : fits) {
+        // The car standing in the station: the station's parts are drawn over it, and its
+        // side still shows between the platforms.
+        if (f.m_Piece == STATION_PIECE) {
+            at_platform += f.m_Shown;
+            ++platform_count;
+        }
         const int type = PIECES[f.m_Piece];
         const bool slope_or_bank = sloped(type) || (rr.m_Banks && banked(type));
         if (!f.m_Listed || !(slope_or_bank || type == TURN) || (f.m_Front && rr.m_FrontLeftOut))
@@ -406,6 +414,8 @@ TEST_P(CarsOnRailsOf, CarsOnSlopesBanksAndTurnsSitOnTheirRailsAndShowOverThem) {
     }
     ASSERT_GT(count, 0);
     EXPECT_GE(shown / float(count), 0.75f);
+    ASSERT_EQ(platform_count, 4);
+    EXPECT_GE(at_platform / float(platform_count), 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),

@@ -29,10 +29,11 @@ public:
     static constexpr int RAISED = LAND + 16;
     static constexpr uint8_t ONE_CORNER_UP = 0x01;
 
-    // The land of a square around the tile set to `base`, the tile itself sloped when asked.
+    // The land of a square around the tile set to `base` (wide enough for a four by four ride
+    // from its corner tile), the tile itself sloped when asked.
     static void ShapeLand(int tx, int ty, int base, uint8_t slope) {
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) {
                 TileElement* s = map_get_surface_element_at((tx + dx) * 32, (ty + dy) * 32);
                 ASSERT_NE(s, nullptr);
                 const bool here = dx == 0 && dy == 0;
@@ -113,12 +114,21 @@ TEST_P(RideConstructionPointerLand, TheGhostStandsOnThePointedLandAndAClickBuild
 constexpr uint8_t TYPES[] = {RideConstructionHarness::FLAT_TYPE, RideConstructionHarness::SQUARE_FLAT_TYPE,
                              RideConstructionHarness::STALL_TYPE};
 
+// The flat rides of the other footprints (four by four, five by one, four by one, the tower's
+// three by three): their ghosts stand where the pointer rests too.
+constexpr uint8_t OTHER_FOOTPRINTS[] = {RideConstructionHarness::WIDE_FLAT_TYPE,
+                                        RideConstructionHarness::LONG_FLAT_TYPE, RideConstructionHarness::ROW_FLAT_TYPE,
+                                        RideConstructionHarness::TOWER_FLAT_TYPE};
+
 std::vector<PointerCase> land_cases() {
     std::vector<PointerCase> cases;
     for (uint8_t type : TYPES)
         for (Land land : {Land::Raised, Land::Sloped})
             for (int rotation = 0; rotation < 4; ++rotation)
                 cases.push_back(PointerCase{type, land, rotation});
+    for (uint8_t type : OTHER_FOOTPRINTS)
+        for (int rotation = 0; rotation < 4; ++rotation)
+            cases.push_back(PointerCase{type, Land::Raised, rotation});
     return cases;
 }
 

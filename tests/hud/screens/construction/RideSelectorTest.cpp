@@ -471,3 +471,16 @@ TEST_F(RideSelector, WithoutMoneyNoPricesAndNoFundingButton) {
 }
 
 }  // namespace
+
+// With a pointer the chosen item's layout text ends at the strip's right edge: further in it
+// stood under an empty slot of the list and read as that slot's label.
+TEST_F(RideSelector, ThePointersLayoutTextEndsAtTheStripsEdgeNotUnderASlot) {
+    Play();
+    PointerMode(true);
+    Open();
+    ASSERT_EQ(Text(RIDESEL_DESIGNS), "HUD_RIDE_CUSTOM_DESIGNED_LAYOUT");
+    MthVector2 lo{0, 0}, hi{0, 0}, panelLo{0, 0}, panelHi{0, 0};
+    S(RIDESEL_DESIGNS)->GetClipBounds(&lo, &hi);
+    S(RIDESEL_BODY_PANEL)->GetClipBounds(&panelLo, &panelHi);
+    EXPECT_NEAR(hi.x, panelHi.x - 6.0f * Engine()->GetUIScale(), 2.0f);
+}
