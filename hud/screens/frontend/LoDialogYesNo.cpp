@@ -29,21 +29,21 @@ HUD_LAYOUT(LAYOUT_DIALOG_YES_NO, HUD_OPEN_YES_NO_DIALOG, lo_dialog_yes_no_create
 namespace {
 
 constexpr LoDialogKind KINDS[LoDialogYesNo::KIND_COUNT] = {
-    {"HUD_YES", "HUD_NO", 17, 60.0f, false},
-    {"HUD_CONTINUE", "HUD_CANCELCAPS", 17, 90.0f, false},
-    {"HUD_EDITOR_IMPORT", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_EXPORT", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_DEMOLISH", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_SACK", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_EDITOR_DELETE", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_SAVE_1", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_PAUSE_QUIT_1", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_LOAD_1", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_LOADSAVE_CONVERT_GAME_BUTTON", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_OPTIONS_SCREENSHOT_FULL_TAKE", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_IMPORT_UPGRADES", "HUD_CANCELCAPS", 17, 90.0f, true},
-    {"HUD_CONTINUE", nullptr, 18, 90.0f, false},
-    {"HUD_YES", nullptr, 18, 90.0f, false},
+    {"HUD_YES", "HUD_NO", 17, 60.0f, false, false},
+    {"HUD_CONTINUE", "HUD_CANCELCAPS", 17, 90.0f, false, false},
+    {"HUD_EDITOR_IMPORT", "HUD_CANCELCAPS", 17, 90.0f, true, true},
+    {"HUD_EXPORT", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_DEMOLISH", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_SACK", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_EDITOR_DELETE", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_SAVE_1", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_PAUSE_QUIT_1", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_LOAD_1", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_LOADSAVE_CONVERT_GAME_BUTTON", "HUD_CANCELCAPS", 17, 90.0f, true, false},
+    {"HUD_OPTIONS_SCREENSHOT_FULL_TAKE", "HUD_CANCELCAPS", 17, 90.0f, true, true},
+    {"HUD_IMPORT_UPGRADES", "HUD_CANCELCAPS", 17, 90.0f, true, true},
+    {"HUD_CONTINUE", nullptr, 18, 90.0f, false, true},
+    {"HUD_YES", nullptr, 18, 90.0f, false, true},
 };
 
 // The screenshot question: the camera shutter follows its Yes, not the release sound.
@@ -130,7 +130,7 @@ GUIButtonFrame* LoDialogYesNo::MakeButton(const char* labelKey, const char* id, 
 
 bool LoDialogYesNo::OnCancelKey() { return PressForKey(m_NoButton); }
 
-bool LoDialogYesNo::OnConfirmKey() { return PressForKey(m_YesButton); }
+bool LoDialogYesNo::OnConfirmKey() { return KINDS[m_Kind].m_ReturnAnswers && PressForKey(m_YesButton); }
 
 void LoDialogYesNo::OnEvent(GUIObject* sender, int eventType) {
     if (!AcceptsInput())

@@ -16,6 +16,10 @@ struct LoDialogKind {
     int m_Layer;
     float m_ButtonWidth;
     bool m_Action;  // the neutral first button instead of the orange-red one
+    // Return gives the first answer only where it loses nothing (a single button, a shot, an
+    // import): a demolition, a sacking, a deletion, a replaced file or a quit without saving
+    // needs the click, as a desktop's own questions keep their safe default.
+    bool m_ReturnAnswers;
 };
 
 class LoDialogYesNo : public LoDialogBase {
@@ -34,7 +38,7 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     // Escape: no.
     bool OnCancelKey() override;
-    // Return: the first answer (Yes, or the action the question names).
+    // Return: the first answer where the kind lets Return give it; otherwise nothing.
     bool OnConfirmKey() override;
     void ReleaseWidgets() override;
 

@@ -209,7 +209,7 @@ TEST_F(Dialog, ReturnGivesTheFirstAnswerAndClosesAMessage) {
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 0);
         EXPECT_EQ(CountSound(HUD_SOUND_RELEASE), c.m_Releases);
     }
-    Hud()->ShowYesNoDialog("Still?", "Stay", 0);
+    Hud()->ShowYesNoDialog("Still?", "Stay", 14);
     Frames(1);
     Hud()->SetKeyboardOpen(true);
     KeyCode(RETURN);
@@ -226,6 +226,28 @@ TEST_F(Dialog, ReturnGivesTheFirstAnswerAndClosesAMessage) {
     KeyCode(RETURN);
     Frames(1);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG), 0);
+}
+
+// A question whose first answer loses something (a plain yes, a continue, a demolition, a
+// sacking, a deletion, an export, a replaced save, a quit, a load over the park, a conversion)
+// takes Return as nothing: it stays open until clicked, and Escape still says no.
+TEST_F(Dialog, ReturnLeavesAQuestionThatLosesSomethingOpen) {
+    constexpr int RETURN = 13, ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    for (int kind : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(kind);
+        Hud()->ShowYesNoDialog("Sure?", "Loss", kind);
+        Frames(1);
+        ASSERT_NE(Question(), nullptr);
+        ClearSounds();
+        KeyCode(RETURN);
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
+        EXPECT_EQ(CountSound(HUD_SOUND_RELEASE), 0);
+        KeyCode(ESCAPE);
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 0);
+    }
 }
 
 TEST_F(Dialog, TextsAndPrefixesBeyondTheBuffersAreCutOrRefused) {
