@@ -729,21 +729,27 @@ void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
     }
 }
 
+int HudLayoutManager::NextScreenDown(bool (&asked)[LAYOUT_SLOTS]) const {
+    int top = -1;
+    for (int i = 0; i < LAYOUT_SLOTS; ++i) {
+        HudLayout* layout = m_Layouts[i];
+        if (asked[i] || layout == nullptr || !layout->AcceptsInput())
+            continue;
+        if (top < 0 || RootLayer(layout) > RootLayer(m_Layouts[top]) ||
+            (RootLayer(layout) == RootLayer(m_Layouts[top]) && m_OpenOrder[i] > m_OpenOrder[top]))
+            top = i;
+    }
+    if (top >= 0)
+        asked[top] = true;
+    return top;
+}
+
 bool HudLayoutManager::CancelTopScreen() {
     bool asked[LAYOUT_SLOTS] = {};
     for (int round = 0; round < LAYOUT_SLOTS; ++round) {
-        int top = -1;
-        for (int i = 0; i < LAYOUT_SLOTS; ++i) {
-            HudLayout* layout = m_Layouts[i];
-            if (asked[i] || layout == nullptr || !layout->AcceptsInput())
-                continue;
-            if (top < 0 || RootLayer(layout) > RootLayer(m_Layouts[top]) ||
-                (RootLayer(layout) == RootLayer(m_Layouts[top]) && m_OpenOrder[i] > m_OpenOrder[top]))
-                top = i;
-        }
+        const int top = NextScreenDown(asked);
         if (top < 0)
             return false;
-        asked[top] = true;
         HudLayout* layout = m_Layouts[top];
         if (layout->IsLayered() && layout->IsFocusable()) {
             if (g_HudManager != nullptr)
@@ -761,18 +767,9 @@ bool HudLayoutManager::CancelTopScreen() {
 bool HudLayoutManager::ConfirmTopScreen() {
     bool asked[LAYOUT_SLOTS] = {};
     for (int round = 0; round < LAYOUT_SLOTS; ++round) {
-        int top = -1;
-        for (int i = 0; i < LAYOUT_SLOTS; ++i) {
-            HudLayout* layout = m_Layouts[i];
-            if (asked[i] || layout == nullptr || !layout->AcceptsInput())
-                continue;
-            if (top < 0 || RootLayer(layout) > RootLayer(m_Layouts[top]) ||
-                (RootLayer(layout) == RootLayer(m_Layouts[top]) && m_OpenOrder[i] > m_OpenOrder[top]))
-                top = i;
-        }
+        const int top = NextScreenDown(asked);
         if (top < 0)
             return false;
-        asked[top] = true;
         HudLayout* layout = m_Layouts[top];
         if (layout->IsLayered() && layout->IsFocusable())
             return false;

@@ -312,6 +312,9 @@ private:
     HudLayout* Open(HudLayoutArgs& args);
     // The GUI layer of a screen's root; -1 without one.
     static int RootLayer(HudLayout* layout);
+    // The topmost screen taking input that is not yet asked, marked asked; -1 when none is left.
+    // The keys' walks go down the screens with it.
+    int NextScreenDown(bool (&asked)[LAYOUT_SLOTS]) const;
     static void ClearRideReopen() {
         if (s_RideReopenClear != nullptr)
             s_RideReopenClear();
