@@ -47,28 +47,47 @@ struct HudResizeGl : ParkDrawnUnder<PlayedParkHarness> {
                              f.m_Rgba.size(), f.m_Width, f.m_Height, false, &error);
         return f;
     }
+
+    // A played park paused with its bars as HudGame opens them (the drawn session keeps its own
+    // status) and the park's window open over them.
+    void PlayWithParkWindow(HudLayout** window) {
+        ASSERT_TRUE(BuildTestPark());
+        ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
+        ASSERT_NO_FATAL_FAILURE(DrawPark());
+        Hud()->GetResourceManager()->LoadResources();
+        StartPlayedPark(false);
+        ASSERT_NE(g_HudGame, nullptr);
+        for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02}) {
+            if (FindLayout(type) == nullptr) {
+                ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
+            }
+        }
+        m_Session->SetPaused(true);
+        const Locator park = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
+        *window = g_HudGame->OpenParkInfo(park, 0);
+        ASSERT_NE(*window, nullptr);
+        Frames(30);
+    }
+
+    // Every widget drawn lies inside the window (a list's rows only inside their list).
+    void ExpectEveryWidgetInside(int width, int height) {
+        const CensusBox window{0.0f, 0.0f, float(width), float(height)};
+        int drawn = 0;
+        for (const CensusWidget& w : census_widgets(Gui())) {
+            if (!w.m_Shows)
+                continue;
+            ++drawn;
+            EXPECT_TRUE(window.Holds(w.m_Box, 1.0f)) << w.m_Name << " " << w.m_Subject << " " << w.m_Box.Text();
+        }
+        EXPECT_GT(drawn, 20);
+    }
 };
 
 }  // namespace
 
 TEST_F(HudResizeGl, TheHudAndTheParkViewFollowTheWindowThroughEachSize) {
-    ASSERT_TRUE(BuildTestPark());
-    ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
-    ASSERT_NO_FATAL_FAILURE(DrawPark());
-    Hud()->GetResourceManager()->LoadResources();
-    StartPlayedPark(false);
-    ASSERT_NE(g_HudGame, nullptr);
-    // The bars as HudGame opens them for a played park (the drawn session keeps its own status).
-    for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02}) {
-        if (FindLayout(type) == nullptr) {
-            ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
-        }
-    }
-    m_Session->SetPaused(true);
-    // A window over the park as well as the bars.
-    const Locator park = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
-    ASSERT_NE(g_HudGame->OpenParkInfo(park, 0), nullptr);
-    Frames(30);
+    HudLayout* parkWindow = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayWithParkWindow(&parkWindow));
 
     struct Size {
         int m_Width, m_Height;
@@ -85,16 +104,7 @@ TEST_F(HudResizeGl, TheHudAndTheParkViewFollowTheWindowThroughEachSize) {
         EXPECT_EQ(Hud()->GetScreenWidth(), size.m_Width);
         EXPECT_EQ(Hud()->GetScreenHeight(), size.m_Height);
 
-        // Every widget drawn lies inside the window (a list's rows only inside their list).
-        const CensusBox window{0.0f, 0.0f, float(size.m_Width), float(size.m_Height)};
-        int drawn = 0;
-        for (const CensusWidget& w : census_widgets(Gui())) {
-            if (!w.m_Shows)
-                continue;
-            ++drawn;
-            EXPECT_TRUE(window.Holds(w.m_Box, 1.0f)) << w.m_Name << " " << w.m_Subject << " " << w.m_Box.Text();
-        }
-        EXPECT_GT(drawn, 20);
+        ExpectEveryWidgetInside(size.m_Width, size.m_Height);
         // The corner controls stand at the window's own corners.
         for (const char* id : {"Main01Map", "Main01Pause"}) {
             GUIObject* widget = Widget(id);
@@ -144,22 +154,8 @@ CensusBox clip_box(GUIObject* widget) {
 }  // namespace
 
 TEST_F(HudRescaleGl, ResizedAcrossTheDoubleSizeTheHudTakesTheScaleOfEachSizeAndKeepsWhatIsOpen) {
-    ASSERT_TRUE(BuildTestPark());
-    ASSERT_NO_FATAL_FAILURE(load_built_sprite_data(m_SpriteData));
-    ASSERT_NO_FATAL_FAILURE(DrawPark());
-    Hud()->GetResourceManager()->LoadResources();
-    StartPlayedPark(false);
-    ASSERT_NE(g_HudGame, nullptr);
-    for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02}) {
-        if (FindLayout(type) == nullptr) {
-            ASSERT_NE(Layouts()->OpenLayout(type, false), nullptr) << type;
-        }
-    }
-    m_Session->SetPaused(true);
-    const Locator park = m_Session->LocatorFromTypeAndIndex(LOCATOR_KIND_PARK, 0).m_Locator;
-    HudLayout* parkWindow = g_HudGame->OpenParkInfo(park, 0);
-    ASSERT_NE(parkWindow, nullptr);
-    Frames(30);
+    HudLayout* parkWindow = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayWithParkWindow(&parkWindow));
     ASSERT_EQ(Engine()->GetConfig().m_ContentScale, 2.0f);
     const float startScale = Engine()->GetUIScale();
     GUIObject* root = parkWindow->GetRoot();
@@ -192,16 +188,7 @@ TEST_F(HudRescaleGl, ResizedAcrossTheDoubleSizeTheHudTakesTheScaleOfEachSizeAndK
         EXPECT_EQ(Hud()->GetScreenHeight(), height);
         const float s = Engine()->GetUIScale();
 
-        // Every widget drawn lies inside the window.
-        const CensusBox window{0.0f, 0.0f, float(width), float(height)};
-        int drawn = 0;
-        for (const CensusWidget& w : census_widgets(Gui())) {
-            if (!w.m_Shows)
-                continue;
-            ++drawn;
-            EXPECT_TRUE(window.Holds(w.m_Box, 1.0f)) << w.m_Name << " " << w.m_Subject << " " << w.m_Box.Text();
-        }
-        EXPECT_GT(drawn, 20);
+        ExpectEveryWidgetInside(width, height);
         // The park bar's corner controls stand at the window's corner, at the scale's size.
         for (const char* id : {"Main01Map", "Main01Pause"}) {
             GUIObject* widget = Widget(id);
@@ -221,7 +208,7 @@ TEST_F(HudRescaleGl, ResizedAcrossTheDoubleSizeTheHudTakesTheScaleOfEachSizeAndK
         const CensusBox box = clip_box(root);
         EXPECT_NEAR(box.Width() / s, startBox.Width() / startScale, 1.0f);
         EXPECT_NEAR(box.Height() / s, startBox.Height() / startScale, 1.0f);
-        EXPECT_TRUE(window.Holds(box, 1.0f)) << box.Text();
+        EXPECT_TRUE((CensusBox{0.0f, 0.0f, float(width), float(height)}.Holds(box, 1.0f))) << box.Text();
         // The park view looks where it did, as near.
         EXPECT_EQ(view->m_CentreX, centreX);
         EXPECT_EQ(view->m_CentreY, centreY);
