@@ -179,6 +179,15 @@ protected:
         shader.m_pColor = colour;
         shader.m_pMVP = m_MVP;
     }
+    // The texture-colour shader over the strip `v` with texture coordinates `uv`, in that colour.
+    void TexturedQuad(HXShaderTexColor& shader, const float* v, const float* uv, const float* colour) {
+        shader.m_pVertices = v;
+        shader.m_pTexCoords = uv;
+        shader.m_NumComponents = 2;
+        shader.m_NumVerts = 4;
+        shader.m_pColor = colour;
+        shader.m_pMVP = m_MVP;
+    }
     // Counting, and joining or not, from Begin to End; End draws what is held.
     void Begin(bool join) {
         m_Stats = GLDrawStats{};
@@ -626,12 +635,7 @@ TEST_F(GlDrawWithShader, TexturedQuadsCutByTheScissorJoinWithTheSamePixels) {
             gl_utils_set_blend(HX_BLEND_ALPHA, &texture);
             const float tint[4] = {0.9f, 0.8f, 0.7f, 0.8f};
             HXShaderTexColor shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pColor = tint;
-            shader.m_pMVP = m_MVP;
-            shader.m_pVertices = under;
-            shader.m_pTexCoords = uv;
+            TexturedQuad(shader, under, uv, tint);
             m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
             gl_utils_set_scissor(c.scissor);
             shader.m_pVertices = c.v;
@@ -800,12 +804,7 @@ TEST_F(GlDrawWithShader, ADrawHeldUnderAnOpaqueBoxOverAllOfItIsLeftOut) {
             if (c.scissor[2] > 0)
                 gl_utils_set_scissor(c.scissor);
             HXShaderTexColor shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pColor = tint;
-            shader.m_pMVP = m_MVP;
-            shader.m_pVertices = under;
-            shader.m_pTexCoords = uv;
+            TexturedQuad(shader, under, uv, tint);
             m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
             gl_utils_set_scissor(nullptr);
             const float* b = c.box;
@@ -880,12 +879,7 @@ TEST_F(GlDrawWithShader, HeldDrawsReadingATextureAreDrawnBeforeItIsWritten) {
             Begin(join != 0);
             gl_utils_set_blend(HX_BLEND_ALPHA, &read);
             HXShaderTexColor shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pColor = tint;
-            shader.m_pMVP = m_MVP;
-            shader.m_pVertices = first;
-            shader.m_pTexCoords = uv;
+            TexturedQuad(shader, first, uv, tint);
             m_Gl.Engine()->DrawWithShader(0, 4, &shader, &read);
             gl_utils_batch_flush_reading(c.texture->GetGLName());
             before[join] = m_Stats.m_Draws;

@@ -41,6 +41,24 @@ void upload_nearest(GLenum format, int width, int height, const uint8_t* pixels)
         glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
 }
 
+// A 16 x 16 index image of pictures, an index for each texel.
+bool make_pictures(DataTexture& pictures) {
+    std::vector<uint8_t> index(16 * 16);
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = uint8_t((i * 29) & 0xff);
+    return pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f);
+}
+
+// A picture shader over a quad of four vertices (set by the caller) with these texture
+// coordinates, matrix and colour.
+void picture_quad(HXShader& shader, const float* uv, const float* mvp, const float* colour) {
+    shader.m_NumComponents = 2;
+    shader.m_NumVerts = 4;
+    shader.m_pTexCoords = uv;
+    shader.m_pMVP = mvp;
+    shader.m_pColor = colour;
+}
+
 // Copies the real shader sources into `dir`/shaders, leaving out `skip` and replacing the
 // file `replace` by `text`.
 void copy_shaders(const TempDir& dir, const std::string& skip, const std::string& replace, const std::string& text) {
@@ -354,11 +372,8 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
     HeadlessEngine gl(64, 48);
     HXShader8Bit::SetupProgram();
     HXShader8Bit_v2::SetupProgram();
-    std::vector<uint8_t> index(16 * 16);
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = uint8_t((i * 29) & 0xff);
     DataTexture pictures;
-    ASSERT_TRUE(pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f));
+    ASSERT_TRUE(make_pictures(pictures));
     GLuint palettes[2];
     glGenTextures(2, palettes);
     glActiveTexture(GL_TEXTURE1);
@@ -441,11 +456,8 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
 TEST(GlPalette, HeldPicturesReadingAPaletteAreDrawnBeforeItIsWritten) {
     HeadlessEngine gl(64, 48);
     HXShader8Bit::SetupProgram();
-    std::vector<uint8_t> index(16 * 16);
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = uint8_t((i * 29) & 0xff);
     DataTexture pictures;
-    ASSERT_TRUE(pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f));
+    ASSERT_TRUE(make_pictures(pictures));
     const auto colours = [](int k) {
         std::vector<uint8_t> out(256 * 4);
         for (int c = 0; c < 256; ++c) {
@@ -489,11 +501,7 @@ TEST(GlPalette, HeldPicturesReadingAPaletteAreDrawnBeforeItIsWritten) {
             gl_utils_batch_join(join != 0);
             gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
             HXShader8Bit shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pTexCoords = uv;
-            shader.m_pMVP = mvp;
-            shader.m_pColor = white;
+            picture_quad(shader, uv, mvp, white);
             const float left[8] = {4, 4, 20, 4, 4, 20, 20, 20}, right[8] = {40, 4, 56, 4, 40, 20, 56, 20};
             shader.m_pVertices = left;
             gl.Engine()->DrawWithShader(0, 4, &shader, &pictures);
@@ -584,11 +592,7 @@ TEST(GlPalette, PicturesCutByTheScissorOrUnblendedJoinWithTheSamePixels) {
             const float cut[8] = {c.x0, c.y0, c.x1, c.y0, c.x0, c.y1, c.x1, c.y1};
             const float beside[8] = {44, 30, 60, 30, 44, 46, 60, 46};
             HXShader8Bit shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pTexCoords = uv;
-            shader.m_pMVP = mvp;
-            shader.m_pColor = white;
+            picture_quad(shader, uv, mvp, white);
             if (c.unblended)
                 glDisable(GL_BLEND);
             gl_utils_set_scissor(scissor);
