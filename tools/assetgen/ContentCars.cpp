@@ -1423,6 +1423,15 @@ bool content_car_stands_on(int ride_type) {
     return ride_type_is_valid(ride_type) && content_track_running_height(content_track_style(ride_type)) >= 0.0f;
 }
 
+float content_car_channel_lift(int ride_type, const ContentCarShape& s) {
+    if (!ride_type_is_valid(ride_type) || s.m_Lift < 0.0f)
+        return s.m_Lift;
+    const float floor = content_track_channel_floor(content_track_style(ride_type), s.m_Width * 0.5f);
+    if (floor < -50.0f)
+        return s.m_Lift;
+    return std::round((floor - float(ride_type_vehicle_data(ride_type)->m_HeightOffset)) * 2.0f) * 0.5f;
+}
+
 int content_car_track_key(int ride_type) {
     if (!content_car_stands_on(ride_type))
         return -1;

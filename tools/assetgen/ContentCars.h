@@ -124,6 +124,11 @@ struct ContentCarPose {
 
 // Whether the cars of `ride_type` stand on their track's rails, beam or deck.
 bool content_car_stands_on(int ride_type);
+// The lift of a car of `s` that floats or slides in `ride_type`'s channel: its floor on the
+// water or where the channel holds it, under its point as far as the ride type carries it
+// over the track (the track's near half is drawn over it, the rest under it); the shape's
+// own lift for the other cars.
+float content_car_channel_lift(int ride_type, const ContentCarShape& s);
 // What of `ride_type` decides how far its cars sink to their rails (its track model and how
 // far over the track it carries them), as one number; -1 for the types no car stands on.
 int content_car_track_key(int ride_type);

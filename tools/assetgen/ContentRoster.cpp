@@ -336,6 +336,9 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
                 car->m_Shape.m_Height = float(x);
             }
         }
+        // Boats and sleds float or slide down in their channel.
+        if (!row.m_RideTypes.empty())
+            car->m_Shape.m_Lift = content_car_channel_lift(row.m_RideTypes[0], car->m_Shape);
         car->m_Seats = uint8_t(seats);
         car->m_RiderSets = row.m_Kind == CONTENT_ROSTER_CARS ? uint8_t(rows) : 0;
         long spacing = long(length) + 2;

@@ -316,12 +316,28 @@ void flying(Sweep& s, const Palette& p, uint16_t f) {
     fittings_at(s, 1.2f, f);
 }
 
+// The half-pipe: radius 7, its sides up to 56 degrees, low enough that a sled's sides show
+// over the near lip (the near half is drawn over the sled).
+constexpr float PIPE_RADIUS = 7.0f, PIPE_STEP = 14.0f, PIPE_BOTTOM = -1.0f;
+constexpr int PIPE_STEPS = 4;
+// A chute of the slide: its bottom two under the line, its sides up to 56 degrees.
+constexpr float CHUTE_STEP = 14.0f, CHUTE_BOTTOM = -2.0f;
+constexpr int CHUTE_STEPS = 4;
+// The troughs' water over the line: a hand under their walls' tops, so boats ride high.
+constexpr float TROUGH_WATER = 2.0f;
+
+// How high a round channel of radius r rises `across` from its bottom.
+float arc_height(float r, float across) {
+    const float c = std::min(std::abs(across), r);
+    return r - std::sqrt(r * r - c * c);
+}
+
 void bobsleigh(Sweep& s, const Palette& p, uint16_t) {
-    // A half-pipe of radius 7: inside in the main colour, a lip and the keel in the second.
+    // Inside in the main colour, a lip and the keel in the second.
     std::vector<std::array<float, 2>> arc;
-    for (int k = -5; k <= 5; ++k) {
-        const float t = float(k) * 19.0f * PI / 180.0f;
-        arc.push_back({7.0f * std::sin(t), 7.0f * (1.0f - std::cos(t)) - 1.0f});
+    for (int k = -PIPE_STEPS; k <= PIPE_STEPS; ++k) {
+        const float t = float(k) * PIPE_STEP * PI / 180.0f;
+        arc.push_back({PIPE_RADIUS * std::sin(t), PIPE_RADIUS * (1.0f - std::cos(t)) + PIPE_BOTTOM});
     }
     s.Outline(arc, p.m_Main, false);
     for (const float sgn : {-1.0f, 1.0f}) {
@@ -364,12 +380,12 @@ void water(Sweep& s, const Palette& p, const ContentTrackStyle& style, uint16_t 
     if (style.m_Form == 3) {
         // A slide: a round channel with water along its bottom.
         std::vector<std::array<float, 2>> arc;
-        for (int k = -4; k <= 4; ++k) {
-            const float t = float(k) * 22.0f * PI / 180.0f;
-            arc.push_back({w * std::sin(t), w * (1.0f - std::cos(t)) - 2.0f});
+        for (int k = -CHUTE_STEPS; k <= CHUTE_STEPS; ++k) {
+            const float t = float(k) * CHUTE_STEP * PI / 180.0f;
+            arc.push_back({w * std::sin(t), w * (1.0f - std::cos(t)) + CHUTE_BOTTOM});
         }
         s.Outline(arc, p.m_Main, false);
-        s.Strip(-w * 0.55f, -1.2f, w * 0.55f, -1.2f, wet);
+        s.Strip(-w * 0.4f, CHUTE_BOTTOM + 0.8f, w * 0.4f, CHUTE_BOTTOM + 0.8f, wet);
         s.Outline({{-1.5f, -2.0f}, {1.5f, -2.0f}, {1.5f, -3.4f}, {-1.5f, -3.4f}}, p.m_Second);
         return;
     }
@@ -382,7 +398,7 @@ void water(Sweep& s, const Palette& p, const ContentTrackStyle& style, uint16_t 
         s.Outline({{c, floor}, {c, top}, {o, top}, {o, floor - 1.0f}}, p.m_Main, false);
         s.Strip(c, top, o, top, style.m_Form == 2 ? ramp(RAMP_GREY, 2) : p.m_Second);
     }
-    s.Strip(-w, 0.0f, w, 0.0f, wet);
+    s.Strip(-w, style.m_Form == 2 ? 0.0f : TROUGH_WATER, w, style.m_Form == 2 ? 0.0f : TROUGH_WATER, wet);
     if (style.m_Form == 2) {
         // Rapids: boulders along the walls break the water.
         for (size_t i : s.Every(7.0f, 2.0f)) {
@@ -583,6 +599,20 @@ float content_track_running_height(const ContentTrackStyle& style) {
     }
 }
 
+float content_track_channel_floor(const ContentTrackStyle& style, float half_width) {
+    switch (style.m_Family) {
+    // In a round channel the car's sides rest on it, its floor a unit over them.
+    case CONTENT_FAMILY_BOBSLEIGH: return PIPE_BOTTOM + arc_height(PIPE_RADIUS, half_width) + 1.0f;
+    case CONTENT_FAMILY_WATER:
+        if (style.m_Form == 3)
+            return CHUTE_BOTTOM + arc_height(style.m_HalfWidth > 0 ? style.m_HalfWidth : 7.0f, half_width) + 1.0f;
+        if (style.m_Form == 0 || style.m_Form == 1)
+            return TROUGH_WATER;
+        return -100.0f;
+    default: return -100.0f;
+    }
+}
+
 ContentTrackReach content_track_model_reach(const ContentTrackStyle& style) {
     switch (style.m_Family) {
     case CONTENT_FAMILY_WATER: return {std::max(style.m_HalfWidth, 7.0f) + 1.5f, 3.5f, 5.5f};
@@ -608,14 +638,23 @@ std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle&
     case CONTENT_FAMILY_WOODEN: return {{-6.4f, 0.0f, true}, {6.4f, 0.0f, true}};
     case CONTENT_FAMILY_INVERTED: return {{-4.0f, 0.0f, true}, {4.0f, 0.0f, true}};
     case CONTENT_FAMILY_SUSPENDED: return {{0.0f, 2.5f, true}};
-    case CONTENT_FAMILY_BOBSLEIGH: return {{-6.0f, 3.0f, true}, {6.0f, 3.0f, true}};
+    case CONTENT_FAMILY_BOBSLEIGH: {
+        // The half-pipe's lips.
+        const float t = float(PIPE_STEPS) * PIPE_STEP * PI / 180.0f;
+        const float c = PIPE_RADIUS * std::sin(t), h = PIPE_RADIUS * (1.0f - std::cos(t)) + PIPE_BOTTOM;
+        return {{-c, h, true}, {c, h, true}};
+    }
     case CONTENT_FAMILY_MINE: return {{-3.5f, 0.5f, true}, {3.5f, 0.5f, true}};
     case CONTENT_FAMILY_MOUSE: return {{-4.2f, 0.5f, true}, {4.2f, 0.5f, true}};
     case CONTENT_FAMILY_WATER:
         if (style.m_Form == 4)
             return {};
-        if (style.m_Form == 3)
-            return {{-w * 0.8f, w * 0.4f - 2.0f, true}, {w * 0.8f, w * 0.4f - 2.0f, true}};
+        if (style.m_Form == 3) {
+            // The chute's rims.
+            const float t = float(CHUTE_STEPS) * CHUTE_STEP * PI / 180.0f;
+            const float c = w * std::sin(t), h = w * (1.0f - std::cos(t)) + CHUTE_BOTTOM;
+            return {{-c, h, true}, {c, h, true}};
+        }
         return {{-w - 0.5f, 0.0f, true}, {w + 0.5f, 0.0f, true}};
     case CONTENT_FAMILY_RAILWAY: return {{-3.0f, 0.6f, true}, {3.0f, 0.6f, true}};
     case CONTENT_FAMILY_BEAM: return {{0.0f, -3.0f, true}};

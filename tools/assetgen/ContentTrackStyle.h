@@ -51,6 +51,11 @@ const ContentTrackStyle& content_track_style(int ride_type);
 // roads, the rail overhead, cables, towers).
 float content_track_running_height(const ContentTrackStyle& style);
 
+// How far over the model's centre line the floor of a car `half_width` across that floats or
+// slides in its channel lies (on the trough's water, where it fits in the half-pipe or the
+// chute); below -50 for the models without one.
+float content_track_channel_floor(const ContentTrackStyle& style, float half_width);
+
 // The fittings an image shows, from the piece and the element bits it was first drawn with.
 enum : uint16_t {
     CONTENT_FIT_LIFT = 1 << 0,             // a chain up the middle

@@ -53,7 +53,9 @@ constexpr int REFERENCE_FLOOR = -22;
 // table's size, and whether the car stands on its point. The small tables serve cars that
 // only run level and gentle slopes (karts, bumper cars, boats): they sit a unit or two over
 // a floor or road whose box is as thin, so their boxes start at the point, not under it,
-// and sort in front of the floor they stand on.
+// and sort in front of the floor they stand on. Order 11 does the same for every shape: the
+// boats and sleds in a channel, whose floor's box lies under their point, and whose near
+// wall's box lies in front of them.
 struct Order {
     int m_Length, m_Width, m_Height, m_Count;
     bool m_Standing;
@@ -62,7 +64,7 @@ constexpr Order ORDERS[ORDER_COUNT] = {
     {100, 100, 100, FULL_TABLE, false}, {120, 100, 100, FULL_TABLE, false}, {140, 110, 110, FULL_TABLE, false},
     {80, 100, 90, FULL_TABLE, false},   {100, 130, 100, FULL_TABLE, false}, {160, 120, 120, FULL_TABLE, false},
     {90, 90, 80, FULL_TABLE, false},    {130, 130, 130, FULL_TABLE, false}, {110, 100, 140, FULL_TABLE, false},
-    {150, 100, 100, FULL_TABLE, false}, {70, 80, 80, FULL_TABLE, false},    {180, 120, 110, FULL_TABLE, false},
+    {150, 100, 100, FULL_TABLE, false}, {70, 80, 80, FULL_TABLE, false},    {110, 100, 80, FULL_TABLE, true},
     {120, 100, 70, 32, true},           {160, 110, 90, 32, true},           {120, 100, 100, 56, false},
     {120, 150, 70, 16, true},
 };

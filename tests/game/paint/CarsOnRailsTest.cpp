@@ -7,7 +7,8 @@
 // shows between a car and its rails (the rails without their supports: trestles stand wider
 // than a narrow track, and their far posts show over its far rail behind the car), and the
 // track covers little of the cars; a car in the station shows between its platforms. Cars
-// hanging under their rail have their chassis up in it. The shots are kept beside the test
+// hanging under their rail have their chassis up in it; boats and sleds lie down in their
+// channel, between its near wall and the rest of it. The shots are kept beside the test
 // binary as cars_on_rails_<type>_r<rotation>.png.
 #include <gtest/gtest.h>
 
@@ -51,8 +52,9 @@ namespace {
 struct RailRide {
     uint8_t m_Type;
     const char* m_File;
-    bool m_Banks;          // its cars have banked pictures
-    bool m_Hangs = false;  // its cars hang under their rail
+    bool m_Banks;            // its cars have banked pictures
+    bool m_Hangs = false;    // its cars hang under their rail
+    bool m_Channel = false;  // its boats or sleds float or slide in a channel
 };
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
 // railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
@@ -78,6 +80,12 @@ constexpr RailRide RAIL_RIDES[] = {
     {3, "invert1.pob", true, true},
     {73, "invert2.pob", true, true},
     {76, "hangm1.pob", true, true},
+    // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
+    // their troughs.
+    {13, "bobs1.pob", true, false, true},
+    {16, "dinghy1.pob", false, false, true},
+    {23, "logs1.pob", false, false, true},
+    {60, "splash1.pob", false, false, true},
 };
 
 // Station, level, a lift up, a bank, a way down and a turn; a piece the type lacks is level.
@@ -451,7 +459,8 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
                      ") rotation " + std::to_string(f.m_Rotation) + (f.m_Front ? ", its train's first car" : ""));
         EXPECT_GT(f.m_Columns, 8);
         // A hanging car's chassis runs inside its rail: its top lies three rows or more up in it.
-        EXPECT_LE(f.m_Gap, rr.m_Hangs ? -3 : 2);
+        // A boat or sled lies down in its channel, its bottom five rows or more under the far rim.
+        EXPECT_LE(f.m_Gap, rr.m_Hangs ? -3 : rr.m_Channel ? -5 : 2);
         if (!slope_or_bank)
             continue;
         shown += f.m_Shown;
