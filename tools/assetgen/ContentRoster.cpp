@@ -20,6 +20,7 @@
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -1140,7 +1141,9 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
     object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
     object.m_Pictures.assign(count, ContentPicture{});
     const ContentCarShape& body = row.m_Cars[row.m_Front ? 1 : 0].m_Shape;
-    object.m_Pictures[0] = content_ride_object_preview(body);
+    // A ride on track shows a piece of its track with a train on it; the others their car.
+    object.m_Pictures[0] =
+        content_ride_preview_has_track(row) ? content_ride_track_preview(row) : content_ride_object_preview(body);
     if (!content_store_object_image(object.m_Pictures[0], &images[0])) {
         *error = at(file, row) + "its preview could not be stored";
         return false;
@@ -1184,7 +1187,10 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
         }
         object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 24, 24};
     }
-    content_share_ride_preview(images, object.m_Pictures);
+    if (!content_share_ride_preview(images, object.m_Pictures)) {
+        *error = at(file, row) + "its preview could not be stored";
+        return false;
+    }
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;
@@ -1269,7 +1275,10 @@ bool build_nothing(const ContentRosterRow& row, const std::string& file, Content
         *error = at(file, row) + "its preview could not be stored";
         return false;
     }
-    content_share_ride_preview(images, object.m_Pictures);
+    if (!content_share_ride_preview(images, object.m_Pictures)) {
+        *error = at(file, row) + "its preview could not be stored";
+        return false;
+    }
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;
