@@ -43,6 +43,15 @@ struct Sheet {
     }
 };
 
+Sheet blank_sheet(int width, int height) {
+    Sheet sheet{width, height, {}};
+    sheet.m_Rgba.assign(size_t(width) * size_t(height) * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            sheet.Put(x, y, BACKGROUND);
+    return sheet;
+}
+
 // The colour a palette index shows with the three remap colours given.
 void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3], uint8_t* rgb) {
     const int firsts[3] = {243, 202, 46};
@@ -93,6 +102,14 @@ struct Text {
             FT_Done_Face(m_Face);
         if (m_Library)
             FT_Done_FreeType(m_Library);
+    }
+    bool Open(std::string* error) {
+        if (FT_Init_FreeType(&m_Library) != 0 || FT_New_Face(m_Library, PW_FONT_SANS, 0, &m_Face) != 0 ||
+            FT_Set_Pixel_Sizes(m_Face, 0, 12) != 0) {
+            *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+            return false;
+        }
+        return true;
     }
     void Draw(Sheet& sheet, int x, int baseline, const std::string& s, const uint8_t* rgb) {
         for (unsigned char c : s) {
@@ -147,17 +164,10 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
     int height = 8;
     for (const ContentObject* o : rides)
         height += modelled(*o) ? FLAT_ROW : ROW;
-    Sheet sheet{std::max(LABEL + CELLS * CELL + 40, LABEL + FLAT_CELLS * FLAT_CELL + 20), height, {}};
-    sheet.m_Rgba.assign(size_t(sheet.m_Width) * size_t(sheet.m_Height) * 4, 255);
-    for (int y = 0; y < sheet.m_Height; ++y)
-        for (int x = 0; x < sheet.m_Width; ++x)
-            sheet.Put(x, y, BACKGROUND);
+    Sheet sheet = blank_sheet(std::max(LABEL + CELLS * CELL + 40, LABEL + FLAT_CELLS * FLAT_CELL + 20), height);
     Text text;
-    if (FT_Init_FreeType(&text.m_Library) != 0 || FT_New_Face(text.m_Library, PW_FONT_SANS, 0, &text.m_Face) != 0 ||
-        FT_Set_Pixel_Sizes(text.m_Face, 0, 12) != 0) {
-        *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+    if (!text.Open(error))
         return false;
-    }
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     constexpr uint8_t INK[3] = {30, 30, 30};
     constexpr uint8_t GREY[3] = {90, 90, 90};
@@ -267,17 +277,10 @@ bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects,
         if (o.m_Writer.Type() == OBJECT_TYPE_RIDE && picture(o, 1) != nullptr)
             rides.push_back(&o);
     const int rows = int(rides.size() + COLUMNS - 1) / COLUMNS;
-    Sheet sheet{COLUMNS * CELL_WIDTH + 8, std::max(rows, 1) * CELL_HEIGHT + 8, {}};
-    sheet.m_Rgba.assign(size_t(sheet.m_Width) * size_t(sheet.m_Height) * 4, 255);
-    for (int y = 0; y < sheet.m_Height; ++y)
-        for (int x = 0; x < sheet.m_Width; ++x)
-            sheet.Put(x, y, BACKGROUND);
+    Sheet sheet = blank_sheet(COLUMNS * CELL_WIDTH + 8, std::max(rows, 1) * CELL_HEIGHT + 8);
     Text text;
-    if (FT_Init_FreeType(&text.m_Library) != 0 || FT_New_Face(text.m_Library, PW_FONT_SANS, 0, &text.m_Face) != 0 ||
-        FT_Set_Pixel_Sizes(text.m_Face, 0, 12) != 0) {
-        *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+    if (!text.Open(error))
         return false;
-    }
     text.m_Right = sheet.m_Width - 8;
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     constexpr uint8_t INK[3] = {30, 30, 30};

@@ -856,19 +856,11 @@ bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vecto
         return false;
     // The opaque part alone is centred: a crop keeps clear columns on its left.
     const ContentPicture& p = pictures[0];
-    int left = p.m_Width, right = -1, top = p.m_Height, bottom = -1;
-    for (int y = 0; y < p.m_Height; ++y)
-        for (int x = 0; x < p.m_Width; ++x)
-            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0)
+    int left = 0, top = 0, right = -1, bottom = -1;
+    if (!content_picture_opaque_box(p, &left, &top, &right, &bottom))
         return false;
     const int width = right - left + 1, height = bottom - top + 1;
-    const int side = std::max({CONTENT_RIDE_OBJECT_PREVIEW_SIZE, width, height});
+    const int side = std::max(width, height);
     ContentPicture square;
     square.m_Width = side;
     square.m_Height = side;
@@ -879,12 +871,15 @@ bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vecto
                     square.m_Pixels.begin() + std::ptrdiff_t(y0 + y) * side + x0);
     if (!content_store_object_image(square, &images[0]))
         return false;
-    pictures[0] = square;
     for (size_t i = 1; i < CONTENT_RIDE_OBJECT_PREVIEWS && i < images.size(); ++i) {
         images[i] = images[0];
         if (i < pictures.size())
             pictures[i] = square;
     }
+    // The first keeps the offset that centres it in the object list's frame.
+    square.m_XOffset = square.m_YOffset = (CONTENT_RIDE_OBJECT_PREVIEW_SIZE - side) / 2;
+    images[0].m_XOffset = images[0].m_YOffset = int16_t(square.m_XOffset);
+    pictures[0] = square;
     return true;
 }
 

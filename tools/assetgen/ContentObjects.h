@@ -37,9 +37,9 @@ bool content_store_object_image(const ContentPicture& picture, ObjectFileImage* 
 
 // A ride object's preview in each of its preview images: the ride selector shows the second
 // one for an object of one ride type and the third for one of two, stretched from its own box
-// over a square item, so each is stored in a square box round the picture's middle (clear
-// round it, no offset), which also centres it in the object list. False when it cannot be
-// stored.
+// over a square item, so each is stored in a square box round the picture (clear round it;
+// those two carry no offset, the first keeps the one that centres it in the object list).
+// False when it cannot be stored.
 bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures);
 
 // Draws an object's images: each recorded one by `draw` on a canvas round its use (grown by

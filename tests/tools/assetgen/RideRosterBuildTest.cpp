@@ -4,7 +4,6 @@
 // where seats are taken.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -230,16 +229,8 @@ TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsSquareAndCentred) {
         SCOPED_TRACE(o.Identifier());
         const ContentPicture& p = o.m_Images.at(ride_selector_preview_image(o.m_Record.data())).m_Picture;
         ASSERT_EQ(p.m_Width, p.m_Height);
-        int left = p.m_Width, right = -1, top = p.m_Height, bottom = -1;
-        for (int y = 0; y < p.m_Height; ++y)
-            for (int x = 0; x < p.m_Width; ++x)
-                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        ASSERT_GE(right, 0);
+        int left = 0, top = 0, right = -1, bottom = -1;
+        ASSERT_TRUE(content_picture_opaque_box(p, &left, &top, &right, &bottom));
         EXPECT_LE(std::abs(left - (p.m_Width - 1 - right)), 1);
         EXPECT_LE(std::abs(top - (p.m_Height - 1 - bottom)), 1);
     }
