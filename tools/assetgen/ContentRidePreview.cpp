@@ -20,8 +20,8 @@ constexpr int FILL = PREVIEW_SIZE - 8;  // the picture's larger side once scaled
 constexpr float SCALE_MAX = 3.0f;       // as big as the single-car pictures were
 constexpr float HEADING = 8.0f;         // towards +b: down the screen to the right, nose first
 constexpr float CAR_GAP = 2.0f;
-constexpr float RUN_MARGIN = 12.0f;  // track before the first car and after the last
-constexpr int MAX_CARS = 3;
+constexpr float RUN_MARGIN = 10.0f;  // track before the first car and after the last
+constexpr int MAX_CARS = 2;
 constexpr float TOWER_HEIGHT = 64.0f;  // the mast shown of a tower ride, from a little under its car
 constexpr float TOWER_BELOW = 8.0f;
 
