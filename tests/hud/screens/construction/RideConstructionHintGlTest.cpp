@@ -1,0 +1,96 @@
+// A click or a tap that the tutorial hint takes, while a ride is being placed, never reaches the
+// park under it: nothing is built and the ghost stays where it stood.
+#include "engine/DataObjectAnimSet.h"
+#include "hud/HudTutorialManager.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
+#include "tests/hud/screens/construction/RideConstructionHarness.h"
+
+namespace {
+
+class RideConstructionHint : public RideConstructionHarness {
+public:
+    RideConstructionHint() { m_Options.m_Gl = true; }
+    void SetUp() override {
+        RideConstructionHarness::SetUp();
+        // The hint's fades as the game's animations have them.
+        AddFade("HintOutAnim", 0.4f);
+        AddFade("HintOutFastAnim", 0.12f);
+    }
+    void AddFade(const char* name, float seconds) {
+        HXObjectAnim* anim = Resources().m_Anims.AddAnim(name, 0);
+        ASSERT_NE(anim, nullptr);
+        HXObjectAnimState* start = anim->AddState(TWEEN_LINEAR, 0.0f);
+        start->m_SetMask = ANIM_SET_ALPHA;
+        start->m_Alpha = 1.0f;
+        anim->AddState(TWEEN_LINEAR, seconds)->m_Alpha = 0.0f;
+    }
+    LoTutorialHint* Hint() const { return static_cast<LoTutorialHint*>(FindLayout(LAYOUT_TUTORIAL_HINT)); }
+    // Hint 12 (the placing hint) shown, past the seconds in which it ignores a tap.
+    LoTutorialHint* ShowHint() {
+        m_Session->SetTutorialHints(true);
+        m_Session->ResetTutorialHintsSeen();
+        g_HudTutorialManager->ShowHint(12);
+        Wait(LoTutorialHint::TAP_SECONDS + 0.5f);
+        return Hint();
+    }
+};
+
+TEST_F(RideConstructionHint, AClickOnTheHintBuildsNothing) {
+    enum class Way { Mouse, QuickMouse, EngineClick, Tap };
+    struct Case {
+        const char* m_Id;
+        Way m_Way;
+    };
+    const Case cases[] = {
+        {"TutorialHintPanel", Way::Mouse},       {"TutorialHintPanel", Way::QuickMouse},
+        {"TutorialHintPanel", Way::EngineClick}, {"TutorialHintPanel", Way::Tap},
+        {"TutorialHintHelp", Way::Mouse},        {"TutorialHintHelp", Way::Tap},
+        {"TutorialHintHelpText", Way::Mouse},    {"TutorialHintHelpText", Way::Tap},
+    };
+    PlayPark();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_Id << " way " << int(c.m_Way));
+        const bool pointer = c.m_Way != Way::Tap;
+        PointerMode(pointer);
+        NewRide(FLAT_TYPE);
+        const int ride = Tool()->GetRide();
+        const MthVector2 p = TilePoint(FREE_X, FREE_Y);
+        if (pointer) {
+            MoveMouse(p.x + 2.0f, p.y);
+            Frames(2);
+            MoveMouse(p.x, p.y);
+            Frames(2);
+        } else {
+            TapAt(p);
+        }
+        ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+        const int32_t cx = Tool()->GetCursorX(), cy = Tool()->GetCursorY();
+        ASSERT_NE(ShowHint(), nullptr);
+        GUIObject* w = Widget(c.m_Id);
+        ASSERT_NE(w, nullptr);
+        const MthVector2 at = Centre(w);
+        switch (c.m_Way) {
+        case Way::Mouse: MousePressRelease(at, at); break;
+        case Way::QuickMouse: MousePressRelease(at, at, true); break;
+        case Way::EngineClick: Click(c.m_Id); break;
+        case Way::Tap: TapAt(at); break;
+        }
+        // While the hint is there the pointer over it moves no ghost either.
+        ASSERT_NE(Hint(), nullptr);
+        EXPECT_EQ(Tool()->GetCursorX(), cx);
+        EXPECT_EQ(Tool()->GetCursorY(), cy);
+        // A second click at once, while the dismissed hint fades, is the hint's too.
+        if (pointer)
+            MousePressRelease(at, at, true);
+        EXPECT_EQ(TrackElementsOf(ride), 0);
+        Frames(30);
+        EXPECT_EQ(TrackElementsOf(ride), 0);
+        g_HudGame->CloseRideTool();
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
+        Frames(3);
+        ASSERT_EQ(Tool(), nullptr);
+    }
+}
+
+}  // namespace
