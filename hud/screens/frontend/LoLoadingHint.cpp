@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
@@ -109,12 +108,29 @@ struct HintSpan {
     float m_X0, m_X1;
 };
 
+// Stretches of a band, without taking memory on the frames a hint shows: one per window the
+// layout manager can hold, and one more for the gaps between them.
+struct HintSpans {
+    static constexpr int CAPACITY = HudLayoutManager::LAYOUT_SLOTS + 1;
+    HintSpan m_Spans[CAPACITY];
+    int m_Count = 0;
+
+    void Add(const HintSpan& span) {
+        if (m_Count < CAPACITY)
+            m_Spans[m_Count++] = span;
+    }
+    HintSpan* begin() { return m_Spans; }
+    HintSpan* end() { return m_Spans + m_Count; }
+    const HintSpan* begin() const { return m_Spans; }
+    const HintSpan* end() const { return m_Spans + m_Count; }
+};
+
 // The free stretches of a band of the screen (pixels, from the bottom left) between the open
 // windows (layered, not closing) that reach into it, within [left, right]; `panel` is left out.
 // Also what the windows cover of the band's middle stretch of `usual` pixels.
-std::vector<HintSpan> band_gaps(float y0, float y1, float left, float right, float usual, const GUIObject* panel,
-                                float* coveredMiddle) {
-    std::vector<HintSpan> taken;
+HintSpans band_gaps(float y0, float y1, float left, float right, float usual, const GUIObject* panel,
+                    float* coveredMiddle) {
+    HintSpans taken;
     const float middle = (left + right) / 2.0f;
     float covered = 0.0f;
     if (const HudLayoutManager* layouts = g_HudLayoutManager)
@@ -130,7 +146,7 @@ std::vector<HintSpan> band_gaps(float y0, float y1, float left, float right, flo
             const float h = std::min(y1, max.y) - std::max(y0, min.y);
             if (!(h > 0.0f) || !(max.x > min.x))
                 continue;
-            taken.push_back(HintSpan{min.x, max.x});
+            taken.Add(HintSpan{min.x, max.x});
             const float w = std::min(middle + usual / 2.0f, max.x) - std::max(middle - usual / 2.0f, min.x);
             if (w > 0.0f)
                 covered += w * h;
@@ -138,17 +154,17 @@ std::vector<HintSpan> band_gaps(float y0, float y1, float left, float right, flo
     if (coveredMiddle != nullptr)
         *coveredMiddle = covered;
     std::sort(taken.begin(), taken.end(), [](const HintSpan& a, const HintSpan& b) { return a.m_X0 < b.m_X0; });
-    std::vector<HintSpan> gaps;
+    HintSpans gaps;
     float x = left;
     for (const HintSpan& t : taken) {
         if (t.m_X0 > x)
-            gaps.push_back(HintSpan{x, std::min(t.m_X0, right)});
+            gaps.Add(HintSpan{x, std::min(t.m_X0, right)});
         x = std::max(x, t.m_X1);
         if (x >= right)
             break;
     }
     if (x < right)
-        gaps.push_back(HintSpan{x, right});
+        gaps.Add(HintSpan{x, right});
     return gaps;
 }
 
@@ -174,7 +190,7 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     struct Band {
         LoHintPlace m_Place;
         float m_Y0, m_Right;
-        std::vector<HintSpan> m_Gaps;
+        HintSpans m_Gaps;
         float m_Covered;
     };
     Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f},
