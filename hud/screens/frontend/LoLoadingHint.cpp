@@ -221,12 +221,36 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
             }
     if (best.m_Width < usualWidth)
         return best;
+    // No band holds the words: a column beside the windows, short of the corner controls.
+    const HintSpans columns = band_gaps(bottom0, top1, left, topRight, usualPixels, panel, nullptr);
+    float column = LO_HINT_COLUMN_MIN_WIDTH * s;
+    for (const HintSpan& gap : columns)
+        if (gap.m_X1 - gap.m_X0 >= column) {
+            column = gap.m_X1 - gap.m_X0;
+            best = spot_in(LoHintPlace::Column, gap);
+        }
+    if (best.m_Place == LoHintPlace::Column) {
+        best.m_Width = std::min(best.m_Width, LO_HINT_COLUMN_MAX_WIDTH);
+        best.m_Height = (top1 - bottom0) / s;
+        return best;
+    }
     return bands[1].m_Covered < bands[0].m_Covered ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
 }
 
-void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot) {
+void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot, float height) {
     if (panel == nullptr)
         return;
+    if (spot.m_Place == LoHintPlace::Column) {
+        const float h = std::clamp(height, PANEL_HEIGHT, std::max(PANEL_HEIGHT, spot.m_Height));
+        panel->SetSize(spot.m_Width, h);
+        panel->SetFrameSize(spot.m_Width, h);
+        panel->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        panel->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+        panel->SetPositionXY(spot.m_X, BARS_CLEARANCE + h / 2.0f);
+        if (body != nullptr)
+            body->SetMaxWidth(true, spot.m_Width - 2.0f * LO_HINT_COLUMN_MARGIN);
+        return;
+    }
     float x = spot.m_X;
     if (spot.m_Place == LoHintPlace::Top) {
         // Left of the corner controls (a full-width panel on a screen too narrow for that goes

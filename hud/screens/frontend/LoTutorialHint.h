@@ -6,7 +6,8 @@
 // (SelectTab, "HintOutFastAnim"); the update after a close starts the tutorial manager's idle
 // timer again. Main thread only.
 //
-// While an open window covers its place above the bottom bars it stands under the top bar.
+// While an open window covers its place above the bottom bars it stands under the top bar, or
+// narrowed beside the window; where neither band has room, as a column beside the windows.
 //
 // Ids: the panel "TutorialHintPanel", the toggle "TutorialHintHelp", its words
 // "TutorialHintHelpText" (a click on them is a click on the toggle).
@@ -62,5 +63,6 @@ private:
     char m_Key[KEY_BYTES] = {};
     LoHintSpot m_Spot;
     float m_UsualWidth = 0.0f;  // as built, or as the last resize made it
+    float m_LabelWidth = 0.0f;  // the toggle's words on one line (units)
     bool m_Placed = false;
 };
