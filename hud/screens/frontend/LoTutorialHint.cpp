@@ -154,6 +154,12 @@ void LoTutorialHint::Dismiss(const char* animation) {
     CloseWithAnim(animation);
 }
 
+void LoTutorialHint::DismissByTap() {
+    m_Closing = 1;
+    m_TapHold = TAP_HOLD_SECONDS;
+    PlayAnimNoInput("HintOutFastAnim");
+}
+
 bool LoTutorialHint::Update(float dt) {
     HudLayout::Update(dt);
     m_Age += dt;
@@ -166,6 +172,12 @@ bool LoTutorialHint::Update(float dt) {
         if (g_HudTutorialManager != nullptr)
             g_HudTutorialManager->ResetHintTimer();
     }
+    if (m_TapHold > 0.0f) {
+        m_TapHold -= dt;
+        if (m_TapHold <= 0.0f)
+            CloseNow();
+        return IsFinished();
+    }
     if (IsAnimatingOut())
         return IsFinished();
     m_ShownTime += dt;
@@ -176,7 +188,7 @@ bool LoTutorialHint::Update(float dt) {
 
 void LoTutorialHint::SelectTab(int tab) {
     (void)tab;
-    if (!IsAnimatingOut())
+    if (!IsAnimatingOut() && !(m_TapHold > 0.0f))
         Dismiss("HintOutFastAnim");
 }
 
@@ -220,5 +232,5 @@ void LoTutorialHint::OnEvent(GUIObject* sender, int eventType) {
         return;
     }
     if (m_Panel != nullptr && sender == m_Panel && m_Age > TAP_SECONDS && !IsAnimatingOut())
-        Dismiss("HintOutFastAnim");
+        DismissByTap();
 }

@@ -1,5 +1,6 @@
 // A click or a tap that the tutorial hint takes, while a ride is being placed, never reaches the
-// park under it: nothing is built and the ghost stays where it stood.
+// park under it: nothing is built and the ghost stays where it stood. Nor does the second click
+// of a double click that dismissed it, which comes after the hint's quick fade.
 #include "engine/DataObjectAnimSet.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/screens/frontend/LoTutorialHint.h"
@@ -90,6 +91,48 @@ TEST_F(RideConstructionHint, AClickOnTheHintBuildsNothing) {
         Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
         Frames(3);
         ASSERT_EQ(Tool(), nullptr);
+    }
+}
+
+TEST_F(RideConstructionHint, TheSecondClickOfADoubleClickThatDismissedTheHintBuildsNothing) {
+    PlayPark();
+    for (const float gap : {0.15f, 0.3f, 0.45f}) {
+        for (const bool pointer : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (pointer ? "mouse" : "finger") << ", " << gap << " s apart");
+            PointerMode(pointer);
+            NewRide(FLAT_TYPE);
+            const int ride = Tool()->GetRide();
+            const MthVector2 p = TilePoint(FREE_X, FREE_Y);
+            if (pointer) {
+                MoveMouse(p.x + 2.0f, p.y);
+                Frames(2);
+                MoveMouse(p.x, p.y);
+                Frames(2);
+            } else {
+                TapAt(p);
+            }
+            ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+            ASSERT_NE(ShowHint(), nullptr);
+            const MthVector2 at = Centre(Widget("TutorialHintPanel"));
+            if (pointer)
+                MousePressRelease(at, at, true);
+            else
+                TapAt(at);
+            Wait(gap);
+            if (pointer)
+                MousePressRelease(at, at, true);
+            else
+                TapAt(at);
+            Frames(2);
+            EXPECT_EQ(TrackElementsOf(ride), 0);
+            // The hint goes once a double click's time is over.
+            Wait(0.6f);
+            EXPECT_EQ(Hint(), nullptr);
+            g_HudGame->CloseRideTool();
+            Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+            Frames(3);
+            ASSERT_EQ(Tool(), nullptr);
+        }
     }
 }
 
