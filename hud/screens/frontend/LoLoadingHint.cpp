@@ -1,6 +1,7 @@
 #include "hud/screens/frontend/LoLoadingHint.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
 
 #include "engine/HelixEngine.h"
@@ -125,32 +126,67 @@ struct HintSpans {
     const HintSpan* end() const { return m_Spans + m_Count; }
 };
 
-// The free stretches of a band of the screen (pixels, from the bottom left) between the open
-// windows (layered, not closing) that reach into it, within [left, right]; `panel` is left out.
-// Also what the windows cover of the band's middle stretch of `usual` pixels.
-HintSpans band_gaps(float y0, float y1, float left, float right, float usual, const GUIObject* panel,
+// What a window covers (pixels, from the bottom left): its root and every drawn widget under
+// it, for a movable window's root is only the handle its frame hangs from.
+struct HintBox {
+    float m_X0, m_Y0, m_X1, m_Y1;
+};
+void grow_by_drawn(GUIObject* widget, HintBox* box) {
+    if (widget == nullptr || !widget->GetCanDraw())
+        return;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    widget->GetClipBounds(&min, &max);
+    if (max.x > min.x && max.y > min.y) {
+        box->m_X0 = std::min(box->m_X0, min.x);
+        box->m_Y0 = std::min(box->m_Y0, min.y);
+        box->m_X1 = std::max(box->m_X1, max.x);
+        box->m_Y1 = std::max(box->m_Y1, max.y);
+    }
+    for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        grow_by_drawn(child, box);
+}
+
+// The open windows (layered, not closing), `panel` left out; one per layout slot at most.
+struct HintBoxes {
+    HintBox m_Boxes[HudLayoutManager::LAYOUT_SLOTS];
+    int m_Count = 0;
+};
+HintBoxes open_windows(const GUIObject* panel) {
+    HintBoxes windows;
+    const HudLayoutManager* layouts = g_HudLayoutManager;
+    for (int slot = 0; layouts != nullptr && slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = layouts->GetLayout(slot);
+        if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
+            continue;
+        GUIObject* root = layout->GetRoot();
+        if (root == nullptr || root == panel || !root->GetCanDraw())
+            continue;
+        HintBox box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+        grow_by_drawn(root, &box);
+        if (box.m_X1 > box.m_X0 && box.m_Y1 > box.m_Y0)
+            windows.m_Boxes[windows.m_Count++] = box;
+    }
+    return windows;
+}
+
+// The free stretches of a band of the screen (pixels, from the bottom left) between the windows
+// that reach into it, within [left, right]. Also what the windows cover of the band's middle
+// stretch of `usual` pixels.
+HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, float right, float usual,
                     float* coveredMiddle) {
     HintSpans taken;
     const float middle = (left + right) / 2.0f;
     float covered = 0.0f;
-    if (const HudLayoutManager* layouts = g_HudLayoutManager)
-        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
-            HudLayout* layout = layouts->GetLayout(slot);
-            if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
-                continue;
-            GUIObject* root = layout->GetRoot();
-            if (root == nullptr || root == panel || !root->GetCanDraw())
-                continue;
-            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-            root->GetClipBounds(&min, &max);
-            const float h = std::min(y1, max.y) - std::max(y0, min.y);
-            if (!(h > 0.0f) || !(max.x > min.x))
-                continue;
-            taken.Add(HintSpan{min.x, max.x});
-            const float w = std::min(middle + usual / 2.0f, max.x) - std::max(middle - usual / 2.0f, min.x);
-            if (w > 0.0f)
-                covered += w * h;
-        }
+    for (int i = 0; i < windows.m_Count; ++i) {
+        const HintBox& box = windows.m_Boxes[i];
+        const float h = std::min(y1, box.m_Y1) - std::max(y0, box.m_Y0);
+        if (!(h > 0.0f))
+            continue;
+        taken.Add(HintSpan{box.m_X0, box.m_X1});
+        const float w = std::min(middle + usual / 2.0f, box.m_X1) - std::max(middle - usual / 2.0f, box.m_X0);
+        if (w > 0.0f)
+            covered += w * h;
+    }
     if (coveredMiddle != nullptr)
         *coveredMiddle = covered;
     std::sort(taken.begin(), taken.end(), [](const HintSpan& a, const HintSpan& b) { return a.m_X0 < b.m_X0; });
@@ -195,9 +231,10 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     };
     Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f},
                      {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f}};
+    const HintBoxes windows = open_windows(panel);
     for (Band& band : bands)
-        band.m_Gaps =
-            band_gaps(band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels, panel, &band.m_Covered);
+        band.m_Gaps = band_gaps(windows, band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels,
+                                &band.m_Covered);
     // Nearest the screen's middle within a stretch, at most the usual width wide.
     const auto spot_in = [&](LoHintPlace place, const HintSpan& gap) {
         const float width = std::min(usualPixels, gap.m_X1 - gap.m_X0);
@@ -222,7 +259,7 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     if (best.m_Width < usualWidth)
         return best;
     // No band holds the words: a column beside the windows, short of the corner controls.
-    const HintSpans columns = band_gaps(bottom0, top1, left, topRight, usualPixels, panel, nullptr);
+    const HintSpans columns = band_gaps(windows, bottom0, top1, left, topRight, usualPixels, nullptr);
     float column = LO_HINT_COLUMN_MIN_WIDTH * s;
     for (const HintSpan& gap : columns)
         if (gap.m_X1 - gap.m_X0 >= column) {

@@ -2,6 +2,7 @@
 // park under it: nothing is built and the ghost stays where it stood. Nor does the second click
 // of a double click that dismissed it, which comes after the hint's quick fade.
 #include "engine/DataObjectAnimSet.h"
+#include "gui/GUIFrameView.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
@@ -134,6 +135,43 @@ TEST_F(RideConstructionHint, TheSecondClickOfADoubleClickThatDismissedTheHintBui
             ASSERT_EQ(Tool(), nullptr);
         }
     }
+}
+
+// At 800 x 600 the construction window at the top left reaches down into the hint's usual place
+// with its body, below the handle it hangs from: the hint stands beside all of it, not only
+// beside its title.
+TEST_F(RideConstructionHint, AtEightHundredBySixHundredTheHintStandsBesideTheWholeConstructionWindow) {
+    HudHarnessOptions options = m_Options;
+    options.m_ScreenWidth = 800;
+    options.m_ScreenHeight = 600;
+    Restart(options);
+    AddFade("HintOutFastAnim", 0.12f);
+    PlayPark();
+    PointerMode(true);
+    NewRide(FLAT_TYPE);
+    LoTutorialHint* hint = ShowHint();
+    ASSERT_NE(hint, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    MthVector2 min{0, 0}, max{0, 0};
+    hint->GetPanel()->GetClipBounds(&min, &max);
+    int drawn = 0;
+    const auto apart = [&](GUIObject* w, const auto& self) -> void {
+        if (w == nullptr || !w->GetCanDraw())
+            return;
+        MthVector2 a{0, 0}, b{0, 0};
+        w->GetClipBounds(&a, &b);
+        if (b.x > a.x && b.y > a.y) {
+            ++drawn;
+            EXPECT_TRUE(b.x <= min.x || max.x <= a.x || b.y <= min.y || max.y <= a.y)
+                << "the hint covers " << w->GetId() << " at " << a.x << "," << a.y << " " << b.x << "," << b.y;
+        }
+        for (GUIObject* child = w->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+            self(child, self);
+    };
+    apart(Window()->GetRoot(), apart);
+    EXPECT_GT(drawn, 10);
+    EXPECT_GE(hint->GetSpot().m_Width, LO_HINT_MIN_WIDTH);
+    SavePng(std::string(PW_TEST_BINARY_DIR) + "/RideConstructionHintGl_800x600.png");
 }
 
 }  // namespace
