@@ -97,9 +97,13 @@ void LoTutorialHint::KeepClearOfWindows() {
     if (!(m_UsualWidth > 0.0f))
         m_UsualWidth = m_Panel->GetWidth();
     const LoHintSpot spot = lo_hint_clear_spot(m_Panel, m_UsualWidth);
+    // The opening animation holds the panel where it began: a place taken while it plays is
+    // taken again once it ends (the window it makes way for opens in the same frame).
+    const bool animating = m_Panel->IsObjectAnimPlaying();
     if (m_Placed && spot.m_Place == m_Spot.m_Place && spot.m_X == m_Spot.m_X && spot.m_Width == m_Spot.m_Width &&
-        spot.m_Height == m_Spot.m_Height)
+        spot.m_Height == m_Spot.m_Height && (!m_PlacedInAnim || animating))
         return;
+    m_PlacedInAnim = animating;
     const bool column = spot.m_Place == LoHintPlace::Column;
     lo_hint_move(m_Panel, m_Body, spot);
     if (m_Icon != nullptr) {

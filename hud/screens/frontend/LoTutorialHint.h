@@ -72,4 +72,5 @@ private:
     float m_UsualWidth = 0.0f;  // as built, or as the last resize made it
     float m_LabelWidth = 0.0f;  // the toggle's words on one line (units)
     bool m_Placed = false;
+    bool m_PlacedInAnim = false;  // placed while an animation held the panel
 };

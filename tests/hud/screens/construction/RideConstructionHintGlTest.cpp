@@ -146,10 +146,24 @@ TEST_F(RideConstructionHint, AtEightHundredBySixHundredTheHintStandsBesideTheWho
     options.m_ScreenHeight = 600;
     Restart(options);
     AddFade("HintOutFastAnim", 0.12f);
+    // The hint grows in as the game's does: an animation that holds the panel where it began.
+    HXObjectAnim* in = Resources().m_Anims.AddAnim("TutorialHintInAnim", 0);
+    ASSERT_NE(in, nullptr);
+    HXObjectAnimState* start = in->AddState(TWEEN_LINEAR, 0.0f);
+    start->m_SetMask = ANIM_SET_ALPHA | ANIM_SET_SCALE;
+    start->m_Alpha = 0.0f;
+    start->m_Scale[0] = start->m_Scale[1] = 0.6f;
+    HXObjectAnimState* end = in->AddState(TWEEN_LINEAR, 0.25f);
+    end->m_Alpha = 1.0f;
+    end->m_Scale[0] = end->m_Scale[1] = 1.0f;
     PlayPark();
     PointerMode(true);
+    // The window's own hint, opened with the window, before the window is laid out.
+    m_Session->SetTutorialHints(true);
+    m_Session->ResetTutorialHintsSeen();
     NewRide(FLAT_TYPE);
-    LoTutorialHint* hint = ShowHint();
+    Wait(1.0f);
+    LoTutorialHint* hint = Hint();
     ASSERT_NE(hint, nullptr);
     Gui()->RefreshAllLayouts(true);
     MthVector2 min{0, 0}, max{0, 0};
