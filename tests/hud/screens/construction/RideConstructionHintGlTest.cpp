@@ -27,6 +27,30 @@ public:
         anim->AddState(TWEEN_LINEAR, seconds)->m_Alpha = 0.0f;
     }
     LoTutorialHint* Hint() const { return static_cast<LoTutorialHint*>(FindLayout(LAYOUT_TUTORIAL_HINT)); }
+    // A flat ride's tool with its ghost on the free land, by the pointer's hover or a finger's tap;
+    // the ride's index.
+    int PlacedFlatRide(bool pointer) {
+        PointerMode(pointer);
+        NewRide(FLAT_TYPE);
+        const MthVector2 p = TilePoint(FREE_X, FREE_Y);
+        if (pointer) {
+            MoveMouse(p.x + 2.0f, p.y);
+            Frames(2);
+            MoveMouse(p.x, p.y);
+            Frames(2);
+        } else {
+            TapAt(p);
+        }
+        EXPECT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+        return Tool()->GetRide();
+    }
+    void EndTool() {
+        g_HudGame->CloseRideTool();
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
+        Frames(3);
+        ASSERT_EQ(Tool(), nullptr);
+    }
     // Hint 12 (the placing hint) shown, past the seconds in which it ignores a tap.
     LoTutorialHint* ShowHint() {
         m_Session->SetTutorialHints(true);
@@ -53,19 +77,7 @@ TEST_F(RideConstructionHint, AClickOnTheHintBuildsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_Id << " way " << int(c.m_Way));
         const bool pointer = c.m_Way != Way::Tap;
-        PointerMode(pointer);
-        NewRide(FLAT_TYPE);
-        const int ride = Tool()->GetRide();
-        const MthVector2 p = TilePoint(FREE_X, FREE_Y);
-        if (pointer) {
-            MoveMouse(p.x + 2.0f, p.y);
-            Frames(2);
-            MoveMouse(p.x, p.y);
-            Frames(2);
-        } else {
-            TapAt(p);
-        }
-        ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+        const int ride = PlacedFlatRide(pointer);
         const int32_t cx = Tool()->GetCursorX(), cy = Tool()->GetCursorY();
         ASSERT_NE(ShowHint(), nullptr);
         GUIObject* w = Widget(c.m_Id);
@@ -87,11 +99,7 @@ TEST_F(RideConstructionHint, AClickOnTheHintBuildsNothing) {
         EXPECT_EQ(TrackElementsOf(ride), 0);
         Frames(30);
         EXPECT_EQ(TrackElementsOf(ride), 0);
-        g_HudGame->CloseRideTool();
-        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
-        Layouts()->CloseLayoutsOfType(LAYOUT_TUTORIAL_HINT);
-        Frames(3);
-        ASSERT_EQ(Tool(), nullptr);
+        EndTool();
     }
 }
 
@@ -100,19 +108,7 @@ TEST_F(RideConstructionHint, TheSecondClickOfADoubleClickThatDismissedTheHintBui
     for (const float gap : {0.15f, 0.3f, 0.45f}) {
         for (const bool pointer : {true, false}) {
             SCOPED_TRACE(testing::Message() << (pointer ? "mouse" : "finger") << ", " << gap << " s apart");
-            PointerMode(pointer);
-            NewRide(FLAT_TYPE);
-            const int ride = Tool()->GetRide();
-            const MthVector2 p = TilePoint(FREE_X, FREE_Y);
-            if (pointer) {
-                MoveMouse(p.x + 2.0f, p.y);
-                Frames(2);
-                MoveMouse(p.x, p.y);
-                Frames(2);
-            } else {
-                TapAt(p);
-            }
-            ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+            const int ride = PlacedFlatRide(pointer);
             ASSERT_NE(ShowHint(), nullptr);
             const MthVector2 at = Centre(Widget("TutorialHintPanel"));
             if (pointer)
@@ -129,10 +125,7 @@ TEST_F(RideConstructionHint, TheSecondClickOfADoubleClickThatDismissedTheHintBui
             // The hint goes once a double click's time is over.
             Wait(0.6f);
             EXPECT_EQ(Hint(), nullptr);
-            g_HudGame->CloseRideTool();
-            Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
-            Frames(3);
-            ASSERT_EQ(Tool(), nullptr);
+            EndTool();
         }
     }
 }
