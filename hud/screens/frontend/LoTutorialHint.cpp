@@ -117,7 +117,10 @@ void LoTutorialHint::KeepClearOfWindows() {
     float words = m_LabelWidth, wordsHeight = m_HelpToggle != nullptr ? m_HelpToggle->GetHeight() : 0.0f;
     if (m_HelpLabel != nullptr) {
         const float room = spot.m_Width - COLUMN_LABEL_LEFT - LO_HINT_COLUMN_MARGIN;
-        m_HelpLabel->SetMaxWidth(true, column ? room : -1.0f);
+        if (column)
+            m_HelpLabel->SetMaxWidth(true, room);
+        else
+            m_HelpLabel->SetMaxWidth(false, -1.0f);  // one line, as built
         if (column && words > room) {
             words = room;
             m_HelpLabel->RebuildIfDirty();
