@@ -35,6 +35,7 @@
 #include "platform/host/PngFile.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TrackCircuitBuilder.h"
 #include "tools/assetgen/ContentRoster.h"
 
 namespace {
@@ -63,18 +64,7 @@ struct OfferedTrackArt : testing::Test {
         filer_destroy();
         cGame_Utils_Memory::Destroy();
     }
-    void Flat() {
-        map_init();
-        ASSERT_TRUE(map_shrink_to(MAP));
-        for (int ty = 1; ty < MAP - 1; ++ty)
-            for (int tx = 1; tx < MAP - 1; ++tx) {
-                TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
-                tile_element_set_base(s, LAND);
-                tile_element_set_clearance(s, LAND);
-                surface_element_set_slope(s, 0);
-            }
-        rides_reset_all();
-    }
+    void Flat() { ASSERT_TRUE(track_circuit_flat_map(MAP, LAND)); }
     static constexpr int W = 384, H = 320;
     // The view of the map round the test tile at `rotation`.
     std::vector<uint8_t> View(int rotation) {
