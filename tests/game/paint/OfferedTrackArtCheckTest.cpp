@@ -39,6 +39,7 @@
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
 #include "game/rides/track_place.h"
 #include "game/rides/track_selection.h"
 #include "platform/host/PngFile.h"
@@ -247,21 +248,6 @@ struct Stand {
 // A piece the construction builds: its type and the inverted and lift bits of its word.
 using Reached = std::tuple<int, bool, bool>;
 
-// The groups the build writes into an object of `row` (ContentRoster's object writer).
-void object_groups(const ContentRosterRow& row, uint32_t groups[2]) {
-    groups[0] = row.m_PieceGroups[0];
-    groups[1] = row.m_PieceGroups[1];
-    if (!row.m_PaintedPieces)
-        return;
-    groups[0] = groups[1] = 0;
-    for (uint8_t t : row.m_RideTypes) {
-        uint32_t g[2];
-        content_roster_painted_groups(t, g);
-        groups[0] |= g[0];
-        groups[1] |= g[1];
-    }
-}
-
 // Ride 0 of `ride_type` with an object of `groups` in a park that has invented the type (its
 // masks and its alternative's are the track features).
 void walk_ride(int ride_type, const uint32_t groups[2]) {
@@ -294,54 +280,89 @@ void stand_at(const Stand& at, RideConstructionState* record) {
     construction_refresh_options(record);
 }
 
-// Where the construction stands after `type` was built from `at` with the choice's `word`: at
-// its exit building forwards and at its entry building backwards (either end is open once
-// the track beyond it is taken away), as the proposal after a move makes it from the piece.
-std::vector<Stand> stands_beside(int ride_type, const Stand& at, int type, int32_t word) {
-    const TrackPieceGeometry* g = track_piece_geometry(TRACK_SET_STANDARD, type);
-    const TrackPieceProfile* p = track_piece_profile(TRACK_SET_STANDARD, type);
-    if (g == nullptr || p == nullptr)
-        return {};
-    const RideTypeDefaultsEntry* d = ride_type_defaults(ride_type);
-    const bool variant = d != nullptr && (d->m_FlagsB & RIDE_DEFAULTS_B_INVERTED_TRACK) != 0;
-    const bool boosters = d != nullptr && (d->m_FlagsC & RIDE_DEFAULTS_C_BOOSTERS) != 0;
-    const TrackFollowDefaults follow = track_follow_defaults(TRACK_SET_STANDARD, type);
-    std::vector<Stand> out;
-    for (const bool backwards : {false, true}) {
-        Stand next{uint8_t(backwards ? RIDE_CONSTRUCTION_BACKWARDS : RIDE_CONSTRUCTION_FORWARDS),
-                   ((backwards ? g->m_EntryDirection : g->m_ExitDirection) & TRACK_DIRECTION_DIAGONAL) != 0,
-                   at.m_Selection};
-        TrackSelection& s = next.m_Selection;
-        s.m_Options &= uint8_t(~TRACK_SELECTION_OPTION_INVERTED);
-        if (variant && (word & TRACK_PIECE_WORD_INVERTED))
-            s.m_Options |= TRACK_SELECTION_OPTION_INVERTED;
-        s.m_CurveKind = backwards ? follow.m_Backward : follow.m_Forward;
-        if (type == TRACK_TYPE_BOOSTER && boosters)
-            s.m_CurveKind = uint16_t(int(TRACK_CURVE_SPECIAL) + int(TRACK_TYPE_BOOSTER));
-        int bank = backwards ? p->m_EntryBank : p->m_ExitBank;
-        const int slope = backwards ? p->m_EntrySlope : p->m_ExitSlope;
-        if (bank == TRACK_BANK_UPSIDE_DOWN && variant) {
-            s.m_Options ^= TRACK_SELECTION_OPTION_INVERTED;
-            bank = TRACK_BANK_NONE;
-        }
-        s.m_JointBank = s.m_FarBank = uint8_t(bank);
-        s.m_JointSlope = s.m_FarSlope = uint8_t(slope);
-        const bool down = slope == TRACK_SLOPE_GENTLE_DOWN || slope == TRACK_SLOPE_STEEP_DOWN;
-        s.m_Lift = (word & TRACK_PIECE_WORD_LIFT) && (backwards || !down) ? 1 : 0;
-        out.push_back(next);
+// What the construction proposes at the two open ends of a built piece: at its exit building
+// forwards and at its entry building backwards (either end is open once the track beyond it is
+// taken away). The piece is laid alone at the test tile, the construction steps off it as it
+// does after placing, and the proposal after the move is made from the piece on the map.
+std::array<Stand, 2> stands_beside(int type, bool inverted, bool lift) {
+    RideConstructionGlobals& c = g_RideConstruction;
+    const int ride_type = g_GameState.m_Park.m_Rides[0].m_Type;
+    std::array<Stand, 2> out{};
+    // High enough that a drop's last block stands over the land.
+    int lowest = 0;
+    for (int s = 0; track_piece_block(TRACK_SET_STANDARD, type, s) != nullptr; ++s) {
+        const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, s);
+        if (b->m_Index == TRACK_BLOCK_END)
+            break;
+        lowest = std::min(lowest, int(b->m_Z));
     }
+    lay(ride_type, type, 96 - lowest, inverted, lift);
+    const TileElement* first = nullptr;
+    for (TileElement* e = map_get_first_element_at(AT * 32, AT * 32); e != nullptr && first == nullptr;
+         e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_type(e) == type &&
+            track_element_get_sequence(e) == 0)
+            first = e;
+    const TrackSelection kept = c.m_Selection;
+    // As the construction steps onto an open end after building.
+    const auto open_end = [&](uint8_t state, int x, int y, int z, int direction) {
+        c.m_State = state;
+        c.m_X = x;
+        c.m_Y = y;
+        c.m_Z = z;
+        c.m_Direction = direction;
+        track_selection_defaults_after_move();
+        return Stand{c.m_State, (c.m_Direction & TRACK_DIRECTION_DIAGONAL) != 0, c.m_Selection};
+    };
+    TrackNext n;
+    EXPECT_FALSE(track_block_get_next(AT * 32, AT * 32, first, &n));
+    EXPECT_TRUE(track_step_previous_piece(n.m_X, n.m_Y, n.m_Z, n.m_Direction, 0, nullptr))
+        << "ride type " << ride_type << " track type " << type << ": the exit does not lead back to the piece";
+    out[0] = open_end(RIDE_CONSTRUCTION_FORWARDS, n.m_X, n.m_Y, n.m_Z, n.m_Direction);
+    TrackPrevious p;
+    EXPECT_FALSE(track_block_get_previous(AT * 32, AT * 32, first, &p));
+    EXPECT_TRUE(
+        track_step_next_piece_alt(p.m_LastX, p.m_LastY, p.m_Z, track_direction_reverse(p.m_BackDirection), 0, nullptr))
+        << "ride type " << ride_type << " track type " << type << ": the entry does not lead on to the piece";
+    out[1] = open_end(RIDE_CONSTRUCTION_BACKWARDS, p.m_LastX, p.m_LastY, p.m_Z, p.m_BackDirection);
+    c.m_Selection = kept;
+    for (int s = 0;; ++s) {
+        const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, s);
+        if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
+            break;
+        map_remove_elements_if(AT * 32 + b->m_X, AT * 32 + b->m_Y,
+                               [](TileElement* e) { return tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK; });
+    }
+    return out;
+}
+
+// The stand after a move onto `beside` from `at`: what the move proposes, with the rest of the
+// choice (the alternative track, the speeds and the seat) kept.
+Stand moved(const Stand& at, const Stand& beside) {
+    const TrackSelection& m = beside.m_Selection;
+    Stand out{beside.m_State, beside.m_Diagonal, at.m_Selection};
+    TrackSelection& s = out.m_Selection;
+    s.m_CurveKind = m.m_CurveKind;
+    s.m_JointSlope = m.m_JointSlope;
+    s.m_FarSlope = m.m_FarSlope;
+    s.m_JointBank = m.m_JointBank;
+    s.m_FarBank = m.m_FarBank;
+    s.m_Lift = m.m_Lift;
+    s.m_Options =
+        uint8_t((s.m_Options & ~TRACK_SELECTION_OPTION_INVERTED) | (m.m_Options & TRACK_SELECTION_OPTION_INVERTED));
     return out;
 }
 
 // Every piece the construction builds for ride 0 (walk_ride): from the first piece's choice,
 // every button the options enable and every special piece they list as usable, at every
 // stand a built piece leaves.
-std::set<Reached> construction_reaches(int ride_type, RideConstructionState* record) {
+std::set<Reached> construction_reaches(RideConstructionState* record) {
     RideConstructionGlobals& c = g_RideConstruction;
     ride_construction_state_reset();
     c.m_Record = record;
     ride_construction_start_new(0, 0, 0, record);
     std::set<Reached> reached;
+    std::map<Reached, std::array<Stand, 2>> beside;
     std::set<decltype(Stand{}.Key())> seen;
     std::deque<Stand> queue{Stand{c.m_State, false, c.m_Selection}};
     while (!queue.empty()) {
@@ -353,10 +374,14 @@ std::set<Reached> construction_reaches(int ride_type, RideConstructionState* rec
             continue;
         if (track_selection_resolve()) {
             const int32_t word = c.m_Resolved.m_PieceWord;
-            const int type = c.m_Resolved.m_Type;
-            reached.insert({type, (word & TRACK_PIECE_WORD_INVERTED) != 0, (word & TRACK_PIECE_WORD_LIFT) != 0});
-            for (const Stand& next : stands_beside(ride_type, at, type, word))
-                queue.push_back(next);
+            const Reached piece{c.m_Resolved.m_Type, (word & TRACK_PIECE_WORD_INVERTED) != 0,
+                                (word & TRACK_PIECE_WORD_LIFT) != 0};
+            reached.insert(piece);
+            auto ends = beside.find(piece);
+            if (ends == beside.end())
+                ends = beside.emplace(piece, std::apply(stands_beside, piece)).first;
+            for (const Stand& next : ends->second)
+                queue.push_back(moved(at, next));
         }
         const RideConstructionState options = *record;
         for (int code = RIDE_CODE_STRAIGHT; code <= RIDE_CODE_ALTERNATIVE_TRACK; ++code) {
@@ -431,15 +456,16 @@ TEST_F(OfferedTrackArt, EveryPieceTheConstructionReachesShowsItsTrackInEveryRota
     int loops = 0, inverted_pieces = 0;
     for (const ContentRosterRow& row : rows) {
         uint32_t groups[2];
-        object_groups(row, groups);
+        content_roster_object_groups(row, groups);
         for (uint8_t rt : row.m_RideTypes) {
             // A maze is built tile by tile, not piece by piece.
             const RideTypeLayoutEntry* layout = ride_type_layout(rt);
             if (!has_track(rt) || (layout != nullptr && layout->m_Kind == RIDE_LAYOUT_MAZE) ||
                 !walked.insert({rt, groups[0], groups[1]}).second)
                 continue;
+            Flat();
             walk_ride(rt, groups);
-            const std::set<Reached> reached = construction_reaches(rt, &record);
+            const std::set<Reached> reached = construction_reaches(&record);
             EXPECT_FALSE(reached.empty()) << row.m_Identifier << ": ride type " << int(rt) << " builds nothing";
             for (const auto& [type, inverted, lift] : reached) {
                 if (shown.count({rt, type, inverted, lift}) != 0)
