@@ -61,6 +61,7 @@ struct Split {
     double m_HudDraws = 0, m_HudPixels = 0;        // the HUD's draw calls and their pixels on screen
     double m_OpaqueDraws = 0, m_OpaquePixels = 0;  // of those, drawn with blending off
     double m_OneColourPixels = 0;                  // of those, textured draws of one colour drawn plain
+    double m_UnderOpaque = 0;                      // held draws left out under an opaque one over all of them
     double m_Covered = 0, m_Cut = 0;               // widgets' draws left out as covered, and cut
     double m_Parts = 0;                            // frames drawn without their covered parts
     double m_Holes = 0;                            // frame parts drawn around a hole
@@ -126,6 +127,7 @@ void timed_frame(HelixEngineiPhone* engine, iPhoneEAGLView* view, Split& s, bool
     s.m_OpaqueDraws += double(stats.m_OpaqueDraws);
     s.m_OpaquePixels += double(stats.m_OpaquePixels);
     s.m_OneColourPixels += double(stats.m_OneColourPixels);
+    s.m_UnderOpaque += double(stats.m_CoveredDraws);
     if (const GUIManager* gui = engine->GetGUIManager()) {
         s.m_Covered += gui->GetCoveredDraws();
         s.m_Cut += gui->GetCutDraws();
@@ -400,7 +402,7 @@ void BM_WindowFrame(benchmark::State& state) {
             s.m_HudCpu += t.m_HudCpu, s.m_WorldCpu += t.m_WorldCpu;
             s.m_HudDraws += t.m_HudDraws, s.m_HudPixels += t.m_HudPixels;
             s.m_OpaqueDraws += t.m_OpaqueDraws, s.m_OpaquePixels += t.m_OpaquePixels;
-            s.m_OneColourPixels += t.m_OneColourPixels;
+            s.m_OneColourPixels += t.m_OneColourPixels, s.m_UnderOpaque += t.m_UnderOpaque;
             s.m_Covered += t.m_Covered, s.m_Cut += t.m_Cut, s.m_Parts += t.m_Parts, s.m_Holes += t.m_Holes;
             s.m_Palettes += t.m_Palettes, s.m_PalettesKept += t.m_PalettesKept, s.m_Bitmaps += t.m_Bitmaps;
             s.m_MapParts += t.m_MapParts, s.m_MapKept += t.m_MapKept;
@@ -429,6 +431,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters[p + "opaque_screens"] = s.m_OpaquePixels / n / (double(width) * height);
         state.counters[p + "one_colour_screens"] = s.m_OneColourPixels / n / (double(width) * height);
         state.counters[p + "covered"] = s.m_Covered / n;
+        state.counters[p + "under_opaque"] = s.m_UnderOpaque / n;
         state.counters[p + "cut"] = s.m_Cut / n;
         state.counters[p + "part_cut"] = s.m_Parts / n;
         state.counters[p + "hole_cut"] = s.m_Holes / n;

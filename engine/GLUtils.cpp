@@ -47,6 +47,12 @@ bool overlap(const WindowBox& a, const WindowBox& b) {
     return a.m_X0 < b.m_X1 && b.m_X0 < a.m_X1 && a.m_Y0 < b.m_Y1 && b.m_Y0 < a.m_Y1;
 }
 
+// The box around both.
+WindowBox bounds_of(const WindowBox& a, const WindowBox& b) {
+    return WindowBox{std::min(a.m_X0, b.m_X0), std::min(a.m_Y0, b.m_Y0), std::max(a.m_X1, b.m_X1),
+                     std::max(a.m_Y1, b.m_Y1)};
+}
+
 WindowBox intersect(const WindowBox& a, const WindowBox& b) {
     return WindowBox{std::max(a.m_X0, b.m_X0), std::max(a.m_Y0, b.m_Y0), std::min(a.m_X1, b.m_X1),
                      std::min(a.m_Y1, b.m_Y1)};
@@ -98,6 +104,28 @@ struct DrawBatch {
 };
 constexpr size_t MAX_HELD = 64;
 DrawBatch s_Batch;
+
+// The draw held last, at the end of its batch's arrays: an opaque draw of whole quads held right
+// after it that covers every pixel it may draw leaves it out (a view's background under a box
+// drawn over all of it), the same pixels without filling them twice.
+struct LastHeld {
+    bool m_Valid = false;
+    size_t m_Batch = 0;            // in s_Batch.m_Held
+    int m_First = 0, m_Count = 0;  // its vertices there
+    WindowBox m_Bounds;            // around where it may draw
+    // Where its batch drew before it (bounds, boxes kept and the last of them), set again when
+    // it is left out, so that it keeps no later draw from joining a batch before it.
+    WindowBox m_BatchBounds, m_BatchLastBox;
+    size_t m_BatchBoxes = 0;
+    // The batch was begun for it, or moved to the end for it from this place (else SIZE_MAX).
+    bool m_BatchMade = false;
+    size_t m_BatchMovedFrom = SIZE_MAX;
+    // What the draw counts took for it, to be taken back if it is left out.
+    GLDrawStats* m_Stats = nullptr;
+    uint64_t m_Pixels = 0;
+    bool m_Opaque = false, m_Plain = false;
+};
+LastHeld s_LastHeld;
 int s_Blend = -1;  // the blend last set through gl_utils_set_blend (-1: unknown)
 
 // The scissor and the blend function in force, as set through gl_utils_set_scissor,
@@ -431,6 +459,7 @@ void batch_draw_held() {
         b.m_Vertices = 0;
     }
     all.m_Count = 0;
+    s_LastHeld.m_Valid = false;
 }
 
 // The colour a texel comes out in times a draw's colour, when the rasteriser cannot round that
@@ -665,8 +694,7 @@ float area_of(const WindowBox& b) { return b.Empty() ? 0.0f : (b.m_X1 - b.m_X0) 
 bool widen_by(WindowBox& kept, const WindowBox& r) {
     if (kept.Empty() || r.Empty())
         return false;
-    const WindowBox u{std::min(kept.m_X0, r.m_X0), std::min(kept.m_Y0, r.m_Y0), std::max(kept.m_X1, r.m_X1),
-                      std::max(kept.m_Y1, r.m_Y1)};
+    const WindowBox u = bounds_of(kept, r);
     if (area_of(u) > 1.25f * (area_of(kept) + area_of(r)))
         return false;
     kept = u;
@@ -680,6 +708,7 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
     const int kind = state.m_Kind;
     DrawBatch& all = s_Batch;
     HeldBatch* into = nullptr;
+    size_t movedFrom = SIZE_MAX;
     for (size_t j = all.m_Count; j-- > 0;) {
         HeldBatch& b = all.m_Held[j];
         if (same_state(b.m_State, state)) {
@@ -703,11 +732,13 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
                 const auto first = all.m_Held.begin() + std::ptrdiff_t(j);
                 std::rotate(first, first + 1, all.m_Held.begin() + std::ptrdiff_t(all.m_Count));
                 into = &all.m_Held[all.m_Count - 1];
+                movedFrom = j;
             }
             break;
         }
     }
-    if (into == nullptr) {
+    const bool made = into == nullptr;
+    if (made) {
         if (all.m_Count == MAX_HELD)
             batch_draw_held();
         if (all.m_Held.size() <= all.m_Count)
@@ -717,6 +748,14 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
         into->m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
     }
     HeldBatch& b = *into;
+    LastHeld& last = s_LastHeld;
+    last = LastHeld{};
+    last.m_BatchMade = made;
+    last.m_BatchMovedFrom = movedFrom;
+    last.m_BatchBounds = b.m_Bounds;
+    last.m_BatchBoxes = b.m_Boxes.size();
+    if (!b.m_Boxes.empty())
+        last.m_BatchLastBox = b.m_Boxes.back();
     append_pairs(b.m_Positions, xy, index, n);
     if (kind != KIND_UNI_COLOR)
         append_pairs(b.m_TexCoords, uv, index, n);
@@ -728,14 +767,19 @@ void hold(const HeldState& state, const float* xy, const float* uv, const float*
             std::memcpy(r, colour, 4 * sizeof(float));
     }
     b.m_Vertices += n;
+    last.m_Valid = true;
+    last.m_Batch = size_t(into - all.m_Held.data());
+    last.m_First = b.m_Vertices - n, last.m_Count = n;
+    last.m_Bounds = WindowBox{1e30f, 1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < boxCount; ++i)
+        last.m_Bounds = bounds_of(last.m_Bounds, boxes[i]);
     // A batch keeps up to 64 boxes; past that, their bounds alone. A box that adds little area
     // to the last one kept (the next glyph of a line of text, the next quad of a row) widens
     // that one instead, so a batch of many texts still knows where their lines lie.
     const bool boxesKept = b.m_Vertices == n || !b.m_Boxes.empty();
     for (int i = 0; i < boxCount; ++i) {
         const WindowBox& r = boxes[i];
-        b.m_Bounds = WindowBox{std::min(b.m_Bounds.m_X0, r.m_X0), std::min(b.m_Bounds.m_Y0, r.m_Y0),
-                               std::max(b.m_Bounds.m_X1, r.m_X1), std::max(b.m_Bounds.m_Y1, r.m_Y1)};
+        b.m_Bounds = bounds_of(b.m_Bounds, r);
         if (boxesKept && (b.m_Boxes.empty() || !widen_by(b.m_Boxes.back(), r)))
             b.m_Boxes.push_back(r);
     }
@@ -774,6 +818,7 @@ struct TakeOutcome {
     float m_Colour[4] = {};
     std::vector<float> m_XY, m_UV;  // no texture coordinates for the plain-colour kind
     std::vector<WindowBox> m_Boxes;
+    bool m_Quads = false;  // the boxes are its quads: it draws every pixel inside them
     int Vertices() const { return int(m_XY.size() / 2); }
 };
 
@@ -788,6 +833,7 @@ void work_out_triangles(int primitive, int count, const float* xy, const float* 
     out.m_UV.clear();
     out.m_Boxes.clear();
     out.m_Dropped = false;
+    out.m_Quads = false;
     WindowBox clip{float(vp[0]), float(vp[1]), float(vp[0] + vp[2]), float(vp[1] + vp[3])};
     if (scissorOn) {
         std::memcpy(state.m_Scissor, scissor, sizeof state.m_Scissor);
@@ -843,6 +889,7 @@ void work_out_triangles(int primitive, int count, const float* xy, const float* 
     }
     // Outside the viewport nothing is drawn with or without a scissor.
     state.m_Scissored = scissorOn && cut;
+    out.m_Quads = allQuads;
     if (allQuads && state.m_Scissored) {
         // Cut by their corners in place of the scissor, so that they join draws made under
         // other scissors; quads the scissor leaves nothing of are left out.
@@ -881,6 +928,62 @@ void work_out_triangles(int primitive, int count, const float* xy, const float* 
         if (uv != nullptr)
             append_pairs(out.m_UV, uv, nullptr, n);
     }
+}
+
+bool contains(const WindowBox& outer, const WindowBox& inner) {
+    return inner.m_X0 >= outer.m_X0 && inner.m_Y0 >= outer.m_Y0 && inner.m_X1 <= outer.m_X1 && inner.m_Y1 <= outer.m_Y1;
+}
+
+// Holds a draw as batch_take worked it out, under `state`; the draw held just before it is left
+// out first when this one is drawn unblended (or opaque) over every pixel that one may draw:
+// each of those pixels then comes out as this draw alone. The draw counts take its pixels back.
+void hold_taken(const HeldState& state, const TakeOutcome& out, const float* uv, uint64_t pixels, bool opaque,
+                bool plain) {
+    LastHeld& last = s_LastHeld;
+    DrawBatch& all = s_Batch;
+    if (last.m_Valid && state.m_Opaque && out.m_Quads && last.m_Batch < all.m_Count &&
+        std::any_of(out.m_Boxes.begin(), out.m_Boxes.end(),
+                    [&last](const WindowBox& b) { return contains(b, last.m_Bounds); })) {
+        HeldBatch& b = all.m_Held[last.m_Batch];
+        if (b.m_Vertices == last.m_First + last.m_Count) {
+            const size_t first = size_t(last.m_First);
+            b.m_Positions.resize(first * 2);
+            if (b.m_State.m_Kind != KIND_UNI_COLOR)
+                b.m_TexCoords.resize(first * 2);
+            if (b.m_State.m_Kind != KIND_PALETTE)
+                b.m_Colors.resize(first * 4);
+            b.m_Vertices = last.m_First;
+            // Where the batch drew before it; boxes dropped at its hold (past 64) stay dropped,
+            // the bounds then standing for them.
+            b.m_Bounds = last.m_BatchBounds;
+            if (b.m_Boxes.size() >= last.m_BatchBoxes) {
+                b.m_Boxes.resize(last.m_BatchBoxes);
+                if (!b.m_Boxes.empty())
+                    b.m_Boxes.back() = last.m_BatchLastBox;
+            }
+            // And where it stood: a batch begun for it goes, one moved to the end goes back.
+            if (last.m_Batch + 1 == all.m_Count) {
+                if (last.m_BatchMade && b.m_Vertices == 0) {
+                    --all.m_Count;
+                } else if (last.m_BatchMovedFrom < last.m_Batch) {
+                    const auto held = all.m_Held.begin();
+                    std::rotate(held + std::ptrdiff_t(last.m_BatchMovedFrom), held + std::ptrdiff_t(last.m_Batch),
+                                held + std::ptrdiff_t(all.m_Count));
+                }
+            }
+            if (last.m_Stats != nullptr && last.m_Stats == s_DrawStats) {
+                GLDrawStats& st = *s_DrawStats;
+                st.m_Pixels -= last.m_Pixels;
+                st.m_OpaquePixels -= last.m_Opaque ? last.m_Pixels : 0;
+                st.m_OneColourPixels -= last.m_Plain ? last.m_Pixels : 0;
+                ++st.m_CoveredDraws;
+            }
+        }
+    }
+    hold(state, out.m_XY.data(), uv, out.m_Colour, nullptr, out.Vertices(), out.m_Boxes.data(),
+         int(out.m_Boxes.size()));
+    last.m_Stats = s_DrawStats;
+    last.m_Pixels = pixels, last.m_Opaque = opaque, last.m_Plain = plain;
 }
 
 // A draw of the plain kinds as batch_take worked it out, with every input it depends on: a
@@ -984,8 +1087,7 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         work_out_triangles(primitive, count, shader->m_pVertices, shader->m_pTexCoords, shader->m_pColor, vp,
                            inForce.m_ScissorOn, inForce.m_Scissor, out, texels);
         if (!out.m_Dropped)
-            hold(state, out.m_XY.data(), out.m_UV.data(), out.m_Colour, nullptr, out.Vertices(), out.m_Boxes.data(),
-                 int(out.m_Boxes.size()));
+            hold_taken(state, out, out.m_UV.data(), *pixelsOut, *opaqueOut, false);
         return true;
     }
     const bool textured = shader->m_Kind == KIND_TEX_COLOR;
@@ -1075,13 +1177,9 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
     }
     if (out.m_Dropped)
         return true;
-    HeldState unblended;
-    if (!blending) {
-        unblended = out.m_State;
-        unblended.m_Opaque = true;
-    }
-    hold(blending ? out.m_State : unblended, out.m_XY.data(), texturedDraw ? out.m_UV.data() : nullptr, out.m_Colour,
-         nullptr, out.Vertices(), out.m_Boxes.data(), int(out.m_Boxes.size()));
+    HeldState state = out.m_State;
+    state.m_Opaque = state.m_Opaque || !blending;
+    hold_taken(state, out, texturedDraw ? out.m_UV.data() : nullptr, *pixelsOut, *opaqueOut, *plainOut);
     return true;
 }
 
@@ -1092,6 +1190,18 @@ void gl_utils_batch_join(bool on) { s_Batch.m_On = on; }
 bool gl_utils_batch_joining() { return s_Batch.m_On; }
 
 void gl_utils_batch_flush() { batch_draw_held(); }
+
+void gl_utils_batch_flush_reading(uint32_t texture) {
+    const DrawBatch& all = s_Batch;
+    for (size_t i = 0; i < all.m_Count; ++i) {
+        const HeldState& b = all.m_Held[i].m_State;
+        if (all.m_Held[i].m_Vertices > 0 &&
+            (b.m_Texture == texture || (b.m_Kind == KIND_PALETTE && b.m_Palette == texture))) {
+            batch_draw_held();
+            return;
+        }
+    }
+}
 
 void GLUtilsDrawWithShader(int primitive, int count, HXShader* shader, DataTexture* texture) {
     if (shader != nullptr && shader->m_pColor != nullptr && shader->m_pColor[3] <= 0.0f) {

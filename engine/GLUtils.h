@@ -38,6 +38,7 @@ struct GLDrawStats {
     uint64_t m_OpaqueDraws = 0;      // of m_Draws, those drawn with blending off
     uint64_t m_OpaquePixels = 0;     // of m_Pixels, those drawn with blending off
     uint64_t m_OneColourPixels = 0;  // of m_OpaquePixels, textured draws of one colour drawn plain
+    uint64_t m_CoveredDraws = 0;     // held draws left out under an opaque one over all of them
 };
 void gl_utils_set_draw_stats(GLDrawStats* stats);
 
@@ -72,10 +73,15 @@ void gl_utils_set_draw_stats(GLDrawStats* stats);
 // means than the blend (gl_utils_set_blend), the blending switch, the scissor
 // (gl_utils_set_scissor) and the texture bound on unit 1, and anyone flushes before writing a
 // texture a held draw may read. ES 2 only.
-// A joined draw the scissor or the viewport clips to nothing is not sent.
+// A joined draw the scissor or the viewport clips to nothing is not sent, nor one held right
+// before an opaque draw of whole quads (or one made with blending off) that covers every pixel
+// it may draw.
 void gl_utils_batch_join(bool on);
 bool gl_utils_batch_joining();
 void gl_utils_batch_flush();
+// Draws what is held when a held draw reads the texture of that GL name (on either unit): before
+// writing a texture, so that the draws made before see it as it was.
+void gl_utils_batch_flush_reading(uint32_t texture);
 
 // Sets the blend function of an HXBlendMode (others: the alpha blend); on the fixed-function
 // renderer also the texture environment for `texture`: REPLACE for pixel format 5 (alpha

@@ -419,7 +419,7 @@ void GameViewRenderer::UploadPalette(const uint8_t* palette) {
     GameViewTexture* texture = m_PaletteSlots[slot];
     // Widget draws held for joining may read the palette about to be written.
     if (!kept)
-        gl_utils_batch_flush();
+        gl_utils_batch_flush_reading(texture->GetGLName());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, texture->GetGLName());
     if (kept) {
@@ -447,7 +447,7 @@ void GameViewRenderer::UploadPixels(const uint8_t* pixels, int32_t pitch, int32_
         rows = texture->m_Height - y;
     if (width <= 0 || rows <= 0)
         return;
-    gl_utils_batch_flush();  // held widget draws may read the texture
+    gl_utils_batch_flush_reading(texture->GetGLName());  // held widget draws may read the texture
     uint8_t* packed = nullptr;
     if (width != pitch) {
         packed = new (std::nothrow) uint8_t[size_t(width) * size_t(rows)];

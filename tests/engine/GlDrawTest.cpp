@@ -179,6 +179,15 @@ protected:
         shader.m_pColor = colour;
         shader.m_pMVP = m_MVP;
     }
+    // The texture-colour shader over the strip `v` with texture coordinates `uv`, in that colour.
+    void TexturedQuad(HXShaderTexColor& shader, const float* v, const float* uv, const float* colour) {
+        shader.m_pVertices = v;
+        shader.m_pTexCoords = uv;
+        shader.m_NumComponents = 2;
+        shader.m_NumVerts = 4;
+        shader.m_pColor = colour;
+        shader.m_pMVP = m_MVP;
+    }
     // Counting, and joining or not, from Begin to End; End draws what is held.
     void Begin(bool join) {
         m_Stats = GLDrawStats{};
@@ -626,12 +635,7 @@ TEST_F(GlDrawWithShader, TexturedQuadsCutByTheScissorJoinWithTheSamePixels) {
             gl_utils_set_blend(HX_BLEND_ALPHA, &texture);
             const float tint[4] = {0.9f, 0.8f, 0.7f, 0.8f};
             HXShaderTexColor shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pColor = tint;
-            shader.m_pMVP = m_MVP;
-            shader.m_pVertices = under;
-            shader.m_pTexCoords = uv;
+            TexturedQuad(shader, under, uv, tint);
             m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
             gl_utils_set_scissor(c.scissor);
             shader.m_pVertices = c.v;
@@ -744,5 +748,151 @@ TEST_F(GlDrawWithShader, KeptAnswersFollowEveryChangeOfTheDraw) {
         ASSERT_TRUE(frame(true, joined));
         ASSERT_TRUE(frame(false, alone));
         EXPECT_TRUE(joined == alone) << "a kept answer outlived its inputs";
+    }
+}
+
+// While joining, the draw held just before an opaque draw of whole quads (or one made with
+// blending off) that covers every pixel it may draw is left out: a translucent textured quad
+// (a view's background) under a plain box. It is not sent (its batch goes), its pixels leave
+// the counts, and the frame is the one drawn draw by draw. A box that misses a row of it, one
+// that is translucent, or a triangle around it (no quad, so not known to fill its box) keep it.
+TEST_F(GlDrawWithShader, ADrawHeldUnderAnOpaqueBoxOverAllOfItIsLeftOut) {
+    uint8_t pixels[32 * 32 * 4];
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint8_t p[4] = {uint8_t(x * 8), uint8_t(y * 8), 90, uint8_t(100 + x * 4)};
+            std::memcpy(pixels + (y * 32 + x) * 4, p, 4);
+        }
+    DataTexture texture;
+    ASSERT_TRUE(texture.CreateGLTexture(pixels, TEXTURE_FORMAT_RGBA8888, 32, 32, true, 32.0f, 32.0f));
+    const float opaque[4] = {0.3f, 0.7f, 0.2f, 1}, half[4] = {0.3f, 0.7f, 0.2f, 0.5f};
+    struct Case {
+        const char* what;
+        int32_t scissor[4];  // x, y, width, height, under which the background is drawn; width 0 for none
+        float box[4];        // x0, y0, x1, y1
+        const float* colour;
+        bool unblended;  // the box drawn with blending off
+        bool triangle;   // in place of the box, one triangle around it
+        bool leftOut;
+        uint64_t draws;  // joined (a translucent box joins the draw apart, moved past the background)
+    };
+    const Case cases[] = {
+        {"an opaque box over all of it", {}, {8, 6, 44, 40}, opaque, false, false, true, 2},
+        {"edge to edge", {}, {10, 8, 42, 38}, opaque, false, false, true, 2},
+        {"over what the scissor leaves of it", {20, 4, 10, 36}, {18, 6, 32, 40}, opaque, false, false, true, 2},
+        {"translucent, with blending off", {}, {10, 8, 42, 38}, half, true, false, true, 2},
+        {"a row short", {}, {10, 9, 42, 38}, opaque, false, false, false, 3},
+        {"translucent", {}, {8, 6, 44, 40}, half, false, false, false, 2},
+        {"a triangle", {}, {8, 6, 44, 40}, opaque, false, true, false, 3},
+    };
+    const float under[8] = {10, 8, 42, 8, 10, 38, 42, 38};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    const float tint[4] = {0.9f, 0.8f, 0.7f, 0.8f}, apart[4] = {1, 0.5f, 0, 0.5f};
+    const float aside[8] = {50, 2, 62, 2, 50, 14, 62, 14};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        GLDrawStats stats[2];
+        for (int join = 0; join < 2; ++join) {
+            m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+            Begin(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, &texture);
+            // A plain draw apart first, so that the background begins a batch of its own.
+            HXShaderUniColor plain;
+            PlainQuad(plain, aside, apart);
+            m_Gl.Engine()->DrawWithShader(0, 4, &plain, nullptr);
+            if (c.scissor[2] > 0)
+                gl_utils_set_scissor(c.scissor);
+            HXShaderTexColor shader;
+            TexturedQuad(shader, under, uv, tint);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, &texture);
+            gl_utils_set_scissor(nullptr);
+            const float* b = c.box;
+            const float strip[8] = {b[0], b[1], b[2], b[1], b[0], b[3], b[2], b[3]};
+            const float triangle[6] = {b[0], b[1], b[0] + 3 * (b[2] - b[0]), b[1], b[0], b[1] + 3 * (b[3] - b[1])};
+            HXShaderUniColor box;
+            PlainQuad(box, strip, c.colour);
+            if (c.triangle) {
+                box.m_pVertices = triangle;
+                box.m_NumVerts = 3;
+            }
+            if (c.unblended)
+                glDisable(GL_BLEND);
+            m_Gl.Engine()->DrawWithShader(c.triangle ? 1 : 0, c.triangle ? 3 : 4, &box, nullptr);
+            glEnable(GL_BLEND);
+            End();
+            stats[join] = m_Stats;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+        }
+        EXPECT_TRUE(frames[0] == frames[1]) << "leaving the background out changed pixels";
+        EXPECT_EQ(stats[0].m_Draws, 3u);
+        EXPECT_EQ(stats[1].m_CoveredDraws, c.leftOut ? 1u : 0u);
+        EXPECT_EQ(stats[1].m_Draws, c.draws);
+        // Its 30 x 32 pixels (or what the scissor leaves of them, 10 x 30) go from the counts.
+        const uint64_t background = c.scissor[2] > 0 ? 10u * 30u : 32u * 30u;
+        EXPECT_EQ(stats[1].m_Pixels, stats[0].m_Pixels - (c.leftOut ? background : 0u));
+    }
+}
+
+// While joining, a texture about to be written is drawn first only by the held draws that read
+// it: writing another leaves them held, to join what follows, and the frame is the one drawn
+// draw by draw with the same writes between the draws.
+TEST_F(GlDrawWithShader, HeldDrawsReadingATextureAreDrawnBeforeItIsWritten) {
+    const auto image = [](uint8_t red) {
+        std::vector<uint8_t> pixels(16 * 16 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            const uint8_t p[4] = {red, 120, uint8_t(i / 8), 200};
+            std::memcpy(pixels.data() + i, p, 4);
+        }
+        return pixels;
+    };
+    DataTexture read, other;
+    ASSERT_TRUE(read.CreateGLTexture(image(30).data(), TEXTURE_FORMAT_RGBA8888, 16, 16, true, 16.0f, 16.0f));
+    ASSERT_TRUE(other.CreateGLTexture(image(60).data(), TEXTURE_FORMAT_RGBA8888, 16, 16, true, 16.0f, 16.0f));
+    const std::vector<uint8_t> written = image(220), kept = image(30);
+    const auto write = [this](DataTexture& texture, const std::vector<uint8_t>& pixels) {
+        glBindTexture(GL_TEXTURE_2D, texture.GetGLName());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindTexture(GL_TEXTURE_2D, m_Gl.Engine()->GetBoundTexture());
+        texture.ForgetOpacity();
+    };
+    struct Case {
+        const char* what;
+        DataTexture* texture;  // written between the two draws
+        uint64_t drawnBefore;  // GL draws made before the write, joined
+        uint64_t draws;        // joined, in all
+    };
+    const Case cases[] = {
+        {"the one they read", &read, 1, 2},
+        {"another", &other, 0, 1},
+    };
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    const float first[8] = {4, 4, 28, 4, 4, 40, 28, 40}, second[8] = {36, 4, 60, 4, 36, 40, 60, 40};
+    const float tint[4] = {1, 1, 1, 0.9f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t before[2] = {}, draws[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            write(read, kept);
+            m_Gl.Fill(0.2f, 0.3f, 0.4f, 1);
+            Begin(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, &read);
+            HXShaderTexColor shader;
+            TexturedQuad(shader, first, uv, tint);
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, &read);
+            gl_utils_batch_flush_reading(c.texture->GetGLName());
+            before[join] = m_Stats.m_Draws;
+            write(*c.texture, written);
+            shader.m_pVertices = second;
+            m_Gl.Engine()->DrawWithShader(0, 4, &shader, &read);
+            End();
+            draws[join] = m_Stats.m_Draws;
+            ASSERT_TRUE(m_Gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(before[0], 1u);
+        EXPECT_EQ(before[1], c.drawnBefore);
+        EXPECT_EQ(draws[1], c.draws);
+        EXPECT_TRUE(frames[0] == frames[1]) << "a held draw read the texture as written after it";
     }
 }

@@ -41,6 +41,24 @@ void upload_nearest(GLenum format, int width, int height, const uint8_t* pixels)
         glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
 }
 
+// A 16 x 16 index image of pictures, an index for each texel.
+bool make_pictures(DataTexture& pictures) {
+    std::vector<uint8_t> index(16 * 16);
+    for (size_t i = 0; i < index.size(); ++i)
+        index[i] = uint8_t((i * 29) & 0xff);
+    return pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f);
+}
+
+// A picture shader over a quad of four vertices (set by the caller) with these texture
+// coordinates, matrix and colour.
+void picture_quad(HXShader& shader, const float* uv, const float* mvp, const float* colour) {
+    shader.m_NumComponents = 2;
+    shader.m_NumVerts = 4;
+    shader.m_pTexCoords = uv;
+    shader.m_pMVP = mvp;
+    shader.m_pColor = colour;
+}
+
 // Copies the real shader sources into `dir`/shaders, leaving out `skip` and replacing the
 // file `replace` by `text`.
 void copy_shaders(const TempDir& dir, const std::string& skip, const std::string& replace, const std::string& text) {
@@ -354,11 +372,8 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
     HeadlessEngine gl(64, 48);
     HXShader8Bit::SetupProgram();
     HXShader8Bit_v2::SetupProgram();
-    std::vector<uint8_t> index(16 * 16);
-    for (size_t i = 0; i < index.size(); ++i)
-        index[i] = uint8_t((i * 29) & 0xff);
     DataTexture pictures;
-    ASSERT_TRUE(pictures.CreateGLTexture(index.data(), TEXTURE_FORMAT_ALPHA8, 16, 16, true, 16.0f, 16.0f));
+    ASSERT_TRUE(make_pictures(pictures));
     GLuint palettes[2];
     glGenTextures(2, palettes);
     glActiveTexture(GL_TEXTURE1);
@@ -435,6 +450,78 @@ TEST(GlPalette, PictureDrawsJoinByPaletteWithTheSamePixels) {
     glDeleteTextures(2, palettes);
 }
 
+// While joining, a palette about to be written is drawn first only by the held pictures that
+// read it: writing another palette leaves them held, and the frame is the one drawn picture by
+// picture with the same write between the pictures.
+TEST(GlPalette, HeldPicturesReadingAPaletteAreDrawnBeforeItIsWritten) {
+    HeadlessEngine gl(64, 48);
+    HXShader8Bit::SetupProgram();
+    DataTexture pictures;
+    ASSERT_TRUE(make_pictures(pictures));
+    const auto colours = [](int k) {
+        std::vector<uint8_t> out(256 * 4);
+        for (int c = 0; c < 256; ++c) {
+            const uint8_t rgba[4] = {uint8_t(c), uint8_t(k * 70 + c / 2), uint8_t(k * 90), 255};
+            std::copy(rgba, rgba + 4, out.begin() + c * 4);
+        }
+        return out;
+    };
+    GLuint palettes[2];
+    glGenTextures(2, palettes);
+    const auto put = [&](GLuint palette, int k, bool whole) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, palette);
+        if (whole)
+            upload_nearest(GL_RGBA, 256, 1, colours(k).data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 1, GL_RGBA, GL_UNSIGNED_BYTE, colours(k).data());
+        glBindTexture(GL_TEXTURE_2D, palettes[0]);
+        glActiveTexture(GL_TEXTURE0);
+    };
+    float mvp[16];
+    screen_mvp(64, 48, mvp);
+    const float white[4] = {1, 1, 1, 1};
+    const float uv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    struct Case {
+        const char* what;
+        int written;           // the palette written between the two pictures
+        uint64_t drawnBefore;  // GL draws made before the write, joined
+    };
+    const Case cases[] = {{"the one they read", 0, 1}, {"another", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> frames[2];
+        uint64_t before[2] = {};
+        for (int join = 0; join < 2; ++join) {
+            put(palettes[0], 0, true);
+            put(palettes[1], 1, true);
+            gl.Fill(0, 0, 0, 1);
+            GLDrawStats stats;
+            gl_utils_set_draw_stats(&stats);
+            gl_utils_batch_join(join != 0);
+            gl_utils_set_blend(HX_BLEND_ALPHA, nullptr);
+            HXShader8Bit shader;
+            picture_quad(shader, uv, mvp, white);
+            const float left[8] = {4, 4, 20, 4, 4, 20, 20, 20}, right[8] = {40, 4, 56, 4, 40, 20, 56, 20};
+            shader.m_pVertices = left;
+            gl.Engine()->DrawWithShader(0, 4, &shader, &pictures);
+            gl_utils_batch_flush_reading(palettes[c.written]);
+            before[join] = stats.m_Draws;
+            put(palettes[c.written], 2, false);
+            shader.m_pVertices = right;
+            gl.Engine()->DrawWithShader(0, 4, &shader, &pictures);
+            gl_utils_batch_join(false);
+            gl_utils_batch_flush();
+            gl_utils_set_draw_stats(nullptr);
+            ASSERT_TRUE(gl.ReadPixels(frames[join]));
+        }
+        EXPECT_EQ(before[0], 1u);
+        EXPECT_EQ(before[1], c.drawnBefore);
+        EXPECT_TRUE(frames[0] == frames[1]) << "a held picture read the palette as written after it";
+    }
+    glDeleteTextures(2, palettes);
+}
+
 // While joining, a picture through a palette that the scissor cuts is cut by its corners only
 // where each texel covers whole pixels from a pixel's edge; elsewhere a pixel centre may lie on a
 // texel's edge, where the least rounding of moved corners reads the neighbour, so the picture
@@ -505,11 +592,7 @@ TEST(GlPalette, PicturesCutByTheScissorOrUnblendedJoinWithTheSamePixels) {
             const float cut[8] = {c.x0, c.y0, c.x1, c.y0, c.x0, c.y1, c.x1, c.y1};
             const float beside[8] = {44, 30, 60, 30, 44, 46, 60, 46};
             HXShader8Bit shader;
-            shader.m_NumComponents = 2;
-            shader.m_NumVerts = 4;
-            shader.m_pTexCoords = uv;
-            shader.m_pMVP = mvp;
-            shader.m_pColor = white;
+            picture_quad(shader, uv, mvp, white);
             if (c.unblended)
                 glDisable(GL_BLEND);
             gl_utils_set_scissor(scissor);

@@ -2,11 +2,12 @@
 // object on a run of station, level, lift, slope, bank and turn pieces (those its painters
 // draw), a car set at the middle of each piece as the motion runs place it (the ride type's
 // vehicle height over the piece), the view shot at zoom 0 in the four rotations with and
-// without the cars and the track. Where the track is drawn over a car its body rests on the
-// track's far rail; on slopes, banks and turns no land shows between a car and its rails,
-// and the track covers little of the cars; a car in the station shows between its
-// platforms. The shots are kept beside the test binary as
-// cars_on_rails_<type>_r<rotation>.png.
+// without the cars and the track, and each car alone. Where the track is drawn over a car
+// its body rests on the track's far rail; on the level, slopes, banks and turns no land
+// shows between a car and its rails (the rails without their supports: trestles stand wider
+// than a narrow track, and their far posts show over its far rail behind the car), and the
+// track covers little of the cars; a car in the station shows between its platforms. The
+// shots are kept beside the test binary as cars_on_rails_<type>_r<rotation>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,17 +51,14 @@ struct RailRide {
     uint8_t m_Type;
     const char* m_File;
     bool m_Banks;  // its cars have banked pictures
-    // Its trains' first cars are left out (the mine engine of type 87 still floats over
-    // climbs away from the viewer).
-    bool m_FrontLeftOut = false;
 };
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
 // railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
 constexpr RailRide RAIL_RIDES[] = {
-    {0, "spiral1.pob", true},       {1, "stand1.pob", true},   {6, "mono1.pob", false},   {10, "racer1.pob", false},
-    {19, "cork1.pob", true},        {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {57, "flyc1.pob", true},
-    {68, "hyper1.pob", true},       {5, "rail1.pob", false},   {17, "mine1.pob", true},   {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true, true}, {90, "launch1.pob", true}, {66, "barrel1.pob", true}, {15, "loop2.pob", true},
+    {0, "spiral1.pob", true}, {1, "stand1.pob", true},   {6, "mono1.pob", false},   {10, "racer1.pob", false},
+    {19, "cork1.pob", true},  {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {57, "flyc1.pob", true},
+    {68, "hyper1.pob", true}, {5, "rail1.pob", false},   {17, "mine1.pob", true},   {75, "airlnch1.pob", true},
+    {87, "miner1.pob", true}, {90, "launch1.pob", true}, {66, "barrel1.pob", true}, {15, "loop2.pob", true},
     {44, "drop1.pob", true},
 };
 
@@ -84,7 +82,8 @@ bool painted(int ride_type, int type) {
            quad->m_Painters[0] != paint_nothing;
 }
 
-// The sloped pieces, the banked, and the unbanked turn.
+// The level pieces, the sloped, the banked, and the unbanked turn.
+constexpr int LEVEL = 0;
 bool sloped(int type) { return type == 4 || type == 6 || type == 9 || type == 10 || type == 12 || type == 15; }
 bool banked(int type) { return type == 18 || type == 20 || type == 32; }
 constexpr int TURN = 16;
@@ -136,12 +135,12 @@ protected:
         cGame_Utils_Memory::Destroy();
     }
 
-    Frame Shoot(const ScreenshotArea& area, int rotation, const std::string& name) {
+    Frame Shoot(const ScreenshotArea& area, int rotation, const std::string& name, uint16_t flags = 0) {
         Frame f;
         f.m_Area = area;
         ScreenshotResult result{};
         std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name.c_str());
-        EXPECT_EQ(write_screenshot_png(area, rotation, 0, &result), 1);
+        EXPECT_EQ(write_screenshot_png(area, rotation, flags, &result), 1);
         f.m_Png = png_read_back(result.m_Path);
         EXPECT_TRUE(f.m_Png.m_Ok);
         if (name.rfind("cars_on_rails_", 0) == 0) {
@@ -331,10 +330,19 @@ protected:
         const Frame both = Shoot(area, rotation, keep ? name : "f3");
         hide_track(true);
         const Frame cars = Shoot(area, rotation, "f4");
+        // Each car alone: a neighbour's pixels in its columns are not its own.
+        std::vector<Frame> alone;
+        for (size_t k = 0; k < at.size(); ++k) {
+            hide_cars(true);
+            sprite_move(at[k].second, saved[k].first, saved[k].second, m_Z[k]);
+            alone.push_back(Shoot(area, rotation, "f5"));
+            sprite_move(at[k].second, 0x8000, 0, 0);
+            hide_cars(false);
+        }
         hide_cars(true);
         const Frame land = Shoot(area, rotation, "f1");
         hide_track(false);
-        const Frame track = Shoot(area, rotation, "f2");
+        const Frame track = Shoot(area, rotation, "f2", PAINT_FLAG_HIDE_SUPPORTS);
         hide_cars(false);
         for (size_t k = 0; k < at.size(); ++k) {
             CarFit fit;
@@ -355,8 +363,9 @@ protected:
                     if (cars.Differs(land, x, y)) {
                         ++own;
                         shown += same(both.At(x, y), cars.At(x, y));
-                        car_low = std::max(car_low, y);
                     }
+                    if (alone[k].Differs(land, x, y))
+                        car_low = std::max(car_low, y);
                     if (track.Differs(land, x, y)) {
                         track_low = std::max(track_low, y);
                         track_high = std::min(track_high, y);
@@ -401,10 +410,12 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
         }
         const int type = PIECES[f.m_Piece];
         const bool slope_or_bank = sloped(type) || (rr.m_Banks && banked(type));
-        if (!f.m_Listed || !(slope_or_bank || type == TURN) || (f.m_Front && rr.m_FrontLeftOut))
+        // The level piece after the station stands beside its platforms.
+        const bool level = type == LEVEL && f.m_Piece != STATION_PIECE + 1;
+        if (!f.m_Listed || !(slope_or_bank || type == TURN || level))
             continue;
         SCOPED_TRACE("piece " + std::to_string(f.m_Piece) + " (type " + std::to_string(PIECES[f.m_Piece]) +
-                     ") rotation " + std::to_string(f.m_Rotation));
+                     ") rotation " + std::to_string(f.m_Rotation) + (f.m_Front ? ", its train's first car" : ""));
         EXPECT_GT(f.m_Columns, 8);
         EXPECT_LE(f.m_Gap, 2);
         if (!slope_or_bank)

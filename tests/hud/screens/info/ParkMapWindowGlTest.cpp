@@ -300,10 +300,11 @@ TEST_F(ParkMapWindowGl, GLTheMapsTextureWrittenWhereThePictureChangedShowsItWhol
         sprite_remove(p);
 }
 
-// Among the widgets' held draws the map's box joins them, and its picture and marker are a GL draw
-// each, with no draw of what is held before them: the frame is the one drawn widget by widget, at
-// the window's own scale, at fractions of a pixel a texel (the picture keeps its scissor), and
-// with the view marker across the box's edge (the map then draws alone).
+// Among the widgets' held draws the map's box joins them, leaving out the view's background under
+// it, and its picture and marker are a GL draw each, with no draw of what is held before them:
+// the frame is the one drawn widget by widget, at the window's own scale, at fractions of a pixel
+// a texel (the picture keeps its scissor), and with the view marker across the box's edge (the
+// map then draws alone).
 TEST_F(ParkMapWindowGl, GLTheMapAmongTheHeldDrawsIsTheFrameDrawnWhole) {
     Show();
     auto* map = static_cast<LoMap*>(Layouts()->OpenLayout(LAYOUT_MAP, false));
@@ -350,6 +351,9 @@ TEST_F(ParkMapWindowGl, GLTheMapAmongTheHeldDrawsIsTheFrameDrawnWhole) {
         EXPECT_GE(Colours(joined, Inset(BoxOf(view), 4)).size(), 2u) << "the picture shows";
         // Two frames each: joined, the map's picture and marker alone add draws; drawn alone, it
         // also draws what is held before it, and draws after it begin batches anew.
+        // Joined, the box leaves out the view's own background under it, a draw a frame.
+        EXPECT_EQ(light.m_CoveredDraws, c.joined ? 2u : 0u);
+        EXPECT_EQ(bare.m_CoveredDraws, 0u);
         if (c.joined)
             EXPECT_EQ(light.m_Draws, bare.m_Draws + 4) << light.m_Draws << " against " << bare.m_Draws;
         else
