@@ -251,12 +251,14 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
     // The window the launch opened is this view's when it fits; else one is opened here, at
     // the key window's screen scale.
     const int screenScale = host::key_window().screenScale;
-    context =
-        host::prepared_drawable_take(kind, static_cast<int>(width), static_cast<int>(height), glesVersion, screenScale)
-            .release();
+    const bool follows = host::key_window().scaleFollowsSize;
+    context = host::prepared_drawable_take(kind, static_cast<int>(width), static_cast<int>(height), glesVersion,
+                                           screenScale, follows)
+                  .release();
     if (context == nullptr) {
         context = new host::HostDrawable();
-        if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion, screenScale)) {
+        if (!context->Create(kind, static_cast<int>(width), static_cast<int>(height), glesVersion, screenScale,
+                             follows)) {
             delete context;
             context = nullptr;
             return false;
@@ -267,7 +269,9 @@ bool iPhoneEAGLView::InitWithFrame(float x, float y, float width, float height, 
 
     const float pixelsPerPoint = context->GetScale();
     IPhoneDeviceUtils::SetMainScreenScale(pixelsPerPoint);
-    if (config.m_ContentScale == 0.0f)
+    m_bContentScaleFromScreen = config.m_ContentScale == 0.0f;
+    m_LaidOutScreenScale = context->GetScreenScale();
+    if (m_bContentScaleFromScreen)
         config.m_ContentScale = pixelsPerPoint;
     config.m_ScreenWidth = static_cast<int32_t>(static_cast<float>(config.m_ScreenWidth) * config.m_ContentScale);
     config.m_ScreenHeight = static_cast<int32_t>(static_cast<float>(config.m_ScreenHeight) * config.m_ContentScale);
@@ -351,12 +355,14 @@ void iPhoneEAGLView::LayoutSubviews() {
         CompileShaders();
     } else if (context->GetPointWidth() > 0 && context->GetPointHeight() > 0 &&
                (context->GetPointWidth() != static_cast<int>(m_BoundsWidth) ||
-                context->GetPointHeight() != static_cast<int>(m_BoundsHeight))) {
+                context->GetPointHeight() != static_cast<int>(m_BoundsHeight) ||
+                context->GetScreenScale() != m_LaidOutScreenScale)) {
         // The phone's view keeps its size; a desktop window is resized by its user, and the
         // buffers made once for the first size would leave a band or stretch the picture.
         m_BoundsWidth = static_cast<float>(context->GetPointWidth());
         m_BoundsHeight = static_cast<float>(context->GetPointHeight());
         engine_log("Bounds %f %f", static_cast<double>(m_BoundsWidth), static_cast<double>(m_BoundsHeight));
+        FollowScreenScale();
         CreateFramebuffer();
         bFirstDraw = true;  // the first frame at the new size clears it whole
     }
@@ -372,6 +378,27 @@ bool iPhoneEAGLView::Resize(int width, int height) {
         return false;
     LayoutSubviews();
     return true;
+}
+
+bool iPhoneEAGLView::ResizeAsWindow(int pixelWidth, int pixelHeight) {
+    if (context == nullptr || !context->ResizeAsWindow(pixelWidth, pixelHeight))
+        return false;
+    LayoutSubviews();
+    return true;
+}
+
+void iPhoneEAGLView::FollowScreenScale() {
+    const int was = m_LaidOutScreenScale, now = context->GetScreenScale();
+    m_LaidOutScreenScale = now;
+    if (now == was || was <= 0 || !m_bContentScaleFromScreen)
+        return;
+    // The pixels of a window unit stay; only the units to a point changed.
+    const float pixelsPerPoint = m_ContentScaleFactor * static_cast<float>(now) / static_cast<float>(was);
+    HelixEngineConfig& config = m_pEngine->GetConfig();
+    config.m_ContentScale = pixelsPerPoint;
+    m_ContentScaleFactor = pixelsPerPoint;
+    IPhoneDeviceUtils::SetMainScreenScale(pixelsPerPoint);
+    engine_log("ScaleFactor %f", static_cast<double>(config.m_ContentScale));
 }
 
 // ---- Buffers ---------------------------------------------------------------------------------

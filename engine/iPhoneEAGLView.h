@@ -123,11 +123,15 @@ public:
     bool InitWithFrame(float x, float y, float width, float height, host::DrawableKind kind);
     // First layout makes buffers and programs; every layout frees the touches and draws once.
     // A layout at a new drawable size (a desktop window resized) makes the buffers again at
-    // that size and the configuration's screen size follows it.
+    // that size and the configuration's screen size follows it; when the drawable's screen
+    // scale changed with it, so does the content scale that came from it.
     void LayoutSubviews();
     // The off-screen drawable to a new size, then a layout; false for a window (its user sizes
     // it) or a size the drawable refuses.
     bool Resize(int width, int height);
+    // The same, to the size a window resized to that many of its units would take
+    // (`HostDrawable::ResizeAsWindow`: its scale chosen again when it follows the size).
+    bool ResizeAsWindow(int pixelWidth, int pixelHeight);
 
     // Buffers
     bool CreateFramebuffer();
@@ -361,12 +365,19 @@ public:
     bool m_bVertexAttribArrayActive[VERTEX_ARRAYS] = {};
 
 private:
+    // At a layout after the drawable's screen scale changed: the content scale the view took
+    // from the drawable follows it (and the main screen's scale with it).
+    void FollowScreenScale();
+
     // Host state
     float m_FrameX = 0.0f;
     float m_FrameY = 0.0f;
     float m_BoundsWidth = 0.0f;  // points
     float m_BoundsHeight = 0.0f;
     float m_ContentScaleFactor = 1.0f;
+    // The content scale was the drawable's (the configuration asked 0), at this screen scale.
+    bool m_bContentScaleFromScreen = false;
+    int m_LaidOutScreenScale = 1;
     float m_SafeInsetLeft = 0.0f;  // points
     float m_SafeInsetRight = 0.0f;
     bool m_bScreenDepthBuiltIn = false;  // the window's frame buffer carries its own depth buffer

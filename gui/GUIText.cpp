@@ -216,6 +216,7 @@ void GUIText::SetMaxWidth(bool scale, float width) {
     if (width == m_maxSize[0])
         return;
     m_maxSize[0] = scale ? width * GetUIScale() : width;
+    m_maxSizeScaled[0] = scale ? width : -1.0f;
     m_Flags |= GUI_FLAG_TEXT_DIRTY;
 }
 
@@ -223,6 +224,7 @@ void GUIText::SetMaxHeight(bool scale, float height) {
     if (height == m_maxSize[1])
         return;
     m_maxSize[1] = scale ? height * GetUIScale() : height;
+    m_maxSizeScaled[1] = scale ? height : -1.0f;
     m_Flags |= GUI_FLAG_TEXT_DIRTY;
 }
 
@@ -262,6 +264,9 @@ void GUIText::MeasureText(const char* text, float* width, float* height, float c
 // ---- Layout ------------------------------------------------------------------------------------------
 
 void GUIText::RefreshLayout(bool now) {
+    for (int i = 0; i < 2; ++i)
+        if (m_maxSizeScaled[i] >= 0.0f)
+            m_maxSize[i] = m_maxSizeScaled[i] * GetUIScale();
     AddFlags(GUI_FLAG_WORLD_TRANSFORM_DIRTY | GUI_FLAG_VERTICES_DIRTY | GUI_FLAG_TEXT_DIRTY, true);
     if (!now)
         return;

@@ -52,7 +52,8 @@ public:
     // flag); then the view's size.
     void SetSize(float width, float height) override;
     void SetSizeScaled(bool canScaleWidth, bool canScaleHeight, float width, float height) override;
-    // Transform, vertices and text dirty on the subtree; with `now` rebuilt at once.
+    // Transform, vertices and text dirty on the subtree; with `now` rebuilt at once. A scaled
+    // maximum size takes the UI scale of the moment (the screen's may have changed).
     void RefreshLayout(bool now) override;
     const char* GetTypeName() override { return "GUIText"; }
     int32_t GetTypeId() const override { return GUITYPE_TEXT; }
@@ -187,6 +188,8 @@ protected:
     float* m_textTexCoords = nullptr;
     int32_t m_textTexCoordCount = 0;      // capacity, in floats
     float m_maxSize[2] = {-1.0f, -1.0f};  // effective; -1 = unlimited
+    // A maximum given to grow with the UI scale, in its own units (-1: none given so).
+    float m_maxSizeScaled[2] = {-1.0f, -1.0f};
     bool m_autoScale = false;
     float m_autoScaleMin = 0.0f;
     bool m_cut = false;

@@ -83,7 +83,7 @@ bool run_launch_video(AppShell& shell, const host::KeyWindow& window) {
     auto drawable = std::make_unique<host::HostDrawable>();
     host::LaunchScreen screen;
     std::string still;
-    if (drawable->Create(window.kind, window.width, window.height, 2, window.screenScale)) {
+    if (drawable->Create(window.kind, window.width, window.height, 2, window.screenScale, window.scaleFollowsSize)) {
         drawable->DisableScreenSaver();
         host::resource_path("video/main_screen.png", still);
         screen.Open(*drawable, still);
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
     // The key window the engine finds: a window where a display exists, else the headless
     // frame buffer.
     host::audio_prefer_silence_without_hardware();
-    // Its scale is chosen once, from the size it opens at; a resize keeps it.
+    // Its scale is chosen from the size it opens at, and again at each resize, unless one was
+    // asked.
     const host::DrawableKind kind = host::choose_drawable_kind(options.m_Headless);
     const host::KeyWindow window = host::key_window_for(
         kind, options.m_WindowWidth > 0 ? options.m_WindowWidth : host::DEFAULT_WINDOW_WIDTH,

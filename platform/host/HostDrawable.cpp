@@ -63,15 +63,20 @@ int host_key_code(int32_t sdlKey) {
 
 void key_window_set(const KeyWindow& window) { s_KeyWindow = window; }
 
+int screen_scale_for_size(int pixelWidth, int pixelHeight) {
+    return pixelWidth >= DOUBLE_SCALE_MIN_WIDTH && pixelHeight >= DOUBLE_SCALE_MIN_HEIGHT ? 2 : 1;
+}
+
 KeyWindow key_window_for(DrawableKind kind, int pixelWidth, int pixelHeight, int asked) {
     KeyWindow window;
     window.kind = kind;
     int scale = 1;
-    if (asked >= 1 && asked <= SCREEN_SCALE_LARGEST)
+    if (asked >= 1 && asked <= SCREEN_SCALE_LARGEST) {
         scale = asked;
-    else if (kind == DrawableKind::Window && pixelWidth >= DOUBLE_SCALE_MIN_WIDTH &&
-             pixelHeight >= DOUBLE_SCALE_MIN_HEIGHT)
-        scale = 2;
+    } else if (kind == DrawableKind::Window) {
+        scale = screen_scale_for_size(pixelWidth, pixelHeight);
+        window.scaleFollowsSize = true;
+    }
     window.screenScale = scale;
     window.width = pixelWidth / scale > 0 ? pixelWidth / scale : 1;
     window.height = pixelHeight / scale > 0 ? pixelHeight / scale : 1;
@@ -82,11 +87,12 @@ const KeyWindow& key_window() { return s_KeyWindow; }
 void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable) { s_Prepared = std::move(drawable); }
 
 std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion,
-                                                     int screenScale) {
+                                                     int screenScale, bool scaleFollowsSize) {
     std::unique_ptr<HostDrawable> drawable = std::move(s_Prepared);
     if (drawable != nullptr &&
         (drawable->GetKind() != kind || drawable->GetPointWidth() != width || drawable->GetPointHeight() != height ||
-         drawable->GetGLESVersion() != glesVersion || drawable->GetScreenScale() != screenScale))
+         drawable->GetGLESVersion() != glesVersion || drawable->GetScreenScale() != screenScale ||
+         drawable->ScaleFollowsSize() != scaleFollowsSize))
         drawable.reset();
     return drawable;
 }
@@ -113,7 +119,8 @@ void sleep_seconds(double seconds) {
 
 HostDrawable::~HostDrawable() { Destroy(); }
 
-bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale) {
+bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale,
+                          bool scaleFollowsSize) {
     Destroy();
     if (width <= 0 || height <= 0 || (glesVersion != 1 && glesVersion != 2) || screenScale < 1 ||
         screenScale > SCREEN_SCALE_LARGEST || width > INT_MAX / screenScale || height > INT_MAX / screenScale) {
@@ -122,6 +129,7 @@ bool HostDrawable::Create(DrawableKind kind, int width, int height, int glesVers
         return false;
     }
     m_ScreenScale = screenScale;
+    m_ScaleFollowsSize = scaleFollowsSize;
     if (kind == DrawableKind::Window) {
         if (!OpenWindow(width, height, glesVersion))
             return false;
@@ -178,8 +186,10 @@ bool HostDrawable::OpenWindow(int width, int height, int glesVersion) {
     }
     m_Window = window;
     // The smallest size the screens are laid out for; a window asked smaller stays as asked.
-    if (width >= WINDOW_MIN_WIDTH && height >= WINDOW_MIN_HEIGHT)
-        SDL_SetWindowMinimumSize(window, WINDOW_MIN_WIDTH * s, WINDOW_MIN_HEIGHT * s);
+    // A scale that follows the size is 1 there, so the least is that many units.
+    const int least = m_ScaleFollowsSize ? 1 : s;
+    if (width * s >= WINDOW_MIN_WIDTH * least && height * s >= WINDOW_MIN_HEIGHT * least)
+        SDL_SetWindowMinimumSize(window, WINDOW_MIN_WIDTH * least, WINDOW_MIN_HEIGHT * least);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         engine_log("HostDrawable: cannot create an OpenGL ES %d context (%s)", glesVersion, SDL_GetError());
@@ -206,6 +216,8 @@ void HostDrawable::ReadWindowSize() {
     int units[2] = {0, 0};
     SDL_GetWindowSize(window, &units[0], &units[1]);
     SDL_GL_GetDrawableSize(window, &m_PixelWidth, &m_PixelHeight);
+    if (m_ScaleFollowsSize)
+        m_ScreenScale = screen_scale_for_size(units[0], units[1]);
     // A side that is not a whole number of points leaves its last pixels out of the picture.
     m_PointWidth = units[0] / m_ScreenScale;
     m_PointHeight = units[1] / m_ScreenScale;
@@ -235,6 +247,7 @@ void HostDrawable::Destroy() {
     m_Kind = DrawableKind::None;
     m_GLESVersion = 0;
     m_ScreenScale = 1;
+    m_ScaleFollowsSize = false;
     m_WindowDepthBits = 0;
     m_PointWidth = m_PointHeight = m_PixelWidth = m_PixelHeight = 0;
     m_HasFrame = false;
@@ -293,6 +306,21 @@ bool HostDrawable::Resize(int width, int height) {
     m_PixelWidth = width * s;
     m_PixelHeight = height * s;
     m_HasFrame = false;
+    return true;
+}
+
+bool HostDrawable::ResizeAsWindow(int pixelWidth, int pixelHeight) {
+    if (m_Kind != DrawableKind::Offscreen || pixelWidth <= 0 || pixelHeight <= 0)
+        return false;
+    const int kept = m_ScreenScale;
+    if (m_ScaleFollowsSize)
+        m_ScreenScale = screen_scale_for_size(pixelWidth, pixelHeight);
+    // As a window's: the points are whole, the remainder of a side left out.
+    const int width = pixelWidth / m_ScreenScale, height = pixelHeight / m_ScreenScale;
+    if (width <= 0 || height <= 0 || !Resize(width, height)) {
+        m_ScreenScale = kept;
+        return false;
+    }
     return true;
 }
 

@@ -30,6 +30,8 @@ struct KeyWindow {
     int height = DEFAULT_WINDOW_HEIGHT;
     int deviceType = 2;   // 1 phone, 2 tablet
     int screenScale = 1;  // pixels per point, as a phone's high-density screen has them
+    // The scale was chosen from the window's size (none was asked): a resize picks it again.
+    bool scaleFollowsSize = false;
 };
 
 void key_window_set(const KeyWindow& window);
@@ -40,10 +42,12 @@ const KeyWindow& key_window();
 constexpr int DOUBLE_SCALE_MIN_WIDTH = 2560;
 constexpr int DOUBLE_SCALE_MIN_HEIGHT = 1440;
 constexpr int SCREEN_SCALE_LARGEST = 3;
+// The scale a window of this size takes when none is asked: 2 from the size above, else 1.
+int screen_scale_for_size(int pixelWidth, int pixelHeight);
 // The key window of a surface pixelWidth x pixelHeight pixels large. `asked` pixels per point
-// (1 to SCREEN_SCALE_LARGEST) when given, else 0: a window takes 2 from the size above, an
-// off-screen surface 1. The points are the pixels over the scale, rounded down (at least
-// one); the surface made is then points times the scale.
+// (1 to SCREEN_SCALE_LARGEST) when given, else 0: a window takes its scale from its size (and
+// takes it again at each resize), an off-screen surface 1. The points are the pixels over the
+// scale, rounded down (at least one); the surface made is then points times the scale.
 KeyWindow key_window_for(DrawableKind kind, int pixelWidth, int pixelHeight, int asked);
 
 // True when $DISPLAY or $WAYLAND_DISPLAY is set (non-empty).
@@ -137,8 +141,10 @@ public:
 
     // Creates the surface of width x height points at `screenScale` pixels per point (1 to
     // SCREEN_SCALE_LARGEST) with an OpenGL ES `glesVersion` (1 or 2) context and makes it
-    // current. False (logged) when that is impossible.
-    bool Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale = 1);
+    // current. With `scaleFollowsSize` a resize chooses the scale again by the window's rule
+    // (screen_scale_for_size). False (logged) when that is impossible.
+    bool Create(DrawableKind kind, int width, int height, int glesVersion, int screenScale = 1,
+                bool scaleFollowsSize = false);
     void Destroy();
     bool IsValid() const { return m_Kind != DrawableKind::None; }
     DrawableKind GetKind() const { return m_Kind; }
@@ -161,13 +167,18 @@ public:
     int GetPixelHeight() const { return m_PixelHeight; }
     // Pixels per point.
     float GetScale() const;
-    // The scale the surface was made at: the window system's units (X pixels) per point. It
-    // stays for the surface's life; a resized window keeps it.
+    // The window system's units (X pixels) per point: the scale the surface was made at, or,
+    // when it follows the size, the one its present size takes.
     int GetScreenScale() const { return m_ScreenScale; }
-    // The off-screen frame buffer takes a new size in points (a window is resized by its user,
-    // and its size change arrives through PollEvents). False for a window or when the size is
-    // refused.
+    bool ScaleFollowsSize() const { return m_ScaleFollowsSize; }
+    // The off-screen frame buffer takes a new size in points at its present scale (a window is
+    // resized by its user, and its size change arrives through PollEvents). False for a window
+    // or when the size is refused.
     bool Resize(int width, int height);
+    // The off-screen frame buffer takes the size a window resized to `pixelWidth` x
+    // `pixelHeight` of its units would: its scale chosen again when it follows the size, and
+    // the points those units hold. False for a window or when the size is refused.
+    bool ResizeAsWindow(int pixelWidth, int pixelHeight);
 
     // 1: present waits for the vertical blank; 0: it does not.
     void SetSwapInterval(int interval);
@@ -222,6 +233,7 @@ private:
     void* m_GLContext = nullptr;  // SDL_GLContext
     bool m_VideoStarted = false;
     int m_ScreenScale = 1;
+    bool m_ScaleFollowsSize = false;
     int m_PointWidth = 0;
     int m_PointHeight = 0;
     int m_PixelWidth = 0;
@@ -238,11 +250,11 @@ private:
 
 // A drawable opened before the engine (the launch's window) is handed to the engine's view
 // here instead of the view opening a second one. Take gives it only when it is of the kind,
-// size, screen scale and GL version asked for (else it is closed and null comes back); either
-// way the slot is empty afterwards.
+// size, screen scale (and whether that follows the size) and GL version asked for (else it is
+// closed and null comes back); either way the slot is empty afterwards.
 void prepared_drawable_set(std::unique_ptr<HostDrawable> drawable);
 std::unique_ptr<HostDrawable> prepared_drawable_take(DrawableKind kind, int width, int height, int glesVersion,
-                                                     int screenScale = 1);
+                                                     int screenScale = 1, bool scaleFollowsSize = false);
 bool prepared_drawable_waiting();
 
 }  // namespace host

@@ -9,13 +9,14 @@
 #include "platform/host/HostDrawable.h"
 
 HeadlessEngine::HeadlessEngine(int width, int height, const HelixEngineConfig* config, bool layout,
-                               const Factory& factory, bool window, int screenScale)
+                               const Factory& factory, bool window, int screenScale, bool scaleFollowsSize)
     : m_Window(window) {
     host::KeyWindow key;
     key.kind = window ? host::DrawableKind::Window : host::DrawableKind::Offscreen;
     key.width = width;
     key.height = height;
     key.screenScale = screenScale;
+    key.scaleFollowsSize = scaleFollowsSize;
     host::key_window_set(key);
     HelixEngineConfig startup = helix_startup_config();
     const HelixEngineConfig* use = config != nullptr ? config : &startup;

@@ -24,10 +24,11 @@ public:
     // The start-up configuration unless `config` is given; `layout` runs the view's first
     // layout (buffers, programs, one frame). A factory makes an engine subclass. The key
     // window is `width` x `height` points of `screenScale` pixels each, as a high-density
-    // desktop screen gives (the start-up configuration takes its content scale from it).
+    // desktop screen gives (the start-up configuration takes its content scale from it); with
+    // `scaleFollowsSize` the scale is chosen again by the window's rule at each resize.
     explicit HeadlessEngine(int width = 64, int height = 48, const HelixEngineConfig* config = nullptr,
                             bool layout = true, const Factory& factory = nullptr, bool window = false,
-                            int screenScale = 1);
+                            int screenScale = 1, bool scaleFollowsSize = false);
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

@@ -98,9 +98,9 @@ HudHarness::~HudHarness() = default;
 void HudHarness::Start() {
     if (m_Options.m_Gl) {
         const int scale = std::max(1, m_Options.m_ScreenScale);
-        m_Gl =
-            std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth / scale, m_Options.m_ScreenHeight / scale, nullptr,
-                                             !m_Options.m_LayOutAfterStart, nullptr, m_Options.m_Window, scale);
+        m_Gl = std::make_unique<HeadlessEngine>(m_Options.m_ScreenWidth / scale, m_Options.m_ScreenHeight / scale,
+                                                nullptr, !m_Options.m_LayOutAfterStart, nullptr, m_Options.m_Window,
+                                                scale, m_Options.m_ScaleFollowsSize);
         ASSERT_NE(m_Gl->View(), nullptr);
         m_pEngine = m_Gl->Engine();
     } else {

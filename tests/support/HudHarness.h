@@ -60,6 +60,9 @@ struct HudHarnessOptions {
     // GL: pixels per point, as a desktop screen at a content scale of 2 has them (the screen
     // stays m_ScreenWidth x m_ScreenHeight pixels; each is a whole number of points).
     int m_ScreenScale = 1;
+    // GL: the scale is chosen again by the desktop window's rule when the view is resized as a
+    // window (iPhoneEAGLView::ResizeAsWindow), as a window opened without --screen-scale does.
+    bool m_ScaleFollowsSize = false;
     // GL: the application made and activated before the view's first layout, as the game
     // starts (its renderer is first set up while the window has no size yet).
     bool m_LayOutAfterStart = false;

@@ -106,26 +106,51 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide) {
 
 BuildBarCorner build_bar_corner() { return build_bar_corner_for(screen_units_wide()); }
 
-int build_bar_corner_region(int region) {
-    // The plain art is drawn at two pixels to a unit.
-    if (build_bar_ui_scale() <= 2.0f)
-        return region;
-    struct Doubled {
-        int m_Plain, m_Double;
-    };
-    static constexpr Doubled DOUBLED[] = {{BUILD_BAR_ROTATE_RIGHT_ICON, 276},
-                                          {BUILD_BAR_ROTATE_LEFT_ICON, 277},
-                                          {203, 278},
-                                          {205, 279},
-                                          {206, 280},
-                                          {207, 281},
-                                          {BUILD_BAR_ZOOM_PICTURE, 282},
-                                          {BUILD_BAR_MAP_ICON, 283},
-                                          {BUILD_BAR_MAP_BACKING, 284}};
-    for (const Doubled& d : DOUBLED)
-        if (d.m_Plain == region)
-            return d.m_Double;
+namespace {
+
+// Each corner region's plain and doubled forms.
+struct CornerArt {
+    int m_Plain, m_Double;
+};
+constexpr CornerArt CORNER_ART[] = {{BUILD_BAR_ROTATE_RIGHT_ICON, 276},
+                                    {BUILD_BAR_ROTATE_LEFT_ICON, 277},
+                                    {203, 278},
+                                    {205, 279},
+                                    {206, 280},
+                                    {207, 281},
+                                    {BUILD_BAR_ZOOM_PICTURE, 282},
+                                    {BUILD_BAR_MAP_ICON, 283},
+                                    {BUILD_BAR_MAP_BACKING, 284}};
+
+// The plain art is drawn at two pixels to a unit.
+bool corner_art_doubled() { return build_bar_ui_scale() > 2.0f; }
+
+// The form of a corner region, plain or doubled, for the given density; any other as given.
+int corner_region_as(int region, bool doubled) {
+    for (const CornerArt& a : CORNER_ART)
+        if (a.m_Plain == region || a.m_Double == region)
+            return doubled ? a.m_Double : a.m_Plain;
     return region;
+}
+
+}  // namespace
+
+int build_bar_corner_region(int region) { return corner_region_as(region, corner_art_doubled()); }
+
+void build_bar_corner_restyle(GUIObject* object) {
+    GUIButtonIcon* button = object != nullptr ? GUIButtonIcon::FromObject(object) : nullptr;
+    if (button == nullptr)
+        return;
+    const bool doubled = corner_art_doubled();
+    for (int state = 0; state < GUI_BUTTON_STATE_COUNT; ++state) {
+        GUIButtonIcon::StateRecord* record = button->GetRecord(state);
+        if (record == nullptr)
+            continue;
+        record->m_Region = corner_region_as(record->m_Region, doubled);
+        record->m_BackRegion = corner_region_as(record->m_BackRegion, doubled);
+    }
+    if (button->GetCurrentState() >= 0)
+        button->SetState(button->GetCurrentState());
 }
 
 void build_bar_corner_button_style(HudTemplates& t, int plainImage, bool zoom) {

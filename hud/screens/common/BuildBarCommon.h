@@ -69,6 +69,10 @@ inline constexpr int BUILD_BAR_MAP_BACKING = 44;
 // plain art would be magnified and soft. The region to show for a plain one, as the UI scale
 // is now; any other region as given.
 int build_bar_corner_region(int region);
+// A corner button made with that art takes the form the UI scale asks for now (the window was
+// resized across the double scale): each state's icon and backing swap plain for doubled or
+// back. Nothing for a widget that is not an icon button.
+void build_bar_corner_restyle(GUIObject* button);
 
 // The view options the menu offers (0..9); an entry's number outside them is no answer.
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;

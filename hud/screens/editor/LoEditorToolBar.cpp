@@ -107,6 +107,11 @@ void LoEditorToolBar::BuildWidgets() {
     }
 }
 
+void LoEditorToolBar::OnScreenResized() {
+    for (GUIObject* button : {m_RotateRight, m_RotateLeft, m_Map})
+        build_bar_corner_restyle(button);
+}
+
 void LoEditorToolBar::ReleaseWidgets() {
     // The plate's children go with it.
     GUIObject* roots[] = {m_RotateRightArea, m_RotateRight, m_RotateLeftArea, m_RotateLeft, m_MapArea, m_Map, m_Plate};

@@ -37,6 +37,8 @@ public:
     void OnEvent(GUIObject* sender, int eventType) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     bool HitTest(const MthVector2& point) override;
+    // The corner's art takes the density of the UI scale now.
+    void OnScreenResized() override;
     GUIObject* GetRoot() override { return nullptr; }
 
     GUIButtonIcon* GetRotateRight() const { return m_RotateRight; }

@@ -695,6 +695,10 @@ void LoMain01::OnScreenResized() {
     for (const auto& [widget, place] : places)
         if (widget != nullptr)
             widget->SetPositionXY(place->m_X, place->m_Y);
+    // A resize across the double scale changes the art's density too.
+    for (GUIObject* button : {static_cast<GUIObject*>(m_RotateRight), static_cast<GUIObject*>(m_RotateLeft),
+                              static_cast<GUIObject*>(m_Map), static_cast<GUIObject*>(m_Magnifier)})
+        build_bar_corner_restyle(button);
     FitFollowPanel();
     if (g_HudManager != nullptr && m_DateButton != nullptr)
         g_HudManager->RepositionSpeedSelector(m_DateButton);

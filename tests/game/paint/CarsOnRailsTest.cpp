@@ -6,8 +6,9 @@
 // its body rests on the track's far rail; on the level, slopes, banks and turns no land
 // shows between a car and its rails (the rails without their supports: trestles stand wider
 // than a narrow track, and their far posts show over its far rail behind the car), and the
-// track covers little of the cars; a car in the station shows between its platforms. The
-// shots are kept beside the test binary as cars_on_rails_<type>_r<rotation>.png.
+// track covers little of the cars; a car in the station shows between its platforms. Cars
+// hanging under their rail have their chassis up in it. The shots are kept beside the test
+// binary as cars_on_rails_<type>_r<rotation>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,16 +51,33 @@ namespace {
 struct RailRide {
     uint8_t m_Type;
     const char* m_File;
-    bool m_Banks;  // its cars have banked pictures
+    bool m_Banks;          // its cars have banked pictures
+    bool m_Hangs = false;  // its cars hang under their rail
 };
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
 // railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
 constexpr RailRide RAIL_RIDES[] = {
-    {0, "spiral1.pob", true}, {1, "stand1.pob", true},   {6, "mono1.pob", false},   {10, "racer1.pob", false},
-    {19, "cork1.pob", true},  {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {57, "flyc1.pob", true},
-    {68, "hyper1.pob", true}, {5, "rail1.pob", false},   {17, "mine1.pob", true},   {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true}, {90, "launch1.pob", true}, {66, "barrel1.pob", true}, {15, "loop2.pob", true},
+    {0, "spiral1.pob", true},
+    {1, "stand1.pob", true},
+    {6, "mono1.pob", false},
+    {10, "racer1.pob", false},
+    {19, "cork1.pob", true},
+    {51, "twistc1.pob", true},
+    {52, "wood1.pob", true},
+    {57, "flyc1.pob", true},
+    {68, "hyper1.pob", true},
+    {5, "rail1.pob", false},
+    {17, "mine1.pob", true},
+    {75, "airlnch1.pob", true},
+    {87, "miner1.pob", true},
+    {90, "launch1.pob", true},
+    {66, "barrel1.pob", true},
+    {15, "loop2.pob", true},
     {44, "drop1.pob", true},
+    // Hanging under their rail: inverted, compact inverted and hanging mouse cars.
+    {3, "invert1.pob", true, true},
+    {73, "invert2.pob", true, true},
+    {76, "hangm1.pob", true, true},
 };
 
 // Station, level, a lift up, a bank, a way down and a turn; a piece the type lacks is level.
@@ -358,22 +376,37 @@ protected:
             };
             for (int x = cx - 24; x <= cx + 24; ++x) {
                 // The car's lowest pixel and the track's highest, each drawn alone.
-                int car_low = INT32_MIN, track_low = INT32_MIN, track_high = INT32_MAX;
+                int car_low = INT32_MIN, car_high = INT32_MAX, track_low = INT32_MIN, track_high = INT32_MAX;
+                std::vector<int> track_rows;
                 for (int y = cy - 48; y <= cy + 32; ++y) {
                     if (cars.Differs(land, x, y)) {
                         ++own;
                         shown += same(both.At(x, y), cars.At(x, y));
                     }
-                    if (alone[k].Differs(land, x, y))
+                    if (alone[k].Differs(land, x, y)) {
                         car_low = std::max(car_low, y);
+                        car_high = std::min(car_high, y);
+                    }
                     if (track.Differs(land, x, y)) {
                         track_low = std::max(track_low, y);
                         track_high = std::min(track_high, y);
+                        track_rows.push_back(y);
                     }
                 }
                 if (car_low == INT32_MIN || track_low == INT32_MIN)
                     continue;
-                gaps.push_back(track_high - car_low - 1);
+                if (!rr.m_Hangs) {
+                    gaps.push_back(track_high - car_low - 1);
+                    continue;
+                }
+                // A hanging car: the rows from the rail's lowest pixel over the car's bottom
+                // down to the car's top (below 0: the car's top is up in the rail).
+                int over = INT32_MIN;
+                for (const int y : track_rows)
+                    if (y <= car_low)
+                        over = std::max(over, y);
+                if (over != INT32_MIN)
+                    gaps.push_back(car_high - over - 1);
             }
             fit.m_Columns = int(gaps.size());
             if (!gaps.empty()) {
@@ -417,14 +450,16 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
         SCOPED_TRACE("piece " + std::to_string(f.m_Piece) + " (type " + std::to_string(PIECES[f.m_Piece]) +
                      ") rotation " + std::to_string(f.m_Rotation) + (f.m_Front ? ", its train's first car" : ""));
         EXPECT_GT(f.m_Columns, 8);
-        EXPECT_LE(f.m_Gap, 2);
+        // A hanging car's chassis runs inside its rail: its top lies three rows or more up in it.
+        EXPECT_LE(f.m_Gap, rr.m_Hangs ? -3 : 2);
         if (!slope_or_bank)
             continue;
         shown += f.m_Shown;
         ++count;
     }
     ASSERT_GT(count, 0);
-    EXPECT_GE(shown / float(count), 0.75f);
+    // A hanging car's chassis runs inside its rail, which is drawn over it.
+    EXPECT_GE(shown / float(count), rr.m_Hangs ? 0.5f : 0.75f);
     ASSERT_EQ(platform_count, 4);
     EXPECT_GE(at_platform / float(platform_count), 0.3f);
 }

@@ -13,6 +13,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
+#include "platform/IPhoneDeviceUtils.h"
 #include "platform/host/HostDrawable.h"
 #include "tests/support/TouchScript.h"
 
@@ -54,6 +55,9 @@ TEST(HostScreenScale, TheKeyWindowTakesItsScaleFromItsSizeUnlessOneIsAsked) {
         EXPECT_EQ(w.width, c.m_Width);
         EXPECT_EQ(w.height, c.m_Height);
         EXPECT_EQ(w.deviceType, host::KeyWindow{}.deviceType);
+        // A window's scale chosen from its size is chosen again at each resize.
+        const bool asked = c.m_Asked >= 1 && c.m_Asked <= host::SCREEN_SCALE_LARGEST;
+        EXPECT_EQ(w.scaleFollowsSize, c.m_Kind == DrawableKind::Window && !asked);
     }
 }
 
@@ -138,6 +142,72 @@ TEST(HostScreenScale, ALargeWindowDoublesTheContentAndUIScalesOverTheSamePoints)
         EXPECT_EQ(m.m_ScreenHeight, c.m_Height);
         EXPECT_EQ(float(m.m_ScreenWidth) / m.m_UIScale, float(c.m_PointWidth) / base.m_UIScale);
         EXPECT_EQ(float(m.m_ScreenHeight) / m.m_UIScale, float(c.m_PointHeight) / base.m_UIScale);
+    }
+}
+
+// A window opened at `pixelWidth` x `pixelHeight` (scale `asked`, 0 for none), resized to
+// each size as a window's user resizes it; on a surface that needs no display.
+class HostScreenScaleResize : public ::testing::Test {
+protected:
+    void Open(int pixelWidth, int pixelHeight, int asked) {
+        host::KeyWindow window = host::key_window_for(host::DrawableKind::Window, pixelWidth, pixelHeight, asked);
+        window.kind = host::DrawableKind::Offscreen;
+        m_Engine.reset();  // one engine at a time
+        m_Engine = std::make_unique<ScaledEngine>(window);
+        ASSERT_NE(m_Engine->View(), nullptr);
+    }
+    struct Size {
+        int m_Width, m_Height;
+        float m_ContentScale;
+        int m_PointWidth, m_PointHeight;
+    };
+    void ResizeThrough(const std::vector<Size>& sizes) {
+        HelixEngineiPhone* engine = m_Engine->Engine();
+        const float perContent = engine->GetUIScale() / engine->GetConfig().m_ContentScale;
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.m_Width << " x " << size.m_Height);
+            ASSERT_TRUE(m_Engine->View()->ResizeAsWindow(size.m_Width, size.m_Height));
+            const HelixEngineConfig& config = engine->GetConfig();
+            EXPECT_EQ(config.m_ContentScale, size.m_ContentScale);
+            EXPECT_EQ(m_Engine->View()->GetContentScaleFactor(), size.m_ContentScale);
+            EXPECT_EQ(IPhoneDeviceUtils::GetMainScreenScale(), size.m_ContentScale);
+            EXPECT_EQ(engine->GetUIScale(), perContent * size.m_ContentScale);
+            const host::HostDrawable* surface = m_Engine->View()->GetContext();
+            EXPECT_EQ(surface->GetPointWidth(), size.m_PointWidth);
+            EXPECT_EQ(surface->GetPointHeight(), size.m_PointHeight);
+            // The engine's screen is the whole points' pixels.
+            EXPECT_EQ(config.m_ScreenWidth, int(float(size.m_PointWidth) * size.m_ContentScale));
+            EXPECT_EQ(config.m_ScreenHeight, int(float(size.m_PointHeight) * size.m_ContentScale));
+        }
+    }
+    void TearDown() override { m_Engine.reset(); }
+
+    std::unique_ptr<ScaledEngine> m_Engine;
+};
+
+TEST_F(HostScreenScaleResize, AWindowResizedAcrossTheDoubleSizeTakesTheScaleOfEachSize) {
+    ASSERT_NO_FATAL_FAILURE(Open(2560, 1440, 0));
+    ASSERT_EQ(m_Engine->Engine()->GetConfig().m_ContentScale, 2.0f);
+    ResizeThrough({{1280, 720, 1.0f, 1280, 720},
+                   {2560, 1440, 2.0f, 1280, 720},
+                   {2559, 1440, 1.0f, 2559, 1440},
+                   {2561, 1441, 2.0f, 1280, 720},
+                   {1920, 1080, 1.0f, 1920, 1080},
+                   {3840, 2160, 2.0f, 1920, 1080}});
+}
+
+TEST_F(HostScreenScaleResize, AWindowOpenedSmallGrowsIntoTheDoubleScale) {
+    ASSERT_NO_FATAL_FAILURE(Open(1280, 720, 0));
+    ASSERT_EQ(m_Engine->Engine()->GetConfig().m_ContentScale, 1.0f);
+    ResizeThrough({{2560, 1440, 2.0f, 1280, 720}, {1280, 720, 1.0f, 1280, 720}});
+}
+
+TEST_F(HostScreenScaleResize, TheScaleAskedForHoldsAtEverySize) {
+    for (int asked : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "asked " << asked);
+        ASSERT_NO_FATAL_FAILURE(Open(2560, 1440, asked));
+        const float c = float(asked);
+        ResizeThrough({{1280, 720, c, 1280 / asked, 720 / asked}, {3840, 2160, c, 3840 / asked, 2160 / asked}});
     }
 }
 
