@@ -929,6 +929,20 @@ void content_roster_painted_groups(int ride_type, uint32_t groups[2]) {
     groups[1] &= f ? f->m_Features[1] : 0;
 }
 
+void content_roster_object_groups(const ContentRosterRow& row, uint32_t groups[2]) {
+    groups[0] = row.m_PieceGroups[0];
+    groups[1] = row.m_PieceGroups[1];
+    if (!row.m_PaintedPieces)
+        return;
+    groups[0] = groups[1] = 0;
+    for (uint8_t t : row.m_RideTypes) {
+        uint32_t g[2];
+        content_roster_painted_groups(t, g);
+        groups[0] |= g[0];
+        groups[1] |= g[1];
+    }
+}
+
 // ---- Objects ----------------------------------------------------------------------------------------
 
 namespace {
@@ -970,16 +984,8 @@ void write_common(ObjectFileWriter& w, const ContentRosterRow& row) {
     w.SetU8(RIDE_OBJECT_INTENSITY_FACTOR, row.m_Factors[1]);
     w.SetU8(RIDE_OBJECT_NAUSEA_FACTOR, row.m_Factors[2]);
     w.SetU8(RIDE_OBJECT_MAX_HEIGHT, 0);
-    uint32_t groups[2] = {row.m_PieceGroups[0], row.m_PieceGroups[1]};
-    if (row.m_PaintedPieces) {
-        groups[0] = groups[1] = 0;
-        for (uint8_t t : row.m_RideTypes) {
-            uint32_t g[2];
-            content_roster_painted_groups(t, g);
-            groups[0] |= g[0];
-            groups[1] |= g[1];
-        }
-    }
+    uint32_t groups[2];
+    content_roster_object_groups(row, groups);
     w.SetU32(RIDE_OBJECT_TRACK_PIECE_GROUPS, groups[0]);
     w.SetU32(RIDE_OBJECT_TRACK_PIECE_GROUPS + 4, groups[1]);
     w.SetU8(RIDE_OBJECT_CATEGORIES, row.m_Category);
