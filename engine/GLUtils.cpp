@@ -798,11 +798,9 @@ int palette_program(const HXShader* shader) {
     return -1;
 }
 
-// Whether blending is on with the function of `blend`: a palette draw's blend is not set
-// through gl_utils_set_blend, so it joins only when that is the blend in force.
-bool blending_as(int blend) {
-    if (!glIsEnabled(GL_BLEND))
-        return false;
+// Whether the blend function in force is the one of `blend`: a palette draw's blend is not set
+// through gl_utils_set_blend, so it joins blended only when that is the blend in force.
+bool blend_function_of(int blend) {
     uint32_t source = 0, destination = 0;
     blend_factors(blend, source, destination);
     const uint32_t* f = tracked_state().m_Function;
@@ -1049,7 +1047,8 @@ bool batch_take(int primitive, int count, HXShader* shader, DataTexture* texture
         // One made with blending off is drawn with it off.
         const bool blending = glIsEnabled(GL_BLEND) != 0;
         if (program < 0 || texture == nullptr || texture->GetGLName() == 0 || shader->m_pTexCoords == nullptr ||
-            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) || (blending && !blending_as(s_Blend)))
+            (shader->m_pMVP == nullptr && shader->m_pModelMatrix == nullptr) ||
+            (blending && !blend_function_of(s_Blend)))
             return false;
         const HXShaderProgram& p = hx_shader_program(program);
         if (p.m_Program == 0 || p.a_Position < 0 || p.a_TexCoord < 0)

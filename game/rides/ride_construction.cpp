@@ -103,10 +103,20 @@ void money_effect(int64_t cost, int32_t x, int32_t y, int32_t z) {
         r->m_EffectZ = z;
     }
 }
-void refused() {
+// The screens show a refusal over the record's position: it is where the refused thing was
+// tried, whatever the ride, never where the last ghost stood.
+void refused_at(int32_t x, int32_t y, int32_t z) {
     set_result(RIDE_CONSTRUCTION_RESULT_REFUSED);
-    construction_record_message(rec());
+    RideConstructionState* r = rec();
+    construction_record_message(r);
+    if (r != nullptr) {
+        r->m_PositionX = x;
+        r->m_PositionY = y;
+        r->m_PositionZ = z;
+    }
 }
+// At the builder's position.
+void refused() { refused_at(C().m_X, C().m_Y, C().m_Z); }
 
 int32_t issue(int command, int32_t x, int32_t y, uint32_t flags, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0,
               int32_t v4 = 0) {
@@ -585,7 +595,7 @@ void construction_entrance_cursor(int32_t x, int32_t y) {
                                c.m_EntranceIsExit ? 1 : 0, c.m_EntranceStation);
     if (cost == GAME_COMMAND_FAILURE) {
         set_enabled(RIDE_CODE_PLACE, false);
-        refused();
+        refused_at(ex, ey, c.m_EntranceZ);
         return;
     }
     c.m_GhostFlags |= RIDE_GHOST_ENTRANCE;
@@ -614,7 +624,7 @@ void construction_place_entrance() {
         issue(GAME_COMMAND_PLACE_RIDE_ENTRANCE_EXIT, c.m_EntranceX, c.m_EntranceY, GAME_COMMAND_FLAG_APPLY,
               c.m_EntranceDirection, c.m_EntranceRide, c.m_EntranceIsExit ? 1 : 0, c.m_EntranceStation);
     if (cost == GAME_COMMAND_FAILURE) {
-        refused();
+        refused_at(c.m_EntranceX, c.m_EntranceY, c.m_EntranceZ);
         return;
     }
     play_sound_at_position(SOUND_PLACE, c.m_EntranceX + 16, c.m_EntranceY + 16, c.m_EntranceZ);
@@ -677,7 +687,7 @@ void construction_place() {
                                r.m_Direction & 3, r.m_PieceWord, 0);
     if (cost == GAME_COMMAND_FAILURE) {
         set_enabled(RIDE_CODE_PLACE, true);
-        refused();
+        refused_at(r.m_X, r.m_Y, r.m_Z);
         return;
     }
     c.m_BuildCost = cost;
@@ -1308,7 +1318,7 @@ bool ride_construction_select_element(int x, int y, TileElement* element) {
     if (reason != STRING_ID_NONE) {
         g_GameCommandErrorTitle = TITLE_EDIT;
         g_GameCommandErrorReason = reason;
-        refused();
+        refused_at(x, y, tile_element_get_base(element) * 8);
         return false;
     }
     ride_remove_trains(ride);

@@ -30,6 +30,9 @@ int host_key_code(int32_t sdlKey) {
         return 65 + (sdlKey - SDLK_a);
     if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
         return 48 + (sdlKey - SDLK_0);
+    // The keypad types and binds as the main keys do; SDL numbers its digits 1..9 then 0.
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+        return 49 + (sdlKey - SDLK_KP_1);
     if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F6)
         return 112 + (sdlKey - SDLK_F1);
     switch (sdlKey) {
@@ -39,7 +42,9 @@ int host_key_code(int32_t sdlKey) {
     case SDLK_DOWN: return 40;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
-    case SDLK_RETURN: return 13;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_KP_0: return 48;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return KEY_CODE_SHIFT;
     case SDLK_LCTRL:
@@ -51,11 +56,15 @@ int host_key_code(int32_t sdlKey) {
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
     case SDLK_SEMICOLON: return 186;
-    case SDLK_EQUALS: return 187;
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return 187;
     case SDLK_COMMA: return 188;
-    case SDLK_MINUS: return 189;
-    case SDLK_PERIOD: return 190;
-    case SDLK_SLASH: return 191;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return 189;
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD: return 190;
+    case SDLK_SLASH:
+    case SDLK_KP_DIVIDE: return 191;
     case SDLK_BACKQUOTE: return 192;
     default: return -1;
     }

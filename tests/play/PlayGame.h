@@ -372,6 +372,10 @@ public:
     void Key(const std::string& key) { play_xdotool({"key", key}); }
     // The keyboard goes to the window (no window manager gives it the focus).
     void Focus() { play_xdotool({"windowfocus", m_Window}); }
+    // The window to a new size in pixels, as a player drags its corner.
+    void Resize(int width, int height) {
+        play_xdotool({"windowsize", m_Window, std::to_string(width), std::to_string(height)});
+    }
 
     const std::string& LastDump() const { return m_LastDumpText; }
     const std::string& LogPath() const { return m_Log; }

@@ -51,6 +51,7 @@ private:
     void Quit();
     void Restart();
     void AsItWas();
+    void Resized();
     // The scenario editor's journey.
     void EditorObjects();
     void EditorLandscape();
@@ -568,6 +569,34 @@ void Play::AsItWas() {
               std::to_string(total) + " pixels (" + m_Step7.m_Png + ")");
 }
 
+void Play::Resized() {
+    // The window made twice 720p both ways draws two pixels to a point: the HUD is as large
+    // to the eye, its corner button twice the pixels and still in the corner; back at the
+    // journey's size, one pixel again. The park window opened at the load stays open.
+    const auto pause = [&](int width, int height) {
+        for (int tries = 0; tries < 20; ++tries) {
+            const PlayGame::Shot shot = m_Game->TakeShot();
+            const PlayWidget* w = shot.m_Dump.FindId("Main01Pause", width, height);
+            if (shot.m_Image.m_Width == width && shot.m_Image.m_Height == height && w != nullptr)
+                return *w;
+            play_nap(0.3);
+        }
+        play_fail("no pause button in a " + std::to_string(width) + " x " + std::to_string(height) + " shot");
+        return PlayWidget{};
+    };
+    const PlayWidget small = pause(WIDTH, HEIGHT);
+    const int side = small.m_X1 - small.m_X0;
+    for (const int scale : {2, 1}) {
+        const int width = scale == 2 ? 2560 : WIDTH, height = scale == 2 ? 1440 : HEIGHT;
+        m_Game->Resize(width, height);
+        const PlayWidget w = pause(width, height);
+        if (std::abs((w.m_X1 - w.m_X0) - side * scale) > 2 || w.m_X1 < width - 20 * scale)
+            play_fail("at " + std::to_string(width) + " x " + std::to_string(height) + " the pause button is " +
+                      std::to_string(w.m_X0) + ".." + std::to_string(w.m_X1) + ", not " + std::to_string(side * scale) +
+                      " pixels wide at the right edge");
+    }
+}
+
 // ---- The scenario editor's journey ----
 // A new scenario: three of the game's own rides chosen beside the default set, a map small
 // enough to reach its edge from the view, an entrance, its path to the edge and where guests
@@ -832,6 +861,7 @@ int Play::Run() {
             Restart();
         });
         Step(10, "as it was", [&] { AsItWas(); });
+        Step(11, "resized", [&] { Resized(); });
         second.Stop(30.0);
         m_Game = nullptr;
     } catch (const PlayStepFailed&) {

@@ -5,6 +5,7 @@
 
 #include "game/core/GameState.h"
 #include "game/map/map.h"
+#include "game/map/map_setup.h"
 #include "game/map/tile_element.h"
 #include "game/paint/tracks/track_paint_reuse.h"
 #include "game/rides/ride.h"
@@ -18,6 +19,21 @@ namespace {
 constexpr int PIECES[] = {2, 3, 1, 0, 0, 6, 4, 4, 9, 0, 0, 0, 42, 0, 0, 12, 10, 10, 15, 0};
 
 }  // namespace
+
+bool track_circuit_flat_map(int size, int land) {
+    map_init();
+    if (!map_shrink_to(size))
+        return false;
+    for (int ty = 1; ty < size - 1; ++ty)
+        for (int tx = 1; tx < size - 1; ++tx) {
+            TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
+            tile_element_set_base(s, land);
+            tile_element_set_clearance(s, land);
+            surface_element_set_slope(s, 0);
+        }
+    rides_reset_all();
+    return true;
+}
 
 bool track_circuit_painted(int ride_type, int type) {
     const TrackPaintDeclaration* d = track_paint_declaration(ride_type);

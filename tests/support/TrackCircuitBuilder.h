@@ -28,6 +28,10 @@ struct TrackCircuitLook {
     uint8_t m_EntranceStyle = 1;
 };
 
+// A fresh map of `size` tiles a side with no rides, its land flat at `land` height steps (the
+// circuits' and single pieces' ground); false when the map cannot take that size.
+bool track_circuit_flat_map(int size, int land);
+
 // Sets up ride `ride` of `ride_type` and lays its circuit from tile (x, y), heading +x, on
 // land at `land` height steps; the entrance and exit stand on the -y side of the station.
 // `pieces` (track types, laid one after another) in place of the test circuit's.

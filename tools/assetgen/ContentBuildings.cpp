@@ -1124,7 +1124,10 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
                          u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
-    content_share_ride_preview(images, o.m_Pictures);
+    if (!content_share_ride_preview(images, o.m_Pictures)) {
+        *error = "object " + row.m_Identifier + ": its preview could not be stored";
+        return false;
+    }
     o.m_Writer.SetImages(images);
     *object = std::move(o);
     return true;

@@ -1419,6 +1419,11 @@ void content_draw_car(ContentCanvas& canvas, const ContentCarShape& s, const Con
     content_draw_car_scaled(canvas, s, pose, 1.0f);
 }
 
+float content_car_track_drop(int ride_type) {
+    const RideTypeVehicleDataEntry* v = ride_type_is_valid(ride_type) ? ride_type_vehicle_data(ride_type) : nullptr;
+    return v ? float(v->m_HeightOffset) : 0.0f;
+}
+
 bool content_car_stands_on(int ride_type) {
     return ride_type_is_valid(ride_type) && content_track_running_height(content_track_style(ride_type)) >= 0.0f;
 }
@@ -1508,7 +1513,7 @@ float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
     Car car{car_canvas, fr, s, body, car_mats(false), {}};
     draw_family(car);
 
-    const float drop = float(ride_type_vehicle_data(s.m_Track)->m_HeightOffset);
+    const float drop = content_car_track_drop(s.m_Track);
     const float reach = s.m_Length * 0.5f + 10.0f;
     std::vector<ContentPoint> path;
     std::vector<float> roll;
@@ -1562,8 +1567,10 @@ float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
 
 }  // namespace
 
-void content_draw_car_scaled(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose, float scale) {
+void content_draw_car_scaled(ContentCanvas& canvas, const ContentCarShape& s, const ContentCarPose& pose, float scale,
+                             const ContentPoint& at) {
     ContentFrame fr = posed_frame(pose).Scaled(scale);
+    fr.m_Origin = {at.m_A, at.m_B, at.m_Z};
     if (s.m_Lift >= 0.0f && content_car_stands_on(s.m_Track) && content_car_pose_rests(pose))
         fr.m_Origin.m_Z -= measured_sink(s, pose) * scale;
     const bool riders = pose.m_Riders > 0;

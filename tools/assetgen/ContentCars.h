@@ -161,6 +161,9 @@ float content_corkscrew_roll_degrees(int pitch);
 // canvas's origin. A rider set's picture holds only what of the riders the car's body does
 // not cover (the painter lays it over the car's).
 void content_draw_car(ContentCanvas& canvas, const ContentCarShape& shape, const ContentCarPose& pose);
-// The same `scale` times as big (the selection list's preview).
+// The same `scale` times as big (the selection list's preview), its point at `at`.
 void content_draw_car_scaled(ContentCanvas& canvas, const ContentCarShape& shape, const ContentCarPose& pose,
-                             float scale);
+                             float scale, const ContentPoint& at = {0, 0, 0});
+// How far over its track's centre line the point of a car of `ride_type` rides (the type's
+// vehicle height offset).
+float content_car_track_drop(int ride_type);

@@ -494,7 +494,11 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
         *error = reason;
         return false;
     }
-    content_share_ride_preview(images, object.m_Pictures);
+    if (!content_share_ride_preview(images, object.m_Pictures)) {
+        std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
+        *error = reason;
+        return false;
+    }
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;

@@ -43,6 +43,15 @@ struct Sheet {
     }
 };
 
+Sheet blank_sheet(int width, int height) {
+    Sheet sheet{width, height, {}};
+    sheet.m_Rgba.assign(size_t(width) * size_t(height) * 4, 255);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            sheet.Put(x, y, BACKGROUND);
+    return sheet;
+}
+
 // The colour a palette index shows with the three remap colours given.
 void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3], uint8_t* rgb) {
     const int firsts[3] = {243, 202, 46};
@@ -87,15 +96,24 @@ void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p
 struct Text {
     FT_Library m_Library = nullptr;
     FT_Face m_Face = nullptr;
+    int m_Right = LABEL - 8;  // where a label stops
     ~Text() {
         if (m_Face)
             FT_Done_Face(m_Face);
         if (m_Library)
             FT_Done_FreeType(m_Library);
     }
+    bool Open(std::string* error) {
+        if (FT_Init_FreeType(&m_Library) != 0 || FT_New_Face(m_Library, PW_FONT_SANS, 0, &m_Face) != 0 ||
+            FT_Set_Pixel_Sizes(m_Face, 0, 12) != 0) {
+            *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+            return false;
+        }
+        return true;
+    }
     void Draw(Sheet& sheet, int x, int baseline, const std::string& s, const uint8_t* rgb) {
         for (unsigned char c : s) {
-            if (x > LABEL - 8 || FT_Load_Char(m_Face, c, FT_LOAD_RENDER) != 0)
+            if (x > m_Right || FT_Load_Char(m_Face, c, FT_LOAD_RENDER) != 0)
                 break;
             const FT_GlyphSlot g = m_Face->glyph;
             for (int j = 0; j < int(g->bitmap.rows); ++j)
@@ -146,17 +164,10 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
     int height = 8;
     for (const ContentObject* o : rides)
         height += modelled(*o) ? FLAT_ROW : ROW;
-    Sheet sheet{std::max(LABEL + CELLS * CELL + 40, LABEL + FLAT_CELLS * FLAT_CELL + 20), height, {}};
-    sheet.m_Rgba.assign(size_t(sheet.m_Width) * size_t(sheet.m_Height) * 4, 255);
-    for (int y = 0; y < sheet.m_Height; ++y)
-        for (int x = 0; x < sheet.m_Width; ++x)
-            sheet.Put(x, y, BACKGROUND);
+    Sheet sheet = blank_sheet(std::max(LABEL + CELLS * CELL + 40, LABEL + FLAT_CELLS * FLAT_CELL + 20), height);
     Text text;
-    if (FT_Init_FreeType(&text.m_Library) != 0 || FT_New_Face(text.m_Library, PW_FONT_SANS, 0, &text.m_Face) != 0 ||
-        FT_Set_Pixel_Sizes(text.m_Face, 0, 12) != 0) {
-        *error = std::string("the gallery's font ") + PW_FONT_SANS + " cannot be read";
+    if (!text.Open(error))
         return false;
-    }
     const std::vector<uint8_t> bgr = sprite_data_standard_palette();
     constexpr uint8_t INK[3] = {30, 30, 30};
     constexpr uint8_t GREY[3] = {90, 90, 90};
@@ -252,6 +263,42 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
                 if (const ContentPicture* p = picture(o, index + per_car * (s + 1)))
                     blit(sheet, bgr, *p, x, base_y, riders);
         }
+    }
+    return host::png_write_rgba(path, sheet.m_Rgba.data(), sheet.m_Rgba.size(), sheet.m_Width, sheet.m_Height, false,
+                                error);
+}
+
+bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects, const std::string& path,
+                                      std::string* error) {
+    constexpr int SIZE = CONTENT_RIDE_OBJECT_PREVIEW_SIZE, COLUMNS = 6;
+    constexpr int CELL_WIDTH = SIZE + SIZE / 2 + 16, CELL_HEIGHT = SIZE + 22;
+    std::vector<const ContentObject*> rides;
+    for (const ContentObject& o : objects)
+        if (o.m_Writer.Type() == OBJECT_TYPE_RIDE && picture(o, 1) != nullptr)
+            rides.push_back(&o);
+    const int rows = int(rides.size() + COLUMNS - 1) / COLUMNS;
+    Sheet sheet = blank_sheet(COLUMNS * CELL_WIDTH + 8, std::max(rows, 1) * CELL_HEIGHT + 8);
+    Text text;
+    if (!text.Open(error))
+        return false;
+    text.m_Right = sheet.m_Width - 8;
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    constexpr uint8_t INK[3] = {30, 30, 30};
+    for (size_t k = 0; k < rides.size(); ++k) {
+        const ContentObject& o = *rides[k];
+        const int left = 8 + int(k % COLUMNS) * CELL_WIDTH, top = 4 + int(k / COLUMNS) * CELL_HEIGHT;
+        const ContentPicture& p = *picture(o, 1);
+        for (int j = 0; j < p.m_Height; ++j)
+            for (int i = 0; i < p.m_Width; ++i) {
+                const uint8_t v = p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
+                const uint8_t rgb[3] = {bgr[size_t(v) * 3 + 2], bgr[size_t(v) * 3 + 1], bgr[size_t(v) * 3]};
+                if (v != 0)
+                    sheet.Put(left + i, top + j, rgb);
+                if (v != 0 && i % 2 == 0 && j % 2 == 0)
+                    sheet.Put(left + SIZE + 8 + i / 2, top + SIZE / 4 + j / 2, rgb);
+            }
+        const std::string id(o.m_Writer.Header().m_Identifier, strnlen(o.m_Writer.Header().m_Identifier, 8));
+        text.Draw(sheet, left, top + SIZE + 14, id, INK);
     }
     return host::png_write_rgba(path, sheet.m_Rgba.data(), sheet.m_Rgba.size(), sheet.m_Width, sheet.m_Height, false,
                                 error);

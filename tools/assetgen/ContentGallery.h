@@ -10,3 +10,9 @@
 
 // Writes the sheet of every ride object in `objects` as a PNG; false with the reason.
 bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const std::string& path, std::string* error);
+
+// Writes the ride selector's picture of every ride object in `objects` as a PNG: each in the
+// colours the selector shows it in (no remap), at its own size and beside it at half size,
+// labelled with its identifier; false with the reason.
+bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects, const std::string& path,
+                                      std::string* error);

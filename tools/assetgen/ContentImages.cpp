@@ -852,6 +852,21 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
 
 }  // namespace
 
+bool content_picture_opaque_box(const ContentPicture& p, int* x0, int* y0, int* x1, int* y1) {
+    *x0 = p.m_Width;
+    *y0 = p.m_Height;
+    *x1 = *y1 = -1;
+    for (int y = 0; y < p.m_Height; ++y)
+        for (int x = 0; x < p.m_Width; ++x)
+            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
+                *x0 = std::min(*x0, x);
+                *y0 = std::min(*y0, y);
+                *x1 = std::max(*x1, x);
+                *y1 = std::max(*y1, y);
+            }
+    return *x1 >= 0;
+}
+
 void content_draw_use(const ContentUse& use, const std::function<bool(ContentCanvas&)>& draw, ContentPicture* picture,
                       bool* drawn, int reach) {
     // The canvas: the box's projection grown well past any recipe's margin.

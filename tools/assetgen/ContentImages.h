@@ -46,6 +46,8 @@ struct ContentPicture {
     int m_XOffset = 0, m_YOffset = 0, m_Width = 0, m_Height = 0;
     std::vector<uint8_t> m_Pixels;
 };
+// The first and last column and row of a picture holding an opaque pixel; false when none does.
+bool content_picture_opaque_box(const ContentPicture& p, int* x0, int* y0, int* x1, int* y1);
 
 // Draws one image for its recorded use: `draw` paints into a canvas whose origin is the
 // use's sprite point; `drawn` is what `draw` returned. `reach` grows the canvas by as many

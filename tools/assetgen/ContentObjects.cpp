@@ -851,18 +851,36 @@ bool content_store_object_image(const ContentPicture& p, ObjectFileImage* image)
     return true;
 }
 
-void content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures) {
+bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures) {
+    if (images.empty() || pictures.empty())
+        return false;
+    // The opaque part alone is centred: a crop keeps clear columns on its left.
+    const ContentPicture& p = pictures[0];
+    int left = 0, top = 0, right = -1, bottom = -1;
+    if (!content_picture_opaque_box(p, &left, &top, &right, &bottom))
+        return false;
+    const int width = right - left + 1, height = bottom - top + 1;
+    const int side = std::max(width, height);
+    ContentPicture square;
+    square.m_Width = side;
+    square.m_Height = side;
+    square.m_Pixels.assign(size_t(side) * size_t(side), 0);
+    const int x0 = (side - width) / 2, y0 = (side - height) / 2;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(p.m_Pixels.begin() + std::ptrdiff_t(top + y) * p.m_Width + left, width,
+                    square.m_Pixels.begin() + std::ptrdiff_t(y0 + y) * side + x0);
+    if (!content_store_object_image(square, &images[0]))
+        return false;
     for (size_t i = 1; i < CONTENT_RIDE_OBJECT_PREVIEWS && i < images.size(); ++i) {
-        // The selector's picture box is the image's own: no offset to place it inside a frame.
         images[i] = images[0];
-        images[i].m_XOffset = 0;
-        images[i].m_YOffset = 0;
-        if (i < pictures.size()) {
-            pictures[i] = pictures[0];
-            pictures[i].m_XOffset = 0;
-            pictures[i].m_YOffset = 0;
-        }
+        if (i < pictures.size())
+            pictures[i] = square;
     }
+    // The first keeps the offset that centres it in the object list's frame.
+    square.m_XOffset = square.m_YOffset = (CONTENT_RIDE_OBJECT_PREVIEW_SIZE - side) / 2;
+    images[0].m_XOffset = images[0].m_YOffset = int16_t(square.m_XOffset);
+    pictures[0] = square;
+    return true;
 }
 
 // The drawn images of one object, by image; unrecorded ones stay a transparent pixel unless

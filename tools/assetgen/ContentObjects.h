@@ -36,9 +36,11 @@ struct ContentObject {
 bool content_store_object_image(const ContentPicture& picture, ObjectFileImage* image);
 
 // A ride object's preview in each of its preview images: the ride selector shows the second
-// one for an object of one ride type and the third for one of two, placed by its own box
-// (those two carry no offset; the first keeps the one that centres it in the object list).
-void content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures);
+// one for an object of one ride type and the third for one of two, stretched from its own box
+// over a square item, so each is stored in a square box round the picture (clear round it;
+// those two carry no offset, the first keeps the one that centres it in the object list).
+// False when it cannot be stored.
+bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures);
 
 // Draws an object's images: each recorded one by `draw` on a canvas round its use (grown by
 // `reach` pixels), those `direct` gives (unrecorded ones it returns true for) as they are;

@@ -77,11 +77,16 @@ void ContentCanvas::Project(const ContentPoint& p, float* sx, float* sy, float* 
     const float a = p.m_A - m_Origin.m_A;
     const float b = p.m_B - m_Origin.m_B;
     const float z = p.m_Z - m_Origin.m_Z;
+    *depth = a + b + z;
+    if (m_Scale != 1.0f) {
+        *sx = m_Scale * (b - a) - float(m_Left + m_ShiftX);
+        *sy = m_Scale * ((a + b) * 0.5f - z) - float(m_Top + m_ShiftY);
+        return;
+    }
     // The sprite point is the origin's own projection, so offsets are relative to it.
     *sx = (p.m_B - p.m_A) - (m_Origin.m_B - m_Origin.m_A) - float(m_Left + m_ShiftX);
     *sy = (p.m_A + p.m_B) * 0.5f - p.m_Z - ((m_Origin.m_A + m_Origin.m_B) * 0.5f - m_Origin.m_Z) -
           float(m_Top + m_ShiftY);
-    *depth = a + b + z;
 }
 
 void ContentCanvas::Triangle(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2,

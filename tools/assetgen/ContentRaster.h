@@ -39,6 +39,10 @@ public:
     // `origin` is the painter-frame point the sprite point stands for, and an attached
     // image's sprite point lies `shift` screen pixels from that point's projection.
     ContentCanvas(int left, int top, int width, int height, ContentPoint origin, int shift_x = 0, int shift_y = 0);
+    // Projects every point's offset from the origin `k` times as big: a whole scene drawn
+    // larger, every part in its place (the selection list's pictures). RecolourAt reads an
+    // unscaled canvas only.
+    void SetScale(float k) { m_Scale = k; }
 
     void Triangle(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, const ContentMaterial& m);
     // Corners in order round the quad (split along p0-p2).
@@ -74,6 +78,7 @@ private:
 
     int m_Left, m_Top, m_ShiftX, m_ShiftY, m_Width, m_Height;
     ContentPoint m_Origin;
+    float m_Scale = 1.0f;
     std::vector<uint8_t> m_Pixels;
     std::vector<float> m_Depth;
 };

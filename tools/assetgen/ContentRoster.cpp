@@ -20,6 +20,7 @@
 #include "tools/assetgen/ContentBuildings.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
@@ -932,6 +933,20 @@ void content_roster_painted_groups(int ride_type, uint32_t groups[2]) {
     groups[1] &= f ? f->m_Features[1] : 0;
 }
 
+void content_roster_object_groups(const ContentRosterRow& row, uint32_t groups[2]) {
+    groups[0] = row.m_PieceGroups[0];
+    groups[1] = row.m_PieceGroups[1];
+    if (!row.m_PaintedPieces)
+        return;
+    groups[0] = groups[1] = 0;
+    for (uint8_t t : row.m_RideTypes) {
+        uint32_t g[2];
+        content_roster_painted_groups(t, g);
+        groups[0] |= g[0];
+        groups[1] |= g[1];
+    }
+}
+
 // ---- Objects ----------------------------------------------------------------------------------------
 
 namespace {
@@ -973,16 +988,8 @@ void write_common(ObjectFileWriter& w, const ContentRosterRow& row) {
     w.SetU8(RIDE_OBJECT_INTENSITY_FACTOR, row.m_Factors[1]);
     w.SetU8(RIDE_OBJECT_NAUSEA_FACTOR, row.m_Factors[2]);
     w.SetU8(RIDE_OBJECT_MAX_HEIGHT, 0);
-    uint32_t groups[2] = {row.m_PieceGroups[0], row.m_PieceGroups[1]};
-    if (row.m_PaintedPieces) {
-        groups[0] = groups[1] = 0;
-        for (uint8_t t : row.m_RideTypes) {
-            uint32_t g[2];
-            content_roster_painted_groups(t, g);
-            groups[0] |= g[0];
-            groups[1] |= g[1];
-        }
-    }
+    uint32_t groups[2];
+    content_roster_object_groups(row, groups);
     w.SetU32(RIDE_OBJECT_TRACK_PIECE_GROUPS, groups[0]);
     w.SetU32(RIDE_OBJECT_TRACK_PIECE_GROUPS + 4, groups[1]);
     w.SetU8(RIDE_OBJECT_CATEGORIES, row.m_Category);
@@ -1143,7 +1150,9 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
     object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
     object.m_Pictures.assign(count, ContentPicture{});
     const ContentCarShape& body = row.m_Cars[row.m_Front ? 1 : 0].m_Shape;
-    object.m_Pictures[0] = content_ride_object_preview(body);
+    // A ride on track shows a piece of its track with a train on it; the others their car.
+    object.m_Pictures[0] =
+        content_ride_preview_has_track(row) ? content_ride_track_preview(row) : content_ride_object_preview(body);
     if (!content_store_object_image(object.m_Pictures[0], &images[0])) {
         *error = at(file, row) + "its preview could not be stored";
         return false;
@@ -1187,7 +1196,10 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
         }
         object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 24, 24};
     }
-    content_share_ride_preview(images, object.m_Pictures);
+    if (!content_share_ride_preview(images, object.m_Pictures)) {
+        *error = at(file, row) + "its preview could not be stored";
+        return false;
+    }
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;
@@ -1272,7 +1284,10 @@ bool build_nothing(const ContentRosterRow& row, const std::string& file, Content
         *error = at(file, row) + "its preview could not be stored";
         return false;
     }
-    content_share_ride_preview(images, object.m_Pictures);
+    if (!content_share_ride_preview(images, object.m_Pictures)) {
+        *error = at(file, row) + "its preview could not be stored";
+        return false;
+    }
     object.m_Writer.SetImages(images);
     *out = std::move(object);
     return true;

@@ -98,6 +98,9 @@ bool content_roster_car_stays_level(int ride_type);
 void content_roster_drawn_groups(int ride_type, uint32_t groups[2]);
 // What an object of the type offers: the drawn groups within the type's track features.
 void content_roster_painted_groups(int ride_type, uint32_t groups[2]);
+// The groups the build writes into the object of `row`: its ride types' painted groups, or the
+// row's own where it names them.
+void content_roster_object_groups(const ContentRosterRow& row, uint32_t groups[2]);
 // The groups the construction needs enabled to offer track type `type` of the standard set to
 // `ride_type`: a special piece's own group (none for a piece of that ride type's own), an
 // ordinary piece's curve, slopes and banks as above (a lift is the player's choice, not a

@@ -183,19 +183,25 @@ struct Recorder {
     };
     std::vector<RunAdd> m_RunTrack;  // the current paint's track adds
 
-    // The posts of the paint beside a broad track image of it are told so.
-    void NoteBroad() {
+    // The posts of the paint beside a broad track image of it are told so, and a thin box
+    // that is the paint's only track image.
+    void NoteTileImages() {
         const auto post = [](const RunAdd& a) { return a.m_LenX <= 3 && a.m_LenY <= 3; };
+        const auto thin = [](const RunAdd& a) { return (a.m_LenX <= 3) != (a.m_LenY <= 3); };
         const bool broad = std::any_of(m_RunTrack.begin(), m_RunTrack.end(),
                                        [](const RunAdd& a) { return a.m_LenX > 3 && a.m_LenY > 3; });
         for (const RunAdd& a : m_RunTrack) {
             const auto it = m_Out->m_Images.find(a.m_Image);
-            if (!broad || !post(a) || it == m_Out->m_Images.end())
+            if (it == m_Out->m_Images.end())
                 continue;
             const ContentPieceKey& f = it->second.m_First;
-            if (f.m_RideType == m_Key.m_RideType && f.m_TrackType == m_Key.m_TrackType &&
-                f.m_Direction == m_Key.m_Direction && f.m_Sequence == m_Key.m_Sequence)
+            if (f.m_RideType != m_Key.m_RideType || f.m_TrackType != m_Key.m_TrackType ||
+                f.m_Direction != m_Key.m_Direction || f.m_Sequence != m_Key.m_Sequence)
+                continue;
+            if (broad && post(a))
                 it->second.m_BesideBroad = true;
+            if (m_RunTrack.size() == 1 && thin(a))
+                it->second.m_AloneOnTile = true;
         }
         m_RunTrack.clear();
     }
@@ -373,7 +379,7 @@ void paint_element(Recorder& r, TileElement* e, int rotation, bool land_painted)
     r.m_Adds = 0;
     paint_track_element(e, (track_element_get_direction(e) + rotation) & 3, r.m_Height);
     r.Flush(CONTENT_ROLE_TRACK);
-    r.NoteBroad();
+    r.NoteTileImages();
     g_PaintSession.m_Target = nullptr;
     ++r.m_Out->m_Paints;
 }
@@ -761,9 +767,14 @@ Clip whole_tile(Clip c) {
 // How far round its box a post beside the tile's track image draws the track (its kerb).
 constexpr int POST_REACH = 1;
 
+// A near box lower than this in front of the track is a bank's lip: the cars sort behind it.
+constexpr int LIP_HEIGHT = 32;
+
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
 // for a box thin across the track (its near or far side, split off so cars sort between the
-// halves) the half of the track on its side, for a post-sized box the whole tile, unless the
+// halves) the half of the track on its side, or the whole tile where it is the tile's only
+// track image (but a bank's lip, whose half keeps the cars behind it showing over the far
+// rail), for a post-sized box the whole tile, unless the
 // piece's broad image holds the tile's track: then only what lies at the post (a post sorts
 // in front of the cars on the tile, and the track it held would cover them).
 Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
@@ -772,9 +783,10 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
     const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
     const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
+    const bool near = (wb <= 3 ? cb : ca) >= 16.0f;
     if (wa <= 3 && wb <= 3 && use.m_BesideBroad) {
         c = clip_of(u, {POST_REACH, m.m_Below, m.m_Above});
-    } else if (wa <= 3 && wb <= 3) {
+    } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !(near && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT))) {
         c = whole_tile(c);
     } else if (wb <= 3) {
         (cb >= 16.0f ? c.m_B0 : c.m_B1) = cb >= 16.0f ? std::min(c.m_B0, 14.0f) : std::max(c.m_B1, 18.0f);

@@ -68,6 +68,9 @@ struct ContentTrackUse {
     // A post-sized box its first piece adds beside a track image of a broad box (the tile's
     // track is that image's, the post holds only its own corner).
     bool m_BesideBroad = false;
+    // A box thin across the track that its first piece adds as the tile's only track image
+    // (no other half to sort the cars between): it holds the whole tile's track.
+    bool m_AloneOnTile = false;
     // The low bits of the screen phase on which the uses of the first ride type agree (the
     // use's own bits count every ride type's): its zoomed-out sizes are made for them.
     uint8_t m_OwnerPhaseBits = 3;

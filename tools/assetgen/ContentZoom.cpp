@@ -335,16 +335,9 @@ int content_zoom_drop_strays(ContentPicture& p, const ContentPicture& own, int h
 }
 
 void content_zoom_crop(ContentPicture& p) {
-    int x0 = p.m_Width, y0 = p.m_Height, x1 = -1, y1 = -1;
-    for (int y = 0; y < p.m_Height; ++y)
-        for (int x = 0; x < p.m_Width; ++x)
-            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0 || (x0 == 0 && y0 == 0 && x1 == p.m_Width - 1 && y1 == p.m_Height - 1))
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    if (!content_picture_opaque_box(p, &x0, &y0, &x1, &y1) ||
+        (x0 == 0 && y0 == 0 && x1 == p.m_Width - 1 && y1 == p.m_Height - 1))
         return;
     // The left edge keeps its place on the eighth's grid: the blitter samples by it.
     x0 -= x0 % 8;

@@ -1,8 +1,8 @@
 #include "hud/screens/frontend/LoLoadingHint.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdio>
-#include <vector>
 
 #include "engine/HelixEngine.h"
 #include "engine/MT19937.h"
@@ -109,46 +109,98 @@ struct HintSpan {
     float m_X0, m_X1;
 };
 
-// The free stretches of a band of the screen (pixels, from the bottom left) between the open
-// windows (layered, not closing) that reach into it, within [left, right]; `panel` is left out.
-// Also what the windows cover of the band's middle stretch of `usual` pixels.
-std::vector<HintSpan> band_gaps(float y0, float y1, float left, float right, float usual, const GUIObject* panel,
-                                float* coveredMiddle) {
-    std::vector<HintSpan> taken;
+// Stretches of a band, without taking memory on the frames a hint shows: one per window the
+// layout manager can hold, and one more for the gaps between them.
+struct HintSpans {
+    static constexpr int CAPACITY = HudLayoutManager::LAYOUT_SLOTS + 1;
+    HintSpan m_Spans[CAPACITY];
+    int m_Count = 0;
+
+    void Add(const HintSpan& span) {
+        if (m_Count < CAPACITY)
+            m_Spans[m_Count++] = span;
+    }
+    HintSpan* begin() { return m_Spans; }
+    HintSpan* end() { return m_Spans + m_Count; }
+    const HintSpan* begin() const { return m_Spans; }
+    const HintSpan* end() const { return m_Spans + m_Count; }
+};
+
+// What a window covers (pixels, from the bottom left): its root and every drawn widget under
+// it, for a movable window's root is only the handle its frame hangs from.
+struct HintBox {
+    float m_X0, m_Y0, m_X1, m_Y1;
+};
+void grow_by_drawn(GUIObject* widget, HintBox* box) {
+    if (widget == nullptr || !widget->GetCanDraw())
+        return;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    widget->GetClipBounds(&min, &max);
+    if (max.x > min.x && max.y > min.y) {
+        box->m_X0 = std::min(box->m_X0, min.x);
+        box->m_Y0 = std::min(box->m_Y0, min.y);
+        box->m_X1 = std::max(box->m_X1, max.x);
+        box->m_Y1 = std::max(box->m_Y1, max.y);
+    }
+    for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        grow_by_drawn(child, box);
+}
+
+// The open windows (layered, not closing), `panel` left out; one per layout slot at most.
+struct HintBoxes {
+    HintBox m_Boxes[HudLayoutManager::LAYOUT_SLOTS];
+    int m_Count = 0;
+};
+HintBoxes open_windows(const GUIObject* panel) {
+    HintBoxes windows;
+    const HudLayoutManager* layouts = g_HudLayoutManager;
+    for (int slot = 0; layouts != nullptr && slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
+        HudLayout* layout = layouts->GetLayout(slot);
+        if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
+            continue;
+        GUIObject* root = layout->GetRoot();
+        if (root == nullptr || root == panel || !root->GetCanDraw())
+            continue;
+        HintBox box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+        grow_by_drawn(root, &box);
+        if (box.m_X1 > box.m_X0 && box.m_Y1 > box.m_Y0)
+            windows.m_Boxes[windows.m_Count++] = box;
+    }
+    return windows;
+}
+
+// The free stretches of a band of the screen (pixels, from the bottom left) between the windows
+// that reach into it, within [left, right]. Also what the windows cover of the band's middle
+// stretch of `usual` pixels.
+HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, float right, float usual,
+                    float* coveredMiddle) {
+    HintSpans taken;
     const float middle = (left + right) / 2.0f;
     float covered = 0.0f;
-    if (const HudLayoutManager* layouts = g_HudLayoutManager)
-        for (int slot = 0; slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
-            HudLayout* layout = layouts->GetLayout(slot);
-            if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
-                continue;
-            GUIObject* root = layout->GetRoot();
-            if (root == nullptr || root == panel || !root->GetCanDraw())
-                continue;
-            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-            root->GetClipBounds(&min, &max);
-            const float h = std::min(y1, max.y) - std::max(y0, min.y);
-            if (!(h > 0.0f) || !(max.x > min.x))
-                continue;
-            taken.push_back(HintSpan{min.x, max.x});
-            const float w = std::min(middle + usual / 2.0f, max.x) - std::max(middle - usual / 2.0f, min.x);
-            if (w > 0.0f)
-                covered += w * h;
-        }
+    for (int i = 0; i < windows.m_Count; ++i) {
+        const HintBox& box = windows.m_Boxes[i];
+        const float h = std::min(y1, box.m_Y1) - std::max(y0, box.m_Y0);
+        if (!(h > 0.0f))
+            continue;
+        taken.Add(HintSpan{box.m_X0, box.m_X1});
+        const float w = std::min(middle + usual / 2.0f, box.m_X1) - std::max(middle - usual / 2.0f, box.m_X0);
+        if (w > 0.0f)
+            covered += w * h;
+    }
     if (coveredMiddle != nullptr)
         *coveredMiddle = covered;
     std::sort(taken.begin(), taken.end(), [](const HintSpan& a, const HintSpan& b) { return a.m_X0 < b.m_X0; });
-    std::vector<HintSpan> gaps;
+    HintSpans gaps;
     float x = left;
     for (const HintSpan& t : taken) {
         if (t.m_X0 > x)
-            gaps.push_back(HintSpan{x, std::min(t.m_X0, right)});
+            gaps.Add(HintSpan{x, std::min(t.m_X0, right)});
         x = std::max(x, t.m_X1);
         if (x >= right)
             break;
     }
     if (x < right)
-        gaps.push_back(HintSpan{x, right});
+        gaps.Add(HintSpan{x, right});
     return gaps;
 }
 
@@ -174,14 +226,15 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     struct Band {
         LoHintPlace m_Place;
         float m_Y0, m_Right;
-        std::vector<HintSpan> m_Gaps;
+        HintSpans m_Gaps;
         float m_Covered;
     };
     Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f},
                      {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f}};
+    const HintBoxes windows = open_windows(panel);
     for (Band& band : bands)
-        band.m_Gaps =
-            band_gaps(band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels, panel, &band.m_Covered);
+        band.m_Gaps = band_gaps(windows, band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels,
+                                &band.m_Covered);
     // Nearest the screen's middle within a stretch, at most the usual width wide.
     const auto spot_in = [&](LoHintPlace place, const HintSpan& gap) {
         const float width = std::min(usualPixels, gap.m_X1 - gap.m_X0);
@@ -205,12 +258,36 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
             }
     if (best.m_Width < usualWidth)
         return best;
+    // No band holds the words: a column beside the windows, short of the corner controls.
+    const HintSpans columns = band_gaps(windows, bottom0, top1, left, topRight, usualPixels, nullptr);
+    float column = LO_HINT_COLUMN_MIN_WIDTH * s;
+    for (const HintSpan& gap : columns)
+        if (gap.m_X1 - gap.m_X0 >= column) {
+            column = gap.m_X1 - gap.m_X0;
+            best = spot_in(LoHintPlace::Column, gap);
+        }
+    if (best.m_Place == LoHintPlace::Column) {
+        best.m_Width = std::min(best.m_Width, LO_HINT_COLUMN_MAX_WIDTH);
+        best.m_Height = (top1 - bottom0) / s;
+        return best;
+    }
     return bands[1].m_Covered < bands[0].m_Covered ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
 }
 
-void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot) {
+void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot, float height) {
     if (panel == nullptr)
         return;
+    if (spot.m_Place == LoHintPlace::Column) {
+        const float h = std::clamp(height, PANEL_HEIGHT, std::max(PANEL_HEIGHT, spot.m_Height));
+        panel->SetSize(spot.m_Width, h);
+        panel->SetFrameSize(spot.m_Width, h);
+        panel->SetHorzAnchor(GUI_ANCHOR_CENTER);
+        panel->SetVertAnchor(GUI_ANCHOR_BOTTOM);
+        panel->SetPositionXY(spot.m_X, BARS_CLEARANCE + h / 2.0f);
+        if (body != nullptr)
+            body->SetMaxWidth(true, spot.m_Width - 2.0f * LO_HINT_COLUMN_MARGIN);
+        return;
+    }
     float x = spot.m_X;
     if (spot.m_Place == LoHintPlace::Top) {
         // Left of the corner controls (a full-width panel on a screen too narrow for that goes

@@ -27,24 +27,34 @@ GUIText* lo_hint_body(GUIFrameView* panel, float x, float y, const char* text);
 // After a screen-size change: the panel (safe width - 212) x 72, the body 48 narrower.
 void lo_hint_resize(GUIFrameView* panel, GUIText* body);
 
-// Where a hint panel stands: above the bottom bars (its usual place), or under the top bar
-// left of the corner controls; `m_X` is its middle's offset from the screen's, `m_Width` its
-// width (units).
-enum class LoHintPlace { Bottom, Top };
+// Where a hint panel stands: above the bottom bars (its usual place), under the top bar left
+// of the corner controls, or as a column beside the windows from the bottom bars up to at most
+// the top bar; `m_X` is its middle's offset from the screen's, `m_Width` its width and, for the
+// column, `m_Height` the most it may be tall (units).
+enum class LoHintPlace { Bottom, Top, Column };
 struct LoHintSpot {
     LoHintPlace m_Place = LoHintPlace::Bottom;
     float m_X = 0.0f;
     float m_Width = 0.0f;
+    float m_Height = 0.0f;
 };
 // The narrowest a hint is made to pass the open windows (its words still fit in three lines).
 inline constexpr float LO_HINT_MIN_WIDTH = 190.0f;
+// The column's narrowest and widest: its words a few to a line under the picture.
+inline constexpr float LO_HINT_COLUMN_MIN_WIDTH = 76.0f;
+inline constexpr float LO_HINT_COLUMN_MAX_WIDTH = 150.0f;
 // Where the panel, `usualWidth` wide, covers no open window (layered, not closing) of the
 // screen's layouts: at its usual width, its usual place first, then under the top bar; else
 // the widest stretch beside the windows in either band, at least LO_HINT_MIN_WIDTH; else the
-// band where the windows cover less of it. The usual place when nothing covers it.
+// widest stretch beside them from the bottom bars to the top bar, as a column at least
+// LO_HINT_COLUMN_MIN_WIDTH wide; else the band where the windows cover less of it. The usual
+// place when nothing covers it.
 LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth);
-// Anchors, sizes and places the panel there; the body keeps its margin.
-void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot);
+// Anchors, sizes and places the panel there; the body keeps its margin (in the column the room
+// LO_HINT_COLUMN_MARGIN at each side). A column is `height` tall, clamped to the spot's most
+// and at least a band's height.
+void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot, float height = 0.0f);
+inline constexpr float LO_HINT_COLUMN_MARGIN = 8.0f;
 // Pointer mode (the touch-screen option off): some keys have a "_DT" form.
 bool lo_hint_pointer_mode();
 // The key `format` names with `number`, in its pointer form in pointer mode (hud_input_key).

@@ -3,13 +3,18 @@
 // ride type's track features) let a player choose are laid one at a time on a flat map and
 // drawn with the build's sprite data at zoom 0 in all four view rotations; each shows the
 // ride's track colours. A piece drawn by nothing would stand invisible, with the track beyond
-// it in the air.
+// it in the air. The groups say what may be chosen at all; the construction's own options say
+// which piece may follow which, so the pieces are also collected by walking those: from the
+// first piece on, every button the options enable and every usable special piece at every
+// joint a built piece leaves, forwards and backwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -28,13 +33,20 @@
 #include "game/paint/palette.h"
 #include "game/paint/sprite_draw.h"
 #include "game/paint/view_render.h"
+#include "game/rides/construction_options.h"
 #include "game/rides/ride.h"
+#include "game/rides/ride_construction.h"
+#include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
+#include "game/rides/track_place.h"
 #include "game/rides/track_selection.h"
 #include "platform/host/PngFile.h"
+#include "tests/game/rides/ConstructionTestSupport.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TrackCircuitBuilder.h"
 #include "tools/assetgen/ContentRoster.h"
 
 namespace {
@@ -45,6 +57,8 @@ constexpr int VIEW = 1;
 constexpr int AT = 25;  // the piece's first tile
 constexpr int MAIN = 30, SECOND = 7, SUPPORTS = 4;
 constexpr uint32_t RIDE_TYPE_FLAG_DIAGONAL = 0x40000000;
+
+int lay(int ride_type, int type, int raise, bool inverted, bool lift);
 
 struct OfferedTrackArt : testing::Test {
     void SetUp() override {
@@ -63,18 +77,7 @@ struct OfferedTrackArt : testing::Test {
         filer_destroy();
         cGame_Utils_Memory::Destroy();
     }
-    void Flat() {
-        map_init();
-        ASSERT_TRUE(map_shrink_to(MAP));
-        for (int ty = 1; ty < MAP - 1; ++ty)
-            for (int tx = 1; tx < MAP - 1; ++tx) {
-                TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
-                tile_element_set_base(s, LAND);
-                tile_element_set_clearance(s, LAND);
-                surface_element_set_slope(s, 0);
-            }
-        rides_reset_all();
-    }
+    void Flat() { ASSERT_TRUE(track_circuit_flat_map(MAP, LAND)); }
     static constexpr int W = 384, H = 320;
     // The view of the map round the test tile at `rotation`.
     std::vector<uint8_t> View(int rotation) {
@@ -121,7 +124,35 @@ struct OfferedTrackArt : testing::Test {
         host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/" + name, rgba.data(), rgba.size(), W * 4, H, false);
     }
 
+    // Lays the piece alone on a fresh flat map and draws it in the four rotations: a failure
+    // per rotation that shows no track, and then the views written beside the test binary (the
+    // first 40 of a run). `counts`: the track pixels of each rotation.
+    void Shows(const std::string& object, int ride_type, int type, bool inverted, bool lift,
+               std::array<int, 4>* counts = nullptr) {
+        Flat();
+        if (lay(ride_type, type, 96, inverted, lift) == 0) {
+            ADD_FAILURE() << "ride type " << ride_type << " track type " << type << " lays nothing";
+            return;
+        }
+        std::vector<std::vector<uint8_t>> views;
+        bool shown = true;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            views.push_back(View(rotation));
+            const int n = TrackPixels(views.back(), rotation);
+            EXPECT_GT(n, 0) << object << ": ride type " << ride_type << " track type " << type
+                            << (inverted ? " inverted" : "") << (lift ? " lift" : "") << " rotation " << rotation
+                            << " draws no track";
+            shown = shown && n > 0;
+            if (counts != nullptr)
+                (*counts)[size_t(rotation)] = n;
+        }
+        if (!shown && ++m_Failed <= 40)
+            Write(views, "offered_track_" + std::to_string(ride_type) + "_" + std::to_string(type) +
+                             (inverted ? "_inverted" : "") + (lift ? "_lift" : "") + ".png");
+    }
+
     TempDir m_Resources, m_Extended;
+    int m_Failed = 0;
     std::vector<uint8_t> m_SpriteData;
     std::vector<bool> m_Supports;
     std::array<std::vector<uint8_t>, 4> m_Bare;
@@ -130,7 +161,7 @@ struct OfferedTrackArt : testing::Test {
 // Ride 0 of `ride_type` in the test's colours with the one piece `type` laid whole at the test
 // tile, heading along +x, its origin `raise` units over the land: the piece as the
 // construction places it, whether or not anything draws it.
-int lay(int ride_type, int type, int raise, bool inverted) {
+int lay(int ride_type, int type, int raise, bool inverted, bool lift) {
     Ride& r = g_GameState.m_Park.m_Rides[0];
     r.m_Type = uint8_t(ride_type);
     r.m_Status = RIDE_STATUS_CLOSED;
@@ -157,6 +188,7 @@ int lay(int ride_type, int type, int raise, bool inverted) {
         track_element_set_sequence(e, s);
         track_element_set_direction(e, 0);
         track_element_set_inverted(e, inverted);
+        track_element_set_lift(e, lift);
         ++laid;
     }
     return laid;
@@ -197,6 +229,181 @@ std::vector<int> offered(const std::vector<uint8_t>& types, int ride_type, int g
     return out;
 }
 
+// ---- The construction's walk ----
+
+// Where the construction stands and what it has chosen there: building forwards, backwards or
+// placing the first piece, along a diagonal or not, and the choice (its joint and what the
+// buttons made of it; the masks, speeds and seat follow from the ride).
+struct Stand {
+    uint8_t m_State;
+    bool m_Diagonal;
+    TrackSelection m_Selection;
+    auto Key() const {
+        const TrackSelection& s = m_Selection;
+        return std::make_tuple(m_State, m_Diagonal, s.m_CurveKind, s.m_JointSlope, s.m_FarSlope, s.m_JointBank,
+                               s.m_FarBank, uint8_t(s.m_Lift & 1), s.m_Options);
+    }
+};
+
+// A piece the construction builds: its type and the inverted and lift bits of its word.
+using Reached = std::tuple<int, bool, bool>;
+
+// Ride 0 of `ride_type` with an object of `groups` in a park that has invented the type (its
+// masks and its alternative's are the track features).
+void walk_ride(int ride_type, const uint32_t groups[2]) {
+    uint8_t* object = construction_test_object();
+    std::memset(object, 0, RIDE_OBJECT_RECORD_BYTES);
+    object[RIDE_OBJECT_RIDE_TYPES] = uint8_t(ride_type);
+    object[RIDE_OBJECT_RIDE_TYPES + 1] = object[RIDE_OBJECT_RIDE_TYPES + 2] = 255;
+    write_le32(object + RIDE_OBJECT_TRACK_PIECE_GROUPS, groups[0]);
+    write_le32(object + RIDE_OBJECT_TRACK_PIECE_GROUPS + 4, groups[1]);
+    for (const int t : {ride_type, int(ride_type_alternative(ride_type))}) {
+        const RideTypeTrackFeaturesEntry* f = t == RIDE_TYPE_NONE_ALTERNATIVE ? nullptr : ride_type_track_features(t);
+        if (f == nullptr)
+            continue;
+        uint8_t* park = reinterpret_cast<uint8_t*>(&g_GameState.m_Park) + PARK_OFFSET_RESEARCH_AVAILABILITY +
+                        CONSTRUCTION_TEST_PARK_MASKS + uint32_t(t) * 8;
+        write_le32(park, f->m_Features[0]);
+        write_le32(park + 4, f->m_Features[1]);
+    }
+    track_test_add_ride(0, ride_type).m_Object = 0;
+}
+
+// The construction at `at`, its options refreshed as every request leaves them.
+void stand_at(const Stand& at, RideConstructionState* record) {
+    RideConstructionGlobals& c = g_RideConstruction;
+    c.m_State = at.m_State;
+    c.m_Direction = at.m_Diagonal ? TRACK_DIRECTION_DIAGONAL : 0;
+    c.m_X = c.m_Y = AT * 32;
+    c.m_Z = LAND * 8 + 96;
+    c.m_Selection = at.m_Selection;
+    construction_refresh_options(record);
+}
+
+// What the construction proposes at the two open ends of a built piece: at its exit building
+// forwards and at its entry building backwards (either end is open once the track beyond it is
+// taken away). The piece is laid alone at the test tile, the construction steps off it as it
+// does after placing, and the proposal after the move is made from the piece on the map.
+std::array<Stand, 2> stands_beside(int type, bool inverted, bool lift) {
+    RideConstructionGlobals& c = g_RideConstruction;
+    const int ride_type = g_GameState.m_Park.m_Rides[0].m_Type;
+    std::array<Stand, 2> out{};
+    // High enough that a drop's last block stands over the land.
+    int lowest = 0;
+    for (int s = 0; track_piece_block(TRACK_SET_STANDARD, type, s) != nullptr; ++s) {
+        const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, s);
+        if (b->m_Index == TRACK_BLOCK_END)
+            break;
+        lowest = std::min(lowest, int(b->m_Z));
+    }
+    lay(ride_type, type, 96 - lowest, inverted, lift);
+    const TileElement* first = nullptr;
+    for (TileElement* e = map_get_first_element_at(AT * 32, AT * 32); e != nullptr && first == nullptr;
+         e = map_next_element(e))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_type(e) == type &&
+            track_element_get_sequence(e) == 0)
+            first = e;
+    const TrackSelection kept = c.m_Selection;
+    // As the construction steps onto an open end after building.
+    const auto open_end = [&](uint8_t state, int x, int y, int z, int direction) {
+        c.m_State = state;
+        c.m_X = x;
+        c.m_Y = y;
+        c.m_Z = z;
+        c.m_Direction = direction;
+        track_selection_defaults_after_move();
+        return Stand{c.m_State, (c.m_Direction & TRACK_DIRECTION_DIAGONAL) != 0, c.m_Selection};
+    };
+    TrackNext n;
+    EXPECT_FALSE(track_block_get_next(AT * 32, AT * 32, first, &n));
+    EXPECT_TRUE(track_step_previous_piece(n.m_X, n.m_Y, n.m_Z, n.m_Direction, 0, nullptr))
+        << "ride type " << ride_type << " track type " << type << ": the exit does not lead back to the piece";
+    out[0] = open_end(RIDE_CONSTRUCTION_FORWARDS, n.m_X, n.m_Y, n.m_Z, n.m_Direction);
+    TrackPrevious p;
+    EXPECT_FALSE(track_block_get_previous(AT * 32, AT * 32, first, &p));
+    EXPECT_TRUE(
+        track_step_next_piece_alt(p.m_LastX, p.m_LastY, p.m_Z, track_direction_reverse(p.m_BackDirection), 0, nullptr))
+        << "ride type " << ride_type << " track type " << type << ": the entry does not lead on to the piece";
+    out[1] = open_end(RIDE_CONSTRUCTION_BACKWARDS, p.m_LastX, p.m_LastY, p.m_Z, p.m_BackDirection);
+    c.m_Selection = kept;
+    for (int s = 0;; ++s) {
+        const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, s);
+        if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
+            break;
+        map_remove_elements_if(AT * 32 + b->m_X, AT * 32 + b->m_Y,
+                               [](TileElement* e) { return tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK; });
+    }
+    return out;
+}
+
+// The stand after a move onto `beside` from `at`: what the move proposes, with the rest of the
+// choice (the alternative track, the speeds and the seat) kept.
+Stand moved(const Stand& at, const Stand& beside) {
+    const TrackSelection& m = beside.m_Selection;
+    Stand out{beside.m_State, beside.m_Diagonal, at.m_Selection};
+    TrackSelection& s = out.m_Selection;
+    s.m_CurveKind = m.m_CurveKind;
+    s.m_JointSlope = m.m_JointSlope;
+    s.m_FarSlope = m.m_FarSlope;
+    s.m_JointBank = m.m_JointBank;
+    s.m_FarBank = m.m_FarBank;
+    s.m_Lift = m.m_Lift;
+    s.m_Options =
+        uint8_t((s.m_Options & ~TRACK_SELECTION_OPTION_INVERTED) | (m.m_Options & TRACK_SELECTION_OPTION_INVERTED));
+    return out;
+}
+
+// Every piece the construction builds for ride 0 (walk_ride): from the first piece's choice,
+// every button the options enable and every special piece they list as usable, at every
+// stand a built piece leaves.
+std::set<Reached> construction_reaches(RideConstructionState* record) {
+    RideConstructionGlobals& c = g_RideConstruction;
+    ride_construction_state_reset();
+    c.m_Record = record;
+    ride_construction_start_new(0, 0, 0, record);
+    std::set<Reached> reached;
+    std::map<Reached, std::array<Stand, 2>> beside;
+    std::set<decltype(Stand{}.Key())> seen;
+    std::deque<Stand> queue{Stand{c.m_State, false, c.m_Selection}};
+    while (!queue.empty()) {
+        Stand at = queue.front();
+        queue.pop_front();
+        stand_at(at, record);
+        at.m_Selection = c.m_Selection;  // as the refresh leaves it (a lift the piece refuses is dropped)
+        if (!seen.insert(at.Key()).second)
+            continue;
+        if (track_selection_resolve()) {
+            const int32_t word = c.m_Resolved.m_PieceWord;
+            const Reached piece{c.m_Resolved.m_Type, (word & TRACK_PIECE_WORD_INVERTED) != 0,
+                                (word & TRACK_PIECE_WORD_LIFT) != 0};
+            reached.insert(piece);
+            auto ends = beside.find(piece);
+            if (ends == beside.end())
+                ends = beside.emplace(piece, std::apply(stands_beside, piece)).first;
+            for (const Stand& next : ends->second)
+                queue.push_back(moved(at, next));
+        }
+        const RideConstructionState options = *record;
+        for (int code = RIDE_CODE_STRAIGHT; code <= RIDE_CODE_ALTERNATIVE_TRACK; ++code) {
+            if (!options.m_Enabled[code])
+                continue;
+            stand_at(at, record);
+            ride_construction_button(code);
+            queue.push_back(Stand{at.m_State, at.m_Diagonal, c.m_Selection});
+        }
+        for (int i = 0; i < options.m_SpecialPieces.m_Count && i < DROPDOWN_LIST_MAX; ++i) {
+            if (options.m_SpecialPieces.m_Entries[i].m_Flag != 0)
+                continue;
+            stand_at(at, record);
+            ride_construction_select_special_piece(i);
+            queue.push_back(Stand{at.m_State, at.m_Diagonal, c.m_Selection});
+        }
+    }
+    ride_construction_state_reset();
+    c.m_Record = nullptr;
+    return reached;
+}
+
 }  // namespace
 
 TEST_F(OfferedTrackArt, EveryOfferedPieceShowsItsTrackInEveryRotation) {
@@ -204,7 +411,7 @@ TEST_F(OfferedTrackArt, EveryOfferedPieceShowsItsTrackInEveryRotation) {
     const std::vector<ContentRosterRow>& rows = content_roster_rows(&error);
     ASSERT_FALSE(rows.empty()) << error;
     std::set<std::tuple<int, int, bool>> seen;
-    int checked = 0, failed = 0;
+    int checked = 0;
     for (const ContentRosterRow& row : rows)
         for (uint8_t rt : row.m_RideTypes) {
             if (!has_track(rt))
@@ -221,24 +428,72 @@ TEST_F(OfferedTrackArt, EveryOfferedPieceShowsItsTrackInEveryRotation) {
                 for (int type : offered(row.m_RideTypes, rt, groups, inverted)) {
                     if (!seen.insert({rt, type, inverted}).second)
                         continue;
-                    Flat();
-                    ASSERT_GT(lay(rt, type, 96, inverted), 0) << "ride type " << int(rt) << " track type " << type;
                     ++checked;
-                    std::vector<std::vector<uint8_t>> views;
-                    bool shown = true;
-                    for (int rotation = 0; rotation < 4; ++rotation) {
-                        views.push_back(View(rotation));
-                        const int n = TrackPixels(views.back(), rotation);
-                        EXPECT_GT(n, 0) << row.m_Identifier << ": ride type " << int(rt) << " track type " << type
-                                        << (inverted ? " inverted" : "") << " rotation " << rotation
-                                        << " draws no track";
-                        shown = shown && n > 0;
-                    }
-                    if (!shown && ++failed <= 40)
-                        Write(views, "offered_track_" + std::to_string(rt) + "_" + std::to_string(type) +
-                                         (inverted ? "_inverted" : "") + ".png");
+                    Shows(row.m_Identifier, rt, type, inverted, false);
                 }
             }
         }
     EXPECT_GT(checked, 1000);
+}
+
+// The banked sloped quarter turns over the tiles of the plain sloped ones (the resolving
+// rule's turns table: a banked joint on a gentle slope makes the banked form).
+constexpr std::pair<int, int> BANKED_TWINS[] = {
+    {217, 46}, {218, 47}, {219, 48}, {220, 49}, {221, 34}, {222, 35}, {223, 36}, {224, 37},
+};
+
+// Every piece the construction reaches draws its track in every rotation, and a banked sloped
+// turn as much of it as its plain twin (at least two thirds of its pixels: the bank tilts
+// the rails, it takes none of them away).
+TEST_F(OfferedTrackArt, EveryPieceTheConstructionReachesShowsItsTrackInEveryRotation) {
+    std::string error;
+    const std::vector<ContentRosterRow>& rows = content_roster_rows(&error);
+    ASSERT_FALSE(rows.empty()) << error;
+    RideObjectLookupGuard objects{construction_test_lookup};
+    RideConstructionState record{};
+    std::set<std::tuple<int, uint32_t, uint32_t>> walked;
+    std::map<std::tuple<int, int, bool, bool>, std::array<int, 4>> shown;
+    int loops = 0, inverted_pieces = 0;
+    for (const ContentRosterRow& row : rows) {
+        uint32_t groups[2];
+        content_roster_object_groups(row, groups);
+        for (uint8_t rt : row.m_RideTypes) {
+            // A maze is built tile by tile, not piece by piece.
+            const RideTypeLayoutEntry* layout = ride_type_layout(rt);
+            if (!has_track(rt) || (layout != nullptr && layout->m_Kind == RIDE_LAYOUT_MAZE) ||
+                !walked.insert({rt, groups[0], groups[1]}).second)
+                continue;
+            Flat();
+            walk_ride(rt, groups);
+            const std::set<Reached> reached = construction_reaches(&record);
+            EXPECT_FALSE(reached.empty()) << row.m_Identifier << ": ride type " << int(rt) << " builds nothing";
+            for (const auto& [type, inverted, lift] : reached) {
+                if (shown.count({rt, type, inverted, lift}) != 0)
+                    continue;
+                loops += type == TRACK_TYPE_LOOP_LEFT || type == TRACK_TYPE_LOOP_RIGHT ? 1 : 0;
+                inverted_pieces += inverted ? 1 : 0;
+                Shows(row.m_Identifier, rt, type, inverted, lift, &shown[{rt, type, inverted, lift}]);
+            }
+        }
+    }
+    int twins = 0;
+    for (const auto& [key, counts] : shown) {
+        const auto& [rt, type, inverted, lift] = key;
+        for (const auto& [banked, plain] : BANKED_TWINS) {
+            const auto twin = shown.find({rt, plain, inverted, lift});
+            if (type != banked || twin == shown.end())
+                continue;
+            ++twins;
+            for (int rotation = 0; rotation < 4; ++rotation)
+                EXPECT_GE(3 * counts[size_t(rotation)], 2 * twin->second[size_t(rotation)])
+                    << "ride type " << rt << " track type " << type << (inverted ? " inverted" : "") << " rotation "
+                    << rotation << " shows less track than its plain twin " << plain;
+        }
+    }
+    // The walk reaches what only a joint leads to: special pieces after a climb, the inverted
+    // form of the types that have one, and the banked sloped turns after a banked climb.
+    EXPECT_GT(shown.size(), 1000u);
+    EXPECT_GT(loops, 0);
+    EXPECT_GT(inverted_pieces, 0);
+    EXPECT_GT(twins, 50);
 }

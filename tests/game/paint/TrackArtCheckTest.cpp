@@ -69,16 +69,7 @@ struct ContentZoom : testing::Test {
     }
     // A flat map with the circuits laid, each with its entrance in a style of its own.
     void Lay(const std::vector<FamilyCircuit>& circuits) {
-        map_init();
-        ASSERT_TRUE(map_shrink_to(MAP));
-        for (int ty = 1; ty < MAP - 1; ++ty)
-            for (int tx = 1; tx < MAP - 1; ++tx) {
-                TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
-                tile_element_set_base(s, LAND);
-                tile_element_set_clearance(s, LAND);
-                surface_element_set_slope(s, 0);
-            }
-        rides_reset_all();
+        ASSERT_TRUE(track_circuit_flat_map(MAP, LAND));
         m_Laid.clear();
         for (size_t i = 0; i < circuits.size(); ++i) {
             TrackCircuitLook look;

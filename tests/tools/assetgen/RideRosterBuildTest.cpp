@@ -4,6 +4,8 @@
 // where seats are taken.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentRoster.h"
 #include "tools/common/ToolFiles.h"
 
@@ -216,6 +219,59 @@ TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsDrawn) {
         EXPECT_EQ(o.m_Images[shown].m_Picture.m_XOffset, 0);
         EXPECT_EQ(o.m_Images[shown].m_Picture.m_YOffset, 0);
     }
+}
+
+// The selector stretches a picture's own box over its square item: every ride's picture is
+// stored in a square box with the picture in its middle, so none is drawn out of shape.
+TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsSquareAndCentred) {
+    ASSERT_FALSE(built_ride_objects().empty());
+    for (const BuiltObject& o : built_ride_objects()) {
+        SCOPED_TRACE(o.Identifier());
+        const ContentPicture& p = o.m_Images.at(ride_selector_preview_image(o.m_Record.data())).m_Picture;
+        ASSERT_EQ(p.m_Width, p.m_Height);
+        int left = 0, top = 0, right = -1, bottom = -1;
+        ASSERT_TRUE(content_picture_opaque_box(p, &left, &top, &right, &bottom));
+        EXPECT_LE(std::abs(left - (p.m_Width - 1 - right)), 1);
+        EXPECT_LE(std::abs(top - (p.m_Height - 1 - bottom)), 1);
+    }
+}
+
+// A ride on track shows a piece of its own track with its own train on it, each in its first
+// colours put into the picture (the selector draws it without remapping): the track's first
+// colour preset and the cars' first preset both show, no pixel is left in a remap colour, and
+// no two ride types (nor two trains of one) show the same picture.
+TEST(RideObjectBuild, TheRideSelectorShowsEachTrackedRideOnItsOwnTrackWithItsTrain) {
+    const auto ramp = [](std::initializer_list<int> colours) {
+        std::set<uint8_t> out;
+        for (int c : colours)
+            for (int shade = 0; shade < 12; ++shade)
+                out.insert(content_ride_preview_colour(c, shade));
+        return out;
+    };
+    std::map<std::vector<uint8_t>, std::string> seen;
+    int tracked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        if (!content_ride_preview_has_track(*row))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++tracked;
+        const ContentPicture& p = o.m_Images.at(ride_selector_preview_image(o.m_Record.data())).m_Picture;
+        int remapped = 0;
+        for (uint8_t v : p.m_Pixels)
+            remapped += (v >= 243 && v <= 254) || (v >= 202 && v <= 213) || (v >= 46 && v <= 57) ? 1 : 0;
+        EXPECT_EQ(remapped, 0);
+        const RideTypeColourPresetsEntry* presets = ride_type_colour_presets(o.RideType());
+        ASSERT_TRUE(presets != nullptr && presets->m_Count > 0);
+        const RideColourPreset& track = presets->m_Presets[0];
+        EXPECT_GE(count_of(p, ramp({track.m_Main, track.m_Additional})), 40) << "the track's colours";
+        ASSERT_GE(o.m_Presets.size(), 3u);
+        EXPECT_GE(count_of(p, ramp({o.m_Presets[0], o.m_Presets[1], o.m_Presets[2]})), 40) << "the cars' colours";
+        const auto [at, fresh] = seen.emplace(p.m_Pixels, o.Identifier());
+        EXPECT_TRUE(fresh) << "the same picture as " << at->second;
+    }
+    EXPECT_GE(tracked, 40);
 }
 
 // ---- ContentCars ----

@@ -1,7 +1,8 @@
 // The packaged scenarios played headless by a scripted player, to see whether each can be
 // won with what it offers: the park opened, the loan taken, rides and stalls of what is
 // invented built beside the paths as money allows (ScenarioAttractions, paid for), staff
-// hired, the loan paid back where the objective asks, and the park run to its objective's
+// hired (nothing that can wait bought while the park is in the red, and its staff cut down),
+// the loan paid back where the objective asks, and the park run to its objective's
 // date (or until the objective is met). One process per scenario, several side by side.
 //
 //   scenario_play --ci [jobs]       the rows CI plays (a fair sample of each objective type's
@@ -153,7 +154,14 @@ public:
         // Research at the lowest paid level, only from money the next rides do not need (it
         // costs what a ride earns in a month), or while nothing buildable is on offer.
         Count();
-        p.m_Research.m_FundingLevel = (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0) ? 1 : 0;
+        // A park that went into the red this past month spends on nothing it can do without
+        // (builds, new staff, furnishing, campaigns, research) until it has been clear of it
+        // for a month: between turns its takings lift the cash over the reserve for a day.
+        if (finance_get_cash() < 0)
+            m_RedTurns = RED_TURNS;
+        else if (m_RedTurns > 0)
+            --m_RedTurns;
+        p.m_Research.m_FundingLevel = !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0) ? 1 : 0;
         for (int n = 0; n < 2; ++n)
             if (!BuildOne())
                 break;
@@ -193,6 +201,10 @@ private:
     static constexpr int32_t LEVELLING = 8000;
     // Four weeks of a campaign of free food.
     static constexpr int32_t CAMPAIGN = 2000;
+    // A month of turns (a turn is two days).
+    static constexpr int RED_TURNS = 15;
+
+    bool InRed() const { return m_RedTurns > 0; }
 
     bool Issue(int command, int32_t x, int32_t y, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                int32_t* res1 = nullptr) {
@@ -267,7 +279,8 @@ private:
 
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
-        if (cash < RESERVE + 1000 || (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
+        if (InRed() || cash < RESERVE + 1000 ||
+            (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
             return false;
         // A park with the crowd its objective asks for keeps to the paths and rides it has:
         // a bigger one fills them and its guests lose their way out.
@@ -399,7 +412,7 @@ private:
         const int total = m_Rides + Stalls();
         const auto hire = [&](int type) {
             // Mechanics come first: a broken ride earns nothing.
-            if (finance_get_cash() < (type == STAFF_TYPE_MECHANIC ? 500 : RESERVE))
+            if (InRed() || finance_get_cash() < (type == STAFF_TYPE_MECHANIC ? 500 : RESERVE))
                 return false;
             ScenarioAttractionOptions options;
             ScenarioAttractions paths(options);
@@ -422,8 +435,10 @@ private:
             hire(STAFF_TYPE_HANDYMAN);
         if (m_Rides >= 1 && mechanics < (m_Rides + 3) / 4)
             hire(STAFF_TYPE_MECHANIC);
-        // More than that (a park that came with its staff) are let go.
-        const int keep[2] = {sweepers + 1, (m_Rides + 3) / 4 + 1};
+        // More than that (a park that came with its staff) are let go; in the red, down to a
+        // mechanic for every six rides and none spare, as the wages are most of what it loses.
+        const bool red = InRed();
+        const int keep[2] = {red ? sweepers : sweepers + 1, red ? (m_Rides + 5) / 6 : (m_Rides + 3) / 4 + 1};
         int kept[2] = {0, 0};
         std::vector<uint16_t> surplus;
         for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
@@ -492,7 +507,7 @@ private:
         // month of free food costs what a flat ride does, and brings a third more guests).
         const bool crowd = m_Objective == 1 || m_Objective == 6;
         const int32_t spare = (crowd || m_Objective == 7) ? CAMPAIGN : SPARE;
-        if (finance_get_cash() < RESERVE + spare || m_Rides < 2)
+        if (InRed() || finance_get_cash() < RESERVE + spare || m_Rides < 2)
             return;
         // A park that must draw a crowd advertises until it has it (and no further: more
         // only fill the paths); others while their rides draw more guests than come.
@@ -624,7 +639,7 @@ private:
 
     // Bins along the paths and a bench here and there: litter lowers the rating.
     void Furnish() {
-        if (m_Bin < 0 || finance_get_cash() < RESERVE)
+        if (m_Bin < 0 || InRed() || finance_get_cash() < RESERVE)
             return;
         ScenarioAttractionOptions options;
         ScenarioAttractions paths(options);
@@ -650,6 +665,7 @@ private:
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
     int m_Guided = 0;              // lost guests lifted to the gate
+    int m_RedTurns = 0;            // turns left before a park last in the red spends again
     bool m_Stuck = false;          // the last build found no place
     bool m_Listed = false;         // what is on offer was printed
     int m_Flats = 0;               // flat and gentle ride objects on offer

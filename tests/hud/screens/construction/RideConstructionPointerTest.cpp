@@ -2,7 +2,9 @@
 // every rotation of the view, the ghost stands on the pointed tile at the height of the land
 // under its footprint and a click builds it there. Beside a path it stands on the land too, and
 // where its footprint would cover the path it is refused, never lifted over the path on stilts.
-// A click where the entrance cannot go says why.
+// A click where the entrance cannot go says why. A refused click says why over the pointed
+// tile, for every kind of ride.
+#include <cstdio>
 #include <cstring>
 
 #include "game/core/game_text.h"
@@ -205,6 +207,40 @@ TEST_F(RideConstructionPointer, AClickWhereTheEntranceCannotGoSaysWhy) {
     Click();
     EXPECT_NE(ride_get_used(ride)->m_Entrances[0], RIDE_TILE_NONE);
     EXPECT_EQ(Logs().Count("HudManager: warning"), shown);
+}
+
+// A ghost stood on free land, then the pointer went on to land the park does not own: a click
+// there is refused and its bubble stands over the pointed tile, not where the last ghost stood.
+TEST_F(RideConstructionPointer, ARefusedClickSaysWhyOverThePointedTile) {
+    constexpr int AWAY_X = FREE_X + 8;
+    PlayPark();
+    for (int dx = -3; dx <= 6; ++dx)
+        for (int dy = -3; dy <= 6; ++dy)
+            surface_element_set_ownership(map_get_surface_element_at((AWAY_X + dx) * 32, (FREE_Y + dy) * 32), 0);
+    for (const uint8_t type : {TRACK_TYPE, FLAT_TYPE, SQUARE_FLAT_TYPE, STALL_TYPE, MAZE_TYPE}) {
+        SCOPED_TRACE(testing::Message() << "ride type " << int(type));
+        CentreOn(FREE_X + 4, FREE_Y);
+        Frames(2);
+        PointAt(type, FREE_X, FREE_Y, LAND);
+        ASSERT_TRUE(Tool()->IsPlaced()) << Record().m_MessageText;
+        m_Point = TilePoint(AWAY_X, FREE_Y);
+        MoveMouse(m_Point.x, m_Point.y);
+        Frames(2);
+        Logs().Clear();
+        Click();
+        int x = -1, y = -1, z = -1;
+        for (const std::string& line : Logs().Lines())
+            if (std::sscanf(line.c_str(), "HudManager: warning (%*f s) at %d, %d, %d", &x, &y, &z) == 3)
+                break;
+        EXPECT_EQ(x & ~31, AWAY_X * 32) << Record().m_MessageText;
+        EXPECT_EQ(y & ~31, FREE_Y * 32);
+        EXPECT_EQ(TrackElementsOf(Tool()->GetRide()), 0);
+        g_HudGame->CloseRideTool();
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_RIDE);
+        Layouts()->CloseLayoutsOfType(LAYOUT_WARNING);
+        Frames(3);
+        ASSERT_EQ(Tool(), nullptr);
+    }
 }
 
 }  // namespace

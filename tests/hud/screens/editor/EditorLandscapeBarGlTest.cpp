@@ -7,10 +7,13 @@
 
 #include "engine/Gamepad.h"
 #include "engine/HelixEngine.h"
+#include "engine/iPhoneEAGLView.h"
 #include "game/core/editor.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/HudPath.h"
 #include "hud/screens/construction/HudScenery.h"
 #include "hud/screens/editor/LoEditorLandscape.h"
@@ -402,6 +405,40 @@ TEST_F(EditorLandscapeBar, TheGamepadPutsThePointerOnTheScenerySpotAndWalksAlong
     push(stick);
     EXPECT_TRUE(on("Main02Terraform"));
     Engine()->SetGamepadState(nullptr);
+}
+
+// A desktop window opened without a scale of its own, resized across 2560 x 1440.
+class EditorLandscapeBarRescaled : public EditorLandscapeBar {
+protected:
+    EditorLandscapeBarRescaled() { m_Options.m_ScaleFollowsSize = true; }
+};
+
+TEST_F(EditorLandscapeBarRescaled, TheCornerButtonsTakeTheArtOfEachScale) {
+    EnterLandscape();
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case {
+        int m_Width, m_Height;
+        int m_Rotate, m_Backing, m_Map;  // the regions shown
+    };
+    // Doubled where a layout unit takes four pixels, plain at two.
+    for (const Case& c :
+         {Case{2560, 1440, 276, 278, 283}, Case{1280, 720, BUILD_BAR_ROTATE_RIGHT_ICON, 203, BUILD_BAR_MAP_ICON}}) {
+        SCOPED_TRACE(testing::Message() << c.m_Width << " x " << c.m_Height);
+        ASSERT_TRUE(Gl()->View()->ResizeAsWindow(c.m_Width, c.m_Height));
+        Settle();
+        ASSERT_EQ(FindLayout(LAYOUT_EDITOR_LANDSCAPE), Landscape());
+        const GUIButtonIcon* rotate = Landscape()->GetRotateRight();
+        const GUIButtonIcon* map = Landscape()->GetMapButton();
+        ASSERT_NE(rotate, nullptr);
+        ASSERT_NE(map, nullptr);
+        const GUIButtonIcon::StateRecord* look = rotate->GetRecord(rotate->GetCurrentState());
+        const GUIButtonIcon::StateRecord* mapLook = map->GetRecord(map->GetCurrentState());
+        ASSERT_NE(look, nullptr);
+        ASSERT_NE(mapLook, nullptr);
+        EXPECT_EQ(look->m_Region, c.m_Rotate);
+        EXPECT_EQ(look->m_BackRegion, c.m_Backing);
+        EXPECT_EQ(mapLook->m_Region, c.m_Map);
+    }
 }
 
 }  // namespace

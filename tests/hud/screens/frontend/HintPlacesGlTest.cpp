@@ -1,7 +1,8 @@
 // The tutorial hint out from under an open window, drawn with the built fonts and art: at each
 // window size a window of a ride window's size in the middle of the screen, the hint where it
 // covers none of it (kept beside the test binary, HintPlacesGl_<size>.png); and where it stands
-// beside the window, at its narrowest, every tutorial hint of every language still fits its box.
+// beside the window, at its narrowest or as a column, every tutorial hint of every language still
+// fits its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ namespace {
 
 constexpr int TUTORIAL_HINTS = 32;  // 0 to 31
 constexpr int SETTLE = 6;           // frames for the box to lay itself out and fade in
+constexpr const char* LANGUAGES[][2] = {{"en_GB", "english"}, {"en_US", "american"}, {"fr_FR", "french"},
+                                        {"de_DE", "german"},  {"es_ES", "spanish"},  {"it_IT", "italian"},
+                                        {"nl_NL", "dutch"}};
 
 class HintPlacesGl : public HintsHarness {
 protected:
@@ -85,6 +89,40 @@ protected:
         return a.m_X1 <= b.m_X0 || b.m_X1 <= a.m_X0 || a.m_Y1 <= b.m_Y0 || b.m_Y1 <= a.m_Y0;
     }
 
+    // Every tutorial hint in both input styles: `check` on it, and its widgets within their
+    // boxes (the census); the frame of the longest kept as HintPlacesGl_<name>.png.
+    template <typename Check>
+    void EveryHintFits(const std::string& name, Check check) {
+        size_t longest = 0;
+        for (const bool pointer : {false, true}) {
+            PointerMode(pointer);
+            for (int n = 0; n < TUTORIAL_HINTS; ++n) {
+                SCOPED_TRACE(n);
+                std::set<GUIObject*> before;
+                for (const CensusWidget& w : census_widgets(Gui()))
+                    before.insert(w.m_Widget);
+                LoTutorialHint* hint = Show(n);
+                ASSERT_NE(hint, nullptr);
+                check(hint);
+                Gui()->RefreshAllLayouts(true);
+                const std::vector<CensusWidget> all = census_widgets(Gui());
+                std::set<GUIObject*> mine;
+                for (const CensusWidget& w : all)
+                    if (before.count(w.m_Widget) == 0)
+                        mine.insert(w.m_Widget);
+                for (const CensusFinding& f : census_check(Gui(), all, mine, {}, {}, nullptr, {}))
+                    ADD_FAILURE() << f.m_Check << ": " << f.m_What;
+                if (hint->GetBody()->GetText().size() > longest) {
+                    longest = hint->GetBody()->GetText().size();
+                    Frames(30);
+                    SavePng(std::string(PW_TEST_BINARY_DIR) + "/HintPlacesGl_" + name + ".png");
+                }
+                hint->CloseNow();
+                Frames(2);
+            }
+        }
+    }
+
     std::string m_Kept;
     bool m_HadLanguage = false;
     std::unique_ptr<HudTutorialManager> m_Tutorial;
@@ -96,7 +134,8 @@ TEST_F(HintPlacesGl, TheHintStandsClearOfAWindowInTheMiddleAtEachWindowSize) {
     struct Size {
         int m_Width, m_Height, m_Scale;
     };
-    const Size sizes[] = {{1280, 720, 1}, {1920, 1080, 1}, {720, 1280, 1}, {2048, 1536, 2}, {1024, 768, 1}};
+    const Size sizes[] = {{800, 600, 1},  {1280, 720, 1},  {1920, 1080, 1},
+                          {720, 1280, 1}, {2048, 1536, 2}, {1024, 768, 1}};
     for (const Size& size : sizes) {
         const std::string name = std::to_string(size.m_Width) + "x" + std::to_string(size.m_Height);
         SCOPED_TRACE(name);
@@ -124,9 +163,7 @@ TEST_F(HintPlacesGl, TheHintStandsClearOfAWindowInTheMiddleAtEachWindowSize) {
 }
 
 TEST_F(HintPlacesGl, EveryHintBesideAWindowFitsItsBoxInEveryLanguage) {
-    const char* languages[][2] = {{"en_GB", "english"}, {"en_US", "american"}, {"fr_FR", "french"}, {"de_DE", "german"},
-                                  {"es_ES", "spanish"}, {"it_IT", "italian"},  {"nl_NL", "dutch"}};
-    for (const auto& language : languages) {
+    for (const auto& language : LANGUAGES) {
         SCOPED_TRACE(language[1]);
         setenv("LANGUAGE", language[0], 1);
         Start(1280, 720, 1);
@@ -135,34 +172,30 @@ TEST_F(HintPlacesGl, EveryHintBesideAWindowFitsItsBoxInEveryLanguage) {
         const float s = Engine()->GetUIScale();
         const float windowLeft = (LO_HINT_MIN_WIDTH + 12.0f) * s;
         ASSERT_NE(OpenWindow(windowLeft + 114.0f * s - 640.0f), nullptr);
-        size_t longest = 0;
-        for (const bool pointer : {false, true}) {
-            PointerMode(pointer);
-            for (int n = 0; n < TUTORIAL_HINTS; ++n) {
-                SCOPED_TRACE(n);
-                std::set<GUIObject*> before;
-                for (const CensusWidget& w : census_widgets(Gui()))
-                    before.insert(w.m_Widget);
-                LoTutorialHint* hint = Show(n);
-                ASSERT_NE(hint, nullptr);
-                ASSERT_LT(hint->GetSpot().m_Width, 0.75f * 640.0f) << "beside the window, narrowed";
-                EXPECT_GE(hint->GetSpot().m_Width, LO_HINT_MIN_WIDTH);
-                Gui()->RefreshAllLayouts(true);
-                const std::vector<CensusWidget> all = census_widgets(Gui());
-                std::set<GUIObject*> mine;
-                for (const CensusWidget& w : all)
-                    if (before.count(w.m_Widget) == 0)
-                        mine.insert(w.m_Widget);
-                for (const CensusFinding& f : census_check(Gui(), all, mine, {}, {}, nullptr, {}))
-                    ADD_FAILURE() << f.m_Check << ": " << f.m_What;
-                if (hint->GetBody()->GetText().size() > longest) {
-                    longest = hint->GetBody()->GetText().size();
-                    Frames(30);
-                    SavePng(std::string(PW_TEST_BINARY_DIR) + "/HintPlacesGl_narrow_" + language[1] + ".png");
-                }
-                hint->CloseNow();
-                Frames(2);
-            }
-        }
+        EveryHintFits(std::string("narrow_") + language[1], [](const LoTutorialHint* hint) {
+            EXPECT_EQ(hint->GetPlace(), LoHintPlace::Bottom);
+            ASSERT_LT(hint->GetSpot().m_Width, 0.75f * 640.0f) << "beside the window, narrowed";
+            EXPECT_GE(hint->GetSpot().m_Width, LO_HINT_MIN_WIDTH);
+        });
+    }
+}
+
+// At 800 x 600 a window of a ride window's size in the middle leaves neither band room: the hint
+// stands as a column beside it, every hint of every language within its box, none cut.
+TEST_F(HintPlacesGl, EveryHintInAColumnBesideAWindowFitsItsBoxInEveryLanguage) {
+    for (const auto& language : LANGUAGES) {
+        SCOPED_TRACE(language[1]);
+        setenv("LANGUAGE", language[0], 1);
+        Start(800, 600, 1);
+        HudLayout* window = OpenWindow();
+        ASSERT_NE(window, nullptr);
+        const FrameBox windowBox = BoxOf(window->GetRoot());
+        EveryHintFits(std::string("column_") + language[1], [&](const LoTutorialHint* hint) {
+            EXPECT_EQ(hint->GetPlace(), LoHintPlace::Column);
+            EXPECT_GE(hint->GetSpot().m_Width, LO_HINT_COLUMN_MIN_WIDTH);
+            EXPECT_TRUE(Apart(BoxOf(hint->GetPanel()), windowBox));
+            EXPECT_FALSE(hint->GetBody()->IsCut());
+            EXPECT_LE(hint->GetPanel()->GetHeight(), hint->GetSpot().m_Height);
+        });
     }
 }

@@ -78,10 +78,14 @@ TEST_F(TutorialHint, HintsIgnoreATapInTheirFirstSecondsThenLeaveFast) {
             Frames(1);
             continue;
         }
-        // Gone within the fast fade, and the tutorial's timers start again.
+        // Out of sight within the fast fade, and the tutorial's timers start again; closed once
+        // a double click's second click would have come.
         Wait(HINT_OUT_FAST_SECONDS + 0.05f);
-        EXPECT_EQ(Hint(3), nullptr);
+        ASSERT_EQ(Hint(3), hint);
+        EXPECT_LT(hint->GetPanel()->GetMasterAlpha(), 0.01f);
         EXPECT_FALSE(m_Tutorial->IsHintShown());
+        Wait(LoTutorialHint::TAP_HOLD_SECONDS);
+        EXPECT_EQ(Hint(3), nullptr);
     }
 }
 
@@ -232,6 +236,8 @@ TEST_F(TutorialHint, HintsHelpToggleAndItsWordsTakeEveryClickAndTheHintStays) {
         EXPECT_TRUE(hint->IsAnimatingOut());
         EXPECT_TRUE(m_Session->GetTutorialHints());
         Wait(HINT_OUT_FAST_SECONDS + 0.05f);
+        EXPECT_LT(hint->GetPanel()->GetMasterAlpha(), 0.01f);
+        Wait(LoTutorialHint::TAP_HOLD_SECONDS);
         EXPECT_EQ(Hint(7), nullptr);
     }
 }

@@ -21,6 +21,7 @@
 #include "gui/GUIManager.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIText.h"
+#include "hud/AppManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
@@ -553,6 +554,40 @@ TEST_F(GuestListWindow, TheMapFlashesThePeopleOfTheListInFront) {
     EXPECT_EQ(guest->m_Flags & HIGHLIGHT, 0);
     draw();
     EXPECT_EQ(at(guest), PARK_MAP_DOT_PERSON);
+}
+
+// A desktop window resized across the double scale: the screen's pixels and its content scale
+// change together (two pixels to a point, then one), and the HUD lays itself out again.
+TEST_F(GuestListWindow, ResizedAcrossTheDoubleScaleTheListKeepsItsPlace) {
+    PlayPark();
+    ::LoListGuest* window = Open();
+    ASSERT_NE(window, nullptr);
+    ScrollTo(10.0f * LoListGuest::LIST_ROW_HEIGHT + 3.0f);
+    ASSERT_EQ(window->GetScrollRow(), 10);
+    const std::vector<int> shown = Positions();
+    MthVector2 scrolled{0.0f, 0.0f};
+    window->GetContent()->GetPosition(&scrolled);
+    HelixEngineConfig& config = Engine()->GetConfig();
+    const int width = config.m_ScreenWidth, height = config.m_ScreenHeight;
+    const float unitScale = Engine()->GetUIScale();
+    for (float c : {2.0f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "content scale " << c);
+        config.m_ContentScale = c;
+        config.m_ScreenWidth = int(float(width) * c);
+        config.m_ScreenHeight = int(float(height) * c);
+        App()->OnViewLayoutChanged(4);
+        Frames(2);
+        Gui()->RefreshAllLayouts(true);
+        EXPECT_EQ(Engine()->GetUIScale(), unitScale * c);
+        EXPECT_EQ(Hud()->GetScreenWidth(), config.m_ScreenWidth);
+        ASSERT_EQ(Window(), window);
+        // The list shows the rows it showed, scrolled as far in its own units.
+        EXPECT_EQ(window->GetScrollRow(), 10);
+        EXPECT_EQ(Positions(), shown);
+        MthVector2 at{0.0f, 0.0f};
+        window->GetContent()->GetPosition(&at);
+        EXPECT_FLOAT_EQ(at.y, scrolled.y);
+    }
 }
 
 }  // namespace guest_list_window_test
