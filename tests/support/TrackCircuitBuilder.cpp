@@ -45,13 +45,10 @@ bool track_circuit_painted(int ride_type, int type) {
     return false;
 }
 
-TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int land, const TrackCircuitLook& look,
-                               const std::vector<int>* pieces) {
-    TrackCircuit out;
+Ride& track_circuit_ride(int ride, uint8_t ride_type, const TrackCircuitLook& look) {
     Ride& r = g_GameState.m_Park.m_Rides[ride];
     r.m_Type = ride_type;
     r.m_Status = RIDE_STATUS_CLOSED;
-    r.m_EntranceStyle = look.m_EntranceStyle;
     for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
         r.m_TrackMainColours[scheme] = look.m_Main;
         r.m_TrackAdditionalColours[scheme] = look.m_Additional;
@@ -59,6 +56,14 @@ TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int 
     }
     for (int st = 0; st < RIDE_STATION_COUNT; ++st)
         r.m_Entrances[st] = r.m_Exits[st] = RIDE_TILE_NONE;
+    return r;
+}
+
+TrackCircuit track_circuit_lay(int ride, uint8_t ride_type, int tx, int ty, int land, const TrackCircuitLook& look,
+                               const std::vector<int>* pieces) {
+    TrackCircuit out;
+    Ride& r = track_circuit_ride(ride, ride_type, look);
+    r.m_EntranceStyle = look.m_EntranceStyle;
     const auto painted = [&](int type) { return track_circuit_painted(ride_type, type); };
     // A climb needs its descent: without every slope piece, the circuit stays level.
     const bool slopes = painted(6) && painted(4) && painted(9) && painted(12) && painted(10) && painted(15);

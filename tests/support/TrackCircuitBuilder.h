@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct Ride;
+
 // A straight of a laid circuit, level or gently sloped: its tile, its heights at the entry and
 // at the exit, its direction, and whether it stands raised on supports.
 struct TrackCircuitStraight {
@@ -31,6 +33,10 @@ struct TrackCircuitLook {
 // A fresh map of `size` tiles a side with no rides, its land flat at `land` height steps (the
 // circuits' and single pieces' ground); false when the map cannot take that size.
 bool track_circuit_flat_map(int size, int land);
+
+// Ride `ride` as a closed ride of `ride_type` in the look's track colours, with no entrances
+// or exits yet (its entrance style is left as it was).
+Ride& track_circuit_ride(int ride, uint8_t ride_type, const TrackCircuitLook& look = {});
 
 // Sets up ride `ride` of `ride_type` and lays its circuit from tile (x, y), heading +x, on
 // land at `land` height steps; the entrance and exit stand on the -y side of the station.

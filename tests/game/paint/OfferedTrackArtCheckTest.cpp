@@ -162,16 +162,7 @@ struct OfferedTrackArt : testing::Test {
 // tile, heading along +x, its origin `raise` units over the land: the piece as the
 // construction places it, whether or not anything draws it.
 int lay(int ride_type, int type, int raise, bool inverted, bool lift) {
-    Ride& r = g_GameState.m_Park.m_Rides[0];
-    r.m_Type = uint8_t(ride_type);
-    r.m_Status = RIDE_STATUS_CLOSED;
-    for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
-        r.m_TrackMainColours[scheme] = MAIN;
-        r.m_TrackAdditionalColours[scheme] = SECOND;
-        r.m_TrackSupportColours[scheme] = SUPPORTS;
-    }
-    for (int st = 0; st < RIDE_STATION_COUNT; ++st)
-        r.m_Entrances[st] = r.m_Exits[st] = RIDE_TILE_NONE;
+    track_circuit_ride(0, uint8_t(ride_type), TrackCircuitLook{MAIN, SECOND, SUPPORTS});
     int laid = 0;
     for (int s = 0;; ++s) {
         const TrackBlock* b = track_piece_block(TRACK_SET_STANDARD, type, s);

@@ -443,16 +443,7 @@ TEST_F(ContentZoom, MazeStylesGolfHolesAndArenaKeepTheirShapeZoomedOut) {
     // The bumper cars' arena: its floor, fences and roof.
     {
         constexpr int ARENA = 6;
-        Ride& r = g_GameState.m_Park.m_Rides[ARENA];
-        r.m_Type = 25;
-        r.m_Status = RIDE_STATUS_CLOSED;
-        for (int scheme = 0; scheme < RIDE_TRACK_COLOUR_SCHEMES; ++scheme) {
-            r.m_TrackMainColours[scheme] = MAIN;
-            r.m_TrackAdditionalColours[scheme] = SECOND;
-            r.m_TrackSupportColours[scheme] = SUPPORTS;
-        }
-        for (int st = 0; st < RIDE_STATION_COUNT; ++st)
-            r.m_Entrances[st] = r.m_Exits[st] = RIDE_TILE_NONE;
+        track_circuit_ride(ARENA, 25, TrackCircuitLook{MAIN, SECOND, SUPPORTS});
         const int ax = 40, ay = 10;
         for (int s = 0;; ++s) {
             const TrackBlock* b = track_piece_block(TRACK_SET_FLAT_RIDE, 111, s);
