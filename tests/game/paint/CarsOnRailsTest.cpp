@@ -153,6 +153,8 @@ struct CarFit {
     // columns: land shows between them where it is above 0, the track crosses the car below.
     int m_Gap = 0;
     float m_Shown = 1;  // of the car's own pixels, those the track leaves in sight
+    // The same of its pixels drawn alone (a neighbour's pixels in its columns not counted).
+    float m_ShownAlone = 1;
 };
 
 class CarsOnRails : public TestParkTest {
@@ -389,7 +391,7 @@ protected:
             fit.m_Front = std::find(m_Fronts.begin(), m_Fronts.end(), at[k].second) != m_Fronts.end();
             fit.m_Rotation = rotation;
             const auto [cx, cy] = points[k];
-            int own = 0, shown = 0;
+            int own = 0, shown = 0, own_alone = 0, shown_alone = 0;
             std::vector<int> gaps;
             const auto same = [](const uint8_t* a, const uint8_t* b) {
                 return a && b && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
@@ -404,6 +406,8 @@ protected:
                         shown += same(both.At(x, y), cars.At(x, y));
                     }
                     if (alone[k].Differs(land, x, y)) {
+                        ++own_alone;
+                        shown_alone += same(both.At(x, y), alone[k].At(x, y));
                         car_low = std::max(car_low, y);
                         car_high = std::min(car_high, y);
                     }
@@ -435,6 +439,7 @@ protected:
                 fit.m_Gap = gaps[q];
             }
             fit.m_Shown = own > 0 ? float(shown) / float(own) : 1.0f;
+            fit.m_ShownAlone = own_alone > 0 ? float(shown_alone) / float(own_alone) : 1.0f;
             fits->push_back(fit);
         }
     }
@@ -452,13 +457,14 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     const RailRide rr = GetParam();
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
-    float shown = 0, at_platform = 0, on_turns = 0;
+    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0;
     int count = 0, platform_count = 0, turn_count = 0;
     for (const CarFit& f : fits) {
         // The car standing in the station: the station's parts are drawn over it, and its
         // side still shows between the platforms.
         if (f.m_Piece == STATION_PIECE) {
             at_platform += f.m_Shown;
+            alone_at_platform += f.m_ShownAlone;
             ++platform_count;
         }
         const int type = PIECES[f.m_Piece];
@@ -493,6 +499,10 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     }
     ASSERT_EQ(platform_count, 4);
     EXPECT_GE(at_platform / float(platform_count), 0.3f);
+    // Counted alone: the station's floor and far platform are drawn after a standing car (their
+    // boxes start at the track, the car's ends under it), so what they lay over the track's
+    // strip between the platforms would hide it.
+    EXPECT_GE(alone_at_platform / float(platform_count), 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
