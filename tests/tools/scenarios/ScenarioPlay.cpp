@@ -155,7 +155,9 @@ public:
     void Act() {
         ParkState& p = g_GameState.m_Park;
         // Research at the lowest paid level, only from money the next rides do not need (it
-        // costs what a ride earns in a month), or while nothing buildable is on offer.
+        // costs what a ride earns in a month), or while nothing buildable is on offer, or once
+        // every kind of ride on offer stands twice (a park of a few kinds rated low, whose
+        // novelty is gone within a year, needs new kinds more than that money).
         Count();
         // A park that went into the red this past month spends on nothing it can do without
         // (builds, new staff, furnishing, campaigns, research) until it has been clear of it
@@ -164,7 +166,10 @@ public:
             m_RedTurns = RED_TURNS;
         else if (m_RedTurns > 0)
             --m_RedTurns;
-        p.m_Research.m_FundingLevel = !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0) ? 1 : 0;
+        p.m_Research.m_FundingLevel =
+            !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0 || (OfferedAllBuilt() && !Repaying()))
+                ? 1
+                : 0;
         for (int n = 0; n < 2; ++n)
             if (!BuildOne())
                 break;
@@ -187,6 +192,21 @@ public:
             if (spare > 1000)
                 Issue(GAME_COMMAND_SET_LOAN, 0, 0, std::max<int32_t>(0, p.m_Finance.m_Loan - spare / 1000 * 1000));
         }
+    }
+
+    // Whether every kind of ride on offer stands twice already: another of a kind takes a
+    // quarter off the value of all of its kind, and new kinds come only from research.
+    bool OfferedAllBuilt() const {
+        bool any = false;
+        for (const Offer& o : Offers()) {
+            if (o.m_Role >= SCENARIO_ROLE_FOOD)
+                continue;
+            any = true;
+            const auto it = m_Built.find(o.m_Slot);
+            if (it == m_Built.end() || it->second < 2)
+                return false;
+        }
+        return any;
     }
 
     int Rides() const { return m_Rides; }
@@ -279,11 +299,12 @@ private:
     // Whether a park that must pay its loan back has rides enough: from then on what it
     // earns goes to the bank.
     bool Built() const { return m_Rides >= 8 || m_Stuck; }
+    // Whether what the park earns goes to the bank.
+    bool Repaying() const { return m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0; }
 
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
-        if (InRed() || cash < RESERVE + 1000 ||
-            (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
+        if (InRed() || cash < RESERVE + 1000 || Repaying())
             return false;
         // A park with the crowd its objective asks for keeps to the paths and rides it has:
         // a bigger one fills them and its guests lose their way out.
