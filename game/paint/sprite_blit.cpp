@@ -295,6 +295,19 @@ bool rle_rows(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_
     return true;
 }
 
+// The head of the run at data[pos], which moves on to the run's pixels.
+struct RunHead {
+    uint8_t m_Head;
+    int64_t m_Column;
+    int64_t m_Length;
+};
+inline RunHead take_run_head(const uint8_t* data, size_t& pos) {
+    const uint8_t head = data[pos];
+    const RunHead r{head, data[pos + 1], head & SPRITE_RLE_LENGTH_MASK};
+    pos += 2;
+    return r;
+}
+
 // The rows of an image whose runs are solid (sprite_rle_runs_solid: each lies in the data and
 // inside the image's width), copied; CLIP as in rle_rows.
 template <bool CLIP>
@@ -302,10 +315,7 @@ void solid_rows(const uint8_t* data, size_t pos, uint8_t* row, int64_t left, siz
                 int64_t end) {
     for (; rows > 0; --rows, row += pitch) {
         for (;;) {
-            const uint8_t head = data[pos];
-            const int64_t column = data[pos + 1];
-            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
-            pos += 2;
+            const auto [head, column, n] = take_run_head(data, pos);
             if constexpr (CLIP) {
                 const int64_t lo = std::max(column, first);
                 const int64_t hi = std::min(column + n, end);
@@ -369,10 +379,7 @@ PW_MASKED_TARGET bool masked_rows(const uint8_t* data, size_t size, size_t pos, 
                         return false;
                 }
             }
-            const uint8_t head = data[pos];
-            const int64_t column = data[pos + 1];
-            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
-            pos += 2;
+            const auto [head, column, n] = take_run_head(data, pos);
             if constexpr (CLIP) {
                 const int64_t lo = std::max(column, first);
                 const int64_t hi = std::min(column + n, end);
