@@ -15,6 +15,7 @@
 #include "game/rides/track_selection.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_gforce.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -293,13 +294,8 @@ TEST_F(TrackDataKnownValues, LengthsPriceWallsAndSides) {
 // brakes and the booster were unnamed, and the list and its button showed empty rows.
 TEST_F(TrackDataKnownValues, EverySpecialPieceHasAName) {
     game_text_unload_language();
-    FILE* f = std::fopen((std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::string image;
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-        image.append(buffer, n);
-    std::fclose(f);
+    const std::string image = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
+    ASSERT_FALSE(image.empty());
     ASSERT_TRUE(load_language_file_bytes(image.data(), image.size()));
     std::set<std::string> names;
     int offered = 0;

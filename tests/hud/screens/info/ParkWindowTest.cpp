@@ -83,6 +83,15 @@ protected:
         return Window();
     }
     ::LoInfoPark* Window() const { return static_cast<::LoInfoPark*>(FindLayout(LAYOUT_INFO_PARK)); }
+    // The window's frame lies inside a screen of the size.
+    static void ExpectOnScreen(::LoInfoPark* window, int width, int height) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        window->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_GE(min.x, 0.0f);
+        EXPECT_LE(max.x, float(width));
+        EXPECT_GE(min.y, 0.0f);
+        EXPECT_LE(max.y, float(height));
+    }
     std::string Requester() const {
         char name[64];
         info_subject_name(name, sizeof name, "InfoParkText%llX", Window()->GetSubject());
@@ -648,12 +657,7 @@ TEST_F(ParkWindow, AsideForAToolItKeepsItsPlaceThroughAResizeAndComesBackOnTheSc
         Layouts()->RestoreInfoLayouts();
         Wait(0.5f);
         ASSERT_EQ(window->GetAnimState(), HUD_ANIM_IDLE);
-        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-        window->GetFrame().m_Main->GetClipBounds(&min, &max);
-        EXPECT_GE(min.x, 0.0f);
-        EXPECT_LE(max.x, float(c.m_ToWidth));
-        EXPECT_GE(min.y, 0.0f);
-        EXPECT_LE(max.y, float(c.m_ToHeight));
+        ExpectOnScreen(window, c.m_ToWidth, c.m_ToHeight);
         window->CloseNow();
         Frames(2);
     }
@@ -681,12 +685,7 @@ TEST_F(ParkWindow, ShrinkingAndGrowingTheScreenBackReturnsTheWindowToItsPlace) {
         SCOPED_TRACE(std::to_string(size.m_Width) + " x " + std::to_string(size.m_Height));
         ResizeScreen(size.m_Width, size.m_Height);
         Wait(0.2f);
-        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-        window->GetFrame().m_Main->GetClipBounds(&min, &max);
-        EXPECT_GE(min.x, 0.0f);
-        EXPECT_LE(max.x, float(size.m_Width));
-        EXPECT_GE(min.y, 0.0f);
-        EXPECT_LE(max.y, float(size.m_Height));
+        ExpectOnScreen(window, size.m_Width, size.m_Height);
         if (size.m_Width == 1024 && size.m_Height == 768) {
             EXPECT_FLOAT_EQ(position_of(root).x, home.x);
             EXPECT_FLOAT_EQ(position_of(root).y, home.y);
