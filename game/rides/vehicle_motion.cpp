@@ -75,7 +75,7 @@ int32_t clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, IN
 
 bool block_mode(int mode) { return mode == 34 || mode == 36; }
 
-// The working values of one step.
+// The working values of one step (reset_step sets each field: a new one goes there too).
 struct Step {
     Vehicle* m_Head = nullptr;
     Vehicle* m_Leading = nullptr;
@@ -103,6 +103,34 @@ struct Step {
     VehicleMotionRun m_Run;
 };
 Step s_Step;
+
+// The step's values back to their defaults, field by field: every moving train starts
+// with it, and a block fill of the record costs more to start than these stores.
+void reset_step() {
+    Step& s = s_Step;
+    s.m_Head = nullptr;
+    s.m_Leading = nullptr;
+    s.m_Ride = nullptr;
+    s.m_Object = nullptr;
+    s.m_ObjectFlags = 0;
+    s.m_ObjectSlot = -1;
+    s.m_Set = TRACK_SET_STANDARD;
+    s.m_HeightOffset = 0;
+    s.m_InvertedType = false;
+    s.m_Velocity = 0;
+    s.m_Distance = 0;
+    s.m_Result = 0;
+    s.m_StationCars = 0;
+    s.m_StationKnown = false;
+    s.m_Station = -1;
+    s.m_BrakeSound = false;
+    s.m_Held = false;
+    s.m_HoldValue = MOTION_BLOCK_HELD;
+    s.m_RememberedSlope = 0;
+    s.m_RememberedBank = 0;
+    s.m_RunKey = -1;
+    s.m_Run = {};
+}
 // The cars of the step that ended on a station piece, in step order.
 Vehicle* s_StationCars[TRAIN_CARS_MAX];
 
@@ -328,7 +356,8 @@ void add_gravity(Walk& w) {
 }
 
 // Moves the walk to point `index` of its run; the point's cost, or -1 when the run has no such point.
-int32_t move_to_point(Walk& w, int index) {
+// Inline: each point of each moving car takes it.
+[[gnu::always_inline]] inline int32_t move_to_point(Walk& w, int index) {
     VehicleMotionPoint pt;
     if (!vehicle_motion_point(w.m_Run, index, pt))
         return -1;
@@ -857,8 +886,12 @@ void car_step(Vehicle* car) {
         sprite_move(sprite_of(car), w.m_X, w.m_Y, w.m_Z);
         invalidate_entity(sprite_of(car));
     }
-    // Most cars pass no point in a tick: their one point needs no division.
-    car->m_Acceleration = clamp32(w.m_Points == 1 ? w.m_Gravity : w.m_Gravity / w.m_Points);
+    // Most cars pass no point in a tick: their one point needs no division; a sum within
+    // 32 bits (nearly every other) takes the shorter division, with the same quotient.
+    int64_t mean = w.m_Gravity;
+    if (w.m_Points != 1)
+        mean = mean == int32_t(mean) ? int64_t(int32_t(mean) / w.m_Points) : mean / w.m_Points;
+    car->m_Acceleration = clamp32(mean);
     report_position(w);
 }
 
@@ -1058,14 +1091,14 @@ uint32_t vehicle_update_track_motion(Vehicle* head, int* station) {
     if (flags & VEHICLE_ENTRY_FLAG_MINI_GOLF) {
         int golf_station = -1;
         const uint32_t result = vehicle_update_mini_golf_motion(head, &golf_station);
-        s_Step = Step{};
+        reset_step();
         s_Step.m_StationKnown = true;
         s_Step.m_Station = golf_station;
         if (station)
             *station = golf_station;
         return result;
     }
-    s_Step = Step{};
+    reset_step();
     s_Step.m_Head = head;
     s_Step.m_Ride = ride_get_used(head->m_Ride);
     s_Step.m_Object = object;
