@@ -183,7 +183,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_STEEL, "steel", 12, 7, 3, true},
     {CONTENT_CAR_STANDUP, "standup", 12, 4, 3, true},
     {CONTENT_CAR_WOODEN, "wooden", 13, 8, 3, true},
-    {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -18, false},
+    {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -10, false},
     {CONTENT_CAR_INVERTED, "inverted", 12, 6, -12, false},
     {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
@@ -563,7 +563,6 @@ void suspended(Car& c) {
     c.m_Fr = c.m_Fr.Rolled(c.m_P.m_Swing);
     const float hl = c.HL(), hw = c.HW();
     const float top = c.m_S.m_Lift + c.m_S.m_Height, floor = c.m_S.m_Lift;
-    c.Box(-0.8f, 0.8f, -0.8f, 0.8f, top, -2.0f, m.m_Iron);
     // A canopy on the arm, corner posts and an open car under it.
     hull(c, -hl, hl, hw, top, top + 1.0f, 0.6f, 3.0f, m.m_Roof, 0.6f);
     for (const float f : {-hl + 1.0f, hl - 2.0f})
