@@ -52,7 +52,7 @@ namespace {
 struct RailRide {
     uint8_t m_Type;
     const char* m_File;
-    bool m_Banks;            // its cars have banked pictures
+    bool m_Banks;  // its cars have banked pictures
     // Its cars hang under their rail, their tops this many rows or more up in it, on average
     // HANG_AVERAGE more (0: they stand on it).
     int m_Hang = 0;
@@ -508,8 +508,8 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
 // The hanging check tells a car hung from its rail from one a little under it: the hanging
 // mouse cars drawn four units low fail it.
 TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
-    const RailRide rr = *std::find_if(std::begin(RAIL_RIDES), std::end(RAIL_RIDES),
-                                      [](const RailRide& r) { return r.m_Type == 76; });
+    const RailRide rr =
+        *std::find_if(std::begin(RAIL_RIDES), std::end(RAIL_RIDES), [](const RailRide& r) { return r.m_Type == 76; });
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits, 4));
     EXPECT_GT(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
