@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PW_BLIT_MASKED 1
+#endif
 
 #include "game/core/le_fields.h"
 #include "game/paint/sprite_data_types.h"
@@ -291,6 +295,19 @@ bool rle_rows(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_
     return true;
 }
 
+// The head of the run at data[pos], which moves on to the run's pixels.
+struct RunHead {
+    uint8_t m_Head;
+    int64_t m_Column;
+    int64_t m_Length;
+};
+inline RunHead take_run_head(const uint8_t* data, size_t& pos) {
+    const uint8_t head = data[pos];
+    const RunHead r{head, data[pos + 1], head & SPRITE_RLE_LENGTH_MASK};
+    pos += 2;
+    return r;
+}
+
 // The rows of an image whose runs are solid (sprite_rle_runs_solid: each lies in the data and
 // inside the image's width), copied; CLIP as in rle_rows.
 template <bool CLIP>
@@ -298,10 +315,7 @@ void solid_rows(const uint8_t* data, size_t pos, uint8_t* row, int64_t left, siz
                 int64_t end) {
     for (; rows > 0; --rows, row += pitch) {
         for (;;) {
-            const uint8_t head = data[pos];
-            const int64_t column = data[pos + 1];
-            const int64_t n = head & SPRITE_RLE_LENGTH_MASK;
-            pos += 2;
+            const auto [head, column, n] = take_run_head(data, pos);
             if constexpr (CLIP) {
                 const int64_t lo = std::max(column, first);
                 const int64_t hi = std::min(column + n, end);
@@ -316,6 +330,100 @@ void solid_rows(const uint8_t* data, size_t pos, uint8_t* row, int64_t left, siz
         }
     }
 }
+
+// ---- Byte masks -----------------------------------------------------------------------------------
+
+#if defined(PW_BLIT_MASKED)
+// Where the machine loads and stores bytes under a mask, a run of up to 32 pixels is one
+// masked load and store, without a branch on its length: a frame's runs are short and
+// many, and their lengths change from row to row. Masked-off bytes are neither read nor
+// written.
+#define PW_MASKED_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi2")))
+
+bool masked_supported() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+}
+
+bool s_Masked = masked_supported();
+
+// The n pixels of a run (1 to 127), all of them when SOLID, else those that are not 0.
+template <bool SOLID>
+PW_MASKED_TARGET inline void masked_run(uint8_t* d, const uint8_t* s, uint64_t n) {
+    for (; n > 32; n -= 32, d += 32, s += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        if constexpr (SOLID)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v);
+        else
+            _mm256_mask_storeu_epi8(d, _mm256_test_epi8_mask(v, v), v);
+    }
+    const __mmask32 m = _bzhi_u32(~0u, unsigned(n));
+    const __m256i v = _mm256_maskz_loadu_epi8(m, s);
+    _mm256_mask_storeu_epi8(d, SOLID ? m : _mm256_test_epi8_mask(v, v), v);
+}
+
+// Plain rows from image row v0 as rle_rows draws them; SOLID as solid_rows, whose runs need
+// no check and whose rows start where the row table says (so no row waits on the one
+// before it).
+template <bool SOLID, bool CLIP>
+PW_MASKED_TARGET bool masked_rows(const uint8_t* data, size_t size, size_t pos, size_t v0, uint8_t* row, int64_t left,
+                                  size_t pitch, int64_t rows, int64_t first, int64_t end) {
+    constexpr size_t LONGEST = 2 + SPRITE_RLE_LENGTH_MASK;
+    for (size_t v = v0; rows > 0; --rows, ++v, row += pitch) {
+        if constexpr (SOLID)
+            pos = read_le16(data + v * 2);
+        for (;;) {
+            if constexpr (!SOLID) {
+                if (pos + LONGEST > size) [[unlikely]] {
+                    if (pos + 2 > size || pos + 2 + size_t(data[pos] & SPRITE_RLE_LENGTH_MASK) > size)
+                        return false;
+                }
+            }
+            const auto [head, column, n] = take_run_head(data, pos);
+            if constexpr (CLIP) {
+                const int64_t lo = std::max(column, first);
+                const int64_t hi = std::min(column + n, end);
+                if (hi > lo)
+                    masked_run<SOLID>(row + (left + lo), data + pos + (lo - column), uint64_t(hi - lo));
+            } else if constexpr (SOLID) {
+                masked_run<true>(row + column, data + pos, uint64_t(n));
+            } else {
+                const int64_t hi = std::min(column + n, end);
+                if (hi > column)
+                    masked_run<false>(row + column, data + pos, uint64_t(hi - column));
+            }
+            pos += size_t(n);
+            if (head & SPRITE_RLE_LAST_RUN)
+                break;
+        }
+    }
+    return true;
+}
+
+// The plain-mode rows of rle_unscaled: `row` is the target row of the first, whose pixel
+// of image column 0 lies `left` pixels into it.
+bool masked_plain(const uint8_t* data, size_t size, size_t pos, size_t v0, uint8_t* row, int64_t left, size_t pitch,
+                  int64_t rows, int64_t first, int64_t end, int64_t width, bool solid) {
+    const bool whole = first == 0 && end == width;
+    if (solid)
+        return whole ? masked_rows<true, false>(data, size, pos, v0, row + left, 0, pitch, rows, first, end)
+                     : masked_rows<true, true>(data, size, pos, v0, row, left, pitch, rows, first, end);
+    return whole ? masked_rows<false, false>(data, size, pos, v0, row + left, 0, pitch, rows, first, end)
+                 : masked_rows<false, true>(data, size, pos, v0, row, left, pitch, rows, first, end);
+}
+
+// The rows of blit_bitmap_through_mask.
+PW_MASKED_TARGET void masked_through_rows(uint8_t* d, size_t pitch, const uint8_t* m, const uint8_t* c, size_t width,
+                                          int cols, int rows) {
+    for (int r = 0; r < rows; ++r, m += width, c += width, d += pitch)
+        for (int i = 0; i < cols; i += 32) {
+            const __mmask32 k = _bzhi_u32(~0u, unsigned(std::min(cols - i, 32)));
+            const __m256i vm = _mm256_maskz_loadu_epi8(k, m + i);
+            const __m256i vc = _mm256_maskz_loadu_epi8(k, c + i);
+            _mm256_mask_storeu_epi8(d + i, _mm256_test_epi8_mask(vm, vm) & _mm256_test_epi8_mask(vc, vc), vc);
+        }
+}
+#endif
 
 template <BlitMode MODE>
 bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uint8_t* remap, bool solid) {
@@ -335,6 +443,11 @@ bool rle_unscaled(const DrawingTarget& target, const BlitImage& image, const uin
     uint8_t* row = target.m_Bits + size_t(top + v0) * pitch;
     // Most images lie wholly inside the target's columns.
     if constexpr (MODE == BlitMode::PLAIN) {
+#if defined(PW_BLIT_MASKED)
+        if (s_Masked)
+            return masked_plain(image.m_Data, image.m_Size, pos, size_t(v0), row, left, pitch, v1 - v0, first, end,
+                                image.m_Width, solid);
+#endif
         if (solid) {
             if (first == 0 && end == image.m_Width)
                 solid_rows<false>(image.m_Data, pos, row + left, 0, pitch, v1 - v0, first, end);
@@ -619,6 +732,17 @@ inline void masked_row(uint8_t* d, const uint8_t* m, const uint8_t* c, int n) {
 
 }  // namespace
 
+bool blit_use_masked_stores(bool on) {
+#if defined(PW_BLIT_MASKED)
+    const bool was = s_Masked;
+    s_Masked = on && masked_supported();
+    return was;
+#else
+    (void)on;
+    return false;
+#endif
+}
+
 bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap,
                        bool solid) {
     switch (mode) {
@@ -657,6 +781,12 @@ void blit_bitmap_through_mask(const DrawingTarget& target, const BlitImage& mask
     const uint8_t* m = mask.m_Data + first;
     const uint8_t* c = colour + first;
     uint8_t* dst = target.m_Bits + size_t(v.m_Y) * target.m_Pitch + size_t(v.m_X);
+#if defined(PW_BLIT_MASKED)
+    if (s_Masked) {
+        masked_through_rows(dst, target.m_Pitch, m, c, width, v.m_Cols, v.m_Rows);
+        return;
+    }
+#endif
     for (int r = 0; r < v.m_Rows; ++r, m += width, c += width, dst += target.m_Pitch)
         masked_row(dst, m, c, v.m_Cols);
 }

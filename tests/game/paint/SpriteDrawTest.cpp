@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/le_fields.h"
+#include "game/paint/sprite_draw_internal.h"
 #include "tests/game/paint/PaintTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -767,4 +768,107 @@ TEST_F(SpriteDraw, TargetsOffTheZoomGridStayInsideTheirSurface) {
             }
         }
     }
+}
+
+namespace {
+
+// Draws through byte masks (where the machine has them) or without, until destroyed.
+class MaskedStores {
+public:
+    explicit MaskedStores(bool on) : m_Was(blit_use_masked_stores(on)) {}
+    ~MaskedStores() { blit_use_masked_stores(m_Was); }
+    MaskedStores(const MaskedStores&) = delete;
+    MaskedStores& operator=(const MaskedStores&) = delete;
+
+private:
+    bool m_Was;
+};
+
+// Run-length rows with a run of every length from 1 to 127 (the longest a run holds), each
+// at its own column and with a second run after a gap in every third row; every other row
+// holds a 0 pixel, and the last row's run is cut off by the end of the data.
+std::vector<uint8_t> varied_runs(int rows, bool cut) {
+    std::vector<uint8_t> data(size_t(rows) * 2);
+    for (int v = 0; v < rows; ++v) {
+        write_le16(&data[size_t(v) * 2], uint16_t(data.size()));
+        const int n = 1 + v % 127;
+        const int column = (v * 37) % 61;
+        const bool second = v % 3 == 0 && column + n + 4 + 9 <= 255;
+        data.push_back(uint8_t((second ? 0 : 0x80) | n));
+        data.push_back(uint8_t(column));
+        for (int u = 0; u < n; ++u)
+            data.push_back(v % 2 == 1 && u == n / 2 ? 0 : uint8_t(1 + (u * 5 + v) % 250));
+        if (second) {
+            data.push_back(uint8_t(0x80 | 9));
+            data.push_back(uint8_t(column + n + 4));
+            data.insert(data.end(), 9, uint8_t(200 + v % 50));
+        }
+    }
+    if (cut)
+        data.resize(data.size() - 3);
+    return data;
+}
+
+}  // namespace
+
+TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
+    // Plain run-length rows, solid and with gaps, images of the file and others, and masks,
+    // at full size: inside the target and cut by each of its edges, runs of every length.
+    constexpr int COLS = 150;
+    constexpr int ROWS = 40;
+    constexpr uint32_t VARIED = 70010, VARIED_CUT = 70011, WIDE_MASK = 70012, WIDE_COLOUR = 70013;
+    const std::vector<uint8_t> varied = varied_runs(130, false);
+    const std::vector<uint8_t> cut = varied_runs(30, true);
+    constexpr int MASK_W = 70;
+    std::vector<uint8_t> mask(MASK_W * 9), colour(MASK_W * 9);
+    for (size_t i = 0; i < mask.size(); ++i) {
+        mask[i] = i % 7 == 3 ? 0 : 1;
+        colour[i] = i % 11 == 5 ? 0 : uint8_t(30 + i % 200);
+    }
+    sprite_table[VARIED] = SpriteEntry{varied.data(), 200, 130, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(varied.size())};
+    sprite_table[VARIED_CUT] = SpriteEntry{cut.data(), 200, 30, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(cut.size())};
+    sprite_table[WIDE_MASK] = SpriteEntry{mask.data(), MASK_W, 9, 0, 0, SPRITE_FLAG_BITMAP, 0, uint32_t(mask.size())};
+    sprite_table[WIDE_COLOUR] =
+        SpriteEntry{colour.data(), MASK_W, 9, 0, 0, SPRITE_FLAG_BITMAP, 0, uint32_t(colour.size())};
+
+    struct Draw {
+        uint32_t m_Image;
+        uint32_t m_Colour;  // a draw through a mask when not 0
+    };
+    std::vector<Draw> draws = {{IMG_RLE, 0},
+                               {IMG_EMPTY_RUNS, 0},
+                               {IMG_WIDE_RUN, 0},
+                               {IMG_ZERO_IN_RUN, 0},
+                               {IMG_DIAMOND, 0},
+                               {VARIED, 0},
+                               {VARIED_CUT, 0},
+                               {IMG_MASK, IMG_MASK_COLOUR},
+                               {WIDE_MASK, WIDE_COLOUR},
+                               {IMG_MASK_MARGINS, IMG_MASK_FRAME_COLOUR}};
+    for (size_t i = 0; i < std::size(LONG_RUN_WIDTHS); ++i)
+        draws.push_back({IMG_LONG_RUNS + uint32_t(i), 0});
+    for (size_t i = 0; i < std::size(SOLID_RUN_WIDTHS); ++i)
+        draws.push_back({IMG_SOLID_RUNS + uint32_t(i), 0});
+    ASSERT_TRUE(sprite_rle_runs_solid(IMG_SOLID_RUNS + 3));
+    for (const Draw& d : draws)
+        for (int px = -210; px <= COLS + 10; px += 13)
+            for (int py : {-131, -60, -5, 0, 3, ROWS - 8, ROWS - 1}) {
+                SCOPED_TRACE(std::to_string(d.m_Image) + " at " + std::to_string(px) + ", " + std::to_string(py));
+                GuardedSurface surfaces[2] = {GuardedSurface(COLS, ROWS), GuardedSurface(COLS, ROWS)};
+                for (int masked = 0; masked < 2; ++masked) {
+                    const MaskedStores stores(masked == 1);
+                    GuardedSurface& surface = surfaces[masked];
+                    for (int y = 0; y < ROWS; ++y)
+                        for (int x = 0; x < COLS; ++x)
+                            surface.At(x, y) = background(x, y);
+                    if (d.m_Colour != 0)
+                        draw_sprite_through_mask(surface.Target(0, 0, 0), d.m_Image, d.m_Colour, px, py);
+                    else
+                        draw_sprite(surface.Target(0, 0, 0), d.m_Image, px, py, 0, false);
+                    EXPECT_TRUE(surface.GuardIntact());
+                }
+                EXPECT_EQ(surfaces[1].Pixels(), surfaces[0].Pixels());
+            }
+    for (uint32_t index : {VARIED, VARIED_CUT, WIDE_MASK, WIDE_COLOUR})
+        sprite_table[index] = SpriteEntry{};
 }

@@ -40,6 +40,7 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_data.h"
+#include "game/rides/track_nav.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ParkFileFixtures.h"
@@ -106,6 +107,93 @@ void expect_selector_pictures_are_their_own() {
     for (const RideSelectorTab& tab : ride_selector_tabs()->m_Tabs)
         for (int i = 0; i < tab.m_EntryCount; ++i)
             own(tab.m_Entries[i].m_VehicleSlot, image_id_index(tab.m_Entries[i].m_Preview.m_Images[0]), "entry");
+}
+
+// What a player meets wrong in a park as it opens: rides or stalls no path from the gate
+// leads to, and scenery standing in water or off the ground. Empty when the park is sound.
+std::vector<std::string> park_faults() {
+    std::vector<std::string> faults;
+    const int n = map_get_size();
+    const auto element = [](int x, int y, int kind) -> const TileElement* {
+        for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+             e = map_next_element(const_cast<TileElement*>(e)))
+            if (tile_element_get_kind(e) == kind)
+                return e;
+        return nullptr;
+    };
+    // The paths walked from the gate along their joined edges.
+    std::set<std::pair<int, int>> reached;
+    std::vector<std::pair<int, int>> todo;
+    const ParkEntrance& gate = g_GameState.m_Park.m_Head.m_Entrances[0];
+    for (int d = 0; d < 4; ++d)
+        todo.push_back({gate.m_X / 32 + DIRECTION_STEP[d].m_X / 32, gate.m_Y / 32 + DIRECTION_STEP[d].m_Y / 32});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        const TileElement* path = element(x, y, TILE_ELEMENT_KIND_PATH);
+        if (path == nullptr || !reached.insert({x, y}).second)
+            continue;
+        for (int d = 0; d < 4; ++d)
+            if (path_element_get_edges(path) & (1 << d))
+                todo.push_back({x + DIRECTION_STEP[d].m_X / 32, y + DIRECTION_STEP[d].m_Y / 32});
+    }
+    // A ride is joined where a reached path beside its entrance and its exit (a stall: beside
+    // one of its tiles) has an edge towards it.
+    std::map<int, std::pair<bool, bool>> joined;  // ride: entrance (or stall), exit
+    for (int y = 1; y < n - 1; ++y)
+        for (int x = 1; x < n - 1; ++x)
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                const int kind = tile_element_get_kind(e);
+                int ride = -1, end = 0;
+                if (kind == TILE_ELEMENT_KIND_ENTRANCE &&
+                    entrance_element_get_entrance_kind(e) != ENTRANCE_KIND_PARK_ENTRANCE) {
+                    ride = entrance_element_get_ride(e);
+                    end = entrance_element_get_entrance_kind(e) == ENTRANCE_KIND_RIDE_EXIT ? 1 : 0;
+                } else if (kind == TILE_ELEMENT_KIND_TRACK) {
+                    ride = track_element_get_ride(e);
+                    const Ride* r = ride_get_used(ride);
+                    if (r == nullptr || (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0)
+                        ride = -1;
+                }
+                if (ride < 0)
+                    continue;
+                auto& [in, out] = joined[ride];
+                for (int d = 0; d < 4; ++d) {
+                    const int px = x + DIRECTION_STEP[d].m_X / 32, py = y + DIRECTION_STEP[d].m_Y / 32;
+                    const TileElement* path =
+                        reached.count({px, py}) ? element(px, py, TILE_ELEMENT_KIND_PATH) : nullptr;
+                    if (path != nullptr && (path_element_get_edges(path) & (1 << ((d + 2) & 3))) != 0)
+                        (end == 1 ? out : in) = true;
+                }
+            }
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (const Ride* r = ride_get_used(i)) {
+            const bool stall = (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) != 0;
+            const auto [in, out] = joined[i];
+            if (!in || (!stall && !out))
+                faults.push_back("ride " + std::to_string(i) + " (type " + std::to_string(r->m_Type) +
+                                 ") has no path from the gate to its " + (in ? "exit" : "entrance"));
+        }
+    // Scenery stands on dry ground at the ground's height (or on what it stands on).
+    for (int y = 1; y < n - 1; ++y)
+        for (int x = 1; x < n - 1; ++x) {
+            const TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+            if (s == nullptr)
+                continue;
+            const int water = surface_element_get_water_level(s) * 2;
+            for (const TileElement* e = map_get_first_element_at(x * 32, y * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e))) {
+                if (tile_element_get_kind(e) != TILE_ELEMENT_KIND_SMALL_SCENERY)
+                    continue;
+                const std::string at = " at " + std::to_string(x) + "," + std::to_string(y);
+                if (water > tile_element_get_base(e))
+                    faults.push_back("scenery in the water" + at);
+                if (tile_element_get_base(e) > tile_element_get_base(s) + 4)
+                    faults.push_back("scenery off the ground" + at);
+            }
+        }
+    return faults;
 }
 
 class BuiltinScenarios : public ::testing::TestWithParam<int> {
@@ -303,6 +391,8 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
 
         start_park_from_name(file.c_str(), FILER_PATH_RESOURCES);
         expect_selector_pictures_are_their_own();
+        for (const std::string& fault : park_faults())
+            ADD_FAILURE() << fault;
         const bool open = (p.m_Head.m_Flags & PARK_FLAG_OPEN) != 0;
         EXPECT_EQ(open, d->m_Open || d->m_ObjectiveType == 6);
         // A park that stands already has the staff to keep it going: a mechanic for every

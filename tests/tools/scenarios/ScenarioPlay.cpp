@@ -22,8 +22,11 @@
 // SCENARIO_PLAY_TRACE=RIDE (the first train of that ride whenever it changes, the first 60
 // days), SCENARIO_PLAY_SHOT=FOLDER (a picture of each park at the end, FOLDER/NAME.png),
 // SCENARIO_PLAY_START_SHOT=FOLDER (one of each park as it opens, before anything is built),
-// SCENARIO_PLAY_MAP (the map at the start and at the end, a letter a tile) and, with --ci,
-// SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
+// SCENARIO_PLAY_MAP (the map at the start and at the end, a letter a tile), SCENARIO_PLAY_MONTHS
+// (cash, loan, guests and last month's money by category, each month), SCENARIO_PLAY_TO_END
+// (played on to the date or the 32 months once the objective is met: the month it was first met
+// noted, and the best months and the value that the whole time reached, to set objectives
+// from) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,7 +155,9 @@ public:
     void Act() {
         ParkState& p = g_GameState.m_Park;
         // Research at the lowest paid level, only from money the next rides do not need (it
-        // costs what a ride earns in a month), or while nothing buildable is on offer.
+        // costs what a ride earns in a month), or while nothing buildable is on offer, or once
+        // every kind of ride on offer stands twice (a park of a few kinds rated low, whose
+        // novelty is gone within a year, needs new kinds more than that money).
         Count();
         // A park that went into the red this past month spends on nothing it can do without
         // (builds, new staff, furnishing, campaigns, research) until it has been clear of it
@@ -161,7 +166,10 @@ public:
             m_RedTurns = RED_TURNS;
         else if (m_RedTurns > 0)
             --m_RedTurns;
-        p.m_Research.m_FundingLevel = !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0) ? 1 : 0;
+        p.m_Research.m_FundingLevel =
+            !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0 || (OfferedAllBuilt() && !Repaying()))
+                ? 1
+                : 0;
         for (int n = 0; n < 2; ++n)
             if (!BuildOne())
                 break;
@@ -184,6 +192,21 @@ public:
             if (spare > 1000)
                 Issue(GAME_COMMAND_SET_LOAN, 0, 0, std::max<int32_t>(0, p.m_Finance.m_Loan - spare / 1000 * 1000));
         }
+    }
+
+    // Whether every kind of ride on offer stands twice already: another of a kind takes a
+    // quarter off the value of all of its kind, and new kinds come only from research.
+    bool OfferedAllBuilt() const {
+        bool any = false;
+        for (const Offer& o : Offers()) {
+            if (o.m_Role >= SCENARIO_ROLE_FOOD)
+                continue;
+            any = true;
+            const auto it = m_Built.find(o.m_Slot);
+            if (it == m_Built.end() || it->second < 2)
+                return false;
+        }
+        return any;
     }
 
     int Rides() const { return m_Rides; }
@@ -276,11 +299,12 @@ private:
     // Whether a park that must pay its loan back has rides enough: from then on what it
     // earns goes to the bank.
     bool Built() const { return m_Rides >= 8 || m_Stuck; }
+    // Whether what the park earns goes to the bank.
+    bool Repaying() const { return m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0; }
 
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
-        if (InRed() || cash < RESERVE + 1000 ||
-            (m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0))
+        if (InRed() || cash < RESERVE + 1000 || Repaying())
             return false;
         // A park with the crowd its objective asks for keeps to the paths and rides it has:
         // a bigger one fills them and its guests lose their way out.
@@ -370,13 +394,14 @@ private:
         if (!added && finance_get_cash() > RESERVE + Cost(*best) && build.Reach(16, 5))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         // No flat land left beside the paths: some levelled for a branch, where the money
-        // reaches beyond the ride.
+        // reaches beyond the ride (not for a circuit: a levelled strip seldom holds one, and
+        // the land was paid for and the circuit refused all the same).
         // A park with money to spare levels hillier land too.
         // Never more than a quarter of what is spare (at least what one strip costs): a park
         // that spends all it has on land has none for the rides the land is for.
         const int32_t spare = finance_get_cash() - RESERVE - Cost(*best);
         const int reach = spare > 4 * LEVELLING ? 8 : 4;
-        if (!added && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) &&
+        if (!added && !best->m_Tracked && finance_get_cash() > RESERVE + LEVELLING + Cost(*best) &&
             build.Level(10, reach, std::max(LEVELLING, spare / 4)) && build.Branch(10))
             added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         const std::string why = build.Why();
@@ -433,12 +458,20 @@ private:
         const int sweepers = std::min(12, std::max(1, (guests + 249) / 250) + litter / 40);
         if (total >= 2 && handymen < sweepers)
             hire(STAFF_TYPE_HANDYMAN);
-        if (m_Rides >= 1 && mechanics < (m_Rides + 3) / 4)
+        // A mechanic for every four rides; but once the rides' first year is past (their
+        // value falls to what their ratings give, and a ride rated low takes little), no
+        // more of them than a third of last month's tickets pays for, at 800 a month each
+        // (never under one for every eight rides): else the wages outrun the takings.
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        const int least = std::max(1, (m_Rides + 7) / 8), most = (m_Rides + 3) / 4;
+        const int32_t tickets = g_GameState.m_Park.m_Expenditure[1][5];
+        const int fixers = month >= 14 ? std::clamp(tickets / 2400, least, std::max(least, most)) : most;
+        if (m_Rides >= 1 && mechanics < fixers)
             hire(STAFF_TYPE_MECHANIC);
         // More than that (a park that came with its staff) are let go; in the red, down to a
         // mechanic for every six rides and none spare, as the wages are most of what it loses.
         const bool red = InRed();
-        const int keep[2] = {red ? sweepers : sweepers + 1, red ? (m_Rides + 5) / 6 : (m_Rides + 3) / 4 + 1};
+        const int keep[2] = {red ? sweepers : sweepers + 1, red ? std::min(fixers, (m_Rides + 5) / 6) : fixers + 1};
         int kept[2] = {0, 0};
         std::vector<uint16_t> surplus;
         for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
@@ -543,9 +576,16 @@ private:
         if (!crowd)
             return;
         // Where the money reaches well beyond the next rides and the land they may need
-        // levelled, the park itself advertised too: four weeks of it cost what a few rides do.
+        // levelled, the park itself advertised too: four weeks of it cost what a few rides do,
+        // so only from money the park has earned beyond its loan, or in the last months
+        // before the date its crowd is counted on (bought with the loan at the start, its
+        // guests had gone home long before the date, the interest not).
         const int32_t advert = 4 * 3500;
-        if (m_Rides >= 6 && finance_get_cash() >= RESERVE + advert + LEVELLING + SPARE)
+        const int32_t own = finance_get_cash() - p.m_Finance.m_Loan;
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        const bool counted = m_Objective == 1 && p.m_ObjectiveYears * 8 - month <= 4;
+        if (m_Rides >= 6 && finance_get_cash() >= RESERVE + advert + LEVELLING + SPARE &&
+            (own >= RESERVE + advert || counted))
             start(4, 0, "park advertising");
     }
 
@@ -836,6 +876,7 @@ Result play(const std::string& name, const std::string& documents) {
     player.Start();
     const uint16_t start = g_GameState.m_Date.m_MonthYear;
     constexpr int TURN_TICKS = HEADLESS_TICKS_PER_DAY * 2;
+    int first_met = -1, last_month = 0;
     for (int tick = 0;; ++tick) {
         if (tick % TURN_TICKS == 0)
             player.Act();
@@ -863,6 +904,14 @@ Result play(const std::string& name, const std::string& documents) {
             std::fprintf(stderr, "day %d: rating %d guests %d cash %d rides %d\n", tick / HEADLESS_TICKS_PER_DAY,
                          p.m_ParkRating, p.m_GuestsInPark, int(finance_get_cash()), player.Rides());
         const int month = g_GameState.m_Date.m_MonthYear - start;
+        if (std::getenv("SCENARIO_PLAY_MONTHS") != nullptr && month != last_month) {
+            last_month = month;
+            std::string line;
+            for (int c = 0; c < EXPENDITURE_CATEGORY_COUNT; ++c)
+                line += " " + std::to_string(p.m_Expenditure[1][c]);
+            std::fprintf(stderr, "month %d cash %d loan %d guests %d rides %d:%s\n", month, int(finance_get_cash()),
+                         int(p.m_Finance.m_Loan), p.m_GuestsInPark, player.Rides(), line.c_str());
+        }
         if (month == 8 && out.m_FirstYearGuests == 0)
             out.m_FirstYearGuests = p.m_GuestsInPark;
         out.m_RideIncome = std::max(out.m_RideIncome, p.m_Expenditure[1][5]);
@@ -870,10 +919,22 @@ Result play(const std::string& name, const std::string& documents) {
         for (int c = 6; c <= 9; ++c)
             shops += p.m_Expenditure[1][c];
         out.m_ShopSales = std::max(out.m_ShopSales, shops);
+        // Played on past the objective (SCENARIO_PLAY_TO_END): the month it was first met kept,
+        // and what the park reaches in the whole time, to set the objective from.
+        if (p.m_ObjectiveOutcome != IN_PROGRESS && p.m_ObjectiveOutcome != FAILED && month <= months &&
+            std::getenv("SCENARIO_PLAY_TO_END") != nullptr) {
+            if (first_met < 0)
+                first_met = month;
+            p.m_ObjectiveOutcome = IN_PROGRESS;
+        }
         if (p.m_ObjectiveOutcome != IN_PROGRESS || month > months) {
             out.m_Months = month;
             break;
         }
+    }
+    if (first_met >= 0) {
+        p.m_ObjectiveOutcome = 1;
+        out.m_Note += " first met in month " + std::to_string(first_met);
     }
     if (out.m_FirstYearGuests == 0 && out.m_Months < 8)
         out.m_FirstYearGuests = p.m_GuestsInPark;
@@ -1229,7 +1290,8 @@ int main(int argc, char** argv) {
                 "  NAME...        those rows\n"
                 "  --strict       with --all or names: exit 1 as --ci does\n"
                 "For one park (to stderr): SCENARIO_PLAY_BUILDS, _DAYS, _LEDGER, _RIDES, _POCKET,\n"
-                "_TRACE=RIDE, _MAP, _SHOT=FOLDER, _START_SHOT=FOLDER (see the file's head).\n");
+                "_TRACE=RIDE, _MAP, _MONTHS, _TO_END, _SHOT=FOLDER, _START_SHOT=FOLDER (see the\n"
+                "file's head).\n");
             return 0;
         }
         if (a == "--strict") {
