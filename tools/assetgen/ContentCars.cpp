@@ -563,7 +563,7 @@ void suspended(Car& c) {
     c.m_Fr = c.m_Fr.Rolled(c.m_P.m_Swing);
     const float hl = c.HL(), hw = c.HW();
     const float top = c.m_S.m_Lift + c.m_S.m_Height, floor = c.m_S.m_Lift;
-    // A canopy on the arm, corner posts and an open car under it.
+    // A canopy against the rail round the hanger, corner posts and an open car under it.
     hull(c, -hl, hl, hw, top, top + 1.0f, 0.6f, 3.0f, m.m_Roof, 0.6f);
     for (const float f : {-hl + 1.0f, hl - 2.0f})
         for (const float l : {-hw + 0.5f, hw - 1.5f})

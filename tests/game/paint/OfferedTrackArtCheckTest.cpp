@@ -532,7 +532,7 @@ TEST_F(OfferedTrackArt, BankedLevelPiecesShowBothRailsInEveryRotation) {
                     << "ride type " << rt << " track type " << type << " rotation " << rotation << " shows one rail";
                 both_everywhere = both_everywhere && 4 * both >= 3 * columns;
             }
-            if (!both_everywhere || getenv("PW_W"))
+            if (!both_everywhere)
                 Write(views, "banked_track_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
         }
     EXPECT_EQ(checked, int(std::size(BANKED_RIDES) * std::size(BANKED_LEVEL)) * 4);
