@@ -1317,24 +1317,35 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
 
 namespace {
 
-// The clip the track of an image is drawn in. A channel's (a trough's, the half-pipe's, a
-// chute's) box thin across on its near side draws only its near wall, from halfway out: the
-// boat or sled, drawn between it and the broad image, shows over it.
+// A slab this far or farther over the line is a cover the painters sort in front of the cars.
+constexpr int COVER_OVER_LINE = 16;
+
+// Whether an image of a channel (a trough, the half-pipe, a chute) stands in front of its
+// boats or sleds: a box thin across on its near side, or a thin slab high over the track
+// (the turns').
+bool channel_cover(const ContentTrackUse& use) {
+    const ContentUse& u = use.m_Use;
+    const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
+    if (wb <= 3 && wa > 3)
+        return float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f >= 16.0f;
+    if (wa <= 3 && wb > 3)
+        return float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f >= 16.0f;
+    if (wa <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 || content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
+        return false;
+    const PiecePath p = piece_path(use);
+    return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
+}
+
+// The clip the track of an image is drawn in. A channel's cover draws only its near wall,
+// from partway out: the boat or sled, drawn between it and the broad image, shows over the
+// rest.
 Clip drawing_clip(const ContentTrackUse& use) {
     const ContentMargin m = content_track_margin(use);
     const ContentTrackStyle& style = style_of(use);
     const ContentTrackReach reach = content_track_model_reach(style);
     Clip c = track_clip(use, {reach.m_Across > 8.0f ? 6 : 4, m.m_Below, m.m_Above});
-    const ContentUse& u = use.m_Use;
-    if (content_track_channel_floor(style, 0.0f) > -50.0f) {
-        const float from = 16.0f + (style.m_HalfWidth > 0 ? style.m_HalfWidth : 7.0f) * 0.4f;
-        const bool thin_b = u.m_BoxY1 - u.m_BoxY0 <= 3 && u.m_BoxX1 - u.m_BoxX0 > 3;
-        const bool thin_a = u.m_BoxX1 - u.m_BoxX0 <= 3 && u.m_BoxY1 - u.m_BoxY0 > 3;
-        if (thin_b && float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f >= 16.0f)
-            c.m_B0 = std::max(c.m_B0, from);
-        if (thin_a && float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f >= 16.0f)
-            c.m_A0 = std::max(c.m_A0, from);
-    }
+    if (content_track_channel_floor(style, 0.0f) > -50.0f && channel_cover(use))
+        c.m_NearFrom = (style.m_HalfWidth > 0 ? style.m_HalfWidth : 7.0f) * 0.4f;
     return c;
 }
 

@@ -122,6 +122,10 @@ public:
               const ContentMaterial& m) {
         if (!m_Clip.Holds(p0) || !m_Clip.Holds(p1) || !m_Clip.Holds(p2) || !m_Clip.Holds(p3))
             return;
+        if (m_Clip.m_NearFrom > CONTENT_TRACK_NEAR_ANY &&
+            (Near(p0) < m_Clip.m_NearFrom || Near(p1) < m_Clip.m_NearFrom || Near(p2) < m_Clip.m_NearFrom ||
+             Near(p3) < m_Clip.m_NearFrom))
+            return;
         m_Canvas.Quad(p0, p1, p2, p3, m);
         m_Drawn = true;
     }
@@ -172,6 +176,28 @@ public:
     }
 
 private:
+    // How far p lies across the line from its nearest point, towards the viewer (+a +b) on
+    // whichever side that is: on a turn the near wall passes from one side to the other.
+    float Near(const ContentPoint& p) const {
+        float best = 1e30f, out = CONTENT_TRACK_NEAR_ANY;
+        for (size_t i = 0; i + 1 < m_Path.size(); ++i) {
+            const ContentPoint& q = m_Path[i];
+            const float da = m_Path[i + 1].m_A - q.m_A, db = m_Path[i + 1].m_B - q.m_B;
+            const float l2 = da * da + db * db;
+            if (l2 <= 0.0f)
+                continue;
+            const float t = std::clamp(((p.m_A - q.m_A) * da + (p.m_B - q.m_B) * db) / l2, 0.0f, 1.0f);
+            const float ea = p.m_A - q.m_A - t * da, eb = p.m_B - q.m_B - t * db;
+            const float d2 = ea * ea + eb * eb;
+            if (d2 >= best)
+                continue;
+            best = d2;
+            const float sgn = da - db >= 0.0f ? 1.0f : -1.0f;  // the normal (-db, da) or its opposite
+            out = sgn * (ea * -db + eb * da) / std::sqrt(l2);
+        }
+        return out;
+    }
+
     ContentCanvas& m_Canvas;
     const ContentTrackClip& m_Clip;
     const std::vector<ContentPoint>& m_Path;

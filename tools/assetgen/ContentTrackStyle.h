@@ -70,9 +70,14 @@ enum : uint16_t {
     CONTENT_FIT_SUPPORTS_COLOUR = 1 << 9,  // drawn with the supports word: remap 1 only
 };
 
-// The painter-frame clip a model part must lie inside.
+// A clip that asks no side of the line.
+constexpr float CONTENT_TRACK_NEAR_ANY = -1e9f;
+
+// The painter-frame clip a model part must lie inside; with m_NearFrom, a part must also lie
+// that far or farther across the line on the side towards the viewer (a channel's near wall).
 struct ContentTrackClip {
     float m_A0, m_A1, m_B0, m_B1, m_Z0, m_Z1;
+    float m_NearFrom = CONTENT_TRACK_NEAR_ANY;
     bool Holds(const ContentPoint& p) const {
         return p.m_A >= m_A0 && p.m_A <= m_A1 && p.m_B >= m_B0 && p.m_B <= m_B1 && p.m_Z >= m_Z0 && p.m_Z <= m_Z1;
     }

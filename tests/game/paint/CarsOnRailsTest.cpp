@@ -8,8 +8,10 @@
 // than a narrow track, and their far posts show over its far rail behind the car), and the
 // track covers little of the cars; a car in the station shows between its platforms. Cars
 // hanging under their rail have their chassis up in it, swinging cars their roof against it;
-// boats and sleds lie down in their channel, between its near wall and the rest of it. The
-// shots are kept beside the test binary as cars_on_rails_<type>_r<rotation>.png.
+// boats and sleds lie down in their channel, between its near wall and the rest of it, and
+// show on its turns as on its slopes (so do the rafts on their river's). The shots are kept
+// beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
+// as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,14 +51,21 @@
 
 namespace {
 
+// How a ride's cars sit on their track.
+enum Riding : uint8_t {
+    ON_RAILS,
+    HANGING,     // under their rail
+    IN_CHANNEL,  // boats or sleds floating or sliding down in a channel
+    ON_RIVER,    // rafts riding the water of a broad river
+};
 struct RailRide {
     uint8_t m_Type;
     const char* m_File;
     bool m_Banks;  // its cars have banked pictures
-    // Its cars hang under their rail, their tops this many rows or more up in it, on average
-    // HANG_AVERAGE more (0: they stand on it).
+    Riding m_Riding = ON_RAILS;
+    // A hanging car's top lies this many rows or more up in its rail, on average HANG_AVERAGE
+    // more.
     int m_Hang = 0;
-    bool m_Channel = false;  // its boats or sleds float or slide in a channel
 };
 constexpr int CHASSIS = 3;  // a chassis runs inside its rail
 constexpr int ROOF = 1;     // a swinging car's roof hangs against the rail's underside
@@ -83,21 +92,24 @@ constexpr RailRide RAIL_RIDES[] = {
     {44, "drop1.pob", true},
     // Hanging under their rail: inverted, compact inverted and hanging mouse cars, and the
     // swinging cars of the suspended coasters.
-    {3, "invert1.pob", true, CHASSIS},
-    {73, "invert2.pob", true, CHASSIS},
-    {76, "hangm1.pob", true, CHASSIS},
-    {2, "swing1.pob", true, ROOF},
-    {7, "hang1.pob", true, ROOF},
+    {3, "invert1.pob", true, HANGING, CHASSIS},
+    {73, "invert2.pob", true, HANGING, CHASSIS},
+    {76, "hangm1.pob", true, HANGING, CHASSIS},
+    {2, "swing1.pob", true, HANGING, ROOF},
+    {7, "hang1.pob", true, HANGING, ROOF},
     // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
-    // their troughs.
-    {13, "bobs1.pob", true, 0, true},
-    {16, "dinghy1.pob", false, 0, true},
-    {23, "logs1.pob", false, 0, true},
-    {60, "splash1.pob", false, 0, true},
+    // their troughs; round rafts on the rapids.
+    {13, "bobs1.pob", true, IN_CHANNEL},
+    {16, "dinghy1.pob", false, IN_CHANNEL},
+    {23, "logs1.pob", false, IN_CHANNEL},
+    {60, "splash1.pob", false, IN_CHANNEL},
+    {24, "rapids1.pob", false, ON_RIVER},
 };
 
-// Station, level, a lift up, a bank, a way down and a turn; a piece the type lacks is level.
-const std::vector<int> PIECES = {1, 1, 1, 0, 6, 4, 4, 9, 0, 18, 32, 20, 0, 12, 10, 15, 0, 16, 0};
+// Station, level, a lift up, a bank, a way down and the turns: large, small and one-tile, left
+// and right; a piece the type lacks is level.
+const std::vector<int> PIECES = {1,  1, 1,  0, 6,  4, 4,  9, 0,  18, 32, 20, 0,  12, 10,
+                                 15, 0, 16, 0, 17, 0, 42, 0, 43, 0,  50, 0,  51, 0};
 constexpr uint8_t HIDDEN_RIDE = 250;          // no ride
 constexpr int LIFT_FIRST = 4, LIFT_LAST = 6;  // the pieces laid with a lift
 
@@ -116,11 +128,11 @@ bool painted(int ride_type, int type) {
            quad->m_Painters[0] != paint_nothing;
 }
 
-// The level pieces, the sloped, the banked, and the unbanked turn.
+// The level pieces, the sloped, the banked, and the unbanked turns.
 constexpr int LEVEL = 0;
 bool sloped(int type) { return type == 4 || type == 6 || type == 9 || type == 10 || type == 12 || type == 15; }
 bool banked(int type) { return type == 18 || type == 20 || type == 32; }
-constexpr int TURN = 16;
+bool turning(int type) { return type == 16 || type == 17 || type == 42 || type == 43 || type == 50 || type == 51; }
 constexpr int STATION_PIECE = 2;  // the last station piece, the first with a car
 
 struct Frame {
@@ -150,6 +162,8 @@ struct CarFit {
     // columns: land shows between them where it is above 0, the track crosses the car below.
     int m_Gap = 0;
     float m_Shown = 1;  // of the car's own pixels, those the track leaves in sight
+    // The same of its pixels drawn alone (a neighbour's pixels in its columns not counted).
+    float m_ShownAlone = 1;
 };
 
 class CarsOnRails : public TestParkTest {
@@ -308,12 +322,12 @@ protected:
                 sprite_move(car, p.m_X + pt.m_X, p.m_Y + pt.m_Y, p.m_Z + pt.m_Z + offset - lower);
             }
             for (int rotation = 0; rotation < 4; ++rotation)
-                Fit(rr, uint8_t(index), at, rotation, first == 0, fits);
+                Fit(rr, uint8_t(index), at, rotation, first / cars.size(), fits);
         }
     }
 
     void Fit(const RailRide& rr, uint8_t ride, const std::vector<std::pair<size_t, SpriteRecord*>>& at, int rotation,
-             bool keep, std::vector<CarFit>* fits) {
+             size_t batch, std::vector<CarFit>* fits) {
         // The view round every car.
         int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
         std::vector<std::pair<int, int>> points;
@@ -361,8 +375,9 @@ protected:
                             track_element_get_ride(e) == (hide ? ride : HIDDEN_RIDE))
                             track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
         };
-        const std::string name = "cars_on_rails_" + std::to_string(rr.m_Type) + "_r" + std::to_string(rotation);
-        const Frame both = Shoot(area, rotation, keep ? name : "f3");
+        const std::string name = "cars_on_rails_" + std::to_string(rr.m_Type) + "_r" + std::to_string(rotation) +
+                                 (batch > 0 ? "_" + std::to_string(batch) : "");
+        const Frame both = Shoot(area, rotation, name);
         hide_track(true);
         const Frame cars = Shoot(area, rotation, "f4");
         // Each car alone: a neighbour's pixels in its columns are not its own.
@@ -386,7 +401,7 @@ protected:
             fit.m_Front = std::find(m_Fronts.begin(), m_Fronts.end(), at[k].second) != m_Fronts.end();
             fit.m_Rotation = rotation;
             const auto [cx, cy] = points[k];
-            int own = 0, shown = 0;
+            int own = 0, shown = 0, own_alone = 0, shown_alone = 0;
             std::vector<int> gaps;
             const auto same = [](const uint8_t* a, const uint8_t* b) {
                 return a && b && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
@@ -401,6 +416,8 @@ protected:
                         shown += same(both.At(x, y), cars.At(x, y));
                     }
                     if (alone[k].Differs(land, x, y)) {
+                        ++own_alone;
+                        shown_alone += same(both.At(x, y), alone[k].At(x, y));
                         car_low = std::max(car_low, y);
                         car_high = std::min(car_high, y);
                     }
@@ -412,7 +429,7 @@ protected:
                 }
                 if (car_low == INT32_MIN || track_low == INT32_MIN)
                     continue;
-                if (rr.m_Hang == 0) {
+                if (rr.m_Riding != HANGING) {
                     gaps.push_back(track_high - car_low - 1);
                     continue;
                 }
@@ -432,6 +449,7 @@ protected:
                 fit.m_Gap = gaps[q];
             }
             fit.m_Shown = own > 0 ? float(shown) / float(own) : 1.0f;
+            fit.m_ShownAlone = own_alone > 0 ? float(shown_alone) / float(own_alone) : 1.0f;
             fits->push_back(fit);
         }
     }
@@ -450,7 +468,7 @@ bool judged(const RailRide& rr, const CarFit& f, bool* slope_or_bank) {
     *slope_or_bank = sloped(type) || (rr.m_Banks && banked(type));
     // The level piece after the station stands beside its platforms.
     const bool level = type == LEVEL && f.m_Piece != STATION_PIECE + 1;
-    return f.m_Listed && (*slope_or_bank || type == TURN || level);
+    return f.m_Listed && (*slope_or_bank || turning(type) || level);
 }
 
 // The average of the hanging cars' gaps over the judged fits.
@@ -472,13 +490,14 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     const RailRide rr = GetParam();
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
-    float shown = 0, at_platform = 0;
-    int count = 0, platform_count = 0;
+    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0;
+    int count = 0, platform_count = 0, turn_count = 0;
     for (const CarFit& f : fits) {
         // The car standing in the station: the station's parts are drawn over it, and its
         // side still shows between the platforms.
         if (f.m_Piece == STATION_PIECE) {
             at_platform += f.m_Shown;
+            alone_at_platform += f.m_ShownAlone;
             ++platform_count;
         }
         bool slope_or_bank = false;
@@ -489,20 +508,34 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
         EXPECT_GT(f.m_Columns, 8);
         // A hanging car's top lies up in its rail, as many rows as its kind says.
         // A boat or sled lies down in its channel, its bottom five rows or more under the far rim.
-        EXPECT_LE(f.m_Gap, rr.m_Hang > 0 ? -rr.m_Hang : rr.m_Channel ? -5 : 2);
+        EXPECT_LE(f.m_Gap, rr.m_Riding == HANGING ? -rr.m_Hang : rr.m_Riding == IN_CHANNEL ? -5 : 2);
+        if (turning(PIECES[f.m_Piece])) {
+            on_turns += f.m_Shown;
+            ++turn_count;
+        }
         if (!slope_or_bank)
             continue;
         shown += f.m_Shown;
         ++count;
     }
     ASSERT_GT(count, 0);
-    if (rr.m_Hang > 0) {
+    if (rr.m_Riding == HANGING) {
         EXPECT_LE(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
     }
     // A hanging car's chassis runs inside its rail, which is drawn over it.
-    EXPECT_GE(shown / float(count), rr.m_Hang > 0 ? 0.5f : 0.75f);
+    EXPECT_GE(shown / float(count), rr.m_Riding == HANGING ? 0.5f : 0.75f);
+    // Boats, sleds and rafts show on the turns as on the slopes: of a channel's turn only its
+    // near wall is drawn over them.
+    if (rr.m_Riding == IN_CHANNEL || rr.m_Riding == ON_RIVER) {
+        ASSERT_GT(turn_count, 0);
+        EXPECT_GE(on_turns / float(turn_count), 0.75f);
+    }
     ASSERT_EQ(platform_count, 4);
     EXPECT_GE(at_platform / float(platform_count), 0.3f);
+    // Counted alone: the station's floor and far platform are drawn after a standing car (their
+    // boxes start at the track, the car's ends under it), so what they lay over the track's
+    // strip between the platforms would hide it.
+    EXPECT_GE(alone_at_platform / float(platform_count), 0.2f);
 }
 
 // The hanging check tells a car hung from its rail from one a little under it: the hanging

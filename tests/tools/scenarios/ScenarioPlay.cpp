@@ -8,7 +8,8 @@
 //   scenario_play --ci [jobs]       the rows CI plays (a fair sample of each objective type's
 //                                   rows, spread through them); exit 1 when a row does not
 //                                   load or its play stops, a row gains no guests in its first
-//                                   year, or fewer than 80 % of a type's rows are won
+//                                   year or meets its objective within two months, or fewer
+//                                   than 80 % of a type's rows are won
 //   scenario_play --all [jobs]      every row, the table printed
 //   scenario_play NAME... [--jobs N]
 //   scenario_play --strict ...      with --all or names: exit 1 as --ci does
@@ -89,6 +90,8 @@ constexpr int32_t IN_PROGRESS = int32_t(0x80000000u);
 constexpr int32_t FAILED = int32_t(0x80000001u);
 // Months a scenario without a deadline is played at most.
 constexpr int OPEN_ENDED_MONTHS = 32;
+// Months within which an objective met was too easy.
+constexpr int TRIVIAL_MONTHS = 2;
 
 struct Result {
     std::string m_Name;
@@ -1285,7 +1288,8 @@ int main(int argc, char** argv) {
                 "usage: scenario_play --ci [jobs] | --all [jobs] | NAME... [--jobs N] [--strict]\n"
                 "  --ci [jobs]    a fair sample of the rows (each objective type's rows spread evenly, a\n"
                 "                 multiple of five of them); exit 1 unless every row loads and plays, gains\n"
-                "                 guests in its first year, and at least 80 %% of each type's rows are won\n"
+                "                 guests in its first year, meets no objective within two months, and at\n"
+                "                 least 80 %% of each type's rows are won\n"
                 "  --all [jobs]   every row, the table printed (exit 1 only when a row does not play)\n"
                 "  NAME...        those rows\n"
                 "  --strict       with --all or names: exit 1 as --ci does\n"
@@ -1333,6 +1337,11 @@ int main(int argc, char** argv) {
         ++count;
         if (r.m_FirstYearGuests <= 0) {
             std::printf("ScenarioPlay: %s gained no guests in its first year\n", r.m_Name.c_str());
+            ok = false;
+        }
+        // An objective met within two months asks for no more than the first rides give.
+        if (r.m_Won && r.m_Months <= TRIVIAL_MONTHS) {
+            std::printf("ScenarioPlay: %s met its objective after %d months: too easy\n", r.m_Name.c_str(), r.m_Months);
             ok = false;
         }
     }
