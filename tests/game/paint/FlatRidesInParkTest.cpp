@@ -42,6 +42,8 @@
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_flat_ride.h"
+#include "tests/game/paint/ArtCheckPark.h"
+#include "tests/game/paint/ScreenBox.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
@@ -68,42 +70,14 @@ constexpr int ROW_RIDES = 30, ROW_STALLS = 48, FIRST_X = 20;
 constexpr int MOMENTS = 4;  // shots along a cycle, the first at rest
 constexpr int RIDERS = 32;
 
-struct ScreenBox {
-    int m_X0 = INT32_MAX, m_Y0 = INT32_MAX, m_X1 = INT32_MIN, m_Y1 = INT32_MIN;
-    void AddWorld(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t rotation) {
-        for (int c = 0; c < 8; ++c) {
-            int32_t sx = 0, sy = 0;
-            paint_world_to_screen(uint16_t(c & 1 ? x1 : x0), uint16_t(c & 2 ? y1 : y0), uint16_t(c & 4 ? z1 : z0), &sx,
-                                  &sy, rotation);
-            m_X0 = std::min(m_X0, int(sx));
-            m_Y0 = std::min(m_Y0, int(sy));
-            m_X1 = std::max(m_X1, int(sx) + 1);
-            m_Y1 = std::max(m_Y1, int(sy) + 1);
-        }
-    }
-};
-
-class FlatRidesInPark : public TestParkTest {
+class FlatRidesInPark : public ArtCheckPark {
 protected:
     void SetUp() override {
-        cGame_Utils_Memory::Create();
-        TestParkTest::SetUp();
-        filer_set_search_path(SCREENSHOT_FILE_PATH, m_Documents.Path().c_str());
-        guest_trails_restart();
-        track_data_init_motion();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();
+        ArtCheckPark::SetUp();
         test_park_clear();
         plugin_data_init();
     }
-    void TearDown() override {
-        TestParkTest::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
 
-    // The build's object `file` loaded; its slot.
     // The build's object `file` beside the park's (before the builder's Objects).
     void Copy(const char* file) {
         std::error_code ec;
@@ -112,10 +86,7 @@ protected:
         EXPECT_FALSE(ec) << file;
     }
     int Load(const char* file) {
-        std::ifstream object(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, std::ios::binary);
-        uint8_t raw[OBJECT_HEADER_BYTES] = {};
-        EXPECT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw)) << file;
-        const ObjectHeader h = object_header_decode(raw);
+        const ObjectHeader h = BuiltObjectHeader(file);
         EXPECT_EQ(plugin_load(h), 1) << file;
         int type = -1, slot = -1;
         EXPECT_TRUE(plugin_find_loaded(h, &type, &slot)) << file;
@@ -244,8 +215,6 @@ protected:
         }
     }
 
-    TempDir m_Documents;
-    std::vector<uint8_t> m_SpriteData;
     int m_Drawn = 0;  // the last shot's pixels of its ride
 };
 
