@@ -460,8 +460,20 @@ void HudLayout::RescalePosition(float newWidth, float newHeight, float oldWidth,
     GUIObject* root = GetRoot();
     if (root == nullptr || oldWidth == 0.0f || oldHeight == 0.0f)
         return;
-    const MthVector2 at = position_of(root);
-    place(root, at.x / oldWidth * newWidth, at.y / oldHeight * newHeight);
+    MthVector2 at = position_of(root);
+    if (m_ResizeNoted != 0 && at.x == m_ResizePlaced.x && at.y == m_ResizePlaced.y)
+        at = m_ResizeUnclamped;
+    m_ResizeUnclamped = MthVector2{at.x / oldWidth * newWidth, at.y / oldHeight * newHeight};
+    m_ResizeNoted = 0;
+    place(root, m_ResizeUnclamped.x, m_ResizeUnclamped.y);
+}
+
+void HudLayout::NoteResizePlacement() {
+    GUIObject* root = GetRoot();
+    if (root == nullptr)
+        return;
+    m_ResizePlaced = position_of(root);
+    m_ResizeNoted = 1;
 }
 
 void HudLayout::OnMouseWheel(float dx, float dy) {

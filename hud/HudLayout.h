@@ -293,8 +293,12 @@ public:
     void FlashHighlight();
     // Moves the root down past the title strips of other windows (at most eight steps).
     void PlaceAtFreeSpot();
-    // The root's position scaled per axis from the old screen size to the new one.
+    // The root's position scaled per axis from the old screen size to the new one. A root still
+    // where the last resize left it is scaled from where that resize would have put it before
+    // any clamp, so shrinking and growing back returns it to its place.
     void RescalePosition(float newWidth, float newHeight, float oldWidth, float oldHeight);
+    // Called once the resize's clamps are done: where they left the root.
+    void NoteResizePlacement();
 
 protected:
     // For OnCancelKey: the button's press and release given to the HUD as a click gives them,
@@ -329,5 +333,8 @@ protected:
     MthVector2 m_HomePosition{0.0f, 0.0f};
     MthVector2 m_TargetPosition{0.0f, 0.0f};
     uint8_t m_Focusable = 1;
+    uint8_t m_ResizeNoted = 0;
+    MthVector2 m_ResizeUnclamped{0.0f, 0.0f};  // the last resize's place before its clamps
+    MthVector2 m_ResizePlaced{0.0f, 0.0f};     // and after them
     ScrollIndicator m_ScrollIndicators[SCROLL_INDICATORS];
 };

@@ -834,9 +834,12 @@ void HudLayoutManager::OnScreenResized(float newWidth, float newHeight, float ol
         HudLayout* layout = m_Layouts[i];
         if (layout == nullptr)
             continue;
-        if (layout->IsLayered() && layout->IsFocusable())
+        const bool rescaled = layout->IsLayered() && layout->IsFocusable();
+        if (rescaled)
             layout->RescalePosition(newWidth, newHeight, oldWidth, oldHeight);
         layout->OnScreenResized();
+        if (rescaled && m_Layouts[i] == layout)
+            layout->NoteResizePlacement();
     }
 }
 

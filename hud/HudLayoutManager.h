@@ -262,7 +262,8 @@ public:
     // The bottom edge at least `bottomMargin` x scale above the screen's bottom, the top edge
     // on screen.
     static void ClampViewVertically(GUIObject* view, float bottomMargin);
-    // Keeps a resized window between the top bar's band and the bottom.
+    // Keeps a resized window's top edge between the bottom band (42 + 20 x scale) and the top
+    // bar's (the screen's height less 32 x scale); a window inside them is left where it is.
     static void ClampViewBelowTopBar(GUIObject* view);
     // A dropped window: pulled down below the top limit (lower by the right-hand 48 x scale)
     // and up above the bottom when the pointer drops it over a HUD bar, and always with 40 x

@@ -246,14 +246,21 @@ void HudLayoutManager::ClampViewToScreen(GUIObject* view, float bottomMargin) {
 void HudLayoutManager::ClampViewBelowTopBar(GUIObject* view) {
     if (view == nullptr)
         return;
+    // A clamp, not a nudge: a window already inside the band stays where it is, so no resize
+    // carries it on. Its top edge keeps between the bottom bar's band and the top bar's (the
+    // top wins on a screen too low for both, so the title stays in reach).
     const float s = ui_scale();
     const MthVector2 p = position_of(view);
     const float hh = s * view->GetHeight() / 2.0f;
     const float t = 20.0f * s;
-    const float bottom = screen_size().m_Height - 42.0f * s;
-    const float y1 = p.y + hh / 2.0f - t;
-    const float y2 = y1 < 42.0f ? 42.0f - hh + t : y1;
-    place(view, p.x, y2 <= bottom ? y2 : bottom - hh + t / 2.0f);
+    const float lowest = 42.0f * s + t;
+    const float highest = screen_size().m_Height - 42.0f * s + t / 2.0f;
+    float y = p.y;
+    if (y + hh < lowest)
+        y = lowest - hh;
+    if (y + hh > highest)
+        y = highest - hh;
+    place(view, p.x, y);
 }
 
 // ---- Snapping -----------------------------------------------------------------------------------------

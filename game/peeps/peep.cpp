@@ -516,12 +516,29 @@ void peep_begin_action(Peep& peep, uint8_t action) {
 
 // ---- Handlers ----
 
+namespace {
+
+// The states whose handler does something on a step of the budget (one is set and it is not
+// the ride's, which does nothing), a bit each: the deferred walk's plans read it every visit.
+uint32_t stepping_states() {
+    uint32_t states = 0;
+    for (int i = 0; i < PEEP_STATE_COUNT; ++i)
+        if (s_Handlers[i] != nullptr && s_Handlers[i] != peep_update_on_ride)
+            states |= 1u << i;
+    return states;
+}
+uint32_t s_SteppingStates = stepping_states();
+static_assert(PEEP_STATE_COUNT <= 32);
+
+}  // namespace
+
 PeepStateHandler peep_set_state_handler(int state, PeepStateHandler handler) {
     if (state < 0 || state >= PEEP_STATE_COUNT)
         return nullptr;
     PeepStateHandler old = s_Handlers[state];
     peep_motion_replan_all();  // which states step decides the plans
     s_Handlers[state] = handler;
+    s_SteppingStates = stepping_states();
     return old;
 }
 
@@ -536,21 +553,37 @@ void peep_call_state_handler(Peep& peep) {
 
 namespace {
 
-// A person's gain this tick, from its state, energy, slow walk (the tick bit), action and path
-// slope. Which person queues, walks slowly or steps this tick differs at random from one to
-// the next, so the gain is worked out without branches where it can be.
-[[gnu::always_inline]] inline int motion_gain(const Peep& peep, uint8_t bits) {
-    // A queuing guest gains at least 95; a slow walker not queuing, half. In bit operations:
-    // written as conditions, the compiler makes them branches.
-    const bool queuing = peep.m_State == PEEP_STATE_QUEUING;
-    const int energy = peep.m_Energy;
-    const int lifted = -(int(queuing) & int(energy <= 94));
-    int gain = energy ^ ((energy ^ 95) & lifted);
-    static_assert(PEEP_TICK_SLOW_WALK == 8);
-    gain >>= ((bits >> 3) & 1) & (int(queuing) ^ 1);
-    if ((peep.m_NextFlags & PEEP_NEXT_SLOPED) && peep.m_Action == PEEP_ACTION_NONE)
+// A person's gain this tick, from its energy, whether it queues, its slow walk (the tick bit)
+// and whether it stands on a slope with no action: a queuing guest gains at least 95, a slow
+// walker not queuing half, a slope takes a half (a quarter when queuing).
+constexpr int gain_rule(int energy, bool queuing, bool slow, bool sloped) {
+    int gain = queuing && energy <= 94 ? 95 : energy;
+    if (slow && !queuing)
+        gain /= 2;
+    if (sloped)
         gain = queuing ? gain / 2 + gain / 4 : gain / 2;
     return gain;
+}
+// Every case of the rule, indexed as motion_gain builds it. Which person queues, walks slowly
+// or steps this tick differs at random from one to the next, so a look-up without branches
+// beats the rule's conditions in the walk (which runs it twice a visit).
+struct GainTable {
+    uint8_t m_Of[2048] = {};
+    constexpr GainTable() {
+        for (int i = 0; i < 2048; ++i)
+            m_Of[i] = uint8_t(gain_rule(i & 255, (i >> 8) & 1, (i >> 9) & 1, (i >> 10) & 1));
+    }
+};
+constexpr GainTable GAINS;
+static_assert(GAINS.m_Of[40 | 1 << 8] == 95 && GAINS.m_Of[200 | 1 << 9] == 100 && GAINS.m_Of[200 | 3 << 9] == 50 &&
+              GAINS.m_Of[120 | 5 << 8] == 90);
+
+[[gnu::always_inline]] inline int motion_gain(const Peep& peep, uint8_t bits) {
+    static_assert(PEEP_TICK_SLOW_WALK == 8);
+    const uint32_t queuing = peep.m_State == PEEP_STATE_QUEUING;
+    const uint32_t sloped =
+        uint32_t((peep.m_NextFlags & PEEP_NEXT_SLOPED) != 0) & uint32_t(peep.m_Action == PEEP_ACTION_NONE);
+    return GAINS.m_Of[peep.m_Energy | queuing << 8 | uint32_t((bits >> 3) & 1) << 9 | sloped << 10];
 }
 
 // A person's tick: `slot` its place in the pool (SPRITE_SLOT_COUNT outside it), `bits` its
@@ -614,9 +647,7 @@ void walk_every_tick(uint16_t at, int c) {
 // ---- The deferred walk (peep_motion.h) ----
 
 // A step of the budget calls the handler; on a ride it does nothing.
-bool steps_do_something(uint8_t state) {
-    return state < PEEP_STATE_COUNT && s_Handlers[state] != nullptr && s_Handlers[state] != peep_update_on_ride;
-}
+bool steps_do_something(uint8_t state) { return state < PEEP_STATE_COUNT && ((s_SteppingStates >> state) & 1); }
 
 // What a plan depends on, for the check: what the gain reads, the budget, the tick bits,
 // whether a window refresh waits, the person's type.
@@ -657,7 +688,8 @@ void motion_plan(uint16_t slot, PeepMotionEntry& e, const Peep& peep, uint32_t w
         walks = std::min(walks, STEP_RECIPROCALS.WalksTo(256 - int(peep.m_StepBudget), gain));
     if ((bits & PEEP_TICK_FLAGS) || peep.m_WindowFlags != 0)
         walks = 1;
-    const bool counts = peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS));
+    const bool counts =
+        (peep.m_PeepType == PEEP_TYPE_GUEST) & ((bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS)) != 0);
     if (counts) {
         const PeepCounterEntry& c = g_PeepCounters.m_Entries[slot];
         walks = !peep_counters_lazy() ? 1 : std::min(walks, c.m_Until > c.m_Owed ? c.m_Until - c.m_Owed : 1);

@@ -15,9 +15,8 @@
 
 #include "game/core/GameState.h"
 #include "game/peeps/peep_motion.h"
+#include "game/peeps/peep_record.h"
 #include "game/peeps/peep_tick_bits.h"
-
-struct Peep;
 
 // One slot's steps owed, and the steps from its record to its next event (0: not worked
 // out yet, next visit does it).
@@ -47,6 +46,26 @@ inline void peep_counters_visit(Peep& guest, size_t slot) {
     g_PeepCounters.m_Owing = true;
     if (++e.m_Owed >= e.m_Until)
         peep_counters_due(guest);
+}
+
+// The skipped walks of a planned person up to `walk` into its record (peep_motion.h). Inline:
+// every visit of the deferred walk starts with it.
+inline void peep_motion_settle_to(size_t slot, uint32_t walk) {
+    PeepMotionEntry& e = g_PeepMotion.m_Entries[slot];
+    if (!(e.m_Flags & PEEP_MOTION_SCHEDULED) || walk <= e.m_Base)
+        return;
+    const uint32_t skipped = walk - e.m_Base;
+    e.m_Base = walk;
+    Peep& p = *peep_of(&g_GameState.m_Sprites[slot]);
+    p.m_StepBudget = uint8_t(p.m_StepBudget + uint32_t(e.m_Gain) * skipped);
+    if (e.m_Flags & PEEP_MOTION_COUNTS) {
+        // Plain visits of the counters: the plan woke the person before their next event.
+        PeepCounterEntry& c = g_PeepCounters.m_Entries[slot];
+        c.m_Owed = uint16_t(c.m_Owed + skipped);
+        g_PeepCounters.m_Owing = true;
+    }
+    if (g_PeepMotion.m_Check)
+        g_PeepMotion.m_Sig[slot] = (g_PeepMotion.m_Sig[slot] & ~uint64_t(0xFF0000)) | uint64_t(p.m_StepBudget) << 16;
 }
 
 // Writes what a person's record owes into it; its next event is worked out again at its

@@ -20,24 +20,6 @@ void unplan_all() {
 
 PeepMotion g_PeepMotion;
 
-void peep_motion_settle_to(size_t slot, uint32_t walk) {
-    PeepMotionEntry& e = g_PeepMotion.m_Entries[slot];
-    if (!(e.m_Flags & PEEP_MOTION_SCHEDULED) || walk <= e.m_Base)
-        return;
-    const uint32_t skipped = walk - e.m_Base;
-    e.m_Base = walk;
-    Peep& p = *peep_of(&g_GameState.m_Sprites[slot]);
-    p.m_StepBudget = uint8_t(p.m_StepBudget + uint32_t(e.m_Gain) * skipped);
-    if (e.m_Flags & PEEP_MOTION_COUNTS) {
-        // Plain visits of the counters: the plan woke the person before their next event.
-        PeepCounterEntry& c = g_PeepCounters.m_Entries[slot];
-        c.m_Owed = uint16_t(c.m_Owed + skipped);
-        g_PeepCounters.m_Owing = true;
-    }
-    if (g_PeepMotion.m_Check)
-        g_PeepMotion.m_Sig[slot] = (g_PeepMotion.m_Sig[slot] & ~uint64_t(0xFF0000)) | uint64_t(p.m_StepBudget) << 16;
-}
-
 void peep_motion_touch_slot(size_t slot) {
     PeepMotion& m = g_PeepMotion;
     PeepMotionEntry& e = m.m_Entries[slot];

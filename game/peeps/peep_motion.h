@@ -77,8 +77,8 @@ inline uint64_t* peep_motion_row(uint32_t walk) {
 }
 inline void peep_motion_mark(uint32_t walk, int pos) { peep_motion_row(walk)[pos >> 6] |= uint64_t(1) << (pos & 63); }
 
-// The skipped walks of a planned person up to `walk` into its record.
-void peep_motion_settle_to(size_t slot, uint32_t walk);
+// peep_motion_settle_to (peep_counters.h, which it writes too): the skipped walks of a
+// planned person up to a walk into its record.
 // The walk through which the person in `slot` has had its step: the current walk once its
 // place is passed, else the one before.
 inline uint32_t peep_motion_done(size_t slot) {

@@ -37,6 +37,8 @@ constexpr int TILE_DX[4] = {-32, 0, 32, 0};
 constexpr int TILE_DY[4] = {0, 32, 0, -32};
 constexpr int STEP_DX[4] = {-2, 0, 2, 0};
 constexpr int STEP_DY[4] = {0, 2, 0, -2};
+// The step's direction by (|dx| > |dy|, dx > 0, dy > 0): x decides when longer, else y.
+constexpr uint8_t STEP_DIRECTION[8] = {1, 3, 1, 3, 2, 2, 0, 0};
 
 constexpr int SOUND_SICK_FIRST = 24;
 constexpr int SOUND_BALLOON_POP = 33;
@@ -646,11 +648,9 @@ namespace {
     if (p.m_Action == PEEP_ACTION_NONE) {
         if (p.m_DestTolerance >= *distance)
             return 1;
-        int d;
-        if (adx > ady)
-            d = dx > 0 ? 0 : 2;
-        else
-            d = dy > 0 ? 3 : 1;
+        // Towards the destination along the longer axis; looked up, as which axis is longer
+        // changes from one walker to the next.
+        const int d = STEP_DIRECTION[int(adx > ady) << 2 | int(dx > 0) << 1 | int(dy > 0)];
         p.m_SpriteDirection = uint8_t(d * 8);
         *x = p.m_X + STEP_DX[d];
         *y = p.m_Y + STEP_DY[d];

@@ -196,12 +196,16 @@ TEST_F(HudSnapping, NewWindowsUnderTheCornerBarAndTheScreenClamps) {
 TEST_F(HudSnapping, BelowTheTopBarOnResize) {
     GUIObject* root = Window(0, 0);
     ASSERT_NE(root, nullptr);
-    // Half height 60, t = 40, the bottom of the band 768 - 84.
-    const struct { float m_Y, m_Want; } cases[] = {{300, 290}, {20, 22}, {760, 644}, {650, 640}};
+    // Half height 60, t = 40: the top edge between 84 + 40 and 768 - 84 + 20. A window inside
+    // the band is not moved (each resize used to carry it on), and a second clamp changes nothing.
+    const struct { float m_Y, m_Want; } cases[] = {{300, 300}, {20, 64}, {64, 64}, {760, 644}, {650, 644}, {644, 644}};
     for (const auto& c : cases) {
         root->SetPositionXYScaled(400, c.m_Y, false, false);
         HudLayoutManager::ClampViewBelowTopBar(root);
         EXPECT_EQ(position_of(root).y, c.m_Want) << c.m_Y;
+        HudLayoutManager::ClampViewBelowTopBar(root);
+        EXPECT_EQ(position_of(root).y, c.m_Want) << c.m_Y << " again";
+        EXPECT_EQ(position_of(root).x, 400) << c.m_Y;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentUi.h"
 #include "tools/assetgen/ContentZoom.h"
+#include "tools/common/ToolArgs.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 2 && argc != 3 && argc != 5 && argc != 6) {
+    if ((argc != 2 && argc != 3 && argc != 5 && argc != 6) || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr,
                      "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]\n"
                      "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n"

@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/common/ToolArgs.h"
 #include "tools/flat_ride_motion/FlatRideMotionBuilder.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_flat_ride_motion OUTPUT.cpp\n");
         return 2;
     }

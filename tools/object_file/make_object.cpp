@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "tools/common/ToolArgs.h"
 #include "tools/object_file/ObjectFileWriter.h"
 
 namespace {
@@ -22,6 +23,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     engine_log_add_listener(print_line, nullptr);
+    if (argc >= 2 && !tool_args_are_files(2, argv))
+        return usage();
     if (argc == 2) {
         for (const ObjectFileWriter& object : object_file_standard_set()) {
             const std::string path = std::string(argv[1]) + "/" + object_file_name(object.FinalHeader());

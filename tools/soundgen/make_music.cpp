@@ -6,10 +6,11 @@
 #include <string>
 #include <thread>
 
+#include "tools/common/ToolArgs.h"
 #include "tools/soundgen/MusicComposer.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
+    if (argc < 2 || argc > 4 || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_music <folder> [seconds] [table]\n");
         return 2;
     }

@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/common/ToolArgs.h"
 #include "tools/soundgen/SoundEffects.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
+    if ((argc != 2 && argc != 3) || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_sounds <folder> [table]\n");
         return 2;
     }

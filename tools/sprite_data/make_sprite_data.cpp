@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/EngineLog.h"
+#include "tools/common/ToolArgs.h"
 #include "tools/sprite_data/SpriteDataWriter.h"
 
 namespace {
@@ -14,7 +15,7 @@ void print_line(void*, const char* line) { std::fprintf(stderr, "make_sprite_dat
 
 int main(int argc, char** argv) {
     engine_log_add_listener(print_line, nullptr);
-    if (argc != 2) {
+    if (argc != 2 || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_sprite_data OUTPUT\n");
         return 2;
     }

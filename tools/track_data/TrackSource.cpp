@@ -26,9 +26,26 @@ constexpr uint16_t HELIX = TRACK_MARK_HELIX;
 // Special pieces of one ride type only.
 constexpr uint8_t only(int ride_type) { return uint8_t(128 + ride_type); }
 
-// Text ids of the special-piece names the texts hold so far.
+// Text ids of the special-piece names: brakes and booster, and the run TRACK_SPECIAL_NAME of the
+// texts for every other piece the special-piece list offers (an unnamed one showed an empty row).
 constexpr uint16_t TEXT_BRAKES = 1763;
 constexpr uint16_t TEXT_BOOSTER = 1673;
+constexpr uint16_t TEXT_TRACK_SPECIAL_NAME = 2600;
+struct SpecialName {
+    uint8_t m_Type;
+    uint8_t m_Name;  // within TRACK_SPECIAL_NAME
+};
+constexpr SpecialName SPECIAL_NAMES[] = {
+    {1, 0},    {38, 1},   {39, 2},   {40, 3},   {41, 4},   {52, 5},   {53, 6},   {54, 5},   {55, 6},   {56, 7},
+    {57, 8},   {58, 9},   {59, 10},  {60, 9},   {61, 10},  {66, 11},  {67, 12},  {87, 13},  {88, 14},  {89, 15},
+    {90, 16},  {91, 17},  {92, 18},  {93, 19},  {94, 20},  {102, 21}, {103, 22}, {104, 23}, {105, 24}, {106, 25},
+    {107, 26}, {108, 27}, {109, 28}, {112, 29}, {113, 30}, {114, 31}, {117, 32}, {120, 33}, {123, 34}, {124, 35},
+    {125, 36}, {132, 37}, {172, 38}, {173, 39}, {174, 40}, {175, 41}, {176, 40}, {177, 41}, {182, 42}, {183, 43},
+    {184, 44}, {185, 45}, {186, 46}, {187, 47}, {188, 48}, {189, 49}, {190, 50}, {191, 7},  {192, 8},  {193, 51},
+    {194, 52}, {195, 53}, {196, 54}, {197, 55}, {198, 56}, {199, 57}, {200, 58}, {201, 59}, {202, 60}, {203, 61},
+    {204, 62}, {205, 63}, {206, 64}, {207, 65}, {208, 66}, {209, 67}, {210, 68}, {211, 69}, {212, 70}, {213, 71},
+    {214, 72}, {215, 73}, {216, 74}, {253, 65}, {254, 64}, {255, 65},
+};
 
 struct Declared {
     uint8_t m_Type;
@@ -661,6 +678,8 @@ Sources make_sources() {
     standard[173].m_Sides = 0x40;
     standard[99].m_SpecialName = TEXT_BRAKES;
     standard[100].m_SpecialName = TEXT_BOOSTER;
+    for (const SpecialName& n : SPECIAL_NAMES)
+        standard[n.m_Type].m_SpecialName = uint16_t(TEXT_TRACK_SPECIAL_NAME + n.m_Name);
     standard[52].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 54;
     standard[53].m_FollowSpecial = TRACK_FOLLOW_SPECIAL + 55;
     // A tower goes on up in sections, not in a coaster's vertical track.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/EngineLog.h"
+#include "tools/common/ToolArgs.h"
 #include "tools/track_data/TrackDataWriter.h"
 
 namespace {
@@ -15,7 +16,7 @@ void print_line(void*, const char* line) { std::fprintf(stderr, "make_track_data
 
 int main(int argc, char** argv) {
     engine_log_add_listener(print_line, nullptr);
-    if (argc != 2) {
+    if (argc != 2 || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_track_data OUTPUT.cpp\n");
         return 2;
     }

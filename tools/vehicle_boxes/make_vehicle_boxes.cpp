@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "tools/common/ToolArgs.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ bool write_source(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr, "usage: make_vehicle_boxes <out.cpp>\n");
         return 2;
     }

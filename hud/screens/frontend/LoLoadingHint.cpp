@@ -149,6 +149,7 @@ void grow_by_drawn(GUIObject* widget, HintBox* box) {
 // The open windows (layered, not closing), `panel` left out; one per layout slot at most.
 struct HintBoxes {
     HintBox m_Boxes[HudLayoutManager::LAYOUT_SLOTS];
+    HintBox m_Handles[HudLayoutManager::LAYOUT_SLOTS];  // the roots alone: title, close, tabs
     int m_Count = 0;
 };
 HintBoxes open_windows(const GUIObject* panel) {
@@ -163,17 +164,21 @@ HintBoxes open_windows(const GUIObject* panel) {
             continue;
         HintBox box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
         grow_by_drawn(root, &box);
-        if (box.m_X1 > box.m_X0 && box.m_Y1 > box.m_Y0)
+        if (box.m_X1 > box.m_X0 && box.m_Y1 > box.m_Y0) {
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            root->GetClipBounds(&min, &max);
+            windows.m_Handles[windows.m_Count] = HintBox{min.x, min.y, max.x, max.y};
             windows.m_Boxes[windows.m_Count++] = box;
+        }
     }
     return windows;
 }
 
 // The free stretches of a band of the screen (pixels, from the bottom left) between the windows
 // that reach into it, within [left, right]. Also what the windows cover of the band's middle
-// stretch of `usual` pixels.
+// stretch of `usual` pixels, and whether the band reaches over a window's handle.
 HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, float right, float usual,
-                    float* coveredMiddle) {
+                    float* coveredMiddle, bool* coversHandle = nullptr) {
     HintSpans taken;
     const float middle = (left + right) / 2.0f;
     float covered = 0.0f;
@@ -189,6 +194,14 @@ HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, fl
     }
     if (coveredMiddle != nullptr)
         *coveredMiddle = covered;
+    if (coversHandle != nullptr) {
+        *coversHandle = false;
+        for (int i = 0; i < windows.m_Count; ++i) {
+            const HintBox& handle = windows.m_Handles[i];
+            *coversHandle = *coversHandle || (std::min(y1, handle.m_Y1) > std::max(y0, handle.m_Y0) &&
+                                              std::min(right, handle.m_X1) > std::max(left, handle.m_X0));
+        }
+    }
     std::sort(taken.begin(), taken.end(), [](const HintSpan& a, const HintSpan& b) { return a.m_X0 < b.m_X0; });
     HintSpans gaps;
     float x = left;
@@ -228,13 +241,14 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
         float m_Y0, m_Right;
         HintSpans m_Gaps;
         float m_Covered;
+        bool m_CoversHandle;
     };
-    Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f},
-                     {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f}};
+    Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f, false},
+                     {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f, false}};
     const HintBoxes windows = open_windows(panel);
     for (Band& band : bands)
         band.m_Gaps = band_gaps(windows, band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels,
-                                &band.m_Covered);
+                                &band.m_Covered, &band.m_CoversHandle);
     // Nearest the screen's middle within a stretch, at most the usual width wide.
     const auto spot_in = [&](LoHintPlace place, const HintSpan& gap) {
         const float width = std::min(usualPixels, gap.m_X1 - gap.m_X0);
@@ -271,6 +285,10 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
         best.m_Height = (top1 - bottom0) / s;
         return best;
     }
+    // Never over a window's title and close button where the other band leaves them clear: a
+    // hint under the top bar over a tall window hid the only way to close or move it.
+    if (bands[0].m_CoversHandle != bands[1].m_CoversHandle)
+        return bands[0].m_CoversHandle ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
     return bands[1].m_Covered < bands[0].m_Covered ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
 }
 

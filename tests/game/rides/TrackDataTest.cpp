@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "game/core/game_text.h"
 #include "game/rides/ride_type_tables.h"
 #include "game/rides/track_selection.h"
 #include "game/rides/vehicle.h"
 #include "game/rides/vehicle_gforce.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -283,6 +288,32 @@ TEST_F(TrackDataKnownValues, LengthsPriceWallsAndSides) {
     }
     EXPECT_EQ(track_block_sides(TRACK_SET_STANDARD, 0, 0), 0);
     EXPECT_EQ(track_special_piece_name(100), 1673);
+}
+
+// Every piece the special-piece list can offer has a name in the English texts: all but the
+// brakes and the booster were unnamed, and the list and its button showed empty rows.
+TEST_F(TrackDataKnownValues, EverySpecialPieceHasAName) {
+    game_text_unload_language();
+    const std::string image = read_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/English.lng");
+    ASSERT_FALSE(image.empty());
+    ASSERT_TRUE(load_language_file_bytes(image.data(), image.size()));
+    std::set<std::string> names;
+    int offered = 0;
+    for (int type = 0; type < TRACK_TYPE_COUNT; type++) {
+        const TrackPieceProfile* p = track_piece_profile(TRACK_SET_STANDARD, type);
+        if (p == nullptr || p->m_Group == 0 || p->m_Group == 32)
+            continue;
+        ++offered;
+        const uint16_t id = track_special_piece_name(type);
+        ASSERT_NE(id, 0) << "type " << type;
+        char text[64];
+        get_string(id, text, sizeof text);
+        EXPECT_NE(std::string(text), "") << "type " << type << " text " << id;
+        names.insert(text);
+    }
+    EXPECT_GT(offered, 80);
+    EXPECT_GT(names.size(), 60u) << "the pieces are told apart";
+    game_text_unload_language();
 }
 
 TEST_F(TrackDataKnownValues, AlternativeMap) {

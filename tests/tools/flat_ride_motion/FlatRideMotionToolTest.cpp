@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "game/rides/flat_ride_tables.h"
@@ -10,8 +11,10 @@
 
 namespace {
 
-int run_tool(const std::string& arguments) {
-    std::string command = std::string("\"") + PW_MAKE_FLAT_RIDE_MOTION + "\" " + arguments + " 2>/dev/null";
+// Run in `folder` when given, where a flag taken for a file name would be written.
+int run_tool(const std::string& arguments, const std::string& folder = "") {
+    std::string command = (folder.empty() ? std::string() : "cd \"" + folder + "\" && ") + "\"" +
+                          PW_MAKE_FLAT_RIDE_MOTION + "\" " + arguments + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -54,5 +57,9 @@ TEST(FlatRideMotionTool, TwoRunsWriteIdenticalFilesAndBadArgumentsAreRefused) {
     EXPECT_EQ(a, read_file(dir.File("b.cpp")));
     EXPECT_EQ(a, read_file(PW_FLAT_RIDE_MOTION_SOURCE));
     EXPECT_EQ(run_tool(""), 2);
+    for (const char* flag : {"--help", "-o"}) {
+        EXPECT_EQ(run_tool(flag, dir.Path()), 2) << flag;
+        EXPECT_FALSE(std::filesystem::exists(dir.File(flag))) << flag;
+    }
     EXPECT_EQ(run_tool("\"" + dir.File("missing/tables.cpp") + "\""), 1);
 }

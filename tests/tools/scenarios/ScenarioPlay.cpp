@@ -1,7 +1,8 @@
 // The packaged scenarios played headless by a scripted player, to see whether each can be
 // won with what it offers: the park opened, the loan taken, rides and stalls of what is
 // invented built beside the paths as money allows (ScenarioAttractions, paid for), staff
-// hired (nothing that can wait bought while the park is in the red, and its staff cut down),
+// hired (nothing that can wait bought while the park is in the red, and its staff cut down;
+// past the first year, out of money, the rides no guest pays for closed),
 // the loan paid back where the objective asks, and the park run to its objective's
 // date (or until the objective is met). One process per scenario, several side by side.
 //
@@ -177,6 +178,7 @@ public:
             if (!BuildOne())
                 break;
         Count();
+        Retire();
         Hire();
         Furnish();
         Price();
@@ -430,6 +432,28 @@ private:
         return added;
     }
 
+    // A park past its first year and out of money closes the rides no guest pays anything
+    // for (rated so low that their ticket is next to nothing): each costs its running costs
+    // and a mechanic's time for nothing. Two thirds of its rides stay open.
+    void Retire() {
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        if (month < 14 || finance_get_cash() >= RESERVE)
+            return;
+        int open = 0;
+        for (int i = 0; i < RIDE_COUNT; ++i)
+            if (const Ride* r = ride_get_used(i); r != nullptr && r->m_Status == RIDE_STATUS_OPEN &&
+                                                  (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0)
+                ++open;
+        for (int i = 0; i < RIDE_COUNT && 3 * (open - 1) >= 2 * m_Rides; ++i) {
+            const Ride* r = ride_get_used(i);
+            if (r == nullptr || r->m_Status != RIDE_STATUS_OPEN || r->m_Value == RIDE_VALUE_NONE || r->m_Value > 2 ||
+                (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) != 0)
+                continue;
+            if (Issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, i, RIDE_STATUS_CLOSED))
+                --open;
+        }
+    }
+
     void Hire() {
         int handymen = 0, mechanics = 0;
         for (uint16_t i = sprite_list_first_person(); i != 0xFFFF; i = sprite_next(i)) {
@@ -464,9 +488,9 @@ private:
         // A mechanic for every four rides; but once the rides' first year is past (their
         // value falls to what their ratings give, and a ride rated low takes little), no
         // more of them than a third of last month's tickets pays for, at 800 a month each
-        // (never under one for every eight rides): else the wages outrun the takings.
+        // (never under one for every twelve rides): else the wages outrun the takings.
         const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
-        const int least = std::max(1, (m_Rides + 7) / 8), most = (m_Rides + 3) / 4;
+        const int least = std::max(1, (m_Rides + 11) / 12), most = (m_Rides + 3) / 4;
         const int32_t tickets = g_GameState.m_Park.m_Expenditure[1][5];
         const int fixers = month >= 14 ? std::clamp(tickets / 2400, least, std::max(least, most)) : most;
         if (m_Rides >= 1 && mechanics < fixers)

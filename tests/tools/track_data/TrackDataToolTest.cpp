@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ const TrackDataBuild& built() {
     return s_Data;
 }
 
-int run_tool(const std::string& arguments) {
-    std::string command = std::string("\"") + PW_MAKE_TRACK_DATA + "\" " + arguments + " 2>/dev/null";
+// Run in `folder` when given, where a flag taken for a file name would be written.
+int run_tool(const std::string& arguments, const std::string& folder = "") {
+    std::string command = (folder.empty() ? std::string() : "cd \"" + folder + "\" && ") + "\"" + PW_MAKE_TRACK_DATA +
+                          "\" " + arguments + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -163,6 +166,10 @@ TEST(TrackDataTool, ASecondRunWritesTheSameBytes) {
 TEST(TrackDataTool, RefusesBadArgumentsAndMissingFolders) {
     TempDir dir;
     EXPECT_EQ(run_tool(""), 2);
+    for (const char* flag : {"--help", "-o"}) {
+        EXPECT_EQ(run_tool(flag, dir.Path()), 2) << flag;
+        EXPECT_FALSE(std::filesystem::exists(dir.File(flag))) << flag;
+    }
     EXPECT_EQ(run_tool("\"" + dir.File("missing/tables.cpp") + "\""), 1);
 }
 

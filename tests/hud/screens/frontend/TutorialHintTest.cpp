@@ -14,7 +14,9 @@
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIText.h"
+#include "gui/GUITypes.h"
 #include "hud/HudTutorialManager.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/frontend/LoOptions.h"
@@ -349,6 +351,53 @@ TEST_F(TutorialHint, HintsStandClearOfAnOpenWindowAtEveryWindowSize) {
         hint->CloseNow();
         Frames(1);
     }
+}
+
+// A tall window (a list of rides at 800 x 600) leaves no room in either band: the hint stood
+// under the top bar, where less of it was covered, and hid the window's title and close
+// button; it goes over the window's lower rows instead.
+TEST_F(TutorialHint, WithNoRoomAnywhereTheHintLeavesAWindowsTitleClear) {
+    ResizeScreen(800, 600);
+    const float s = Engine()->GetUIScale();
+    StubLayoutShape window;
+    window.m_Window = true;
+    // In units: a handle 20 tall under the top bar, the list 180 tall under it.
+    window.m_Width = 280.0f;
+    window.m_Height = 20.0f;
+    window.m_X = 400.0f;
+    window.m_Y = 600.0f - 94.0f * s;
+    Stub(LAYOUT_LIST_RIDE, window);
+    HudLayout* list = Layouts()->OpenLayout(LAYOUT_LIST_RIDE, false);
+    ASSERT_NE(list, nullptr);
+    GUIObject* handle = list->GetRoot();
+    ASSERT_NE(handle, nullptr);
+    GUIObject* body = Gui()->SpawnObject(GUITYPE_VIEW, handle->GetLayer());
+    ASSERT_NE(body, nullptr);
+    body->SetParent(handle);
+    body->SetHorzAnchor(GUI_ANCHOR_CENTER);
+    body->SetVertAnchor(GUI_ANCHOR_CENTER);
+    body->SetSizeScaled(true, true, 280.0f, 180.0f);
+    body->SetPositionXY(0.0f, -100.0f);
+    body->SetColor(0.3f, 0.3f, 0.3f, 1.0f);
+    Frames(2);
+    MthVector2 handleMin{0, 0}, handleMax{0, 0}, bodyMin{0, 0}, bodyMax{0, 0};
+    handle->GetClipBounds(&handleMin, &handleMax);
+    body->GetClipBounds(&bodyMin, &bodyMax);
+    ASSERT_LT(bodyMin.y, 40.0f * s) << "the list reaches the bottom bars";
+    ASSERT_GT(handleMax.y, 600.0f - 100.0f * s) << "the handle reaches under the top bar";
+
+    LoTutorialHint* hint = Show(9);
+    ASSERT_NE(hint, nullptr);
+    Frames(2);
+    MthVector2 min{0, 0}, max{0, 0};
+    hint->GetPanel()->GetClipBounds(&min, &max);
+    const bool overHandle = std::min(max.x, handleMax.x) > std::max(min.x, handleMin.x) &&
+                            std::min(max.y, handleMax.y) > std::max(min.y, handleMin.y);
+    EXPECT_FALSE(overHandle) << "hint " << min.x << "," << min.y << " " << max.x << "," << max.y;
+    EXPECT_EQ(hint->GetPlace(), LoHintPlace::Bottom);
+    hint->CloseNow();
+    list->CloseNow();
+    Frames(1);
 }
 
 }  // namespace

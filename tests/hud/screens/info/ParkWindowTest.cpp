@@ -44,6 +44,12 @@
 
 namespace {
 
+MthVector2 position_of(GUIObject* view) {
+    MthVector2 p{0.0f, 0.0f};
+    view->GetPosition(&p);
+    return p;
+}
+
 // The width of the view of each pick (full-size units) and the bitmap point picked; no hit.
 std::vector<int> s_PickWidths;
 std::vector<MthVector2> s_PickPoints;
@@ -77,6 +83,15 @@ protected:
         return Window();
     }
     ::LoInfoPark* Window() const { return static_cast<::LoInfoPark*>(FindLayout(LAYOUT_INFO_PARK)); }
+    // The window's frame lies inside a screen of the size.
+    static void ExpectOnScreen(::LoInfoPark* window, int width, int height) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        window->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_GE(min.x, 0.0f);
+        EXPECT_LE(max.x, float(width));
+        EXPECT_GE(min.y, 0.0f);
+        EXPECT_LE(max.y, float(height));
+    }
     std::string Requester() const {
         char name[64];
         info_subject_name(name, sizeof name, "InfoParkText%llX", Window()->GetSubject());
@@ -642,15 +657,46 @@ TEST_F(ParkWindow, AsideForAToolItKeepsItsPlaceThroughAResizeAndComesBackOnTheSc
         Layouts()->RestoreInfoLayouts();
         Wait(0.5f);
         ASSERT_EQ(window->GetAnimState(), HUD_ANIM_IDLE);
-        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-        window->GetFrame().m_Main->GetClipBounds(&min, &max);
-        EXPECT_GE(min.x, 0.0f);
-        EXPECT_LE(max.x, float(c.m_ToWidth));
-        EXPECT_GE(min.y, 0.0f);
-        EXPECT_LE(max.y, float(c.m_ToHeight));
+        ExpectOnScreen(window, c.m_ToWidth, c.m_ToHeight);
         window->CloseNow();
         Frames(2);
     }
+}
+
+// A window the player left alone stays put through resizes: each shrink used to carry it
+// lower (and a clamp at the left edge to the right on the way back), so shrinking and growing
+// back never returned it to where it was.
+TEST_F(ParkWindow, ShrinkingAndGrowingTheScreenBackReturnsTheWindowToItsPlace) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    Wait(0.5f);  // opened
+    GUIObject* root = window->GetRoot();
+    ASSERT_NE(root, nullptr);
+    // Near the top left corner, as a player leaves it.
+    const float s = Engine()->GetUIScale();
+    root->SetPositionXYScaled(s * root->GetWidth() / 2.0f + 4.0f, 768.0f - s * 70.0f, false, false);
+    const MthVector2 home = position_of(root);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    const Size sizes[] = {{1000, 740}, {960, 700}, {1024, 768}, {900, 650}, {1024, 768}, {800, 600}, {1024, 768}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.m_Width) + " x " + std::to_string(size.m_Height));
+        ResizeScreen(size.m_Width, size.m_Height);
+        Wait(0.2f);
+        ExpectOnScreen(window, size.m_Width, size.m_Height);
+        if (size.m_Width == 1024 && size.m_Height == 768) {
+            EXPECT_FLOAT_EQ(position_of(root).x, home.x);
+            EXPECT_FLOAT_EQ(position_of(root).y, home.y);
+        }
+    }
+    // Moved by the player, it stays where it was put when the screen grows back.
+    ResizeScreen(900, 650);
+    root->SetPositionXYScaled(500.0f, 300.0f, false, false);
+    ResizeScreen(1024, 768);
+    EXPECT_FLOAT_EQ(position_of(root).x, 500.0f / 900.0f * 1024.0f);
+    EXPECT_FLOAT_EQ(position_of(root).y, 300.0f / 650.0f * 768.0f);
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {
