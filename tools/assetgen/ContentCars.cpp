@@ -183,7 +183,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_STEEL, "steel", 12, 7, 3, true},
     {CONTENT_CAR_STANDUP, "standup", 12, 4, 3, true},
     {CONTENT_CAR_WOODEN, "wooden", 13, 8, 3, true},
-    {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -18, false},
+    {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -10, false},
     {CONTENT_CAR_INVERTED, "inverted", 12, 6, -12, false},
     {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
@@ -563,8 +563,7 @@ void suspended(Car& c) {
     c.m_Fr = c.m_Fr.Rolled(c.m_P.m_Swing);
     const float hl = c.HL(), hw = c.HW();
     const float top = c.m_S.m_Lift + c.m_S.m_Height, floor = c.m_S.m_Lift;
-    c.Box(-0.8f, 0.8f, -0.8f, 0.8f, top, -2.0f, m.m_Iron);
-    // A canopy on the arm, corner posts and an open car under it.
+    // A canopy against the rail round the hanger, corner posts and an open car under it.
     hull(c, -hl, hl, hw, top, top + 1.0f, 0.6f, 3.0f, m.m_Roof, 0.6f);
     for (const float f : {-hl + 1.0f, hl - 2.0f})
         for (const float l : {-hw + 0.5f, hw - 1.5f})
@@ -1540,10 +1539,14 @@ float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
     return float(gaps[m]);
 }
 
+// Rows past its far rail's line a banked car's body may reach before it is sunk no deeper.
+constexpr float FAR_RAIL_DEPTH = 3.0f;
+
 // How far a car of `s` in `pose` is drawn lower so its body rests on its track's rails: the
 // track is drawn over the cars on its tile, so the car's lowest pixels must reach the far
 // rail's line. Poses that already rest on or in the rails are left as they are; banked and
-// climbing towards the viewer a car sinks at least by its ride type's content_car_sink.
+// climbing towards the viewer a car sinks at least by its ride type's content_car_sink,
+// unless banked its body already reaches FAR_RAIL_DEPTH rows past the far rail's line.
 float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
     using Key = std::array<int32_t, 11>;
     static std::map<Key, float> s_Sinks;
@@ -1559,7 +1562,11 @@ float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
     const float settle = pose.m_Pitch != 0 || pose.m_Bank != 0 ? 1.0f : 0.0f;
     const float g = rail_gap(s, pose);
     float sink = std::max(0.0f, g + settle);
-    if (content_car_pose_sinks(pose))
+    // Banked with its body already well past the far rail's line (rolled towards the viewer,
+    // the far rail up behind it) a car sinks no deeper: its bank's near lip draws that rail
+    // over it, along its underside.
+    const bool past_far_rail = content_bank_degrees(pose.m_Bank) != 0.0f && g <= -FAR_RAIL_DEPTH;
+    if (content_car_pose_sinks(pose) && !past_far_rail)
         sink = std::max(sink, content_car_sink(s.m_Track));
     s_Sinks.emplace(key, sink);
     return sink;

@@ -43,6 +43,8 @@ constexpr int SHOW_FRAMES = 48;
 constexpr uint16_t CAR_SLOT = 0, GUEST_SLOT = 1;
 constexpr uint32_t PREVIEWS = 3;
 constexpr int PREVIEW_SIZE = 112;
+constexpr int PREVIEW_BORDER = 8;  // left round an enlarged preview
+constexpr float PREVIEW_SCALE_MAX = 3.0f;
 constexpr float PI = 3.14159265f;
 
 struct Recorder {
@@ -393,6 +395,48 @@ bool content_build_flat_ride_object(int ride_type, const ObjectFileWriter& write
     return content_build_flat_ride_object_from(content_flat_ride_recording(), ride_type, writer, out, error);
 }
 
+namespace {
+
+// A modelled ride's preview under half the selection list's frame across (the carpet swing's
+// carpet: its towers and arms come from the sprite data file) is its first pose drawn again
+// as big as fills the frame, where that pose is one structure frame the painters place as
+// drawn.
+ContentPicture enlarged_pose(int ride_type, const std::map<uint32_t, ContentFlatRideFrame>& frames,
+                             const ContentPicture& small) {
+    const int side = std::max(small.m_Width, small.m_Height);
+    if (side == 0 || 2 * side >= PREVIEW_SIZE)
+        return small;
+    std::vector<ContentFlatPose> pose;
+    content_flat_model_pose_frames(ride_type, 0, 6, 0, &pose);
+    const ContentFlatPose* structure = nullptr;
+    for (const ContentFlatPose& p : pose) {
+        ContentFlatFrame f;
+        if (!content_flat_model_frame(ride_type, p.m_Frame, &f) || f.m_Riders)
+            continue;
+        if (structure != nullptr || p.m_DX != 0 || p.m_DY != 0 || frames.count(p.m_Frame) == 0)
+            return small;
+        structure = &p;
+    }
+    if (structure == nullptr)
+        return small;
+    const float k = std::min(PREVIEW_SCALE_MAX, float(PREVIEW_SIZE - PREVIEW_BORDER) / float(side));
+    const ContentUse& u = frames.at(structure->m_Frame).m_Use.m_Use;
+    ContentFlatExtent extent;
+    content_flat_model_extent(ride_type, structure->m_Frame, &extent);
+    int left = 0, top = 0, width = 0, height = 0;
+    content_flat_model_canvas(extent, &left, &top, &width, &height);
+    ContentCanvas canvas(int(std::floor(float(left) * k)), int(std::floor(float(top) * k)),
+                         int(std::ceil(float(width) * k)) + 2, int(std::ceil(float(height) * k)) + 2,
+                         {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f});
+    canvas.SetScale(k);
+    content_flat_model_draw(ride_type, structure->m_Frame, u, canvas);
+    ContentPicture big;
+    canvas.Crop(0, &big.m_XOffset, &big.m_YOffset, &big.m_Width, &big.m_Height, &big.m_Pixels);
+    return big.m_Width > 0 ? big : small;
+}
+
+}  // namespace
+
 bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, int ride_type,
                                          const ObjectFileWriter& writer, ContentObject* out, std::string* error) {
     if (!rec.m_Conflicts.empty()) {
@@ -485,7 +529,7 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
     // centred in the selection list's frame.
     ContentPicture preview = object.m_Pictures[PREVIEWS + frames.begin()->first];
     if (model)
-        preview = composed_pose(ride_type, object.m_Pictures);
+        preview = enlarged_pose(ride_type, frames, composed_pose(ride_type, object.m_Pictures));
     preview.m_XOffset = (PREVIEW_SIZE - preview.m_Width) / 2;
     preview.m_YOffset = (PREVIEW_SIZE - preview.m_Height) / 2;
     object.m_Pictures[0] = preview;

@@ -22,8 +22,11 @@ constexpr float HEADING = 8.0f;         // towards +b: down the screen to the ri
 constexpr float CAR_GAP = 2.0f;
 constexpr float RUN_MARGIN = 10.0f;  // track before the first car and after the last
 constexpr int MAX_CARS = 2;
-constexpr float TOWER_HEIGHT = 64.0f;  // the mast shown of a tower ride, from a little under its car
+constexpr float TOWER_HEIGHT = 40.0f;  // the mast shown of a tower ride, from a little under its car
 constexpr float TOWER_BELOW = 8.0f;
+// Open water round boats that float on a lake (their track is only buoys): a patch this far
+// to each side of their line and past its ends.
+constexpr float LAKE_REACH = 11.0f, LAKE_MARGIN = 3.0f;
 
 bool remapped(uint8_t v, int* slot, int* shade) {
     constexpr int FIRSTS[3] = {243, 202, 46};
@@ -62,7 +65,9 @@ ContentCanvas draw_scene(const ContentRosterRow& row, float scale) {
     float length = 0.0f;
     for (const ContentCarShape* car : train)
         length += car->m_Length + CAR_GAP;
-    const float half = length * 0.5f + RUN_MARGIN;
+    const ContentTrackStyle& style = content_track_style(ride_type);
+    const bool lake = style.m_Family == CONTENT_FAMILY_WATER && content_track_model_rails(style).empty();
+    const float half = length * 0.5f + (lake ? LAKE_MARGIN : RUN_MARGIN);
     const int reach = int(std::ceil((half * 2.0f + 64.0f) * scale));
     ContentCanvas canvas(-reach, -reach, 2 * reach, 2 * reach, {0, 0, 0});
     canvas.SetScale(scale);
@@ -70,9 +75,21 @@ ContentCanvas draw_scene(const ContentRosterRow& row, float scale) {
 
     // The track's centre line as far under the cars' points as the painters carry its cars,
     // and raised as they draw it (a rail overhead); a tower's mast stands up through its car.
-    const ContentTrackStyle& style = content_track_style(ride_type);
     const float z = style.m_Raise - content_car_track_drop(ride_type);
     const bool tower = style.m_Family == CONTENT_FAMILY_TOWER;
+    if (lake) {
+        // The lake under the boats in the troughs' water (the track's drawing turns it into
+        // the water's colour cycles), ripples across it.
+        const ContentMaterial water = content_ramp(CONTENT_TRACK_WATER_RAMP);
+        const ContentPoint a = heading.At(-half, -LAKE_REACH, z - 1.0f), b = heading.At(half, LAKE_REACH, z);
+        canvas.Box(std::min(a.m_A, b.m_A), std::min(a.m_B, b.m_B), a.m_Z, std::max(a.m_A, b.m_A),
+                   std::max(a.m_B, b.m_B), b.m_Z, water);
+        for (float f = -half + 3.0f; f < half; f += 6.0f)
+            for (const float l : {-LAKE_REACH * 0.6f, LAKE_REACH * 0.1f})
+                canvas.Quad(heading.At(f, l, z + 0.05f), heading.At(f + 1.0f, l, z + 0.05f),
+                            heading.At(f + 1.0f, l + 4.0f, z + 0.05f), heading.At(f, l + 4.0f, z + 0.05f),
+                            content_ramp(CONTENT_TRACK_WATER_RAMP, 4));
+    }
     std::vector<ContentPoint> path;
     if (tower) {
         for (float u = 0.0f; u <= TOWER_HEIGHT + 0.01f; u += 2.0f)
@@ -98,7 +115,12 @@ ContentCanvas draw_scene(const ContentRosterRow& row, float scale) {
         front -= car->m_Length + CAR_GAP;
     }
     const std::vector<uint8_t>& c = row.m_Colours;
-    bake(canvas, {c.size() > 0 ? c[0] : 0, c.size() > 1 ? c[1] : 0, c.size() > 2 ? c[2] : 0});
+    std::array<int, 3> cars = {c.size() > 0 ? c[0] : 0, c.size() > 1 ? c[1] : 0, c.size() > 2 ? c[2] : 0};
+    // Cars down in a channel of their own body's colour (white sleds in a white half-pipe)
+    // show in their second colour, trimmed in their first.
+    if (content_track_channel_floor(style, 0.0f) > -50.0f && cars[0] == track.m_Main && cars[1] != track.m_Main)
+        std::swap(cars[0], cars[1]);
+    bake(canvas, cars);
     return canvas;
 }
 

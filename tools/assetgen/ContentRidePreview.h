@@ -3,7 +3,7 @@
 // track model with a train of its own cars on it, each in its first colours, so that rides
 // of one kind of car still look apart by their track. The colours are put into the picture
 // (the selector draws it without remapping), the track's and the cars' each from their own
-// presets.
+// presets. Boats on open water float on a patch of it.
 #include <cstdint>
 
 #include "tools/assetgen/ContentImages.h"

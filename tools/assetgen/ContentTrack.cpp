@@ -769,12 +769,25 @@ constexpr int POST_REACH = 1;
 
 // A near box lower than this in front of the track is a bank's lip: the cars sort behind it.
 constexpr int LIP_HEIGHT = 32;
+// How far to each side of a far rail's line a lip draws it.
+constexpr float FAR_RAIL_BAND = 1.3f;
+
+// A box thin across the track on its near side, lower than a lip, that is its tile's only
+// track image: the cars on the tile sort behind it.
+bool bank_lip(const ContentTrackUse& use) {
+    const ContentUse& u = use.m_Use;
+    const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
+    const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
+    const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
+    const bool near = (wb <= 3 ? cb : ca) >= 16.0f;
+    return use.m_AloneOnTile && (wa <= 3) != (wb <= 3) && near && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT;
+}
 
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
 // for a box thin across the track (its near or far side, split off so cars sort between the
 // halves) the half of the track on its side, or the whole tile where it is the tile's only
-// track image (but a bank's lip, whose half keeps the cars behind it showing over the far
-// rail), for a post-sized box the whole tile, unless the
+// track image (but a bank's lip, whose half keeps the cars behind it in sight; it adds its far
+// rails by draw_far_rails), for a post-sized box the whole tile, unless the
 // piece's broad image holds the tile's track: then only what lies at the post (a post sorts
 // in front of the cars on the tile, and the track it held would cover them).
 Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
@@ -783,10 +796,9 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
     const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
     const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
-    const bool near = (wb <= 3 ? cb : ca) >= 16.0f;
     if (wa <= 3 && wb <= 3 && use.m_BesideBroad) {
         c = clip_of(u, {POST_REACH, m.m_Below, m.m_Above});
-    } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !(near && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT))) {
+    } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !bank_lip(use))) {
         c = whole_tile(c);
     } else if (wb <= 3) {
         (cb >= 16.0f ? c.m_B0 : c.m_B1) = cb >= 16.0f ? std::min(c.m_B0, 14.0f) : std::max(c.m_B1, 18.0f);
@@ -1337,6 +1349,30 @@ Clip drawing_clip(const ContentTrackUse& use) {
     return c;
 }
 
+// A bank's lip holds the near half of its tile's track (the cars sort behind it); on a
+// straight piece it also draws the far rails, which the cars' bodies, resting on them, cross
+// low on their bodies, as on the pieces into and out of the bank.
+void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& clip, ContentCanvas& canvas) {
+    const ContentTrackStyle& style = style_of(use);
+    if (content_track_running_height(style) < 0.0f)
+        return;
+    const ContentUse& u = use.m_Use;
+    const bool along_a = u.m_BoxY1 - u.m_BoxY0 <= 3;
+    for (const ContentPoint& q : p.m_Points)
+        if (std::abs((along_a ? q.m_B : q.m_A) - 16.0f) > 0.5f)
+            return;
+    std::set<float> far;
+    for (const ContentTrackRail& r : content_track_model_rails(style))
+        if (std::abs(r.m_Across) >= 1.0f)
+            far.insert(16.0f - std::abs(r.m_Across));
+    for (const float f : far) {
+        Clip band = whole_tile(clip);
+        (along_a ? band.m_B0 : band.m_A0) = f - FAR_RAIL_BAND;
+        (along_a ? band.m_B1 : band.m_A1) = f + FAR_RAIL_BAND;
+        content_draw_track_model(canvas, band, style, fittings_of(use), p.m_Points, p.m_Roll);
+    }
+}
+
 }  // namespace
 
 bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, ContentCanvas& canvas,
@@ -1378,8 +1414,10 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
         drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
-        // A side or a post whose own half of the track holds nothing: the tile's track.
         const ContentUse& u = use.m_Use;
+        if (drawn && bank_lip(use))
+            draw_far_rails(use, p, clip, canvas);
+        // A side or a post whose own half of the track holds nothing: the tile's track.
         if (!drawn && std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3)
             drawn = content_draw_track_model(canvas, whole_tile(clip), style, fittings, p.m_Points, p.m_Roll);
         // A part the line misses altogether (drawn on the tile beside the track): the track

@@ -7,11 +7,11 @@
 // shows between a car and its rails (the rails without their supports: trestles stand wider
 // than a narrow track, and their far posts show over its far rail behind the car), and the
 // track covers little of the cars; a car in the station shows between its platforms. Cars
-// hanging under their rail have their chassis up in it; boats and sleds lie down in their
-// channel, between its near wall and the rest of it, and show on its turns as on its slopes
-// (so do the rafts on their river's). The shots are kept beside the test
-// binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces, as many at once as
-// the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png.
+// hanging under their rail have their chassis up in it, swinging cars their roof against it;
+// boats and sleds lie down in their channel, between its near wall and the rest of it, and
+// show on its turns as on its slopes (so do the rafts on their river's). The shots are kept
+// beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
+// as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +64,13 @@ struct RailRide {
     const char* m_File;
     bool m_Banks;  // its cars have banked pictures
     Riding m_Riding = ON_RAILS;
+    // A hanging car's top lies this many rows or more up in its rail, on average HANG_AVERAGE
+    // more.
+    int m_Hang = 0;
 };
+constexpr int CHASSIS = 3;  // a chassis runs inside its rail
+constexpr int ROOF = 1;     // a swinging car's roof hangs against the rail's underside
+constexpr int HANG_AVERAGE = 4;
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
 // railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
 constexpr RailRide RAIL_RIDES[] = {
@@ -85,10 +91,13 @@ constexpr RailRide RAIL_RIDES[] = {
     {66, "barrel1.pob", true},
     {15, "loop2.pob", true},
     {44, "drop1.pob", true},
-    // Hanging under their rail: inverted, compact inverted and hanging mouse cars.
-    {3, "invert1.pob", true, HANGING},
-    {73, "invert2.pob", true, HANGING},
-    {76, "hangm1.pob", true, HANGING},
+    // Hanging under their rail: inverted, compact inverted and hanging mouse cars, and the
+    // swinging cars of the suspended coasters.
+    {3, "invert1.pob", true, HANGING, CHASSIS},
+    {73, "invert2.pob", true, HANGING, CHASSIS},
+    {76, "hangm1.pob", true, HANGING, CHASSIS},
+    {2, "swing1.pob", true, HANGING, ROOF},
+    {7, "hang1.pob", true, HANGING, ROOF},
     // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
     // their troughs; round rafts on the rapids.
     {13, "bobs1.pob", true, IN_CHANNEL},
@@ -176,8 +185,9 @@ protected:
         return f;
     }
 
-    // The ride built, a car on each piece; the fits of every car in every rotation.
-    void Measure(const RailRide& rr, std::vector<CarFit>* fits) {
+    // The ride built, a car on each piece (drawn `lower` units under its place); the fits of
+    // every car in every rotation.
+    void Measure(const RailRide& rr, std::vector<CarFit>* fits, int lower = 0) {
         test_park_clear();
         plugin_data_init();
         std::error_code ec;
@@ -295,7 +305,7 @@ protected:
                 const VehicleMotionRun run = vehicle_motion_data_get(v->m_MotionKind, v->m_TrackTypeDir);
                 VehicleMotionPoint pt{};
                 vehicle_motion_point(run, v->m_TrackProgress, pt);
-                sprite_move(car, p.m_X + pt.m_X, p.m_Y + pt.m_Y, p.m_Z + pt.m_Z + offset);
+                sprite_move(car, p.m_X + pt.m_X, p.m_Y + pt.m_Y, p.m_Z + pt.m_Z + offset - lower);
             }
             for (int rotation = 0; rotation < 4; ++rotation)
                 Fit(rr, uint8_t(index), at, rotation, first / cars.size(), fits);
@@ -435,6 +445,29 @@ protected:
     std::vector<int> m_Z;
 };
 
+// Whether a car's fit is one the rules hold for: on a listed slope, bank (where the cars have
+// banked pictures), turn or level piece clear of the platforms; `slope_or_bank` says which.
+bool judged(const RailRide& rr, const CarFit& f, bool* slope_or_bank) {
+    const int type = PIECES[f.m_Piece];
+    *slope_or_bank = sloped(type) || (rr.m_Banks && banked(type));
+    // The level piece after the station stands beside its platforms.
+    const bool level = type == LEVEL && f.m_Piece != STATION_PIECE + 1;
+    return f.m_Listed && (*slope_or_bank || turning(type) || level);
+}
+
+// The average of the hanging cars' gaps over the judged fits.
+float average_hang_gap(const RailRide& rr, const std::vector<CarFit>& fits) {
+    float sum = 0;
+    int count = 0;
+    bool slope_or_bank = false;
+    for (const CarFit& f : fits)
+        if (judged(rr, f, &slope_or_bank)) {
+            sum += float(f.m_Gap);
+            ++count;
+        }
+    return count > 0 ? sum / float(count) : 0.0f;
+}
+
 class CarsOnRailsOf : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
 
 TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
@@ -451,19 +484,16 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
             alone_at_platform += f.m_ShownAlone;
             ++platform_count;
         }
-        const int type = PIECES[f.m_Piece];
-        const bool slope_or_bank = sloped(type) || (rr.m_Banks && banked(type));
-        // The level piece after the station stands beside its platforms.
-        const bool level = type == LEVEL && f.m_Piece != STATION_PIECE + 1;
-        if (!f.m_Listed || !(slope_or_bank || turning(type) || level))
+        bool slope_or_bank = false;
+        if (!judged(rr, f, &slope_or_bank))
             continue;
         SCOPED_TRACE("piece " + std::to_string(f.m_Piece) + " (type " + std::to_string(PIECES[f.m_Piece]) +
                      ") rotation " + std::to_string(f.m_Rotation) + (f.m_Front ? ", its train's first car" : ""));
         EXPECT_GT(f.m_Columns, 8);
-        // A hanging car's chassis runs inside its rail: its top lies three rows or more up in it.
+        // A hanging car's top lies up in its rail, as many rows as its kind says.
         // A boat or sled lies down in its channel, its bottom five rows or more under the far rim.
-        EXPECT_LE(f.m_Gap, rr.m_Riding == HANGING ? -3 : rr.m_Riding == IN_CHANNEL ? -5 : 2);
-        if (turning(type)) {
+        EXPECT_LE(f.m_Gap, rr.m_Riding == HANGING ? -rr.m_Hang : rr.m_Riding == IN_CHANNEL ? -5 : 2);
+        if (turning(PIECES[f.m_Piece])) {
             on_turns += f.m_Shown;
             ++turn_count;
         }
@@ -473,6 +503,9 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
         ++count;
     }
     ASSERT_GT(count, 0);
+    if (rr.m_Riding == HANGING) {
+        EXPECT_LE(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
+    }
     // A hanging car's chassis runs inside its rail, which is drawn over it.
     EXPECT_GE(shown / float(count), rr.m_Riding == HANGING ? 0.5f : 0.75f);
     // Boats, sleds and rafts show on the turns as on the slopes: of a channel's turn only its
@@ -487,6 +520,16 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     // boxes start at the track, the car's ends under it), so what they lay over the track's
     // strip between the platforms would hide it.
     EXPECT_GE(alone_at_platform / float(platform_count), 0.2f);
+}
+
+// The hanging check tells a car hung from its rail from one a little under it: the hanging
+// mouse cars drawn four units low fail it.
+TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
+    const RailRide rr =
+        *std::find_if(std::begin(RAIL_RIDES), std::end(RAIL_RIDES), [](const RailRide& r) { return r.m_Type == 76; });
+    std::vector<CarFit> fits;
+    ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits, 4));
+    EXPECT_GT(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),

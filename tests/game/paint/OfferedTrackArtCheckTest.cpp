@@ -6,7 +6,8 @@
 // it in the air. The groups say what may be chosen at all; the construction's own options say
 // which piece may follow which, so the pieces are also collected by walking those: from the
 // first piece on, every button the options enable and every usable special piece at every
-// joint a built piece leaves, forwards and backwards.
+// joint a built piece leaves, forwards and backwards. The banked level pieces of the steel
+// coasters show both their rails in every rotation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -487,4 +488,52 @@ TEST_F(OfferedTrackArt, EveryPieceTheConstructionReachesShowsItsTrackInEveryRota
     EXPECT_GT(loops, 0);
     EXPECT_GT(inverted_pieces, 0);
     EXPECT_GT(twins, 50);
+}
+
+// The banked level pieces: into and out of a bank either way, and the banks themselves.
+constexpr int BANKED_LEVEL[] = {18, 19, 20, 21, 32, 33};
+
+// Steel coasters of the rail families: tubular, box, flying, mine.
+constexpr int BANKED_RIDES[] = {0, 19, 51, 15, 4, 57, 17};
+
+// Both rails of a banked level piece show in every rotation (a bank's near lip, the only
+// image of its tile in two rotations, held only the near rail): across the middle of the
+// piece three in four screen columns cross two runs of the rails' colour.
+TEST_F(OfferedTrackArt, BankedLevelPiecesShowBothRailsInEveryRotation) {
+    std::vector<bool> rail(256, false);
+    if (const uint8_t* map = colour_map_data(uint32_t(MAIN), 256))
+        for (int s = 0; s < 12; ++s)
+            rail[map[243 + s]] = true;
+    int checked = 0;
+    for (const int rt : BANKED_RIDES)
+        for (const int type : BANKED_LEVEL) {
+            Flat();
+            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
+            std::vector<std::vector<uint8_t>> views;
+            bool both_everywhere = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation));
+                const std::vector<uint8_t>& v = views.back();
+                int columns = 0, both = 0;
+                for (int x = W / 2 - 12; x <= W / 2 + 12; ++x) {
+                    int runs = 0;
+                    bool in = false;
+                    for (int y = 0; y < H; ++y) {
+                        const bool r = rail[v[size_t(y) * W + size_t(x)]];
+                        runs += r && !in ? 1 : 0;
+                        in = r;
+                    }
+                    columns += runs > 0 ? 1 : 0;
+                    both += runs >= 2 ? 1 : 0;
+                }
+                ++checked;
+                EXPECT_GT(columns, 16) << "ride type " << rt << " track type " << type << " rotation " << rotation;
+                EXPECT_GE(4 * both, 3 * columns)
+                    << "ride type " << rt << " track type " << type << " rotation " << rotation << " shows one rail";
+                both_everywhere = both_everywhere && 4 * both >= 3 * columns;
+            }
+            if (!both_everywhere)
+                Write(views, "banked_track_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    EXPECT_EQ(checked, int(std::size(BANKED_RIDES) * std::size(BANKED_LEVEL)) * 4);
 }

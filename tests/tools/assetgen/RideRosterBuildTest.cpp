@@ -4,6 +4,7 @@
 // where seats are taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -20,9 +21,11 @@
 #include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
+#include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -272,6 +275,44 @@ TEST(RideObjectBuild, TheRideSelectorShowsEachTrackedRideOnItsOwnTrackWithItsTra
         EXPECT_TRUE(fresh) << "the same picture as " << at->second;
     }
     EXPECT_GE(tracked, 40);
+}
+
+// The selector shows its pictures small: each fills its square, as wide as half its height
+// at least and the other way round (a tower's mast shown whole left a thin stick, the carpet
+// swing's carpet a speck), and its larger side half the square or more.
+TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideFillsItsSquare) {
+    ASSERT_FALSE(built_ride_objects().empty());
+    for (const BuiltObject& o : built_ride_objects()) {
+        SCOPED_TRACE(o.Identifier());
+        const ContentPicture& p = o.m_Images.at(ride_selector_preview_image(o.m_Record.data())).m_Picture;
+        int left = 0, top = 0, right = -1, bottom = -1;
+        ASSERT_TRUE(content_picture_opaque_box(p, &left, &top, &right, &bottom));
+        const int w = right - left + 1, h = bottom - top + 1;
+        EXPECT_GE(2 * std::min(w, h), std::max(w, h)) << w << " x " << h;
+        EXPECT_GE(2 * std::max(w, h), p.m_Width) << w << " x " << h;
+    }
+}
+
+// Boats whose track is only buoys float on a patch of open water in the selector's picture,
+// in the water's colour cycles as the troughs' water is.
+TEST(RideObjectBuild, TheRideSelectorShowsBoatsOnOpenWaterOnTheirLake) {
+    std::set<uint8_t> water;
+    for (int v = CONTENT_WATER_DARK; v < CONTENT_WATER_LIGHT + 5; ++v)
+        water.insert(uint8_t(v));
+    int boats = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        const ContentTrackStyle& style = content_track_style(o.RideType());
+        if (!content_ride_preview_has_track(*row) || style.m_Family != CONTENT_FAMILY_WATER ||
+            !content_track_model_rails(style).empty())
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++boats;
+        const ContentPicture& p = o.m_Images.at(ride_selector_preview_image(o.m_Record.data())).m_Picture;
+        EXPECT_GE(count_of(p, water), p.m_Width * p.m_Height / 10);
+    }
+    EXPECT_GE(boats, 1);
 }
 
 // ---- ContentCars ----
