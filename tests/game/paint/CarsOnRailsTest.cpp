@@ -45,6 +45,7 @@
 #include "game/rides/track_place.h"
 #include "game/rides/train.h"
 #include "game/rides/vehicle.h"
+#include "tests/game/paint/ArtCheckPark.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
@@ -166,23 +167,8 @@ struct CarFit {
     float m_ShownAlone = 1;
 };
 
-class CarsOnRails : public TestParkTest {
+class CarsOnRails : public ArtCheckPark {
 protected:
-    void SetUp() override {
-        cGame_Utils_Memory::Create();
-        TestParkTest::SetUp();
-        filer_set_search_path(SCREENSHOT_FILE_PATH, m_Documents.Path().c_str());
-        track_data_init_motion();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();
-    }
-    void TearDown() override {
-        TestParkTest::TearDown();
-        cGame_Utils_Memory::Destroy();
-    }
-
     Frame Shoot(const ScreenshotArea& area, int rotation, const std::string& name, uint16_t flags = 0) {
         Frame f;
         f.m_Area = area;
@@ -454,10 +440,8 @@ protected:
         }
     }
 
-    TempDir m_Documents;
     std::vector<Placed> m_Placed;
     std::vector<SpriteRecord*> m_Fronts;
-    std::vector<uint8_t> m_SpriteData;
     std::vector<int> m_Z;
 };
 

@@ -35,6 +35,8 @@
 #include "game/rides/ride_table.h"
 #include "game/rides/track_data.h"
 #include "game/rides/vehicle.h"
+#include "tests/game/paint/ArtCheckPark.h"
+#include "tests/game/paint/ScreenBox.h"
 #include "tests/support/HeadlessParkRun.h"
 #include "tests/support/PngReadBack.h"
 #include "tests/support/TestParkBuilder.h"
@@ -63,26 +65,6 @@ constexpr int GUESTS = 16;  // called in by the arrival routine, one every 32 ti
 constexpr int GUESTS_WALKING = 4;
 constexpr uint16_t FEE = 10;
 
-// A box of screen pixels (end exclusive).
-struct ScreenBox {
-    int m_X0 = INT32_MAX, m_Y0 = INT32_MAX, m_X1 = INT32_MIN, m_Y1 = INT32_MIN;
-    void Add(int x, int y) {
-        m_X0 = std::min(m_X0, x);
-        m_Y0 = std::min(m_Y0, y);
-        m_X1 = std::max(m_X1, x + 1);
-        m_Y1 = std::max(m_Y1, y + 1);
-    }
-    // The world box (x0..x1, y0..y1, z0..z1) as the main view projects it at rotation 0.
-    void AddWorld(int x0, int y0, int z0, int x1, int y1, int z1) {
-        for (int c = 0; c < 8; ++c) {
-            int32_t sx = 0, sy = 0;
-            paint_world_to_screen(uint16_t(c & 1 ? x1 : x0), uint16_t(c & 2 ? y1 : y0), uint16_t(c & 4 ? z1 : z0), &sx,
-                                  &sy, 0);
-            Add(sx, sy);
-        }
-    }
-};
-
 // The palette colours of remap colour `colour`'s ramp, as the blitter draws it.
 std::set<uint32_t> ramp_of(uint8_t colour) {
     std::set<uint32_t> out;
@@ -105,31 +87,19 @@ struct Shot {
     int m_Ticks = 0;
 };
 
-class RideArtCheckPark : public TestParkTest {
+class RideArtCheckPark : public ArtCheckPark {
 protected:
     void SetUp() override {
-        cGame_Utils_Memory::Create();
-        TestParkTest::SetUp();
-        filer_set_search_path(SCREENSHOT_FILE_PATH, m_Documents.Path().c_str());
-        guest_trails_restart();
-        track_data_init_motion();
-        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
-        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
-        palette_set_default();
+        ArtCheckPark::SetUp();
+        if (HasFatalFailure())
+            return;
         // The ride objects as the build wrote them into the resource folder, by their headers.
         for (size_t k = 0; k <= std::size(RIDES); ++k) {
             const char* file = k < std::size(RIDES) ? RIDES[k].m_File : STALL_FILE;
-            std::ifstream object(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, std::ios::binary);
-            uint8_t raw[OBJECT_HEADER_BYTES] = {};
-            ASSERT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw)) << file;
             m_Files.push_back(file);
-            m_Headers.push_back(object_header_decode(raw));
+            m_Headers.push_back(BuiltObjectHeader(file));
+            ASSERT_FALSE(HasFailure());
         }
-    }
-    void TearDown() override {
-        TestParkTest::TearDown();
-        cGame_Utils_Memory::Destroy();
     }
 
     // A cleared park and object list, the build's objects the park needs beside it.
@@ -396,8 +366,6 @@ protected:
         ASSERT_EQ(int(out->size()), moments) << "too few moments with a kart out on track type " << int(track_type);
     }
 
-    TempDir m_Documents;
-    std::vector<uint8_t> m_SpriteData;
     std::vector<std::string> m_Files;
     std::vector<ObjectHeader> m_Headers;
 };

@@ -31,6 +31,7 @@
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_table.h"
 #include "platform/host/PngFile.h"
+#include "tests/game/paint/ScreenBox.h"
 #include "tests/support/PhotoEngine.h"
 #include "tests/support/SceneryParkBuilder.h"
 #include "tests/support/TempDir.h"
@@ -47,25 +48,6 @@ constexpr int CHANGED_ENOUGH = 40;  // pixels an item's removal changes (or half
 constexpr int BOX_SLACK = 2;        // pixels past its box a removal may change
 constexpr int GRASS_X = 56;         // a tile amid bare grass
 constexpr int GRASS_Y = 46;
-
-// A box of screen pixels (end exclusive).
-struct ScreenBox {
-    int m_X0 = INT32_MAX, m_Y0 = INT32_MAX, m_X1 = INT32_MIN, m_Y1 = INT32_MIN;
-    void AddWorld(int x0, int y0, int z0, int x1, int y1, int z1, int rotation) {
-        for (int c = 0; c < 8; ++c) {
-            int32_t sx = 0, sy = 0;
-            paint_world_to_screen(uint16_t(c & 1 ? x1 : x0), uint16_t(c & 2 ? y1 : y0), uint16_t(c & 4 ? z1 : z0), &sx,
-                                  &sy, uint8_t(rotation));
-            m_X0 = std::min(m_X0, int(sx));
-            m_Y0 = std::min(m_Y0, int(sy));
-            m_X1 = std::max(m_X1, int(sx) + 1);
-            m_Y1 = std::max(m_Y1, int(sy) + 1);
-        }
-    }
-    bool Holds(int x, int y, int slack) const {
-        return x >= m_X0 - slack && x < m_X1 + slack && y >= m_Y0 - slack && y < m_Y1 + slack;
-    }
-};
 
 // Where a ride entrance's sign text can land at `rotation`: the columns of its style's
 // scroll path in the sign image, whose corner stands on the tile's top corner at the sign's
