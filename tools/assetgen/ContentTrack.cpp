@@ -772,15 +772,20 @@ constexpr int LIP_HEIGHT = 32;
 // How far to each side of a far rail's line a lip draws it.
 constexpr float FAR_RAIL_BAND = 1.3f;
 
+// A box thin across the track: one side at most 3 units, the other longer.
+bool thin_across(const ContentUse& u) { return (u.m_BoxX1 - u.m_BoxX0 <= 3) != (u.m_BoxY1 - u.m_BoxY0 <= 3); }
+
+// Whether a box thin across the track stands on the near half of its tile.
+bool on_near_half(const ContentUse& u) {
+    return u.m_BoxY1 - u.m_BoxY0 <= 3 ? float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f >= 16.0f
+                                      : float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f >= 16.0f;
+}
+
 // A box thin across the track on its near side, lower than a lip, that is its tile's only
 // track image: the cars on the tile sort behind it.
 bool bank_lip(const ContentTrackUse& use) {
     const ContentUse& u = use.m_Use;
-    const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
-    const float ca = float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
-    const float cb = float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
-    const bool near = (wb <= 3 ? cb : ca) >= 16.0f;
-    return use.m_AloneOnTile && (wa <= 3) != (wb <= 3) && near && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT;
+    return use.m_AloneOnTile && thin_across(u) && on_near_half(u) && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT;
 }
 
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
@@ -1325,12 +1330,10 @@ constexpr int COVER_OVER_LINE = 16;
 // (the turns').
 bool channel_cover(const ContentTrackUse& use) {
     const ContentUse& u = use.m_Use;
-    const int wa = u.m_BoxX1 - u.m_BoxX0, wb = u.m_BoxY1 - u.m_BoxY0;
-    if (wb <= 3 && wa > 3)
-        return float(u.m_AnchorY) + float(u.m_BoxY0 + u.m_BoxY1) * 0.5f >= 16.0f;
-    if (wa <= 3 && wb > 3)
-        return float(u.m_AnchorX) + float(u.m_BoxX0 + u.m_BoxX1) * 0.5f >= 16.0f;
-    if (wa <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 || content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
+    if (thin_across(u))
+        return on_near_half(u);
+    if (u.m_BoxX1 - u.m_BoxX0 <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 ||
+        content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
         return false;
     const PiecePath p = piece_path(use);
     return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
