@@ -782,13 +782,16 @@ void walk_deferred() {
             const int c = w * 64 + __builtin_ctzll(row[w]);
             row[w] &= row[w] - 1;
             const uint16_t slot = m.m_Order[c];
-            // The next woken person's record lines start coming in under this one's visit.
+            // The next woken person's record lines start coming in under this one's visit: the
+            // two every visit reads and the one a walking step reads, and its plan.
             for (int n = w; n < m.m_Words; ++n)
                 if (row[n] != 0) {
-                    const char* record =
-                        reinterpret_cast<const char*>(&state().m_Sprites[m.m_Order[n * 64 + __builtin_ctzll(row[n])]]);
+                    const uint16_t ahead = m.m_Order[n * 64 + __builtin_ctzll(row[n])];
+                    const char* record = reinterpret_cast<const char*>(&state().m_Sprites[ahead]);
                     __builtin_prefetch(record);
                     __builtin_prefetch(record + 64);
+                    __builtin_prefetch(record + 192);
+                    __builtin_prefetch(&m.m_Entries[ahead]);
                     break;
                 }
             PeepMotionEntry& e = m.m_Entries[slot];
