@@ -1383,9 +1383,9 @@ void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& 
             far.insert(16.0f - std::abs(r.m_Across));
     for (const float f : far)
         draw_band(f - FAR_RAIL_BAND, f + FAR_RAIL_BAND);
-    const float keel = content_track_model_keel(style) + KEEL_MARGIN;
-    if (keel > HALF_OVERLAP + KEEL_MARGIN)
-        draw_band(16.0f - keel, 16.0f + keel);
+    const float keel = content_track_model_keel(style);
+    if (keel > HALF_OVERLAP)
+        draw_band(16.0f - keel - KEEL_MARGIN, 16.0f + keel + KEEL_MARGIN);
 }
 
 }  // namespace
