@@ -68,6 +68,9 @@ const ScenarioDescription* description(const std::string& name) {
     return nullptr;
 }
 
+// The palette's water: its blue ramp and the colours its two cycles take.
+constexpr int PREVIEW_WATER_RAMP = 10 + 15 * 12, PREVIEW_WATER_CYCLES = 230;
+
 // The shards: groups 1 to 10, then the ungrouped rows by collection.
 constexpr int SHARDS = 13;
 bool in_shard(const BuiltinScenario& row, int shard) {
@@ -301,6 +304,17 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const uint8_t* pixels = file_preview_block() + 4;
         std::set<uint8_t> colours(pixels, pixels + PARK_FILE_PREVIEW_SIDE * PARK_FILE_PREVIEW_SIDE);
         EXPECT_GE(colours.size(), 8u) << "a preview of " << colours.size() << " colours";
+        // A park named for its water shows it in its preview (the water's blues and cycling
+        // colours over a hundredth of the picture at least), not only the grass by its gate.
+        if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
+            const int side = int(PARK_FILE_PREVIEW_SIDE);
+            const int water = int(std::count_if(pixels, pixels + side * side, [](uint8_t c) {
+                return (c >= PREVIEW_WATER_RAMP && c < PREVIEW_WATER_RAMP + 12) ||
+                       (c >= PREVIEW_WATER_CYCLES && c < PREVIEW_WATER_CYCLES + 20);
+            }));
+            EXPECT_GE(water * 100, side * side)
+                << water << " pixels of water in the preview, on " << terrain_words(d->m_Land);
+        }
 
         ASSERT_TRUE(scenario_file_read_info(file.c_str(), FILER_PATH_RESOURCES));
         EXPECT_EQ(park_file_info().m_Category, row.m_Category);
