@@ -569,15 +569,17 @@ bool ParkBuild::Attractions() {
     o.m_KeepOpenLand = true;
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
-    // Of the rides on tracks only coasters: the build's other cars do not keep to their
-    // tracks yet. None that cannot be built beside paths at all (branches laid to find room
-    // for one would go nowhere).
+    // Of the rides on tracks only the showpiece's coaster: the build's other cars do not keep
+    // to their tracks yet, and a coaster on the small circuit rates next to nothing (guests
+    // pay a coin for it). None that cannot be built beside paths at all (branches laid to
+    // find room for one would go nowhere).
     std::vector<int> rides, stalls;
     for (int i : m_Pick.m_Start) {
         const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
         if (o2.m_Role >= SCENARIO_ROLE_FOOD)
             stalls.push_back(i);
-        else if ((!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER) && scenario_attractions_can_build(o2.m_RideType))
+        else if ((!o2.m_Tracked || (m_D.m_WarmUp > 0 && o2.m_Role == SCENARIO_ROLE_COASTER)) &&
+                 scenario_attractions_can_build(o2.m_RideType))
             rides.push_back(i);
     }
     if (rides.empty())

@@ -436,6 +436,20 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         }
         HeadlessParkRun run;
         EXPECT_TRUE(run.RunDays(31)) << run.Failure();
+        // The rides a park stands with are worth their tickets: rated, and exciting enough
+        // that guests pay more than a coin for them (a coaster on the small circuit is not;
+        // the showpiece park keeps one for the title camera to follow).
+        if (d->m_Built > 0)
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i);
+                    r && ride_type_class(r->m_Type) == RIDE_CLASS_RIDE &&
+                    (d->m_WarmUp == 0 || (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) != 0)) {
+                    EXPECT_NE(r->m_Excitement, RIDE_RATING_NONE) << "ride " << i << " (type " << int(r->m_Type) << ")";
+                    if (r->m_Excitement != RIDE_RATING_NONE) {
+                        EXPECT_GE(r->m_Excitement, 100)
+                            << "ride " << i << " (type " << int(r->m_Type) << ") rated " << r->m_Excitement;
+                    }
+                }
         if (open) {
             EXPECT_GT(p.m_GuestsInPark, 0) << p.m_GuestsHeadingForPark << " heading, fee " << p.m_Head.m_EntranceFee
                                            << ", rating " << p.m_ParkRating;
