@@ -261,8 +261,8 @@ constexpr uint8_t NEIGHBOUR_CORNERS[4][2] = {{2, 3}, {1, 2}, {0, 3}, {1, 0}};
 struct Neighbour {
     const TileElement* m_Element;
     int m_Style;
-    int m_Slope;  // seen from the view
-    int m_Corners[4];
+    int m_Slope;         // seen from the view
+    uint32_t m_Corners;  // a byte a corner (by corner bit): its height in 16-unit steps
 };
 
 struct Land {
@@ -319,6 +319,26 @@ void corner_heights(int base16, int rotated_slope, int* out) {
         out[b] = base16 + rise[b];
 }
 
+// The rises a byte a corner: a neighbour's four corners in one add (its base in steps is
+// an element's height byte halved, below 128, and a rise at most 2, so no byte carries).
+struct PackedRises {
+    uint32_t m_Rise[32];
+};
+constexpr PackedRises make_packed_rises() {
+    PackedRises t{};
+    for (int slope = 0; slope < 32; ++slope)
+        for (int b = 0; b < 4; ++b)
+            t.m_Rise[slope] |= uint32_t(CORNER_RISES.m_Rise[slope][b]) << (8 * b);
+    return t;
+}
+constexpr PackedRises PACKED_RISES = make_packed_rises();
+
+uint32_t packed_corner_heights(const TileElement* e, int rotated_slope) {
+    return uint32_t(tile_element_get_base(e) >> 1) * 0x01010101u + PACKED_RISES.m_Rise[rotated_slope & 31];
+}
+
+int packed_corner(uint32_t corners, int b) { return int((corners >> (8 * b)) & 0xFF); }
+
 void analyse(Land& land, const TileElement* e, int x, int y, int height) {
     const PaintSession& s = g_PaintSession;
     land.m_Element = e;
@@ -333,13 +353,14 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
     land.m_Zoom = s.m_Target ? s.m_Target->m_Zoom : 0;
     land.m_Flags = s.m_PaintFlags;
     corner_heights(height >> 4, land.m_Slope, land.m_Corners);
-    const int limit = map_get_size() * MAP_TILE_SIZE;
+    const uint32_t limit = uint32_t(map_get_size() * MAP_TILE_SIZE);
     for (int side = 0; side < 4; ++side) {
         Neighbour& n = land.m_Next[side];
         n.m_Element = nullptr;
         const int nx = x + NEIGHBOUR_STEPS[side][land.m_Rotation][0];
         const int ny = y + NEIGHBOUR_STEPS[side][land.m_Rotation][1];
-        if (nx < 0 || ny < 0 || nx >= limit || ny >= limit)
+        // Negative coordinates wrap past the limit.
+        if (uint32_t(nx) >= limit || uint32_t(ny) >= limit)
             continue;
         const TileElement* ne = map_get_surface_element_at(nx, ny);
         if (ne == nullptr)
@@ -347,7 +368,7 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
         n.m_Element = ne;
         n.m_Style = clamp_style(surface_element_get_style(ne));
         n.m_Slope = rotated[surface_element_get_slope(ne)];
-        corner_heights(tile_element_get_base(ne) >> 1, n.m_Slope, n.m_Corners);
+        n.m_Corners = packed_corner_heights(ne, n.m_Slope);
     }
 }
 
@@ -442,8 +463,8 @@ void neighbour_pair(const Land& land, int side, int* e, int* f) {
         *e = *f = 1;
         return;
     }
-    *e = n.m_Corners[NEIGHBOUR_CORNERS[side][0]];
-    *f = n.m_Corners[NEIGHBOUR_CORNERS[side][1]];
+    *e = packed_corner(n.m_Corners, NEIGHBOUR_CORNERS[side][0]);
+    *f = packed_corner(n.m_Corners, NEIGHBOUR_CORNERS[side][1]);
 }
 
 void dry_edges(const Land& land, const EdgeStyle& style) {
