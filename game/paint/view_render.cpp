@@ -189,8 +189,9 @@ bool sprite_window(SpriteWindow* out) {
     }
 }
 
-// The moving sprites linked to one tile of the map's range whose boxes touch the window.
-void paint_sprites_inside(uint16_t x, uint16_t y, const SpriteWindow& window) {
+// The moving sprites linked to one tile of the map's range whose boxes touch the window;
+// inline: most tiles have none, and the walk asks for each of them.
+[[gnu::always_inline]] inline void paint_sprites_inside(uint16_t x, uint16_t y, const SpriteWindow& window) {
     const uint16_t first = sprite_first_on_tile(x, y);
     if (s_Recording) {
         s_RecordedSpriteTiles.push_back(uint32_t(x) << 16 | y);
