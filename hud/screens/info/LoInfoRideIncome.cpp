@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -75,7 +76,9 @@ GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetButtonSize(GUESTS_BUTTON_SIZE, GUESTS_BUTTON_SIZE);
-    t.SetButtonFrames(image, image, image, image, 127, 127, 128, 128);
+    // The whole rounded backing: the left segment's flat side stood against the frame's edge.
+    t.SetButtonFrames(image, image, image, image, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON_PRESSED);
     t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
     return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
