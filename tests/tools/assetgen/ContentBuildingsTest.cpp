@@ -357,6 +357,43 @@ TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
     EXPECT_EQ(pictures, 6);
 }
 
+// The first aid's red crosses stand on white (its walls, a plate on its roof), never on the
+// player's first colour: on a roof of it in red the roof's cross was lost. The headings drawn
+// whole are looked at (a half's cut shows the roof's edge, which the other half hides).
+TEST(ContentBuildings, TheFirstAidsCrossesStandOnWhite) {
+    const auto red = [](uint8_t v) { return v >= 10 + 12 * 14 && v < 22 + 12 * 14; };
+    const auto first_colour = [](uint8_t v) { return v >= 243 && v <= 254; };
+    ContentStall first_aid;
+    first_aid.m_Kind = CONTENT_BUILDING_FIRST_AID;
+    first_aid.m_RideType = 48;
+    const std::map<uint32_t, ContentTrackUse>& frames = content_track_object_frames(48);
+    int per_heading[4] = {0, 0, 0, 0};
+    for (const auto& [frame, use] : frames)
+        ++per_heading[use.m_First.m_Direction & 3];
+    int pictures = 0;
+    for (const auto& [frame, use] : frames) {
+        if (per_heading[use.m_First.m_Direction & 3] != 1)
+            continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ContentPicture p;
+        content_stall_picture(first_aid, frame, use, &p);
+        int crosses = 0, touching = 0;
+        const auto at = [&](int x, int y) { return p.m_Pixels[size_t(y * p.m_Width + x)]; };
+        for (int y = 1; y + 1 < p.m_Height; ++y)
+            for (int x = 1; x + 1 < p.m_Width; ++x) {
+                if (!red(at(x, y)))
+                    continue;
+                ++crosses;
+                touching += first_colour(at(x - 1, y)) || first_colour(at(x + 1, y)) || first_colour(at(x, y - 1)) ||
+                            first_colour(at(x, y + 1));
+            }
+        EXPECT_GT(crosses, 20);
+        EXPECT_EQ(touching, 0);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 2);
+}
+
 // The build stops, naming the frame, on a frame a stall's painter reaches that the
 // building cannot draw.
 TEST(ContentBuildings, FramesTheBuildingCannotDrawAreRefused) {
