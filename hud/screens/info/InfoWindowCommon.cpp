@@ -1,6 +1,8 @@
 #include "hud/screens/info/InfoWindowCommon.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -97,6 +99,24 @@ int info_list_answer(GUIObject* sender, const char* name, int count, const char*
     return n;
 }
 
+namespace {
+
+// An image the group places by its anchor (a person's feet, at the middle of the tab's box) is
+// not centred in its own box: the button stretches the box over the tab, so the picture is
+// widened to sit evenly about the anchor, or the person stands right of the tab's middle.
+void centre_on_anchor(const SpriteGroup& group, SpritePreviewRecord& picture) {
+    if (group.m_Count != 1 || group.m_OffsetX[0] == 0 || picture.m_ImagesPerFrame != 1)
+        return;
+    const int anchor = -picture.m_OwnX[0][0];
+    const int half = std::max(anchor, picture.m_Width[0] - anchor);
+    if (anchor < 0 || half <= 0 || 2 * half > INT16_MAX)
+        return;
+    picture.m_PlacedX[0][0] = int16_t(picture.m_PlacedX[0][0] + half - anchor);
+    picture.m_Width[0] = int16_t(2 * half);
+}
+
+}  // namespace
+
 void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pictures, size_t stride) {
     if (records == nullptr || pictures == nullptr || stride < sizeof(SpritePreviewRecord))
         return;
@@ -105,6 +125,7 @@ void info_tab_pictures(const ObjectPreviewRecord* records, int count, void* pict
         GameSession::FillObjectButtonImage(&record, 0, 0);
         SpritePreviewRecord picture;
         GameSession::SpritePreviewFromGroup(record.m_Group, record.m_Category, record.m_Kind, &picture);
+        centre_on_anchor(record.m_Group, picture);
         // The game's tab images name their colours (a uniform, a guest's shirt) themselves.
         picture.m_OwnColours = 1;
         std::memcpy(static_cast<uint8_t*>(pictures) + size_t(i) * stride, &picture, sizeof picture);
