@@ -371,6 +371,13 @@ HudLayout* HudLayoutManager::FindModalOverWindows() const {
     return modal != nullptr && (window == nullptr || root_layer(modal) >= root_layer(window)) ? modal : nullptr;
 }
 
+HudLayout* HudLayoutManager::FindOpenQuestion() const {
+    for (HudLayout* layout : m_Layouts)
+        if (layout != nullptr && !layout->IsFinished() && layout->GetLayoutId() == LAYOUT_DIALOG_YES_NO)
+            return layout;
+    return nullptr;
+}
+
 HudLayout* HudLayoutManager::FindBottomInfoWindow() const {
     HudLayout* best = nullptr;
     int bestLayer = 0;
@@ -669,12 +676,21 @@ void HudLayoutManager::OnEvent(GUIObject* sender, int eventType) {
 
 void HudLayoutManager::OnInputPressed(int keyCode, int modifiers) {
     m_CancelKeyTaken = 0;
+    const bool asked = FindOpenQuestion() != nullptr;
     for (int i = 0; i < LAYOUT_SLOTS; ++i)
-        if (m_Layouts[i] != nullptr)
+        if (m_Layouts[i] != nullptr && (!asked || m_Layouts[i]->GetLayoutId() == LAYOUT_DIALOG_YES_NO))
             m_Layouts[i]->OnInputPressed(keyCode, modifiers);
     HudManager* hud = g_HudManager;
     if (hud == nullptr || !hud->CanUseHotkeys())
         return;
+    // A question takes no key of the screens under it: Escape (and the window-close key) answer
+    // it as its cancel button does, any other key does nothing.
+    if (HudLayout* question = FindOpenQuestion()) {
+        if ((hud->IsKeyForAction(keyCode, 0) || hud->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION)) &&
+            question->AcceptsInput())
+            CancelTopScreen();
+        return;
+    }
     // A modal screen over the windows (a list, a page, a save screen) keeps the window keys from
     // the windows under it, which the player cannot see: Backspace closes what is on top, as
     // Escape does, and the close-all key closes nothing.

@@ -139,6 +139,9 @@ public:
     HudLayout* FindTopLayeredLayout() const;
     // The frontmost modal screen still open when no layered window stands above it; null else.
     HudLayout* FindModalOverWindows() const;
+    // An open yes/no question: it takes every key while it is up (its own answer keys through
+    // CancelTopScreen and ConfirmTopScreen), so none acts on the park behind it.
+    HudLayout* FindOpenQuestion() const;
     HudLayout* FindBottomInfoWindow() const;
     HudLayout* FindReadyRideWindow() const;
     bool IsPointOverLayout(const MthVector2& point) const;

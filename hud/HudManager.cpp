@@ -366,8 +366,13 @@ void HudManager::OnInputPressed(int keyCode, int modifiers) {
     if (keyCode == HudLayoutManager::CONFIRM_KEY && m_LayoutManager != nullptr && CanUseHotkeys() &&
         m_LayoutManager->ConfirmTopScreen())
         return;
+    // The park, the tools and the view keys rest behind an open question (also for the key
+    // that answers it).
+    const bool asked = m_LayoutManager != nullptr && m_LayoutManager->FindOpenQuestion() != nullptr;
     if (m_LayoutManager != nullptr)
         m_LayoutManager->OnInputPressed(keyCode, modifiers);
+    if (asked)
+        return;
     if (m_HudGame != nullptr)
         m_HudGame->OnInputPressed(keyCode, modifiers);
     if (m_HudFrontend != nullptr)

@@ -380,4 +380,28 @@ TEST_F(MainBar, AnOpenParkWindowIsFoundByItsSubjectAndRaised) {
     EXPECT_TRUE(park->IsFrontmost());
 }
 
+// A question over the park takes the keys: the rotate key (Return, which this question does not
+// take as an answer) leaves the view where it was, and Escape still says no.
+TEST_F(MainBar, TheViewKeysRestBehindAnOpenQuestion) {
+    PlayPark();
+    constexpr int RETURN = 13, ESCAPE = 27;
+    m_Session->SetKeyBinding(HUD_ACTION_ROTATE_VIEW, RETURN);
+    m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
+    const int before = m_Session->GetViewRotation(0);
+    Hud()->ShowYesNoDialog("Demolish?", "Loss", 4);
+    Frames(1);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
+    KeyCode(RETURN);
+    Frames(1);
+    EXPECT_EQ(m_Session->GetViewRotation(0), before) << "the park turned behind the question";
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 1);
+    KeyCode(ESCAPE);
+    Frames(1);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_DIALOG_YES_NO), 0);
+    EXPECT_EQ(m_Session->GetViewRotation(0), before);
+    // With the question gone the key turns the view again.
+    KeyCode(RETURN);
+    EXPECT_EQ(m_Session->GetViewRotation(0), (before + 3) % 4);
+}
+
 }  // namespace
