@@ -1281,6 +1281,32 @@ ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
                                                                           : CONTENT_RECIPE_SHAPED;
 }
 
+namespace {
+
+// A slab this far or farther over the line is a cover the painters sort in front of the cars.
+constexpr int COVER_OVER_LINE = 16;
+
+// Whether an image is a thin slab high over its track, not thin across: the painters sort it
+// in front of the cars on the tile (the turns').
+bool high_slab(const ContentTrackUse& use) {
+    const ContentUse& u = use.m_Use;
+    if (thin_across(u) || u.m_BoxX1 - u.m_BoxX0 <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 ||
+        content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
+        return false;
+    const PiecePath p = piece_path(use);
+    return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
+}
+
+// Whether an image holds its tile's track in front of the cars by how far across the line
+// each part lies (draw_in_front): a bank's lip, a high slab over a track cars stand on.
+bool in_front(const ContentTrackUse& use) {
+    if (content_track_running_height(style_of(use)) < 0.0f)
+        return false;
+    return bank_lip(use) || high_slab(use);
+}
+
+}  // namespace
+
 ContentMargin content_track_margin(const ContentTrackUse& use) {
     const ContentTrackRecipe recipe = content_track_recipe_of(use);
     // Station walls and roofs reach past their boxes: a pitched roof rises over its slab, a
@@ -1301,11 +1327,20 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     const int sides = reach.m_Across > 8.0f ? 6 : 4;
     float below = reach.m_Below, above = reach.m_Above;
     const ContentUse& u = use.m_Use;
+    const bool front = recipe == CONTENT_RECIPE_SHAPED && in_front(use);
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
+        float low = p.m_Low, high = p.m_High;
+        // Drawn in front, the image holds the line's heights over its whole tile.
+        if (front)
+            for (const ContentPoint& q : p.m_Points)
+                if (q.m_A >= -2.0f && q.m_A <= 34.0f && q.m_B >= -2.0f && q.m_B <= 34.0f) {
+                    low = std::min(low, q.m_Z);
+                    high = std::max(high, q.m_Z);
+                }
         if (p.m_OverBox) {
-            below += std::max(0.0f, float(u.m_BoxZ0) - p.m_Low);
-            above += std::max(0.0f, p.m_High - float(u.m_BoxZ1));
+            below += std::max(0.0f, float(u.m_BoxZ0) - low);
+            above += std::max(0.0f, high - float(u.m_BoxZ1));
         }
     }
     std::vector<ContentPoint> path;
@@ -1320,27 +1355,13 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     // A box thin across (a side or a post) may fall back to the whole tile's track, and one
     // the line misses to the track round it.
     const bool thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3;
-    int reach_sides = thin ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
+    int reach_sides = thin || front ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
     if (recipe == CONTENT_RECIPE_SHAPED && !piece_path(use).m_OverBox)
         reach_sides = std::max(reach_sides, FALLBACK_REACH);
     return {std::max(sides, reach_sides), m.m_Below, m.m_Above};
 }
 
 namespace {
-
-// A slab this far or farther over the line is a cover the painters sort in front of the cars.
-constexpr int COVER_OVER_LINE = 16;
-
-// Whether an image is a thin slab high over its track, not thin across: the painters sort it
-// in front of the cars on the tile (the turns').
-bool high_slab(const ContentTrackUse& use) {
-    const ContentUse& u = use.m_Use;
-    if (thin_across(u) || u.m_BoxX1 - u.m_BoxX0 <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 ||
-        content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
-        return false;
-    const PiecePath p = piece_path(use);
-    return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
-}
 
 // Whether an image of a channel (a trough, the half-pipe, a chute) stands in front of its
 // boats or sleds: a box thin across on its near side, or a high slab.
@@ -1458,7 +1479,7 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
         // A high slab over a track cars stand on holds the tile's track in front of them.
-        if (p.m_OverBox && content_track_running_height(style) >= 0.0f && high_slab(use))
+        if (p.m_OverBox && in_front(use) && !bank_lip(use))
             drawn = draw_in_front(use, p, clip, canvas);
         else
             drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
