@@ -1539,14 +1539,15 @@ float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
     return float(gaps[m]);
 }
 
-// Rows past its far rail's line a banked car's body may reach before it is sunk no deeper.
+// Rows past its far rail's line a banked car's body reaches at most.
 constexpr float FAR_RAIL_DEPTH = 3.0f;
 
 // How far a car of `s` in `pose` is drawn lower so its body rests on its track's rails: the
 // track is drawn over the cars on its tile, so the car's lowest pixels must reach the far
 // rail's line. Poses that already rest on or in the rails are left as they are; banked and
 // climbing towards the viewer a car sinks at least by its ride type's content_car_sink,
-// unless banked its body already reaches FAR_RAIL_DEPTH rows past the far rail's line.
+// unless banked its body reaches FAR_RAIL_DEPTH rows past the far rail's line or more: then
+// it is drawn as high as puts it there.
 float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
     using Key = std::array<int32_t, 11>;
     static std::map<Key, float> s_Sinks;
@@ -1562,12 +1563,12 @@ float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
     const float settle = pose.m_Pitch != 0 || pose.m_Bank != 0 ? 1.0f : 0.0f;
     const float g = rail_gap(s, pose);
     float sink = std::max(0.0f, g + settle);
-    // Banked with its body already well past the far rail's line (rolled towards the viewer,
-    // the far rail up behind it) a car sinks no deeper: its bank's near lip draws that rail
-    // over it, along its underside.
+    // Banked with its body well past the far rail's line (rolled towards the viewer, the far
+    // rail up behind it, or carried low over its rails) a car sinks no deeper and rises to
+    // it: its bank's near lip draws that rail over it, low on its body, under the riders.
     const bool past_far_rail = content_bank_degrees(pose.m_Bank) != 0.0f && g <= -FAR_RAIL_DEPTH;
-    if (content_car_pose_sinks(pose) && !past_far_rail)
-        sink = std::max(sink, content_car_sink(s.m_Track));
+    if (content_car_pose_sinks(pose))
+        sink = past_far_rail ? g + FAR_RAIL_DEPTH : std::max(sink, content_car_sink(s.m_Track));
     s_Sinks.emplace(key, sink);
     return sink;
 }

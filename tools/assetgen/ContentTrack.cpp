@@ -771,6 +771,10 @@ constexpr int POST_REACH = 1;
 constexpr int LIP_HEIGHT = 32;
 // How far to each side of a far rail's line a lip draws it.
 constexpr float FAR_RAIL_BAND = 1.3f;
+// How far past the centre line the half of the track a side's box holds reaches.
+constexpr float HALF_OVERLAP = 2.0f;
+// How far past a keel's sides a lip's band for it reaches.
+constexpr float KEEL_MARGIN = 0.2f;
 
 // A box thin across the track: one side at most 3 units, the other longer.
 bool thin_across(const ContentUse& u) { return (u.m_BoxX1 - u.m_BoxX0 <= 3) != (u.m_BoxY1 - u.m_BoxY0 <= 3); }
@@ -806,9 +810,11 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !bank_lip(use))) {
         c = whole_tile(c);
     } else if (wb <= 3) {
-        (cb >= 16.0f ? c.m_B0 : c.m_B1) = cb >= 16.0f ? std::min(c.m_B0, 14.0f) : std::max(c.m_B1, 18.0f);
+        (cb >= 16.0f ? c.m_B0 : c.m_B1) =
+            cb >= 16.0f ? std::min(c.m_B0, 16.0f - HALF_OVERLAP) : std::max(c.m_B1, 16.0f + HALF_OVERLAP);
     } else if (wa <= 3) {
-        (ca >= 16.0f ? c.m_A0 : c.m_A1) = ca >= 16.0f ? std::min(c.m_A0, 14.0f) : std::max(c.m_A1, 18.0f);
+        (ca >= 16.0f ? c.m_A0 : c.m_A1) =
+            ca >= 16.0f ? std::min(c.m_A0, 16.0f - HALF_OVERLAP) : std::max(c.m_A1, 16.0f + HALF_OVERLAP);
     }
     return c;
 }
@@ -1354,7 +1360,8 @@ Clip drawing_clip(const ContentTrackUse& use) {
 
 // A bank's lip holds the near half of its tile's track (the cars sort behind it); on a
 // straight piece it also draws the far rails, which the cars' bodies, resting on them, cross
-// low on their bodies, as on the pieces into and out of the bank.
+// low on their bodies, as on the pieces into and out of the bank, and a keel wider than the
+// near half reaches (a box beam), which lies under the cars.
 void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& clip, ContentCanvas& canvas) {
     const ContentTrackStyle& style = style_of(use);
     if (content_track_running_height(style) < 0.0f)
@@ -1364,16 +1371,21 @@ void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& 
     for (const ContentPoint& q : p.m_Points)
         if (std::abs((along_a ? q.m_B : q.m_A) - 16.0f) > 0.5f)
             return;
+    const auto draw_band = [&](float from, float to) {
+        Clip band = whole_tile(clip);
+        (along_a ? band.m_B0 : band.m_A0) = from;
+        (along_a ? band.m_B1 : band.m_A1) = to;
+        content_draw_track_model(canvas, band, style, fittings_of(use), p.m_Points, p.m_Roll);
+    };
     std::set<float> far;
     for (const ContentTrackRail& r : content_track_model_rails(style))
         if (std::abs(r.m_Across) >= 1.0f)
             far.insert(16.0f - std::abs(r.m_Across));
-    for (const float f : far) {
-        Clip band = whole_tile(clip);
-        (along_a ? band.m_B0 : band.m_A0) = f - FAR_RAIL_BAND;
-        (along_a ? band.m_B1 : band.m_A1) = f + FAR_RAIL_BAND;
-        content_draw_track_model(canvas, band, style, fittings_of(use), p.m_Points, p.m_Roll);
-    }
+    for (const float f : far)
+        draw_band(f - FAR_RAIL_BAND, f + FAR_RAIL_BAND);
+    const float keel = content_track_model_keel(style);
+    if (keel > HALF_OVERLAP)
+        draw_band(16.0f - keel - KEEL_MARGIN, 16.0f + keel + KEEL_MARGIN);
 }
 
 }  // namespace

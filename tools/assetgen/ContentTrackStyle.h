@@ -104,6 +104,10 @@ struct ContentTrackRail {
 };
 std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle& style);
 
+// How far to each side of the centre line the part a model carries its rails on reaches (a
+// box beam, a spine); 0 for the models with none.
+float content_track_model_keel(const ContentTrackStyle& style);
+
 // The value the water material is drawn with before a model's water is turned into the
 // cycles (a ramp no model draws with otherwise), and that turning: each pixel of the water
 // ramp takes its phase in the cycle by its place.

@@ -569,15 +569,17 @@ bool ParkBuild::Attractions() {
     o.m_KeepOpenLand = true;
     ScenarioAttractions build(o);
     // Rides of the start set first, then a stall of each kind.
-    // Of the rides on tracks only coasters: the build's other cars do not keep to their
-    // tracks yet. None that cannot be built beside paths at all (branches laid to find room
-    // for one would go nowhere).
+    // Of the rides on tracks only the showpiece's coaster: the build's other cars do not keep
+    // to their tracks yet, and a coaster on the small circuit rates next to nothing (guests
+    // pay a coin for it). None that cannot be built beside paths at all (branches laid to
+    // find room for one would go nowhere).
     std::vector<int> rides, stalls;
     for (int i : m_Pick.m_Start) {
         const ScenarioRideObject& o2 = s_Catalogue[size_t(i)];
         if (o2.m_Role >= SCENARIO_ROLE_FOOD)
             stalls.push_back(i);
-        else if ((!o2.m_Tracked || o2.m_Role == SCENARIO_ROLE_COASTER) && scenario_attractions_can_build(o2.m_RideType))
+        else if ((!o2.m_Tracked || (m_D.m_WarmUp > 0 && o2.m_Role == SCENARIO_ROLE_COASTER)) &&
+                 scenario_attractions_can_build(o2.m_RideType))
             rides.push_back(i);
     }
     if (rides.empty())
@@ -1113,7 +1115,11 @@ void ParkBuild::Preview() {
     paint_world_to_screen(uint16_t(at(cx) + 16), uint16_t(at(cy) + 16), uint16_t(LAND * 8), &sx, &sy, 0);
     // The save's preview is drawn about the last view drawn, at its zoom: here the park itself,
     // as close as it fits.
-    const ScenarioPictureFrame frame = scenario_picture_frame(m_Lo, m_Hi, m_GateX, m_GateY, sx, sy);
+    // The water the land is named for in sight too.
+    const bool watery = m_D.m_Land != 0 ? (m_D.m_Land & TERRAIN_WATER_WORDS) != 0 : !m_Water.empty();
+    const ScenarioPictureFrame frame = scenario_picture_frame(
+        m_Lo, m_Hi, m_GateX, m_GateY, sx, sy,
+        watery ? scenario_picture_landmarks(m_Lo, m_Hi, m_GateX, m_GateY) : std::vector<std::pair<int, int>>{});
     static uint8_t pixels[64 * 64];
     DrawingTarget t{};
     t.m_Bits = pixels;
@@ -1309,8 +1315,44 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
 
 static_assert(SCENARIO_PICTURE_SIDE == int(PARK_FILE_PREVIEW_SIDE));
 
-ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy) {
+std::vector<std::pair<int, int>> scenario_picture_landmarks(int lo, int hi, int gate_x, int gate_y) {
+    const int n = map_get_size();
+    const auto wet = [](int x, int y) {
+        const TileElement* s = map_get_surface_element_at(at(x), at(y));
+        return s != nullptr && surface_element_get_water_level(s) * 2 > tile_element_get_base(s);
+    };
+    int best = INT32_MAX, bx = -1, by = -1;
+    for (int y = 1; y <= n - 2; ++y)
+        for (int x = 1; x <= n - 2; ++x) {
+            if (!wet(x, y))
+                continue;
+            const bool owned = x >= lo && x <= hi && y >= lo && y <= hi;
+            const int d = std::abs(x - gate_x) + std::abs(y - gate_y) + (owned ? 0 : n);
+            if (d < best)
+                best = d, bx = x, by = y;
+        }
+    std::vector<std::pair<int, int>> out;
+    if (bx < 0)
+        return out;
+    for (int y = std::max(1, by - SCENARIO_LANDMARK_REACH); y <= std::min(n - 2, by + SCENARIO_LANDMARK_REACH); ++y)
+        for (int x = std::max(1, bx - SCENARIO_LANDMARK_REACH); x <= std::min(n - 2, bx + SCENARIO_LANDMARK_REACH); ++x)
+            if (wet(x, y))
+                out.push_back({x, y});
+    return out;
+}
+
+ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy,
+                                            const std::vector<std::pair<int, int>>& landmarks) {
     int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    const auto hold = [&](int tx, int ty, int low, int high) {
+        for (int corner = 0; corner < 4; ++corner)
+            for (int z : {low, high}) {
+                int32_t px = 0, py = 0;
+                paint_world_to_screen(uint16_t(at(tx + (corner & 1))), uint16_t(at(ty + (corner >> 1))),
+                                      uint16_t(z * 8), &px, &py, 0);
+                x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+            }
+    };
     auto take = [&](int tx, int ty) {
         for (TileElement* e = map_get_first_element_at(at(tx), at(ty)); e != nullptr; e = map_next_element(e)) {
             const int kind = tile_element_get_kind(e);
@@ -1318,14 +1360,8 @@ ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate
                  kind != TILE_ELEMENT_KIND_ENTRANCE) ||
                 tile_element_is_ghost(e))
                 continue;
-            const int low = tile_element_get_base(e), high = std::max(low, tile_element_get_clearance(e));
-            for (int corner = 0; corner < 4; ++corner)
-                for (int z : {low, high}) {
-                    int32_t px = 0, py = 0;
-                    paint_world_to_screen(uint16_t(at(tx + (corner & 1))), uint16_t(at(ty + (corner >> 1))),
-                                          uint16_t(z * 8), &px, &py, 0);
-                    x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
-                }
+            const int low = tile_element_get_base(e);
+            hold(tx, ty, low, std::max(low, tile_element_get_clearance(e)));
         }
     };
     const int n = map_get_size();
@@ -1336,6 +1372,10 @@ ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate
     const bool gate_inside = gate_x >= lo && gate_x <= hi && gate_y >= lo && gate_y <= hi;
     if (!gate_inside && gate_x >= 0 && gate_x < n && gate_y >= 0 && gate_y < n)
         take(gate_x, gate_y);
+    for (const auto& [tx, ty] : landmarks)
+        if (const TileElement* s = map_get_surface_element_at(at(tx), at(ty)))
+            hold(tx, ty, tile_element_get_base(s),
+                 std::max<int>(tile_element_get_base(s), surface_element_get_water_level(s) * 2));
     if (x0 > x1)
         return ScenarioPictureFrame{sx, sy, SCENARIO_PICTURE_ZOOM_FAR};
     // A tile's width to spare on each side, its height above and below.

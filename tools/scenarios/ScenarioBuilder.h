@@ -6,6 +6,7 @@
 // "file:line") leaves the out folder as it was.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/scenarios/ScenarioDescription.h"
@@ -35,14 +36,21 @@ bool scenario_builder_run(const ScenarioBuildJob& job, std::string& error);
 // SCENARIO_PICTURE_ZOOM_NEAR (so the picture stays a view of a place) to _FAR that holds it
 // in the picture's side, the room left over spent towards the owned square's middle (paths by
 // a gate at the map's edge shown beside the park's land, not the void beyond the edge). Without
-// any, on (`sx`, `sy`) at the farthest zoom.
+// any, on (`sx`, `sy`) at the farthest zoom. The tiles of `landmarks` (the water the park is
+// named for) are held as well, from their ground to their water.
 constexpr int SCENARIO_PICTURE_SIDE = 512;  // pixels, as the park file's preview
 constexpr int SCENARIO_PICTURE_ZOOM_NEAR = 1, SCENARIO_PICTURE_ZOOM_FAR = 3;
 struct ScenarioPictureFrame {
     int32_t m_X = 0, m_Y = 0;
     int m_Zoom = 0;
 };
-ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy);
+ScenarioPictureFrame scenario_picture_frame(int lo, int hi, int gate_x, int gate_y, int32_t sx, int32_t sy,
+                                            const std::vector<std::pair<int, int>>& landmarks = {});
+// The tiles of the water nearest the gate that a preview shows: the wet tiles within
+// SCENARIO_LANDMARK_REACH tiles of the one nearest the gate (none on a dry map). `lo` and `hi`
+// are the owned square's, whose water is nearer than the same beyond it.
+constexpr int SCENARIO_LANDMARK_REACH = 3;
+std::vector<std::pair<int, int>> scenario_picture_landmarks(int lo, int hi, int gate_x, int gate_y);
 
 // The built-in table's names, in its order.
 std::vector<std::string> scenario_builtin_rows();

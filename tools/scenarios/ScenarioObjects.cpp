@@ -196,11 +196,14 @@ bool scenario_pick_objects(const std::vector<ScenarioRideObject>& catalogue, con
     }
     // A park that stands already opens with rides of different kinds (three of one ride and
     // two of another look like a fair nobody chose): more flat rides, gentle and thrilling in
-    // turn, until there is a kind for every two of its rides.
+    // turn, until there is a kind for every two of its rides. Its coasters are left for the
+    // player (on the small circuit a built park stands with they rate next to nothing), but
+    // for the showpiece's.
     {
         const auto placeable = [&](int i) {
             const ScenarioRideObject& o = catalogue[size_t(i)];
-            return o.m_Role < SCENARIO_ROLE_FOOD && (o.m_Flat || o.m_Role == SCENARIO_ROLE_COASTER) &&
+            return o.m_Role < SCENARIO_ROLE_FOOD &&
+                   (o.m_Flat || (request.m_Showpiece && o.m_Role == SCENARIO_ROLE_COASTER)) &&
                    scenario_attractions_can_build(o.m_RideType);
         };
         int kinds = int(std::count_if(pick.m_Start.begin(), pick.m_Start.end(), placeable));

@@ -13,10 +13,12 @@
 // between its near wall and the rest of it, and show on its turns as on its slopes (so do the
 // rafts on their river's). The shots are kept
 // beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
-// as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png.
+// as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png. With
+// riders aboard, the banked cars' riders show as on the level (riders_on_<object>_r...png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +143,8 @@ bool sloped(int type) { return type == 4 || type == 6 || type == 9 || type == 10
 bool banked(int type) { return type == 18 || type == 20 || type == 32; }
 bool turning(int type) { return type == 16 || type == 17 || type == 42 || type == 43 || type == 50 || type == 51; }
 constexpr int STATION_PIECE = 2;  // the last station piece, the first with a car
+// Of the riders' pixels, those a bank may hide more than the level does (a pixel or two).
+constexpr float RIDER_SLACK = 0.01f;
 
 struct Frame {
     PngReadBack m_Png;
@@ -333,6 +337,9 @@ struct CarFit {
     float m_Shown = 1;  // of the car's own pixels, those the track leaves in sight
     // The same of its pixels drawn alone (a neighbour's pixels in its columns not counted).
     float m_ShownAlone = 1;
+    // Of the riders' pixels in its columns (measured with riders aboard), those in sight.
+    float m_RidersShown = 1;
+    int m_RiderPixels = 0;
     StationCover m_Cover;  // the car standing in the station: what lies over it
 };
 
@@ -346,7 +353,7 @@ protected:
         EXPECT_EQ(write_screenshot_png(area, rotation, flags, &result), 1);
         f.m_Png = png_read_back(result.m_Path);
         EXPECT_TRUE(f.m_Png.m_Ok);
-        if (name.rfind("cars_on_rails_", 0) == 0) {
+        if (name.rfind("cars_on_rails_", 0) == 0 || name.rfind("riders_on_", 0) == 0) {
             std::error_code ec;
             std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png",
                                        std::filesystem::copy_options::overwrite_existing, ec);
@@ -354,9 +361,9 @@ protected:
         return f;
     }
 
-    // The ride built, a car on each piece (drawn `lower` units under its place); the fits of
-    // every car in every rotation.
-    void Measure(const RailRide& rr, std::vector<CarFit>* fits, int lower = 0) {
+    // The ride built, a car on each piece (drawn `lower` units under its place), riders in
+    // every seat when `riders`; the fits of every car in every rotation.
+    void Measure(const RailRide& rr, std::vector<CarFit>* fits, int lower = 0, bool riders = false) {
         test_park_clear();
         plugin_data_init();
         std::error_code ec;
@@ -434,6 +441,9 @@ protected:
                 car = next == SPRITE_INDEX_NONE ? nullptr : sprite_get(next);
             }
         ASSERT_FALSE(cars.empty());
+        m_Riders = riders;
+        for (SpriteRecord* car : cars)
+            SetRiders(car, riders);
         m_Fronts.clear();
         for (int t = 0; t < r->m_NumTrains && t < RIDE_TRAIN_COUNT; ++t)
             if (r->m_Trains[t] != SPRITE_INDEX_NONE)
@@ -479,6 +489,13 @@ protected:
             for (int rotation = 0; rotation < 4; ++rotation)
                 Fit(rr, uint8_t(index), at, rotation, first / cars.size(), fits);
         }
+    }
+
+    // Riders in every seat of a car (of one colour, the ride's cars in another), or none.
+    static void SetRiders(SpriteRecord* car, bool riders) {
+        Vehicle* v = vehicle_of(car);
+        v->m_RiderCount = riders ? std::max<uint8_t>(v->m_SeatCount, 2) : 0;
+        std::fill(std::begin(v->m_RiderColours), std::end(v->m_RiderColours), uint8_t(RIDER_COLOUR));
     }
 
     void Fit(const RailRide& rr, uint8_t ride, const std::vector<std::pair<size_t, SpriteRecord*>>& at, int rotation,
@@ -530,8 +547,9 @@ protected:
                             track_element_get_ride(e) == (hide ? ride : HIDDEN_RIDE))
                             track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
         };
-        const std::string name = "cars_on_rails_" + std::to_string(rr.m_Type) + "_r" + std::to_string(rotation) +
-                                 (batch > 0 ? "_" + std::to_string(batch) : "");
+        const std::string stem = std::string(rr.m_File).substr(0, std::string(rr.m_File).find('.'));
+        const std::string name = (m_Riders ? "riders_on_" + stem : "cars_on_rails_" + std::to_string(rr.m_Type)) +
+                                 "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
         // The car standing in the station is watched as the painter draws it.
         const auto standing =
             std::find_if(at.begin(), at.end(), [](const auto& a) { return a.first == STATION_PIECE; });
@@ -547,6 +565,15 @@ protected:
         }
         hide_track(true);
         const Frame cars = Shoot(area, rotation, "f4");
+        // The cars without their riders: what differs from them is the riders'.
+        Frame empty;
+        if (m_Riders) {
+            for (const auto& [piece, car] : at)
+                SetRiders(car, false);
+            empty = Shoot(area, rotation, "f6");
+            for (const auto& [piece, car] : at)
+                SetRiders(car, true);
+        }
         // Each car alone: a neighbour's pixels in its columns are not its own.
         std::vector<Frame> alone;
         for (size_t k = 0; k < at.size(); ++k) {
@@ -568,7 +595,7 @@ protected:
             fit.m_Front = std::find(m_Fronts.begin(), m_Fronts.end(), at[k].second) != m_Fronts.end();
             fit.m_Rotation = rotation;
             const auto [cx, cy] = points[k];
-            int own = 0, shown = 0, own_alone = 0, shown_alone = 0;
+            int own = 0, shown = 0, own_alone = 0, shown_alone = 0, riders = 0, riders_shown = 0;
             std::vector<int> gaps;
             const auto same = [](const uint8_t* a, const uint8_t* b) {
                 return a && b && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
@@ -581,6 +608,10 @@ protected:
                     if (cars.Differs(land, x, y)) {
                         ++own;
                         shown += same(both.At(x, y), cars.At(x, y));
+                    }
+                    if (m_Riders && cars.Differs(empty, x, y)) {
+                        ++riders;
+                        riders_shown += same(both.At(x, y), cars.At(x, y));
                     }
                     if (alone[k].Differs(land, x, y)) {
                         ++own_alone;
@@ -617,14 +648,18 @@ protected:
             }
             fit.m_Shown = own > 0 ? float(shown) / float(own) : 1.0f;
             fit.m_ShownAlone = own_alone > 0 ? float(shown_alone) / float(own_alone) : 1.0f;
+            fit.m_RiderPixels = riders;
+            fit.m_RidersShown = riders > 0 ? float(riders_shown) / float(riders) : 1.0f;
             if (fit.m_Piece == STATION_PIECE)
                 fit.m_Cover = cover;
             fits->push_back(fit);
         }
     }
 
+    static constexpr uint8_t RIDER_COLOUR = 18;
     std::vector<Placed> m_Placed;
     std::vector<SpriteRecord*> m_Fronts;
+    bool m_Riders = false;
     std::vector<int> m_Z;
 };
 
@@ -723,7 +758,50 @@ TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
     EXPECT_GT(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
 }
 
+// Coasters whose cars stand on rails and have banked pictures, of the tubular, box, wooden
+// and mine tracks, with low cars (the junior, looping and launched coasters' carry their cars
+// less high over the rails than the others). The flying coaster's riders lie along their
+// car's top, where any far rail drawn over the car crosses them.
+constexpr RailRide BANKED_RIDES[] = {
+    {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
+    {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
+    {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
+    {87, "miner1.pob", true},  {90, "launch1.pob", true},
+};
+
+class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
+
+// Riders aboard: on a bank the track's near lip is drawn over the cars in two rotations, and
+// its far rails cross them low on their bodies, under the riders, who show as much as on the
+// level in every rotation.
+TEST_P(CarsOnBanks, RidersShowOnTheBanksAsOnTheLevel) {
+    const RailRide rr = GetParam();
+    std::vector<CarFit> fits;
+    ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits, 0, true));
+    std::array<float, 4> level{}, bank{};
+    std::array<int, 4> level_count{}, bank_count{};
+    for (const CarFit& f : fits) {
+        bool slope_or_bank = false;
+        const int type = PIECES[f.m_Piece];
+        if (!judged(rr, f, &slope_or_bank) || f.m_RiderPixels < 8 || (type != LEVEL && !banked(type)))
+            continue;
+        (banked(type) ? bank : level)[size_t(f.m_Rotation)] += f.m_RidersShown;
+        ++(banked(type) ? bank_count : level_count)[size_t(f.m_Rotation)];
+    }
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        const size_t r = size_t(rotation);
+        ASSERT_GT(level_count[r], 0) << "rotation " << rotation;
+        ASSERT_GT(bank_count[r], 0) << "rotation " << rotation;
+        EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK)
+            << "rotation " << rotation;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
                          [](const testing::TestParamInfo<RailRide>& i) { return std::to_string(i.param.m_Type); });
+INSTANTIATE_TEST_SUITE_P(Banked, CarsOnBanks, testing::ValuesIn(BANKED_RIDES),
+                         [](const testing::TestParamInfo<RailRide>& i) {
+                             return std::to_string(i.param.m_Type) + "_" + std::to_string(i.index);
+                         });
 
 }  // namespace

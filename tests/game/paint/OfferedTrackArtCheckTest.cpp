@@ -49,6 +49,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TrackCircuitBuilder.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentTrackStyle.h"
 
 namespace {
 
@@ -494,16 +495,20 @@ TEST_F(OfferedTrackArt, EveryPieceTheConstructionReachesShowsItsTrackInEveryRota
 constexpr int BANKED_LEVEL[] = {18, 19, 20, 21, 32, 33};
 
 // Steel coasters of the rail families: tubular, box, flying, mine.
-constexpr int BANKED_RIDES[] = {0, 19, 51, 15, 4, 57, 17};
+constexpr int BANKED_RIDES[] = {0, 19, 51, 15, 4, 55, 57, 17};
 
 // Both rails of a banked level piece show in every rotation (a bank's near lip, the only
 // image of its tile in two rotations, held only the near rail): across the middle of the
-// piece three in four screen columns cross two runs of the rails' colour.
+// piece three in four screen columns cross two runs of the rails' colour. The box track's
+// beam, under the rails in the second colour, shows there too (the lip held only the rails).
 TEST_F(OfferedTrackArt, BankedLevelPiecesShowBothRailsInEveryRotation) {
-    std::vector<bool> rail(256, false);
+    std::vector<bool> rail(256, false), second(256, false);
     if (const uint8_t* map = colour_map_data(uint32_t(MAIN), 256))
         for (int s = 0; s < 12; ++s)
             rail[map[243 + s]] = true;
+    if (const uint8_t* map = colour_map_data(uint32_t(SECOND), 256))
+        for (int s = 0; s < 12; ++s)
+            second[map[243 + s]] = true;
     int checked = 0;
     for (const int rt : BANKED_RIDES)
         for (const int type : BANKED_LEVEL) {
@@ -514,23 +519,30 @@ TEST_F(OfferedTrackArt, BankedLevelPiecesShowBothRailsInEveryRotation) {
             for (int rotation = 0; rotation < 4; ++rotation) {
                 views.push_back(View(rotation));
                 const std::vector<uint8_t>& v = views.back();
-                int columns = 0, both = 0;
+                int columns = 0, both = 0, beam = 0;
                 for (int x = W / 2 - 12; x <= W / 2 + 12; ++x) {
                     int runs = 0;
-                    bool in = false;
+                    bool in = false, under = false;
                     for (int y = 0; y < H; ++y) {
                         const bool r = rail[v[size_t(y) * W + size_t(x)]];
                         runs += r && !in ? 1 : 0;
                         in = r;
+                        under = under || second[v[size_t(y) * W + size_t(x)]];
                     }
                     columns += runs > 0 ? 1 : 0;
                     both += runs >= 2 ? 1 : 0;
+                    beam += runs > 0 && under ? 1 : 0;
                 }
                 ++checked;
                 EXPECT_GT(columns, 16) << "ride type " << rt << " track type " << type << " rotation " << rotation;
                 EXPECT_GE(4 * both, 3 * columns)
                     << "ride type " << rt << " track type " << type << " rotation " << rotation << " shows one rail";
                 both_everywhere = both_everywhere && 4 * both >= 3 * columns;
+                if (content_track_style(rt).m_Family == CONTENT_FAMILY_BOX) {
+                    EXPECT_GE(4 * beam, 3 * columns)
+                        << "ride type " << rt << " track type " << type << " rotation " << rotation << " shows no beam";
+                    both_everywhere = both_everywhere && 4 * beam >= 3 * columns;
+                }
             }
             if (!both_everywhere)
                 Write(views, "banked_track_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");

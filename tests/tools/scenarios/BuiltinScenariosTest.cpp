@@ -68,6 +68,9 @@ const ScenarioDescription* description(const std::string& name) {
     return nullptr;
 }
 
+// The palette's water: its blue ramp and the colours its two cycles take.
+constexpr int PREVIEW_WATER_RAMP = 10 + 15 * 12, PREVIEW_WATER_CYCLES = 230;
+
 // The shards: groups 1 to 10, then the ungrouped rows by collection.
 constexpr int SHARDS = 13;
 bool in_shard(const BuiltinScenario& row, int shard) {
@@ -301,6 +304,17 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const uint8_t* pixels = file_preview_block() + 4;
         std::set<uint8_t> colours(pixels, pixels + PARK_FILE_PREVIEW_SIDE * PARK_FILE_PREVIEW_SIDE);
         EXPECT_GE(colours.size(), 8u) << "a preview of " << colours.size() << " colours";
+        // A park named for its water shows it in its preview (the water's blues and cycling
+        // colours over a hundredth of the picture at least), not only the grass by its gate.
+        if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
+            const int side = int(PARK_FILE_PREVIEW_SIDE);
+            const int water = int(std::count_if(pixels, pixels + side * side, [](uint8_t c) {
+                return (c >= PREVIEW_WATER_RAMP && c < PREVIEW_WATER_RAMP + 12) ||
+                       (c >= PREVIEW_WATER_CYCLES && c < PREVIEW_WATER_CYCLES + 20);
+            }));
+            EXPECT_GE(water * 100, side * side)
+                << water << " pixels of water in the preview, on " << terrain_words(d->m_Land);
+        }
 
         ASSERT_TRUE(scenario_file_read_info(file.c_str(), FILER_PATH_RESOURCES));
         EXPECT_EQ(park_file_info().m_Category, row.m_Category);
@@ -422,6 +436,20 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         }
         HeadlessParkRun run;
         EXPECT_TRUE(run.RunDays(31)) << run.Failure();
+        // The rides a park stands with are worth their tickets: rated, and exciting enough
+        // that guests pay more than a coin for them (a coaster on the small circuit is not;
+        // the showpiece park keeps one for the title camera to follow).
+        if (d->m_Built > 0)
+            for (int i = 0; i < RIDE_COUNT; ++i)
+                if (const Ride* r = ride_get_used(i);
+                    r && ride_type_class(r->m_Type) == RIDE_CLASS_RIDE &&
+                    (d->m_WarmUp == 0 || (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_FLAT_RIDE_TRACK) != 0)) {
+                    EXPECT_NE(r->m_Excitement, RIDE_RATING_NONE) << "ride " << i << " (type " << int(r->m_Type) << ")";
+                    if (r->m_Excitement != RIDE_RATING_NONE) {
+                        EXPECT_GE(r->m_Excitement, 100)
+                            << "ride " << i << " (type " << int(r->m_Type) << ") rated " << r->m_Excitement;
+                    }
+                }
         if (open) {
             EXPECT_GT(p.m_GuestsInPark, 0) << p.m_GuestsHeadingForPark << " heading, fee " << p.m_Head.m_EntranceFee
                                            << ", rating " << p.m_ParkRating;

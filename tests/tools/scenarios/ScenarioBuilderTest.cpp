@@ -786,4 +786,47 @@ TEST(ScenarioPictureFrame, HoldsWhatMakesTheParkOnTheNearestZoom) {
     }
 }
 
+// The water a preview shows: the patch round the wet tile nearest the gate (a lake farther
+// off left out), held in the picture beside the gate on a zoom farther out than the gate's own.
+TEST(ScenarioPictureFrame, HoldsTheWaterNearestTheGate) {
+    constexpr int LO = 10, HI = 100, BASE = 14;
+    game_state_clear();
+    map_init();
+    ASSERT_NE(map_test_add(50 * 32, 50 * 32, TILE_ELEMENT_KIND_ENTRANCE, BASE, BASE + 4, 0xF, false), nullptr);
+    ASSERT_NE(map_test_add(50 * 32, 49 * 32, TILE_ELEMENT_KIND_PATH, BASE, BASE + 4, 0xF, false), nullptr);
+    const auto flood = [](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                TileElement* s = map_get_surface_element_at(x * 32, y * 32);
+                ASSERT_NE(s, nullptr);
+                surface_element_set_water_level(s, tile_element_get_base(s) / 2 + 1);
+            }
+    };
+    flood(80, 48, 90, 60);  // 30 tiles east of the gate
+    flood(15, 15, 20, 20);  // farther
+    const std::vector<std::pair<int, int>> water = scenario_picture_landmarks(LO, HI, 50, 50);
+    ASSERT_FALSE(water.empty());
+    for (const auto& [x, y] : water) {
+        EXPECT_TRUE(x >= 80 && x <= 80 + SCENARIO_LANDMARK_REACH) << x << "," << y;
+        EXPECT_TRUE(y >= 50 - SCENARIO_LANDMARK_REACH && y <= 50 + SCENARIO_LANDMARK_REACH) << x << "," << y;
+    }
+    const ScenarioPictureFrame gate = scenario_picture_frame(LO, HI, 50, 50, 0, 0);
+    const ScenarioPictureFrame both = scenario_picture_frame(LO, HI, 50, 50, 0, 0, water);
+    EXPECT_EQ(gate.m_Zoom, SCENARIO_PICTURE_ZOOM_NEAR);
+    EXPECT_GT(both.m_Zoom, gate.m_Zoom);
+    const int32_t half = (SCENARIO_PICTURE_SIDE << both.m_Zoom) / 2;
+    std::vector<std::pair<int, int>> held = water;
+    held.push_back({50, 50});
+    for (const auto& [x, y] : held) {
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(x * 32 + 16), uint16_t(y * 32 + 16), uint16_t(BASE * 8), &sx, &sy, 0);
+        EXPECT_LE(std::abs(sx - both.m_X), half) << x << "," << y;
+        EXPECT_LE(std::abs(sy - both.m_Y), half) << x << "," << y;
+    }
+    // A dry map has none.
+    game_state_clear();
+    map_init();
+    EXPECT_TRUE(scenario_picture_landmarks(LO, HI, 50, 50).empty());
+}
+
 }  // namespace
