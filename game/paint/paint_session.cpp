@@ -47,23 +47,18 @@ void rotate(int32_t a, int32_t b, uint32_t rotation, int32_t* x, int32_t* y) {
     }
 }
 
-// Makes a struct in the slot at the cursor when the pool has room and the sprite touches
-// the target: steps 3 to 7 of an add, with the box from (bx, by, bz). Advances the cursor.
-PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
-                         int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
+// Steps 3 to 7 of an add for view rotation R, in the slot at the cursor: its screen point,
+// the cull against the target and the box from (bx, by, bz). Advances the cursor.
+template <uint32_t R>
+PaintStruct* place_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                          int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
     PaintSession& s = session();
-    if (s_Observer)
-        s_Observer->m_Add(s_Observer->m_User,
-                          PaintObservedAdd{image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz, s.m_Rotation & 3});
-    if (pool_full())
-        return nullptr;
-    const uint32_t r = s.m_Rotation & 3;
     int32_t rx = 0;
     int32_t ry = 0;
-    rotate(off_x, off_y, r, &rx, &ry);
+    rotate(off_x, off_y, R, &rx, &ry);
     int32_t sx = 0;
     int32_t sy = 0;
-    paint_world_to_screen(uint16_t(s.m_OriginX + rx), uint16_t(s.m_OriginY + ry), uint16_t(z), &sx, &sy, uint8_t(r));
+    paint_world_to_screen(uint16_t(s.m_OriginX + rx), uint16_t(s.m_OriginY + ry), uint16_t(z), &sx, &sy, uint8_t(R));
 
     const DrawingTarget* t = s.m_Target;
     if (!t)
@@ -87,7 +82,7 @@ PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y
     int32_t y0 = 0;
     int32_t x1 = 0;
     int32_t y1 = 0;
-    switch (r) {
+    switch (R) {
     case 0:
         x0 = ox + bx;
         y0 = oy + by;
@@ -126,6 +121,25 @@ PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y
     ps.m_Element = record->m_Element;
     ++s.m_NextFree;
     return &ps;
+}
+
+// Makes a struct in the slot at the cursor when the pool has room and the sprite touches
+// the target, with the box from (bx, by, bz): the rotation chosen once, its turns, screen
+// point and box then worked out for it alone.
+PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
+                         int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
+    PaintSession& s = session();
+    if (s_Observer)
+        s_Observer->m_Add(s_Observer->m_User,
+                          PaintObservedAdd{image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz, s.m_Rotation & 3});
+    if (pool_full())
+        return nullptr;
+    switch (s.m_Rotation & 3) {
+    case 0: return place_struct<0>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    case 1: return place_struct<1>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    case 2: return place_struct<2>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    default: return place_struct<3>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    }
 }
 
 // Step 9: the struct joins the front of the depth list of its quadrant.

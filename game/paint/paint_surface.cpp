@@ -261,8 +261,8 @@ constexpr uint8_t NEIGHBOUR_CORNERS[4][2] = {{2, 3}, {1, 2}, {0, 3}, {1, 0}};
 struct Neighbour {
     const TileElement* m_Element;
     int m_Style;
-    int m_Slope;  // seen from the view
-    int m_Corners[4];
+    int m_Slope;         // seen from the view
+    uint32_t m_Corners;  // a byte a corner (by corner bit): its height in 16-unit steps
 };
 
 struct Land {
@@ -319,6 +319,26 @@ void corner_heights(int base16, int rotated_slope, int* out) {
         out[b] = base16 + rise[b];
 }
 
+// The rises a byte a corner: a neighbour's four corners in one add (its base in steps is
+// an element's height byte halved, below 128, and a rise at most 2, so no byte carries).
+struct PackedRises {
+    uint32_t m_Rise[32];
+};
+constexpr PackedRises make_packed_rises() {
+    PackedRises t{};
+    for (int slope = 0; slope < 32; ++slope)
+        for (int b = 0; b < 4; ++b)
+            t.m_Rise[slope] |= uint32_t(CORNER_RISES.m_Rise[slope][b]) << (8 * b);
+    return t;
+}
+constexpr PackedRises PACKED_RISES = make_packed_rises();
+
+uint32_t packed_corner_heights(const TileElement* e, int rotated_slope) {
+    return uint32_t(tile_element_get_base(e) >> 1) * 0x01010101u + PACKED_RISES.m_Rise[rotated_slope & 31];
+}
+
+int packed_corner(uint32_t corners, int b) { return int((corners >> (8 * b)) & 0xFF); }
+
 void analyse(Land& land, const TileElement* e, int x, int y, int height) {
     const PaintSession& s = g_PaintSession;
     land.m_Element = e;
@@ -333,13 +353,16 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
     land.m_Zoom = s.m_Target ? s.m_Target->m_Zoom : 0;
     land.m_Flags = s.m_PaintFlags;
     corner_heights(height >> 4, land.m_Slope, land.m_Corners);
-    const int limit = map_get_size() * MAP_TILE_SIZE;
+    const uint32_t limit = uint32_t(map_get_size() * MAP_TILE_SIZE);
+    // Four sides, unrolled: the compiler keeps the loop otherwise.
+#pragma GCC unroll 4
     for (int side = 0; side < 4; ++side) {
         Neighbour& n = land.m_Next[side];
         n.m_Element = nullptr;
         const int nx = x + NEIGHBOUR_STEPS[side][land.m_Rotation][0];
         const int ny = y + NEIGHBOUR_STEPS[side][land.m_Rotation][1];
-        if (nx < 0 || ny < 0 || nx >= limit || ny >= limit)
+        // Negative coordinates wrap past the limit.
+        if (uint32_t(nx) >= limit || uint32_t(ny) >= limit)
             continue;
         const TileElement* ne = map_get_surface_element_at(nx, ny);
         if (ne == nullptr)
@@ -347,7 +370,7 @@ void analyse(Land& land, const TileElement* e, int x, int y, int height) {
         n.m_Element = ne;
         n.m_Style = clamp_style(surface_element_get_style(ne));
         n.m_Slope = rotated[surface_element_get_slope(ne)];
-        corner_heights(tile_element_get_base(ne) >> 1, n.m_Slope, n.m_Corners);
+        n.m_Corners = packed_corner_heights(ne, n.m_Slope);
     }
 }
 
@@ -442,33 +465,41 @@ void neighbour_pair(const Land& land, int side, int* e, int* f) {
         *e = *f = 1;
         return;
     }
-    *e = n.m_Corners[NEIGHBOUR_CORNERS[side][0]];
-    *f = n.m_Corners[NEIGHBOUR_CORNERS[side][1]];
+    *e = packed_corner(n.m_Corners, NEIGHBOUR_CORNERS[side][0]);
+    *f = packed_corner(n.m_Corners, NEIGHBOUR_CORNERS[side][1]);
+}
+
+// One side's edge, the side a constant: most land meets its neighbours flush and paints none,
+// found with the corners' places known.
+template <int SIDE>
+void dry_edge(const Land& land, const EdgeStyle& style, uint32_t front, bool see_through) {
+    int b, c, e, f;
+    own_pair(land, SIDE, &b, &c);
+    neighbour_pair(land, SIDE, &e, &f);
+    if (e >= b && f >= c)
+        return;
+    if (SIDE == SIDE_MY || SIDE == SIDE_MX) {
+        if (!see_through) {
+            const uint32_t outline = uint32_t(int32_t(style.m_BackOutline) + (c - b) + (SIDE == SIDE_MY ? 4 : 1));
+            paint_attach_sprite(outline, 0, int16_t(((land.m_Height >> 4) - b) * 16));
+            return;
+        }
+        paint_face(style.m_SeeThrough + (SIDE == SIDE_MY ? 5 : 0), b, c, e, f, SIDE == SIDE_MY ? BACK_MY : BACK_MX,
+                   nullptr);
+        return;
+    }
+    const TunnelSide tunnels = {SIDE == SIDE_PX ? g_PaintTunnels.m_Left : g_PaintTunnels.m_Right, style.m_TunnelSet,
+                                SIDE == SIDE_PY};
+    paint_face(front + (SIDE == SIDE_PY ? 5 : 0), b, c, e, f, SIDE == SIDE_PX ? FRONT_PX : FRONT_PY, &tunnels);
 }
 
 void dry_edges(const Land& land, const EdgeStyle& style) {
     const bool see_through = land.m_Flags & PAINT_FLAG_SEE_THROUGH_WALLS;
     const uint32_t front = see_through ? style.m_SeeThrough : style.m_Front;
-    for (int side : {SIDE_MY, SIDE_MX, SIDE_PX, SIDE_PY}) {
-        int b, c, e, f;
-        own_pair(land, side, &b, &c);
-        neighbour_pair(land, side, &e, &f);
-        if (e >= b && f >= c)
-            continue;
-        if (side == SIDE_MY || side == SIDE_MX) {
-            if (!see_through) {
-                const uint32_t outline = uint32_t(int32_t(style.m_BackOutline) + (c - b) + (side == SIDE_MY ? 4 : 1));
-                paint_attach_sprite(outline, 0, int16_t(((land.m_Height >> 4) - b) * 16));
-                continue;
-            }
-            paint_face(style.m_SeeThrough + (side == SIDE_MY ? 5 : 0), b, c, e, f, side == SIDE_MY ? BACK_MY : BACK_MX,
-                       nullptr);
-            continue;
-        }
-        const TunnelSide tunnels = {side == SIDE_PX ? g_PaintTunnels.m_Left : g_PaintTunnels.m_Right, style.m_TunnelSet,
-                                    side == SIDE_PY};
-        paint_face(front + (side == SIDE_PY ? 5 : 0), b, c, e, f, side == SIDE_PX ? FRONT_PX : FRONT_PY, &tunnels);
-    }
+    dry_edge<SIDE_MY>(land, style, front, see_through);
+    dry_edge<SIDE_MX>(land, style, front, see_through);
+    dry_edge<SIDE_PX>(land, style, front, see_through);
+    dry_edge<SIDE_PY>(land, style, front, see_through);
 }
 
 void water_edges(const Land& land, const EdgeStyle& style, int level) {
@@ -599,40 +630,37 @@ void selection(const Land& land) {
     }
 }
 
-void blend(const Land& land) {
-    struct Pair {
-        int m_Side;
-        const uint8_t* m_Own;
-        const uint8_t* m_Other;
-        uint32_t m_Mask;
-    };
-    const Pair pairs[4] = {{SIDE_MY, BLEND_Q, BLEND_S, 0x713D},
-                           {SIDE_MX, BLEND_R, BLEND_P, 0x7104},
-                           {SIDE_PX, BLEND_P, BLEND_R, 0x712A},
-                           {SIDE_PY, BLEND_S, BLEND_Q, 0x7117}};
+// One side's blend into a neighbour of another look, the side a constant as in dry_edge.
+template <int SIDE>
+void blend_side(const Land& land, const uint8_t* own, const uint8_t* other, uint32_t mask) {
+    const Neighbour& n = land.m_Next[SIDE];
+    if (n.m_Element == nullptr)
+        return;
+    int b, c, e, f;
+    own_pair(land, SIDE, &b, &c);
+    neighbour_pair(land, SIDE, &e, &f);
+    if (b != e || c != f)
+        return;
     const uint32_t own_offset = land.m_SlopeOffset;
-    for (const Pair& p : pairs) {
-        const Neighbour& n = land.m_Next[p.m_Side];
-        if (n.m_Element == nullptr)
-            continue;
-        int b, c, e, f;
-        own_pair(land, p.m_Side, &b, &c);
-        neighbour_pair(land, p.m_Side, &e, &f);
-        if (b != e || c != f)
-            continue;
-        const uint8_t u = p.m_Other[paint_slope_offset(n.m_Slope)];
-        if (n.m_Style == land.m_Style) {
-            if (p.m_Own[own_offset] == u || (STYLE_PROPERTIES[land.m_Style] & 2))
-                continue;
-        } else if ((STYLE_PROPERTIES[land.m_Style] & 1) || (STYLE_PROPERTIES[n.m_Style] & 1)) {
-            continue;
-        }
-        if (paint_attach_sprite(p.m_Mask + own_offset, 0, 0)) {
-            PaintAttachedSprite* a = g_PaintSession.m_LastAttached;
-            a->m_Second = uint32_t(BLEND_COLOURS[n.m_Style]) + u;
-            a->m_Flags |= PAINT_ATTACHED_MASK;
-        }
+    const uint8_t u = other[paint_slope_offset(n.m_Slope)];
+    if (n.m_Style == land.m_Style) {
+        if (own[own_offset] == u || (STYLE_PROPERTIES[land.m_Style] & 2))
+            return;
+    } else if ((STYLE_PROPERTIES[land.m_Style] & 1) || (STYLE_PROPERTIES[n.m_Style] & 1)) {
+        return;
     }
+    if (paint_attach_sprite(mask + own_offset, 0, 0)) {
+        PaintAttachedSprite* a = g_PaintSession.m_LastAttached;
+        a->m_Second = uint32_t(BLEND_COLOURS[n.m_Style]) + u;
+        a->m_Flags |= PAINT_ATTACHED_MASK;
+    }
+}
+
+void blend(const Land& land) {
+    blend_side<SIDE_MY>(land, BLEND_Q, BLEND_S, 0x713D);
+    blend_side<SIDE_MX>(land, BLEND_R, BLEND_P, 0x7104);
+    blend_side<SIDE_PX>(land, BLEND_P, BLEND_R, 0x712A);
+    blend_side<SIDE_PY>(land, BLEND_S, BLEND_Q, 0x7117);
 }
 
 void fences(const Land& land) {

@@ -412,9 +412,13 @@ bool sprite_rle_runs_solid(uint32_t index) {
     if (index >= SPRITE_FILE_ENTRY_COUNT)
         return false;
     const SpriteEntry& e = sprite_table[index];
+    KeptRect& kept = s_Kept[index];
+    // Only the file's own images are kept (a record made for a plain bitmap says its runs are
+    // not solid): one kept for the entry as it is holds the answer, asked for at every draw.
+    if (kept.m_Pixels != nullptr && kept_for(kept, e))
+        return kept.m_SolidRuns;
     if (!(e.m_Flags & SPRITE_FLAG_RLE) || e.m_Width <= 0 || e.m_Height <= 0 || !in_file(index, e))
         return false;
-    KeptRect& kept = s_Kept[index];
     if (!kept_for(kept, e))
         kept =
             KeptRect{e.m_Pixels,        e.m_DataSize,

@@ -189,10 +189,9 @@ bool sprite_window(SpriteWindow* out) {
     }
 }
 
-// The moving sprites linked to one tile whose boxes touch the window.
-void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window) {
-    if (!tile_in_range(x, y))
-        return;
+// The moving sprites linked to one tile of the map's range whose boxes touch the window;
+// inline: most tiles have none, and the walk asks for each of them.
+[[gnu::always_inline]] inline void paint_sprites_inside(uint16_t x, uint16_t y, const SpriteWindow& window) {
     const uint16_t first = sprite_first_on_tile(x, y);
     if (s_Recording) {
         s_RecordedSpriteTiles.push_back(uint32_t(x) << 16 | y);
@@ -201,6 +200,14 @@ void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window)
     if (first != 0xFFFF)
         paint_sprite_chain(first, x, y, window);
 }
+
+// The same for any tile.
+void paint_sprites_in_window(uint16_t x, uint16_t y, const SpriteWindow& window) {
+    if (tile_in_range(x, y))
+        paint_sprites_inside(x, y, window);
+}
+
+void paint_tile_inside(uint16_t x, uint16_t y, int32_t highlight);
 
 // ---- The walk -------------------------------------------------------------------------------------
 // A pass walks the tiles of one 32-unit column from back to front: each step paints two
@@ -482,7 +489,8 @@ public:
         return joined;
     }
 
-    // Row by row from the back: the row's tiles, then the sprites linked to its tiles.
+    // Row by row from the back: the row's tiles, then the sprites linked to its tiles (all
+    // inside the map's range, which the rows were gathered for).
     void Paint() const {
         const int16_t along_y = WALK_SHAPES[m_Rotation].m_AlongY;
         SpriteWindow window;
@@ -492,11 +500,11 @@ public:
             if (!row.m_Used)
                 continue;
             for (int i = row.m_TileFirst; i <= row.m_TileLast; ++i)
-                map_paint_tile(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), 0);
+                paint_tile_inside(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), 0);
             if (!any_sprites)
                 continue;
             for (int i = row.m_SpriteFirst; i <= row.m_SpriteLast; ++i)
-                paint_sprites_in_window(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), window);
+                paint_sprites_inside(uint16_t(row.m_X + 32 * i), uint16_t(row.m_Y + along_y * i), window);
         }
     }
 
@@ -1316,8 +1324,13 @@ void map_paint_visible_tiles() {
 }
 
 void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
-    if (!tile_in_range(x, y))
-        return;
+    if (tile_in_range(x, y))
+        paint_tile_inside(x, y, highlight);
+}
+
+namespace {
+
+void paint_tile_inside(uint16_t x, uint16_t y, int32_t highlight) {
     if (s_Recording)
         s_RecordedTiles.push_back(uint16_t(map_tile_index(x, y)));
     PaintSession& s = session();
@@ -1367,17 +1380,23 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
     const int32_t half = depth / 2;
     if (half + CULL_ABOVE <= t->m_Y)
         return;
-    int32_t top = 0;
-    TileElement* last = nullptr;
-    for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
-        if (tile_element_get_clearance(e) > top)
-            top = tile_element_get_clearance(e);
-        last = e;
+    // A tile's top is never below its ground: only a tile whose ground lies below the target
+    // can be culled there, and only its elements are read for their top.
+    const int32_t bottom = int32_t(t->m_Y) + int32_t(t->m_Height);
+    if (half - CULL_BELOW >= bottom) {
+        int32_t top = 0;
+        TileElement* last = nullptr;
+        for (TileElement* e = map_get_first_element_at(x, y); e; e = map_next_element(e)) {
+            if (tile_element_get_clearance(e) > top)
+                top = tile_element_get_clearance(e);
+            last = e;
+        }
+        if (last && tile_element_get_kind(last) == TILE_ELEMENT_KIND_SURFACE &&
+            surface_element_get_water_level(last) != 0)
+            top = surface_element_get_water_level(last) * 2;
+        if (half - top * 8 - CULL_BELOW >= bottom)
+            return;
     }
-    if (last && tile_element_get_kind(last) == TILE_ELEMENT_KIND_SURFACE && surface_element_get_water_level(last) != 0)
-        top = surface_element_get_water_level(last) * 2;
-    if (half - top * 8 - CULL_BELOW >= int32_t(t->m_Y) + int32_t(t->m_Height))
-        return;
 
     paint_supports_reset();
     if (highlight)
@@ -1412,6 +1431,8 @@ void map_paint_tile(uint16_t x, uint16_t y, int32_t highlight) {
             painter(e, (e->m_Bytes[0] + int(rotation)) & 3, tile_element_get_base(e) * 8);
     }
 }
+
+}  // namespace
 
 void map_paint_tile_highlighted(uint16_t x, uint16_t y) { map_paint_tile(x, y, 1); }
 

@@ -731,8 +731,10 @@ void draw_stall(Model& m, const Look& look) {
 // with the two figures, dark on white, seen from every side.
 void draw_toilets(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H * 0.5f;
+    // The band stands a little proud of the tiles: on the walls' own faces the two fought
+    // pixel by pixel.
     m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_SKY, 2));
-    m.Box(4, 6, 0, 28, 28, wall * 0.3f, remap(1));
+    m.Box(3.8f, 5.8f, 0, 28.2f, 28.2f, wall * 0.3f, remap(1));
     m.Box(3, 5, wall, 29, 29, wall + 2.0f, remap(2));
     for (const float x : {7.0f, 19.0f}) {
         m.Box(x, 5.4f, 0, x + 6, 6.2f, wall * 0.72f, remap(2, -1));
@@ -750,8 +752,10 @@ void draw_first_aid(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H - 4.0f;
     m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_GREY, 4));
     m.Box(3, 5, wall, 29, 29, wall + 2.0f, remap(1));
-    m.Box(11, 15, wall + 2.0f, 21, 19, H, ramp(RAMP_RED, 1));
-    m.Box(14, 12, wall + 2.0f, 18, 22, H, ramp(RAMP_RED, 1));
+    // The roof's cross on a white plate: straight on the roof it was lost in a red one.
+    m.Box(7, 8, wall + 2.0f, 25, 26, wall + 2.5f, WHITE);
+    m.Box(11, 15, wall + 2.5f, 21, 19, wall + 3.0f, ramp(RAMP_RED, 1));
+    m.Box(14, 12, wall + 2.5f, 18, 22, wall + 3.0f, ramp(RAMP_RED, 1));
     m.Box(12, 5.4f, 0, 20, 6.2f, wall * 0.7f, remap(2));
     draw_icon(m, ICON_CROSS, 16, 5.2f, wall * 0.85f, 5.0f);
     // Crosses on the sides, seen from either view.

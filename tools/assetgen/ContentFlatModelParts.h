@@ -68,6 +68,10 @@ void content_flat_seated_rider_in(ContentCanvas& canvas, const ContentFrame& sea
 void content_flat_standing_rider(ContentCanvas& canvas, const ContentFrame& feet, int shirt, int trousers,
                                  bool arms_up = false, const ContentMaterial* marker = nullptr);
 
+// A tilting wheel's gondola at `g` (forward out from the wheel's middle), its floor at the
+// origin: a rider stands in it with a back to its outer wall.
+void content_flat_tilt_gondola(ContentCanvas& canvas, const ContentFrame& g);
+
 // A painter-frame point in the terms of `fr` (its forward, left and up from its origin).
 inline ContentVec local_of(const ContentFrame& fr, const ContentPoint& p) {
     const ContentVec d{p.m_A - fr.m_Origin.m_A, p.m_B - fr.m_Origin.m_B, p.m_Z - fr.m_Origin.m_Z};

@@ -178,6 +178,25 @@ constexpr float CAROUSEL_RADII[2] = {22.0f, 33.0f};
 float carousel_angle(float place) { return 2.0f * PI * (place - 46.5f) / float(CAROUSEL_TURN) + PI / 4.0f; }
 // Horses rise and fall twice between two poles' places.
 float carousel_bob(float place) { return 2.5f + 2.5f * std::sin(2.0f * PI * place / 32.0f); }
+// A horse's belly over the platform at the bottom of its bob, and its saddle over its belly:
+// as long as a rider is tall, so it reads as a horse under the rider at zoom 0.
+constexpr float HORSE_BELLY = 4.0f, HORSE_SADDLE = 4.0f;
+
+// A galloping horse on its pole's frame `h` (facing the way it goes), its belly at `z`: body,
+// neck raised to the head, legs reaching fore and aft, tail, and a saddle in `saddle`.
+void carousel_horse(ContentCanvas& canvas, const ContentFrame& h, float z, const ContentMaterial& coat,
+                    const ContentMaterial& mane, const ContentMaterial& saddle) {
+    content_solid_box(canvas, h, -4.5f, 4.0f, -1.3f, 1.3f, z, z + 3.5f, coat);
+    content_solid_bar(canvas, h, {3.0f, 0, z + 2.5f}, {5.2f, 0, z + 7.0f}, 2.2f, coat);
+    content_solid_box(canvas, h, 4.4f, 8.2f, -1.0f, 1.0f, z + 5.0f, z + 7.8f, coat);
+    content_solid_bar(canvas, h, {2.6f, 0, z + 3.8f}, {4.6f, 0, z + 8.4f}, 1.0f, mane);
+    for (const float side : {-0.8f, 0.8f}) {
+        content_solid_bar(canvas, h, {3.2f, side, z + 0.5f}, {5.6f, side, z - 3.5f}, 1.1f, coat);
+        content_solid_bar(canvas, h, {-3.6f, side, z + 0.5f}, {-6.2f, side, z - 3.0f}, 1.1f, coat);
+    }
+    content_solid_bar(canvas, h, {-4.4f, 0, z + 3.0f}, {-7.0f, 0, z - 0.5f}, 1.2f, mane);
+    content_solid_box(canvas, h, -1.8f, 1.6f, -1.5f, 1.5f, z + 3.5f, z + HORSE_SADDLE, saddle);
+}
 
 bool carousel_frame(uint32_t frame, ContentFlatFrame* out) {
     if (frame < 32) {
@@ -201,7 +220,8 @@ void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanv
     if (f.m_Riders) {
         for (int seat = 0; seat < 2; ++seat)
             seated_rider(canvas,
-                         place_frame(float(f.m_Step), CAROUSEL_RADII[seat], 7.5f + carousel_bob(float(f.m_Step))),
+                         place_frame(float(f.m_Step), CAROUSEL_RADII[seat],
+                                     HORSE_BELLY + HORSE_SADDLE + carousel_bob(float(f.m_Step))),
                          seat + 1);
         return;
     }
@@ -213,17 +233,13 @@ void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanv
     const ContentMaterial brass = content_ramp(CONTENT_RAMP_YELLOW, 1);
     for (int j = 0; j < 8; ++j) {
         const float place = float(f.m_Step + 16 * j);
-        const ContentMaterial horse =
-            (j & 1) ? content_ramp(CONTENT_RAMP_EARTH, 1) : content_ramp(CONTENT_RAMP_GREY, 5);
+        const ContentMaterial coat = (j & 1) ? content_ramp(CONTENT_RAMP_EARTH, 1) : content_ramp(CONTENT_RAMP_GREY, 5);
+        const ContentMaterial mane =
+            (j & 1) ? content_ramp(CONTENT_RAMP_EARTH, -3) : content_ramp(CONTENT_RAMP_GREY, 1);
         for (const float radius : CAROUSEL_RADII) {
             const ContentFrame h = place_frame(place, radius, 0);
             content_solid_box(canvas, h, -0.5f, 0.5f, -0.5f, 0.5f, -4.0f, 36.0f, brass);
-            const float z = 4.0f + carousel_bob(place);
-            content_solid_box(canvas, h, -3.5f, 3.0f, -1.0f, 1.0f, z, z + 3.0f, horse);
-            content_solid_box(canvas, h, 2.2f, 4.4f, -0.8f, 0.8f, z + 2.0f, z + 5.5f, horse);
-            content_solid_box(canvas, h, -1.2f, 1.2f, -1.1f, 1.1f, z + 3.0f, z + 3.5f, main_colour());
-            for (const float leg : {-2.8f, 2.2f})
-                content_solid_box(canvas, h, leg, leg + 0.8f, -0.6f, 0.6f, z - 2.0f, z, horse);
+            carousel_horse(canvas, h, HORSE_BELLY + carousel_bob(place), coat, mane, main_colour());
         }
     }
     content_solid_drum(canvas, centre, 0, 0, 32.0f, 36.0f, 44.0f, 44.0f, 32, trim_colour());

@@ -5,6 +5,23 @@
 
 #include "tools/assetgen/ContentFlatModelParts.h"
 
+namespace flat_parts {
+
+void content_flat_tilt_gondola(ContentCanvas& canvas, const ContentFrame& g) {
+    // Floor, a back wall waist high with short sides, corner posts in the car's colour up to a
+    // canopy over the rider: the car reads as one body under its roof, open to the middle.
+    content_solid_box(canvas, g, -4, 4, -3.2f, 3.2f, -1, 0.5f, main_colour());
+    content_solid_box(canvas, g, 3, 4.5f, -3.2f, 3.2f, 0.5f, 6, main_colour(1));
+    for (const float s : {-1.0f, 1.0f}) {
+        content_solid_box(canvas, g, 0.5f, 4.5f, s * 2.6f - 0.6f, s * 2.6f + 0.6f, 0.5f, 4.5f, main_colour(1));
+        content_solid_box(canvas, g, 3.0f, 4.5f, s * 2.9f - 0.7f, s * 2.9f + 0.7f, 6, 14, main_colour(1));
+        content_solid_box(canvas, g, -3.4f, -2.6f, s * 3.0f - 0.4f, s * 3.0f + 0.4f, 0.5f, 7, metal(5));
+    }
+    content_solid_box(canvas, g, 1.0f, 4.8f, -3.6f, 3.6f, 14, 15.5f, trim_colour());
+}
+
+}  // namespace flat_parts
+
 namespace {
 
 using namespace flat_parts;
@@ -199,16 +216,7 @@ void draw_tilt_structure(const ContentUse& use, int step, int view, ContentCanva
             canvas, w, {(TILT_RADIUS - 5) * ca, (TILT_RADIUS - 5) * sa, 0},
             {(TILT_RADIUS - 5) * std::cos(b + PI / GONDOLAS), (TILT_RADIUS - 5) * std::sin(b + PI / GONDOLAS), 0}, 1.4f,
             main_colour(-1));
-        // The gondola: a floor, a waist-high back to the outside with bars above it to a
-        // canopy, open to the middle.
-        const ContentFrame g = at(w, TILT_RADIUS * ca, TILT_RADIUS * sa, 0, a);
-        content_solid_box(canvas, g, -4, 4, -3.2f, 3.2f, -1, 0.5f, main_colour());
-        content_solid_box(canvas, g, 3, 4.5f, -3.2f, 3.2f, 0.5f, 6, main_colour(1));
-        content_solid_box(canvas, g, 2, 4.5f, -3.4f, 3.4f, 14, 15.5f, trim_colour());
-        for (const float s : {-3.0f, 3.0f}) {
-            content_solid_box(canvas, g, 3.4f, 4.2f, s - 0.4f, s + 0.4f, 6, 14, metal(5));
-            content_solid_box(canvas, g, -3.4f, -2.6f, s - 0.4f, s + 0.4f, 0.5f, 7, metal(5));
-        }
+        content_flat_tilt_gondola(canvas, at(w, TILT_RADIUS * ca, TILT_RADIUS * sa, 0, a));
     }
 }
 

@@ -100,10 +100,12 @@ HudScenery::HudScenery() {
         m_Colour2 = clamp_colour(state[STATE_COLOUR1 + 1]);
         m_Colour3 = clamp_colour(state[STATE_COLOUR1 + 2]);
     }
-    if (g_HudLayoutManager != nullptr)
-        g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_SCENERY_SELECTOR, 0, false);
+    // The game's tool first: its start forgets the ghosts it placed, and the window's first
+    // update places one under a pointer that stands over the park.
     if (g_GameSession != nullptr)
         g_GameSession->BeginSceneryTool();
+    if (g_HudLayoutManager != nullptr)
+        g_HudLayoutManager->OpenLayoutWithArg(LAYOUT_SCENERY_SELECTOR, 0, false);
     if (g_HudEventManager != nullptr)
         g_HudEventManager->PushEvent(HUD_EVENT_PAINT_MODE, PAINT_EVENT_NAME, "");
     if (g_Hud3DView != nullptr) {

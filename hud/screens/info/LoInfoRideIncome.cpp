@@ -22,6 +22,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
+#include "hud/screens/common/ScreenFrames.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/info/LoInfoRide.h"
 
@@ -39,7 +40,9 @@ constexpr float CUSTOMERS_ROW_STEP = 12.0f;
 constexpr float BUILT_GAP = 4.0f;
 constexpr float CUSTOMERS_EXTRA_HEIGHT = 22.0f;
 constexpr float GUESTS_BUTTON_SIZE = 25.0f;
-constexpr float GUESTS_BUTTON_TOP = -16.0f;
+// The main tab's side buttons stand this far in from the body's top and right edges.
+constexpr float GUESTS_BUTTON_INSET = 4.0f;
+constexpr float GUESTS_BUTTON_TOP = -GUESTS_BUTTON_INSET - GUESTS_BUTTON_SIZE / 2.0f;
 constexpr float GUESTS_BUTTON_STEP = 30.0f;
 constexpr int GUESTS_THOUGHTS_IMAGE = 169;
 constexpr int GUESTS_ON_IMAGE = 170;
@@ -73,12 +76,14 @@ GUIButtonIcon* make_guests_button(int layer, GUIObject* parent, const char* name
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetButtonSize(GUESTS_BUTTON_SIZE, GUESTS_BUTTON_SIZE);
-    t.SetButtonFrames(image, image, image, image, 127, 127, 128, 128);
+    // The whole rounded backing: the left segment's flat side stood against the frame's edge.
+    t.SetButtonFrames(image, image, image, image, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON, SCREEN_FRAME_BUTTON_PRESSED,
+                      SCREEN_FRAME_BUTTON_PRESSED);
     t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
     return screen_make(GUITYPE_BUTTON_ICON, layer, [&](GUIObject* made) {
-        return t.MakeButton(made, parent, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, name,
-                            LoInfoRide::BASE_WIDTH - 2.0f - GUESTS_BUTTON_SIZE / 2.0f, y);
+        return t.MakeButton(made, parent, GUI_ANCHOR_RIGHT, GUI_ANCHOR_TOP, name,
+                            -GUESTS_BUTTON_INSET - GUESTS_BUTTON_SIZE / 2.0f, y);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A cleared test park drawn with the build's art: game memory, the build's sprite data and the
-// default palette loaded, screenshots written into a folder of the test's own, and the build's
-// object files read from the resource folder.
+// A cleared test park drawn with the build's art: game memory, the build's sprite data, its
+// language and the default palette loaded, the tables drawn from the sprite data built as the
+// game's start-up builds them (the signs' glyphs among them), screenshots written into a folder
+// of the test's own, and the build's object files read from the resource folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,13 +12,16 @@
 #include <vector>
 
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
 #include "game/core/screenshot.h"
 #include "game/files/filer.h"
 #include "game/map/plugin.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/peeps/guest_trail.h"
 #include "game/rides/track_data.h"
+#include "tests/support/BuiltLanguage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
 
@@ -32,9 +36,12 @@ protected:
         std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
         m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        graphics_init_tables();
+        ASSERT_TRUE(built_language_load());
         palette_set_default();
     }
     void TearDown() override {
+        game_text_unload_language();
         TestParkTest::TearDown();
         cGame_Utils_Memory::Destroy();
     }

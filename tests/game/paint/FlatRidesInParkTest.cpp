@@ -4,7 +4,8 @@
 // front of it with a guest buying there. Each is shot at zoom 0 in the four rotations, a ride
 // at rest and at moments of its cycle, and again with its elements lifted out of the picture:
 // what the two differ by (the ride's own pixels) lies within the columns of its footprint's
-// tiles and not below them, so no art spills onto a neighbour's tile at any rotation.
+// tiles and not below them, so no art spills onto a neighbour's tile at any rotation. Each
+// open ride's entrance board shows its name.
 // The shots are kept beside the test binary as flat_in_park_<object>_r<rotation>_<moment>.png.
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 
 #include "game/core/GameState.h"
 #include "game/core/finance.h"
+#include "game/core/font.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/park.h"
 #include "game/core/screenshot.h"
+#include "game/core/scrolling_text.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/filer.h"
@@ -111,14 +114,28 @@ protected:
         return box;
     }
 
+    // The ride's neighbourhood (its gates and the paths beyond them) at `rotation`.
+    static ScreenshotArea Near(uint8_t ride, uint8_t rotation) {
+        const ScreenBox near = RideBox(ride, 96, rotation, true);
+        constexpr int MARGIN = 24;
+        return ScreenshotArea{int16_t(near.m_X0 - MARGIN), int16_t(near.m_Y0 - MARGIN),
+                              uint16_t(near.m_X1 - near.m_X0 + 2 * MARGIN),
+                              uint16_t(near.m_Y1 - near.m_Y0 + 2 * MARGIN), 0};
+    }
+
+    // The ride's neighbourhood shot at `rotation`, in a file of the test's own.
+    PngReadBack Pixels(uint8_t ride, uint8_t rotation) {
+        view_set_rotation_cache(0, rotation);
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "sign_check");
+        EXPECT_EQ(write_screenshot_png(Near(ride, rotation), rotation, 0, &result), 1);
+        return png_read_back(result.m_Path);
+    }
+
     // The ride's neighbourhood shot at `rotation`; the count of pixels outside `inside` that
     // differ from the same shot with the ride's elements hidden.
     void Shoot(const std::string& name, uint8_t ride, uint8_t rotation, int* outside) {
-        const ScreenBox near = RideBox(ride, 96, rotation, true);
-        constexpr int MARGIN = 24;
-        const ScreenshotArea area{int16_t(near.m_X0 - MARGIN), int16_t(near.m_Y0 - MARGIN),
-                                  uint16_t(near.m_X1 - near.m_X0 + 2 * MARGIN),
-                                  uint16_t(near.m_Y1 - near.m_Y0 + 2 * MARGIN), 0};
+        const ScreenshotArea area = Near(ride, rotation);
         view_set_rotation_cache(0, rotation);  // the sprites' boxes are the main view's
         ScreenshotResult result{};
         std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name.c_str());
@@ -306,6 +323,34 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
                 }
     };
     seat_all();
+    // Each open ride's entrance board shows its name: its text's pixels come and go with the
+    // glyphs' widths, and the board reads otherwise when the ride is closed.
+    const std::vector<int8_t> widths(g_FontGlyphWidths, g_FontGlyphWidths + std::size(g_FontGlyphWidths));
+    const auto differing = [](const PngReadBack& a, const PngReadBack& b) {
+        int n = 0;
+        const size_t channels = a.m_ColorType == 6 ? 4 : 3;
+        for (size_t i = 0; i + 2 < a.m_Pixels.size() && a.m_Pixels.size() == b.m_Pixels.size(); i += channels)
+            n += !std::equal(&a.m_Pixels[i], &a.m_Pixels[i] + 3, &b.m_Pixels[i]);
+        return n;
+    };
+    for (size_t k = 0; k < rides.size(); ++k) {
+        SCOPED_TRACE(FLAT_RIDES[k].m_File);
+        Ride& r = g_GameState.m_Park.m_Rides[rides[k]];
+        scrolling_text_invalidate_all();
+        const PngReadBack open = Pixels(rides[k], 0);
+        r.m_Status = RIDE_STATUS_CLOSED;
+        scrolling_text_invalidate_all();
+        const PngReadBack closed = Pixels(rides[k], 0);
+        r.m_Status = RIDE_STATUS_OPEN;
+        std::fill(g_FontGlyphWidths, g_FontGlyphWidths + widths.size(), int8_t(0));
+        scrolling_text_invalidate_all();
+        const PngReadBack blank = Pixels(rides[k], 0);
+        std::copy(widths.begin(), widths.end(), g_FontGlyphWidths);
+        scrolling_text_invalidate_all();
+        ASSERT_TRUE(open.m_Ok && closed.m_Ok && blank.m_Ok);
+        EXPECT_GT(differing(open, blank), 20) << "no letters on the entrance board";
+        EXPECT_GT(differing(open, closed), 0) << "the board of the open ride reads as when closed";
+    }
     std::vector<bool> ran(rides.size(), false);
     for (int moment = 0; moment < MOMENTS; ++moment) {
         for (size_t k = 0; k < rides.size(); ++k)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -307,6 +308,90 @@ TEST(ContentBuildings, EveryStallHasPicturesOfItsOwnAtEachHeading) {
             EXPECT_TRUE(heading[d]) << d;
     }
     EXPECT_EQ(stalls, int(std::size(STALL_TYPES)));
+}
+
+// The toilets' band along the foot of their walls (the player's first colour, the only one
+// of theirs there) is drawn cleanly: down each column of every picture (as drawn, before the
+// pixels added for the zoomed-out views' sampling) it is one unbroken run, its top and its
+// foot stepping at most a row from column to column as the walls' edges do. The wall it
+// covered showed through it in specks.
+TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
+    const auto band = [](uint8_t v) { return v >= 243 && v <= 254; };
+    ContentStall toilets;
+    toilets.m_Kind = CONTENT_BUILDING_TOILETS;
+    toilets.m_RideType = 36;
+    int pictures = 0;
+    for (const auto& [frame, use] : content_track_object_frames(36)) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ContentPicture p;
+        content_stall_picture(toilets, frame, use, &p);
+        // Each column's band: its top, its foot, its runs (none: -1 and 0).
+        std::vector<std::array<int, 3>> col(size_t(p.m_Width), {-1, -1, 0});
+        for (int x = 0; x < p.m_Width; ++x)
+            for (int y = 0; y < p.m_Height; ++y) {
+                std::array<int, 3>& c = col[size_t(x)];
+                if (!band(p.m_Pixels[size_t(y * p.m_Width + x)]))
+                    continue;
+                c[2] += y == 0 || !band(p.m_Pixels[size_t((y - 1) * p.m_Width + x)]);
+                c[0] = c[0] < 0 ? y : c[0];
+                c[1] = y;
+            }
+        int columns = 0;
+        for (int x = 0; x < p.m_Width; ++x) {
+            if (col[size_t(x)][2] == 0)
+                continue;
+            ++columns;
+            EXPECT_EQ(col[size_t(x)][2], 1) << "column " << x;
+            // Along a stretch of the band, but at its ends, where its top and foot meet.
+            const auto inner = [&](int k) {
+                return k >= 2 && k + 2 < p.m_Width && col[size_t(k - 2)][2] && col[size_t(k + 2)][2];
+            };
+            if (inner(x) && inner(x - 1)) {
+                EXPECT_LE(std::abs(col[size_t(x)][0] - col[size_t(x - 1)][0]), 1) << "the band's top at column " << x;
+                EXPECT_LE(std::abs(col[size_t(x)][1] - col[size_t(x - 1)][1]), 1) << "the band's foot at column " << x;
+            }
+        }
+        EXPECT_GT(columns, 16);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 6);
+}
+
+// The first aid's red crosses stand on white (its walls, a plate on its roof), never on the
+// player's first colour: on a roof of it in red the roof's cross was lost. The headings drawn
+// whole are looked at (a half's cut shows the roof's edge, which the other half hides).
+TEST(ContentBuildings, TheFirstAidsCrossesStandOnWhite) {
+    const auto red = [](uint8_t v) { return v >= 10 + 12 * 14 && v < 22 + 12 * 14; };
+    const auto first_colour = [](uint8_t v) { return v >= 243 && v <= 254; };
+    ContentStall first_aid;
+    first_aid.m_Kind = CONTENT_BUILDING_FIRST_AID;
+    first_aid.m_RideType = 48;
+    const std::map<uint32_t, ContentTrackUse>& frames = content_track_object_frames(48);
+    int per_heading[4] = {0, 0, 0, 0};
+    for (const auto& [frame, use] : frames)
+        ++per_heading[use.m_First.m_Direction & 3];
+    int pictures = 0;
+    for (const auto& [frame, use] : frames) {
+        if (per_heading[use.m_First.m_Direction & 3] != 1)
+            continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ContentPicture p;
+        content_stall_picture(first_aid, frame, use, &p);
+        int crosses = 0, touching = 0;
+        const auto at = [&](int x, int y) { return p.m_Pixels[size_t(y * p.m_Width + x)]; };
+        for (int y = 1; y + 1 < p.m_Height; ++y)
+            for (int x = 1; x + 1 < p.m_Width; ++x) {
+                if (!red(at(x, y)))
+                    continue;
+                ++crosses;
+                touching += first_colour(at(x - 1, y)) || first_colour(at(x + 1, y)) || first_colour(at(x, y - 1)) ||
+                            first_colour(at(x, y + 1));
+            }
+        EXPECT_GT(crosses, 20);
+        EXPECT_EQ(touching, 0);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 2);
 }
 
 // The build stops, naming the frame, on a frame a stall's painter reaches that the

@@ -9,6 +9,7 @@
 
 #include "game/map/plugin.h"
 #include "tests/tools/assetgen/OpaqueRegions.h"
+#include "tools/assetgen/ContentFlatModelParts.h"
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentFlatRides.h"
 #include "tools/assetgen/ContentSolids.h"
@@ -263,6 +264,63 @@ TEST(ContentFlatRides, TheLoopingShipShowsItsRidersInEverySwingPicture) {
         ++frames;
     }
     EXPECT_EQ(frames, 2 + 2 * 71);
+}
+
+// The palette entries of ramp `ramp` (12 shades from entry 10 on).
+bool in_ramp(uint8_t v, int ramp) { return v >= 10 + 12 * ramp && v < 22 + 12 * ramp; }
+
+// The merry-go-round's horses read as horses at zoom 0: in each picture of its structure the
+// horses in sight (the only white-grey and brown there) stand at least as many rows high as a
+// seated rider, and reach as far.
+TEST(ContentFlatRides, TheCarouselsHorsesAreAsBigAsTheirRiders) {
+    ASSERT_EQ(flat_objects().count(33), 1u);
+    const ContentObject& o = flat_objects().at(33);
+    constexpr int HORSE_ROWS = 12, HORSE_COLUMNS = 8, SPECK = 8;
+    for (uint32_t frame = 0; frame < 32; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
+        std::vector<int> rows, columns;
+        for (const PixelRegion& r : pixel_regions(p, [](uint8_t v) { return in_ramp(v, 0) || in_ramp(v, 1); }))
+            if (r.m_Pixels >= SPECK) {
+                rows.push_back(r.m_Y1 - r.m_Y0);
+                columns.push_back(r.m_X1 - r.m_X0);
+            }
+        ASSERT_GE(rows.size(), 6u) << "horses in sight";
+        std::ranges::sort(rows);
+        std::ranges::sort(columns);
+        EXPECT_GE(rows[rows.size() / 2], HORSE_ROWS) << "a horse's median height";
+        EXPECT_GE(columns[columns.size() / 2], HORSE_COLUMNS) << "a horse's median width";
+    }
+}
+
+// The tilting wheel's gondola holds together under its canopy: drawn alone, turned every
+// sixteenth of a turn, every row from the canopy down to the floor (but a corner's point)
+// shows the car's own colours (its body and canopy, the player's first two colours) in two
+// pixels or more, so no row of background or of thin bare posts parts the canopy from the body.
+TEST(ContentFlatRides, TheTiltingWheelsGondolaJoinsItsCanopyToItsBody) {
+    const auto car_colour = [](uint8_t v) { return (v >= 243 && v <= 254) || (v >= 202 && v <= 213); };
+    for (int turn = 0; turn < 16; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ContentCanvas canvas(-24, -40, 48, 56, {0, 0, 0});
+        flat_parts::content_flat_tilt_gondola(canvas, ContentFrame{}.Yawed(22.5f * float(turn)));
+        ContentPicture p;
+        canvas.Crop(0, &p.m_XOffset, &p.m_YOffset, &p.m_Width, &p.m_Height, &p.m_Pixels);
+        ASSERT_GT(p.m_Height, 14);
+        std::vector<int> car(size_t(p.m_Height), 0);
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                car[size_t(y)] += car_colour(p.m_Pixels[size_t(y * p.m_Width + x)]);
+        // The canopy's and the floor's corners may come to a point.
+        int first = 0, last = p.m_Height - 1;
+        while (first < last && car[size_t(first)] < 2)
+            ++first;
+        while (last > first && car[size_t(last)] < 2)
+            --last;
+        EXPECT_LE(first, 1);
+        EXPECT_GE(last, p.m_Height - 2);
+        for (int y = first; y <= last; ++y)
+            EXPECT_GE(car[size_t(y)], 2) << "row " << y << " of " << p.m_Height;
+    }
 }
 
 // The painters lay a riders' picture over the structure's, so nothing of a rider may lie

@@ -331,3 +331,38 @@ TEST_F(SceneryPointer, ChoosingAFixedHeightItemEndsTheGamepadHeightMode) {
     Hover(TilePoint(PATH_X, PATH_Y));
     EXPECT_TRUE(Tool()->IsGhostValid());
 }
+
+// The tool opened again with the pointer over the park shows the remembered item's ghost there at
+// once; once the pointer moves on and the tool is ended (by a key or the close button), no ghost
+// is left anywhere.
+TEST_F(SceneryPointer, ReopenedOverTheParkItLeavesNoGhostWhereThePointerStood) {
+    m_Session->SetKeyBinding(0, 8);   // backspace
+    m_Session->SetKeyBinding(8, 27);  // escape
+    Choose(SCENERY_TEST_TREE);
+    const int tiles[3][2] = {{FREE_X + 3, FREE_Y}, {FREE_X, FREE_Y + 2}, {FREE_X + 1, FREE_Y + 4}};
+    for (int action : {0, 8, -1}) {
+        SCOPED_TRACE(action);
+        Key(0);
+        Frames(30);
+        ASSERT_EQ(Tool(), nullptr);
+        Hover(TilePoint(tiles[0][0], tiles[0][1]));
+        OpenTool();
+        ASSERT_NE(Window(), nullptr);
+        Frames(1);
+        ASSERT_NE(TreeAt(tiles[0][0], tiles[0][1], true), nullptr);
+        Hover(TilePoint(tiles[1][0], tiles[1][1]));
+        EXPECT_EQ(TreeAt(tiles[0][0], tiles[0][1], true), nullptr);
+        ASSERT_NE(TreeAt(tiles[1][0], tiles[1][1], true), nullptr);
+        if (action >= 0)
+            Key(action);
+        else
+            ASSERT_TRUE(HudHarness::Click("DragLayoutClose"));
+        Hover(TilePoint(tiles[2][0], tiles[2][1]));
+        Frames(30);
+        EXPECT_EQ(Tool(), nullptr);
+        for (const auto& tile : tiles)
+            EXPECT_EQ(CountAt(tile[0], tile[1], TILE_ELEMENT_KIND_SMALL_SCENERY, true), 0)
+                << tile[0] << ", " << tile[1];
+        OpenTool();
+    }
+}

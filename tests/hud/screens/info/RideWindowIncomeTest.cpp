@@ -370,3 +370,49 @@ TEST_F(RideWindowCustomers, WithSevenWindowsHeldOpenTheListDoesNotOpen) {
     EXPECT_NE(Window(), nullptr);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_INFO_BANNER), HudLayoutManager::MAX_INFO_WINDOWS - 1);
 }
+
+// The guest buttons keep to the frame as the main tab's side buttons do: the same gap to the
+// body's right edge, in the pointer and touch forms and at small and large screens.
+TEST_F(RideWindowCustomers, TheGuestButtonsSitInsideTheFrameWithTheMainTabsMargin) {
+    PlayPark(true, false);
+    struct Box {
+        float m_X0, m_Y0, m_X1, m_Y1;
+    };
+    auto box_of = [](GUIObject* widget) {
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        widget->GetClipBounds(&min, &max);
+        return Box{min.x, min.y, max.x, max.y};
+    };
+    const struct {
+        int m_Width, m_Height;
+        bool m_Pointer;
+    } screens[] = {{800, 600, true}, {1024, 768, false}, {1920, 1080, true}, {1080, 1350, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.m_Width) + " x " + std::to_string(screen.m_Height) +
+                     (screen.m_Pointer ? " pointer" : " touch"));
+        PointerMode(screen.m_Pointer);
+        ResizeScreen(screen.m_Width, screen.m_Height);
+        W* window = OpenOn(Park().m_Ride, 0);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(Slot(W::MAIN_STATE), nullptr);
+        const float margin = box_of(window->GetBody()).m_X1 - box_of(Slot(W::MAIN_STATE)).m_X1;
+        EXPECT_GE(margin, 3.0f);
+        for (int ride : {int(Park().m_Ride), int(Park().m_Stall)}) {
+            SCOPED_TRACE(ride == Park().m_Stall ? "stall" : "ride");
+            CloseWindows();
+            window = OpenOn(ride, RIDE_TAB_CUSTOMERS);
+            ASSERT_NE(window, nullptr);
+            const Box body = box_of(window->GetBody());
+            for (int slot : {W::CU_GUESTS_THOUGHTS, W::CU_GUESTS_ON, W::CU_GUESTS_QUEUE}) {
+                if (ride == Park().m_Stall && slot != W::CU_GUESTS_THOUGHTS)
+                    continue;
+                ASSERT_NE(Slot(slot), nullptr) << slot;
+                const Box button = box_of(Slot(slot));
+                EXPECT_NEAR(body.m_X1 - button.m_X1, margin, 0.5f) << Slot(slot)->GetId();
+                EXPECT_GE(button.m_Y0, body.m_Y0 + margin) << Slot(slot)->GetId();
+                EXPECT_LE(button.m_Y1, body.m_Y1 - margin) << Slot(slot)->GetId();
+            }
+        }
+        CloseWindows();
+    }
+}
