@@ -522,13 +522,11 @@ void peep_update_on_ride(Peep&) {}
 
 // ---- Walking ----
 
-void peep_update_walking(Peep& p) {
-    if (!peep_check_still_on_path(p))
-        return;
-    walking_effects(p);
-    walking_litter(p);
-    if (!walk(p))
-        return;
+namespace {
+
+// A walker's step that reached its destination: out of line, so that the plain step, most
+// of them, saves few registers.
+[[gnu::noinline]] void walking_arrived(Peep& p) {
     if (p.m_List != SPRITE_LIST_PEOPLE || p.m_State != PEEP_STATE_WALKING)
         return;
     if ((p.m_NextFlags & PEEP_NEXT_NOT_PATH) == PEEP_NEXT_SURFACE) {
@@ -547,6 +545,17 @@ void peep_update_walking(Peep& p) {
         return;
     try_vandalism(p);
     try_watching(p);
+}
+
+}  // namespace
+
+void peep_update_walking(Peep& p) {
+    if (!peep_check_still_on_path(p))
+        return;
+    walking_effects(p);
+    walking_litter(p);
+    if (walk(p))
+        walking_arrived(p);
 }
 
 // ---- Queuing ----

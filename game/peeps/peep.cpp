@@ -588,8 +588,8 @@ static_assert(GAINS.m_Of[40 | 1 << 8] == 95 && GAINS.m_Of[200 | 1 << 9] == 100 &
 
 // A person's tick: `slot` its place in the pool (SPRITE_SLOT_COUNT outside it), `bits` its
 // tick bits, which say which of the colder lines (thoughts, previous ride, effects) it
-// needs.
-[[gnu::always_inline]] inline void person_tick(Peep& peep, size_t slot, uint8_t bits) {
+// needs, `gain` its motion_gain.
+[[gnu::always_inline]] inline void person_tick(Peep& peep, size_t slot, uint8_t bits, int gain) {
     // The thought and previous-ride timers: counted now, or only owed in the lazy form.
     if (peep.m_PeepType == PEEP_TYPE_GUEST && (bits & (PEEP_TICK_PREVIOUS_RIDE | PEEP_TICK_THOUGHTS))) {
         if (slot < SPRITE_SLOT_COUNT)
@@ -597,7 +597,7 @@ static_assert(GAINS.m_Of[40 | 1 << 8] == 95 && GAINS.m_Of[200 | 1 << 9] == 100 &
         else
             peep_counters_step(peep);
     }
-    const int sum = peep.m_StepBudget + motion_gain(peep, bits);
+    const int sum = peep.m_StepBudget + gain;
     peep.m_StepBudget = uint8_t(sum);
     if (sum >= 256) {
         peep_call_state_handler(peep);
@@ -633,7 +633,8 @@ void walk_every_tick(uint16_t at, int c) {
             present = peep->m_List == SPRITE_LIST_PEOPLE;
         }
         if (present) {
-            person_tick(*peep, at, bits_of(at, *peep));
+            const uint8_t bits = bits_of(at, *peep);
+            person_tick(*peep, at, bits, motion_gain(*peep, bits));
             refresh_window(*peep);
             ++c;
         }
@@ -781,19 +782,26 @@ void walk_deferred() {
             const int c = w * 64 + __builtin_ctzll(row[w]);
             row[w] &= row[w] - 1;
             const uint16_t slot = m.m_Order[c];
-            // The next woken person's record lines start coming in under this one's visit.
+            // The next woken person's record lines start coming in under this one's visit: the
+            // two every visit reads and the one a walking step reads, and its plan.
             for (int n = w; n < m.m_Words; ++n)
                 if (row[n] != 0) {
-                    const char* record =
-                        reinterpret_cast<const char*>(&state().m_Sprites[m.m_Order[n * 64 + __builtin_ctzll(row[n])]]);
+                    const uint16_t ahead = m.m_Order[n * 64 + __builtin_ctzll(row[n])];
+                    const char* record = reinterpret_cast<const char*>(&state().m_Sprites[ahead]);
                     __builtin_prefetch(record);
                     __builtin_prefetch(record + 64);
+                    __builtin_prefetch(record + 192);
+                    __builtin_prefetch(&m.m_Entries[ahead]);
                     break;
                 }
             PeepMotionEntry& e = m.m_Entries[slot];
             const bool periodic = ((tick ^ uint32_t(c)) & 127) == 0;
             if ((e.m_Flags & PEEP_MOTION_SCHEDULED) && e.m_Wake != walk && !periodic)
                 continue;  // planned again since this bit was set
+            // Untouched since its plan and not changed by a periodic update first, the person
+            // still gains what the plan says (the check holds every such plan to its fields).
+            const bool planned =
+                (e.m_Flags & (PEEP_MOTION_SCHEDULED | PEEP_MOTION_TOUCHED)) == PEEP_MOTION_SCHEDULED && !periodic;
             m.m_Cursor = c;
             peep_motion_settle_to(slot, walk - 1);
             e.m_Flags = 0;
@@ -807,7 +815,8 @@ void walk_deferred() {
                 present = peep->m_List == SPRITE_LIST_PEOPLE;
             }
             if (present) {
-                person_tick(*peep, slot, bits_of(slot, *peep));
+                const uint8_t bits = bits_of(slot, *peep);
+                person_tick(*peep, slot, bits, planned ? e.m_Gain : motion_gain(*peep, bits));
                 refresh_window(*peep);
             }
             m.m_Visiting = SPRITE_INDEX_NONE;
@@ -841,7 +850,8 @@ void guest_update_tick(Peep& peep) {
     const SpriteRecord& sprite = *peep_sprite(peep);
     const size_t slot = peep_tick_bits_slot(sprite);
     peep_motion_touch(slot);
-    person_tick(peep, slot, slot < SPRITE_SLOT_COUNT ? peep_tick_bits(sprite) : peep_tick_bits_of(sprite));
+    const uint8_t bits = slot < SPRITE_SLOT_COUNT ? peep_tick_bits(sprite) : peep_tick_bits_of(sprite);
+    person_tick(peep, slot, bits, motion_gain(peep, bits));
 }
 
 // Out of the walk's loop: one person in 128 a tick takes it.

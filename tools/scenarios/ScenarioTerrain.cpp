@@ -529,23 +529,24 @@ void Planner::Commit(const WaterBody& body) {
 }
 
 void Planner::Sea() {
-    // Coast: the sea along one side other than the entrance's; islands: the sea all round,
+    // Coast: the sea along a side beside the entrance's; islands: the sea all round,
     // the park on its own island joined to the map edge by the entrance's way out.
     const bool islands = Has(TERRAIN_ISLANDS);
     const int level = m_R.m_Ground - 2;
-    static constexpr char SIDES[4] = {'n', 'e', 's', 'w'};
     char side = 'n';
     {
-        std::vector<char> open;
-        for (char s : SIDES)
-            if (s != m_R.m_GateSide)
-                open.push_back(s);
-        // The side opposite the entrance first, so the sea is what the entrance looks out on.
-        const char opposite = m_R.m_GateSide == 'n'   ? 's'
-                              : m_R.m_GateSide == 's' ? 'n'
-                              : m_R.m_GateSide == 'e' ? 'w'
-                                                      : 'e';
-        side = m_Rand.Between(0, 2) == 0 ? open[m_Rand.Next() % open.size()] : opposite;
+        // A side beside the entrance's, the one the park's plaza lies nearer: across the map
+        // from the entrance the shore was some forty tiles from it, and a park by the sea had
+        // its sea out of reach. The draws stay as they were, so the rest of the land is too.
+        if (m_Rand.Between(0, 2) == 0)
+            m_Rand.Next();
+        const std::vector<TerrainRect>& rects = m_R.m_Core.empty() ? m_R.m_Keep : m_R.m_Core;
+        const int cx = rects.empty() ? m_N / 2 : (rects[0].m_X0 + rects[0].m_X1) / 2;
+        const int cy = rects.empty() ? m_N / 2 : (rects[0].m_Y0 + rects[0].m_Y1) / 2;
+        if (m_R.m_GateSide == 'n' || m_R.m_GateSide == 's')
+            side = 2 * cx < m_N ? 'w' : 'e';
+        else
+            side = 2 * cy < m_N ? 'n' : 's';
     }
     const uint32_t seed = m_R.m_Seed * 59u + 11u;
     std::vector<double> isle_x, isle_y, isle_r;

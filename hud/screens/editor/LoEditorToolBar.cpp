@@ -34,16 +34,18 @@ GUIView* make_area(GUIObject* parent, int horz, int vert, float x, float y, floa
     return area;
 }
 
-// The shared look: default panel colour, the editor and tab button styles, white icons.
+// The shared look: default panel colour, the editor and tab button styles (their warm backings),
+// white icons. (The "icon tint" setters tint the backings: white ones left the white icons
+// unseen.)
 void reset_style(HudTemplates& t) {
     t.Reset();
     t.UseDefaultPanelColour();
     t.UseEditorButtonStyle();
     t.UseTabButtonStyle();
-    t.SetButtonIconTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonIconTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonIconTintDisabled(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonIconTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
+    t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
+    t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
+    t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 1.0f);
+    t.SetButtonTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 }  // namespace
@@ -97,6 +99,8 @@ void LoEditorToolBar::BuildWidgets() {
     t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 1.0f);
     t.SetButtonTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
+    // A tool in use lit as the park's build bar lights it.
+    t.SetButtonIconTintToggled(0.95f, 0.9f, 0.85f, 1.0f);
     for (int i = 0; i < TOOL_COUNT; ++i) {
         const ToolShape& s = m_Shapes[i];
         t.SetButtonFrames(s.m_Image, s.m_Image, s.m_Image, s.m_Image, s.m_Backing, s.m_BackingPressed,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,9 @@ protected:
         EXPECT_EQ(g_PeepMotion.m_Unseen, unseen);
     }
 
-    // The busy park of the tests' builder, guests coming in every 8 ticks up to a limit.
-    FormRun RunBusyPark(bool lazy) {
+    // The busy park of the tests' builder, guests coming in every 8 ticks up to a limit;
+    // `meddle` (when given) runs after each tick's checks.
+    FormRun RunBusyPark(bool lazy, int days = DAYS, const std::function<void(int)>& meddle = {}) {
         FormRun r;
         peep_counters_set_lazy(lazy);
         park_file_set_current_park_name("");  // a dump's head names the park last saved
@@ -137,7 +139,7 @@ protected:
         const uint64_t visits = g_PeepMotion.m_Visits;
         const uint32_t unseen = g_PeepMotion.m_Unseen;
         uint64_t people_walked = 0;
-        const bool ran = run.RunDays(DAYS, [&](int, int) {
+        const bool ran = run.RunDays(days, [&](int, int) {
             ++tick;
             people_walked += lazy ? sprite_list_count(SPRITE_LIST_PEOPLE) : 0;
             seed = seed * 1664525u + 1013904223u;
@@ -162,6 +164,8 @@ protected:
             }
             if ((tick & 7) == 0 && g_GameState.m_Park.m_GuestsInPark < GUEST_LIMIT && park_generate_new_guest())
                 ++r.m_Arrivals;
+            if (meddle)
+                meddle(tick);
         });
         EXPECT_TRUE(ran) << run.Failure();
         CountVisits(r, visits, people_walked, unseen);
@@ -202,6 +206,35 @@ TEST_F(LazyTickEquivalence, TheBusyParkGivesTheSameBytesAtEverySaveDumpAndRandom
     EXPECT_GT(lazy.m_BehindChecks, (saves + dumps + states) * 9 / 10);
     EXPECT_GT(lazy.m_MostBehind, PLACED_GUESTS / 2);
     EXPECT_LT(lazy.m_VisitedShare, 0.6);
+    ExpectSame(every_tick, lazy);
+}
+
+// Energies set from outside the guests' visits between ticks, each write announced by a
+// touch as the contract asks: a touched person's next visit works its gain out again from
+// the record (a plan's gain holds only while untouched), so both forms still step alike.
+TEST_F(LazyTickEquivalence, GainsChangedBetweenVisitsStepAsInTheEveryTickForm) {
+    constexpr int MEDDLE_DAYS = 4;
+    int touched_plans = 0;
+    const auto meddle = [&](int tick) {
+        if (tick % 5 != 0)
+            return;
+        peep_for_each([&](SpriteRecord& sprite) {
+            Peep& p = *peep_of(&sprite);
+            if (p.m_PeepType != PEEP_TYPE_GUEST || (p.m_Index + tick) % 3 != 0)
+                return;
+            const size_t slot = size_t(&sprite - g_GameState.m_Sprites);
+            touched_plans += (g_PeepMotion.m_Entries[slot].m_Flags & PEEP_MOTION_SCHEDULED) ? 1 : 0;
+            p.m_Energy = uint8_t(32 + (uint32_t(p.m_Index) * 37u + uint32_t(tick)) % 96u);
+            peep_motion_touch(p);
+        });
+    };
+    const FormRun every_tick = RunBusyPark(false, MEDDLE_DAYS, meddle);
+    EXPECT_EQ(touched_plans, 0);
+    TearDown();
+    SetUp();
+    const FormRun lazy = RunBusyPark(true, MEDDLE_DAYS, meddle);
+    EXPECT_GT(touched_plans, 1000);
+    EXPECT_LT(lazy.m_VisitedShare, 0.9);
     ExpectSame(every_tick, lazy);
 }
 

@@ -394,6 +394,32 @@ TEST(ContentBuildings, TheFirstAidsCrossesStandOnWhite) {
     EXPECT_EQ(pictures, 2);
 }
 
+// The cash machine's coin reads as gold from every side: at each heading most of its pixels
+// (the yellow ramp's, the only ones of the machine) are of the ramp's upper half; turned
+// from the light it was a brown disc.
+TEST(ContentBuildings, TheCashMachinesCoinIsGoldAtEveryHeading) {
+    constexpr int YELLOW = 10 + 12 * 4, BRIGHT = YELLOW + 6;
+    ContentStall cash;
+    cash.m_Kind = CONTENT_BUILDING_CASH_MACHINE;
+    cash.m_RideType = 45;
+    int pictures = 0;
+    for (const auto& [frame, use] : content_track_object_frames(45)) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ContentPicture p;
+        content_stall_picture(cash, frame, use, &p);
+        int coin = 0, bright = 0;
+        for (const uint8_t v : p.m_Pixels)
+            if (v >= YELLOW && v < YELLOW + 12) {
+                ++coin;
+                bright += v >= BRIGHT;
+            }
+        EXPECT_GT(coin, 30);
+        EXPECT_GT(2 * bright, coin);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 4);
+}
+
 // The build stops, naming the frame, on a frame a stall's painter reaches that the
 // building cannot draw.
 TEST(ContentBuildings, FramesTheBuildingCannotDrawAreRefused) {

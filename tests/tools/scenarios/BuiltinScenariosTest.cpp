@@ -71,6 +71,9 @@ const ScenarioDescription* description(const std::string& name) {
 // The palette's water: its blue ramp and the colours its two cycles take.
 constexpr int PREVIEW_WATER_RAMP = 10 + 15 * 12, PREVIEW_WATER_CYCLES = 230;
 
+// Tiles from the gate of a coast park within which its sea begins.
+constexpr int COAST_REACH = 20;
+
 // The shards: groups 1 to 10, then the ungrouped rows by collection.
 constexpr int SHARDS = 13;
 bool in_shard(const BuiltinScenario& row, int shard) {
@@ -365,6 +368,18 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         }
         if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
             EXPECT_GT(wet, 0) << terrain_words(d->m_Land);
+        }
+        // A park on the coast has its shore within reach of its gate, not across the map (its
+        // piers and wharves were some forty tiles from the sea).
+        if ((d->m_Land & TERRAIN_COAST) != 0) {
+            int nearest = 1 << 30;
+            for (int y = 1; y < map_get_size() - 1; ++y)
+                for (int x = 1; x < map_get_size() - 1; ++x) {
+                    const TileElement* surface = map_get_surface_element_at(x * 32, y * 32);
+                    if (surface_element_get_water_level(surface) * 2 > tile_element_get_base(surface))
+                        nearest = std::min(nearest, std::max(std::abs(x - gate.m_X / 32), std::abs(y - gate.m_Y / 32)));
+                }
+            EXPECT_LE(nearest, COAST_REACH) << "the sea " << nearest << " tiles from the gate";
         }
 
         // Research: the described objects to research among more; at the start (or in the

@@ -6,6 +6,7 @@
 #include "game/map/ride_selector.h"
 #include "game/rides/ride_table.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUITypes.h"
 #include "hud/Hud3DView.h"
 #include "hud/HudFloatingInfo.h"
@@ -319,3 +320,21 @@ TEST_F(EditorTrackDesignerBar, TheFootpathWindowsCostFloatsOverTheEditorsView) {
 }
 
 }  // namespace
+
+// The tools' white icons stand out from their backings, as on the park's build bar (white
+// backings left them unseen).
+TEST_F(EditorTrackDesignerBar, TheToolsWhiteIconsStandOnDarkerBackings) {
+    EnterDesigner();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto luminance = [](const float c[4]) { return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2]; };
+    for (int tool = 0; tool < LoEditorToolBar::TOOL_COUNT; ++tool) {
+        GUIButtonIcon* button = GUIButtonIcon::FromObject(Designer()->GetToolButton(tool));
+        ASSERT_NE(button, nullptr) << tool;
+        for (int state : {GUI_BUTTON_STATE_NORMAL, GUI_BUTTON_STATE_DOWN}) {
+            const GUIButtonIcon::StateRecord* record = button->GetRecord(state);
+            ASSERT_NE(record, nullptr) << tool;
+            EXPECT_FLOAT_EQ(luminance(record->m_Color), 1.0f) << button->GetId() << " state " << state;
+            EXPECT_LE(luminance(record->m_BackColor), 0.75f) << button->GetId() << " state " << state;
+        }
+    }
+}
