@@ -695,7 +695,11 @@ void heading_to_ride(Peep& p, bool inspecting) {
         if (!right_kind || entrance_element_get_ride(e) != p.m_CurrentRide ||
             entrance_element_get_station(e) != p.m_CurrentStation)
             return;
-        const int d = p.m_Direction & 3;
+        // The walk turned the member round at the exit, as it turns everyone: face the exit
+        // again (its direction points from the path into the station), or the work is done
+        // on the path and the walk out of steps 12 and 14 leads past the exit into the ride.
+        const int d = entrance_element_get_direction(e) & 3;
+        p.m_Direction = uint8_t(d);
         p.m_SpriteDirection = uint8_t(d * 8);
         set_destination(p, tile_x(p) + 16 + 53 * UNIT_DX[d], tile_y(p) + 16 + 53 * UNIT_DY[d], 2);
         move_to(p, p.m_X, p.m_Y, tile_element_get_base(e) * 8);

@@ -790,11 +790,12 @@ void draw_cash_machine(Model& m, const Look& look) {
     m.Box(8, 8, top, 24, 23, top + 1.5f, remap(2));
     const float r = std::min(7.0f, (H - top - 1.5f) * 0.5f);
     const float cz = top + 1.5f + r;
+    // Bright enough that its face turned from the light still reads as gold, not brown.
     for (const float y : {14.6f, 16.4f})
-        m.Face(y, disc(16, cz, r, 14), ramp(RAMP_YELLOW, 1));
-    m.Box(15.5f, 14.6f, cz - r, 16.5f, 16.4f, cz + r, ramp(RAMP_YELLOW, -1));
+        m.Face(y, disc(16, cz, r, 14), ramp(RAMP_YELLOW, 4));
+    m.Box(15.5f, 14.6f, cz - r, 16.5f, 16.4f, cz + r, ramp(RAMP_YELLOW, 2));
     for (const float y : {14.4f, 16.6f})
-        m.Face(y, rect(15.2f, cz - r * 0.6f, 16.8f, cz + r * 0.6f), ramp(RAMP_YELLOW, -3));
+        m.Face(y, rect(15.2f, cz - r * 0.6f, 16.8f, cz + r * 0.6f), ramp(RAMP_YELLOW, 0));
 }
 
 void draw_building(Model& m, const Look& look) {

@@ -1281,6 +1281,32 @@ ContentTrackRecipe content_track_recipe_of(const ContentTrackUse& use) {
                                                                           : CONTENT_RECIPE_SHAPED;
 }
 
+namespace {
+
+// A slab this far or farther over the line is a cover the painters sort in front of the cars.
+constexpr int COVER_OVER_LINE = 16;
+
+// Whether an image is a thin slab high over its track, not thin across: the painters sort it
+// in front of the cars on the tile (the turns').
+bool high_slab(const ContentTrackUse& use) {
+    const ContentUse& u = use.m_Use;
+    if (thin_across(u) || u.m_BoxX1 - u.m_BoxX0 <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 ||
+        content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
+        return false;
+    const PiecePath p = piece_path(use);
+    return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
+}
+
+// Whether an image holds its tile's track in front of the cars by how far across the line
+// each part lies (draw_in_front): a bank's lip, a high slab over a track cars stand on.
+bool in_front(const ContentTrackUse& use) {
+    if (content_track_running_height(style_of(use)) < 0.0f)
+        return false;
+    return bank_lip(use) || high_slab(use);
+}
+
+}  // namespace
+
 ContentMargin content_track_margin(const ContentTrackUse& use) {
     const ContentTrackRecipe recipe = content_track_recipe_of(use);
     // Station walls and roofs reach past their boxes: a pitched roof rises over its slab, a
@@ -1301,11 +1327,20 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     const int sides = reach.m_Across > 8.0f ? 6 : 4;
     float below = reach.m_Below, above = reach.m_Above;
     const ContentUse& u = use.m_Use;
+    const bool front = recipe == CONTENT_RECIPE_SHAPED && in_front(use);
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
+        float low = p.m_Low, high = p.m_High;
+        // Drawn in front, the image holds the line's heights over its whole tile.
+        if (front)
+            for (const ContentPoint& q : p.m_Points)
+                if (q.m_A >= -2.0f && q.m_A <= 34.0f && q.m_B >= -2.0f && q.m_B <= 34.0f) {
+                    low = std::min(low, q.m_Z);
+                    high = std::max(high, q.m_Z);
+                }
         if (p.m_OverBox) {
-            below += std::max(0.0f, float(u.m_BoxZ0) - p.m_Low);
-            above += std::max(0.0f, p.m_High - float(u.m_BoxZ1));
+            below += std::max(0.0f, float(u.m_BoxZ0) - low);
+            above += std::max(0.0f, high - float(u.m_BoxZ1));
         }
     }
     std::vector<ContentPoint> path;
@@ -1320,7 +1355,7 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     // A box thin across (a side or a post) may fall back to the whole tile's track, and one
     // the line misses to the track round it.
     const bool thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3;
-    int reach_sides = thin ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
+    int reach_sides = thin || front ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
     if (recipe == CONTENT_RECIPE_SHAPED && !piece_path(use).m_OverBox)
         reach_sides = std::max(reach_sides, FALLBACK_REACH);
     return {std::max(sides, reach_sides), m.m_Below, m.m_Above};
@@ -1328,21 +1363,11 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
 
 namespace {
 
-// A slab this far or farther over the line is a cover the painters sort in front of the cars.
-constexpr int COVER_OVER_LINE = 16;
-
 // Whether an image of a channel (a trough, the half-pipe, a chute) stands in front of its
-// boats or sleds: a box thin across on its near side, or a thin slab high over the track
-// (the turns').
+// boats or sleds: a box thin across on its near side, or a high slab.
 bool channel_cover(const ContentTrackUse& use) {
     const ContentUse& u = use.m_Use;
-    if (thin_across(u))
-        return on_near_half(u);
-    if (u.m_BoxX1 - u.m_BoxX0 <= 3 || u.m_BoxZ1 - u.m_BoxZ0 > 3 ||
-        content_track_recipe_of(use) != CONTENT_RECIPE_SHAPED)
-        return false;
-    const PiecePath p = piece_path(use);
-    return p.m_OverBox && float(u.m_BoxZ0) >= p.m_High + float(COVER_OVER_LINE);
+    return thin_across(u) ? on_near_half(u) : high_slab(use);
 }
 
 // The clip the track of an image is drawn in. A channel's cover draws only its near wall,
@@ -1358,19 +1383,45 @@ Clip drawing_clip(const ContentTrackUse& use) {
     return c;
 }
 
-// A bank's lip holds the near half of its tile's track (the cars sort behind it); on a
-// straight piece it also draws the far rails, which the cars' bodies, resting on them, cross
-// low on their bodies, as on the pieces into and out of the bank, and a keel wider than the
-// near half reaches (a box beam), which lies under the cars.
+// The track of the tile an image drawn in front of the cars holds, by how far across the
+// line each part lies: the near half, the far rails (the cars' bodies, resting on them, cross
+// them low on their bodies) and a keel wider than the near half reaches (a box beam, under
+// the cars). True when anything was drawn.
+bool draw_in_front(const ContentTrackUse& use, const PiecePath& p, const Clip& clip, ContentCanvas& canvas) {
+    const ContentTrackStyle& style = style_of(use);
+    bool drawn = false;
+    const auto draw_across = [&](float from, float to) {
+        Clip across = whole_tile(clip);
+        across.m_NearFrom = from;
+        across.m_NearTo = to;
+        drawn = content_draw_track_model(canvas, across, style, fittings_of(use), p.m_Points, p.m_Roll) || drawn;
+    };
+    draw_across(-HALF_OVERLAP, CONTENT_TRACK_FAR_ANY);
+    for (const ContentTrackRail& r : content_track_model_rails(style))
+        if (std::abs(r.m_Across) >= 1.0f)
+            draw_across(-std::abs(r.m_Across) - FAR_RAIL_BAND, -std::abs(r.m_Across) + FAR_RAIL_BAND);
+    const float keel = content_track_model_keel(style);
+    if (keel > HALF_OVERLAP)
+        draw_across(-keel - KEEL_MARGIN, keel + KEEL_MARGIN);
+    return drawn;
+}
+
+// A bank's lip holds the near half of its tile's track (the cars sort behind it); it also
+// draws the far rails and a keel wider than that half, on a straight piece each in its band
+// of the tile, on a curve by draw_in_front (the box's half of the tile holds only pieces of
+// either rail there).
 void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& clip, ContentCanvas& canvas) {
     const ContentTrackStyle& style = style_of(use);
     if (content_track_running_height(style) < 0.0f)
         return;
     const ContentUse& u = use.m_Use;
     const bool along_a = u.m_BoxY1 - u.m_BoxY0 <= 3;
+    const float keel = content_track_model_keel(style);
     for (const ContentPoint& q : p.m_Points)
-        if (std::abs((along_a ? q.m_B : q.m_A) - 16.0f) > 0.5f)
+        if (std::abs((along_a ? q.m_B : q.m_A) - 16.0f) > 0.5f) {
+            draw_in_front(use, p, clip, canvas);
             return;
+        }
     const auto draw_band = [&](float from, float to) {
         Clip band = whole_tile(clip);
         (along_a ? band.m_B0 : band.m_A0) = from;
@@ -1383,7 +1434,6 @@ void draw_far_rails(const ContentTrackUse& use, const PiecePath& p, const Clip& 
             far.insert(16.0f - std::abs(r.m_Across));
     for (const float f : far)
         draw_band(f - FAR_RAIL_BAND, f + FAR_RAIL_BAND);
-    const float keel = content_track_model_keel(style);
     if (keel > HALF_OVERLAP)
         draw_band(16.0f - keel - KEEL_MARGIN, 16.0f + keel + KEEL_MARGIN);
 }
@@ -1428,7 +1478,11 @@ bool content_draw_track_image(uint32_t index, const ContentTrackUse& use, Conten
     }
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
-        drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
+        // A high slab over a track cars stand on holds the tile's track in front of them.
+        if (p.m_OverBox && in_front(use) && !bank_lip(use))
+            drawn = draw_in_front(use, p, clip, canvas);
+        else
+            drawn = p.m_OverBox && content_draw_track_model(canvas, clip, style, fittings, p.m_Points, p.m_Roll);
         const ContentUse& u = use.m_Use;
         if (drawn && bank_lip(use))
             draw_far_rails(use, p, clip, canvas);

@@ -122,10 +122,12 @@ public:
               const ContentMaterial& m) {
         if (!m_Clip.Holds(p0) || !m_Clip.Holds(p1) || !m_Clip.Holds(p2) || !m_Clip.Holds(p3))
             return;
-        if (m_Clip.m_NearFrom > CONTENT_TRACK_NEAR_ANY &&
-            (Near(p0) < m_Clip.m_NearFrom || Near(p1) < m_Clip.m_NearFrom || Near(p2) < m_Clip.m_NearFrom ||
-             Near(p3) < m_Clip.m_NearFrom))
-            return;
+        if (m_Clip.m_NearFrom > CONTENT_TRACK_NEAR_ANY || m_Clip.m_NearTo < CONTENT_TRACK_FAR_ANY)
+            for (const ContentPoint* p : {&p0, &p1, &p2, &p3}) {
+                const float n = Near(*p);
+                if (n < m_Clip.m_NearFrom || n > m_Clip.m_NearTo)
+                    return;
+            }
         m_Canvas.Quad(p0, p1, p2, p3, m);
         m_Drawn = true;
     }
@@ -700,6 +702,7 @@ float content_track_model_keel(const ContentTrackStyle& style) {
     case CONTENT_FAMILY_TUBULAR: return 1.8f;
     case CONTENT_FAMILY_BOX: return 3.0f;
     case CONTENT_FAMILY_FLYING: return 2.2f;
+    case CONTENT_FAMILY_MINE: return 6.0f;  // its ties
     case CONTENT_FAMILY_MOUSE: return 3.6f;
     case CONTENT_FAMILY_BEAM: return 3.2f;
     default: return 0.0f;

@@ -72,12 +72,15 @@ enum : uint16_t {
 
 // A clip that asks no side of the line.
 constexpr float CONTENT_TRACK_NEAR_ANY = -1e9f;
+constexpr float CONTENT_TRACK_FAR_ANY = 1e9f;
 
 // The painter-frame clip a model part must lie inside; with m_NearFrom, a part must also lie
-// that far or farther across the line on the side towards the viewer (a channel's near wall).
+// that far or farther across the line on the side towards the viewer (a channel's near wall),
+// with m_NearTo no farther (below 0: on the far side; a far rail of a curve).
 struct ContentTrackClip {
     float m_A0, m_A1, m_B0, m_B1, m_Z0, m_Z1;
     float m_NearFrom = CONTENT_TRACK_NEAR_ANY;
+    float m_NearTo = CONTENT_TRACK_FAR_ANY;
     bool Holds(const ContentPoint& p) const {
         return p.m_A >= m_A0 && p.m_A <= m_A1 && p.m_B >= m_B0 && p.m_B <= m_B1 && p.m_Z >= m_Z0 && p.m_Z <= m_Z1;
     }
@@ -105,7 +108,7 @@ struct ContentTrackRail {
 std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle& style);
 
 // How far to each side of the centre line the part a model carries its rails on reaches (a
-// box beam, a spine); 0 for the models with none.
+// box beam, a spine, a mine track's ties); 0 for the models with none.
 float content_track_model_keel(const ContentTrackStyle& style);
 
 // The value the water material is drawn with before a model's water is turned into the

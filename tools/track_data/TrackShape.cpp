@@ -1513,7 +1513,7 @@ bool track_shape_build(const TrackSourceRow& row, TrackPieceBuild& out, std::str
     out.m_Follow = track_shape_follow(row);
 
     if (row.m_Shape == TRACK_SHAPE_FOOTPRINT) {
-        // Flat tiles that the ride's building stands on; walls around them come down.
+        // Flat tiles that the ride's building stands on.
         out.m_Present = true;
         out.m_Geometry = {0, 0, 0, 0, 0, 0};
         if (row.m_Footprint) {

@@ -726,12 +726,15 @@ Sources make_sources() {
     // Flat rides on their footprints: 95 (ride type 77) a row of four as its painter places
     // it, where the numbering says 2 by 2; 110 the 2 x 2 square, 111 4 x 4, 116 a row of
     // five, 119 and 122 rows of four, 123 the 3 x 3 square with the station on the centre.
+    // Their outer sides take entrances and exits; bit 5 stays clear, as footpaths join the
+    // tiles that have it (a stall's front), and guests reach a flat ride only through its
+    // entrance and exit.
     auto footprint = [&flat](int type, const Given* blocks, int count) {
         set_shape(flat[type], TRACK_SHAPE_FOOTPRINT, 0, 0);
         flat[type].m_Footprint = blocks;
         flat[type].m_FootprintCount = uint8_t(count);
         flat[type].m_Blocks = uint8_t(count);
-        flat[type].m_Sides = TRACK_SIDES_REMOVE_WALLS;
+        flat[type].m_Sides = 0;
     };
     footprint(95, ROW_OF_FOUR, 4);
     footprint(110, SQUARE_OF_FOUR, 4);

@@ -432,12 +432,15 @@ TEST_F(OfferedTrackArt, EveryOfferedPieceShowsItsTrackInEveryRotation) {
 // The banked sloped quarter turns over the tiles of the plain sloped ones (the resolving
 // rule's turns table: a banked joint on a gentle slope makes the banked form).
 constexpr std::pair<int, int> BANKED_TWINS[] = {
-    {217, 46}, {218, 47}, {219, 48}, {220, 49}, {221, 34}, {222, 35}, {223, 36}, {224, 37},
+    {217, 46}, {218, 47}, {219, 48}, {220, 49}, {221, 34}, {222, 35},
+    {223, 36}, {224, 37}, {22, 16},  {23, 17},  {44, 42},  {45, 43},
 };
 
-// Every piece the construction reaches draws its track in every rotation, and a banked sloped
-// turn as much of it as its plain twin (at least two thirds of its pixels: the bank tilts
-// the rails, it takes none of them away).
+// Every piece the construction reaches draws its track in every rotation, and a banked turn,
+// level or sloped, as much of it as its plain twin (at least two thirds of its pixels: the
+// bank tilts the rails, it takes none of them away; a level banked turn's near lips, the
+// only images of their tiles in one rotation, held only the pieces of track on their tiles'
+// near halves).
 TEST_F(OfferedTrackArt, EveryPieceTheConstructionReachesShowsItsTrackInEveryRotation) {
     std::string error;
     const std::vector<ContentRosterRow>& rows = content_roster_rows(&error);

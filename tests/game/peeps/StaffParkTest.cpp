@@ -6,6 +6,7 @@
 #include "game/core/GameState.h"
 #include "game/core/sprite.h"
 #include "game/map/litter.h"
+#include "game/map/map.h"
 #include "game/peeps/peep.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff.h"
@@ -15,6 +16,14 @@
 namespace {
 
 using StaffPark = TestParkTest;
+
+bool on_path(const Peep& m) {
+    for (const TileElement* e = map_get_first_element_at(m.m_X, m.m_Y); e != nullptr;
+         e = map_next_element(const_cast<TileElement*>(e)))
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH)
+            return true;
+    return false;
+}
 
 TEST_F(StaffPark, AHiredHandymanSweepsThePaths) {
     TestParkBuilder builder(m_Resources.Path());
@@ -75,6 +84,66 @@ TEST_F(StaffPark, AMechanicSentToTheRideRepairsIt) {
     EXPECT_TRUE(fixing);
     EXPECT_EQ(m.m_State, PEEP_STATE_PATROLLING);
     EXPECT_EQ(staff_counter(m, STAFF_COUNTER_RIDES_FIXED), 1);
+}
+
+// The walk turns everyone round at a ride exit; a mechanic that has found the exit of its
+// ride must face it again, or it works on the path with its back to the ride and, walking
+// "out", leaves past the exit into the ride and off the paths for good.
+TEST_F(StaffPark, AMechanicWorksInTheStationAndWalksBackToThePath) {
+    struct Case {
+        const char* m_Name;
+        uint8_t m_Heading;
+        uint8_t m_Working;
+    };
+    const Case cases[] = {
+        {"repair", PEEP_STATE_ANSWERING, PEEP_STATE_FIXING},
+        {"inspection", PEEP_STATE_HEADING_TO_INSPECT, PEEP_STATE_INSPECTING},
+    };
+    TestParkBuilder builder(m_Resources.Path());
+    ASSERT_TRUE(builder.Build());
+    Ride& ride = g_GameState.m_Park.m_Rides[builder.Park().m_Ride];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        const int sprite = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
+        ASSERT_GE(sprite, 0);
+        Peep& m = *peep_of(sprite_get(sprite));
+        for (int t = 0; t < 200 && m.m_State != PEEP_STATE_PATROLLING; ++t)
+            update_all_guests();
+        ASSERT_EQ(m.m_State, PEEP_STATE_PATROLLING);
+        if (c.m_Working == PEEP_STATE_FIXING) {
+            ride.m_Lifecycle |= RIDE_LIFECYCLE_BROKEN_DOWN;
+            ride.m_BreakdownReason = 0;
+        } else {
+            ride.m_Lifecycle |= RIDE_LIFECYCLE_INSPECTION_DUE;
+        }
+        ride.m_MechanicStatus = RIDE_MECHANIC_HEADING;
+        ride.m_Mechanic = m.m_Index;
+        peep_set_state(m, c.m_Heading);
+        m.m_SubState = 0;
+        m.m_CurrentRide = builder.Park().m_Ride;
+        m.m_CurrentStation = 0;
+
+        bool worked = false, in_station = false;
+        for (int t = 0; t < 20000 && !(worked && m.m_State == PEEP_STATE_PATROLLING); ++t) {
+            ++g_GameState.m_Park.m_ScenarioTicks;
+            update_all_guests();
+            ASSERT_NE(peep_get(uint16_t(sprite)), nullptr);
+            if (m.m_State == c.m_Working) {
+                worked = true;
+                // Steps 1 to 11 are the work itself; 12 and later go in and out through the exit.
+                if (m.m_SubState >= 1 && m.m_SubState <= 11)
+                    in_station |= m.m_Y / 32 == TEST_PARK_STATION_Y;
+            }
+        }
+        EXPECT_TRUE(worked);
+        EXPECT_TRUE(in_station) << "the work was done outside the station";
+        ASSERT_EQ(m.m_State, PEEP_STATE_PATROLLING);
+        // A few more steps of patrolling: it walks the paths.
+        for (int t = 0; t < 400; ++t)
+            update_all_guests();
+        EXPECT_TRUE(on_path(m)) << "off the paths at " << m.m_X / 32 << "," << m.m_Y / 32;
+        sprite_remove(peep_sprite(m));
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "game/core/game_tick.h"
+#include "game/map/footpath.h"
 #include "game/map/small_scenery.h"
 #include "game/rides/station.h"
 #include "game/rides/track_place.h"
+#include "tests/game/map/PathTestSupport.h"
 #include "tests/game/map/SceneryTestSupport.h"
 #include "tests/game/rides/TrackTestSupport.h"
 #include "tests/support/LogCapture.h"
@@ -362,3 +365,56 @@ TEST_F(TrackPlace, RemovingAllTrackEndsAfterOneSweep) {
 }
 
 }  // namespace
+
+// A flat ride's building stands on its footprint and is reached through its entrance and
+// exit: the footpaths round it stay unjoined. A stall joins the path before its front.
+TEST_F(TrackPlace, OnlyAStallsFrontJoinsThePathsAround) {
+    struct Case {
+        const char* m_Name;
+        int m_RideType;
+        int m_Piece;
+        int m_Joined;  // path edges pointing into the ride once it is built
+    };
+    const Case cases[] = {
+        {"3 x 3 flat ride", 71, 123, 0},
+        {"row of four", 27, 119, 0},
+        {"stall", 28, 118, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        TrackTest::SetUp();  // a fresh map for each case
+        track_test_add_ride(RIDE, c.m_RideType);
+        const int set = track_ride_table_set(RIDE);
+        ASSERT_EQ(set, TRACK_SET_FLAT_RIDE);
+        std::vector<std::pair<int, int>> tiles;
+        for (const TrackBlock* b = track_piece_blocks(set, c.m_Piece); b && b->m_Index != TRACK_BLOCK_END; ++b) {
+            int dx = 0, dy = 0;
+            track_piece_rotate(b->m_X, b->m_Y, AT.dir, dx, dy);
+            tiles.push_back({(AT.x + dx) / 32, (AT.y + dy) / 32});
+        }
+        ASSERT_FALSE(tiles.empty());
+        auto in_ride = [&](int x, int y) {
+            return std::find(tiles.begin(), tiles.end(), std::pair{x, y}) != tiles.end();
+        };
+        // A path on every tile beside the ride.
+        std::vector<std::pair<int, int>> ring;
+        for (int x = AT.x / 32 - 4; x <= AT.x / 32 + 4; ++x)
+            for (int y = AT.y / 32 - 4; y <= AT.y / 32 + 4; ++y)
+                if (!in_ride(x, y) &&
+                    (in_ride(x - 1, y) || in_ride(x + 1, y) || in_ride(x, y - 1) || in_ride(x, y + 1))) {
+                    ASSERT_NE(path_test_add_path(x, y, TRACK_TEST_GROUND / 8), nullptr);
+                    ring.push_back({x, y});
+                }
+        ASSERT_NE(track_test_place(RIDE, c.m_Piece, AT), GAME_COMMAND_FAILURE);
+        int joined = 0;
+        for (const auto& [x, y] : ring) {
+            const TileElement* p = path_test_find(x, y, TILE_ELEMENT_KIND_PATH);
+            ASSERT_NE(p, nullptr);
+            for (int d = 0; d < 4; ++d)
+                if ((path_element_get_edges(p) >> d) & 1)
+                    joined +=
+                        in_ride(x + FOOTPATH_DIRECTION_OFFSETS[d][0] / 32, y + FOOTPATH_DIRECTION_OFFSETS[d][1] / 32);
+        }
+        EXPECT_EQ(joined, c.m_Joined);
+    }
+}

@@ -310,6 +310,28 @@ TEST(ContentBuildings, EveryStallHasPicturesOfItsOwnAtEachHeading) {
     EXPECT_EQ(stalls, int(std::size(STALL_TYPES)));
 }
 
+namespace {
+
+// Every picture a stall kind's painter reaches: its frame, the frame's use and the picture.
+struct StallPicture {
+    uint32_t m_Frame;
+    ContentTrackUse m_Use;
+    ContentPicture m_Picture;
+};
+std::vector<StallPicture> stall_pictures(ContentBuildingKind kind, int ride_type) {
+    ContentStall stall;
+    stall.m_Kind = kind;
+    stall.m_RideType = ride_type;
+    std::vector<StallPicture> out;
+    for (const auto& [frame, use] : content_track_object_frames(ride_type)) {
+        out.push_back({frame, use, {}});
+        content_stall_picture(stall, frame, use, &out.back().m_Picture);
+    }
+    return out;
+}
+
+}  // namespace
+
 // The toilets' band along the foot of their walls (the player's first colour, the only one
 // of theirs there) is drawn cleanly: down each column of every picture (as drawn, before the
 // pixels added for the zoomed-out views' sampling) it is one unbroken run, its top and its
@@ -317,14 +339,10 @@ TEST(ContentBuildings, EveryStallHasPicturesOfItsOwnAtEachHeading) {
 // covered showed through it in specks.
 TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
     const auto band = [](uint8_t v) { return v >= 243 && v <= 254; };
-    ContentStall toilets;
-    toilets.m_Kind = CONTENT_BUILDING_TOILETS;
-    toilets.m_RideType = 36;
     int pictures = 0;
-    for (const auto& [frame, use] : content_track_object_frames(36)) {
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        ContentPicture p;
-        content_stall_picture(toilets, frame, use, &p);
+    for (const StallPicture& s : stall_pictures(CONTENT_BUILDING_TOILETS, 36)) {
+        SCOPED_TRACE("frame " + std::to_string(s.m_Frame));
+        const ContentPicture& p = s.m_Picture;
         // Each column's band: its top, its foot, its runs (none: -1 and 0).
         std::vector<std::array<int, 3>> col(size_t(p.m_Width), {-1, -1, 0});
         for (int x = 0; x < p.m_Width; ++x)
@@ -363,20 +381,16 @@ TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
 TEST(ContentBuildings, TheFirstAidsCrossesStandOnWhite) {
     const auto red = [](uint8_t v) { return v >= 10 + 12 * 14 && v < 22 + 12 * 14; };
     const auto first_colour = [](uint8_t v) { return v >= 243 && v <= 254; };
-    ContentStall first_aid;
-    first_aid.m_Kind = CONTENT_BUILDING_FIRST_AID;
-    first_aid.m_RideType = 48;
-    const std::map<uint32_t, ContentTrackUse>& frames = content_track_object_frames(48);
+    const std::vector<StallPicture> all = stall_pictures(CONTENT_BUILDING_FIRST_AID, 48);
     int per_heading[4] = {0, 0, 0, 0};
-    for (const auto& [frame, use] : frames)
-        ++per_heading[use.m_First.m_Direction & 3];
+    for (const StallPicture& s : all)
+        ++per_heading[s.m_Use.m_First.m_Direction & 3];
     int pictures = 0;
-    for (const auto& [frame, use] : frames) {
-        if (per_heading[use.m_First.m_Direction & 3] != 1)
+    for (const StallPicture& s : all) {
+        if (per_heading[s.m_Use.m_First.m_Direction & 3] != 1)
             continue;
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        ContentPicture p;
-        content_stall_picture(first_aid, frame, use, &p);
+        SCOPED_TRACE("frame " + std::to_string(s.m_Frame));
+        const ContentPicture& p = s.m_Picture;
         int crosses = 0, touching = 0;
         const auto at = [&](int x, int y) { return p.m_Pixels[size_t(y * p.m_Width + x)]; };
         for (int y = 1; y + 1 < p.m_Height; ++y)
@@ -392,6 +406,28 @@ TEST(ContentBuildings, TheFirstAidsCrossesStandOnWhite) {
         ++pictures;
     }
     EXPECT_EQ(pictures, 2);
+}
+
+// The cash machine's coin reads as gold from every side: at each heading most of its pixels
+// (the yellow ramp's, the only ones of the machine) are of the ramp's upper half; turned
+// from the light it was a brown disc.
+TEST(ContentBuildings, TheCashMachinesCoinIsGoldAtEveryHeading) {
+    constexpr int YELLOW = 10 + 12 * 4, BRIGHT = YELLOW + 6;
+    int pictures = 0;
+    for (const StallPicture& s : stall_pictures(CONTENT_BUILDING_CASH_MACHINE, 45)) {
+        SCOPED_TRACE("frame " + std::to_string(s.m_Frame));
+        const ContentPicture& p = s.m_Picture;
+        int coin = 0, bright = 0;
+        for (const uint8_t v : p.m_Pixels)
+            if (v >= YELLOW && v < YELLOW + 12) {
+                ++coin;
+                bright += v >= BRIGHT;
+            }
+        EXPECT_GT(coin, 30);
+        EXPECT_GT(2 * bright, coin);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 4);
 }
 
 // The build stops, naming the frame, on a frame a stall's painter reaches that the
