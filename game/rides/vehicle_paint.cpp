@@ -29,6 +29,10 @@ constexpr uint32_t MODE_ONE_COLOUR = 0x20000000u;
 constexpr int32_t SPLASH_SPEED = 0x50000;
 constexpr int RIDER_ZOOM_LIMIT = 2;
 constexpr int RIDER_SETS_MAX = 8;
+// The boxes of a station piece's floor and track end this far over its track height; its
+// platforms, fences and roof start above it.
+constexpr int STATION_FLOOR_TOP = 4;
+constexpr int LEVEL_BOXES = 16;  // box indices 0 to 15: a level, unbanked car by heading
 constexpr uint8_t CABLE_LIFT_OBJECT = 255;
 constexpr uint32_t ENTRY_FLAG_HALF_BASE = 1u << 11;
 constexpr uint32_t ENTRY_FLAG_SPIN_FRAMES = 1u << 14;
@@ -333,6 +337,18 @@ struct Painter {
         return s != nullptr && s->m_Kind == SPRITE_KIND_VEHICLE ? vehicle_of(s) : nullptr;
     }
 
+    // A level car on a station piece whose box lies under the floor stands it on the floor:
+    // there the box under the track would sort the floor and the far platform in front of
+    // the car, which they hide. Standing on the floor, the car sorts in front of the floor,
+    // the track and the far platform and behind the near platform, the fence and the roof;
+    // on every other piece its track is drawn over it as before.
+    void StandOnStationFloor(int box, int zz, VehicleBox* b) const {
+        const int floor = int(m_Car.m_TrackZ) + STATION_FLOOR_TOP;
+        if (box < LEVEL_BOXES && track_type_is_station(m_Car.m_TrackTypeDir / 4) &&
+            zz + b->m_Z + b->m_LengthZLess1 < floor)
+            b->m_Z = int8_t(std::clamp(floor - zz, -128, 127));
+    }
+
     void Standard(int zz) {
         VehicleImagePick pick{};
         if (!vehicle_paint_pick(m_Car, m_Entries, m_Index, d, &pick))
@@ -348,8 +364,9 @@ struct Painter {
         const int order = Entry().m_Bytes[VEHICLE_ENTRY_DRAW_ORDER];
         if (order >= VEHICLE_DRAW_ORDER_COUNT || pick.m_Box < 0 || pick.m_Box >= g_VehicleBoxTables[order].m_Count)
             return;
-        const VehicleBox& b = g_VehicleBoxTables[order].m_Boxes[pick.m_Box];
+        VehicleBox b = g_VehicleBoxTables[order].m_Boxes[pick.m_Box];
         const int lz = b.m_LengthZLess1 + 1;
+        StandOnStationFloor(pick.m_Box, zz, &b);
         ThirdColour(paint_add_sprite_box(image | CarColours(MODE_THREE_COLOURS), zz, 0, 0, b.m_LengthX, b.m_LengthY, lz,
                                          b.m_X, b.m_Y, b.m_Z));
         const bool riders = m_Car.m_RiderCount > 0 || (m_Car.m_UpdateFlags & VEHICLE_UPDATE_DESIGNER_RUN);

@@ -6,10 +6,12 @@
 // its body rests on the track's far rail; on the level, slopes, banks and turns no land
 // shows between a car and its rails (the rails without their supports: trestles stand wider
 // than a narrow track, and their far posts show over its far rail behind the car), and the
-// track covers little of the cars; a car in the station shows between its platforms. Cars
-// hanging under their rail have their chassis up in it, swinging cars their roof against it;
-// boats and sleds lie down in their channel, between its near wall and the rest of it, and
-// show on its turns as on its slopes (so do the rafts on their river's). The shots are kept
+// track covers little of the cars; a car in the station shows between its platforms, in front
+// of the station's floor, track and far platform and behind its near platform and fence (each
+// pixel followed as the painter draws it). Cars hanging under their rail have their chassis
+// up in it, swinging cars their roof against it; boats and sleds lie down in their channel,
+// between its near wall and the rest of it, and show on its turns as on its slopes (so do the
+// rafts on their river's). The shots are kept
 // beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
 // as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png. With
 // riders aboard, the banked cars' riders show as on the level (riders_on_<object>_r...png).
@@ -20,7 +22,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -38,6 +43,7 @@
 #include "game/paint/paint_surface.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/paint/tracks/track_paint.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_table.h"
@@ -157,6 +163,168 @@ struct Frame {
     }
 };
 
+// What lies over the car standing in the station, pixel by pixel as the painter draws them:
+// the station's parts are told apart by their boxes in the painter's frame, where the tile's
+// far corner is the origin, so a part along the track with its box at the near edge (a
+// platform, a fence) lies between the car and the viewer, one at the far edge (the far
+// platform, the wall) behind the car.
+enum CoverPart : uint8_t {
+    COVER_CAR,
+    COVER_FAR,     // far platform, wall
+    COVER_MIDDLE,  // floor, track, roof: across the track's strip
+    COVER_NEAR,    // near platform, fence
+    COVER_OTHER,   // columns, end pieces, other cars, other track
+    COVER_PARTS,
+};
+struct StationCover {
+    int m_Car = 0;  // the car's pixels
+    // Of the car's pixels, those a part of each kind draws on, and those it draws on after
+    // the car (in front of it).
+    int m_Overlap[COVER_PARTS] = {}, m_InFront[COVER_PARTS] = {};
+    int m_Behind = 0;  // the car's pixels a part behind it (far, or across the track) lies over
+
+    void Add(const StationCover& o) {
+        m_Car += o.m_Car;
+        m_Behind += o.m_Behind;
+        for (size_t k = 0; k < std::size(m_Overlap); ++k) {
+            m_Overlap[k] += o.m_Overlap[k];
+            m_InFront[k] += o.m_InFront[k];
+        }
+    }
+    float Behind() const { return m_Car > 0 ? float(m_Behind) / float(m_Car) : 0.0f; }
+};
+
+// A station part's place from its box in the painter's frame (lengths, offsets x and y).
+CoverPart station_part(const PaintObservedAdd& a) {
+    const bool along_x = a.m_LenX >= 28 && a.m_LenY < a.m_LenX;
+    const bool along_y = a.m_LenY >= 28 && a.m_LenX < a.m_LenY;
+    if (!along_x && !along_y)
+        return a.m_LenX >= 28 && a.m_LenY >= 28 ? COVER_MIDDLE : COVER_OTHER;
+    const int from = along_x ? a.m_BoxY : a.m_BoxX;
+    const int across = along_x ? a.m_LenY : a.m_LenX;
+    return from >= 20 ? COVER_NEAR : from + across <= 12 ? COVER_FAR : COVER_MIDDLE;
+}
+
+// Watches one shot: each add's part (the car, or a part of one of the ride's station pieces)
+// by its image and screen point, then each draw's pixels, clipped to the band drawn.
+class StationCoverWatch {
+public:
+    StationCoverWatch(const ScreenshotArea& area, const SpriteRecord* car, uint8_t ride)
+        : m_Area(area),
+          m_Car(car),
+          m_Ride(ride),
+          m_CarDrawn(size_t(area.m_Width) * area.m_Height, 0),
+          m_Overlap(m_CarDrawn.size(), 0),
+          m_InFront(m_CarDrawn.size(), 0),
+          m_Scratch(m_CarDrawn.size(), 0) {
+        m_Add = PaintObserver{&StationCoverWatch::Added, [](void*, uint32_t, int16_t, int16_t) {}, this};
+        m_Draw = PaintDrawObserver{&StationCoverWatch::Drawn, this};
+        paint_session_set_observer(&m_Add);
+        paint_session_set_draw_observer(&m_Draw);
+    }
+    ~StationCoverWatch() {
+        paint_session_set_observer(nullptr);
+        paint_session_set_draw_observer(nullptr);
+    }
+    StationCoverWatch(const StationCoverWatch&) = delete;
+    StationCoverWatch& operator=(const StationCoverWatch&) = delete;
+
+    StationCover Result() const {
+        StationCover c;
+        for (size_t i = 0; i < m_CarDrawn.size(); ++i) {
+            if (!m_CarDrawn[i])
+                continue;
+            ++c.m_Car;
+            c.m_Behind += (m_InFront[i] & (1u << COVER_FAR | 1u << COVER_MIDDLE)) != 0;
+            for (int k = 0; k < COVER_PARTS; ++k) {
+                c.m_Overlap[k] += (m_Overlap[i] >> k) & 1;
+                c.m_InFront[k] += (m_InFront[i] >> k) & 1;
+            }
+        }
+        return c;
+    }
+
+private:
+    static void Added(void* user, const PaintObservedAdd& a) {
+        auto* w = static_cast<StationCoverWatch*>(user);
+        const PaintSession& s = g_PaintSession;
+        const InteractionRecord* record = s.m_Interaction ? s.m_Interaction : &g_PaintInteraction;
+        CoverPart part = COVER_OTHER;
+        if (record->m_Element == w->m_Car) {
+            part = COVER_CAR;
+        } else if (record->m_Kind == PAINT_KIND_TRACK && record->m_Element != nullptr) {
+            const auto* e = static_cast<const TileElement*>(record->m_Element);
+            const int type = track_element_get_type(e);
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == w->m_Ride &&
+                type >= 1 && type <= 3)
+                part = station_part(a);
+        }
+        // The sprite's screen point as the add places it: the offset turned by the rotation.
+        const int r = int(a.m_Rotation & 3);
+        const int rx = r == 0 ? a.m_OffX : r == 1 ? -a.m_OffY : r == 2 ? -a.m_OffX : a.m_OffY;
+        const int ry = r == 0 ? a.m_OffY : r == 1 ? a.m_OffX : r == 2 ? -a.m_OffY : -a.m_OffX;
+        int32_t sx = 0, sy = 0;
+        paint_world_to_screen(uint16_t(s.m_OriginX + rx), uint16_t(s.m_OriginY + ry), uint16_t(a.m_Z), &sx, &sy,
+                              uint8_t(r));
+        w->m_Parts[{a.m_Image, sx, sy}] = part;
+    }
+
+    static void Drawn(void* user, const PaintObservedDraw& d) {
+        auto* w = static_cast<StationCoverWatch*>(user);
+        const auto found = w->m_Parts.find({d.m_Image, d.m_X, d.m_Y});
+        const CoverPart part = found == w->m_Parts.end() ? COVER_OTHER : found->second;
+        const DrawingTarget* band = g_PaintSession.m_Target;
+        if (band == nullptr || band->m_Zoom != 0)
+            return;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        sprite_bounds(d.m_Mask ? d.m_Second : d.m_Image, d.m_X, d.m_Y, &left, &top, &right, &bottom);
+        const ScreenshotArea& a = w->m_Area;
+        left = std::max({left, int32_t(band->m_X), int32_t(a.m_Left)});
+        top = std::max({top, int32_t(band->m_Y), int32_t(a.m_Top)});
+        right = std::min({right, int32_t(band->m_X + band->m_Width), int32_t(a.m_Left + a.m_Width)});
+        bottom = std::min({bottom, int32_t(band->m_Y + band->m_Height), int32_t(a.m_Top + a.m_Height)});
+        if (left >= right || top >= bottom)
+            return;
+        const size_t pitch = a.m_Width;
+        const size_t first = size_t(top - a.m_Top) * pitch + size_t(left - a.m_Left);
+        DrawingTarget t{&w->m_Scratch[first],
+                        int16_t(left),
+                        int16_t(top),
+                        uint16_t(right - left),
+                        uint16_t(bottom - top),
+                        uint16_t(pitch),
+                        0};
+        if (d.m_Mask)
+            draw_sprite_through_mask(t, d.m_Image, d.m_Second, d.m_X, d.m_Y);
+        else
+            draw_sprite(t, d.m_Image, d.m_X, d.m_Y, d.m_Second, false);
+        for (int32_t y = top; y < bottom; ++y)
+            for (int32_t x = left; x < right; ++x) {
+                const size_t i = size_t(y - a.m_Top) * pitch + size_t(x - a.m_Left);
+                if (w->m_Scratch[i] == 0)
+                    continue;
+                w->m_Scratch[i] = 0;
+                const uint8_t bit = uint8_t(1u << part);
+                if (part == COVER_CAR) {
+                    w->m_CarDrawn[i] = 1;
+                    w->m_InFront[i] = 0;
+                } else {
+                    w->m_Overlap[i] |= bit;
+                    if (w->m_CarDrawn[i])
+                        w->m_InFront[i] |= bit;
+                }
+            }
+    }
+
+    ScreenshotArea m_Area;
+    const SpriteRecord* m_Car;
+    uint8_t m_Ride;
+    std::map<std::tuple<uint32_t, int32_t, int32_t>, CoverPart> m_Parts;
+    std::vector<uint8_t> m_CarDrawn, m_Overlap, m_InFront, m_Scratch;  // by pixel; parts as bits
+    PaintObserver m_Add{};
+    PaintDrawObserver m_Draw{};
+};
+
 // How one car shows against its track in one rotation.
 struct CarFit {
     int m_Piece = 0, m_Rotation = 0;
@@ -172,6 +340,7 @@ struct CarFit {
     // Of the riders' pixels in its columns (measured with riders aboard), those in sight.
     float m_RidersShown = 1;
     int m_RiderPixels = 0;
+    StationCover m_Cover;  // the car standing in the station: what lies over it
 };
 
 class CarsOnRails : public ArtCheckPark {
@@ -381,7 +550,19 @@ protected:
         const std::string stem = std::string(rr.m_File).substr(0, std::string(rr.m_File).find('.'));
         const std::string name = (m_Riders ? "riders_on_" + stem : "cars_on_rails_" + std::to_string(rr.m_Type)) +
                                  "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
-        const Frame both = Shoot(area, rotation, name);
+        // The car standing in the station is watched as the painter draws it.
+        const auto standing =
+            std::find_if(at.begin(), at.end(), [](const auto& a) { return a.first == STATION_PIECE; });
+        StationCover cover;
+        Frame both;
+        {
+            std::optional<StationCoverWatch> watch;
+            if (standing != at.end())
+                watch.emplace(area, standing->second, ride);
+            both = Shoot(area, rotation, name);
+            if (watch)
+                cover = watch->Result();
+        }
         hide_track(true);
         const Frame cars = Shoot(area, rotation, "f4");
         // The cars without their riders: what differs from them is the riders'.
@@ -469,6 +650,8 @@ protected:
             fit.m_ShownAlone = own_alone > 0 ? float(shown_alone) / float(own_alone) : 1.0f;
             fit.m_RiderPixels = riders;
             fit.m_RidersShown = riders > 0 ? float(riders_shown) / float(riders) : 1.0f;
+            if (fit.m_Piece == STATION_PIECE)
+                fit.m_Cover = cover;
             fits->push_back(fit);
         }
     }
@@ -511,10 +694,11 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
     float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0;
     int count = 0, platform_count = 0, turn_count = 0;
+    StationCover standing;
     for (const CarFit& f : fits) {
-        // The car standing in the station: the station's parts are drawn over it, and its
-        // side still shows between the platforms.
+        // The car standing in the station shows between its platforms.
         if (f.m_Piece == STATION_PIECE) {
+            standing.Add(f.m_Cover);
             at_platform += f.m_Shown;
             alone_at_platform += f.m_ShownAlone;
             ++platform_count;
@@ -551,10 +735,17 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     }
     ASSERT_EQ(platform_count, 4);
     EXPECT_GE(at_platform / float(platform_count), 0.3f);
-    // Counted alone: the station's floor and far platform are drawn after a standing car (their
-    // boxes start at the track, the car's ends under it), so what they lay over the track's
-    // strip between the platforms would hide it.
-    EXPECT_GE(alone_at_platform / float(platform_count), 0.2f);
+    // Counted alone, a car standing on rails shows nearly whole: its box stands on the
+    // station's floor, so the floor, the track and the far platform are drawn before it.
+    // Hanging cars hang under their station's deck, and boats, sleds and rafts lie in their
+    // channel behind its near wall.
+    EXPECT_GE(alone_at_platform / float(platform_count), rr.m_Riding == ON_RAILS ? 0.8f : 0.2f);
+    ASSERT_GT(standing.m_Car, 0);
+    if (rr.m_Riding == ON_RAILS) {
+        EXPECT_LE(standing.Behind(), 0.02f);
+    }
+    // Whatever of the near platform and fence lies over the car stays in front of it.
+    EXPECT_EQ(standing.m_InFront[COVER_NEAR], standing.m_Overlap[COVER_NEAR]);
 }
 
 // The hanging check tells a car hung from its rail from one a little under it: the hanging

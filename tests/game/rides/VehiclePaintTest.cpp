@@ -181,6 +181,40 @@ TEST_F(VehiclePaint, CarImageTakesSwingSpinAnimationAndItsBox) {
     EXPECT_EQ(calls[0], (PaintCall{(G0 + 2 + 3 + 5) | CAR_COLOURS, Z, 10, 4, 15, -5, -2, Z - 22}));
 }
 
+// A level car standing on a station piece has its box on the station's floor (track height
+// + 4), riders too, so the floor and far platform sort behind it; elsewhere, sloped, or with a
+// box already over the floor (a hanging car), it keeps the table's box.
+TEST_F(VehiclePaint, ALevelCarInAStationStandsItsBoxOnTheFloor) {
+    make_entry(0, 0x0003);
+    write_le32(entry_bytes(0) + VEHICLE_ENTRY_IMAGES_PER_CAR, 100);
+    entry_bytes(0)[VEHICLE_ENTRY_RIDER_IMAGE_SETS] = 1;
+    m_Car->m_RiderCount = 2;
+    struct Case {
+        const char* m_What;
+        int m_TrackType, m_TrackZ, m_Pitch;
+        int m_BoxZ;
+    };
+    const Case cases[] = {
+        {"back station", TRACK_TYPE_STATION_BACK, Z - 7, 0, Z - 7 + 4},
+        {"front station", TRACK_TYPE_STATION_FRONT, Z - 7, 0, Z - 7 + 4},
+        {"middle station", TRACK_TYPE_STATION_MIDDLE, Z - 9, 0, Z - 9 + 4},
+        {"level track", 0, Z - 7, 0, Z - 22},
+        {"sloped in a station", TRACK_TYPE_STATION_MIDDLE, Z - 7, 2, Z - 22},
+        {"hanging under a station's rail", TRACK_TYPE_STATION_MIDDLE, Z - 29, 0, Z - 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        m_Car->m_TrackTypeDir = uint16_t(c.m_TrackType * 4);
+        m_Car->m_TrackZ = uint16_t(c.m_TrackZ);
+        m_Car->m_Pitch = uint8_t(c.m_Pitch);
+        const std::vector<PaintCall> calls = Paint(0);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].m_BoxZ, c.m_BoxZ);
+        EXPECT_EQ(calls[1].m_BoxZ, c.m_BoxZ);
+        EXPECT_EQ(calls[0].m_LenZ, 15);
+    }
+}
+
 TEST_F(VehiclePaint, RidersByImageSetsAndZoom) {
     uint8_t* e = entry_bytes(0);
     write_le32(e + VEHICLE_ENTRY_IMAGES_PER_CAR, 100);
