@@ -25,6 +25,35 @@ bool on_path(const Peep& m) {
     return false;
 }
 
+// A mechanic hired by the park's paths, once it has begun its patrol.
+Peep* hire_patrolling_mechanic() {
+    const int sprite = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
+    if (sprite < 0)
+        return nullptr;
+    Peep& m = *peep_of(sprite_get(sprite));
+    for (int t = 0; t < 200 && m.m_State != PEEP_STATE_PATROLLING; ++t)
+        update_all_guests();
+    return m.m_State == PEEP_STATE_PATROLLING ? &m : nullptr;
+}
+
+// The call as the ride code makes it: the mechanic heads for the ride's station 0 (state
+// heading: answering a breakdown or heading to inspect).
+void send_mechanic(Peep& m, uint8_t ride_index, uint8_t heading) {
+    Ride& ride = g_GameState.m_Park.m_Rides[ride_index];
+    if (heading == PEEP_STATE_ANSWERING) {
+        ride.m_Lifecycle |= RIDE_LIFECYCLE_BROKEN_DOWN;
+        ride.m_BreakdownReason = 0;
+    } else {
+        ride.m_Lifecycle |= RIDE_LIFECYCLE_INSPECTION_DUE;
+    }
+    ride.m_MechanicStatus = RIDE_MECHANIC_HEADING;
+    ride.m_Mechanic = m.m_Index;
+    peep_set_state(m, heading);
+    m.m_SubState = 0;
+    m.m_CurrentRide = ride_index;
+    m.m_CurrentStation = 0;
+}
+
 TEST_F(StaffPark, AHiredHandymanSweepsThePaths) {
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Build());
@@ -56,23 +85,11 @@ TEST_F(StaffPark, AHiredHandymanSweepsThePaths) {
 TEST_F(StaffPark, AMechanicSentToTheRideRepairsIt) {
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Build());
-    const int sprite = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
-    ASSERT_GE(sprite, 0);
-    Peep& m = *peep_of(sprite_get(sprite));
-    for (int t = 0; t < 200 && m.m_State != PEEP_STATE_PATROLLING; ++t)
-        update_all_guests();
-    ASSERT_EQ(m.m_State, PEEP_STATE_PATROLLING);
-
-    // The call as the ride code makes it.
-    Ride& ride = g_GameState.m_Park.m_Rides[builder.Park().m_Ride];
-    ride.m_Lifecycle |= RIDE_LIFECYCLE_BROKEN_DOWN;
-    ride.m_BreakdownReason = 0;
-    ride.m_MechanicStatus = RIDE_MECHANIC_HEADING;
-    ride.m_Mechanic = m.m_Index;
-    peep_set_state(m, PEEP_STATE_ANSWERING);
-    m.m_SubState = 0;
-    m.m_CurrentRide = builder.Park().m_Ride;
-    m.m_CurrentStation = 0;
+    Peep* mechanic = hire_patrolling_mechanic();
+    ASSERT_NE(mechanic, nullptr);
+    Peep& m = *mechanic;
+    const uint16_t sprite = m.m_Index;
+    send_mechanic(m, builder.Park().m_Ride, PEEP_STATE_ANSWERING);
 
     bool fixing = false;
     for (int t = 0; t < 20000 && !(fixing && m.m_State == PEEP_STATE_PATROLLING); ++t) {
@@ -101,27 +118,13 @@ TEST_F(StaffPark, AMechanicWorksInTheStationAndWalksBackToThePath) {
     };
     TestParkBuilder builder(m_Resources.Path());
     ASSERT_TRUE(builder.Build());
-    Ride& ride = g_GameState.m_Park.m_Rides[builder.Park().m_Ride];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
-        const int sprite = test_park_hire_staff(STAFF_TYPE_MECHANIC, 64, 68);
-        ASSERT_GE(sprite, 0);
-        Peep& m = *peep_of(sprite_get(sprite));
-        for (int t = 0; t < 200 && m.m_State != PEEP_STATE_PATROLLING; ++t)
-            update_all_guests();
-        ASSERT_EQ(m.m_State, PEEP_STATE_PATROLLING);
-        if (c.m_Working == PEEP_STATE_FIXING) {
-            ride.m_Lifecycle |= RIDE_LIFECYCLE_BROKEN_DOWN;
-            ride.m_BreakdownReason = 0;
-        } else {
-            ride.m_Lifecycle |= RIDE_LIFECYCLE_INSPECTION_DUE;
-        }
-        ride.m_MechanicStatus = RIDE_MECHANIC_HEADING;
-        ride.m_Mechanic = m.m_Index;
-        peep_set_state(m, c.m_Heading);
-        m.m_SubState = 0;
-        m.m_CurrentRide = builder.Park().m_Ride;
-        m.m_CurrentStation = 0;
+        Peep* mechanic = hire_patrolling_mechanic();
+        ASSERT_NE(mechanic, nullptr);
+        Peep& m = *mechanic;
+        const uint16_t sprite = m.m_Index;
+        send_mechanic(m, builder.Park().m_Ride, c.m_Heading);
 
         bool worked = false, in_station = false;
         for (int t = 0; t < 20000 && !(worked && m.m_State == PEEP_STATE_PATROLLING); ++t) {
