@@ -95,10 +95,6 @@ void LoEditorToolBar::BuildWidgets() {
     if (m_Plate == nullptr || m_Shapes == nullptr)
         return;
     t.SetButtonSize(BUTTON_SIZE, BUTTON_SIZE);
-    t.SetButtonTintNormal(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonTintPressed(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonTintDisabled(1.0f, 1.0f, 1.0f, 1.0f);
-    t.SetButtonTintToggled(1.0f, 1.0f, 1.0f, 1.0f);
     // A tool in use lit as the park's build bar lights it.
     t.SetButtonIconTintToggled(0.95f, 0.9f, 0.85f, 1.0f);
     for (int i = 0; i < TOOL_COUNT; ++i) {
