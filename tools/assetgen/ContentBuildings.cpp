@@ -987,13 +987,43 @@ constexpr int PREVIEW_SIZE = 112;
 
 bool store(const ContentPicture& p, ObjectFileImage* image) { return content_store_object_image(p, image); }
 
+// A column's foot is where the building meets the ground: its lowest own pixel, with at
+// least this many of its own straight above, so at every zoom the sample a cell up is its own.
+constexpr int FOOT_RUN = 8;
+
+// Clears the pixels added under the foot of each column of `picture` that stands on one
+// (`own` is the picture as drawn, placed by its offsets): at zoom 0 they stood as specks along
+// the ground, and zoomed out the column only ends a sample higher, on its own pixels.
+void drop_foot_specks(ContentPicture& picture, const ContentPicture& own) {
+    const auto own_at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < own.m_Width && y < own.m_Height &&
+               own.m_Pixels[size_t(y) * size_t(own.m_Width) + size_t(x)] != 0;
+    };
+    for (int x = 0; x < picture.m_Width; ++x) {
+        const int ox = x + picture.m_XOffset - own.m_XOffset;
+        int foot = own.m_Height - 1;
+        while (foot >= 0 && !own_at(ox, foot))
+            --foot;
+        if (foot < FOOT_RUN - 1)
+            continue;
+        bool stands = true;
+        for (int k = 1; k < FOOT_RUN && stands; ++k)
+            stands = own_at(ox, foot - k);
+        if (!stands)
+            continue;
+        for (int y = foot + own.m_YOffset - picture.m_YOffset + 1; y < picture.m_Height; ++y)
+            if (y >= 0)
+                picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)] = 0;
+    }
+}
+
+}  // namespace
+
 // An object's images have no zoomed-out versions of their own (a reduction must lie below
-// its image, and the loader lays an object's previews and frames out without a gap), so a
-// stall's picture is drawn for the scaled blitter's sampling: each transparent pixel it
-// samples at zoom 1-3 under an opaque pixel of the picture's reduction takes that pixel's
-// colour, keeping to pixels beside the building's own (it sorts round the guests at its
-// counter). Of the eight places the left edge may take on the grid, the one adding fewest.
-void draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
+// its image, and the loader lays an object's previews and frames out without a gap). Pixels
+// are added only beside the building's own (it sorts round the guests at its counter). Of the
+// eight places the left edge may take on the grid, the one adding fewest.
+void content_stall_draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
     if (use.m_PhaseBits <= 0 || picture->m_Width == 0)
         return;
     ContentZoomSource full;
@@ -1030,10 +1060,14 @@ void draw_for_sampling(const ContentUse& use, ContentPicture* picture) {
     }
     if (fewest <= 0)
         return;
-    // Only what touches the building's own pixels stays.
+    // Only what touches the building's own pixels stays, and nothing under its walls' foot.
     content_zoom_drop_strays(best, was, 1);
+    drop_foot_specks(best, was);
+    content_zoom_crop(best);
     *picture = std::move(best);
 }
+
+namespace {
 
 // The selection list's preview: the building facing the viewer's right, half as big again,
 // centred in the list's frame.
@@ -1117,7 +1151,7 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
             return false;
         }
         content_stall_picture(shop, frame, use, &o.m_Pictures[index]);
-        draw_for_sampling(use.m_Use, &o.m_Pictures[index]);
+        content_stall_draw_for_sampling(use.m_Use, &o.m_Pictures[index]);
         if (!store(o.m_Pictures[index], &images[index])) {
             *error = "object " + row.m_Identifier + ": frame " + std::to_string(frame) +
                      ": the building draws nothing there or its picture is too wide";

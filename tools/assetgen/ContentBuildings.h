@@ -91,6 +91,13 @@ bool content_stall_frames_drawable(const std::map<uint32_t, ContentTrackUse>& fr
 void content_stall_picture(const ContentStall& shop, uint32_t frame, const ContentTrackUse& use,
                            ContentPicture* picture);
 
+// Draws a stall picture for the scaled blitter's sampling (an object's images have no
+// zoomed-out versions of their own): each transparent pixel the blitter samples at zoom 1-3,
+// on the grid of the use's phases, under an opaque pixel of the picture's reduction takes that
+// pixel's colour, beside the building's own pixels; none below its walls' foot, where at zoom 0
+// they stood as specks along the ground.
+void content_stall_draw_for_sampling(const ContentUse& use, ContentPicture* picture);
+
 // The kiosk in its track-recipe form, for pictures no object chooses: a stall of
 // `ride_type` selling what its type's flags suggest.
 void content_draw_kiosk_frame(ContentCanvas& canvas, int ride_type, uint32_t frame, const ContentTrackUse& use);

@@ -29,6 +29,7 @@
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentObjects.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentZoom.h"
 #include "tools/common/ToolFiles.h"
 
 namespace {
@@ -428,6 +429,99 @@ TEST(ContentBuildings, TheCashMachinesCoinIsGoldAtEveryHeading) {
         ++pictures;
     }
     EXPECT_EQ(pictures, 4);
+}
+
+// Every stall and facility stands cleanly on the ground at zoom 0 and whole zoomed out: the
+// pixels added for the scaled blitter's sampling (the pictures have no reductions of their
+// own) put nothing under the foot of a wall, where they stood along the ground as specks, and
+// at each zoom the picture sampled on the blitter's grid shows every pixel of its reduction
+// but at most the lowest of a column, where the wall ends a sample higher on its own pixels.
+TEST(ContentBuildings, StallsStandCleanOnTheGroundAndWholeZoomedOut) {
+    struct Kind {
+        ContentBuildingKind m_Kind;
+        int m_RideType;
+    };
+    std::vector<Kind> kinds;
+    for (const int rt : STALL_TYPES)
+        kinds.push_back({rt == 36   ? CONTENT_BUILDING_TOILETS
+                         : rt == 48 ? CONTENT_BUILDING_FIRST_AID
+                         : rt == 35 ? CONTENT_BUILDING_INFORMATION
+                         : rt == 45 ? CONTENT_BUILDING_CASH_MACHINE
+                                    : CONTENT_BUILDING_KIOSK,
+                         rt});
+    constexpr int STANDS = 8;  // own pixels straight over a column's lowest one: a wall's foot
+    for (const Kind& kind : kinds)
+        for (const StallPicture& s : stall_pictures(kind.m_Kind, kind.m_RideType)) {
+            SCOPED_TRACE("ride type " + std::to_string(kind.m_RideType) + ", frame " + std::to_string(s.m_Frame));
+            const ContentUse& use = s.m_Use.m_Use;
+            const ContentPicture& own = s.m_Picture;
+            ContentPicture p = own;
+            content_stall_draw_for_sampling(use, &p);
+            const auto opaque = [](const ContentPicture& q, int x, int y) {
+                return x >= 0 && y >= 0 && x < q.m_Width && y < q.m_Height &&
+                       q.m_Pixels[size_t(y) * size_t(q.m_Width) + size_t(x)] != 0;
+            };
+            // Zoom 0: under each wall's foot, nothing.
+            int specks = 0;
+            for (int x = 0; x < own.m_Width; ++x) {
+                int foot = own.m_Height - 1;
+                while (foot >= 0 && !opaque(own, x, foot))
+                    --foot;
+                bool stands = foot >= STANDS - 1;
+                for (int k = 1; k < STANDS && stands; ++k)
+                    stands = opaque(own, x, foot - k);
+                if (!stands)
+                    continue;
+                const int px = x + own.m_XOffset - p.m_XOffset;
+                for (int y = foot + own.m_YOffset - p.m_YOffset + 1; y < p.m_Height; ++y)
+                    specks += opaque(p, px, y);
+            }
+            EXPECT_EQ(specks, 0) << "pixels under the walls' foot";
+            // Zoomed out, sampled on the blitter's grid against the reduction of the picture as
+            // drawn: a pixel of the reduction missing above one shown (a hole) only where the
+            // building is open, no pixel of its own beside the sample.
+            ContentZoomSource full;
+            full.m_Picture = own;
+            full.m_PhaseX = use.m_PhaseX;
+            full.m_PhaseY = use.m_PhaseY;
+            ContentZoomSource reduced = full;
+            reduced.m_Full = &full;
+            const auto floor_div = [](int v, int d) { return v >= 0 ? v / d : -((-v + d - 1) / d); };
+            const auto own_beside = [&](int u, int v) {
+                const int x = u + p.m_XOffset - own.m_XOffset, y = v + p.m_YOffset - own.m_YOffset;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (opaque(own, x + dx, y + dy))
+                            return true;
+                return false;
+            };
+            for (int level = 1; level <= std::min(use.m_PhaseBits, 3); ++level) {
+                reduced = content_zoom_reduce(reduced);
+                const int step = 1 << level;
+                const int rx = floor_div(use.m_PhaseX, step), ry = floor_div(use.m_PhaseY, step);
+                const int edge = use.m_PhaseX + p.m_XOffset, e = ((edge % step) + step) % step;
+                const ContentPicture& q = reduced.m_Picture;
+                int holes = 0, shown = 0;
+                for (int j = 0; j < q.m_Height; ++j)
+                    for (int i = 0; i < q.m_Width; ++i) {
+                        if (!opaque(q, i, j))
+                            continue;
+                        const int u = (rx + q.m_XOffset + i) * step + e - edge;
+                        const int v = (ry + q.m_YOffset + j) * step + step - 1 - (use.m_PhaseY + p.m_YOffset);
+                        if (opaque(p, u, v)) {
+                            ++shown;
+                            continue;
+                        }
+                        for (int below = j + 1; below < q.m_Height && opaque(q, i, below); ++below)
+                            if (opaque(p, u, v + (below - j) * step)) {
+                                holes += own_beside(u, v);
+                                break;
+                            }
+                    }
+                EXPECT_EQ(holes, 0) << "zoom " << level << ": holes in the building";
+                EXPECT_GT(shown, 0) << "zoom " << level;
+            }
+        }
 }
 
 // The build stops, naming the frame, on a frame a stall's painter reaches that the
