@@ -1349,12 +1349,10 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
 
 // The sign board of an entrance: the ride's name scrolls along a band the game fixes on
 // screen for each style (whatever way the gate faces), so the board is that band grown by
-// a margin, facing the viewer, in front of the whole gate, with a darker rim.
-// Light shades of the ride's colour, so the dark letters read.
-constexpr ContentMaterial BOARDS[ENTRANCE_STYLE_COUNT] = {
-    {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 1, 3}, {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 2, 3},
-    {0, true, 2, 3}, {0, true, 2, 3}, {0, true, 1, 3}, {0, true, 1, 3}, {0, true, 1, 3}, {0, true, 2, 3},
-};
+// a margin, facing the viewer, in front of the whole gate. The letters are the sign's own
+// dark colour, so the band lies on a light plate whatever the ride's colours, framed in the
+// ride's first colour (on a dark ride a board in its colour hid the name).
+constexpr ContentMaterial SIGN_PLATE = {RAMP_GREY, false, 1, 7};
 constexpr int SIGN_ROWS = 8;
 // Nearer the viewer than anything on the tile: a + b on the board is at least this.
 constexpr float BOARD_FRONT = 66.0f;
@@ -1381,18 +1379,19 @@ bool sign_band(int style, int* x0, int* x1, int* top0, int* top1) {
 
 // The screen quad (x0, x1 and the tops and bottoms at each end, from the sprite point)
 // raised onto an upright plane that shows it so: along the tile's sides where the band
-// slopes as they do, else square to the view.
-void board_quad(ContentCanvas& canvas, float x0, float x1, float t0, float t1, float height, float back,
-                const ContentMaterial& mat) {
+// slopes as they do, else square to the view. The plane stands `back` behind the one through
+// the ends of (plane_x0, plane_x1), so quads of one board keep their order in depth.
+void board_quad(ContentCanvas& canvas, float x0, float x1, float t0, float t1, float height, float back, float plane_x0,
+                float plane_x1, const ContentMaterial& mat) {
     const float slope = (t1 - t0) / std::max(x1 - x0, 1.0f);
     const auto lift = [&](float sx, float sy) -> ContentPoint {
         if (std::fabs(slope + 0.5f) < 0.01f) {  // rising: a face along a, at b fixed
-            const float b = (BOARD_FRONT + x1) * 0.5f - back;
+            const float b = (BOARD_FRONT + plane_x1) * 0.5f - back;
             const float a = b - sx;
             return {a, b, (a + b) * 0.5f - sy};
         }
         if (std::fabs(slope - 0.5f) < 0.01f) {  // falling: a face along b, at a fixed
-            const float a = (BOARD_FRONT - x0) * 0.5f - back;
+            const float a = (BOARD_FRONT - plane_x0) * 0.5f - back;
             const float b = a + sx;
             return {a, b, (a + b) * 0.5f - sy};
         }
@@ -1401,6 +1400,9 @@ void board_quad(ContentCanvas& canvas, float x0, float x1, float t0, float t1, f
     };
     canvas.Quad(lift(x0, t0), lift(x1, t1), lift(x1, t1 + height), lift(x0, t0 + height), mat);
 }
+
+// The plate reaches this far round the band, its frame this far.
+constexpr float PLATE_MARGIN = 2.0f, FRAME_MARGIN = 3.5f;
 
 void draw_sign_board(ContentCanvas& canvas, int style) {
     int x0 = 0, x1 = 0, top0 = 0, top1 = 0;
@@ -1414,12 +1416,10 @@ void draw_sign_board(ContentCanvas& canvas, int style) {
     const auto band = [&](float margin, float back, const ContentMaterial& mat) {
         const float ml = l - margin, mr = r + margin;
         board_quad(canvas, ml, mr, t0 - margin + (ml - l) * slope, t0 - margin + (mr - l) * slope,
-                   float(SIGN_ROWS) + 1.0f + 2.0f * margin, back, mat);
+                   float(SIGN_ROWS) + 1.0f + 2.0f * margin, back, l - FRAME_MARGIN, r + FRAME_MARGIN, mat);
     };
-    ContentMaterial rim = BOARDS[style];
-    rim.m_ShadeShift -= 3;
-    band(2.5f, 0.5f, rim);
-    band(1.5f, 0.0f, BOARDS[style]);
+    band(FRAME_MARGIN, 0.5f, remap(1));
+    band(PLATE_MARGIN, 0.0f, SIGN_PLATE);
 }
 
 }  // namespace

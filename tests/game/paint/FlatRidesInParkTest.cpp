@@ -5,7 +5,7 @@
 // at rest and at moments of its cycle, and again with its elements lifted out of the picture:
 // what the two differ by (the ride's own pixels) lies within the columns of its footprint's
 // tiles and not below them, so no art spills onto a neighbour's tile at any rotation. Each
-// open ride's entrance board shows its name.
+// open ride's entrance board shows its name, and reads in the darkest of the ride colours.
 // The shots are kept beside the test binary as flat_in_park_<object>_r<rotation>_<moment>.png.
 #include <gtest/gtest.h>
 
@@ -350,6 +350,30 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
         ASSERT_TRUE(open.m_Ok && closed.m_Ok && blank.m_Ok);
         EXPECT_GT(differing(open, blank), 20) << "no letters on the entrance board";
         EXPECT_GT(differing(open, closed), 0) << "the board of the open ride reads as when closed";
+        // In the darkest colour the ride's name still reads: its letters stand apart from the
+        // board under them.
+        const uint8_t colour = r.m_TrackMainColours[0];
+        r.m_TrackMainColours[0] = 0;
+        scrolling_text_invalidate_all();
+        const PngReadBack dark = Pixels(rides[k], 0);
+        std::fill(g_FontGlyphWidths, g_FontGlyphWidths + widths.size(), int8_t(0));
+        scrolling_text_invalidate_all();
+        const PngReadBack dark_board = Pixels(rides[k], 0);
+        std::copy(widths.begin(), widths.end(), g_FontGlyphWidths);
+        r.m_TrackMainColours[0] = colour;
+        scrolling_text_invalidate_all();
+        ASSERT_TRUE(dark.m_Ok && dark_board.m_Ok);
+        ASSERT_EQ(dark.m_Pixels.size(), dark_board.m_Pixels.size());
+        const size_t channels = dark.m_ColorType == 6 ? 4 : 3;
+        const auto light = [](const uint8_t* c) { return (2 * c[0] + 5 * c[1] + c[2]) / 8; };
+        int letters = 0, apart = 0;
+        for (size_t i = 0; i + 2 < dark.m_Pixels.size(); i += channels)
+            if (!std::equal(&dark.m_Pixels[i], &dark.m_Pixels[i] + 3, &dark_board.m_Pixels[i])) {
+                ++letters;
+                apart += std::abs(light(&dark.m_Pixels[i]) - light(&dark_board.m_Pixels[i]));
+            }
+        ASSERT_GT(letters, 20) << "no letters on the dark ride's board";
+        EXPECT_GT(apart / letters, 120) << "the letters hardly differ from the dark ride's board";
     }
     std::vector<bool> ran(rides.size(), false);
     for (int moment = 0; moment < MOMENTS; ++moment) {

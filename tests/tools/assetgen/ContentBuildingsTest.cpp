@@ -16,6 +16,7 @@
 #include "game/core/le_fields.h"
 #include "game/core/scrolling_text.h"
 #include "game/map/plugin.h"
+#include "game/paint/default_palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_object.h"
@@ -101,6 +102,12 @@ std::vector<int> signature(const SpriteDataWriter& w, uint32_t index) {
     return s;
 }
 
+// A palette colour's brightness (0-255), as the default palette shows it.
+int light(uint8_t v) {
+    const DefaultPaletteColour& c = PALETTE_DEFAULT[v];
+    return (2 * c.m_Red + 5 * c.m_Green + c.m_Blue) / 8;
+}
+
 constexpr int STALL_TYPES[] = {28, 29, 30, 31, 32, 34, 35, 36, 45, 48, 80, 82, 83, 84};
 
 std::vector<std::string> folder_files(const std::string& folder) {
@@ -170,8 +177,9 @@ TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
 
 // The game scrolls each style's sign text along one band whatever way the gate faces, its
 // image's corner on the tile's corner at the sign's height: in every direction the front
-// piece (drawn just before the text) holds a board in the ride's colours under every
-// pixel the text can take.
+// piece (drawn just before the text) holds a board under every pixel the text can take, a
+// light plate in fixed colours (the letters are the sign's dark colour, and a board in the
+// ride's colour hid them on a dark ride) framed in the ride's colours.
 TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
     ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
     const SpriteDataWriter& w = gates().m_Writer;
@@ -183,7 +191,8 @@ TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
             const std::vector<uint8_t> pixels = pixels_of(w, front);
             const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
             ASSERT_NE(path, nullptr);
-            int columns = 0, bare = 0, plain = 0;
+            int columns = 0, bare = 0, dark = 0;
+            std::set<std::pair<int, int>> band;
             for (; path[columns].m_Target != SCROLL_PATH_END; ++columns) {
                 const int target = int16_t(path[columns].m_Target);
                 const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
@@ -194,12 +203,23 @@ TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
                                           ? pixels[size_t(y) * size_t(e.m_Width) + size_t(x)]
                                           : 0;
                     bare += v == 0;
-                    plain += v != 0 && !remapped({v});
+                    dark += v != 0 && (remapped({v}) || light(v) < 160);
+                    band.insert({x, y});
                 }
             }
             EXPECT_GE(columns, 20);
             EXPECT_EQ(bare, 0) << bare << " of the band's " << columns * 8 << " pixels have no board";
-            EXPECT_EQ(plain, 0) << plain << " board pixels are not in the ride's colours";
+            EXPECT_EQ(dark, 0) << dark << " board pixels under the letters are not of the light plate";
+            // The frame: pixels of the ride's colours just off the band, above and below it.
+            int frame = 0;
+            for (const auto& [x, y] : band)
+                for (const int dy : {-4, -3, 3, 4}) {
+                    const int fy = y + dy;
+                    if (band.count({x, fy}) || x >= e.m_Width || fy < 0 || fy >= e.m_Height)
+                        continue;
+                    frame += remapped({pixels[size_t(fy) * size_t(e.m_Width) + size_t(x)]});
+                }
+            EXPECT_GT(frame, columns) << "no frame in the ride's colours round the plate";
         }
 }
 
