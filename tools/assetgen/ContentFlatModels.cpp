@@ -210,6 +210,21 @@ bool carousel_frame(uint32_t frame, ContentFlatFrame* out) {
     return false;
 }
 
+// The valance and the striped canopy over it, its eight panels turning with the horses at
+// `step`, in the two colours by turns.
+void carousel_canopy(ContentCanvas& canvas, const ContentFrame& centre, int step) {
+    content_solid_drum(canvas, centre, 0, 0, 32.0f, 36.0f, 44.0f, 44.0f, 32, trim_colour());
+    for (int k = 0; k < 32; ++k) {
+        const float a0 = carousel_angle(float(step + 4 * k)), a1 = carousel_angle(float(step + 4 * k + 4));
+        const ContentPoint apex = centre.At(0, 0, 48.0f);
+        const ContentPoint p0 = centre.At(45.0f * std::cos(a0), 45.0f * std::sin(a0), 36.0f);
+        const ContentPoint p1 = centre.At(45.0f * std::cos(a1), 45.0f * std::sin(a1), 36.0f);
+        const ContentMaterial panel = ((k / 4) & 1) ? trim_colour() : main_colour();
+        canvas.Triangle(apex, p0, p1, panel);
+        canvas.Triangle(apex, p1, p0, panel);
+    }
+}
+
 void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
     const ContentFrame centre = ride_frame(use);
     const auto place_frame = [&](float place, float radius, float z) {
@@ -218,11 +233,18 @@ void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanv
         return at(centre, radius * std::cos(a), radius * std::sin(a), z, a + PI / 2.0f);
     };
     if (f.m_Riders) {
-        for (int seat = 0; seat < 2; ++seat)
-            seated_rider(canvas,
-                         place_frame(float(f.m_Step), CAROUSEL_RADII[seat],
-                                     HORSE_BELLY + HORSE_SADDLE + carousel_bob(float(f.m_Step))),
-                         seat + 1);
+        // Only what the canopy leaves in sight: the painters lay the riders' picture over the
+        // structure's, and at the ends of the near half a rider sits under the canopy's far side.
+        content_flat_visible_part(
+            canvas, [&](ContentCanvas& c) { carousel_canopy(c, centre, f.m_Step); },
+            [&](ContentCanvas& c, const ContentMaterial* marker) {
+                for (int seat = 0; seat < 2; ++seat)
+                    content_flat_seated_rider_in(
+                        c,
+                        place_frame(float(f.m_Step), CAROUSEL_RADII[seat],
+                                    HORSE_BELLY + HORSE_SADDLE + carousel_bob(float(f.m_Step))),
+                        content_remap(seat + 1), content_remap(seat + 1, -2), true, marker);
+            });
         return;
     }
     // Platform, centre column, poles with horses, a striped canopy and its valance.
@@ -242,17 +264,7 @@ void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanv
             carousel_horse(canvas, h, HORSE_BELLY + carousel_bob(place), coat, mane, main_colour());
         }
     }
-    content_solid_drum(canvas, centre, 0, 0, 32.0f, 36.0f, 44.0f, 44.0f, 32, trim_colour());
-    // The canopy's eight panels, turning with the horses, in the two colours by turns.
-    for (int k = 0; k < 32; ++k) {
-        const float a0 = carousel_angle(float(f.m_Step + 4 * k)), a1 = carousel_angle(float(f.m_Step + 4 * k + 4));
-        const ContentPoint apex = centre.At(0, 0, 48.0f);
-        const ContentPoint p0 = centre.At(45.0f * std::cos(a0), 45.0f * std::sin(a0), 36.0f);
-        const ContentPoint p1 = centre.At(45.0f * std::cos(a1), 45.0f * std::sin(a1), 36.0f);
-        const ContentMaterial panel = ((k / 4) & 1) ? trim_colour() : main_colour();
-        canvas.Triangle(apex, p0, p1, panel);
-        canvas.Triangle(apex, p1, p0, panel);
-    }
+    carousel_canopy(canvas, centre, f.m_Step);
 }
 
 // ---- Ride type 37: the big wheel ----------------------------------------------------------------
@@ -532,9 +544,12 @@ bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view,
 
 bool content_flat_model_draw_cover(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas) {
     ContentFlatFrame f;
-    if (ride_type != 37 || !content_flat_model_frame(ride_type, frame, &f) || !f.m_Riders)
+    if ((ride_type != 37 && ride_type != 33) || !content_flat_model_frame(ride_type, frame, &f) || !f.m_Riders)
         return false;
-    wheel_roof(canvas, Wheel(use, f).Gondola(float(f.m_Step)));
+    if (ride_type == 33)
+        carousel_canopy(canvas, ride_frame(use), f.m_Step);
+    else
+        wheel_roof(canvas, Wheel(use, f).Gondola(float(f.m_Step)));
     return true;
 }
 

@@ -51,7 +51,8 @@ bool content_flat_model_pose_frames(int ride_type, int k, int samples, int view,
 // False when the type has no model or the frame is not one its layout holds.
 bool content_flat_model_draw(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas);
 
-// Draws the roof over the seats of a riders' frame `frame` (the big wheel's gondola roofs),
+// Draws the roof over the seats of a riders' frame `frame` (the big wheel's gondola roofs,
+// the merry-go-round's canopy),
 // placed as content_flat_model_draw places the frame: nothing of the riders may show inside it,
 // as the painters lay the riders' picture over the structure's. False for a frame with none.
 bool content_flat_model_draw_cover(int ride_type, uint32_t frame, const ContentUse& use, ContentCanvas& canvas);

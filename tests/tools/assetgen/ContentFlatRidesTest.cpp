@@ -325,40 +325,48 @@ TEST(ContentFlatRides, TheTiltingWheelsGondolaJoinsItsCanopyToItsBody) {
 
 // The painters lay a riders' picture over the structure's, so nothing of a rider may lie
 // where the roof over the seat is drawn: the big wheel's riders stay under their gondola's
-// roof at every place and in every direction.
+// roof at every place and in every direction, and the merry-go-round's under its canopy at
+// every place of the near half (at its ends a rider's torso stood over the canopy's far side).
 TEST(ContentFlatRides, RidersShowNothingWhereTheRoofOverThemIs) {
-    ASSERT_EQ(flat_objects().count(37), 1u);
-    const ContentObject& o = flat_objects().at(37);
-    int covered = 0;
-    for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(37)) {
-        const ContentUse& u = f.m_Use.m_Use;
-        ContentFlatExtent extent;
-        ASSERT_TRUE(content_flat_model_extent(37, frame, &extent));
-        int left = 0, top = 0, width = 0, height = 0;
-        content_flat_model_canvas(extent, &left, &top, &width, &height);
-        ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
-                             u.m_ScreenDY);
-        if (!content_flat_model_draw_cover(37, frame, u, canvas))
-            continue;
-        ContentPicture roof;
-        canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &roof.m_XOffset, &roof.m_YOffset, &roof.m_Width,
-                    &roof.m_Height, &roof.m_Pixels);
-        ASSERT_GT(roof.m_Width, 0) << frame;
-        const ContentPicture& riders = o.m_Pictures[PREVIEWS + frame];
-        ASSERT_GT(riders.m_Width, 0) << frame;
-        int overlap = 0;
-        for (int y = 0; y < riders.m_Height; ++y)
-            for (int x = 0; x < riders.m_Width; ++x) {
-                if (riders.m_Pixels[size_t(y * riders.m_Width + x)] == 0)
-                    continue;
-                const int rx = x + riders.m_XOffset - roof.m_XOffset, ry = y + riders.m_YOffset - roof.m_YOffset;
-                overlap += rx >= 0 && ry >= 0 && rx < roof.m_Width && ry < roof.m_Height &&
-                           roof.m_Pixels[size_t(ry * roof.m_Width + rx)] != 0;
-            }
-        EXPECT_EQ(overlap, 0) << "riders' frame " << frame;
-        ++covered;
+    struct Case {
+        int m_RideType;
+        int m_Frames;  // riders' frames with a roof
+    };
+    for (const Case& c : {Case{37, 4 * 128}, Case{33, 80 - 13 + 1}}) {
+        SCOPED_TRACE("ride type " + std::to_string(c.m_RideType));
+        ASSERT_EQ(flat_objects().count(c.m_RideType), 1u);
+        const ContentObject& o = flat_objects().at(c.m_RideType);
+        int covered = 0;
+        for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(c.m_RideType)) {
+            const ContentUse& u = f.m_Use.m_Use;
+            ContentFlatExtent extent;
+            ASSERT_TRUE(content_flat_model_extent(c.m_RideType, frame, &extent));
+            int left = 0, top = 0, width = 0, height = 0;
+            content_flat_model_canvas(extent, &left, &top, &width, &height);
+            ContentCanvas canvas(left, top, width, height, {float(u.m_AnchorX), float(u.m_AnchorY), 0.0f}, u.m_ScreenDX,
+                                 u.m_ScreenDY);
+            if (!content_flat_model_draw_cover(c.m_RideType, frame, u, canvas))
+                continue;
+            ContentPicture roof;
+            canvas.Crop(u.m_AnchorY - u.m_AnchorX + u.m_ScreenDX, &roof.m_XOffset, &roof.m_YOffset, &roof.m_Width,
+                        &roof.m_Height, &roof.m_Pixels);
+            ASSERT_GT(roof.m_Width, 0) << frame;
+            const ContentPicture& riders = o.m_Pictures[PREVIEWS + frame];
+            ASSERT_GT(riders.m_Width, 0) << frame;
+            int overlap = 0;
+            for (int y = 0; y < riders.m_Height; ++y)
+                for (int x = 0; x < riders.m_Width; ++x) {
+                    if (riders.m_Pixels[size_t(y * riders.m_Width + x)] == 0)
+                        continue;
+                    const int rx = x + riders.m_XOffset - roof.m_XOffset, ry = y + riders.m_YOffset - roof.m_YOffset;
+                    overlap += rx >= 0 && ry >= 0 && rx < roof.m_Width && ry < roof.m_Height &&
+                               roof.m_Pixels[size_t(ry * roof.m_Width + rx)] != 0;
+                }
+            EXPECT_EQ(overlap, 0) << "riders' frame " << frame;
+            ++covered;
+        }
+        EXPECT_EQ(covered, c.m_Frames);
     }
-    EXPECT_EQ(covered, 4 * 128);
 }
 
 // What a picture shows subsampled every `step` pixels, as the zoomed-out blitter draws a
