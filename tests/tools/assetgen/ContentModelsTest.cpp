@@ -434,19 +434,24 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
         ASSERT_EQ(o.m_Images.size(), FLAT + frames.rbegin()->first + 1);
         EXPECT_TRUE(drawn(o, 0));  // the preview
         std::set<std::vector<uint8_t>> poses;
-        int structure = 0, second = 0;
+        int structure = 0, first = 0, second = 0;
         for (const auto& [frame, f] : frames) {
             const ContentPicture& p = picture_of(o, FLAT + frame);
             ASSERT_GT(p.m_Width, 0) << frame;
             const Colours c = colours_of(p);
             if (fixed_colours.count(rt)) {
                 EXPECT_EQ(c.m_Remap[1] + c.m_Remap[2] + c.m_Remap[3], 0) << frame;
+            } else if (f.m_Riders) {
+                // Some rider shows (under the merry-go-round's canopy, at the ends of the near
+                // half, only the outer one of a pair).
+                EXPECT_GT(c.m_Remap[1] + c.m_Remap[2], 0) << frame;
             } else {
                 EXPECT_GT(c.m_Remap[1], 0) << frame;
             }
             if (f.m_Riders) {
-                // The second rider's colour in some of the pictures (a ring or a car may hide it
-                // in one), in none of one-colour riders'.
+                // Each rider's colour in some of the pictures (a ring, a car or a canopy may hide
+                // one), the second in none of one-colour riders'.
+                first += c.m_Remap[1] > 0 ? 1 : 0;
                 second += c.m_Remap[2] > 0 ? 1 : 0;
                 if (one_colour_riders.count(rt)) {
                     EXPECT_EQ(c.m_Remap[2], 0) << frame;
@@ -457,6 +462,9 @@ TEST(ContentRideObjects, EachFlatRideHasAnObjectWhoseMovingPartsShow) {
             poses.insert(p.m_Pixels);
         }
         const bool riders = std::any_of(frames.begin(), frames.end(), [](const auto& f) { return f.second.m_Riders; });
+        if (riders) {
+            EXPECT_GT(first, 0);
+        }
         if (riders && !one_colour_riders.count(rt)) {
             EXPECT_GT(second, 0);
         }
