@@ -88,12 +88,12 @@ Ride* entrance_ride(const SceneryParkItem& item) {
     return nullptr;
 }
 
-// The palette colours of remap colour `colour`'s ramp, as the blitter draws it.
-std::set<uint32_t> ramp_of(uint8_t colour) {
+// The colours of an entrance board's plate under its text: the light half of the grey ramp
+// (palette entries 16-21), whatever the ride's colours.
+std::set<uint32_t> plate_colours() {
     std::set<uint32_t> out;
-    const uint8_t* map = colour_map_data(colour);
-    for (int k = 243; k < 255 && map != nullptr; ++k) {
-        const PaletteEntry& e = game_palette[map[k]];
+    for (int k = 16; k <= 21; ++k) {
+        const PaletteEntry& e = game_palette[k];
         out.insert(uint32_t(e.m_Red) << 16 | uint32_t(e.m_Green) << 8 | e.m_Blue);
     }
     return out;
@@ -267,7 +267,7 @@ TEST_F(SceneryArt, TakingEachItemAwayChangesItsProjectedBoxOnlyAtEachRotation) {
 }
 
 // Each ride entrance's sign, closed and open, at each rotation: every pixel its text draws
-// lies on its board (a pixel of the ride's colours in the same frame without the text).
+// lies on its board (a pixel of its light plate in the same frame without the text).
 // The frames of all styles side by side are written as entrance_signs_<state>_<rotation>.png.
 TEST_F(SceneryArt, EachEntranceSignTextLiesOnItsBoardAtEachRotation) {
     ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
@@ -303,9 +303,7 @@ TEST_F(SceneryArt, EachEntranceSignTextLiesOnItsBoardAtEachRotation) {
                 const Frame bare = render(area, r, false), signed_ = render(area, r, true);
                 ASSERT_EQ(bare.m_Pixels.size(), size_t(W) * H);
                 ASSERT_EQ(signed_.m_Pixels.size(), bare.m_Pixels.size());
-                std::set<uint32_t> board = ramp_of(ride->m_TrackMainColours[0]);
-                for (uint32_t c : ramp_of(ride->m_TrackAdditionalColours[0]))
-                    board.insert(c);
+                const std::set<uint32_t> board = plate_colours();
                 int text = 0, off = 0;
                 for (size_t i = 0; i < bare.m_Pixels.size(); ++i) {
                     const int x = area.m_Left + int(i % W), y = area.m_Top + int(i / W);
