@@ -722,9 +722,9 @@ void Planner::Lakes() {
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 3.5), r_hi = std::max(r_hi, 6.5);
     if (Has(TERRAIN_SPRINGS))
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 2.2), r_hi = std::max(r_hi, 3.5);
-    // The first (the largest) within reach of the entrance where it can be: anywhere, a
-    // park named for its lake had it up to forty tiles off, out of reach of its paths.
-    // Smaller the longer it takes to find room there.
+    // The first within reach of the entrance where one fits, smaller the longer it takes to
+    // find room there: anywhere, a park named for its lake had it up to forty tiles off, out
+    // of reach of its paths.
     for (int attempt = 0; attempt < 40 && placed < count; ++attempt) {
         const double r = std::max(r_lo, r_hi - m_Rand.Range(0, 1) - attempt * (r_hi - r_lo) / 40);
         double cx = 0, cy = 0;
