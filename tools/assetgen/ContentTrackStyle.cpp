@@ -286,7 +286,10 @@ void box(Sweep& s, const Palette& p, uint16_t f) {
 }
 
 void wooden(Sweep& s, const Palette& p, uint16_t f) {
-    // Planks close together, steel strips on them, side boards, the lattice's top chord.
+    // Planks close together on a board under them all (tilted on a bank or a turn, the gaps
+    // between the planks would show the land), steel strips on them, side boards, the
+    // lattice's top chord.
+    s.Strip(-5.9f, -0.4f, 5.9f, -0.4f, ramp(RAMP_WOOD, -2));
     for (size_t i : s.Every(1.6f))
         s.Block(i, 1.1f, -6.0f, 6.0f, -1.0f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) & 2) ? 1 : 0));
     for (const float c : {-4.5f, 4.5f})
