@@ -683,3 +683,46 @@ TEST_F(OfferedTrackArt, WoodenDecksHideTheLandOnTheirBanks) {
         }
     EXPECT_GE(checked, 36);
 }
+
+// The mine tracks' ties show on their banks and banked turns in every rotation as on the level:
+// at least as many pixels of the ties' wood as of the rails (seen from the outside of a bank,
+// the ties stood edge on under the rails, a pixel of their ends showing).
+TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
+    std::vector<bool> rail(256, false);
+    if (const uint8_t* map = colour_map_data(uint32_t(MAIN), 256))
+        for (int s = 0; s < 12; ++s)
+            rail[map[243 + s]] = true;
+    const auto wood = [](uint8_t v) { return v >= 34 && v < 46; };
+    int checked = 0;
+    for (const int rt : {17, 88})
+        for (const int type : {0, 16, 18, 20, 22, 23, 32, 33, 42, 44, 45}) {
+            Flat();
+            if (lay(rt, type, 64, false, false) == 0)
+                continue;
+            std::vector<std::vector<uint8_t>> views;
+            bool shown = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const std::vector<uint8_t>& v = views.back();
+                int rails = 0, ties = 0;
+                for (int x = 0; x < W; ++x) {
+                    int r = 0, t = 0;
+                    for (int y = 0; y < H; ++y) {
+                        r += rail[v[size_t(y) * W + size_t(x)]] ? 1 : 0;
+                        t += wood(v[size_t(y) * W + size_t(x)]) ? 1 : 0;
+                    }
+                    rails += r;
+                    ties += t;
+                }
+                if (rails == 0)
+                    continue;
+                ++checked;
+                EXPECT_GE(ties, rails) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                       << ": " << ties << " pixels of ties to " << rails << " of rails";
+                shown = shown && ties >= rails;
+            }
+            if (!shown)
+                Write(views, "mine_ties_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    EXPECT_GT(checked, 10);
+}
