@@ -628,6 +628,15 @@ TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
 
 namespace {
 
+// The palette values a remap colour's ramp takes in the view.
+std::vector<bool> remap_ramp(int colour) {
+    std::vector<bool> out(256, false);
+    if (const uint8_t* map = colour_map_data(uint32_t(colour), 256))
+        for (int s = 0; s < 12; ++s)
+            out[map[243 + s]] = true;
+    return out;
+}
+
 // The land a view shows through a deck: in each screen column, the bare pixels between two runs
 // of the side boards' colour less than `width` rows apart (the far and near boards of one
 // stretch of deck, not two stretches with the land between).
@@ -656,10 +665,7 @@ int land_in_decks(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
 // The wooden tracks' decks hide the land under them on the banks as on the level: between the
 // planks, tilted, the land showed in streaks.
 TEST_F(OfferedTrackArt, WoodenDecksHideTheLandOnTheirBanks) {
-    std::vector<bool> boards(256, false);
-    if (const uint8_t* map = colour_map_data(uint32_t(MAIN), 256))
-        for (int s = 0; s < 12; ++s)
-            boards[map[243 + s]] = true;
+    const std::vector<bool> boards = remap_ramp(MAIN);
     int checked = 0;
     for (const int rt : {52, 53, 65})
         for (const int type : {0, 18, 19, 20, 21, 32, 33}) {
@@ -688,11 +694,8 @@ TEST_F(OfferedTrackArt, WoodenDecksHideTheLandOnTheirBanks) {
 // at least as many pixels of the ties' wood as of the rails (seen from the outside of a bank,
 // the ties stood edge on under the rails, a pixel of their ends showing).
 TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
-    std::vector<bool> rail(256, false);
-    if (const uint8_t* map = colour_map_data(uint32_t(MAIN), 256))
-        for (int s = 0; s < 12; ++s)
-            rail[map[243 + s]] = true;
-    const auto wood = [](uint8_t v) { return v >= 34 && v < 46; };
+    const std::vector<bool> rail = remap_ramp(MAIN);
+    const auto wood = [](uint8_t v) { return v >= 34 && v < 46; };  // the wood ramp
     int checked = 0;
     for (const int rt : {17, 88})
         for (const int type : {0, 16, 18, 20, 22, 23, 32, 33, 42, 44, 45}) {
@@ -705,14 +708,9 @@ TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
                 views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
                 const std::vector<uint8_t>& v = views.back();
                 int rails = 0, ties = 0;
-                for (int x = 0; x < W; ++x) {
-                    int r = 0, t = 0;
-                    for (int y = 0; y < H; ++y) {
-                        r += rail[v[size_t(y) * W + size_t(x)]] ? 1 : 0;
-                        t += wood(v[size_t(y) * W + size_t(x)]) ? 1 : 0;
-                    }
-                    rails += r;
-                    ties += t;
+                for (const uint8_t pixel : v) {
+                    rails += rail[pixel] ? 1 : 0;
+                    ties += wood(pixel) ? 1 : 0;
                 }
                 if (rails == 0)
                     continue;
