@@ -192,9 +192,7 @@ public:
         // The loan back (where the objective asks) from what the park earns once it has
         // rides enough to earn (the money builds them first) and is worth what it must be,
         // or half the time is gone.
-        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
-        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 && Built() &&
-            (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2)) {
+        if (Repaying()) {
             const int32_t spare = finance_get_cash() - RESERVE;
             if (spare > 1000)
                 Issue(GAME_COMMAND_SET_LOAN, 0, 0, std::max<int32_t>(0, p.m_Finance.m_Loan - spare / 1000 * 1000));
@@ -303,11 +301,18 @@ private:
         return o.m_Tracked ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
     }
 
-    // Whether a park that must pay its loan back has rides enough: from then on what it
-    // earns goes to the bank.
+    // Whether a park that must pay its loan back has rides enough to start repaying.
     bool Built() const { return m_Rides >= 8 || m_Stuck; }
-    // Whether what the park earns goes to the bank.
-    bool Repaying() const { return m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0; }
+    // Whether what the park earns goes to the bank: once it has rides enough and is worth
+    // what it must be, or half the time is gone. Till then it builds on (a park that stopped
+    // building at its eighth ride and waited sat on its money for sixteen months, neither
+    // building nor repaying, while its rides' value fell).
+    bool Repaying() const {
+        const ParkState& p = g_GameState.m_Park;
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        return m_Objective == 10 && Built() && p.m_Finance.m_Loan > 0 &&
+               (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2);
+    }
 
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
