@@ -310,8 +310,8 @@ int add_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t l
         return add_box(image, z, off_x, off_y, len_x, len_y, len_z, box_x, box_y, box_z, true) ? PAINT_OUTCOME_SORTED
                                                                                                : PAINT_OUTCOME_REFUSED;
     set_box_register(z, box_x, box_y, box_z);
-    PaintStruct* ps = make_struct<false>(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY,
-                                         s.m_BoxOffsetZ);
+    PaintStruct* ps =
+        make_struct<false>(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ);
     if (!ps)
         return PAINT_OUTCOME_REFUSED;
     parent->m_Child = ps;
