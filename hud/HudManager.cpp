@@ -548,14 +548,16 @@ void HudManager::ReleaseFrameButton(GUIObject* button) {
         frame->SetState(GUI_BUTTON_STATE_NORMAL);
 }
 
+// A list button's pressed-in look is its toggled-off record (the styles' "toggled" tint and gold
+// label); its normal look is the toggled-on one.
 void HudManager::ButtonSetOn(GUIObject* button) {
     if (GUIButtonBar* bar = GUIButtonBar::FromObject(button))
-        bar->SetToggleState(true);
+        bar->SetToggleState(false);
 }
 
 void HudManager::ButtonSetOff(GUIObject* button) {
     if (GUIButtonBar* bar = GUIButtonBar::FromObject(button))
-        bar->SetToggleState(false);
+        bar->SetToggleState(true);
 }
 
 void HudManager::IconButtonSetOn(GUIObject* button) {

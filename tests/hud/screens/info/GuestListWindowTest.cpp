@@ -457,14 +457,14 @@ TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
-    EXPECT_TRUE(GUIButtonBar::FromObject(button)->GetToggleState()) << "kept lit while the list is held open";
+    EXPECT_TRUE(ListButtonLit(button)) << "kept lit while the list is held open";
     // Let go off the list: dismissed, the kind kept, the button unlit.
     Engine()->MouseButtonUp();
     Engine()->TouchRemovePosition(touch);
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(Model().m_SummaryKind, 0);
-    EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(button));
 
     // A pointer resting over a row holds nothing: the list still follows the park.
     const MthVector2 over = Centre(Widget("GuestListView1"));
