@@ -119,6 +119,7 @@ void HudLayoutManager::FinishOpenLayout(int slot, int type, bool animate) {
     layout->SetType(type);
     m_OpenOrder[slot] = ++m_OpenCount;
     if (layout->IsLayered()) {
+        ++m_WindowsFronted;
         GUIObject* root = layout->GetRoot();
         for (int i = 0; i < INFO_STACK_ENTRIES && root != nullptr; ++i) {
             if (m_StackRoots[i] == nullptr) {
@@ -585,6 +586,7 @@ void HudLayoutManager::CompactInfoStack() {
 void HudLayoutManager::InfoMoveToTop(GUIObject* root, HudLayout* layout) {
     if (root == nullptr)
         return;
+    ++m_WindowsFronted;
     for (int i = 0; i < INFO_STACK_ENTRIES; ++i) {
         if (m_StackRoots[i] == root) {
             m_StackRoots[i] = nullptr;

@@ -137,6 +137,8 @@ public:
     // (strictly higher wins; screens without a root are skipped).
     HudLayout* FindTopLayoutOfCategoryAt(int category, const MthVector2& point) const;
     HudLayout* FindTopLayeredLayout() const;
+    // Counts each window (a layered screen) opened or brought to the front of the others.
+    uint32_t GetWindowsFrontedCount() const { return m_WindowsFronted; }
     // The frontmost modal screen still open when no layered window stands above it; null else.
     HudLayout* FindModalOverWindows() const;
     // An open yes/no question: it takes every key while it is up (its own answer keys through
@@ -339,6 +341,7 @@ private:
     HudLayout* m_Layouts[LAYOUT_SLOTS] = {};
     uint32_t m_OpenOrder[LAYOUT_SLOTS] = {};  // when each slot's screen opened
     uint32_t m_OpenCount = 0;
+    uint32_t m_WindowsFronted = 0;
     uint8_t m_CancelKeyTaken = 0;
     GUIObject* m_StackRoots[INFO_STACK_ENTRIES] = {};
     HudLayout* m_StackLayouts[INFO_STACK_ENTRIES] = {};

@@ -328,6 +328,16 @@ void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {
     }
 }
 
+void LoMain01::HidePanelsUnderNewWindows() {
+    const uint32_t fronted = g_HudLayoutManager != nullptr ? g_HudLayoutManager->GetWindowsFrontedCount() : 0;
+    if (fronted == m_WindowsFronted)
+        return;
+    m_WindowsFronted = fronted;
+    for (GUIFrameView* panel : {m_FinancePanel, m_RatingPanel})
+        if (panel != nullptr && panel->GetMasterAlpha() > 0.0f)
+            panel->PlayObjectAnim("AlphaOutAnim");
+}
+
 void LoMain01::RefreshBars(float dt) {
     if (g_GameSession == nullptr)
         return;
@@ -402,6 +412,7 @@ void LoMain01::RefreshBars(float dt) {
             m_Uniform[i]->SetColorV(colour.m_Rgba);
         }
     RefreshSpeedIndicator(dt);
+    HidePanelsUnderNewWindows();
     if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
         RefreshHover(m_FinancePanel, m_FinanceHoverPending, dt);
         RefreshHover(m_RatingPanel, m_RatingHoverPending, dt);
