@@ -223,6 +223,14 @@ public:
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);
+    // That screen (null for none): the wheel's and the list keys' target.
+    HudLayout* FindWheelTarget(const MthVector2& pointer) const;
+    // The list (a content view) of that screen under the pointer, null for none.
+    GUIObject* FindKeyListAtPointer() const;
+    // Up, Down, Page Up, Page Down, Home and End without modifiers move through the list under
+    // the pointer (held, they repeat); true when one did, and the key then does nothing else
+    // (the park neither zooms nor scrolls).
+    bool TakeListKey(int keyCode, int modifiers);
     void OnMouseButtonDown(int button);
     void OnMouseButtonUp();
     // Layered, focusable windows are moved with the screen; every screen relays out.
@@ -312,6 +320,8 @@ public:
     static void SetRideReopenClear(RideReopenClear clear) { s_RideReopenClear = clear; }
 
 private:
+    // A list key still held past the delay steps again.
+    void RepeatHeldListKey(float dt);
     // The first free slot, or -1.
     int FindFreeSlot() const;
     // The common open path: slot, registry, factory, store, finish.
@@ -342,6 +352,11 @@ private:
     uint32_t m_OpenOrder[LAYOUT_SLOTS] = {};  // when each slot's screen opened
     uint32_t m_OpenCount = 0;
     uint32_t m_WindowsFronted = 0;
+    static constexpr float LIST_KEY_REPEAT_DELAY = 0.5f;
+    static constexpr float LIST_KEY_REPEAT_SECONDS = 0.1f;
+    int m_ListKeyHeld = -1;
+    float m_ListKeyHeldSeconds = 0.0f;
+    float m_ListKeyCountdown = 0.0f;
     uint8_t m_CancelKeyTaken = 0;
     GUIObject* m_StackRoots[INFO_STACK_ENTRIES] = {};
     HudLayout* m_StackLayouts[INFO_STACK_ENTRIES] = {};

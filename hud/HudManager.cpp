@@ -369,6 +369,9 @@ void HudManager::OnInputPressed(int keyCode, int modifiers) {
     // The park, the tools and the view keys rest behind an open question (also for the key
     // that answers it).
     const bool asked = m_LayoutManager != nullptr && m_LayoutManager->FindOpenQuestion() != nullptr;
+    // A list under the pointer takes the keys that move through it from the park's view keys.
+    if (!asked && m_LayoutManager != nullptr && CanUseHotkeys() && m_LayoutManager->TakeListKey(keyCode, modifiers))
+        return;
     if (m_LayoutManager != nullptr)
         m_LayoutManager->OnInputPressed(keyCode, modifiers);
     if (asked)

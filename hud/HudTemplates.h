@@ -107,6 +107,16 @@ struct ResizeGripParts {
 };
 
 // Where BuildDragLayoutFrame puts a new window (above 7: as 1).
+// The keys that move through a list under the pointer (the desktop keyboard's codes).
+enum HudListKey : int32_t {
+    HUD_LIST_KEY_PAGE_UP = 33,
+    HUD_LIST_KEY_PAGE_DOWN = 34,
+    HUD_LIST_KEY_END = 35,
+    HUD_LIST_KEY_HOME = 36,
+    HUD_LIST_KEY_UP = 38,
+    HUD_LIST_KEY_DOWN = 40,
+};
+
 enum HudDragPlacement : int32_t {
     HUD_PLACE_AT_POINTER = 0,
     HUD_PLACE_CENTRED = 1,
@@ -296,6 +306,9 @@ public:
     bool ScrollListHorizontallyByWheel(GUIObject* view, float unused, float amount, float strength);
     // A quarter step up or down while the pointer is within 32 of the top or bottom edge.
     bool AutoScrollListAtEdges(GUIObject* view);
+    // A list's content view moved by a key (HUD_LIST_KEY_...): a row, a view less a row, or to
+    // its first or last rows; false for another key or no content view.
+    bool ScrollListByKey(GUIObject* view, int keyCode);
 
 private:
     HudTemplateRecord m_Record{};
