@@ -210,8 +210,9 @@ void LoMain01::BuildWidgets() {
         }
         t.Reset();
         t.SetPanelFrame(13);
+        // Its top on the screen's top edge, as the rating panel's: at 18 down its first line was cut.
         m_FinancePanel =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -18.0f, 80.0f, 42.0f);
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -21.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
             std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PROFIT"));
             if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, SCREEN_INK_GOLD,

@@ -125,10 +125,13 @@ TEST_F(MainBar, ASlidInPanelFadesWhenAWindowOpensOrIsRaised) {
             Wait(0.5f);
             EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 0.0f) << opener;
         }
-        // Nothing opened or raised: the panel stays.
+        // Nothing opened or raised: the panel stays, wholly on the screen.
         ASSERT_TRUE(Tap(p.m_Text));
         Wait(1.0f);
         EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 1.0f);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        panel->GetClipBounds(&min, &max);
+        EXPECT_LE(max.y, float(SCREEN_HEIGHT)) << "its top cut off";
         Layouts()->CloseLayoutsOfType(LAYOUT_LIST_GUEST);
         Layouts()->CloseLayoutsOfType(LAYOUT_LIST_RIDE);
         Wait(0.5f);
