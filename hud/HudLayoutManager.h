@@ -275,6 +275,10 @@ public:
     // The bottom edge at least `bottomMargin` x scale above the screen's bottom, the top edge
     // on screen.
     static void ClampViewVertically(GUIObject* view, float bottomMargin);
+    // A window whose title reaches under the corner controls at the top right moves down under
+    // them where its body (`bottomMargin` below) stays on the screen, else left of them where
+    // it fits; a resize had left its close button under the magnifier.
+    static void KeepViewClearOfCorner(GUIObject* view, float bottomMargin);
     // Keeps a resized window's top edge between the bottom band (42 + 20 x scale) and the top
     // bar's (the screen's height less 32 x scale); a window inside them is left where it is.
     static void ClampViewBelowTopBar(GUIObject* view);

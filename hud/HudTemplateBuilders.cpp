@@ -709,6 +709,8 @@ void HudTemplates::KeepDragLayoutOnScreen(DragLayoutParts& parts) {
         ClampDragLayoutX(parts);
     if (height < g_HudManager->GetScreenHeight())
         ClampDragLayoutYOnResize(parts);
+    if (parts.m_Root != nullptr && parts.m_Body != nullptr)
+        HudLayoutManager::KeepViewClearOfCorner(parts.m_Root, parts.m_Body->GetHeight() + DRAG_EXTENT_BELOW_BODY);
 }
 
 void HudTemplates::PlaceDragLayoutInFreeSpot(DragLayoutParts& parts) {
