@@ -7,11 +7,12 @@
 // arriving at both spawn points, 5,000 guests who queue, ride, buy and leave; it refuses to
 // run when the last window of its warm-up finds the park not busy (measure_busy). Each is
 // run to a steady state first. The counters give the mean, least, median, 99th percentile and
-// greatest tick and the floor in microseconds, the mean's ratio to the floor and the median of
+// greatest tick, the median of the first and of the last tenth of the ticks in their order
+// and the floor in microseconds, the mean's ratio to the floor and the median of
 // each round's ratio (a tick over the floor pass right after it), the real-time
 // factor (a tick is 25 ms of play) and each tick slot's share of the tick in percent; the active park adds
 // its guests by state, its queues, its trains by status, and its riders and purchases and
-// arrivals per 1,000 ticks.
+// arrivals per 1,000 ticks, the guests outside the park and the most people on one tile.
 // With PW_TICK_HASH=N in the environment the active park runs N more ticks after warming up
 // and prints a hash of its whole state: a change meant to save time only prints the same line.
 // With PW_EVERY_TICK=1 the guests' thought and previous-ride timers count every tick (the
@@ -137,6 +138,15 @@ void record_pass() {
     benchmark::ClobberMemory();
 }
 
+// The median of a run of tick times, taken from a copy.
+double median_of(std::vector<double>::const_iterator from, std::vector<double>::const_iterator to) {
+    std::vector<double> copy(from, to);
+    if (copy.empty())
+        return 0;
+    std::nth_element(copy.begin(), copy.begin() + ptrdiff_t(copy.size() / 2), copy.end());
+    return copy[copy.size() / 2];
+}
+
 // Times each iteration's tick, slot by slot as game_slots_run calls them, and the floor
 // after it; `between` runs after both, untimed. Fills the counters both parks report.
 void time_ticks(benchmark::State& state, void (*between)()) {
@@ -174,6 +184,12 @@ void time_ticks(benchmark::State& state, void (*between)()) {
     double total_us = 0;
     for (double t : ticks_us)
         total_us += t;
+    // The median of the first and of the last tenth of the ticks in their order: apart when
+    // the park changes over the run, and then every figure above depends on how many ticks
+    // the library chose to run.
+    const size_t tenth = std::max<size_t>(1, ticks_us.size() / 10);
+    state.counters["median_first_tenth_us"] = median_of(ticks_us.begin(), ticks_us.begin() + ptrdiff_t(tenth));
+    state.counters["median_last_tenth_us"] = median_of(ticks_us.end() - ptrdiff_t(tenth), ticks_us.end());
     std::sort(ticks_us.begin(), ticks_us.end());
     const double tick_us = total_us / n;
     const double floor_us = std::chrono::duration<double, std::micro>(floor).count() / n;
@@ -444,6 +460,20 @@ void BM_ActiveParkTick(benchmark::State& state) {
         }
     });
     state.counters["thoughts_to_age_%"] = guests ? 100.0 * thinking / guests : 0.0;
+    // Guests outside the park at the end (arriving or gone through the gate on the way
+    // home), and the most people on one tile: a crowd that grows over the run makes the
+    // walk that counts who is on a tile ever longer.
+    int outside = 0;
+    std::vector<uint16_t> on_tile(size_t(MAP_TILE_COLUMNS) * MAP_TILE_COLUMNS, 0);
+    uint16_t most_on_tile = 0;
+    peep_for_each([&](SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        outside += p.m_PeepType == PEEP_TYPE_GUEST && p.m_OutsidePark != 0 ? 1 : 0;
+        if (map_coords_valid(sprite.m_X, sprite.m_Y))
+            most_on_tile = std::max(most_on_tile, ++on_tile[size_t(map_tile_index(sprite.m_X, sprite.m_Y))]);
+    });
+    state.counters["guests_outside"] = outside;
+    state.counters["most_people_on_a_tile"] = most_on_tile;
     // Guests whose counters the lazy form owes now (0 in the every-tick form).
     int owing = 0;
     for (const PeepCounterEntry& e : g_PeepCounters.m_Entries)

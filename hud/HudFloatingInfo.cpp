@@ -6,6 +6,7 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "game/map/map_types.h"
 #include "gui/GUIText.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
@@ -74,14 +75,33 @@ void HudFloatingInfo::AddFloatingText(int view, int32_t amount, int32_t x, int32
     const float H = float(engine->GetConfig().m_ScreenHeight);
     if (float(sx) < 32.0f * s || float(sx) > W - 32.0f * s || float(sy) < 8.0f * s || float(sy) > H - 8.0f * s)
         return;
+    FloatingTextSlot* joined = YoungIncomeAt(x, y, amount < 0);
+    const int64_t total = (joined != nullptr ? joined->m_Income : 0) + amount;
     char money[64];
     char text[72];
-    format_money(money, sizeof money, magnitude(amount));
-    std::snprintf(text, sizeof text, amount < 0 ? "-%s" : "+%s", money);
-    Start(view, text, amount < 0 ? RED : GREEN, x, y, z);
+    format_money(money, sizeof money, total < 0 ? -total : total);
+    std::snprintf(text, sizeof text, total < 0 ? "-%s" : "+%s", money);
+    if (joined != nullptr) {
+        joined->m_Income = total;
+        joined->m_Text->SetText(text);
+        return;
+    }
+    if (FloatingTextSlot* slot = Start(view, text, amount < 0 ? RED : GREEN, x, y, z))
+        slot->m_Income = amount;
 }
 
-void HudFloatingInfo::Start(int view, const char* text, const float colour[4], int32_t x, int32_t y, int32_t z) {
+FloatingTextSlot* HudFloatingInfo::YoungIncomeAt(int32_t x, int32_t y, bool negative) {
+    // A tile has at most one: the next starts only once it is older.
+    for (FloatingTextSlot& slot : m_Slots)
+        if (slot.m_Active != 0 && slot.m_Text != nullptr && slot.m_Income != 0 && (slot.m_Income < 0) == negative &&
+            slot.m_Age < JOIN_AGE && slot.m_X / MAP_TILE_SIZE == x / MAP_TILE_SIZE &&
+            slot.m_Y / MAP_TILE_SIZE == y / MAP_TILE_SIZE)
+            return &slot;
+    return nullptr;
+}
+
+FloatingTextSlot* HudFloatingInfo::Start(int view, const char* text, const float colour[4], int32_t x, int32_t y,
+                                         int32_t z) {
     FloatingTextSlot* slot = nullptr;
     for (FloatingTextSlot& candidate : m_Slots)
         if (candidate.m_Active == 0) {
@@ -90,20 +110,20 @@ void HudFloatingInfo::Start(int view, const char* text, const float colour[4], i
         }
     if (slot == nullptr) {
         engine_log("HudFloatingInfo Warning : Out of FloatingCost slots");
-        return;
+        return nullptr;
     }
     int32_t sx = 0, sy = 0;
     // A point the view cannot place has nowhere to rise from.
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine == nullptr || g_GameSession == nullptr || !g_GameSession->WorldToViewPoint(view, x, y, z, &sx, &sy))
-        return;
+        return nullptr;
     GUIText* label = GUIText::FromObject(engine->SpawnGUIText(FLOATING_LAYER));
     // Without its widget the slot stays free: an active slot always has a text to age.
     if (label == nullptr)
-        return;
+        return nullptr;
     float t = 1.0f;
     GetZoomScales(&t, nullptr);
-    *slot = FloatingTextSlot{1, label, 0.0f, START_SCALE, 0.0f, x, y, z};
+    *slot = FloatingTextSlot{1, label, 0.0f, START_SCALE, 0.0f, x, y, z, 0};
     label->SetHorzAnchor(GUI_ANCHOR_LEFT);
     label->SetVertAnchor(GUI_ANCHOR_TOP);
     // Screen units: the world point's pixel, whatever the UI scale.
@@ -116,6 +136,7 @@ void HudFloatingInfo::Start(int view, const char* text, const float colour[4], i
     label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
     label->SetVertJustify(GUIText::JUSTIFY_CENTER);
     label->SetText(text);
+    return slot;
 }
 
 bool HudFloatingInfo::Update(float dt) {

@@ -337,15 +337,15 @@ struct Painter {
         return s != nullptr && s->m_Kind == SPRITE_KIND_VEHICLE ? vehicle_of(s) : nullptr;
     }
 
-    // A level car on a station piece whose box lies under the floor stands it on the floor:
+    // A level car on a station piece whose box reaches under the floor stands it on the floor:
     // there the box under the track would sort the floor and the far platform in front of
-    // the car, which they hide. Standing on the floor, the car sorts in front of the floor,
-    // the track and the far platform and behind the near platform, the fence and the roof;
-    // on every other piece its track is drawn over it as before.
+    // the car, which they hide, and a box that reaches over the floor but not up to the
+    // platforms (a raft on its river) sorts them so too. Standing on the floor, the car sorts
+    // in front of the floor, the track and the far platform and behind the near platform, the
+    // fence and the roof; on every other piece its track is drawn over it as before.
     void StandOnStationFloor(int box, int zz, VehicleBox* b) const {
         const int floor = int(m_Car.m_TrackZ) + STATION_FLOOR_TOP;
-        if (box < LEVEL_BOXES && track_type_is_station(m_Car.m_TrackTypeDir / 4) &&
-            zz + b->m_Z + b->m_LengthZLess1 < floor)
+        if (box < LEVEL_BOXES && track_type_is_station(m_Car.m_TrackTypeDir / 4) && zz + b->m_Z < floor)
             b->m_Z = int8_t(std::clamp(floor - zz, -128, 127));
     }
 

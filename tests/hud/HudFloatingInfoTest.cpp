@@ -1,8 +1,10 @@
 // The floating money texts: sign, colour and money form by kind, the off-screen margins, the
 // rise and size at each zoom, the 128 slots (the next refused with the warning, freed after
-// 2 s), and a text whose widget cannot be made.
+// 2 s), a guest's money joining the young text of its tile, and a text whose widget cannot be
+// made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -168,6 +170,46 @@ TEST_F(HudFloatingInfo, The129thIsRefusedWithTheWarningAndSlotsFreeAfterTwoSecon
     EXPECT_EQ(Ours(), 0);
     m_Info->AddCost(0, 10, WX, WY, WZ);
     EXPECT_EQ(m_Info->GetSlot(0).m_Active, 1);
+}
+
+// At the fastest speed a busy stall takes money ten times a frame: each text still rises and fades
+// as one does at normal speed, in a row up from the stall, none on top of another.
+TEST_F(HudFloatingInfo, GuestMoneyOnATileJoinsItsYoungTextSoTextsDoNotStack) {
+    const float frame = 1.0f / 60.0f;
+    int most = 0;
+    for (int f = 0; f < 150; ++f) {
+        for (int i = 0; i < 10; ++i) {
+            // Guests stand about the stall's tile.
+            m_Info->AddFloatingText(0, 30, WX + (i % 4) * 2, WY + (i % 3) * 3, WZ);
+        }
+        m_Info->Update(frame);
+        most = std::max(most, Ours());
+    }
+    // One text begun every half second, each living 2 s.
+    EXPECT_LE(most, 5);
+    std::vector<float> rises;
+    for (int i = 0; i < ::HudFloatingInfo::SLOT_COUNT; ++i) {
+        const FloatingTextSlot& slot = m_Info->GetSlot(i);
+        if (slot.m_Active == 0)
+            continue;
+        // Each holds the money of the half second (30 frames of ten payments) it was young.
+        EXPECT_GE(slot.m_Income, 29 * 300);
+        EXPECT_LE(slot.m_Income, 31 * 300);
+        EXPECT_EQ(slot.m_Text->GetText(), signed_money('+', slot.m_Income, false));
+        rises.push_back(slot.m_Rise);
+    }
+    EXPECT_GE(rises.size(), 3u);
+    std::sort(rises.begin(), rises.end());
+    for (size_t i = 1; i < rises.size(); ++i)
+        EXPECT_GE(rises[i] - rises[i - 1], 60.0f) << "texts a row apart, not stacked";
+
+    // Another tile, money back and a cost each have texts of their own.
+    const int before = Ours();
+    m_Info->AddFloatingText(0, 30, WX + 64, WY, WZ);
+    m_Info->AddFloatingText(0, -30, WX, WY, WZ);
+    m_Info->AddCost(0, 100, WX, WY, WZ);
+    m_Info->AddCost(0, 100, WX, WY, WZ);
+    EXPECT_EQ(Ours(), before + 4);
 }
 
 TEST_F(HudFloatingInfo, SpendingOffScreenOrPastTheMarginsShowsNothing) {

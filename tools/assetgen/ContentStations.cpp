@@ -9,6 +9,10 @@
 
 namespace {
 
+// Platforms stand at most 12 over their piece's element, raised station track 22 or more.
+constexpr int UNDERSIDE_ANCHOR = 16;
+constexpr float UNDERSIDE_HEIGHT = 3.8f;  // an underside's beam, from its seat on the hangers
+
 constexpr int RAMP_GREY = 0, RAMP_EARTH = 1, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_LIME = 7, RAMP_OLIVE = 8,
               RAMP_SKY = 10, RAMP_RED = 14;
 
@@ -307,6 +311,40 @@ void boards(ContentCanvas& c, const Box& b, bool fixed) {
     c.Outline(ramp(RAMP_TAN), 1);
 }
 
+// A raised station track's underside, in the kind of its riders: a girder along the tile's
+// middle with a stiffener at each hanger, its underside on the hangers' tops (`seat`, units
+// over the image's sprite point), the rail hanging from it. It keeps to the rail's width and
+// stands over it, so the cars hung under the rail, drawn before it, show whole beneath it; a
+// deck as wide as the track's box would cover their bodies.
+void underside(ContentCanvas& c, const Box& b, float seat, ContentPlatformKind kind, bool fixed) {
+    constexpr float MIDDLE = 16.0f, HALF = 2.0f, FLANGE = 3.0f, LIP = 0.8f, DEPTH = UNDERSIDE_HEIGHT - LIP,
+                    HANGERS = 8.0f;
+    ContentMaterial body = fixed ? ramp(RAMP_GREY, -1) : remap(1, -1), flange = fixed ? ramp(RAMP_GREY) : remap(1, 1),
+                    stiffener = fixed ? ramp(RAMP_GREY, -3) : remap(1, -3);
+    if (kind == CONTENT_PLATFORM_BOARDS) {
+        body = ramp(RAMP_TAN, -2);
+        flange = fixed ? ramp(RAMP_EARTH, -1) : remap(1);
+        stiffener = ramp(RAMP_EARTH, -2);
+    } else if (kind == CONTENT_PLATFORM_SLAB) {
+        body = ramp(RAMP_GREY, -3);
+        flange = fixed ? ramp(RAMP_GREY, -1) : remap(1);
+        stiffener = ramp(RAMP_GREY, -4);
+    }
+    const bool along_a = b.AlongA();
+    const float l0 = along_a ? b.a0 : b.b0, l1 = along_a ? b.a1 : b.b1;
+    const auto beam = [&](float t0, float t1, float half, float z0, float z1, const ContentMaterial& m) {
+        if (along_a)
+            c.Box(t0, MIDDLE - half, z0, t1, MIDDLE + half, z1, m);
+        else
+            c.Box(MIDDLE - half, t0, z0, MIDDLE + half, t1, z1, m);
+    };
+    beam(l0, l1, HALF, seat, seat + DEPTH, body);
+    beam(l0, l1, FLANGE, seat + DEPTH, seat + DEPTH + LIP, flange);
+    for (float t = l0 + HANGERS * 0.5f; t < l1; t += HANGERS)
+        beam(t - 0.6f, t + 0.6f, HALF + 0.3f, seat, seat + DEPTH, stiffener);
+    c.Outline(ramp(RAMP_GREY), 2);
+}
+
 }  // namespace
 
 // A station's floor under its platforms. The painter draws the floor after the cars standing
@@ -337,6 +375,31 @@ ContentPlatformKind content_platform_kind(const ContentTrackUse& use) {
     if (kinds[CONTENT_PLATFORM_SLAB] || !(kinds[CONTENT_PLATFORM_DECK] || kinds[CONTENT_PLATFORM_BOARDS]))
         return CONTENT_PLATFORM_SLAB;
     return kinds[CONTENT_PLATFORM_DECK] ? CONTENT_PLATFORM_DECK : CONTENT_PLATFORM_BOARDS;
+}
+
+bool content_station_is_underside(const ContentTrackUse& use) {
+    return use.m_First.m_Role == CONTENT_ROLE_PLATFORM && use.m_Use.m_AnchorZ >= UNDERSIDE_ANCHOR;
+}
+
+namespace {
+
+// How far over an underside's sprite point its beam's underside lies: on the hangers' tops
+// of the rail drawn at the ride type's raise.
+float underside_seat(const ContentTrackUse& use) {
+    ContentTrackStyle style = content_track_style(use.m_First.m_RideType);
+    const bool alternate = (use.m_First.m_Variant & CONTENT_VARIANT_ALTERNATE) != 0;
+    const float line = (alternate ? style.m_AlternateRaise : style.m_Raise) - float(use.m_Use.m_AnchorZ);
+    // The flying rides' alternate form is the inverted rail.
+    if (alternate && style.m_Family == CONTENT_FAMILY_FLYING)
+        style.m_Family = CONTENT_FAMILY_INVERTED;
+    return line + content_track_model_reach(style).m_Above - 0.5f;
+}
+
+}  // namespace
+
+ContentMargin content_station_underside_margin(const ContentTrackUse& use) {
+    const float top = underside_seat(use) + UNDERSIDE_HEIGHT;
+    return {2, 1, 1 + std::max(0, int(std::ceil(top)) - use.m_Use.m_BoxZ1)};
 }
 
 int content_station_style_of(uint32_t index) {
@@ -375,6 +438,11 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
         floor(canvas, b, (use.m_First.m_Direction & 1) == 0);
         return true;
     default:
+        if (content_station_is_underside(use)) {
+            underside(canvas, b, underside_seat(use), content_platform_kind(use),
+                      use.m_First.m_Colour == CONTENT_COLOUR_FIXED);
+            return true;
+        }
         // A platform (and an end piece) in its riders' kind.
         switch (content_platform_kind(use)) {
         case CONTENT_PLATFORM_DECK: deck(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED); break;

@@ -1312,7 +1312,8 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     // Station walls and roofs reach past their boxes: a pitched roof rises over its slab, a
     // wall's posts stand proud of it.
     if (recipe == CONTENT_RECIPE_STATION)
-        return use.m_First.m_Role == CONTENT_ROLE_ROOF   ? ContentMargin{2, 1, 9}
+        return content_station_is_underside(use)         ? content_station_underside_margin(use)
+               : use.m_First.m_Role == CONTENT_ROLE_ROOF ? ContentMargin{2, 1, 9}
                : use.m_First.m_Role == CONTENT_ROLE_WALL ? ContentMargin{3, 1, 2}
                                                          : ContentMargin{2, 1, 1};
     // The bumper cars' fences carry the pillars of the roof.

@@ -669,6 +669,13 @@ bool ParkBuild::Landscape() {
     r.m_Words = m_D.m_Land;
     r.m_Ground = LAND / 2;
     r.m_GateSide = m_D.m_GateSide;
+    // The first water by the gate, or by the plaza at the end of a long spine (where the
+    // park stands, the gate far behind it).
+    const std::pair<int, int> reach = m_D.m_Spine > TERRAIN_WATER_SPINE && size_t(m_D.m_Spine) <= m_Paths.size()
+                                          ? m_Paths[size_t(m_D.m_Spine) - 1]
+                                          : std::pair{m_GateX, m_GateY};
+    r.m_WaterX = reach.first;
+    r.m_WaterY = reach.second;
     // A park that stands already has its rides on level ground round the plaza.
     r.m_CoreRadius = 5 + (m_D.m_Built + 1) / 2;
     r.m_Keep.push_back({m_Keep.x0, m_Keep.y0, m_Keep.x1, m_Keep.y1});

@@ -127,6 +127,9 @@ private:
     }
     // A point of the map at least `margin` tiles from the core and `edge` from the map edge.
     bool PickFarPoint(double margin, int edge, double& x, double& y);
+    // Such a point whose disc of `r` tiles comes within the water's reach (false where the
+    // request names no place to reach).
+    bool PickNearPoint(double margin, int edge, double r, double& x, double& y);
 
     void Field();
     void Hills();
@@ -139,6 +142,7 @@ private:
     void Lakes();
     void Marsh();
     void River();
+    bool RiverBy(bool near);
     int OpenEdge(char side, double along, const std::vector<double>& cost) const;
     bool Route(int from, int to, const std::vector<double>& cost, std::vector<int>& path, int& reached) const;
     double CoreReach(int x, int y) const;  // straight-line distance from the core
@@ -265,6 +269,25 @@ bool Planner::PickFarPoint(double margin, int edge, double& x, double& y) {
         x = m_Rand.Range(edge, m_N - 1 - edge);
         y = m_Rand.Range(edge, m_N - 1 - edge);
         if (FarFromCore(x, y, margin))
+            return true;
+    }
+    return false;
+}
+
+bool Planner::PickNearPoint(double margin, int edge, double r, double& x, double& y) {
+    if (m_R.m_WaterX < 0 || m_R.m_WaterY < 0)
+        return false;
+    const double span = r + TERRAIN_WATER_REACH;
+    const double x0 = std::max<double>(edge, m_R.m_WaterX - span),
+                 x1 = std::min<double>(m_N - 1 - edge, m_R.m_WaterX + span);
+    const double y0 = std::max<double>(edge, m_R.m_WaterY - span),
+                 y1 = std::min<double>(m_N - 1 - edge, m_R.m_WaterY + span);
+    if (x0 >= x1 || y0 >= y1)
+        return false;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        x = m_Rand.Range(x0, x1);
+        y = m_Rand.Range(y0, y1);
+        if (std::hypot(x - m_R.m_WaterX, y - m_R.m_WaterY) - r <= TERRAIN_WATER_REACH && FarFromCore(x, y, margin))
             return true;
     }
     return false;
@@ -699,6 +722,15 @@ void Planner::Lakes() {
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 3.5), r_hi = std::max(r_hi, 6.5);
     if (Has(TERRAIN_SPRINGS))
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 2.2), r_hi = std::max(r_hi, 3.5);
+    // The first within reach of the entrance where one fits, smaller the longer it takes to
+    // find room there: anywhere, a park named for its lake had it up to forty tiles off, out
+    // of reach of its paths.
+    for (int attempt = 0; attempt < 40 && placed < count; ++attempt) {
+        const double r = std::max(r_lo, r_hi - m_Rand.Range(0, 1) - attempt * (r_hi - r_lo) / 40);
+        double cx = 0, cy = 0;
+        if (PickNearPoint(r + 4, int(r) + 2, r, cx, cy) && Lake(cx, cy, r, -1, 2))
+            ++placed;
+    }
     for (int attempt = 0; attempt < count * 12 && placed < count; ++attempt) {
         const double r = placed == 0 ? r_hi - m_Rand.Range(0, 1) : m_Rand.Range(r_lo, r_hi);
         double cx = 0, cy = 0;
@@ -713,6 +745,13 @@ void Planner::Marsh() {
     // Shallow pools in low ground.
     int placed = 0;
     const int count = m_Rand.Between(6, 10);
+    // The first within reach of the entrance, as a lake's.
+    for (int attempt = 0; attempt < 24 && placed == 0; ++attempt) {
+        const double r = m_Rand.Range(1.6, 3.2);
+        double cx = 0, cy = 0;
+        if (PickNearPoint(r + 3, int(r) + 2, r, cx, cy) && Lake(cx, cy, r, 0, 1))
+            ++placed;
+    }
     for (int attempt = 0; attempt < count * 10 && placed < count; ++attempt) {
         const double r = m_Rand.Range(1.6, 3.2);
         double cx = 0, cy = 0;
@@ -787,6 +826,15 @@ bool Planner::Route(int from, int to, const std::vector<double>& cost, std::vect
 }
 
 void Planner::River() {
+    // Its bend within reach of the entrance where a river fits so; else anywhere (a park
+    // named for its river had it up to forty tiles off, out of reach of its paths).
+    for (int tries = 0; tries < 4; ++tries)
+        if (RiverBy(true))
+            return;
+    RiverBy(false);
+}
+
+bool Planner::RiverBy(bool near) {
     // From one map edge to another (or into water already placed) by way of a point in the
     // open country, the cheapest way through low land, kept off the entrance, its way out
     // and the core: the way out reaches the map edge, so the river goes round the far side.
@@ -821,13 +869,17 @@ void Planner::River() {
         int bend = -1;
         for (int tries = 0; tries < 40 && bend < 0; ++tries) {
             double bx = 0, by = 0;
-            if (PickFarPoint(8, 4, bx, by) && cost[size_t(T(int(bx), int(by)))] < 1e9)
+            // Near the entrance as near the core as its way may come, and a little farther
+            // out than a lake's edge (a wide core leaves little room by the gate).
+            if ((near ? PickNearPoint(3, 4, 3, bx, by) : PickFarPoint(8, 4, bx, by)) &&
+                cost[size_t(T(int(bx), int(by)))] < 1e9)
                 bend = T(int(bx), int(by));
         }
         path.clear();
         bool routed = bend >= 0 && Route(source, bend, cost, path, reached) && reached == bend &&
                       Route(bend, mouth, cost, path, reached);
-        if (!routed) {
+        // Near the entrance only by way of the bend.
+        if (!routed && !near) {
             path.clear();
             routed = Route(source, mouth, cost, path, reached);
         }
@@ -847,7 +899,7 @@ void Planner::River() {
         path.clear();
     }
     if (path.empty())
-        return;
+        return false;
     // It flows from its higher end.
     const auto ground = [&](int t) { return m_F[size_t(Vx(t % m_N, t / m_N))]; };
     const bool into_water = m_Level[size_t(reached)] != 0;
@@ -890,10 +942,11 @@ void Planner::River() {
             river.m_Levels.assign(river.m_Tiles.size(), tried);
     }
     if (!fits)
-        return;
+        return false;
     Commit(river);
     for (int t : river.m_Tiles)
         m_Kind[size_t(t)] = 3;
+    return true;
 }
 
 // ---- Heights ------------------------------------------------------------------------------------

@@ -58,6 +58,11 @@ uint32_t terrain_word(const std::string& word);
 // "hills,river" for the bits, in the table's order.
 std::string terrain_words(uint32_t bits);
 
+// Tiles from the entrance (from the plaza at the end of a spine longer than
+// TERRAIN_WATER_SPINE) within which the water of a park named for it begins.
+constexpr int TERRAIN_WATER_REACH = 16;
+constexpr int TERRAIN_WATER_SPINE = 10;
+
 struct TerrainRect {
     int m_X0, m_Y0, m_X1, m_Y1;  // tiles, inclusive
 };
@@ -76,6 +81,9 @@ struct TerrainRequest {
     int m_CoreFade = 7;
     // The side the entrance is on ('n', 'e', 's', 'w'): rivers and the sea keep off its way out.
     char m_GateSide = 's';
+    // The tile the first lake, pool or spring and the river's bend lie within
+    // TERRAIN_WATER_REACH of, where the paths laid early reach (-1 where none is given).
+    int m_WaterX = -1, m_WaterY = -1;
 };
 
 struct TerrainPlan {

@@ -8,10 +8,10 @@
 // than a narrow track, and their far posts show over its far rail behind the car), and the
 // track covers little of the cars; a car in the station shows between its platforms, in front
 // of the station's floor, track and far platform and behind its near platform and fence (each
-// pixel followed as the painter draws it). Cars hanging under their rail have their chassis
-// up in it, swinging cars their roof against it; boats and sleds lie down in their channel,
-// between its near wall and the rest of it, and show on its turns as on its slopes (so do the
-// rafts on their river's). The shots are kept
+// pixel followed as the painter draws it), and a car hung in its station as on the level.
+// Cars hanging under their rail have their chassis up in it, swinging cars their roof against
+// it; boats and sleds lie down in their channel, between its near wall and the rest of it, and
+// show on its turns as on its slopes (so do the rafts on their river's). The shots are kept
 // beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
 // as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png. With
 // riders aboard, the banked cars' riders show as on the level (riders_on_<object>_r...png).
@@ -76,6 +76,14 @@ struct RailRide {
     // more.
     int m_Hang = 0;
 };
+// Of a car standing in the station, counted alone, what shows at the least, by how it rides:
+// cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
+// and the far platform are drawn before them; hanging cars hang under their station's raised
+// rail, whose beam stands over it; boats and sleds lie in their channel behind its near wall.
+constexpr float STATION_SHOWN[] = {0.8f, 0.4f, 0.2f, 0.85f};
+static_assert(std::size(STATION_SHOWN) == ON_RIVER + 1);
+// A hanging car in the station shows as much as on the level, but for this much.
+constexpr float HANGING_STATION_SLACK = 0.03f;
 constexpr int CHASSIS = 3;  // a chassis runs inside its rail
 constexpr int ROOF = 1;     // a swinging car's roof hangs against the rail's underside
 constexpr int HANG_AVERAGE = 4;
@@ -84,6 +92,7 @@ constexpr int HANG_AVERAGE = 4;
 constexpr RailRide RAIL_RIDES[] = {
     {0, "spiral1.pob", true},
     {1, "stand1.pob", true},
+    {4, "junior1.pob", true},
     {6, "mono1.pob", false},
     {10, "racer1.pob", false},
     {19, "cork1.pob", true},
@@ -692,8 +701,8 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     const RailRide rr = GetParam();
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
-    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0;
-    int count = 0, platform_count = 0, turn_count = 0;
+    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0, alone_on_level = 0;
+    int count = 0, platform_count = 0, turn_count = 0, level_count = 0;
     StationCover standing;
     for (const CarFit& f : fits) {
         // The car standing in the station shows between its platforms.
@@ -716,6 +725,10 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
             on_turns += f.m_Shown;
             ++turn_count;
         }
+        if (PIECES[f.m_Piece] == LEVEL) {
+            alone_on_level += f.m_ShownAlone;
+            ++level_count;
+        }
         if (!slope_or_bank)
             continue;
         shown += f.m_Shown;
@@ -735,14 +748,18 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     }
     ASSERT_EQ(platform_count, 4);
     EXPECT_GE(at_platform / float(platform_count), 0.3f);
-    // Counted alone, a car standing on rails shows nearly whole: its box stands on the
-    // station's floor, so the floor, the track and the far platform are drawn before it.
-    // Hanging cars hang under their station's deck, and boats, sleds and rafts lie in their
-    // channel behind its near wall.
-    EXPECT_GE(alone_at_platform / float(platform_count), rr.m_Riding == ON_RAILS ? 0.8f : 0.2f);
+    // Counted alone, a car standing on rails or a raft shows nearly whole, with at most a
+    // little of it under the station's far parts; a hanging car's station hides no more of
+    // it than its rail does on the level.
+    EXPECT_GE(alone_at_platform / float(platform_count), STATION_SHOWN[rr.m_Riding]);
     ASSERT_GT(standing.m_Car, 0);
-    if (rr.m_Riding == ON_RAILS) {
+    if (rr.m_Riding == ON_RAILS || rr.m_Riding == ON_RIVER) {
         EXPECT_LE(standing.Behind(), 0.02f);
+    }
+    if (rr.m_Riding == HANGING) {
+        ASSERT_GT(level_count, 0);
+        EXPECT_GE(alone_at_platform / float(platform_count),
+                  alone_on_level / float(level_count) - HANGING_STATION_SLACK);
     }
     // Whatever of the near platform and fence lies over the car stays in front of it.
     EXPECT_EQ(standing.m_InFront[COVER_NEAR], standing.m_Overlap[COVER_NEAR]);

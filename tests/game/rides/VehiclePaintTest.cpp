@@ -182,7 +182,8 @@ TEST_F(VehiclePaint, CarImageTakesSwingSpinAnimationAndItsBox) {
 }
 
 // A level car standing on a station piece has its box on the station's floor (track height
-// + 4), riders too, so the floor and far platform sort behind it; elsewhere, sloped, or with a
+// + 4), riders too, so the floor and far platform sort behind it, also where its box reaches
+// from under the floor to over it (a raft floating on its river); elsewhere, sloped, or with a
 // box already over the floor (a hanging car), it keeps the table's box.
 TEST_F(VehiclePaint, ALevelCarInAStationStandsItsBoxOnTheFloor) {
     make_entry(0, 0x0003);
@@ -198,6 +199,7 @@ TEST_F(VehiclePaint, ALevelCarInAStationStandsItsBoxOnTheFloor) {
         {"back station", TRACK_TYPE_STATION_BACK, Z - 7, 0, Z - 7 + 4},
         {"front station", TRACK_TYPE_STATION_FRONT, Z - 7, 0, Z - 7 + 4},
         {"middle station", TRACK_TYPE_STATION_MIDDLE, Z - 9, 0, Z - 9 + 4},
+        {"floating over a station's floor", TRACK_TYPE_STATION_MIDDLE, Z - 14, 0, Z - 14 + 4},
         {"level track", 0, Z - 7, 0, Z - 22},
         {"sloped in a station", TRACK_TYPE_STATION_MIDDLE, Z - 7, 2, Z - 22},
         {"hanging under a station's rail", TRACK_TYPE_STATION_MIDDLE, Z - 29, 0, Z - 22},

@@ -71,8 +71,8 @@ const ScenarioDescription* description(const std::string& name) {
 // The palette's water: its blue ramp and the colours its two cycles take.
 constexpr int PREVIEW_WATER_RAMP = 10 + 15 * 12, PREVIEW_WATER_CYCLES = 230;
 
-// Tiles from the gate of a coast park within which its sea begins.
-constexpr int COAST_REACH = 20;
+// Tiles from the gate of a park by the water within which its water begins.
+constexpr int WATER_REACH = 20;
 
 // The shards: groups 1 to 10, then the ungrouped rows by collection.
 constexpr int SHARDS = 13;
@@ -369,9 +369,10 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
             EXPECT_GT(wet, 0) << terrain_words(d->m_Land);
         }
-        // A park on the coast has its shore within reach of its gate, not across the map (its
-        // piers and wharves were some forty tiles from the sea).
-        if ((d->m_Land & TERRAIN_COAST) != 0) {
+        // A park by the sea, a lake or a river has its water within reach of its gate, not
+        // across the map (piers and wharves were some forty tiles from the sea, and the lakes
+        // and rivers of 32 parks 21 to 41 from their gates).
+        if ((d->m_Land & TERRAIN_WATER_WORDS) != 0) {
             int nearest = 1 << 30;
             for (int y = 1; y < map_get_size() - 1; ++y)
                 for (int x = 1; x < map_get_size() - 1; ++x) {
@@ -379,7 +380,7 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
                     if (surface_element_get_water_level(surface) * 2 > tile_element_get_base(surface))
                         nearest = std::min(nearest, std::max(std::abs(x - gate.m_X / 32), std::abs(y - gate.m_Y / 32)));
                 }
-            EXPECT_LE(nearest, COAST_REACH) << "the sea " << nearest << " tiles from the gate";
+            EXPECT_LE(nearest, WATER_REACH) << "the water " << nearest << " tiles from the gate";
         }
 
         // Research: the described objects to research among more; at the start (or in the

@@ -24,6 +24,8 @@
 // SCENARIO_PLAY_TRACE=RIDE (the first train of that ride whenever it changes, the first 60
 // days), SCENARIO_PLAY_SHOT=FOLDER (a picture of each park at the end, FOLDER/NAME.png),
 // SCENARIO_PLAY_START_SHOT=FOLDER (one of each park as it opens, before anything is built),
+// SCENARIO_PLAY_SAVE=FOLDER with SCENARIO_PLAY_SAVE_MONTH=N (the park as a saved game,
+// FOLDER/NAME.sv6, when month N begins: to play on by hand in the game),
 // SCENARIO_PLAY_MAP (the map at the start and at the end, a letter a tile), SCENARIO_PLAY_MONTHS
 // (cash, loan, guests and last month's money by category, each month), SCENARIO_PLAY_TO_END
 // (played on to the date or the 32 months once the objective is met: the month it was first met
@@ -190,9 +192,7 @@ public:
         // The loan back (where the objective asks) from what the park earns once it has
         // rides enough to earn (the money builds them first) and is worth what it must be,
         // or half the time is gone.
-        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
-        if (m_Objective == 10 && p.m_Finance.m_Loan > 0 && Built() &&
-            (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2)) {
+        if (Repaying()) {
             const int32_t spare = finance_get_cash() - RESERVE;
             if (spare > 1000)
                 Issue(GAME_COMMAND_SET_LOAN, 0, 0, std::max<int32_t>(0, p.m_Finance.m_Loan - spare / 1000 * 1000));
@@ -301,11 +301,18 @@ private:
         return o.m_Tracked ? 15000 : o.m_Role >= SCENARIO_ROLE_FOOD ? 4000 : 3000;
     }
 
-    // Whether a park that must pay its loan back has rides enough: from then on what it
-    // earns goes to the bank.
+    // Whether a park that must pay its loan back has rides enough to start repaying.
     bool Built() const { return m_Rides >= 8 || m_Stuck; }
-    // Whether what the park earns goes to the bank.
-    bool Repaying() const { return m_Objective == 10 && Built() && g_GameState.m_Park.m_Finance.m_Loan > 0; }
+    // Whether what the park earns goes to the bank: once it has rides enough and is worth
+    // what it must be, or half the time is gone. Till then it builds on (a park that stopped
+    // building at its eighth ride and waited sat on its money for sixteen months, neither
+    // building nor repaying, while its rides' value fell).
+    bool Repaying() const {
+        const ParkState& p = g_GameState.m_Park;
+        const int month = g_GameState.m_Date.m_MonthYear - m_StartMonth;
+        return m_Objective == 10 && Built() && p.m_Finance.m_Loan > 0 &&
+               (p.m_ParkValue >= p.m_ObjectiveMoney || month >= OPEN_ENDED_MONTHS / 2);
+    }
 
     bool BuildOne() {
         const int32_t cash = finance_get_cash();
@@ -874,6 +881,30 @@ void open_game(const std::string& documents) {
     }
 }
 
+int save_month() {
+    const char* month = std::getenv("SCENARIO_PLAY_SAVE_MONTH");
+    return month != nullptr ? std::atoi(month) : 1;
+}
+
+// The park as a saved game, written through the game's own saver and copied out.
+void save_park(const std::string& file, const std::string& name, const std::string& documents) {
+    const auto before = std::filesystem::file_time_type::clock::now();
+    int code = 0;
+    if (!game_save_begin(name.c_str(), FILER_PATH_DOCUMENTS) || park_file_fixture_run(game_save_step, &code) != 1 ||
+        code != 0) {
+        std::fprintf(stderr, "scenario_play: %s could not be saved (%d)\n", name.c_str(), code);
+        return;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(documents))
+        if (entry.is_regular_file() && entry.path().extension() != ".png" && entry.last_write_time() >= before) {
+            std::error_code ec;
+            std::filesystem::copy_file(entry.path(), file, std::filesystem::copy_options::overwrite_existing, ec);
+            std::fprintf(stderr, "scenario_play: saved %s%s\n", file.c_str(), ec ? " (copy failed)" : "");
+            return;
+        }
+    std::fprintf(stderr, "scenario_play: no saved file of %s found\n", name.c_str());
+}
+
 // Plays one scenario in this process.
 Result play(const std::string& name, const std::string& documents) {
     Result out;
@@ -904,6 +935,7 @@ Result play(const std::string& name, const std::string& documents) {
     const uint16_t start = g_GameState.m_Date.m_MonthYear;
     constexpr int TURN_TICKS = HEADLESS_TICKS_PER_DAY * 2;
     int first_met = -1, last_month = 0;
+    bool saved = false;
     for (int tick = 0;; ++tick) {
         if (tick % TURN_TICKS == 0)
             player.Act();
@@ -938,6 +970,11 @@ Result play(const std::string& name, const std::string& documents) {
                 line += " " + std::to_string(p.m_Expenditure[1][c]);
             std::fprintf(stderr, "month %d cash %d loan %d guests %d rides %d:%s\n", month, int(finance_get_cash()),
                          int(p.m_Finance.m_Loan), p.m_GuestsInPark, player.Rides(), line.c_str());
+        }
+        if (const char* folder = std::getenv("SCENARIO_PLAY_SAVE");
+            folder != nullptr && month == save_month() && tick % HEADLESS_TICKS_PER_DAY == 0 && !saved) {
+            saved = true;
+            save_park(std::string(folder) + "/" + name + ".sv6", name, documents);
         }
         if (month == 8 && out.m_FirstYearGuests == 0)
             out.m_FirstYearGuests = p.m_GuestsInPark;

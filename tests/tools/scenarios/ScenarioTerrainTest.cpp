@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "tools/scenarios/ScenarioTerrain.h"
@@ -125,6 +126,32 @@ TEST(ScenarioBuilderTerrain, EveryKindOfLandIsASurfaceTheGameCanHold) {
             if (c.m_Relief) {
                 EXPECT_GE(high - low, 6);
             }
+        }
+}
+
+// A park named for its lake, springs, pools or river has them within reach of its gate: placed
+// anywhere, they lay up to forty tiles off, out of reach of the paths a player lays first.
+TEST(ScenarioBuilderTerrain, TheFirstWaterLiesWithinReachOfTheGate) {
+    constexpr int GATE_X = 31, GATE_Y = 46;
+    const uint32_t lands[] = {
+        TERRAIN_LAKE | TERRAIN_ROLLING, TERRAIN_LAKES | TERRAIN_FOREST, TERRAIN_SPRINGS,
+        TERRAIN_MARSH | TERRAIN_MEADOW, TERRAIN_RIVER | TERRAIN_HILLS,  TERRAIN_RIVER | TERRAIN_VALLEY};
+    for (const uint32_t words : lands)
+        for (uint32_t seed : {1u, 77u, 4040u, 9u, 123u}) {
+            SCOPED_TRACE(terrain_words(words) + " seed " + std::to_string(seed));
+            TerrainRequest r = request(words, seed);
+            r.m_WaterX = GATE_X;
+            r.m_WaterY = GATE_Y;
+            TerrainPlan p;
+            std::string why;
+            ASSERT_TRUE(terrain_plan(r, p, why)) << why;
+            int nearest = 1 << 20;
+            for (int y = 1; y < p.m_Size - 1; ++y)
+                for (int x = 1; x < p.m_Size - 1; ++x)
+                    if (p.Wet(x, y))
+                        nearest = std::min(nearest, std::max(std::abs(x - GATE_X), std::abs(y - GATE_Y)));
+            // The reach is to the water's planned edge; the shore's noise takes a few tiles off.
+            EXPECT_LE(nearest, TERRAIN_WATER_REACH + 4);
         }
 }
 
