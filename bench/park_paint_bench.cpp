@@ -15,7 +15,8 @@
 // (track_elements counts them) the same way: their track, supports, stations and entrances.
 // The present: a 1920 x 1024 view uploaded and drawn through the palette shader into a
 // 1920 x 1080 headless frame buffer, beside a plain RGBA upload and draw of the same size
-// after each in the same loop; x_rgba is their ratio.
+// after each in the same loop; x_rgba is their ratio. The program links the game's code
+// optimised across files, as the game does (docs/build.md).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

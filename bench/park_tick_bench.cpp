@@ -4,9 +4,13 @@
 // paths beside them. BM_ActiveParkTick: the busy park of the tests' builder with 100 rides
 // of one to three trains of two cars, with queues of eight tiles, entrances and exits on its
 // paths, food and drink stalls and toilets, staff, the gate open with a fee and guests
-// arriving at both spawn points, 5,000 guests who queue, ride, buy and leave; it refuses to
-// run when the last window of its warm-up finds the park not busy (measure_busy). Each is
-// run to a steady state first. The counters give the mean, least, median, 99th percentile and
+// arriving at both spawn points, 5,000 guests who queue, ride (free, behind the gate's fee),
+// buy and leave; it refuses to run when the last window of its warm-up finds the park not
+// busy or jammed (measure_busy), and fails when a crowd gathered while it was timed. Each is
+// run to a steady state first: the active park, whose guests are placed at once, is warmed
+// up past its first queues and its first wave of guests going home, so that the ticks timed
+// early and late are alike (the first and last tenths' medians) and their number, which the
+// library chooses, does not move the figures. The counters give the mean, least, median, 99th percentile and
 // greatest tick, the median of the first and of the last tenth of the ticks in their order
 // and the floor in microseconds, the mean's ratio to the floor and the median of
 // each round's ratio (a tick over the floor pass right after it), the real-time
@@ -235,15 +239,18 @@ BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 constexpr int ACTIVE_RIDES = 100;
 constexpr int ACTIVE_GUESTS = 5000;
-constexpr int ACTIVE_WARM_UP_TICKS = 6000;
+// Past the first hour of a park filled at once: its queues fill and empty again, and the
+// guests who rode nothing go home together once their time in the park reaches five
+// 2,048-tick units (10,240 ticks). Timed from 6,000 ticks, the tick grew by half over the run.
+constexpr int ACTIVE_WARM_UP_TICKS = 16000;
 constexpr int ACTIVE_QUEUE_TILES = 8;
 constexpr int RIDE_COUNT_FOR_BENCH = 256;
 constexpr int VEHICLE_STATUS_COUNT_FOR_BENCH = 24;
 
 // Guests called in at the spawn points while the park holds fewer than it should; the
-// park's own arrivals come on top.
+// park's own arrivals come on top. One every second tick keeps it full as guests go home.
 void call_in_guests() {
-    if ((g_GameState.m_Date.m_TickCounter & 7) == 0 && sprite_list_count(SPRITE_LIST_PEOPLE) < ACTIVE_GUESTS)
+    if ((g_GameState.m_Date.m_TickCounter & 1) == 0 && sprite_list_count(SPRITE_LIST_PEOPLE) < ACTIVE_GUESTS)
         park_generate_new_guest();
 }
 
@@ -265,6 +272,39 @@ void print_state_hash() {
         hash = (hash ^ b) * 1099511628211ull;
     std::printf("state after %d more ticks: %016llx, %d people\n", ticks, static_cast<unsigned long long>(hash),
                 int(sprite_list_count(SPRITE_LIST_PEOPLE)));
+}
+
+// The guests outside the park (arriving, or gone through the gate on the way home) and the
+// most people on one tile: a crowd that grows makes the walk that counts who is on a tile
+// ever longer, and then the ticks timed late are not the ticks timed early.
+struct CrowdFigures {
+    int m_Outside = 0;
+    int m_MostOnATile = 0;
+};
+
+CrowdFigures count_crowd() {
+    CrowdFigures c;
+    std::vector<uint16_t> on_tile(size_t(MAP_TILE_COLUMNS) * MAP_TILE_COLUMNS, 0);
+    peep_for_each([&](SpriteRecord& sprite) {
+        const Peep& p = *peep_of(&sprite);
+        c.m_Outside += p.m_PeepType == PEEP_TYPE_GUEST && p.m_OutsidePark != 0 ? 1 : 0;
+        if (map_coords_valid(sprite.m_X, sprite.m_Y))
+            c.m_MostOnATile = std::max<int>(c.m_MostOnATile, ++on_tile[size_t(map_tile_index(sprite.m_X, sprite.m_Y))]);
+    });
+    return c;
+}
+
+// A park in its steady running has a few guests on the way in or out and no tile crowded
+// past what a queue holds; more is a jam.
+constexpr int MOST_OUTSIDE = 150;
+constexpr int MOST_ON_A_TILE = 40;
+
+std::string jammed(const CrowdFigures& c) {
+    if (c.m_Outside > MOST_OUTSIDE)
+        return std::to_string(c.m_Outside) + " guests outside the park";
+    if (c.m_MostOnATile > MOST_ON_A_TILE)
+        return std::to_string(c.m_MostOnATile) + " people on one tile";
+    return {};
 }
 
 // What makes the park busy, read after a window of ticks at the end of the warm-up: the
@@ -347,27 +387,30 @@ void measure_busy(const BusyPark& park) {
             ++b.m_TrainStatus[std::min<int>(vehicle_get_status(head), VEHICLE_STATUS_COUNT_FOR_BENCH - 1)];
         }
     }
-    // The park the benchmark describes: every ride ridden in the window, with one to three
-    // trains loading, running and unloading; at least a third of the rides with a queue of
-    // BUSY_QUEUE and some queues full; every food and drink stall selling.
+    // The park the benchmark describes, in its steady running: nine rides in ten ridden in
+    // the window, with one to three trains loading, running and unloading; one guest in
+    // twenty queuing, a tenth of the rides with a queue of BUSY_QUEUE and some queues full;
+    // nine food and drink stalls in ten selling; no crowd outside the park or on one tile.
     const int rides = int(park.m_Rides.size());
     const int loading = b.m_TrainStatus[VEHICLE_STATUS_WAITING_FOR_PASSENGERS];
     const int running = b.m_TrainStatus[VEHICLE_STATUS_TRAVELLING];
     const int unloading = b.m_TrainStatus[VEHICLE_STATUS_ARRIVING] + b.m_TrainStatus[VEHICLE_STATUS_UNLOADING];
-    if (b.m_Queuing * 10 < b.m_Guests)
-        b.m_NotBusy = "fewer than one guest in ten queues";
-    else if (b.m_RidesQueued * 3 < rides)
-        b.m_NotBusy = "fewer than a third of the rides have a queue of " + std::to_string(BUSY_QUEUE);
+    if (b.m_Queuing * 20 < b.m_Guests)
+        b.m_NotBusy = "fewer than one guest in twenty queues";
+    else if (b.m_RidesQueued * 10 < rides)
+        b.m_NotBusy = "fewer than a tenth of the rides have a queue of " + std::to_string(BUSY_QUEUE);
     else if (b.m_RidesFull == 0)
         b.m_NotBusy = "no queue is full";
-    else if (b.m_RidesRidden < rides)
+    else if (b.m_RidesRidden * 10 < rides * 9)
         b.m_NotBusy = std::to_string(rides - b.m_RidesRidden) + " rides carried no one in the window";
     else if (b.m_Trains < rides || b.m_Trains > 3 * rides)
         b.m_NotBusy = "not one to three trains a ride";
     else if (loading == 0 || running == 0 || unloading == 0)
         b.m_NotBusy = "no train is loading, running or unloading";
-    else if (b.m_StallsSold < b.m_Stalls)
+    else if (b.m_StallsSold * 10 < b.m_Stalls * 9)
         b.m_NotBusy = std::to_string(b.m_Stalls - b.m_StallsSold) + " stalls sold nothing in the window";
+    else
+        b.m_NotBusy = jammed(count_crowd());
     s_Busy = b;
 }
 
@@ -388,6 +431,10 @@ bool build_active_park() {
     layout.m_QueueTiles = ACTIVE_QUEUE_TILES;
     layout.m_Trains = 3;
     layout.m_CarsPerTrain = 2;
+    // Free rides in a park that charges at the gate: a guest who paid at the gate weighs a
+    // ride's price against a quarter of its value, and at 2.00 the guests who came in refused
+    // every ride, so the park emptied of riders as the placed guests left.
+    layout.m_RidePrice = 0;
     BusyParkBuilder builder(folder);
     if (!builder.Build(layout))
         return false;
@@ -460,26 +507,18 @@ void BM_ActiveParkTick(benchmark::State& state) {
         }
     });
     state.counters["thoughts_to_age_%"] = guests ? 100.0 * thinking / guests : 0.0;
-    // Guests outside the park at the end (arriving or gone through the gate on the way
-    // home), and the most people on one tile: a crowd that grows over the run makes the
-    // walk that counts who is on a tile ever longer.
-    int outside = 0;
-    std::vector<uint16_t> on_tile(size_t(MAP_TILE_COLUMNS) * MAP_TILE_COLUMNS, 0);
-    uint16_t most_on_tile = 0;
-    peep_for_each([&](SpriteRecord& sprite) {
-        const Peep& p = *peep_of(&sprite);
-        outside += p.m_PeepType == PEEP_TYPE_GUEST && p.m_OutsidePark != 0 ? 1 : 0;
-        if (map_coords_valid(sprite.m_X, sprite.m_Y))
-            most_on_tile = std::max(most_on_tile, ++on_tile[size_t(map_tile_index(sprite.m_X, sprite.m_Y))]);
-    });
-    state.counters["guests_outside"] = outside;
-    state.counters["most_people_on_a_tile"] = most_on_tile;
+    // The crowd at the end: a park that jammed while it was timed fails the run.
+    const CrowdFigures crowd = count_crowd();
+    state.counters["guests_outside"] = crowd.m_Outside;
+    state.counters["most_people_on_a_tile"] = crowd.m_MostOnATile;
     // Guests whose counters the lazy form owes now (0 in the every-tick form).
     int owing = 0;
     for (const PeepCounterEntry& e : g_PeepCounters.m_Entries)
         owing += e.m_Owed != 0 ? 1 : 0;
     state.counters["counters_owed_%"] = guests ? 100.0 * owing / guests : 0.0;
     state.counters["idle_guests_%"] = guests ? 100.0 * idle / guests : 0.0;
+    if (const std::string jam = jammed(crowd); !jam.empty())
+        state.SkipWithError(("the park jammed while timed: " + jam).c_str());
 }
 BENCHMARK(BM_ActiveParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

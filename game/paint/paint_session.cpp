@@ -47,9 +47,27 @@ void rotate(int32_t a, int32_t b, uint32_t rotation, int32_t* x, int32_t* y) {
     }
 }
 
-// Steps 3 to 7 of an add for view rotation R, in the slot at the cursor: its screen point,
-// the cull against the target and the box from (bx, by, bz). Advances the cursor.
+// Step 9 for view rotation R: the struct joins the front of the depth list of its quadrant.
 template <uint32_t R>
+void insert_sorted(PaintStruct* ps) {
+    PaintSession& s = session();
+    const int32_t x0 = ps->m_BoxX0;
+    const int32_t y0 = ps->m_BoxY0;
+    const int32_t k = R == 0 ? x0 + y0 : R == 1 ? y0 - x0 + 0x2000 : R == 2 ? 0x4000 - x0 - y0 : x0 - y0 + 0x2000;
+    const uint32_t q = std::min<uint32_t>(uint32_t(std::max(k, 0)) >> 5, PAINT_QUADRANT_COUNT - 1);
+    ps->m_Quadrant = uint16_t(q);
+    ps->m_Next = s.m_Quadrants[q];
+    s.m_Quadrants[q] = ps;
+    if (s.m_QuadrantLowest == PAINT_QUADRANT_NONE || q < s.m_QuadrantLowest)
+        s.m_QuadrantLowest = q;
+    if (q > s.m_QuadrantHighest)
+        s.m_QuadrantHighest = q;
+}
+
+// Steps 3 to 7 of an add for view rotation R, in the slot at the cursor: its screen point,
+// the cull against the target and the box from (bx, by, bz), and step 9 when SORTED. Advances
+// the cursor.
+template <uint32_t R, bool SORTED>
 PaintStruct* place_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
                           int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
     PaintSession& s = session();
@@ -120,12 +138,15 @@ PaintStruct* place_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_
     ps.m_TileY = record->m_TileY;
     ps.m_Element = record->m_Element;
     ++s.m_NextFree;
+    if constexpr (SORTED)
+        insert_sorted<R>(&ps);
     return &ps;
 }
 
 // Makes a struct in the slot at the cursor when the pool has room and the sprite touches
-// the target, with the box from (bx, by, bz): the rotation chosen once, its turns, screen
-// point and box then worked out for it alone.
+// the target, with the box from (bx, by, bz), in its depth list when SORTED: the rotation
+// chosen once, its turns, screen point, box and depth then worked out for it alone.
+template <bool SORTED>
 PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len_x, int32_t len_y,
                          int32_t len_z, int32_t bx, int32_t by, int32_t bz) {
     PaintSession& s = session();
@@ -135,31 +156,11 @@ PaintStruct* make_struct(uint32_t image, int32_t z, int32_t off_x, int32_t off_y
     if (pool_full())
         return nullptr;
     switch (s.m_Rotation & 3) {
-    case 0: return place_struct<0>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
-    case 1: return place_struct<1>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
-    case 2: return place_struct<2>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
-    default: return place_struct<3>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    case 0: return place_struct<0, SORTED>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    case 1: return place_struct<1, SORTED>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    case 2: return place_struct<2, SORTED>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
+    default: return place_struct<3, SORTED>(image, z, off_x, off_y, len_x, len_y, len_z, bx, by, bz);
     }
-}
-
-// Step 9: the struct joins the front of the depth list of its quadrant.
-void insert_sorted(PaintStruct* ps) {
-    PaintSession& s = session();
-    int32_t k = 0;
-    switch (s.m_Rotation & 3) {
-    case 0: k = ps->m_BoxX0 + ps->m_BoxY0; break;
-    case 1: k = ps->m_BoxY0 - ps->m_BoxX0 + 0x2000; break;
-    case 2: k = 0x4000 - ps->m_BoxX0 - ps->m_BoxY0; break;
-    default: k = ps->m_BoxX0 - ps->m_BoxY0 + 0x2000; break;
-    }
-    const uint32_t q = std::min<uint32_t>(uint32_t(std::max(k, 0)) >> 5, PAINT_QUADRANT_COUNT - 1);
-    ps->m_Quadrant = uint16_t(q);
-    ps->m_Next = s.m_Quadrants[q];
-    s.m_Quadrants[q] = ps;
-    if (s.m_QuadrantLowest == PAINT_QUADRANT_NONE || q < s.m_QuadrantLowest)
-        s.m_QuadrantLowest = q;
-    if (q > s.m_QuadrantHighest)
-        s.m_QuadrantHighest = q;
 }
 
 void set_box_register(int32_t z, int32_t box_x, int32_t box_y, int32_t box_z) {
@@ -178,13 +179,13 @@ int add_box(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t len
     set_box_register(z, box_x, box_y, box_z);
     s.m_LastParent = nullptr;
     s.m_LastAttached = nullptr;
-    PaintStruct* ps =
-        make_struct(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ);
+    PaintStruct* ps = sorted ? make_struct<true>(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX,
+                                                 s.m_BoxOffsetY, s.m_BoxOffsetZ)
+                             : make_struct<false>(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX,
+                                                  s.m_BoxOffsetY, s.m_BoxOffsetZ);
     if (!ps)
         return 0;
     s.m_LastParent = ps;
-    if (sorted)
-        insert_sorted(ps);
     return 1;
 }
 
@@ -294,11 +295,10 @@ int add_sprite(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t 
     PaintSession& s = session();
     s.m_LastParent = nullptr;
     s.m_LastAttached = nullptr;
-    PaintStruct* ps = make_struct(image, z, off_x, off_y, len_x, len_y, len_z, off_x, off_y, z);
+    PaintStruct* ps = make_struct<true>(image, z, off_x, off_y, len_x, len_y, len_z, off_x, off_y, z);
     if (!ps)
         return 0;
     s.m_LastParent = ps;
-    insert_sorted(ps);
     return 1;
 }
 
@@ -311,7 +311,7 @@ int add_child(uint32_t image, int32_t z, int32_t off_x, int32_t off_y, int32_t l
                                                                                                : PAINT_OUTCOME_REFUSED;
     set_box_register(z, box_x, box_y, box_z);
     PaintStruct* ps =
-        make_struct(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ);
+        make_struct<false>(image, z, off_x, off_y, len_x, len_y, len_z, s.m_BoxOffsetX, s.m_BoxOffsetY, s.m_BoxOffsetZ);
     if (!ps)
         return PAINT_OUTCOME_REFUSED;
     parent->m_Child = ps;

@@ -8,6 +8,7 @@
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/map/footpath.h"
+#include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/peeps/guest_create.h"
@@ -145,6 +146,21 @@ bool BusyParkBuilder::Build(const BusyParkLayout& layout) {
             return false;
     if (!m_Builder.ParkEntranceAt(SPINE_X, gate_y) || !m_Builder.ArrivalsAt(SPINE_X, gate_y, layout.m_Fee))
         return false;
+    // The arrival path on to the map's last playable tile, with an edge off the map, on land
+    // the park does not own: guests on their way home walk off the map there. It ended
+    // before owned land, where they turned back and gathered outside the gate for good.
+    const int last_y = map_get_size() - 2;
+    for (int ty = gate_y + 4; ty <= last_y; ++ty) {
+        map_get_surface_element_at(SPINE_X * TILE, ty * TILE)->m_Bytes[7] |= OWNERSHIP_OWNED;
+        if (!lay_path(SPINE_X, ty, false))
+            return false;
+        TileElement* e = map_get_first_element_at(SPINE_X * TILE, ty * TILE);
+        for (; e && ty == last_y; e = map_next_element(e))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH)
+                path_element_set_edges(e, path_element_get_edges(e) | 1 << 1);
+        // Laying the path moved the tile's elements: the surface is looked up again.
+        surface_element_set_ownership(map_get_surface_element_at(SPINE_X * TILE, ty * TILE), 0);
+    }
     // The second spawn point one tile nearer the gate.
     map_set_spawn_point(1, SPINE_X * TILE + 16, (gate_y + 2) * TILE + 16, TEST_PARK_LAND / 2, 1);
 

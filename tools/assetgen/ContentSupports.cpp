@@ -196,16 +196,16 @@ void frame(ContentCanvas& c, float pa, float pb, float qa, float qb, float z0, f
 }
 
 // A wooden bent or run of bents over the box: `axis` 0 posts in pairs across b (the track
-// along a), 1 across a; `corner` 0-3 a frame across that corner of the tile, -1 none.
+// along a), 1 across a; `corner` 0-3 a frame across the corner at (a0, b0), (a0, b1), (a1, b1) or
+// (a1, b0), where the track crosses it, -1 none.
 void bents(ContentCanvas& c, float a0, float a1, float b0, float b1, float z0, float z1, int axis, int corner,
            bool heavy) {
     const ContentMaterial ledger = colour(1);
     if (corner >= 0) {
         // Across the corner: a frame from one edge to the other.
-        const float ea = (corner == 1 || corner == 2) ? a0 + 6.0f : a1 - 6.0f;
-        const float eb = (corner == 2 || corner == 3) ? b0 + 6.0f : b1 - 6.0f;
-        const float fa = (corner == 1 || corner == 2) ? a0 + 2.0f : a1 - 2.0f;
-        const float fb = (corner == 2 || corner == 3) ? b0 + 2.0f : b1 - 2.0f;
+        const bool high_a = corner == 2 || corner == 3, high_b = corner == 1 || corner == 2;
+        const float ea = high_a ? a1 - 6.0f : a0 + 6.0f, fa = high_a ? a1 - 2.0f : a0 + 2.0f;
+        const float eb = high_b ? b1 - 6.0f : b0 + 6.0f, fb = high_b ? b1 - 2.0f : b0 + 2.0f;
         frame(c, ea, fb, fa, eb, z0, z1, heavy);
         return;
     }

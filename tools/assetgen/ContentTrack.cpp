@@ -277,8 +277,11 @@ struct Recorder {
             const uint8_t role =
                 call_role != CONTENT_ROLE_TRACK || p.m_Attach || object ? call_role : role_of_id(image, p.m_Add);
             const ContentUse* add = p.m_Attach ? nullptr : r.LastAdd();
-            if (!p.m_Attach && !object && role == CONTENT_ROLE_TRACK)
+            if (!p.m_Attach && !object && role == CONTENT_ROLE_TRACK) {
                 m_RunTrack.push_back({image, p.m_Add.m_LenX, p.m_Add.m_LenY});
+                m_Out->m_TrackTiles.insert(
+                    content_track_tile_key(m_Key.m_RideType, m_Key.m_TrackType, m_Key.m_Direction, m_Key.m_Sequence));
+            }
             if (object)
                 Note(r, m_Out->m_ObjectFrames[m_Key.m_RideType], image - OBJECT_IMAGE, call_role, CONTENT_COLOUR_TRACK,
                      add);
@@ -792,13 +795,86 @@ bool bank_lip(const ContentTrackUse& use) {
     return use.m_AloneOnTile && thin_across(u) && on_near_half(u) && u.m_BoxZ1 - u.m_BoxZ0 < LIP_HEIGHT;
 }
 
+// The piece's line over its tiles that draw no track (the middle tiles of a climbing 2 x 2
+// turn): each point of it goes to the tile with track nearest along the line, and a clip of
+// that tile grows to hold it with the model's width round it.
+void hold_line_over_empty_tiles(const ContentTrackUse& use, Clip* c) {
+    const ContentPieceKey& k = use.m_First;
+    const int set = set_of(k.m_RideType);
+    const Curve& curve = curve_of(set, k.m_TrackType);
+    const TrackBlock* own = track_piece_block(set, k.m_TrackType, k.m_Sequence);
+    if (curve.m_Points.empty() || own == nullptr)
+        return;
+    const std::set<uint32_t>& drawn = content_track_recording().m_TrackTiles;
+    const auto draws = [&](int s) {
+        return drawn.count(content_track_tile_key(k.m_RideType, k.m_TrackType, k.m_Direction, s)) != 0;
+    };
+    std::vector<int> tiles;  // the piece's tiles, by sequence
+    for (int s = 0;; ++s) {
+        const TrackBlock* b = track_piece_block(set, k.m_TrackType, s);
+        if (b == nullptr || b->m_Index == TRACK_BLOCK_END)
+            break;
+        tiles.push_back(s);
+    }
+    bool empty = false;
+    for (const int s : tiles)
+        empty = empty || !draws(s);
+    if (!empty)
+        return;
+    // Each point's tile: the sequence of a tile with track under it, EMPTY over one without,
+    // -1 off the piece.
+    constexpr int EMPTY = -2;
+    const ContentPoint shift = turn_vector({float(own->m_X), float(own->m_Y), 0}, k.m_Direction);
+    std::vector<ContentPoint> local;
+    std::vector<int> under;
+    for (const ContentPoint& q : curve.m_Points) {
+        const ContentPoint t = turn(q, k.m_Direction);
+        const ContentPoint p{t.m_A - shift.m_A, t.m_B - shift.m_B, 0};
+        int found = -1;
+        for (const int s : tiles) {
+            const TrackBlock* b = track_piece_block(set, k.m_TrackType, s);
+            const ContentPoint o = turn_vector({float(b->m_X - own->m_X), float(b->m_Y - own->m_Y), 0}, k.m_Direction);
+            if (p.m_A < o.m_A || p.m_A > o.m_A + 32.0f || p.m_B < o.m_B || p.m_B > o.m_B + 32.0f)
+                continue;
+            if (draws(s)) {
+                found = s;
+                break;
+            }
+            found = EMPTY;
+        }
+        local.push_back(p);
+        under.push_back(found);
+    }
+    const float across = content_track_model_reach(style_of(use)).m_Across;
+    for (size_t i = 0; i < local.size(); ++i) {
+        if (under[i] != EMPTY)
+            continue;
+        // The nearest point along the line on a tile that draws.
+        int owner = -1;
+        for (size_t d = 1; d < local.size() && owner < 0; ++d) {
+            if (i >= d && under[i - d] >= 0)
+                owner = under[i - d];
+            else if (i + d < local.size() && under[i + d] >= 0)
+                owner = under[i + d];
+        }
+        if (owner != k.m_Sequence)
+            continue;
+        const ContentPoint& p = local[i];
+        c->m_A0 = std::min(c->m_A0, p.m_A - across);
+        c->m_A1 = std::max(c->m_A1, p.m_A + across);
+        c->m_B0 = std::min(c->m_B0, p.m_B - across);
+        c->m_B1 = std::max(c->m_B1, p.m_B + across);
+    }
+}
+
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
 // for a box thin across the track (its near or far side, split off so cars sort between the
 // halves) the half of the track on its side, or the whole tile where it is the tile's only
 // track image (but a bank's lip, whose half keeps the cars behind it in sight; it adds its far
 // rails by draw_far_rails), for a post-sized box the whole tile, unless the
 // piece's broad image holds the tile's track: then only what lies at the post (a post sorts
-// in front of the cars on the tile, and the track it held would cover them).
+// in front of the cars on the tile, and the track it held would cover them). A broad box or
+// a tile's only image also holds the line over the piece's tiles beside it that draw nothing.
 Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     const ContentUse& u = use.m_Use;
     Clip c = clip_of(u, m);
@@ -809,12 +885,15 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
         c = clip_of(u, {POST_REACH, m.m_Below, m.m_Above});
     } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !bank_lip(use))) {
         c = whole_tile(c);
+        hold_line_over_empty_tiles(use, &c);
     } else if (wb <= 3) {
         (cb >= 16.0f ? c.m_B0 : c.m_B1) =
             cb >= 16.0f ? std::min(c.m_B0, 16.0f - HALF_OVERLAP) : std::max(c.m_B1, 16.0f + HALF_OVERLAP);
     } else if (wa <= 3) {
         (ca >= 16.0f ? c.m_A0 : c.m_A1) =
             ca >= 16.0f ? std::min(c.m_A0, 16.0f - HALF_OVERLAP) : std::max(c.m_A1, 16.0f + HALF_OVERLAP);
+    } else {
+        hold_line_over_empty_tiles(use, &c);
     }
     return c;
 }
@@ -1332,10 +1411,16 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     if (recipe == CONTENT_RECIPE_SHAPED) {
         const PiecePath p = piece_path(use);
         float low = p.m_Low, high = p.m_High;
-        // Drawn in front, the image holds the line's heights over its whole tile.
+        // Drawn in front, the image holds the line's heights over its whole tile (and over the
+        // tiles beside it that draw nothing).
+        const Clip over = track_clip(use, {2, 0, 0});
+        const auto held = [&](const ContentPoint& q) {
+            return (q.m_A >= -2.0f && q.m_A <= 34.0f && q.m_B >= -2.0f && q.m_B <= 34.0f) ||
+                   (q.m_A >= over.m_A0 && q.m_A <= over.m_A1 && q.m_B >= over.m_B0 && q.m_B <= over.m_B1);
+        };
         if (front)
             for (const ContentPoint& q : p.m_Points)
-                if (q.m_A >= -2.0f && q.m_A <= 34.0f && q.m_B >= -2.0f && q.m_B <= 34.0f) {
+                if (held(q)) {
                     low = std::min(low, q.m_Z);
                     high = std::max(high, q.m_Z);
                 }
@@ -1356,7 +1441,9 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     // A box thin across (a side or a post) may fall back to the whole tile's track, and one
     // the line misses to the track round it.
     const bool thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3;
-    int reach_sides = thin || front ? clip_sides(u, whole_tile(clip_of(u, m))) : clip_sides(u, track_clip(use, m));
+    int reach_sides = clip_sides(u, track_clip(use, m));
+    if (thin || front)
+        reach_sides = std::max(reach_sides, clip_sides(u, whole_tile(clip_of(u, m))));
     if (recipe == CONTENT_RECIPE_SHAPED && !piece_path(use).m_OverBox)
         reach_sides = std::max(reach_sides, FALLBACK_REACH);
     return {std::max(sides, reach_sides), m.m_Below, m.m_Above};

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,13 @@ struct ContentTrackRecording {
     std::vector<std::string> m_Conflicts;
     uint64_t m_Paints = 0;   // painter runs made
     uint64_t m_Skipped = 0;  // slots skipped: nothing added in their plain state
+    // The tiles whose painters add track images, by content_track_tile_key: a piece's line
+    // over its other tiles is drawn by the images of the tiles beside them.
+    std::set<uint32_t> m_TrackTiles;
 };
+constexpr uint32_t content_track_tile_key(int ride_type, int track_type, int direction, int sequence) {
+    return uint32_t(ride_type) << 24 | uint32_t(track_type) << 16 | uint32_t(direction) << 8 | uint32_t(sequence);
+}
 
 // ---- The scene the ride recorders paint in -----------------------------------------------------------
 // One track element of ride CONTENT_SCENE_RIDE on a tile of level land. The ride object's

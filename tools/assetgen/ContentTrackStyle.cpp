@@ -286,7 +286,10 @@ void box(Sweep& s, const Palette& p, uint16_t f) {
 }
 
 void wooden(Sweep& s, const Palette& p, uint16_t f) {
-    // Planks close together, steel strips on them, side boards, the lattice's top chord.
+    // Planks close together on a board under them all (tilted on a bank or a turn, the gaps
+    // between the planks would show the land), steel strips on them, side boards, the
+    // lattice's top chord.
+    s.Strip(-5.9f, -0.4f, 5.9f, -0.4f, ramp(RAMP_WOOD, -2));
     for (size_t i : s.Every(1.6f))
         s.Block(i, 1.1f, -6.0f, 6.0f, -1.0f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) & 2) ? 1 : 0));
     for (const float c : {-4.5f, 4.5f})
@@ -376,8 +379,10 @@ void bobsleigh(Sweep& s, const Palette& p, uint16_t) {
 }
 
 void mine(Sweep& s, const Palette& p, uint16_t f) {
+    // Ties deep enough that, seen from the outside of a bank (tilted away, their tops edge on),
+    // their ends still show under the rails.
     for (size_t i : s.Every(3.0f))
-        s.Block(i, 1.6f, -6.0f, 6.0f, -1.2f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) % 3) - 1));
+        s.Block(i, 1.6f, -6.0f, 6.0f, -2.4f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) % 3) - 1));
     for (const float c : {-3.5f, 3.5f})
         s.Outline({{c - 0.6f, 0.0f}, {c + 0.6f, 0.0f}, {c + 0.6f, 1.1f}, {c - 0.6f, 1.1f}}, p.m_Main);
     fittings_at(s, 0.6f, f);

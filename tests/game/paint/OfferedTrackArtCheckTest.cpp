@@ -7,7 +7,8 @@
 // which piece may follow which, so the pieces are also collected by walking those: from the
 // first piece on, every button the options enable and every usable special piece at every
 // joint a built piece leaves, forwards and backwards. The banked level pieces of the steel
-// coasters show both their rails in every rotation.
+// coasters show both their rails in every rotation; the climbing small turns show no gap in
+// their middle; the wooden decks hide the land on their banks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/paint/view_render.h"
 #include "game/rides/construction_options.h"
 #include "game/rides/ride.h"
@@ -82,7 +84,7 @@ struct OfferedTrackArt : testing::Test {
     void Flat() { ASSERT_TRUE(track_circuit_flat_map(MAP, LAND)); }
     static constexpr int W = 384, H = 320;
     // The view of the map round the test tile at `rotation`.
-    std::vector<uint8_t> View(int rotation) {
+    std::vector<uint8_t> View(int rotation, uint16_t paint_flags = 0) {
         int32_t sx = 0, sy = 0;
         paint_world_to_screen(uint16_t(AT * 32 + 16), uint16_t(AT * 32 + 16), uint16_t(LAND * 8 + 32), &sx, &sy,
                               uint8_t(rotation));
@@ -95,7 +97,7 @@ struct OfferedTrackArt : testing::Test {
                                    uint16_t(bitmap.GetPitch()),
                                    0};
         view_mark_dirty(VIEW);
-        game_view_render(target, VIEW, uint32_t(rotation), 0);
+        game_view_render(target, VIEW, uint32_t(rotation), paint_flags);
         std::vector<uint8_t> out;
         for (int y = 0; y < H; ++y)
             out.insert(out.end(), bitmap.GetPixels() + size_t(y) * size_t(bitmap.GetPitch()),
@@ -551,4 +553,174 @@ TEST_F(OfferedTrackArt, BankedLevelPiecesShowBothRailsInEveryRotation) {
                 Write(views, "banked_track_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
         }
     EXPECT_EQ(checked, int(std::size(BANKED_RIDES) * std::size(BANKED_LEVEL)) * 4);
+}
+
+namespace {
+
+// The pieces of a view's track (the pixels off the bare land, drawn without the supports) that
+// more than `least` pixels make, eight-connected.
+int track_pieces(const std::vector<uint8_t>& view, const std::vector<uint8_t>& bare, int w, int h, int least) {
+    const auto track = [&](size_t i) { return view[i] != bare[i]; };
+    std::vector<bool> seen(view.size(), false);
+    int pieces = 0;
+    for (size_t start = 0; start < view.size(); ++start) {
+        if (seen[start] || !track(start))
+            continue;
+        int size = 0;
+        std::vector<size_t> stack{start};
+        seen[start] = true;
+        while (!stack.empty()) {
+            const size_t i = stack.back();
+            stack.pop_back();
+            ++size;
+            const int x = int(i % size_t(w)), y = int(i / size_t(w));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                        continue;
+                    const size_t j = size_t(ny) * size_t(w) + size_t(nx);
+                    if (!seen[j] && track(j)) {
+                        seen[j] = true;
+                        stack.push_back(j);
+                    }
+                }
+        }
+        pieces += size > least ? 1 : 0;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// The climbing and falling small quarter turns, plain and banked, draw their track only on
+// their first and last tiles (the painters leave the two middle tiles empty): those tiles'
+// images hold the line over the middle, so each piece shows as one run of track in every
+// rotation (their track stopped at their boxes, and a gap split it in two).
+TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
+    int checked = 0;
+    for (int rt = 0; rt < 91; ++rt) {
+        const TrackPaintElementTable* row = ride_type_paint_row(rt);
+        if (!has_track(rt) || row == nullptr)
+            continue;
+        for (const int type : {46, 47, 48, 49, 217, 218, 219, 220}) {
+            const TrackPaintQuad* quad = size_t(type) < row->m_Count ? row->m_Quads[type] : nullptr;
+            if (quad == nullptr || quad == &g_TrackPaintNothingQuad || quad->m_Painters[0] == paint_nothing)
+                continue;
+            Flat();
+            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
+            std::vector<std::vector<uint8_t>> views;
+            bool whole = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const int pieces = track_pieces(views.back(), m_Bare[size_t(rotation)], W, H, 12);
+                ++checked;
+                EXPECT_EQ(pieces, 1) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                     << " shows its track in " << pieces << " pieces";
+                whole = whole && pieces == 1;
+            }
+            if (!whole)
+                Write(views, "small_turn_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+namespace {
+
+// The palette values a remap colour's ramp takes in the view.
+std::vector<bool> remap_ramp(int colour) {
+    std::vector<bool> out(256, false);
+    if (const uint8_t* map = colour_map_data(uint32_t(colour), 256))
+        for (int s = 0; s < 12; ++s)
+            out[map[243 + s]] = true;
+    return out;
+}
+
+// The land a view shows through a deck: in each screen column, the bare pixels between two runs
+// of the side boards' colour less than `width` rows apart (the far and near boards of one
+// stretch of deck, not two stretches with the land between).
+int land_in_decks(const std::vector<uint8_t>& view, const std::vector<uint8_t>& bare, const std::vector<bool>& boards,
+                  int w, int h, int width) {
+    int holes = 0;
+    for (int x = 0; x < w; ++x) {
+        int last = -1;  // the last row of the run before
+        for (int y = 0; y < h; ++y) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if (!boards[view[i]])
+                continue;
+            if (last >= 0 && y - last > 1 && y - last <= width)
+                for (int k = last + 1; k < y; ++k) {
+                    const size_t j = size_t(k) * size_t(w) + size_t(x);
+                    holes += view[j] == bare[j] ? 1 : 0;
+                }
+            last = y;
+        }
+    }
+    return holes;
+}
+
+}  // namespace
+
+// The wooden tracks' decks hide the land under them on the banks as on the level: between the
+// planks, tilted, the land showed in streaks.
+TEST_F(OfferedTrackArt, WoodenDecksHideTheLandOnTheirBanks) {
+    const std::vector<bool> boards = remap_ramp(MAIN);
+    int checked = 0;
+    for (const int rt : {52, 53, 65})
+        for (const int type : {0, 18, 19, 20, 21, 32, 33}) {
+            Flat();
+            if (lay(rt, type, 64, false, false) == 0)
+                continue;
+            std::vector<std::vector<uint8_t>> views;
+            bool hidden = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const int holes = land_in_decks(views.back(), m_Bare[size_t(rotation)], boards, W, H, 14);
+                if (TrackPixels(views.back(), rotation) == 0)
+                    continue;
+                ++checked;
+                EXPECT_LE(holes, 2) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                    << " shows the land through its deck at " << holes << " pixels";
+                hidden = hidden && holes <= 2;
+            }
+            if (!hidden)
+                Write(views, "wooden_deck_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    EXPECT_GE(checked, 36);
+}
+
+// The mine tracks' ties show on their banks and banked turns in every rotation as on the level:
+// at least as many pixels of the ties' wood as of the rails (seen from the outside of a bank,
+// the ties stood edge on under the rails, a pixel of their ends showing).
+TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
+    const std::vector<bool> rail = remap_ramp(MAIN);
+    const auto wood = [](uint8_t v) { return v >= 34 && v < 46; };  // the wood ramp
+    int checked = 0;
+    for (const int rt : {17, 88})
+        for (const int type : {0, 16, 18, 20, 22, 23, 32, 33, 42, 44, 45}) {
+            Flat();
+            if (lay(rt, type, 64, false, false) == 0)
+                continue;
+            std::vector<std::vector<uint8_t>> views;
+            bool shown = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const std::vector<uint8_t>& v = views.back();
+                int rails = 0, ties = 0;
+                for (const uint8_t pixel : v) {
+                    rails += rail[pixel] ? 1 : 0;
+                    ties += wood(pixel) ? 1 : 0;
+                }
+                if (rails == 0)
+                    continue;
+                ++checked;
+                EXPECT_GE(ties, rails) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                       << ": " << ties << " pixels of ties to " << rails << " of rails";
+                shown = shown && ties >= rails;
+            }
+            if (!shown)
+                Write(views, "mine_ties_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    EXPECT_GT(checked, 10);
 }

@@ -3,19 +3,28 @@
 // picture, and the same recording draws the same bytes twice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/paint_track.h"
 #include "game/paint/tracks/track_paint_reuse.h"
+#include "game/rides/ride.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentStations.h"
 #include "tools/assetgen/ContentSupports.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentTrackStyle.h"
+#include "tools/track_data/TrackShape.h"
+#include "tools/track_data/TrackSource.h"
 
 namespace {
 
@@ -282,4 +291,110 @@ TEST(TrackArt, SupportsOfEachTypeDifferAndStackWithoutAGap) {
         EXPECT_EQ(empty_rows({full, full}, {32}, 64), 0) << "wooden type " << type;
         EXPECT_EQ(empty_rows({full, half}, {32}, 64), 0) << "wooden type " << type;
     }
+}
+
+namespace {
+
+void on_wooden_call(void* user, const PaintObservedCall& c) {
+    if ((c.m_Kind == PAINT_CALL_WOODEN || c.m_Kind == PAINT_CALL_WOODEN_VARIANT) && c.m_Depth == 0)
+        static_cast<std::vector<int>*>(user)->push_back(c.m_Args[1]);
+}
+void on_no_add(void*, const PaintObservedAdd&) {}
+void on_no_attach(void*, uint32_t, int16_t, int16_t) {}
+
+// The piece's centre line over one of its tiles and a deck's width round it, in the painter
+// frame of `direction` (the tile's far corner the origin).
+std::vector<ContentPoint> line_on_tile(int type, int direction, int sequence) {
+    std::vector<ContentPoint> out;
+    const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
+    const TrackBlock* block = track_piece_block(TRACK_SET_STANDARD, type, sequence);
+    std::vector<TrackCurveSample> samples;
+    if (row == nullptr || block == nullptr || !track_shape_curve(*row, samples))
+        return out;
+    float oa = float(block->m_X), ob = float(block->m_Y);
+    for (int k = 0; k < direction; ++k)
+        oa = std::exchange(ob, -oa);
+    for (const TrackCurveSample& p : samples) {
+        float a = float(p.m_X) / float(TRACK_FIXED_ONE), b = float(p.m_Y) / float(TRACK_FIXED_ONE);
+        for (int k = 0; k < direction; ++k)
+            a = std::exchange(b, 32.0f - a);
+        a -= oa;
+        b -= ob;
+        if (a >= -8 && a <= 40 && b >= -8 && b <= 40)
+            out.push_back({a, b, 0});
+    }
+    return out;
+}
+
+}  // namespace
+
+// A trestle's corner bent stands under the track where the track crosses its tile's corner
+// (the wooden and mine tracks' large turns, S-bends and diagonals): the post nearest the viewer
+// stands under the deck, within its side boards and a post's width of the centre line. The
+// frames of two of the four corner types stood across the opposite corner, their posts up
+// through the deck or short of it.
+TEST(TrackArt, CornerBentsStandUnderTheTrackCrossingTheirCorner) {
+    std::map<int, uint32_t> full_bents;  // wooden type -> its full piece
+    for (uint32_t i = 3156; i <= 3892; ++i) {
+        const ContentSupportInfo info = content_support_info(i);
+        if (info.m_Part == CONTENT_SUPPORT_BENT && info.m_Length == 32)
+            full_bents.emplace(info.m_Form, i);
+    }
+    ASSERT_EQ(full_bents.size(), 12u);
+    // Where each type's nearest post stands: its picture's lowest rows, turned back from the
+    // screen (x = b - a, y = (a + b) / 2 at the foot).
+    std::map<int, ContentPoint> posts;
+    for (const auto& [type, index] : full_bents) {
+        const ContentPicture p = support_picture(index, 28, true);
+        float sum = 0;
+        int n = 0;
+        for (int y = std::max(0, p.m_Height - 3); y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
+                    sum += float(p.m_XOffset + x);
+                    ++n;
+                }
+        ASSERT_GT(n, 0) << "wooden type " << type;
+        const float sx = sum / float(n), sy = float(p.m_YOffset + p.m_Height) - 1.0f;
+        posts[type] = {(2.0f * sy - sx) * 0.5f, (2.0f * sy + sx) * 0.5f, 0};
+    }
+    std::vector<int> calls;
+    const PaintObserver observer{on_no_add, on_no_attach, &calls, on_wooden_call};
+    Ride& ride = content_scene_begin(1);
+    TileElement* e = content_scene_track_element();
+    ASSERT_NE(e, nullptr);
+    paint_session_set_observer(&observer);
+    int checked = 0;
+    for (const int rt : {52, 17})
+        for (const int type : {16, 17, 22, 23, 38, 39, 141}) {
+            ride.m_Type = uint8_t(rt);
+            for (int direction = 0; direction < 4; ++direction)
+                for (int seq = 0; track_piece_block(TRACK_SET_STANDARD, type, seq) != nullptr &&
+                                  track_piece_block(TRACK_SET_STANDARD, type, seq)->m_Index != TRACK_BLOCK_END;
+                     ++seq) {
+                    track_element_set_type(e, type);
+                    track_element_set_sequence(e, seq);
+                    track_element_set_direction(e, direction);
+                    calls.clear();
+                    DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
+                    content_scene_paint_begin(&target, e, 0, true);
+                    paint_track_element(e, direction, tile_element_get_base(e) * 8);
+                    const std::vector<ContentPoint> line = line_on_tile(type, direction, seq);
+                    for (const int support : calls) {
+                        if (support % 6 < 2 || line.empty())
+                            continue;  // a bent along the track
+                        const ContentPoint& post = posts.at(support);
+                        float nearest = 1e9f;
+                        for (const ContentPoint& q : line)
+                            nearest = std::min(nearest, std::hypot(q.m_A - post.m_A, q.m_B - post.m_B));
+                        ++checked;
+                        EXPECT_LE(nearest, 7.0f)
+                            << "ride type " << rt << " track type " << type << " direction " << direction << " tile "
+                            << seq << ": wooden type " << support << "'s post at " << post.m_A << "," << post.m_B
+                            << " stands " << nearest << " from the line";
+                    }
+                }
+        }
+    paint_session_set_observer(nullptr);
+    EXPECT_GE(checked, 100);
 }

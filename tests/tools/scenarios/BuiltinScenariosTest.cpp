@@ -25,6 +25,7 @@
 #include "game/files/park_load.h"
 #include "game/files/records.h"
 #include "game/files/scenario_list.h"
+#include "game/map/land_ownership.h"
 #include "game/map/map.h"
 #include "game/map/map_query.h"
 #include "game/map/plugin.h"
@@ -113,6 +114,34 @@ void expect_selector_pictures_are_their_own() {
     for (const RideSelectorTab& tab : ride_selector_tabs()->m_Tabs)
         for (int i = 0; i < tab.m_EntryCount; ++i)
             own(tab.m_Entries[i].m_VehicleSlot, image_id_index(tab.m_Entries[i].m_Preview.m_Images[0]), "entry");
+}
+
+// A guest going home heads for a spawn point and on in its direction off the map, and may
+// step only onto paths outside the park's building rights: the path at each spawn point
+// leads off the map there, on land the park cannot build on. Empty when every way out is open.
+std::string spawn_way_out_fault() {
+    for (int i = 0; i < 2; ++i) {
+        if (!map_spawn_point_exists(i))
+            continue;
+        const MapSpawnPoint& sp = *map_get_spawn_point(i);
+        const int x = sp.m_X & ~31, y = sp.m_Y & ~31, base = sp.m_Z * 2, d = sp.m_Direction & 3;
+        const TileElement* path = nullptr;
+        for (const TileElement* e = map_get_first_element_at(x, y); e != nullptr && path == nullptr;
+             e = map_next_element(const_cast<TileElement*>(e)))
+            if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_PATH && tile_element_get_base(e) == base)
+                path = e;
+        const std::string where = "spawn point " + std::to_string(i) + " at " + std::to_string(x / 32) + "," +
+                                  std::to_string(y / 32) + " facing " + std::to_string(d);
+        if (path == nullptr)
+            return where + " stands on no path";
+        if ((path_element_get_edges(path) & (1 << d)) == 0)
+            return where + ": its path has no edge that way";
+        if (map_is_inside_playable_area(x + DIRECTION_STEP[d].m_X, y + DIRECTION_STEP[d].m_Y))
+            return where + ": the way leads on inside the map";
+        if (land_has_construction_rights(x, y, base * 8) != 0)
+            return where + ": the park may build there, so guests outside it may not walk there";
+    }
+    return {};
 }
 
 // What a player meets wrong in a park as it opens: rides or stalls no path from the gate
@@ -341,6 +370,7 @@ TEST_P(BuiltinScenarios, LoadAsDescribedAndRunAMonth) {
         const ParkEntrance& gate = p.m_Head.m_Entrances[0];
         EXPECT_NE(gate.m_X, int16_t(PARK_ENTRANCE_NONE));
         EXPECT_FALSE(gate.m_X == 5024 && gate.m_Y == 2112);
+        EXPECT_EQ(spawn_way_out_fault(), "");
         // The first view looks at the park: its entrance, unless the description asks for
         // another place (the saved screen point read back at the land's foot, a few tiles off).
         if (d->m_ViewGate) {
