@@ -670,6 +670,10 @@ void Hud3DView::UpdateKeyScroll() {
         return;
     int gx = (e->IsKeyDown(KEY_LEFT) ? 1 : 0) - (e->IsKeyDown(KEY_RIGHT) ? 1 : 0);
     int gy = (e->IsKeyDown(KEY_DOWN) ? 1 : 0) - (e->IsKeyDown(KEY_UP) ? 1 : 0);
+    // The arrows move through a list under the pointer, not the park behind it (looked for
+    // only while one is held: the search walks the widgets).
+    if ((gx != 0 || gy != 0) && g_HudLayoutManager != nullptr && g_HudLayoutManager->FindKeyListAtPointer() != nullptr)
+        gx = gy = 0;
     const HelixEngineConfig& config = e->GetConfig();
     if (config.m_EdgeScrollOff == 0) {
         const MthVector2 p = e->GetPointerPosition();

@@ -355,19 +355,23 @@ bool HudHelp::TakeControl(GUIObject* sender) {
     return true;
 }
 
-GUIObject* HudHelp::LiveControl() const {
+bool HudHelp::IsLiveControl(const GUIObject* control) {
     // The pointer may outlive its widget: the widget manager frees destroyed widgets at its
     // next update, so only a widget it still holds is read.
     HelixEngine* engine = HelixEngine::GetInstance();
     GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
-    if (m_Control == nullptr || gui == nullptr)
-        return nullptr;
+    if (control == nullptr || gui == nullptr)
+        return false;
     int32_t layer = -1, slot = -1;
-    gui->FindObjectPosition(m_Control, &layer, &slot);
-    if (layer < 0 || m_Control->IsDestroyed())
-        return nullptr;
-    return m_Control;
+    gui->FindObjectPosition(control, &layer, &slot);
+    return layer >= 0 && !control->IsDestroyed();
 }
+
+bool HudHelp::IsShownControl(const GUIObject* control) {
+    return IsLiveControl(control) && control->GetCanDraw() && control->GetMasterAlpha() > 0.0f;
+}
+
+GUIObject* HudHelp::LiveControl() const { return IsLiveControl(m_Control) ? m_Control : nullptr; }
 
 void HudHelp::OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) {
     (void)index;

@@ -49,6 +49,11 @@ public:
     static const HudHelpEntry* GetTable();
     static int GetTableCount();
     static const HudHelpEntry* FindEntry(const char* controlId);
+    // The widget manager still holds the control undestroyed (a pointer that may have outlived
+    // its widget is only compared, never read, until then).
+    static bool IsLiveControl(const GUIObject* control);
+    // Live, drawn, and not faded out.
+    static bool IsShownControl(const GUIObject* control);
 
     float GetPressTimer() const { return m_PressTimer; }
     bool IsLongPressPending() const { return m_LongPressPending; }

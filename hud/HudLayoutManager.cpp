@@ -3,11 +3,13 @@
 #include "engine/EngineLog.h"
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIMiniView.h"
 #include "gui/GUITypes.h"
 #include "hud/HudLayout.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
+#include "hud/HudTemplates.h"
 #include "hud/HudTutorialManager.h"
 
 HudLayoutManager* g_HudLayoutManager = nullptr;
@@ -119,6 +121,7 @@ void HudLayoutManager::FinishOpenLayout(int slot, int type, bool animate) {
     layout->SetType(type);
     m_OpenOrder[slot] = ++m_OpenCount;
     if (layout->IsLayered()) {
+        ++m_WindowsFronted;
         GUIObject* root = layout->GetRoot();
         for (int i = 0; i < INFO_STACK_ENTRIES && root != nullptr; ++i) {
             if (m_StackRoots[i] == nullptr) {
@@ -585,6 +588,7 @@ void HudLayoutManager::CompactInfoStack() {
 void HudLayoutManager::InfoMoveToTop(GUIObject* root, HudLayout* layout) {
     if (root == nullptr)
         return;
+    ++m_WindowsFronted;
     for (int i = 0; i < INFO_STACK_ENTRIES; ++i) {
         if (m_StackRoots[i] == root) {
             m_StackRoots[i] = nullptr;
@@ -801,11 +805,7 @@ void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {
             m_Layouts[i]->OnInputReleased(keyCode, modifiers);
 }
 
-void HudLayoutManager::OnMouseWheel(float dx, float dy) {
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (engine == nullptr)
-        return;
-    const MthVector2 pointer = engine->GetPointerPosition();
+HudLayout* HudLayoutManager::FindWheelTarget(const MthVector2& pointer) const {
     HudLayout* target = nullptr;
     for (HudLayout* layout : m_StackLayouts)
         if (layout != nullptr && layout->HitTest(pointer))
@@ -829,8 +829,61 @@ void HudLayoutManager::OnMouseWheel(float dx, float dy) {
             }
         }
     }
-    if (target != nullptr)
+    return target;
+}
+
+void HudLayoutManager::OnMouseWheel(float dx, float dy) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr)
+        return;
+    if (HudLayout* target = FindWheelTarget(engine->GetPointerPosition()))
         target->OnMouseWheel(dx, dy);
+}
+
+GUIObject* HudLayoutManager::FindKeyListAtPointer() const {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    if (gui == nullptr)
+        return nullptr;
+    HudLayout* target = FindWheelTarget(engine->GetPointerPosition());
+    if (target == nullptr || !target->AcceptsInput())
+        return nullptr;
+    // A list of a screen under the one the pointer is over is out of the player's reach.
+    GUIObject* view = gui->FindScrollViewAt();
+    return view != nullptr && gui->GetRootLayer(view) == RootLayer(target) ? view : nullptr;
+}
+
+bool HudLayoutManager::TakeListKey(int keyCode, int modifiers) {
+    if (modifiers != 0 || g_HudTemplates == nullptr)
+        return false;
+    GUIObject* view = FindKeyListAtPointer();
+    if (view == nullptr || !g_HudTemplates->ScrollListByKey(view, keyCode))
+        return false;
+    m_ListKeyHeld = keyCode;
+    m_ListKeyHeldSeconds = 0.0f;
+    m_ListKeyCountdown = 0.0f;
+    return true;
+}
+
+void HudLayoutManager::RepeatHeldListKey(float dt) {
+    if (m_ListKeyHeld < 0)
+        return;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || !engine->IsKeyDown(m_ListKeyHeld)) {
+        m_ListKeyHeld = -1;
+        return;
+    }
+    // As a held step button repeats: after half a second, every tenth of one.
+    m_ListKeyHeldSeconds += dt;
+    if (m_ListKeyHeldSeconds <= LIST_KEY_REPEAT_DELAY)
+        return;
+    m_ListKeyCountdown -= dt;
+    if (m_ListKeyCountdown >= 0.0f)
+        return;
+    m_ListKeyCountdown = LIST_KEY_REPEAT_SECONDS;
+    GUIObject* view = FindKeyListAtPointer();
+    if (view == nullptr || g_HudTemplates == nullptr || !g_HudTemplates->ScrollListByKey(view, m_ListKeyHeld))
+        m_ListKeyHeld = -1;
 }
 
 void HudLayoutManager::OnMouseButtonDown(int button) {
@@ -863,6 +916,7 @@ void HudLayoutManager::OnScreenResized(float newWidth, float newHeight, float ol
 
 bool HudLayoutManager::Update(float dt) {
     m_CollectedFlags = 0;
+    RepeatHeldListKey(dt);
     HelixEngine* engine = HelixEngine::GetInstance();
     if (engine != nullptr && engine->HasGamepadBindings())
         UpdatePadFocus(dt);

@@ -137,6 +137,8 @@ public:
     // (strictly higher wins; screens without a root are skipped).
     HudLayout* FindTopLayoutOfCategoryAt(int category, const MthVector2& point) const;
     HudLayout* FindTopLayeredLayout() const;
+    // Counts each window (a layered screen) opened or brought to the front of the others.
+    uint32_t GetWindowsFrontedCount() const { return m_WindowsFronted; }
     // The frontmost modal screen still open when no layered window stands above it; null else.
     HudLayout* FindModalOverWindows() const;
     // An open yes/no question: it takes every key while it is up (its own answer keys through
@@ -221,6 +223,14 @@ public:
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);
+    // That screen (null for none): the wheel's and the list keys' target.
+    HudLayout* FindWheelTarget(const MthVector2& pointer) const;
+    // The list (a content view) of that screen under the pointer, null for none.
+    GUIObject* FindKeyListAtPointer() const;
+    // Up, Down, Page Up, Page Down, Home and End without modifiers move through the list under
+    // the pointer (held, they repeat); true when one did, and the key then does nothing else
+    // (the park neither zooms nor scrolls).
+    bool TakeListKey(int keyCode, int modifiers);
     void OnMouseButtonDown(int button);
     void OnMouseButtonUp();
     // Layered, focusable windows are moved with the screen; every screen relays out.
@@ -265,6 +275,10 @@ public:
     // The bottom edge at least `bottomMargin` x scale above the screen's bottom, the top edge
     // on screen.
     static void ClampViewVertically(GUIObject* view, float bottomMargin);
+    // A window whose title reaches under the corner controls at the top right moves down under
+    // them where its body (`bottomMargin` below) stays on the screen, else left of them where
+    // it fits; a resize had left its close button under the magnifier.
+    static void KeepViewClearOfCorner(GUIObject* view, float bottomMargin);
     // Keeps a resized window's top edge between the bottom band (42 + 20 x scale) and the top
     // bar's (the screen's height less 32 x scale); a window inside them is left where it is.
     static void ClampViewBelowTopBar(GUIObject* view);
@@ -310,6 +324,8 @@ public:
     static void SetRideReopenClear(RideReopenClear clear) { s_RideReopenClear = clear; }
 
 private:
+    // A list key still held past the delay steps again.
+    void RepeatHeldListKey(float dt);
     // The first free slot, or -1.
     int FindFreeSlot() const;
     // The common open path: slot, registry, factory, store, finish.
@@ -339,6 +355,12 @@ private:
     HudLayout* m_Layouts[LAYOUT_SLOTS] = {};
     uint32_t m_OpenOrder[LAYOUT_SLOTS] = {};  // when each slot's screen opened
     uint32_t m_OpenCount = 0;
+    uint32_t m_WindowsFronted = 0;
+    static constexpr float LIST_KEY_REPEAT_DELAY = 0.5f;
+    static constexpr float LIST_KEY_REPEAT_SECONDS = 0.1f;
+    int m_ListKeyHeld = -1;
+    float m_ListKeyHeldSeconds = 0.0f;
+    float m_ListKeyCountdown = 0.0f;
     uint8_t m_CancelKeyTaken = 0;
     GUIObject* m_StackRoots[INFO_STACK_ENTRIES] = {};
     HudLayout* m_StackLayouts[INFO_STACK_ENTRIES] = {};

@@ -243,6 +243,15 @@ void HudLayoutManager::ClampViewToScreen(GUIObject* view, float bottomMargin) {
     place(view, q.x, q.y);
 }
 
+void HudLayoutManager::KeepViewClearOfCorner(GUIObject* view, float bottomMargin) {
+    if (view == nullptr)
+        return;
+    const MthVector2 p = position_of(view);
+    const MthVector2 q = clear_of_corner(view, p.x, p.y, bottomMargin);
+    if (q.x != p.x || q.y != p.y)
+        place(view, q.x, q.y);
+}
+
 void HudLayoutManager::ClampViewBelowTopBar(GUIObject* view) {
     if (view == nullptr)
         return;

@@ -369,6 +369,9 @@ void HudManager::OnInputPressed(int keyCode, int modifiers) {
     // The park, the tools and the view keys rest behind an open question (also for the key
     // that answers it).
     const bool asked = m_LayoutManager != nullptr && m_LayoutManager->FindOpenQuestion() != nullptr;
+    // A list under the pointer takes the keys that move through it from the park's view keys.
+    if (!asked && m_LayoutManager != nullptr && CanUseHotkeys() && m_LayoutManager->TakeListKey(keyCode, modifiers))
+        return;
     if (m_LayoutManager != nullptr)
         m_LayoutManager->OnInputPressed(keyCode, modifiers);
     if (asked)
@@ -548,14 +551,16 @@ void HudManager::ReleaseFrameButton(GUIObject* button) {
         frame->SetState(GUI_BUTTON_STATE_NORMAL);
 }
 
+// A list button's pressed-in look is its toggled-off record (the styles' "toggled" tint and gold
+// label); its normal look is the toggled-on one.
 void HudManager::ButtonSetOn(GUIObject* button) {
     if (GUIButtonBar* bar = GUIButtonBar::FromObject(button))
-        bar->SetToggleState(true);
+        bar->SetToggleState(false);
 }
 
 void HudManager::ButtonSetOff(GUIObject* button) {
     if (GUIButtonBar* bar = GUIButtonBar::FromObject(button))
-        bar->SetToggleState(false);
+        bar->SetToggleState(true);
 }
 
 void HudManager::IconButtonSetOn(GUIObject* button) {

@@ -217,7 +217,8 @@ public:
     void ReleaseButton(GUIObject* button);
     void PressFrameButton(GUIObject* button);
     void ReleaseFrameButton(GUIObject* button);
-    // A bar button's toggle on (state 0) or off (1); an icon button's toggle on.
+    // A bar button in its pressed-in look (held open over its pop-up) or back in its normal look;
+    // an icon button's toggle on.
     void ButtonSetOn(GUIObject* button);
     void ButtonSetOff(GUIObject* button);
     void IconButtonSetOn(GUIObject* button);

@@ -190,29 +190,36 @@ bool jump_list(GUIMultiView* list, const MthVector2& direction, float strength) 
 // before the notch is still seen after it.
 constexpr float WHEEL_ROW_MINIMUM = 12.0f;
 
-float wheel_notch(GUIMultiView* list, bool vertical) {
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    if (content == nullptr)
-        return 0.0f;
+// A row and the view along an axis, in layout units, for a list's content view shown through
+// `frame` (its multi view): the row is the middle extent of the content's children.
+void list_row_and_view(GUIContentView* content, GUIObject* frame, bool vertical, float* row, float* view) {
     const float scale = content->GetUIScale() > 0.0f ? content->GetUIScale() : 1.0f;
     MthVector2 a{0.0f, 0.0f}, b{0.0f, 0.0f};
-    list->GetBounds(&a, &b, false);
-    const float view = (vertical ? b.y - a.y : b.x - a.x) / scale;
+    frame->GetBounds(&a, &b, false);
+    *view = (vertical ? b.y - a.y : b.x - a.x) / scale;
     std::vector<float> rows;
     for (GUIObject* child = content->GetFirstChild(); child != nullptr; child = child->GetNextSibling()) {
         if (!child->GetCanDraw())
             continue;
         child->GetBounds(&a, &b, false);
         const float extent = (vertical ? b.y - a.y : b.x - a.x) / scale;
-        if (extent >= WHEEL_ROW_MINIMUM && extent < view)
+        if (extent >= WHEEL_ROW_MINIMUM && extent < *view)
             rows.push_back(extent);
     }
     // Without rows of its own (one page of text), a tenth of the view stands for a row.
-    float row = view / 10.0f;
+    *row = *view / 10.0f;
     if (!rows.empty()) {
         std::sort(rows.begin(), rows.end());
-        row = rows[rows.size() / 2];
+        *row = rows[rows.size() / 2];
     }
+}
+
+float wheel_notch(GUIMultiView* list, bool vertical) {
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    if (content == nullptr)
+        return 0.0f;
+    float row = 0.0f, view = 0.0f;
+    list_row_and_view(content, list, vertical, &row, &view);
     return std::max(std::min(3.0f * row, view - row), row);
 }
 
@@ -702,6 +709,8 @@ void HudTemplates::KeepDragLayoutOnScreen(DragLayoutParts& parts) {
         ClampDragLayoutX(parts);
     if (height < g_HudManager->GetScreenHeight())
         ClampDragLayoutYOnResize(parts);
+    if (parts.m_Root != nullptr && parts.m_Body != nullptr)
+        HudLayoutManager::KeepViewClearOfCorner(parts.m_Root, parts.m_Body->GetHeight() + DRAG_EXTENT_BELOW_BODY);
 }
 
 void HudTemplates::PlaceDragLayoutInFreeSpot(DragLayoutParts& parts) {
@@ -772,6 +781,32 @@ bool HudTemplates::ScrollListHorizontallyByWheel(GUIObject* view, float unused, 
     (void)unused;
     MthVector2 p, min, max;
     return wheel_list(list_under_pointer(view, &p, &min, &max), MthVector2{amount * strength, 0.0f});
+}
+
+bool HudTemplates::ScrollListByKey(GUIObject* view, int keyCode) {
+    GUIContentView* content = GUIContentView::FromObject(view);
+    GUIObject* frame = content != nullptr ? content->GetParent() : nullptr;
+    if (content == nullptr || frame == nullptr)
+        return false;
+    float row = 0.0f, view_ = 0.0f;
+    list_row_and_view(content, frame, true, &row, &view_);
+    // Home and End go as far as the limits let them.
+    const float whole = 1.0e6f;
+    float way = 0.0f, distance = 0.0f;
+    switch (keyCode) {
+    case HUD_LIST_KEY_UP: way = -1.0f, distance = row; break;
+    case HUD_LIST_KEY_DOWN: way = 1.0f, distance = row; break;
+    case HUD_LIST_KEY_PAGE_UP: way = -1.0f, distance = std::max(view_ - row, row); break;
+    case HUD_LIST_KEY_PAGE_DOWN: way = 1.0f, distance = std::max(view_ - row, row); break;
+    case HUD_LIST_KEY_HOME: way = -1.0f, distance = whole; break;
+    case HUD_LIST_KEY_END: way = 1.0f, distance = whole; break;
+    default: return false;
+    }
+    const float per = GUIContentView::FLING_FACTOR * content->GetPowerCoef();
+    if (!(per > 0.0f) || !(distance > 0.0f))
+        return false;
+    content->JumpBy(MthVector2{0.0f, way}, distance / per);
+    return true;
 }
 
 bool HudTemplates::AutoScrollListAtEdges(GUIObject* view) {

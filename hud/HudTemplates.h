@@ -107,6 +107,16 @@ struct ResizeGripParts {
 };
 
 // Where BuildDragLayoutFrame puts a new window (above 7: as 1).
+// The keys that move through a list under the pointer (the desktop keyboard's codes).
+enum HudListKey : int32_t {
+    HUD_LIST_KEY_PAGE_UP = 33,
+    HUD_LIST_KEY_PAGE_DOWN = 34,
+    HUD_LIST_KEY_END = 35,
+    HUD_LIST_KEY_HOME = 36,
+    HUD_LIST_KEY_UP = 38,
+    HUD_LIST_KEY_DOWN = 40,
+};
+
 enum HudDragPlacement : int32_t {
     HUD_PLACE_AT_POINTER = 0,
     HUD_PLACE_CENTRED = 1,
@@ -269,7 +279,8 @@ public:
     // Kept below the top bar (HudLayoutManager::ClampViewBelowTopBar).
     void ClampDragLayoutYOnResize(DragLayoutParts& parts);
     // For a screen-size change: the window clamped on the axes on which the engine's window
-    // became smaller than the size HudManager last recorded.
+    // became smaller than the size HudManager last recorded, then kept clear of the corner
+    // controls.
     void KeepDragLayoutOnScreen(DragLayoutParts& parts);
     // A new window pulled below the top-right corner bar when the pointer is at its height.
     void PlaceDragLayoutInFreeSpot(DragLayoutParts& parts);
@@ -296,6 +307,9 @@ public:
     bool ScrollListHorizontallyByWheel(GUIObject* view, float unused, float amount, float strength);
     // A quarter step up or down while the pointer is within 32 of the top or bottom edge.
     bool AutoScrollListAtEdges(GUIObject* view);
+    // A list's content view moved by a key (HUD_LIST_KEY_...): a row, a view less a row, or to
+    // its first or last rows; false for another key or no content view.
+    bool ScrollListByKey(GUIObject* view, int keyCode);
 
 private:
     HudTemplateRecord m_Record{};

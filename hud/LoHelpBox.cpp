@@ -114,6 +114,10 @@ bool LoHelpBox::Update(float dt) {
     }
     m_Age += dt;
     m_Lifetime -= dt;
+    if (m_Control != nullptr && m_Anchor != nullptr && !IsAnimatingOut() && !HudHelp::IsShownControl(m_Control)) {
+        m_Control = nullptr;
+        Hide();
+    }
     if (m_Lifetime < 0.0f) {
         m_Lifetime = SPENT_LIFETIME;
         if (m_Anchor != nullptr && !IsAnimatingOut())
@@ -129,6 +133,7 @@ GUIObject* LoHelpBox::GetRoot() { return m_Anchor; }
 void LoHelpBox::AttachTo(GUIObject* view, int side, float) {
     if (view == nullptr || m_Anchor == nullptr)
         return;
+    m_Control = view;
     MthVector2 at{0.0f, 0.0f};
     view->GetScreenPosition(&at);
     m_AnchorPoint = at;

@@ -1,13 +1,15 @@
 #pragma once
 // The help pop-in (layout type 14): a text on a panel beside a control, kept on screen while
 // it grows in. The help pop-ups open it with a text and attach it; it asks them to hide it
-// after 5 seconds or at the next touch anywhere. Its hit test answers false, so touches also
+// after 5 seconds, at the next touch anywhere, or once the control it stands beside is gone or
+// hidden (its window closed under a resting pointer). Its hit test answers false, so touches also
 // reach what lies below.
 
 #include "engine/Mth.h"
 #include "hud/HudLayout.h"
 
 class GUIFrameView;
+class GUIObject;
 class GUIText;
 class GUIView;
 
@@ -24,7 +26,8 @@ public:
     void OnTouchEnded(int index, const MthVector2& position) override;
     void OnEvent(GUIObject* sender, int eventType) override;
     void ReleaseWidgets() override;
-    // Keeps the growing panel on screen, runs the pop scale and the lifetime.
+    // Keeps the growing panel on screen, runs the pop scale and the lifetime, and hides the box
+    // whose control is no longer shown.
     bool Update(float dt) override;
     bool HitTest(const MthVector2& point) override;
     GUIObject* GetRoot() override;
@@ -47,4 +50,5 @@ private:
     float m_PopScale = 0.0f;
     MthVector2 m_AnchorPoint{0.0f, 0.0f};  // GUI units
     float m_Age = 0.0f;
+    GUIObject* m_Control = nullptr;  // not owned: read only while the widget manager holds it
 };

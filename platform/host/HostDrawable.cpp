@@ -55,6 +55,8 @@ int host_key_code(int32_t sdlKey) {
     case SDLK_SPACE: return 32;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
     case SDLK_SEMICOLON: return 186;
     case SDLK_EQUALS:
     case SDLK_KP_PLUS: return 187;

@@ -148,6 +148,34 @@ TEST_F(HudHelp, WithAPointerTheToolTipShowsTheHelpAndClicksStillPress) {
     EXPECT_EQ(Releases(), 1);
 }
 
+// The pointer rests on the control while a key closes its window (a tool's key opens another
+// tool's window in its place) or hides it: the box goes with it, not 5 seconds later.
+TEST_F(HudHelp, WithAPointerTheToolTipGoesWhenItsControlGoesOrHides) {
+    PointerMode(true);
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "window closed" : "control hidden");
+        GUIButton* control = Button("Main01Rides");
+        control->SetHasToolTip(true);
+        const MthVector2 at = Centre(control);
+        MoveMouse(at.x, at.y);
+        Wait(3.0f);
+        ASSERT_NE(Box(), nullptr);
+        if (closed) {
+            m_Bar->CloseNow();
+            m_Bar = nullptr;
+        } else {
+            control->SetCanDraw(false);
+        }
+        Wait(1.0f);
+        EXPECT_EQ(Box(), nullptr);
+        if (!closed) {
+            control->SetCanDraw(true);
+            MoveMouse(0.0f, 0.0f);
+            Wait(1.0f);
+        }
+    }
+}
+
 // A help worded for a finger has a pointer's wording: the window title's "tap to rename"
 // says click with a mouse.
 TEST_F(HudHelp, WithAPointerAFingersHelpTakesItsPointerWording) {

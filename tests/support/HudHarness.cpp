@@ -12,6 +12,7 @@
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_preview_cache.h"
+#include "gui/GUIButtonBar.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
@@ -512,6 +513,11 @@ void HudHarness::Type(const char* requester, const char* text) {
 }
 
 // ---- Reading back -------------------------------------------------------------------------------------
+
+bool HudHarness::ListButtonLit(GUIObject* button) {
+    const GUIButtonBar* bar = GUIButtonBar::FromObject(button);
+    return bar != nullptr && bar->GetCurrentState() == GUI_BUTTON_STATE_OFF;
+}
 
 HudLayout* HudHarness::FindLayout(int type) const {
     return Layouts() != nullptr ? Layouts()->FindLayout(type) : nullptr;

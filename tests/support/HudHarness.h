@@ -194,6 +194,9 @@ public:
     GUIObject* Widget(const char* id) const;
     // The centre of a widget's clip bounds.
     static MthVector2 Centre(GUIObject* widget);
+    // A list button shows its pressed-in look (HudManager::ButtonSetOn: held over its pop-up), not
+    // its normal one; false for anything else.
+    static bool ListButtonLit(GUIObject* button);
     // A line per widget (hud_dump_widgets).
     std::string DumpWidgets() const;
     // The recording engine's draws of the last frame (empty in GL mode).

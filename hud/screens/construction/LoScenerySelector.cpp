@@ -705,9 +705,25 @@ void LoScenerySelector::UpdateExpandCollapse(float dt) {
         Expand();
 }
 
+float LoScenerySelector::ExpandedHeight() const {
+    // The window grows down from its title: at most to the screen's bottom edge, so no row it
+    // raises lies off the screen (a window 640 high had a third of it there).
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIObject* main = m_Frame.m_Main;
+    if (engine == nullptr || main == nullptr)
+        return EXPANDED_HEIGHT;
+    const float s = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    main->GetClipBounds(&min, &max);
+    // The frame hangs from the middle of its title handle, the body a handle's height below.
+    const float handle = m_Frame.m_Root != nullptr ? m_Frame.m_Root->GetHeight() : 0.0f;
+    const float room = max.y / s - handle - EXPANDED_EDGE_MARGIN;
+    return room < m_CollapsedHeight ? m_CollapsedHeight : room > EXPANDED_HEIGHT ? EXPANDED_HEIGHT : room;
+}
+
 void LoScenerySelector::Expand() {
     m_Expanded = true;
-    m_Height = EXPANDED_HEIGHT;
+    m_Height = ExpandedHeight();
     SetFrameHeight(m_Height);
     LayOutListArea(m_Width, m_Height);
     ScrollListToMarker();

@@ -48,6 +48,7 @@ public:
     static constexpr float TAB_STEP = 22.0f;
     static constexpr float COLLAPSED_HEIGHT = 85.0f;
     static constexpr float EXPANDED_HEIGHT = 256.0f;
+    static constexpr float EXPANDED_EDGE_MARGIN = 4.0f;
     static constexpr float LIST_HEIGHT = 57.0f;
     static constexpr float TITLE_OFFSET = 20.0f;
     static constexpr float EXPAND_DELAY = 0.5f;
@@ -137,6 +138,8 @@ public:
     // Pointer arrangement, each frame: the item press disarmed by a move, expand or collapse.
     void UpdateExpandCollapse(float dt);
     void Expand();
+    // EXPANDED_HEIGHT, or less where the screen below the window's top is lower.
+    float ExpandedHeight() const;
     void Collapse();
     // List frame, preview widget and list for a window of W x H; the list keeps its scroll.
     void LayOutListArea(float width, float height);

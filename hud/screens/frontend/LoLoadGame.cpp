@@ -50,6 +50,7 @@ constexpr float SHRINK = 0.35f;
 constexpr int BACKDROP_REGION = 245;
 constexpr float LINE_STEP = 12.0f;
 constexpr float TITLE_BAR_HEIGHT = 20.0f;
+constexpr float EDGE_MARGIN = 4.0f;  // units between the panels and the top and bottom edges
 constexpr const char* ROW_PREFIX = "LoadGameView";
 constexpr const char* POPUP_PREFIX = "LoadGamePopUp";
 constexpr const char* LOAD_QUESTION = "LoadGame";
@@ -118,7 +119,8 @@ void LoLoadGame::BuildWidgets() {
     const float left = float(config.m_SafeAreaLeft) / s, right = float(config.m_SafeAreaRight) / s;
     const float top = float(config.m_SafeAreaTop) / s, bottom = float(config.m_SafeAreaBottom) / s;
     m_Width = float(config.m_ScreenWidth) / s - left - right;
-    m_Height = float(config.m_ScreenHeight) / s - top - bottom;
+    // A margin above and below, as on the sides: the panels' borders stood on the screen's edges.
+    m_Height = float(config.m_ScreenHeight) / s - top - bottom - 2.0f * EDGE_MARGIN;
     m_Left = left;
     m_Bottom = bottom;
     // The preview is half the height, no wider than the room right of the list: in a tall
@@ -177,7 +179,7 @@ void LoLoadGame::BuildWidgets() {
     t.SetPanelFrame(13);
     GUIFrameView* previewPanel =
         t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
-                    "LoadGamePreviewPanel", columnX, -(top + 2.0f + (P + 6.0f) / 2.0f), P + 6.0f, P + 6.0f);
+                    "LoadGamePreviewPanel", columnX, -(top + EDGE_MARGIN + (P + 6.0f) / 2.0f), P + 6.0f, P + 6.0f);
     if ((m_Widgets[PREVIEW_PANEL] = previewPanel) != nullptr) {
         previewPanel->SetCanCollide(true);
         m_Widgets[PREVIEW] = file_screen::make_preview_view(LAYER, previewPanel, P, nullptr);
@@ -312,8 +314,9 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
     HudTemplates& t = *g_HudTemplates;
     t.Reset();
     t.SetPanelFrame(13);
-    GUIFrameView* panel = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
-                                      "LoadGameStatistics", columnX, -(top + 2.0f + P + 6.0f + 4.0f + h / 2.0f), w, h);
+    GUIFrameView* panel =
+        t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP,
+                    "LoadGameStatistics", columnX, -(top + EDGE_MARGIN + P + 6.0f + 4.0f + h / 2.0f), w, h);
     if ((m_Widgets[STATISTICS_PANEL] = panel) == nullptr)
         return;
     panel->SetCanCollide(true);

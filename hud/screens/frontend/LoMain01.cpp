@@ -210,8 +210,9 @@ void LoMain01::BuildWidgets() {
         }
         t.Reset();
         t.SetPanelFrame(13);
+        // Its top on the screen's top edge, as the rating panel's: at 18 down its first line was cut.
         m_FinancePanel =
-            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -18.0f, 80.0f, 42.0f);
+            t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), nullptr, 0, 0, nullptr, 244.0f, -21.0f, 80.0f, 42.0f);
         if (m_FinancePanel != nullptr) {
             std::snprintf(line, sizeof line, "%s:", hud_text("HUD_MAIN_PROFIT"));
             if ((m_ProfitLabel = make_text(m_FinancePanel, 1, 0, 0.0f, -6.0f, 0.65f, SCREEN_INK_GOLD,
@@ -328,6 +329,16 @@ void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {
     }
 }
 
+void LoMain01::HidePanelsUnderNewWindows() {
+    const uint32_t fronted = g_HudLayoutManager != nullptr ? g_HudLayoutManager->GetWindowsFrontedCount() : 0;
+    if (fronted == m_WindowsFronted)
+        return;
+    m_WindowsFronted = fronted;
+    for (GUIFrameView* panel : {m_FinancePanel, m_RatingPanel})
+        if (panel != nullptr && panel->GetMasterAlpha() > 0.0f)
+            panel->PlayObjectAnim("AlphaOutAnim");
+}
+
 void LoMain01::RefreshBars(float dt) {
     if (g_GameSession == nullptr)
         return;
@@ -402,6 +413,7 @@ void LoMain01::RefreshBars(float dt) {
             m_Uniform[i]->SetColorV(colour.m_Rgba);
         }
     RefreshSpeedIndicator(dt);
+    HidePanelsUnderNewWindows();
     if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
         RefreshHover(m_FinancePanel, m_FinanceHoverPending, dt);
         RefreshHover(m_RatingPanel, m_RatingHoverPending, dt);

@@ -121,6 +121,8 @@ private:
     // The readouts, the pause toggle, the pop-up presses and the speed indicator, every frame.
     void RefreshBars(float dt);
     void RefreshHover(GUIFrameView* panel, bool& pending, float dt);
+    // A slid-in panel fades once a window opens or is raised: it would stand over that window.
+    void HidePanelsUnderNewWindows();
     // The window of the type raised, or opened when there is room.
     static void RaiseOrOpen(int type);
     void OpenParkWindow();
@@ -146,6 +148,7 @@ private:
     void OnPopUpAnswer(GUIObject* sender);
 
     float m_HoverTimer = 0.0f;
+    uint32_t m_WindowsFronted = 0;
     bool m_FinanceHoverPending = false;
     bool m_RatingHoverPending = false;
     bool m_MagnifierZoomingIn = true;

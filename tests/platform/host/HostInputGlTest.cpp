@@ -87,15 +87,17 @@ TEST_F(HostInput, KeysReachTheEngineAsVirtualKeyCodes) {
     };
     // The keypad gives the main keys' codes: its Enter confirms, its digits and signs bind and type.
     const Case cases[] = {
-        {SDLK_a, 65},          {SDLK_m, 77},          {SDLK_z, 90},           {SDLK_0, 48},        {SDLK_9, 57},
-        {SDLK_F1, 112},        {SDLK_F6, 117},        {SDLK_LEFT, 37},        {SDLK_UP, 38},       {SDLK_RIGHT, 39},
-        {SDLK_DOWN, 40},       {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},          {SDLK_RETURN, 13},   {SDLK_PAUSE, 19},
-        {SDLK_CAPSLOCK, 20},   {SDLK_ESCAPE, 27},     {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},   {SDLK_PAGEDOWN, 34},
-        {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187},    {SDLK_COMMA, 188},      {SDLK_MINUS, 189},   {SDLK_PERIOD, 190},
-        {SDLK_SLASH, 191},     {SDLK_BACKQUOTE, 192}, {SDLK_RSHIFT, 16},      {SDLK_RCTRL, 17},    {SDLK_F7, -1},
-        {SDLK_HOME, -1},       {SDLK_LALT, -1},       {SDLK_DELETE, -1},      {SDLK_KP_ENTER, 13}, {SDLK_KP_0, 48},
-        {SDLK_KP_1, 49},       {SDLK_KP_5, 53},       {SDLK_KP_9, 57},        {SDLK_KP_PLUS, 187}, {SDLK_KP_MINUS, 189},
-        {SDLK_KP_PERIOD, 190}, {SDLK_KP_DIVIDE, 191}, {SDLK_KP_MULTIPLY, -1},
+        {SDLK_a, 65},          {SDLK_m, 77},          {SDLK_z, 90},          {SDLK_0, 48},
+        {SDLK_9, 57},          {SDLK_F1, 112},        {SDLK_F6, 117},        {SDLK_LEFT, 37},
+        {SDLK_UP, 38},         {SDLK_RIGHT, 39},      {SDLK_DOWN, 40},       {SDLK_BACKSPACE, 8},
+        {SDLK_TAB, 9},         {SDLK_RETURN, 13},     {SDLK_PAUSE, 19},      {SDLK_CAPSLOCK, 20},
+        {SDLK_ESCAPE, 27},     {SDLK_SPACE, 32},      {SDLK_PAGEUP, 33},     {SDLK_PAGEDOWN, 34},
+        {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187},    {SDLK_COMMA, 188},     {SDLK_MINUS, 189},
+        {SDLK_PERIOD, 190},    {SDLK_SLASH, 191},     {SDLK_BACKQUOTE, 192}, {SDLK_RSHIFT, 16},
+        {SDLK_RCTRL, 17},      {SDLK_F7, -1},         {SDLK_HOME, 36},       {SDLK_END, 35},
+        {SDLK_LALT, -1},       {SDLK_DELETE, -1},     {SDLK_KP_ENTER, 13},   {SDLK_KP_0, 48},
+        {SDLK_KP_1, 49},       {SDLK_KP_5, 53},       {SDLK_KP_9, 57},       {SDLK_KP_PLUS, 187},
+        {SDLK_KP_MINUS, 189},  {SDLK_KP_PERIOD, 190}, {SDLK_KP_DIVIDE, 191}, {SDLK_KP_MULTIPLY, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::host_key_code(c.m_Key), c.m_Code) << SDL_GetKeyName(c.m_Key);

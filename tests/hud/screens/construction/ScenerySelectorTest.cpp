@@ -465,6 +465,34 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsOverTheListAfterTheDelayAndCollap
     EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
 }
 
+// On a low screen the window expands down to the screen's bottom edge and no further.
+TEST_F(ScenerySelector, ThePointerWindowExpandsNoFurtherThanTheScreensBottom) {
+    for (const int height : {768, 600, 480}) {
+        SCOPED_TRACE(height);
+        HudHarnessOptions options;
+        options.m_ScreenWidth = 800;
+        options.m_ScreenHeight = height;
+        Restart(options);
+        Groups({40});
+        Play(true);
+        OpenTool();
+        const MthVector2 onList = Centre(Window()->GetListFrame());
+        MoveMouse(onList.x, onList.y);
+        Wait(0.8f);
+        ASSERT_TRUE(Window()->IsExpanded());
+        Gui()->RefreshAllLayouts(true);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        Window()->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_GE(min.y, 0.0f) << DumpWidgets();
+        Window()->GetListFrame()->GetClipBounds(&min, &max);
+        EXPECT_GE(min.y, 0.0f);
+        EXPECT_GT(Window()->GetWindowHeight(), 85.0f) << "it still shows more rows";
+        EXPECT_LE(Window()->GetWindowHeight(), 256.0f);
+        CloseTool();
+    }
+    Restart(HudHarnessOptions{});
+}
+
 TEST_F(ScenerySelector, ChoosingTheChosenItemResetsTheHeight) {
     Groups({4});
     Play();

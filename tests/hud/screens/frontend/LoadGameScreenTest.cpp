@@ -141,7 +141,8 @@ TEST_F(LoadGameScreen, AnEmptyFolderSaysSoAndLoadIsDisabled) {
 }
 
 // The list, the preview and the statistics stand inside the screen at every window size (in a
-// tall window the preview and statistics ran off its right edge).
+// tall window the preview and statistics ran off its right edge), their borders clear of the top
+// and bottom edges (at 800 x 600 the list's border lay on them).
 TEST_F(LoadGameScreen, ItsPanelsStandInsideTheScreenAtEachSize) {
     struct Size {
         int m_Width, m_Height;
@@ -151,8 +152,9 @@ TEST_F(LoadGameScreen, ItsPanelsStandInsideTheScreenAtEachSize) {
         ResizeScreen(size.m_Width, size.m_Height);
         LoLoadGame* screen = OpenOnFrontEnd();
         ASSERT_NE(screen, nullptr);
-        for (const int slot :
-             {LoLoadGame::ROOT, LoLoadGame::PREVIEW_PANEL, LoLoadGame::STATISTICS_PANEL, LoLoadGame::LOAD_BUTTON}) {
+        const float margin = 2.0f * Engine()->GetUIScale();
+        for (const int slot : {LoLoadGame::ROOT, LoLoadGame::LIST_FRAME, LoLoadGame::PREVIEW_PANEL,
+                               LoLoadGame::STATISTICS_PANEL, LoLoadGame::LOAD_BUTTON}) {
             SCOPED_TRACE(slot);
             GUIObject* widget = screen->GetWidget(slot);
             ASSERT_NE(widget, nullptr);
@@ -160,8 +162,8 @@ TEST_F(LoadGameScreen, ItsPanelsStandInsideTheScreenAtEachSize) {
             widget->GetClipBounds(&min, &max);
             EXPECT_GE(min.x, 0.0f);
             EXPECT_LE(max.x, float(size.m_Width));
-            EXPECT_GE(min.y, 0.0f);
-            EXPECT_LE(max.y, float(size.m_Height));
+            EXPECT_GE(min.y, margin);
+            EXPECT_LE(max.y, float(size.m_Height) - margin);
             EXPECT_GT(max.x - min.x, 64.0f);
         }
         screen->CloseNow();

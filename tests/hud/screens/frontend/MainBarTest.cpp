@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/DataObjectAnimSet.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/paint/game_view_list.h"
@@ -95,6 +96,46 @@ TEST_F(MainBar, WithoutMoneyTheBarIsNarrowAndHasNoFinanceWidgets) {
         EXPECT_EQ(Widget(id), nullptr) << id;
     Show();  // every refresh step skips what is missing
     EXPECT_NE(Widget("Main01Park"), nullptr);
+}
+
+// The money and rating panels slide in under the bar at a click on their texts; a window then
+// opened or raised stands under the bar in their place, so they fade and leave it clear.
+TEST_F(MainBar, ASlidInPanelFadesWhenAWindowOpensOrIsRaised) {
+    HXObjectAnim* slide = Resources().m_Anims.AddAnim("SlideInfoIn", 0);
+    ASSERT_NE(slide, nullptr);
+    HXObjectAnimState* from = slide->AddState(TWEEN_LINEAR, 0.0f);
+    from->m_SetMask = ANIM_SET_ALPHA;
+    from->m_Alpha = 0.0f;
+    slide->AddState(TWEEN_LINEAR, 0.2f)->m_Alpha = 1.0f;
+    PlayPark();
+    const struct {
+        const char* m_Text;
+        bool m_Finance;
+    } panels[] = {{"Main01FinanceText", true}, {"Main01ParkInfoBar", false}};
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.m_Text);
+        GUIFrameView* panel = p.m_Finance ? Bar()->GetFinancePanel() : Bar()->GetRatingPanel();
+        ASSERT_NE(panel, nullptr);
+        // Opened over the panel, then raised over another window.
+        for (const char* opener : {"Main01Guests", "Main01Rides", "Main01Guests"}) {
+            ASSERT_TRUE(Tap(p.m_Text));
+            Wait(0.5f);
+            ASSERT_FLOAT_EQ(panel->GetMasterAlpha(), 1.0f) << opener;
+            ASSERT_TRUE(Tap(opener));
+            Wait(0.5f);
+            EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 0.0f) << opener;
+        }
+        // Nothing opened or raised: the panel stays, wholly on the screen.
+        ASSERT_TRUE(Tap(p.m_Text));
+        Wait(1.0f);
+        EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 1.0f);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        panel->GetClipBounds(&min, &max);
+        EXPECT_LE(max.y, float(SCREEN_HEIGHT)) << "its top cut off";
+        Layouts()->CloseLayoutsOfType(LAYOUT_LIST_GUEST);
+        Layouts()->CloseLayoutsOfType(LAYOUT_LIST_RIDE);
+        Wait(0.5f);
+    }
 }
 
 TEST_F(MainBar, EachButtonOpensItsWindowOnceAndSevenPinnedLeaveNoRoom) {

@@ -65,7 +65,7 @@ TEST_F(FinanceResearch, TheChosenLevelSetsTheFundingAndShowsItsMonthlyCost) {
     EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 2);
     EXPECT_EQ(Text(::LoFinance::RESEARCH_COST), Cost(2000));
     EXPECT_EQ(LevelLabel(), Entry(2));
-    EXPECT_FALSE(Level()->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(Level()));
 }
 
 TEST_F(FinanceResearch, ADismissedPopUpChangesNothingAndUnlightsTheButton) {
@@ -80,7 +80,7 @@ TEST_F(FinanceResearch, ADismissedPopUpChangesNothingAndUnlightsTheButton) {
     EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 3);
     EXPECT_EQ(Text(::LoFinance::RESEARCH_COST), Cost(4000));
     EXPECT_EQ(LevelLabel(), Entry(3));
-    EXPECT_FALSE(Level()->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(Level()));
 }
 
 TEST_F(FinanceResearch, WithAPointerTheLevelListOpensOnThePressAndTheButtonIsLitWhileHeld) {
@@ -96,14 +96,32 @@ TEST_F(FinanceResearch, WithAPointerTheLevelListOpensOnThePressAndTheButtonIsLit
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
-    EXPECT_TRUE(Level()->GetToggleState()) << "kept lit while the list is held open";
+    EXPECT_TRUE(ListButtonLit(Level())) << "kept lit while the list is held open";
     // Released off the list: dismissed, the level kept, the button unlit.
     Engine()->MouseButtonUp();
     Engine()->TouchRemovePosition(touch);
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 0);
-    EXPECT_FALSE(Level()->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(Level()));
+}
+
+// As the desktop window hands on two quick clicks: the button's own (down and up between two
+// frames, so the touch has ended before the press is heard), then a level's.
+TEST_F(FinanceResearch, TwoMouseClicksPickALevelAndTheButtonGoesBackToItsNormalLook) {
+    PointerMode(true);
+    ASSERT_NE(Open(::LoFinance::TAB_RESEARCH), nullptr);
+    ASSERT_TRUE(MouseClick(Level()->GetId(), true));
+    Wait(0.3f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1) << "the click leaves the list open";
+    EXPECT_TRUE(ListButtonLit(Level()));
+    ASSERT_TRUE(MouseClick((Prefix() + "TextSelector3").c_str(), true));
+    Wait(0.5f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+    EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 3);
+    EXPECT_EQ(LevelLabel(), Entry(3));
+    EXPECT_FALSE(ListButtonLit(Level()));
+    EXPECT_EQ(Level()->GetCurrentState(), GUI_BUTTON_STATE_NORMAL);
 }
 
 TEST_F(FinanceResearch, AnAnswerBeyondTheLevelListSendsNothing) {

@@ -350,6 +350,74 @@ TEST_F(GuestListWindow, ThePoolPagesFromTwoRowsAboveTheScrollRowAndStopsAtTheEnd
     EXPECT_EQ(window->GetRow(LoListGuest::LIST_POOL - 1)->m_Item, m_Guests.back()->m_Index);
 }
 
+// With the pointer over the list the keys a desktop list takes move through it, and neither
+// scroll nor zoom the park behind; over the park they are its keys again.
+TEST_F(GuestListWindow, WithThePointerOverTheListItsKeysMoveThroughIt) {
+    PlayPark();
+    PointerMode(true);
+    ::LoListGuest* window = Open();
+    ASSERT_NE(window, nullptr);
+    GUIContentView* content = window->GetContent();
+    ASSERT_NE(content, nullptr);
+    const MthVector2 over = Centre(content->GetParent());
+    MoveMouse(over.x, over.y);
+    Frames(1);
+    const auto top = [&] {
+        MthVector2 at{0.0f, 0.0f};
+        content->GetPosition(&at);
+        return at.y;
+    };
+    const auto park = [&] {
+        int32_t x = 0, y = 0;
+        Interface().GetViewCentre(0, &x, &y, nullptr);
+        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(m_Session->GetViewZoomScale(0));
+    };
+    const std::string parkBefore = park();
+    const float row = LoListGuest::LIST_ROW_HEIGHT, end = EndOfList();
+    const struct {
+        int m_Key;
+        float m_Top;  // -1: further down than before, short of the end
+    } steps[] = {{40, row}, {40, 2.0f * row}, {38, row},  {34, -1.0f}, {35, end},
+                 {40, end}, {36, 0.0f},       {38, 0.0f}, {34, -1.0f}, {33, 0.0f}};
+    float last = top();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.m_Key);
+        KeyCode(step.m_Key);
+        if (step.m_Top >= 0.0f) {
+            EXPECT_FLOAT_EQ(top(), step.m_Top);
+        } else {
+            EXPECT_GT(top(), last + 2.0f * row) << "a page is more than two rows";
+            EXPECT_LT(top(), end);
+        }
+        last = top();
+        EXPECT_EQ(park(), parkBefore);
+    }
+    // Held, Down repeats after half a second; the park's arrows rest meanwhile.
+    Engine()->KeyPressed(40, 0);
+    Frames(1);
+    Wait(1.0f);
+    Engine()->KeyReleased(40, 0);
+    Frames(1);
+    EXPECT_GE(top(), 4.0f * row);
+    EXPECT_EQ(park(), parkBefore);
+    // Over the park the same keys scroll and zoom it, and the list stays.
+    const float kept = top();
+    MthVector2 away{0.0f, 0.0f};
+    for (const float x : {0.2f, 0.5f, 0.8f})
+        for (const float y : {0.3f, 0.5f, 0.7f})
+            if (away.x == 0.0f && !Layouts()->IsPointOverLayout(MthVector2{x * SCREEN_WIDTH, y * SCREEN_HEIGHT}))
+                away = MthVector2{x * SCREEN_WIDTH, y * SCREEN_HEIGHT};
+    ASSERT_NE(away.x, 0.0f) << "no place over the park alone";
+    MoveMouse(away.x, away.y);
+    Frames(1);
+    Engine()->KeyPressed(40, 0);
+    Frames(3);
+    Engine()->KeyReleased(40, 0);
+    KeyCode(34);
+    EXPECT_NE(park(), parkBefore);
+    EXPECT_FLOAT_EQ(top(), kept);
+}
+
 TEST_F(GuestListWindow, AtTheEndTheListFollowsANewEnd) {
     PlayPark();
     ::LoListGuest* window = Open();
@@ -457,14 +525,14 @@ TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
-    EXPECT_TRUE(GUIButtonBar::FromObject(button)->GetToggleState()) << "kept lit while the list is held open";
+    EXPECT_TRUE(ListButtonLit(button)) << "kept lit while the list is held open";
     // Let go off the list: dismissed, the kind kept, the button unlit.
     Engine()->MouseButtonUp();
     Engine()->TouchRemovePosition(touch);
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(Model().m_SummaryKind, 0);
-    EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(button));
 
     // A pointer resting over a row holds nothing: the list still follows the park.
     const MthVector2 over = Centre(Widget("GuestListView1"));

@@ -68,10 +68,7 @@ protected:
         GUIButtonBar* bar = GUIButtonBar::FromObject(Part(Slot::SLOT_TARGET));
         return bar != nullptr && bar->GetLabel() != nullptr ? bar->GetLabel()->GetText() : std::string();
     }
-    bool TargetLit() const {
-        auto* button = dynamic_cast<GUIButton*>(Part(Slot::SLOT_TARGET));
-        return button != nullptr && button->GetToggleState();
-    }
+    bool TargetLit() const { return ListButtonLit(Part(Slot::SLOT_TARGET)); }
     bool StartEnabled() const {
         auto* button = dynamic_cast<GUIButton*>(Part(Slot::SLOT_START));
         return button != nullptr && button->IsEnabled();

@@ -35,6 +35,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 #include "hud/screens/info/LoInfoPark.h"
 #include "tests/hud/screens/frontend/MainBarHarness.h"
@@ -697,6 +698,36 @@ TEST_F(ParkWindow, ShrinkingAndGrowingTheScreenBackReturnsTheWindowToItsPlace) {
     ResizeScreen(1024, 768);
     EXPECT_FLOAT_EQ(position_of(root).x, 500.0f / 900.0f * 1024.0f);
     EXPECT_FLOAT_EQ(position_of(root).y, 300.0f / 650.0f * 768.0f);
+}
+
+// Left at the top right of a wide screen and the screen made small, the window's close button
+// comes out clear of the corner controls (it had lain under the magnifier), the window whole.
+TEST_F(ParkWindow, AResizeLeavesTheCloseButtonClearOfTheCornerControls) {
+    PlayPark();
+    ::LoInfoPark* window = Open();
+    ASSERT_NE(window, nullptr);
+    Wait(0.5f);
+    GUIObject* root = window->GetRoot();
+    ASSERT_NE(root, nullptr);
+    const float s = Engine()->GetUIScale();
+    // Its right end at the screen's, just under the corner block.
+    const float cornerHeight = build_bar_corner().m_Height;
+    root->SetPositionXYScaled(1024.0f - s * root->GetWidth() / 2.0f, 768.0f - s * (cornerHeight + 12.0f), false, false);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    for (const Size size : {Size{800, 600}, Size{720, 560}}) {
+        SCOPED_TRACE(std::to_string(size.m_Width) + " x " + std::to_string(size.m_Height));
+        ResizeScreen(size.m_Width, size.m_Height);
+        Wait(0.2f);
+        ExpectOnScreen(window, size.m_Width, size.m_Height);
+        const float us = Engine()->GetUIScale();
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        window->GetFrame().m_Close->GetClipBounds(&min, &max);
+        const bool underCorner = max.x > float(size.m_Width) - BUILD_BAR_CORNER_WIDTH * us &&
+                                 max.y > float(size.m_Height) - build_bar_corner().m_Height * us;
+        EXPECT_FALSE(underCorner) << "close button at " << min.x << "," << min.y << " - " << max.x << "," << max.y;
+    }
 }
 
 TEST_F(ParkWindow, RaiseOrOpenRaisesTheOpenWindowAndKeepsToSeven) {

@@ -498,10 +498,10 @@ TEST_F(RideListWindow, WithAPointerThePopupOpensOnThePressAndTheButtonStaysOnUnt
     list->OnEvent(button, GUI_EVENT_PRESS);
     Frames(1);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1) << "open before the release";
-    EXPECT_TRUE(GUIButtonBar::FromObject(button)->GetToggleState()) << "kept on while the pop-up is open";
+    EXPECT_TRUE(ListButtonLit(button)) << "kept on while the pop-up is open";
     list->OnEvent(button, GUI_EVENT_RELEASE);
     ASSERT_TRUE(Click((std::string(INFO_TYPE) + "TextSelector2").c_str()));
     Frames(1);
     EXPECT_EQ(Model().m_InfoColumn, RIDE_LIST_SATISFACTION);
-    EXPECT_FALSE(GUIButtonBar::FromObject(button)->GetToggleState());
+    EXPECT_FALSE(ListButtonLit(button));
 }
