@@ -224,7 +224,12 @@ void roof(ContentCanvas& c, const Box& r, int style, bool along_a) {
         c.Box(r.a0 + 3.0f, r.b0 + 3.0f, z + 1.5f, r.a1 - 3.0f, r.b1 - 3.0f, z + 3.0f, remap(1));
         break;
     case 8:
-        c.Box(r.a0, r.b0, z, r.a1, r.b1, z + 0.8f, ramp(RAMP_GREY, 2));
+        // Glass: a slim frame and its ribs, the panes left to the overlay, so the trains under
+        // the roof show through it as through the walls.
+        c.Box(r.a0, r.b0, z, r.a1, r.b0 + 1.0f, z + 0.8f, ramp(RAMP_GREY, 2));
+        c.Box(r.a0, r.b1 - 1.0f, z, r.a1, r.b1, z + 0.8f, ramp(RAMP_GREY, 2));
+        c.Box(r.a0, r.b0, z, r.a0 + 1.0f, r.b1, z + 0.8f, ramp(RAMP_GREY, 2));
+        c.Box(r.a1 - 1.0f, r.b0, z, r.a1, r.b1, z + 0.8f, ramp(RAMP_GREY, 2));
         for (float t = r.a0; t < r.a1; t += 8.0f)
             c.Box(t, r.b0, z + 0.8f, t + 1.0f, r.b1, z + 1.6f, remap(1));
         break;

@@ -279,6 +279,25 @@ TEST(ContentTrack, EveryStationStyleHasItsWallsAndRoofDrawn) {
     }
 }
 
+// The glass style's roof is a frame over its panes, as its walls are: its solid image leaves
+// the panes to the translucent overlay drawn 12 images on, so the trains under it show.
+TEST(ContentTrack, TheGlassRoofLeavesItsPanesToTheOverlay) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    constexpr int GLASS = 8;
+    const uint32_t base = g_StationStyles[GLASS].m_ImageBase & 0x7FFFF;
+    int roofs = 0;
+    for (uint32_t id = base; id < base + 12; ++id) {
+        const auto it = recording().m_Images.find(id);
+        if (it == recording().m_Images.end() || it->second.m_First.m_Role != CONTENT_ROLE_ROOF ||
+            recording().m_Images.count(id + 12) == 0)
+            continue;
+        ++roofs;
+        const size_t frame = pixels_of(picture_of(id)).m_At.size(), panes = pixels_of(picture_of(id + 12)).m_At.size();
+        EXPECT_LT(frame * 2, panes) << "roof " << id << ": " << frame << " solid pixels over " << panes << " of glass";
+    }
+    EXPECT_GT(roofs, 0);
+}
+
 // Every track image lies inside its recorded box, projected, grown by its recipe's margin.
 TEST(ContentTrack, EveryImageFitsItsBoxAndMargin) {
     int checked = 0;
