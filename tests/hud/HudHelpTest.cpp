@@ -42,6 +42,13 @@ protected:
         return n;
     }
     ::LoHelpBox* Box() const { return static_cast<::LoHelpBox*>(FindLayout(LAYOUT_HELP_BOX)); }
+    // The pointer brought to rest on a control with a tool tip, long enough for its box.
+    void RestPointerOn(GUIButton* control) {
+        control->SetHasToolTip(true);
+        const MthVector2 at = Centre(control);
+        MoveMouse(at.x, at.y);
+        Wait(3.0f);
+    }
     // A finger down on the control, moved by `dx` screen units after a frame, held `seconds`.
     int Press(GUIObject* control, float dx, float seconds) {
         const MthVector2 at = Centre(control);
@@ -133,10 +140,7 @@ TEST_F(HudHelp, AMovePastTheThresholdALostTouchOrAClosedScreenCancels) {
 TEST_F(HudHelp, WithAPointerTheToolTipShowsTheHelpAndClicksStillPress) {
     PointerMode(true);
     GUIButton* control = Button("Main01Rides");
-    control->SetHasToolTip(true);
-    const MthVector2 at = Centre(control);
-    MoveMouse(at.x, at.y);
-    Wait(3.0f);
+    RestPointerOn(control);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetText()->GetText(), "HELP_1728");
     EXPECT_FALSE(Help()->IsShowRequested());
@@ -155,10 +159,7 @@ TEST_F(HudHelp, WithAPointerTheToolTipGoesWhenItsControlGoesOrHides) {
     for (const bool closed : {false, true}) {
         SCOPED_TRACE(closed ? "window closed" : "control hidden");
         GUIButton* control = Button("Main01Rides");
-        control->SetHasToolTip(true);
-        const MthVector2 at = Centre(control);
-        MoveMouse(at.x, at.y);
-        Wait(3.0f);
+        RestPointerOn(control);
         ASSERT_NE(Box(), nullptr);
         if (closed) {
             m_Bar->CloseNow();
@@ -187,10 +188,7 @@ TEST_F(HudHelp, WithAPointerAFingersHelpTakesItsPointerWording) {
     Layouts()->CloseLayoutsOfType(LAYOUT_HELP_BOX);
     Frames(8);
     PointerMode(true);
-    control->SetHasToolTip(true);
-    const MthVector2 at = Centre(control);
-    MoveMouse(at.x, at.y);
-    Wait(3.0f);
+    RestPointerOn(control);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->GetText()->GetText(), "HELP_127_DT");
 }
