@@ -106,7 +106,6 @@ struct ResizeGripParts {
     GUIView* m_Bottom = nullptr;      // 3
 };
 
-// Where BuildDragLayoutFrame puts a new window (above 7: as 1).
 // The keys that move through a list under the pointer (the desktop keyboard's codes).
 enum HudListKey : int32_t {
     HUD_LIST_KEY_PAGE_UP = 33,
@@ -117,6 +116,7 @@ enum HudListKey : int32_t {
     HUD_LIST_KEY_DOWN = 40,
 };
 
+// Where BuildDragLayoutFrame puts a new window (above 7: as 1).
 enum HudDragPlacement : int32_t {
     HUD_PLACE_AT_POINTER = 0,
     HUD_PLACE_CENTRED = 1,
