@@ -224,6 +224,39 @@ TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
         }
 }
 
+// Every entrance board, the name's band on it among them, keeps to its tile's own columns
+// (32 either side of the sprite point, which stands over the tile's top corner): the view
+// paints a tile only within its width, and the boards reached half a tile past its right
+// corner, the name cut off at the tile's edge as it scrolled.
+TEST(ContentBuildings, EveryEntranceBoardKeepsToItsTilesColumns) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+        SCOPED_TRACE(content_entrance_theme(style));
+        const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
+        ASSERT_NE(path, nullptr);
+        int beyond = 0;
+        for (int n = 0; path[n].m_Target != SCROLL_PATH_END; ++n) {
+            const int target = int16_t(path[n].m_Target);
+            const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
+            beyond += target - row * SCROLLING_TEXT_WIDTH >= 32;
+        }
+        EXPECT_EQ(beyond, 0) << beyond << " of the name's columns past the tile's right corner";
+        for (int d = 0; d < 4; ++d) {
+            const uint32_t front = g_EntranceStyles[style].m_ImageBase + 4 + uint32_t(d);
+            const SpriteFileEntry& e = w.Entry(front);
+            const std::vector<uint8_t> pixels = pixels_of(w, front);
+            int outside = 0;
+            for (int y = 0; y < e.m_Height; ++y)
+                for (int x = 0; x < e.m_Width; ++x) {
+                    const int sx = x + e.m_XOffset;
+                    outside += pixels[size_t(y) * size_t(e.m_Width) + size_t(x)] != 0 && (sx < -32 || sx >= 32);
+                }
+            EXPECT_EQ(outside, 0) << "direction " << d << ": " << outside << " pixels outside the tile's columns";
+        }
+    }
+}
+
 // The park entrance's twelve images: three tiles in four directions, in fixed colours (it
 // is drawn without the ride colours), the two sides mirror images.
 TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
