@@ -27,7 +27,6 @@ constexpr float PI = 3.14159265f;
 
 inline ContentMaterial main_colour(int shift = 0) { return content_remap(1, shift); }
 inline ContentMaterial trim_colour(int shift = 0) { return content_remap(2, shift); }
-inline ContentMaterial third_colour(int shift = 0) { return content_remap(3, shift); }
 inline ContentMaterial metal(int shift = 2) { return content_ramp(CONTENT_RAMP_GREY, shift); }
 
 // The ride's centre, 16 units off the sprite point on both axes, at height `z` over it;

@@ -80,6 +80,10 @@ namespace {
 
 using namespace flat_parts;
 
+// The turning floors of the merry-go-round and the twister, pale boards: their painters give a
+// picture two colours, so a part in the third stayed the ramp's raw orange in the park.
+const ContentMaterial PLATFORM = content_ramp(CONTENT_RAMP_SAND, 1);
+
 void seated_rider(ContentCanvas& canvas, const ContentFrame& seat, int colour, bool legs = true) {
     content_flat_seated_rider(canvas, seat, colour, legs);
 }
@@ -157,7 +161,7 @@ void draw_ship(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
         }
     for (const float row : SHIP_ROWS)
         content_solid_box(canvas, hull, row - 1.5f, row + 1.5f, -7.0f, 7.0f, 0.5f + 0.06f * std::fabs(row),
-                          2.5f + 0.06f * std::fabs(row), third_colour());
+                          2.5f + 0.06f * std::fabs(row), content_ramp(CONTENT_RAMP_EARTH, 1));
     // A mast with a pennant at the middle.
     content_solid_box(canvas, hull, -0.8f, 0.8f, -0.8f, 0.8f, 2.0f, 22.0f, content_ramp(CONTENT_RAMP_EARTH, 1));
     content_solid_box(canvas, hull, 0.8f, 7.0f, -0.3f, 0.3f, 17.0f, 21.0f, trim_colour());
@@ -248,7 +252,7 @@ void draw_carousel(const ContentUse& use, const ContentFlatFrame& f, ContentCanv
         return;
     }
     // Platform, centre column, poles with horses, a striped canopy and its valance.
-    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 42.0f, 42.0f, 24, third_colour());
+    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 42.0f, 42.0f, 24, PLATFORM);
     content_solid_drum(canvas, centre, 0, 0, -4.0f, 36.0f, 6.0f, 6.0f, 12, trim_colour());
     // White and bay horses by turns, so a quarter turn (the pictures' cycle) comes round to
     // the same look and an eighth does not.
@@ -315,7 +319,7 @@ void wheel_roof(ContentCanvas& c, const ContentFrame& g) {
 
 void wheel_car(ContentCanvas& c, const ContentFrame& g) {
     content_solid_box(c, g, -0.4f, 0.4f, -0.4f, 0.4f, -0.5f, 1.0f, metal());
-    content_solid_box(c, g, -3.0f, 3.0f, -3.2f, 3.2f, -13.0f, -8.0f, third_colour());
+    content_solid_box(c, g, -3.0f, 3.0f, -3.2f, 3.2f, -13.0f, -8.0f, main_colour());
     wheel_roof(c, g);
     for (const float s : {-2.6f, 2.6f})
         content_solid_box(c, g, s - 0.3f, s + 0.3f, -0.3f, 0.3f, -8.0f, -1.5f, metal());
@@ -387,7 +391,7 @@ void draw_cups(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& 
             seated_rider(canvas, at(c, seat == 0 ? -3.6f : 3.6f, 0, 3.0f, seat == 0 ? 0.0f : PI), seat + 1, false);
         return;
     }
-    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 43.0f, 43.0f, 24, third_colour());
+    content_solid_drum(canvas, centre, 0, 0, -6.0f, -4.0f, 43.0f, 43.0f, 24, PLATFORM);
     content_solid_drum(canvas, centre, 0, 0, -4.0f, 12.0f, 8.0f, 6.0f, 12, trim_colour());
     content_solid_drum(canvas, centre, 0, 0, 12.0f, 17.0f, 7.0f, 0.0f, 12, main_colour());
     for (int j = 0; j < 9; ++j) {

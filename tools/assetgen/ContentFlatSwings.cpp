@@ -69,7 +69,7 @@ void draw_looper(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas
     for (const float s : {-1.0f, 1.0f})
         content_solid_box(canvas, g, -18, 18, s * 8.6f - 0.4f, s * 8.6f + 0.4f, 1.5f, 3.0f, trim_colour(1));
     // Sixteen riders, four rows facing the middle, sat on the deck under the canopy.
-    constexpr int SHIRTS[] = {CONTENT_RAMP_BLUE, CONTENT_RAMP_GRASS, CONTENT_RAMP_TEAL, CONTENT_RAMP_ORANGE,
+    constexpr int SHIRTS[] = {CONTENT_RAMP_BLUE, CONTENT_RAMP_GRASS, CONTENT_RAMP_TEAL, CONTENT_RAMP_YELLOW,
                               CONTENT_RAMP_SKY,  CONTENT_RAMP_RED,   CONTENT_RAMP_GREY, CONTENT_RAMP_DARK};
     for (int row = 0; row < 4; ++row) {
         const float along = -13.5f + 9.0f * float(row), t = along / 27.0f;

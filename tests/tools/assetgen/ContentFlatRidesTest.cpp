@@ -387,6 +387,31 @@ ContentPicture sampled(const ContentPicture& p, int step) {
     return out;
 }
 
+// No structure picture holds the third remap colour's ramp (46-57): the flat rides' painters
+// give their pictures two colours, so the park drew those parts (the merry-go-round's and the
+// twister's platforms, the big wheel's gondolas, the swinging ship's benches, a looping ship
+// rider's shirt) in the ramp's raw orange whatever the ride's colours, while the ride window's
+// picture of the car, which is given the ride's third colour, drew them in that.
+TEST(ContentFlatRides, StructuresHoldNoThirdRemapColour) {
+    for (const int rt : modelled_types()) {
+        SCOPED_TRACE("ride type " + std::to_string(rt));
+        const ContentObject& o = flat_objects().at(rt);
+        int pictures = 0, third = 0;
+        for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
+            ContentFlatFrame meaning;
+            ASSERT_TRUE(content_flat_model_frame(rt, frame, &meaning));
+            if (meaning.m_Riders || !meaning.m_Shown)
+                continue;
+            const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
+            ++pictures;
+            third +=
+                int(std::count_if(p.m_Pixels.begin(), p.m_Pixels.end(), [](uint8_t v) { return v >= 46 && v <= 57; }));
+        }
+        EXPECT_GT(pictures, 0);
+        EXPECT_EQ(third, 0) << third << " pixels of the third colour over " << pictures << " pictures";
+    }
+}
+
 // Zoomed out, each ride's structure is drawn from a reduction of its own that holds together
 // as the full size does (in as many pieces at most):
 // the big wheel stays a wheel and the carousel's canopy a canopy instead of a scatter of the
