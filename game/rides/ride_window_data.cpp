@@ -523,9 +523,9 @@ void fill_colours(const Ride& ride, RideWindowData& d, bool first) {
             const RideVehicleEntry& entry = object->Entry(e);
             if (!entry.Used())
                 continue;
-            if (entry.Flags() & (1u << 16))
+            if (entry.Flags() & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR)
                 d.m_VehicleColours[1] = ride.m_VehicleColours[cs][1];
-            if (entry.Flags() & (1u << 9))
+            if (entry.Flags() & VEHICLE_ENTRY_FLAG_THIRD_COLOUR)
                 d.m_VehicleColours[2] = ride.m_VehicleThirdColours[cs];
         }
     }

@@ -1039,6 +1039,10 @@ void write_entry(ObjectFileWriter& w, int index, const ContentRosterCar& car, co
     const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(index) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
     uint16_t groups = VEHICLE_IMAGE_GROUP_USED;
     uint32_t flags = car.m_Flags;
+    // A flat ride's moving parts are drawn in the player's two colours (their painters give no
+    // third), so the colour window offers the second.
+    if (row.m_Kind == CONTENT_ROSTER_FLAT)
+        flags |= VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR;
     const bool golf = car.m_PaintKind == 5 || car.m_PaintKind == 6;
     if (golf) {
         // The golf programs draw from entry 0's images alone: the ball, then a player image for

@@ -21,6 +21,7 @@
 #include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
+#include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRidePreview.h"
@@ -205,6 +206,30 @@ TEST_F(RideObjectBuildLoad, EveryObjectPassesTheLoadersValidation) {
         EXPECT_NE(object->Flags() & RIDE_OBJECT_FLAG_OWN_DESCRIPTION, 0u);
         plugin_unload(o.m_Header);
     }
+}
+
+// A flat ride's moving parts are drawn in the player's first two colours and no third (their
+// painters give none): each of its cars offers the colour window its additional colour, and
+// not a third. None offered the additional colour, so the parts in it (a merry-go-round
+// canopy's every other stripe) kept the preset's colour whatever the player chose.
+TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
+    int flat = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (!content_flat_model_has(o.RideType()))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++flat;
+        for (int i = 0; i < RIDE_OBJECT_VEHICLE_ENTRY_COUNT; ++i) {
+            const uint8_t* e =
+                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(i) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            if (!(read_le16(e + VEHICLE_ENTRY_IMAGE_GROUPS) & VEHICLE_IMAGE_GROUP_USED))
+                continue;
+            const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+            EXPECT_NE(flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR, 0u) << "car " << i;
+            EXPECT_EQ(flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR, 0u) << "car " << i;
+        }
+    }
+    EXPECT_GE(flat, 14);
 }
 
 // The picture the ride selector shows of each ride is drawn: it is the object's second or
