@@ -286,6 +286,7 @@ void peep_set_generated_names(bool numbered) {
         // A sound list: every name at once, then one sort.
         for (Peep* p : changing)
             rename_to(*p, numbered);
+        peep_motion_list_changed();  // the sort moves many at once
         peep_name_order_resort(changing);
         changing.clear();
     }

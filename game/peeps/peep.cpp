@@ -738,9 +738,37 @@ bool motion_rebuild() {
     return true;
 }
 
+// Checking: the positions are the people list's, in its order, and every person is marked
+// on the ring at its plan's wake (this walk without a plan); false after logging.
+bool motion_order_holds(uint32_t walk) {
+    const PeepMotion& m = g_PeepMotion;
+    int i = 0;
+    for (uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE); at != SPRITE_INDEX_NONE; ++i) {
+        const Peep* p = listed_person(at);
+        if (p == nullptr || i >= m.m_Count || m.m_Order[i] != at || m.m_Pos[at] != i) {
+            engine_log("Peeps: the walk's place %d is not the people list's", i);
+            return false;
+        }
+        const PeepMotionEntry& e = m.m_Entries[at];
+        const uint32_t wake = (e.m_Flags & PEEP_MOTION_SCHEDULED) ? e.m_Wake : walk;
+        if (wake - walk >= PEEP_MOTION_RING || !((peep_motion_row(wake)[i >> 6] >> (i & 63)) & 1)) {
+            engine_log("Peeps: person %u is not marked for its next visit", unsigned(at));
+            return false;
+        }
+        at = p->m_Next;
+    }
+    if (i != m.m_Count) {
+        engine_log("Peeps: the walk holds %d places, the people list %d", m.m_Count, i);
+        return false;
+    }
+    return true;
+}
+
 // Checking: every planned person not touched since still reads as planned.
 void motion_check() {
     PeepMotion& m = g_PeepMotion;
+    if (!motion_order_holds(m.m_Walk))
+        ++m.m_Unseen;
     for (int i = 0; i < m.m_Count; ++i) {
         const uint16_t slot = m.m_Order[i];
         if ((m.m_Entries[slot].m_Flags & (PEEP_MOTION_SCHEDULED | PEEP_MOTION_TOUCHED)) != PEEP_MOTION_SCHEDULED)

@@ -20,7 +20,8 @@
 // the middle of a walk finishes that walk in the every-tick form. Never saved; the record
 // bytes are the every-tick form's (LazyTickEquivalence). With checking on (builds without
 // NDEBUG), every walk compares the fields of every person not due with those it was
-// planned from and counts (and logs) a change that was not touched.
+// planned from and its positions and marks with the people list, and counts (and logs) a
+// change that was not touched and a place that is not the list's.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
