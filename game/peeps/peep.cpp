@@ -721,7 +721,7 @@ bool motion_rebuild() {
         at = p->m_Next;
     }
     m.m_Count = n;
-    m.m_Words = (n + 63) / 64;
+    m.m_Words = n / 64 + 2;  // room for people joining in place
     m.m_Ring.assign(size_t(PEEP_MOTION_RING) * size_t(m.m_Words), 0);
     m.m_Stale = false;
     for (size_t s = 0; s < SPRITE_SLOT_COUNT; ++s) {
@@ -785,6 +785,14 @@ void motion_check() {
     }
 }
 
+// The places from `from` on whose every-tick count (place + `delta`) takes the periodic
+// update in the walk of `tick`, into its row.
+void mark_periodic(uint64_t* row, uint32_t tick, int from, int delta) {
+    const int first = from + int((tick - uint32_t(from + delta)) & 127);
+    for (int c = first; c < g_PeepMotion.m_Count; c += 128)
+        row[c >> 6] |= uint64_t(1) << (c & 63);
+}
+
 // The woken and the periodic places of the list in its order; the rest only count the
 // walk. A change of the list in a visit finishes the walk in the every-tick form.
 void walk_deferred() {
@@ -801,10 +809,11 @@ void walk_deferred() {
     if (m.m_Check)
         motion_check();
     uint64_t* row = peep_motion_row(walk);
-    for (int c = int(tick & 127); c < m.m_Count; c += 128)
-        row[c >> 6] |= uint64_t(1) << (c & 63);
+    mark_periodic(row, tick, 0, 0);
     m.m_Walking = true;
     m.m_Cursor = -1;
+    m.m_Delta = 0;
+    m.m_VisitorGone = false;
     for (int w = 0; w < m.m_Words; ++w) {
         while (row[w] != 0) {
             const int c = w * 64 + __builtin_ctzll(row[w]);
@@ -823,7 +832,9 @@ void walk_deferred() {
                     break;
                 }
             PeepMotionEntry& e = m.m_Entries[slot];
-            const bool periodic = ((tick ^ uint32_t(c)) & 127) == 0;
+            // The place as the every-tick walk counts it, which people who left in place move.
+            const int counted = c + m.m_Delta;
+            const bool periodic = ((tick ^ uint32_t(counted)) & 127) == 0;
             if ((e.m_Flags & PEEP_MOTION_SCHEDULED) && e.m_Wake != walk && !periodic)
                 continue;  // planned again since this bit was set
             // Untouched since its plan and not changed by a periodic update first, the person
@@ -839,7 +850,7 @@ void walk_deferred() {
             const uint16_t next = peep->m_Next;
             bool present = true;
             if (periodic) [[unlikely]] {
-                guest_update_periodic(*peep, c);
+                guest_update_periodic(*peep, counted);
                 present = peep->m_List == SPRITE_LIST_PEOPLE;
             }
             if (present) {
@@ -853,8 +864,19 @@ void walk_deferred() {
                 ++m.m_Fallbacks;
                 if (next != SPRITE_INDEX_NONE && listed_person(next) == nullptr)
                     return;
-                walk_every_tick(next, present ? c + 1 : c);
+                walk_every_tick(next, present ? counted + 1 : counted);
                 return;
+            }
+            if (m.m_VisitorGone) [[unlikely]] {
+                // Gone from its place, which the next person now holds. The every-tick walk
+                // counts one that leaves in its step; one that left in its periodic update
+                // is not counted, so the periodic places from here are others.
+                m.m_VisitorGone = false;
+                if (present)
+                    ++m.m_Delta;
+                else
+                    mark_periodic(row, tick, c, m.m_Delta);
+                continue;
             }
             if (present)
                 motion_plan(slot, e, *peep, walk, c);

@@ -1,7 +1,9 @@
 // The deferred walk follows the people list's changes: the busy park with guests arriving,
-// guests sent home (who leave through the gate in their own visits), guests taken out
-// between walks and every guest's name changed at once ends byte for byte as the walk that
-// visits everyone every tick, and the deferred walk's check found nothing out of place.
+// guests sent home (who leave through the gate in their own visits), guests exploding (in
+// their periodic updates), guests taken out between walks and every guest's name changed at
+// once ends byte for byte as the walk that
+// visits everyone every tick; the deferred walk's check found nothing out of place, and it
+// followed most changes in place instead of building its positions again.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -39,7 +41,9 @@ struct MotionRun {
     int m_Arrivals = 0;
     int m_Removed = 0;
     int m_SentHome = 0;
+    int m_Exploding = 0;
     int m_Left = 0;  // guests who went out of the list in a walk
+    uint64_t m_Rebuilds = 0;
     uint32_t m_Unseen = 0;
 };
 
@@ -64,6 +68,7 @@ MotionRun run_busy_park(const std::string& folder, bool deferred) {
         ADD_FAILURE() << "the busy park was not built";
         return r;
     }
+    const uint64_t rebuilds = g_PeepMotion.m_Rebuilds;
     const uint32_t unseen = g_PeepMotion.m_Unseen;
     HeadlessParkRun run;
     int people = sprite_list_count(SPRITE_LIST_PEOPLE);
@@ -82,6 +87,15 @@ MotionRun run_busy_park(const std::string& folder, bool deferred) {
                 ++r.m_SentHome;
             }
         }
+        // One that explodes leaves in its periodic update, which the every-tick walk does
+        // not count.
+        if (tick % 300 == 150) {
+            if (Peep* p = walking_guest(5)) {
+                SpriteRecord& s = *peep_sprite(*p);
+                peep_set_field_u32(s, int(offsetof(Peep, m_PeepFlags)), p->m_PeepFlags | PEEP_FLAG_EXPLODE);
+                ++r.m_Exploding;
+            }
+        }
         if (tick % 150 == 75) {
             if (Peep* p = walking_guest(3)) {
                 peep_remove_from_park(*p);
@@ -92,6 +106,7 @@ MotionRun run_busy_park(const std::string& folder, bool deferred) {
     });
     EXPECT_TRUE(ran) << run.Failure();
     r.m_Bytes = headless_park_state_bytes();
+    r.m_Rebuilds = g_PeepMotion.m_Rebuilds - rebuilds;
     r.m_Unseen = g_PeepMotion.m_Unseen - unseen;
     return r;
 }
@@ -106,9 +121,12 @@ TEST_F(PeepMotionList, ArrivalsDeparturesAndRenamesEndAsTheWalkOfEveryone) {
     EXPECT_GT(deferred.m_Arrivals, 40);
     EXPECT_GT(deferred.m_Left, 10);
     EXPECT_GT(deferred.m_Removed, 10);
+    EXPECT_GT(deferred.m_Exploding, 5);
     EXPECT_EQ(deferred.m_Arrivals, everyone.m_Arrivals);
     EXPECT_EQ(deferred.m_Left, everyone.m_Left);
     EXPECT_EQ(deferred.m_Unseen, 0u);
+    // Built again only when the list changed otherwise (the renames move everyone).
+    EXPECT_LT(deferred.m_Rebuilds * 4, uint64_t(deferred.m_Arrivals + deferred.m_Left));
     const std::string difference = headless_park_first_difference(everyone.m_Bytes, deferred.m_Bytes);
     EXPECT_TRUE(difference.empty()) << difference;
 }
