@@ -103,6 +103,7 @@ constexpr RailRide RAIL_RIDES[] = {
     {51, "twistc1.pob", true},
     {52, "wood1.pob", true},
     {57, "flyc1.pob", true},
+    {62, "layc1.pob", true},
     {68, "hyper1.pob", true},
     {5, "rail1.pob", false},
     {17, "mine1.pob", true},
@@ -799,7 +800,7 @@ constexpr RailRide BANKED_RIDES[] = {
     {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
     {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
     {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true},  {90, "launch1.pob", true},
+    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},
 };
 
 class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
