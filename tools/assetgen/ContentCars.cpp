@@ -636,16 +636,19 @@ void flying_up(Car& c) {
     const int rows = std::max(c.m_S.m_Rows, 1);
     const float floor = c.m_S.m_Lift;
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
-    c.Box(-hl, hl, -2.4f, 2.4f, floor, floor + 1.5f, m.m_Body);
+    // A deep spine between the bogies and the plates high on their posts: on a bank the far
+    // rail drawn over the car crosses the spine, under the riders lying on the plates.
+    constexpr float PLATE = 5.0f;
+    c.Box(-hl, hl, -2.4f, 2.4f, floor - 4.5f, floor + 1.5f, m.m_Body);
     for (const float l : {-1.0f, 1.0f})
         c.Bar({-hl * 0.6f, l * 2.0f, floor + 1.0f}, {-hl * 0.9f, l * (hw + 2.0f), floor + 2.0f}, 1.2f, m.m_Trim);
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, floor + 1.5f, floor + 2.5f, m.m_Iron);
-        c.Box(f - 3.5f, f + 3.0f, -hw * 0.45f, hw * 0.45f, floor + 2.5f, floor + 3.5f, m.m_Seat);
+        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, floor + 1.5f, floor + PLATE, m.m_Iron);
+        c.Box(f - 3.5f, f + 3.0f, -hw * 0.45f, hw * 0.45f, floor + PLATE, floor + PLATE + 1.0f, m.m_Seat);
     }
     running_gear(c, floor);
-    c.PairSeats(rows, f0, f1, floor + 3.5f, hw * 0.5f, SUPINE);
+    c.PairSeats(rows, f0, f1, floor + PLATE + 1.0f, hw * 0.5f, SUPINE);
 }
 
 // The lay-down car rides on its track, whose painters draw it the right way up: a low open

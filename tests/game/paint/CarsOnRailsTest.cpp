@@ -794,13 +794,13 @@ TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
 
 // Coasters whose cars stand on rails and have banked pictures, of the tubular, box, wooden
 // and mine tracks, with low cars (the junior, looping and launched coasters' carry their cars
-// less high over the rails than the others). The flying coaster's riders lie along their
-// car's top, where any far rail drawn over the car crosses them.
+// less high over the rails than the others); the lay-down coaster's riders lie on their
+// backs in an open cradle, the flying coaster's on plates high over a deep spine.
 constexpr RailRide BANKED_RIDES[] = {
     {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
     {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
     {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},
+    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},  {57, "flyc1.pob", true},
 };
 
 class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
