@@ -37,6 +37,19 @@ const std::map<int, ContentObject>& flat_objects() {
     return *s_Objects;
 }
 
+// The frames of a ride type's structure in sight (not its riders').
+std::vector<uint32_t> structure_frames(int rt) {
+    std::vector<uint32_t> frames;
+    for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
+        ContentFlatFrame meaning;
+        if (!content_flat_model_frame(rt, frame, &meaning))
+            ADD_FAILURE() << "ride type " << rt << ": frame " << frame << " has no meaning";
+        else if (!meaning.m_Riders && meaning.m_Shown)
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
 std::vector<int> modelled_types() {
     std::vector<int> types;
     for (const auto& [rt, frames] : content_flat_ride_recording().m_Frames)
@@ -397,11 +410,7 @@ TEST(ContentFlatRides, StructuresHoldNoThirdRemapColour) {
         SCOPED_TRACE("ride type " + std::to_string(rt));
         const ContentObject& o = flat_objects().at(rt);
         int pictures = 0, third = 0;
-        for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
-            ContentFlatFrame meaning;
-            ASSERT_TRUE(content_flat_model_frame(rt, frame, &meaning));
-            if (meaning.m_Riders || !meaning.m_Shown)
-                continue;
+        for (const uint32_t frame : structure_frames(rt)) {
             const ContentPicture& p = o.m_Pictures[PREVIEWS + frame];
             ++pictures;
             third +=
@@ -421,11 +430,7 @@ TEST(ContentFlatRides, ZoomedOutStructuresAreDrawnWholeFromReductionsOfTheirOwn)
         SCOPED_TRACE("ride type " + std::to_string(rt));
         ContentObject o = flat_objects().at(rt);
         EXPECT_GT(content_add_ride_object_zoom_images(o, false), 0u);
-        for (const auto& [frame, f] : content_flat_ride_recording().m_Frames.at(rt)) {
-            ContentFlatFrame meaning;
-            ASSERT_TRUE(content_flat_model_frame(rt, frame, &meaning));
-            if (meaning.m_Riders || !meaning.m_Shown)
-                continue;
+        for (const uint32_t frame : structure_frames(rt)) {
             const ContentPicture& full = o.m_Pictures[PREVIEWS + frame];
             // Parts apart at full size (a house's shutters) may stay apart, but no more.
             const int pieces = opaque_regions(full);
