@@ -79,8 +79,10 @@ struct RailRide {
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
 // and the far platform are drawn before them; hanging cars hang under their station's raised
-// rail, whose beam stands over it; boats and sleds lie in their channel behind its near wall.
-constexpr float STATION_SHOWN[] = {0.8f, 0.4f, 0.2f, 0.85f};
+// rail, whose beam stands over it (the compact inverted cars showed 0.44 where the saddles of
+// the flying rides' inverted form, drawn on the track they share, crossed their tops); boats
+// and sleds lie in their channel behind its near wall.
+constexpr float STATION_SHOWN[] = {0.8f, 0.5f, 0.2f, 0.85f};
 static_assert(std::size(STATION_SHOWN) == ON_RIVER + 1);
 // A hanging car in the station shows as much as on the level, but for this much.
 constexpr float HANGING_STATION_SLACK = 0.03f;
