@@ -493,6 +493,58 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsNoFurtherThanTheScreensBottom) {
     Restart(HudHarnessOptions{});
 }
 
+// Expanded, the window keeps its 256 units where the screen has room for them above the bottom
+// bars, and on a lower screen stops above them: at 960 x 640 its lower corners, with the cost
+// line, lay under the build bar and the date button.
+TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHeightWhereThereIsRoom) {
+    struct Case {
+        int m_Width, m_Height;
+        bool m_Room;  // for the whole 256 units
+    };
+    for (const Case c : {Case{960, 640, false}, Case{1024, 768, true}, Case{1920, 1080, true}}) {
+        SCOPED_TRACE(std::to_string(c.m_Width) + " x " + std::to_string(c.m_Height));
+        HudHarnessOptions options;
+        options.m_ScreenWidth = c.m_Width;
+        options.m_ScreenHeight = c.m_Height;
+        Restart(options);
+        Groups({40});
+        Play(true);
+        // The bars the game shows with a park, not the fixture's stand-ins.
+        HudLayoutRegistry::Reset();
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
+        Frames(2);
+        OpenTool();
+        const MthVector2 onList = Centre(Window()->GetListFrame());
+        MoveMouse(onList.x, onList.y);
+        Wait(0.8f);
+        ASSERT_TRUE(Window()->IsExpanded());
+        Gui()->RefreshAllLayouts(true);
+        if (c.m_Room)
+            EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 256.0f);
+        else
+            EXPECT_GT(Window()->GetWindowHeight(), 85.0f) << "it still shows more rows";
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        Window()->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_LE(max.y, float(c.m_Height));
+        const float bottom = min.y;
+        GUIText* cost = Window()->GetCostText(0);
+        ASSERT_NE(cost, nullptr);
+        ASSERT_TRUE(cost->GetCanDraw());
+        MthVector2 costMin{0.0f, 0.0f}, costMax{0.0f, 0.0f};
+        cost->GetClipBounds(&costMin, &costMax);
+        for (const char* bar : {"Main02Scenery", "Main02Rides", "Main01Pause"}) {
+            GUIObject* widget = Widget(bar);
+            ASSERT_NE(widget, nullptr) << bar;
+            widget->GetClipBounds(&min, &max);
+            EXPECT_GT(bottom, max.y) << bar << " under the window's foot";
+            EXPECT_GT(costMin.y, max.y) << bar << " over the cost line";
+        }
+        CloseTool();
+    }
+    Restart(HudHarnessOptions{});
+}
+
 TEST_F(ScenerySelector, ChoosingTheChosenItemResetsTheHeight) {
     Groups({4});
     Play();
