@@ -342,8 +342,8 @@ private:
 
     // Pointer arrangement.
     bool m_Expanded = false;
-    float m_ExpandRise = 0.0f;                // screen units the expand raised the window
-    MthVector2 m_ExpandedAt{0.0f, 0.0f};      // its root's place then; moved since, it stays
+    float m_ExpandRise = 0.0f;            // screen units the expand raised the window
+    MthVector2 m_ExpandedAt{0.0f, 0.0f};  // its root's place then; moved since, it stays
     float m_ExpandDelay = 0.0f;
     bool m_WindowDragged = false;
     bool m_ItemPressArmed = false;
