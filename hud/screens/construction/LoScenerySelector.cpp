@@ -32,7 +32,9 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
+#include "hud/screens/construction/LoMain02.h"
 #include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/editor/LoEditorToolBar.h"
 
 HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_scenery_selector_create) {
     return new LoScenerySelector();
@@ -719,8 +721,21 @@ LoScenerySelector::ExpandFit LoScenerySelector::FitExpanded() const {
     // The frame hangs from the middle of its title handle, the body a handle's height below.
     const float handle = m_Frame.m_Root != nullptr ? m_Frame.m_Root->GetHeight() : 0.0f;
     const float top = max.y / s;
-    const float below = top - handle - BOTTOM_BARS_BAND;
-    const float headroom = std::max(0.0f, float(engine->GetConfig().m_ScreenHeight) / s - TOP_BAR_BAND - top);
+    // The bars over the park view, where they are shown (the park's build bar or an editor's).
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    const bool bars = layouts != nullptr &&
+                      (dynamic_cast<LoMain02*>(layouts->FindLayout(LAYOUT_MAIN02)) != nullptr ||
+                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_LANDSCAPE)) != nullptr ||
+                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_TRACK_DESIGNER)) != nullptr);
+    const float below = top - handle - (bars ? BOTTOM_BARS_BAND : EDGE_MARGIN);
+    // Reaching under the corner controls at the top right, it rises no higher than their block:
+    // risen to the top bar's band its close button lay under the magnifier.
+    const HelixEngineConfig& config = engine->GetConfig();
+    const bool underCorner = max.x > float(config.m_ScreenWidth) - BUILD_BAR_CORNER_WIDTH * s;
+    const float band = !bars         ? EDGE_MARGIN
+                       : underCorner ? std::max(TOP_BAR_BAND, build_bar_corner().m_Height)
+                                     : TOP_BAR_BAND;
+    const float headroom = std::max(0.0f, float(config.m_ScreenHeight) / s - band - top);
     const float rise = std::clamp(EXPANDED_HEIGHT - below, 0.0f, headroom);
     return ExpandFit{std::clamp(below + rise, m_CollapsedHeight, EXPANDED_HEIGHT), rise};
 }

@@ -13,6 +13,7 @@
 
 #include "game/core/game_session.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIMultiViewBasalt.h"
@@ -495,13 +496,15 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsNoFurtherThanTheScreensBottom) {
 
 // Expanded, the window keeps its 256 units where the screen has room for them above the bottom
 // bars, and on a lower screen stops above them: at 960 x 640 its lower corners, with the cost
-// line, lay under the build bar and the date button.
+// line, lay under the build bar and the date button. Risen for its height, its close button
+// stays clear of the corner controls.
 TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHeightWhereThereIsRoom) {
     struct Case {
         int m_Width, m_Height;
         bool m_Room;  // for the whole 256 units
     };
-    for (const Case c : {Case{960, 640, false}, Case{1024, 768, true}, Case{1920, 1080, true}}) {
+    // At 1024 x 768 the bars and the corner controls leave 237 of the 256.
+    for (const Case c : {Case{960, 640, false}, Case{1024, 768, false}, Case{1920, 1080, true}}) {
         SCOPED_TRACE(std::to_string(c.m_Width) + " x " + std::to_string(c.m_Height));
         HudHarnessOptions options;
         options.m_ScreenWidth = c.m_Width;
@@ -509,7 +512,10 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHei
         Restart(options);
         Groups({40});
         Play(true);
-        // The bars the game shows with a park, not the fixture's stand-ins.
+        // The bars the game shows with a park in place of the fixture's stand-ins.
+        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
+        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
+        Frames(1);
         HudLayoutRegistry::Reset();
         ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
         ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
@@ -539,6 +545,15 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHei
             widget->GetClipBounds(&min, &max);
             EXPECT_GT(bottom, max.y) << bar << " under the window's foot";
             EXPECT_GT(costMin.y, max.y) << bar << " over the cost line";
+        }
+        MthVector2 close0{0.0f, 0.0f}, close1{0.0f, 0.0f};
+        Window()->GetFrame().m_Close->GetClipBounds(&close0, &close1);
+        for (const char* corner : {"Main01Map", "Main01RotateLeft", "Main01RotateRight", "Main01MagnifyingGLass"}) {
+            GUIObject* widget = Widget(corner);
+            ASSERT_NE(widget, nullptr) << corner;
+            widget->GetClipBounds(&min, &max);
+            const bool apart = close1.x <= min.x || close0.x >= max.x || close1.y <= min.y || close0.y >= max.y;
+            EXPECT_TRUE(apart) << "the close button under " << corner;
         }
         CloseTool();
     }
