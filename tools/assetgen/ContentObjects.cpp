@@ -37,6 +37,8 @@ constexpr uint32_t PATH_BANNERS = 101;
 constexpr uint32_t PATH_SUPPORTS = 109;
 constexpr uint32_t PATH_WOODEN_UNDERLAYS = PATH_SUPPORTS + 49;  // flat 49, 50; sloped 51-54
 constexpr uint32_t PATH_IMAGE_SPAN = PATH_SUPPORTS + 60;
+// A queue banner's cloth hangs from this height over the path to its poles' tops.
+constexpr float BANNER_CLOTH_BOTTOM = 12.0f;
 
 // The land slope a sloped path lies on, by its uphill direction in the view.
 constexpr int FLUSH_SLOPE[4] = {12, 9, 3, 6};
@@ -197,6 +199,30 @@ void draw_trestle(ContentCanvas& canvas, const Extent& box, const ContentMateria
     canvas.Box(e.m_A1 - 1 - p, e.m_B0 + 1, e.m_Z1 - beam, e.m_A1 - 1, e.m_B1 - 1, e.m_Z1, m);
 }
 
+// One half of a queue line's banner: the pole standing in its thin box on one side of the
+// path's end and the cloth from it to the middle of that side, high over the guests'
+// heads, so the two halves hang one banner across the queue's way in. The poles stand on
+// the side's line through the tile's middle along the axis their boxes differ on.
+void draw_queue_banner_half(ContentCanvas& canvas, const Extent& box, const ContentMaterial& pole) {
+    const float ca = (box.m_A0 + box.m_A1) * 0.5f, cb = (box.m_B0 + box.m_B1) * 0.5f;
+    const float z0 = box.m_Z0, z1 = box.m_Z1;
+    canvas.Box(ca - 1, cb - 1, z0, ca + 1, cb + 1, z1, pole);
+    canvas.Box(ca - 1.5f, cb - 1.5f, z1 - 1, ca + 1.5f, cb + 1.5f, z1 + 0.5f, pole);
+    ContentMaterial cloth;
+    cloth.m_Remap = true;
+    // A pole on the tile's -x or +x side (its box at a = 1 or 32, 2 or 29 along the side)
+    // holds a cloth along b, else along a.
+    const bool along_b = std::fmod(ca, 32.0f) < 2.0f;
+    const float from = along_b ? cb : ca;
+    const float middle = from - std::fmod(from, 32.0f) + 16.0f;
+    const float lo = std::min(from, middle), hi = std::max(from, middle);
+    const float bottom = z0 + BANNER_CLOTH_BOTTOM, top = z1 - 1.0f;
+    if (along_b)
+        canvas.Box(ca - 0.5f, lo, bottom, ca + 0.5f, hi, top, cloth);
+    else
+        canvas.Box(lo, cb - 0.5f, bottom, hi, cb + 0.5f, top, cloth);
+}
+
 // A footpath's materials: its surface, queue, railing and wooden support ramps.
 struct PathLook {
     int m_Surface = RAMP_GREY, m_Queue = RAMP_GREY, m_Rail = RAMP_GREY, m_Wood = RAMP_EARTH;
@@ -232,12 +258,7 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
         return true;
     }
     if (index >= PATH_BANNERS && index < PATH_SUPPORTS) {
-        // A banner pole with a pennant at the top.
-        const float ca = (e.m_A0 + e.m_A1) * 0.5f, cb = (e.m_B0 + e.m_B1) * 0.5f;
-        canvas.Box(ca - 1, cb - 1, e.m_Z0, ca + 1, cb + 1, e.m_Z1, rail);
-        ContentMaterial flag;
-        flag.m_Remap = true;
-        canvas.Box(ca - 1.5f, cb - 1.5f, e.m_Z1 - 5, ca + 1.5f, cb + 1.5f, e.m_Z1, flag);
+        draw_queue_banner_half(canvas, e, rail);
         return true;
     }
     if (index >= PATH_WOODEN_UNDERLAYS && index < PATH_WOODEN_UNDERLAYS + 6) {
@@ -257,8 +278,8 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
 ContentObjectMargin path_margin(uint32_t index) {
     if (index < PATH_RAILS || (index >= PATH_WOODEN_UNDERLAYS && index < PATH_WOODEN_UNDERLAYS + 6))
         return {1, 1, 17};  // sloped decks rise a land step over their flat box
-    if (index >= PATH_RAILS && index < PATH_BANNERS)
-        return {2, 1, 1};
+    if (index >= PATH_BANNERS && index < PATH_SUPPORTS)
+        return {15, 1, 2};  // a banner's cloth reaches from its pole to the middle of the side
     return {2, 1, 1};
 }
 
