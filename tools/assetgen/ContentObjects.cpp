@@ -520,6 +520,58 @@ bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const C
         canvas.Speckle(seed, 40, colour_of(row, 0, RAMP_GREY), 3);
         return true;
     }
+    if (r == "bricks") {
+        // Courses four units high, their joints staggered, creased into both faces in view.
+        const float h = reach_of(row, 6);
+        const ContentMaterial brick = colour_of(row, 0, RAMP_GREY);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top, brick);
+        const auto mortar = content_one_darker(brick);
+        int n = 0;
+        for (float z = 4; z < top - 0.5f; z += 4, ++n) {
+            canvas.Crease({ca + h, cb - h, z}, {ca + h, cb + h, z}, mortar);
+            canvas.Crease({ca - h, cb + h, z}, {ca + h, cb + h, z}, mortar);
+            for (float t = -h + (n % 2 ? 3.0f : 6.0f); t < h - 1; t += 6)
+                for (const ContentPoint& p : {ContentPoint{ca + h, cb + t, z}, ContentPoint{ca + t, cb + h, z}})
+                    canvas.Crease(p, {p.m_A, p.m_B, z + 4}, mortar);
+        }
+        return true;
+    }
+    if (r == "crates") {
+        // Crates of half the body's width, four below and two stacked on the back ones, each
+        // of three boards.
+        const float h = reach_of(row, 6);
+        const ContentMaterial wood = colour_of(row, 0, RAMP_EARTH);
+        const auto seam = content_one_darker(wood);
+        const float s = h, tall = top * 0.5f;
+        const auto crate = [&](float a0, float b0, float z0) {
+            const float a1 = a0 + s - 0.5f, b1 = b0 + s - 0.5f, z1 = z0 + tall - 0.5f;
+            canvas.Box(a0, b0, z0, a1, b1, z1, wood);
+            for (const float z : {z0 + (z1 - z0) / 3.0f, z0 + (z1 - z0) * 2.0f / 3.0f}) {
+                canvas.Crease({a1, b0, z}, {a1, b1, z}, seam);
+                canvas.Crease({a0, b1, z}, {a1, b1, z}, seam);
+            }
+            canvas.Crease({a1, b1, z0}, {a1, b1, z1}, seam);
+        };
+        for (const float z0 : {0.0f, tall})
+            for (int k = 0; k < 4; ++k) {
+                const float a0 = ca - h + float(k & 1) * s, b0 = cb - h + float(k >> 1) * s;
+                if (z0 == 0.0f || k == 0 || k == (direction & 1 ? 1 : 2))
+                    crate(a0, b0, z0);
+            }
+        return true;
+    }
+    if (r == "hedge") {
+        // A clipped hedge: leaves in three shades over the block and a rounded top of clumps.
+        const float h = reach_of(row, 6);
+        const ContentMaterial leaves = colour_of(row, 0, RAMP_GRASS);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top - 2, leaves);
+        for (float t = -h + 2; t <= h - 2; t += 4)
+            for (float u = -h + 2; u <= h - 2; u += 4)
+                draw_ball(canvas, ca + t, cb + u, top - 2.5f, 2.5f, seed + uint32_t(t * 7 + u * 13 + 200), leaves);
+        canvas.Speckle(seed, 220, leaves, 3);
+        canvas.Speckle(seed + 1, 160, leaves, 9);
+        return true;
+    }
     if (r == "statue") {
         const float h = reach_of(row, 5);
         const ContentMaterial stone = colour_of(row, 0, RAMP_GREY, 1);
