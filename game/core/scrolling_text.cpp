@@ -29,19 +29,23 @@ struct SignFace {
     int m_Length;
 };
 
+// The ride entrances' faces (paths 2, 19-23, one per entrance style) keep to the image's
+// first 28 columns: the image's left edge stands over the tile's top corner, half a tile from
+// its right edge, and the view paints a tile only within its own width, so columns past 31
+// (and a board's frame round them) would be cut off as the name scrolls.
 constexpr SignFace SIGN_FACES[SCROLL_PATH_COUNT / 2] = {
     {5, 1, 1, 32},    // a sign that falls one row every two columns
-    {1, 32, 0, 62},   // wide flat banners
-    {8, 24, 0, 48},   //
+    {0, 32, 0, 28},   // entrance boards: flat
+    {8, 24, 0, 48},   // wide flat banners
     {16, 16, 0, 32},  // short flat signs
     {2, 0, 1, 60},    // long sloping faces
     {4, 2, 1, 40},    //
     {0, -2, 1, 52},   // enters from the margin above the image
     {10, 8, 2, 24},   // steep faces: one row a column
     {20, 12, 2, 20},  //
-    {6, 46, -1, 44},  // rising faces
-    {1, 20, 0, 62},   //
-    {12, 30, 1, 34},  //
+    {0, 52, -1, 28},  // entrance boards: rising
+    {0, 20, 0, 28},   // entrance boards: flat, higher
+    {0, 18, 1, 28},   // entrance boards: falling
     {3, 50, -1, 50},  //
     {30, 10, 0, 30},  //
     {24, 4, 1, 36},   //

@@ -147,8 +147,6 @@ void list_push(int list, uint16_t index) {
     SpritePoolState& state = pool();
     SpriteRecord& sprite = slots()[index];
     int slot = list >> 1;
-    if (list == SPRITE_LIST_PEOPLE)
-        peep_motion_list_changed();
     sprite.m_List = uint8_t(list);
     sprite.m_Previous = SPRITE_INDEX_NONE;
     sprite.m_Next = state.m_ListHeads[slot];
@@ -156,6 +154,8 @@ void list_push(int list, uint16_t index) {
         slots()[sprite.m_Next].m_Previous = index;
     state.m_ListHeads[slot] = index;
     ++state.m_ListCounts[slot];
+    if (list == SPRITE_LIST_PEOPLE)
+        peep_motion_list_joined(index);
 }
 
 // Unlinks `index` from its list; false (nothing changed) when its list code or links
@@ -180,7 +180,7 @@ bool list_unlink(uint16_t index) {
         return false;
     if (sprite.m_List == SPRITE_LIST_PEOPLE) {
         peep_name_order_forget(index);
-        peep_motion_list_changed();
+        peep_motion_list_leaving(index);
     }
 
     if (previous == SPRITE_INDEX_NONE)
@@ -556,6 +556,7 @@ void sprite_pool_repair() {
         }
     }
     const bool is_extended = extended();
+    peep_motion_list_changed();  // every list is laid again, the people's unseen by its hooks
     for (int i = 0; i < SPRITE_LIST_COUNT; ++i) {
         state.m_ListHeads[i] = SPRITE_INDEX_NONE;
         state.m_ListCounts[i] = 0;

@@ -168,9 +168,9 @@ SpriteRecord* guest_create(int x, int y, int z) {
 void peep_sort_into_list(Peep& peep) {
     if (peep.m_List != SPRITE_LIST_PEOPLE)
         return;
-    peep_motion_list_changed();
-    uint16_t& head = people_head();
     const uint16_t self = peep.m_Index;
+    peep_motion_list_leaving(self);
+    uint16_t& head = people_head();
     // Out of the list.
     if (Peep* before = list_peep(peep.m_Previous))
         before->m_Next = peep.m_Next;
@@ -181,6 +181,7 @@ void peep_sort_into_list(Peep& peep) {
     peep.m_Next = SPRITE_INDEX_NONE;
     peep.m_Previous = SPRITE_INDEX_NONE;
     peep_name_order_link(peep);
+    peep_motion_list_joined(self);
     request_full_window_refresh();
 }
 
@@ -286,6 +287,7 @@ void peep_set_generated_names(bool numbered) {
         // A sound list: every name at once, then one sort.
         for (Peep* p : changing)
             rename_to(*p, numbered);
+        peep_motion_list_changed();  // the sort moves many at once
         peep_name_order_resort(changing);
         changing.clear();
     }

@@ -721,7 +721,7 @@ bool motion_rebuild() {
         at = p->m_Next;
     }
     m.m_Count = n;
-    m.m_Words = (n + 63) / 64;
+    m.m_Words = n / 64 + 2;  // room for people joining in place
     m.m_Ring.assign(size_t(PEEP_MOTION_RING) * size_t(m.m_Words), 0);
     m.m_Stale = false;
     for (size_t s = 0; s < SPRITE_SLOT_COUNT; ++s) {
@@ -738,9 +738,37 @@ bool motion_rebuild() {
     return true;
 }
 
+// Checking: the positions are the people list's, in its order, and every person is marked
+// on the ring at its plan's wake (this walk without a plan); false after logging.
+bool motion_order_holds(uint32_t walk) {
+    const PeepMotion& m = g_PeepMotion;
+    int i = 0;
+    for (uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE); at != SPRITE_INDEX_NONE; ++i) {
+        const Peep* p = listed_person(at);
+        if (p == nullptr || i >= m.m_Count || m.m_Order[i] != at || m.m_Pos[at] != i) {
+            engine_log("Peeps: the walk's place %d is not the people list's", i);
+            return false;
+        }
+        const PeepMotionEntry& e = m.m_Entries[at];
+        const uint32_t wake = (e.m_Flags & PEEP_MOTION_SCHEDULED) ? e.m_Wake : walk;
+        if (wake - walk >= PEEP_MOTION_RING || !((peep_motion_row(wake)[i >> 6] >> (i & 63)) & 1)) {
+            engine_log("Peeps: person %u is not marked for its next visit", unsigned(at));
+            return false;
+        }
+        at = p->m_Next;
+    }
+    if (i != m.m_Count) {
+        engine_log("Peeps: the walk holds %d places, the people list %d", m.m_Count, i);
+        return false;
+    }
+    return true;
+}
+
 // Checking: every planned person not touched since still reads as planned.
 void motion_check() {
     PeepMotion& m = g_PeepMotion;
+    if (!motion_order_holds(m.m_Walk))
+        ++m.m_Unseen;
     for (int i = 0; i < m.m_Count; ++i) {
         const uint16_t slot = m.m_Order[i];
         if ((m.m_Entries[slot].m_Flags & (PEEP_MOTION_SCHEDULED | PEEP_MOTION_TOUCHED)) != PEEP_MOTION_SCHEDULED)
@@ -755,6 +783,14 @@ void motion_check() {
             m.m_Entries[slot].m_Flags |= PEEP_MOTION_TOUCHED;
         }
     }
+}
+
+// The places from `from` on whose every-tick count (place + `delta`) takes the periodic
+// update in the walk of `tick`, into its row.
+void mark_periodic(uint64_t* row, uint32_t tick, int from, int delta) {
+    const int first = from + int((tick - uint32_t(from + delta)) & 127);
+    for (int c = first; c < g_PeepMotion.m_Count; c += 128)
+        row[c >> 6] |= uint64_t(1) << (c & 63);
 }
 
 // The woken and the periodic places of the list in its order; the rest only count the
@@ -773,10 +809,11 @@ void walk_deferred() {
     if (m.m_Check)
         motion_check();
     uint64_t* row = peep_motion_row(walk);
-    for (int c = int(tick & 127); c < m.m_Count; c += 128)
-        row[c >> 6] |= uint64_t(1) << (c & 63);
+    mark_periodic(row, tick, 0, 0);
     m.m_Walking = true;
     m.m_Cursor = -1;
+    m.m_Delta = 0;
+    m.m_VisitorGone = false;
     for (int w = 0; w < m.m_Words; ++w) {
         while (row[w] != 0) {
             const int c = w * 64 + __builtin_ctzll(row[w]);
@@ -795,7 +832,9 @@ void walk_deferred() {
                     break;
                 }
             PeepMotionEntry& e = m.m_Entries[slot];
-            const bool periodic = ((tick ^ uint32_t(c)) & 127) == 0;
+            // The place as the every-tick walk counts it, which people who left in place move.
+            const int counted = c + m.m_Delta;
+            const bool periodic = ((tick ^ uint32_t(counted)) & 127) == 0;
             if ((e.m_Flags & PEEP_MOTION_SCHEDULED) && e.m_Wake != walk && !periodic)
                 continue;  // planned again since this bit was set
             // Untouched since its plan and not changed by a periodic update first, the person
@@ -811,7 +850,7 @@ void walk_deferred() {
             const uint16_t next = peep->m_Next;
             bool present = true;
             if (periodic) [[unlikely]] {
-                guest_update_periodic(*peep, c);
+                guest_update_periodic(*peep, counted);
                 present = peep->m_List == SPRITE_LIST_PEOPLE;
             }
             if (present) {
@@ -825,8 +864,19 @@ void walk_deferred() {
                 ++m.m_Fallbacks;
                 if (next != SPRITE_INDEX_NONE && listed_person(next) == nullptr)
                     return;
-                walk_every_tick(next, present ? c + 1 : c);
+                walk_every_tick(next, present ? counted + 1 : counted);
                 return;
+            }
+            if (m.m_VisitorGone) [[unlikely]] {
+                // Gone from its place, which the next person now holds. The every-tick walk
+                // counts one that leaves in its step; one that left in its periodic update
+                // is not counted, so the periodic places from here are others.
+                m.m_VisitorGone = false;
+                if (present)
+                    ++m.m_Delta;
+                else
+                    mark_periodic(row, tick, c, m.m_Delta);
+                continue;
             }
             if (present)
                 motion_plan(slot, e, *peep, walk, c);

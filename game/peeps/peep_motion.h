@@ -15,12 +15,15 @@
 // walk, energy, window refresh flags, effect flags, thoughts) outside that person's own visit
 // calls peep_motion_touch after the write: the skipped walks so far are counted in and the
 // person is visited at its next place in the walk. Readers of the budget touch first;
-// whole-state readers settle everything (peep_counters_settle_all does). Any change of the
-// people list settles everything and the next walk builds the positions again; a change in
-// the middle of a walk finishes that walk in the every-tick form. Never saved; the record
+// whole-state readers settle everything (peep_counters_settle_all does). A person joining or
+// leaving the people list between walks, or the person visited leaving it, moves the places
+// after it in the positions and the ring; any other change of the list settles everything
+// and the next walk builds the positions again, and in the middle of a walk finishes that
+// walk in the every-tick form. Never saved; the record
 // bytes are the every-tick form's (LazyTickEquivalence). With checking on (builds without
 // NDEBUG), every walk compares the fields of every person not due with those it was
-// planned from and counts (and logs) a change that was not touched.
+// planned from and its positions and marks with the people list, and counts (and logs) a
+// change that was not touched and a place that is not the list's.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,6 +61,8 @@ struct PeepMotion {
     int m_Words = 0;
     int m_Count = 0;                              // people in m_Order
     int m_Cursor = -1;                            // in a walk: the place being visited
+    int m_Delta = 0;                              // in a walk: the every-tick count less the place
+    bool m_VisitorGone = false;                   // the person visited left the list in place
     uint32_t m_Walk = 0;                          // walks so far
     uint16_t m_Visiting = SPRITE_INDEX_NONE;      // the slot being visited
     bool m_Deferred = true;                       // the deferred form is on
@@ -98,6 +103,13 @@ void peep_motion_touch(const Peep& peep);
 void peep_motion_settle_all();
 // The people list gained, lost or reordered a person.
 void peep_motion_list_changed();
+// The person in `slot` is about to leave the people list's links; the person in `slot` was
+// just linked into them after its m_Previous. Between walks, and for the person visited
+// leaving in its own visit, the positions and the ring follow the change in place (a list
+// change came about once every five walks, and each built everything again); any other
+// change is peep_motion_list_changed.
+void peep_motion_list_leaving(size_t slot);
+void peep_motion_list_joined(size_t slot);
 // The slot's record was replaced; the whole pool was replaced.
 void peep_motion_forget(size_t slot);
 void peep_motion_reset();

@@ -527,11 +527,16 @@ void draw_candyfloss(Model& m, const Look& look) {
 }
 
 // Drinks: the stall is a giant paper cup in the first remap colour, banded in the second,
-// with a white lid and a straw.
+// with a white lid and a straw. The band is a stretch of the cup's own side, a few shades
+// lighter, so it reads as a stripe in the stall's scheme of two alike colours too (laid over
+// the side, a fraction proud, only its top edge's dots showed).
 void draw_drinks(Model& m, const Look& look) {
     const float H = look.m_Height, top = H * 0.62f;
-    m.Prism(16, 17, 10.0f, 0, top, 14, remap(1), 13.0f);
-    m.Prism(16, 17, 11.3f, top * 0.38f, top * 0.58f, 14, remap(2), 12.2f);
+    const float b0 = top * 0.38f, b1 = top * 0.58f;
+    const auto radius = [&](float z) { return 10.0f + 3.0f * z / top; };
+    m.Prism(16, 17, radius(0), 0, b0, 14, remap(1), radius(b0));
+    m.Prism(16, 17, radius(b0), b0, b1, 14, remap(2, 2), radius(b1));
+    m.Prism(16, 17, radius(b1), b1, top, 14, remap(1), radius(top));
     hatch(m, look, 12, 20, 6.3f, top * 0.12f, top * 0.34f);
     m.Prism(16, 17, 13.8f, top, top + 2.2f, 14, WHITE);
     m.Prism(16, 17, 13.0f, top + 2.2f, top + 3.8f, 14, ramp(RAMP_GREY, 3), 9.0f);

@@ -187,7 +187,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_INVERTED, "inverted", 12, 6, -12, false},
     {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
-    {CONTENT_CAR_LAYDOWN, "laydown", 12, 4, -8, false},
+    {CONTENT_CAR_LAYDOWN, "laydown", 12, 3, 3, true},
     {CONTENT_CAR_WINGED, "winged", 20, 6, -4, false},
     {CONTENT_CAR_BOBSLEIGH, "bobsleigh", 9, 6, 2, false},
     {CONTENT_CAR_MINE, "mine", 12, 7, 4, false},
@@ -636,35 +636,43 @@ void flying_up(Car& c) {
     const int rows = std::max(c.m_S.m_Rows, 1);
     const float floor = c.m_S.m_Lift;
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
-    c.Box(-hl, hl, -2.4f, 2.4f, floor, floor + 1.5f, m.m_Body);
+    // A deep spine between the bogies and the plates high on their posts: on a bank the far
+    // rail drawn over the car crosses the spine, under the riders lying on the plates.
+    constexpr float PLATE = 5.0f;
+    c.Box(-hl, hl, -2.4f, 2.4f, floor - 4.5f, floor + 1.5f, m.m_Body);
     for (const float l : {-1.0f, 1.0f})
         c.Bar({-hl * 0.6f, l * 2.0f, floor + 1.0f}, {-hl * 0.9f, l * (hw + 2.0f), floor + 2.0f}, 1.2f, m.m_Trim);
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, floor + 1.5f, floor + 2.5f, m.m_Iron);
-        c.Box(f - 3.5f, f + 3.0f, -hw * 0.45f, hw * 0.45f, floor + 2.5f, floor + 3.5f, m.m_Seat);
+        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, floor + 1.5f, floor + PLATE, m.m_Iron);
+        c.Box(f - 3.5f, f + 3.0f, -hw * 0.45f, hw * 0.45f, floor + PLATE, floor + PLATE + 1.0f, m.m_Seat);
     }
     running_gear(c, floor);
-    c.PairSeats(rows, f0, f1, floor + 3.5f, hw * 0.5f, SUPINE);
+    c.PairSeats(rows, f0, f1, floor + PLATE + 1.0f, hw * 0.5f, SUPINE);
 }
 
+// The lay-down car rides on its track, whose painters draw it the right way up: a low open
+// cradle, rounded at the nose, its riders lying on their backs in it, heads forward, each
+// row's heads on a rest under a hoop over their shoulders.
 void laydown(Car& c) {
-    under_rail_chassis(c);
     const Mats& m = c.m_M;
-    const float hl = c.HL(), hw = c.HW();
+    const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift, top = floor + c.m_S.m_Height;
     const int rows = std::max(c.m_S.m_Rows, 1);
-    const float u = c.m_S.m_Lift;
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
+    open_hull(c, -hl, hl + 1.0f, hw, floor, top, 0.5f, 4.0f, 1.0f, m.m_Body, m.m_Seat, 0.7f);
+    open_band(c, -hl, hl + 1.0f, hw, floor + 1.0f, floor + 2.0f, 0.5f, 4.0f, m.m_Trim, 0.7f);
+    const float open = c.Open() * CONTENT_DEGREES;
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        // A cradle the riders lie in on their backs, with a hoop over their heads.
-        c.Box(f - 3.5f, f + 3.0f, -hw, hw, u - 1.5f, u - 0.5f, m.m_Seat);
-        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, u - 0.5f, -4.0f, m.m_Iron);
-        for (const float l : {-hw, hw})
-            c.Bar({f + 3.0f, l, u - 1.0f}, {f + 5.0f, l, u + 2.5f}, 0.8f, m.m_Body);
-        c.Bar({f + 5.0f, -hw, u + 2.5f}, {f + 5.0f, hw, u + 2.5f}, 0.8f, m.m_Body);
+        c.Box(f + 3.5f, f + 5.5f, -hw + 1.0f, hw - 1.0f, floor + 1.0f, floor + 2.5f, m.m_Seat);
+        // The hoop swings up and forward as the restraint opens.
+        const float hf = f + 2.5f + 2.0f * std::sin(open), hu = top + 2.5f + 1.5f * std::sin(open);
+        for (const float l : {-hw + 0.6f, hw - 0.6f})
+            c.Bar({f + 2.0f, l, top}, {hf, l, hu}, 0.8f, m.m_Trim);
+        c.Bar({hf, -hw + 0.6f, hu}, {hf, hw - 0.6f, hu}, 0.9f, m.m_Trim);
     }
-    c.PairSeats(rows, f0, f1, u, hw * 0.5f, SUPINE);
+    running_gear(c, floor);
+    c.PairSeats(rows, f0, f1, floor + 2.2f, hw * 0.45f, SUPINE);
 }
 
 void winged(Car& c) {

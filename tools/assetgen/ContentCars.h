@@ -47,7 +47,7 @@ enum ContentCarFamily : uint8_t {
     CONTENT_CAR_INVERTED,     // seats under the rail, riders' legs dangling
     CONTENT_CAR_FLYING,       // riders lying face down under the rail
     CONTENT_CAR_FLYING_UP,    // the flying car over the rail, riders on their backs
-    CONTENT_CAR_LAYDOWN,      // riders lying on their backs under the rail
+    CONTENT_CAR_LAYDOWN,      // riders lying on their backs in an open cradle on the rails
     CONTENT_CAR_WINGED,       // seats on wings either side of the rail
     CONTENT_CAR_BOBSLEIGH,    // a sled, riders in line
     CONTENT_CAR_MINE,         // a wagon of planks on a frame

@@ -898,6 +898,26 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     return c;
 }
 
+// The clip an image draws its track in: a broad box's also holds the track over the rest of
+// its tile. The view draws a tile's images only in the screen columns of the tile, so a
+// neighbour's image, reaching over the tile from its own box, is cut off there (the land
+// showed through the middle of the small turns).
+Clip image_clip(const ContentTrackUse& use, const ContentMargin& m) {
+    Clip c = track_clip(use, m);
+    const ContentUse& u = use.m_Use;
+    const float a0 = float(u.m_AnchorX + u.m_BoxX0), a1 = float(u.m_AnchorX + u.m_BoxX1);
+    const float b0 = float(u.m_AnchorY + u.m_BoxY0), b1 = float(u.m_AnchorY + u.m_BoxY1);
+    const bool on_tile = a1 > 0.0f && a0 < 32.0f && b1 > 0.0f && b0 < 32.0f;
+    if (on_tile && u.m_BoxX1 - u.m_BoxX0 > 3 && u.m_BoxY1 - u.m_BoxY0 > 3) {
+        const float s = float(m.m_Sides);
+        c.m_A0 = std::min(c.m_A0, -s);
+        c.m_A1 = std::max(c.m_A1, 32.0f + s);
+        c.m_B0 = std::min(c.m_B0, -s);
+        c.m_B1 = std::max(c.m_B1, 32.0f + s);
+    }
+    return c;
+}
+
 // How far a clip reaches past the box it was made for, across (for the fit of the picture).
 int clip_sides(const ContentUse& u, const Clip& c) {
     const float ax = float(u.m_AnchorX), ay = float(u.m_AnchorY);
@@ -1441,7 +1461,7 @@ ContentMargin content_track_margin(const ContentTrackUse& use) {
     // A box thin across (a side or a post) may fall back to the whole tile's track, and one
     // the line misses to the track round it.
     const bool thin = std::min(u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0) <= 3;
-    int reach_sides = clip_sides(u, track_clip(use, m));
+    int reach_sides = clip_sides(u, image_clip(use, m));
     if (thin || front)
         reach_sides = std::max(reach_sides, clip_sides(u, whole_tile(clip_of(u, m))));
     if (recipe == CONTENT_RECIPE_SHAPED && !piece_path(use).m_OverBox)
@@ -1465,7 +1485,7 @@ Clip drawing_clip(const ContentTrackUse& use) {
     const ContentMargin m = content_track_margin(use);
     const ContentTrackStyle& style = style_of(use);
     const ContentTrackReach reach = content_track_model_reach(style);
-    Clip c = track_clip(use, {reach.m_Across > 8.0f ? 6 : 4, m.m_Below, m.m_Above});
+    Clip c = image_clip(use, {reach.m_Across > 8.0f ? 6 : 4, m.m_Below, m.m_Above});
     if (content_track_channel_floor(style, 0.0f) > -50.0f && channel_cover(use))
         c.m_NearFrom = (style.m_HalfWidth > 0 ? style.m_HalfWidth : 7.0f) * 0.4f;
     return c;

@@ -9,9 +9,10 @@
 // track covers little of the cars; a car in the station shows between its platforms, in front
 // of the station's floor, track and far platform and behind its near platform and fence (each
 // pixel followed as the painter draws it), and a car hung in its station as on the level.
-// Cars hanging under their rail have their chassis up in it, swinging cars their roof against
-// it; boats and sleds lie down in their channel, between its near wall and the rest of it, and
-// show on its turns as on its slopes (so do the rafts on their river's). The shots are kept
+// Cars hanging under their rail have their chassis up in it and their bodies under it,
+// swinging cars their roof against it; boats and sleds lie down in their channel, between its
+// near wall and the rest of it, and show on its turns as on its slopes (so do the rafts on
+// their river's). The shots are kept
 // beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
 // as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png. With
 // riders aboard, the banked cars' riders show as on the level (riders_on_<object>_r...png).
@@ -87,6 +88,9 @@ constexpr float HANGING_STATION_SLACK = 0.03f;
 constexpr int CHASSIS = 3;  // a chassis runs inside its rail
 constexpr int ROOF = 1;     // a swinging car's roof hangs against the rail's underside
 constexpr int HANG_AVERAGE = 4;
+// A hanging car reaches this many rows under its rail's lowest pixel on average (a car
+// standing on an overhead rail, above it, reaches no lower than the rail).
+constexpr int HANG_UNDER = 4;
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
 // railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
 constexpr RailRide RAIL_RIDES[] = {
@@ -99,6 +103,7 @@ constexpr RailRide RAIL_RIDES[] = {
     {51, "twistc1.pob", true},
     {52, "wood1.pob", true},
     {57, "flyc1.pob", true},
+    {62, "layc1.pob", true},
     {68, "hyper1.pob", true},
     {5, "rail1.pob", false},
     {17, "mine1.pob", true},
@@ -108,10 +113,11 @@ constexpr RailRide RAIL_RIDES[] = {
     {66, "barrel1.pob", true},
     {15, "loop2.pob", true},
     {44, "drop1.pob", true},
-    // Hanging under their rail: inverted, compact inverted and hanging mouse cars, and the
-    // swinging cars of the suspended coasters.
+    // Hanging under their rail: inverted, compact inverted, inverted shuttle and hanging mouse
+    // cars, and the swinging cars of the suspended coasters.
     {3, "invert1.pob", true, HANGING, CHASSIS},
     {73, "invert2.pob", true, HANGING, CHASSIS},
+    {86, "shutl1.pob", true, HANGING, CHASSIS},
     {76, "hangm1.pob", true, HANGING, CHASSIS},
     {2, "swing1.pob", true, HANGING, ROOF},
     {7, "hang1.pob", true, HANGING, ROOF},
@@ -343,6 +349,9 @@ struct CarFit {
     // Rows from the car's lowest pixel down to the track's highest, the median of those
     // columns: land shows between them where it is above 0, the track crosses the car below.
     int m_Gap = 0;
+    // Rows the car reaches under its track's lowest pixel, the median of those columns: a
+    // hanging car's body lies under its rail, a car riding on top of the rail barely reaches it.
+    int m_Under = 0;
     float m_Shown = 1;  // of the car's own pixels, those the track leaves in sight
     // The same of its pixels drawn alone (a neighbour's pixels in its columns not counted).
     float m_ShownAlone = 1;
@@ -605,7 +614,7 @@ protected:
             fit.m_Rotation = rotation;
             const auto [cx, cy] = points[k];
             int own = 0, shown = 0, own_alone = 0, shown_alone = 0, riders = 0, riders_shown = 0;
-            std::vector<int> gaps;
+            std::vector<int> gaps, unders;
             const auto same = [](const uint8_t* a, const uint8_t* b) {
                 return a && b && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
             };
@@ -636,6 +645,7 @@ protected:
                 }
                 if (car_low == INT32_MIN || track_low == INT32_MIN)
                     continue;
+                unders.push_back(car_low - track_low);
                 if (rr.m_Riding != HANGING) {
                     gaps.push_back(track_high - car_low - 1);
                     continue;
@@ -654,6 +664,11 @@ protected:
                 const size_t q = gaps.size() / 2;
                 std::nth_element(gaps.begin(), gaps.begin() + q, gaps.end());
                 fit.m_Gap = gaps[q];
+            }
+            if (!unders.empty()) {
+                const size_t q = unders.size() / 2;
+                std::nth_element(unders.begin(), unders.begin() + q, unders.end());
+                fit.m_Under = unders[q];
             }
             fit.m_Shown = own > 0 ? float(shown) / float(own) : 1.0f;
             fit.m_ShownAlone = own_alone > 0 ? float(shown_alone) / float(own_alone) : 1.0f;
@@ -682,14 +697,15 @@ bool judged(const RailRide& rr, const CarFit& f, bool* slope_or_bank) {
     return f.m_Listed && (*slope_or_bank || turning(type) || level);
 }
 
-// The average of the hanging cars' gaps over the judged fits.
-float average_hang_gap(const RailRide& rr, const std::vector<CarFit>& fits) {
+// The average of a measure of the cars (the hanging cars' gaps, their reach under the rail)
+// over the judged fits.
+float average_of(const RailRide& rr, const std::vector<CarFit>& fits, int CarFit::*measure) {
     float sum = 0;
     int count = 0;
     bool slope_or_bank = false;
     for (const CarFit& f : fits)
         if (judged(rr, f, &slope_or_bank)) {
-            sum += float(f.m_Gap);
+            sum += float(f.*measure);
             ++count;
         }
     return count > 0 ? sum / float(count) : 0.0f;
@@ -736,7 +752,8 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     }
     ASSERT_GT(count, 0);
     if (rr.m_Riding == HANGING) {
-        EXPECT_LE(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
+        EXPECT_LE(average_of(rr, fits, &CarFit::m_Gap), float(-rr.m_Hang - HANG_AVERAGE));
+        EXPECT_GE(average_of(rr, fits, &CarFit::m_Under), float(HANG_UNDER));
     }
     // A hanging car's chassis runs inside its rail, which is drawn over it.
     EXPECT_GE(shown / float(count), rr.m_Riding == HANGING ? 0.5f : 0.75f);
@@ -772,18 +789,18 @@ TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
         *std::find_if(std::begin(RAIL_RIDES), std::end(RAIL_RIDES), [](const RailRide& r) { return r.m_Type == 76; });
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits, 4));
-    EXPECT_GT(average_hang_gap(rr, fits), float(-rr.m_Hang - HANG_AVERAGE));
+    EXPECT_GT(average_of(rr, fits, &CarFit::m_Gap), float(-rr.m_Hang - HANG_AVERAGE));
 }
 
 // Coasters whose cars stand on rails and have banked pictures, of the tubular, box, wooden
 // and mine tracks, with low cars (the junior, looping and launched coasters' carry their cars
-// less high over the rails than the others). The flying coaster's riders lie along their
-// car's top, where any far rail drawn over the car crosses them.
+// less high over the rails than the others); the lay-down coaster's riders lie on their
+// backs in an open cradle, the flying coaster's on plates high over a deep spine.
 constexpr RailRide BANKED_RIDES[] = {
     {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
     {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
     {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true},  {90, "launch1.pob", true},
+    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},  {57, "flyc1.pob", true},
 };
 
 class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};

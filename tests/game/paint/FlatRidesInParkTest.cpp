@@ -5,7 +5,8 @@
 // at rest and at moments of its cycle, and again with its elements lifted out of the picture:
 // what the two differ by (the ride's own pixels) lies within the columns of its footprint's
 // tiles and not below them, so no art spills onto a neighbour's tile at any rotation. Each
-// open ride's entrance board shows its name, and reads in the darkest of the ride colours.
+// open ride's entrance board (the rides' gates in every entrance style) shows its name, and
+// reads in the darkest of the ride colours.
 // The shots are kept beside the test binary as flat_in_park_<object>_r<rotation>_<moment>.png.
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/peep_types.h"
+#include "game/rides/entrance_paint.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_measurement.h"
 #include "game/rides/ride_table.h"
@@ -301,6 +303,7 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
         r.m_DepartFlags = 0;
         r.m_ProposedNumTrains = 1;
         r.m_ProposedNumCarsPerTrain = 1;
+        r.m_EntranceStyle = uint8_t(k % ENTRANCE_STYLE_COUNT);  // every style's board is shot
         ASSERT_NO_FATAL_FAILURE(Gates(uint8_t(index)));
         ASSERT_NE(
             game_command_issue(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE,

@@ -662,6 +662,73 @@ int land_in_decks(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
 
 }  // namespace
 
+namespace {
+
+// The land a view shows through its track: bare pixels that the track encloses, four-connected
+// runs of them that never reach the view's edge (the land round the track and inside its
+// curves does).
+int land_enclosed(const std::vector<uint8_t>& view, const std::vector<uint8_t>& bare, int w, int h) {
+    std::vector<bool> open(view.size(), false);
+    std::vector<size_t> stack;
+    for (int x = 0; x < w; ++x)
+        for (const int y : {0, h - 1})
+            stack.push_back(size_t(y) * size_t(w) + size_t(x));
+    for (int y = 0; y < h; ++y)
+        for (const int x : {0, w - 1})
+            stack.push_back(size_t(y) * size_t(w) + size_t(x));
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        if (open[i] || view[i] != bare[i])
+            continue;
+        open[i] = true;
+        const int x = int(i % size_t(w)), y = int(i / size_t(w));
+        if (x > 0)
+            stack.push_back(i - 1);
+        if (x + 1 < w)
+            stack.push_back(i + 1);
+        if (y > 0)
+            stack.push_back(i - size_t(w));
+        if (y + 1 < h)
+            stack.push_back(i + size_t(w));
+    }
+    int holes = 0;
+    for (size_t i = 0; i < view.size(); ++i)
+        holes += view[i] == bare[i] && !open[i] ? 1 : 0;
+    return holes;
+}
+
+}  // namespace
+
+// The wooden tracks' small turns, level and banked, show no land through their decks where one
+// tile's image meets the next: the view draws a tile's images only in the tile's own screen
+// columns, so the track a neighbour's image held over the tile was cut off there, and the land
+// showed through the middle of the turn (16 to 43 pixels).
+TEST_F(OfferedTrackArt, WoodenSmallTurnsShowNoLandWhereTheirTilesMeet) {
+    int checked = 0;
+    for (const int rt : {52, 53, 65})
+        for (const int type : {42, 43, 44, 45}) {
+            Flat();
+            if (lay(rt, type, 64, false, false) == 0)
+                continue;
+            std::vector<std::vector<uint8_t>> views;
+            bool hidden = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                if (TrackPixels(views.back(), rotation) == 0)
+                    continue;
+                ++checked;
+                const int holes = land_enclosed(views.back(), m_Bare[size_t(rotation)], W, H);
+                EXPECT_LE(holes, 3) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                    << " shows the land through its track at " << holes << " pixels";
+                hidden = hidden && holes <= 3;
+            }
+            if (!hidden)
+                Write(views, "wooden_turn_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    EXPECT_GE(checked, 32);
+}
+
 // The wooden tracks' decks hide the land under them on the banks as on the level: between the
 // planks, tilted, the land showed in streaks.
 TEST_F(OfferedTrackArt, WoodenDecksHideTheLandOnTheirBanks) {

@@ -18,6 +18,7 @@
 #include "game/map/plugin.h"
 #include "game/paint/default_palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/peeps/peep_types.h"
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
@@ -223,6 +224,39 @@ TEST(ContentBuildings, EveryEntranceBoardLiesUnderItsSignTextInEachDirection) {
         }
 }
 
+// Every entrance board, the name's band on it among them, keeps to its tile's own columns
+// (32 either side of the sprite point, which stands over the tile's top corner): the view
+// paints a tile only within its width, and the boards reached half a tile past its right
+// corner, the name cut off at the tile's edge as it scrolled.
+TEST(ContentBuildings, EveryEntranceBoardKeepsToItsTilesColumns) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style) {
+        SCOPED_TRACE(content_entrance_theme(style));
+        const ScrollPathEntry* path = scroll_path(g_EntranceStyles[style].m_ScrollingMode);
+        ASSERT_NE(path, nullptr);
+        int beyond = 0;
+        for (int n = 0; path[n].m_Target != SCROLL_PATH_END; ++n) {
+            const int target = int16_t(path[n].m_Target);
+            const int row = (target + SCROLLING_TEXT_WIDTH) / SCROLLING_TEXT_WIDTH - 1;
+            beyond += target - row * SCROLLING_TEXT_WIDTH >= 32;
+        }
+        EXPECT_EQ(beyond, 0) << beyond << " of the name's columns past the tile's right corner";
+        for (int d = 0; d < 4; ++d) {
+            const uint32_t front = g_EntranceStyles[style].m_ImageBase + 4 + uint32_t(d);
+            const SpriteFileEntry& e = w.Entry(front);
+            const std::vector<uint8_t> pixels = pixels_of(w, front);
+            int outside = 0;
+            for (int y = 0; y < e.m_Height; ++y)
+                for (int x = 0; x < e.m_Width; ++x) {
+                    const int sx = x + e.m_XOffset;
+                    outside += pixels[size_t(y) * size_t(e.m_Width) + size_t(x)] != 0 && (sx < -32 || sx >= 32);
+                }
+            EXPECT_EQ(outside, 0) << "direction " << d << ": " << outside << " pixels outside the tile's columns";
+        }
+    }
+}
+
 // The park entrance's twelve images: three tiles in four directions, in fixed colours (it
 // is drawn without the ride colours), the two sides mirror images.
 TEST(ContentBuildings, ParkEntranceHasTwelveImages) {
@@ -339,10 +373,11 @@ struct StallPicture {
     ContentTrackUse m_Use;
     ContentPicture m_Picture;
 };
-std::vector<StallPicture> stall_pictures(ContentBuildingKind kind, int ride_type) {
+std::vector<StallPicture> stall_pictures(ContentBuildingKind kind, int ride_type, uint8_t item = 255) {
     ContentStall stall;
     stall.m_Kind = kind;
     stall.m_RideType = ride_type;
+    stall.m_Item = item;
     std::vector<StallPicture> out;
     for (const auto& [frame, use] : content_track_object_frames(ride_type)) {
         out.push_back({frame, use, {}});
@@ -394,6 +429,60 @@ TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
         ++pictures;
     }
     EXPECT_EQ(pictures, 6);
+}
+
+// The drinks cup's band (the player's second colour, its straw the only other part of it)
+// reads as one solid stripe round the cup, in the stall's own scheme too, whose two colours
+// are alike: down each column across the cup it is one run of two rows or more, and its
+// shades stand two steps or more apart from the cup's just above and below it. It lay over
+// the cup a fraction of a unit proud, in the cup's own shades: all that showed of it was the
+// light dots of its top edge.
+TEST(ContentBuildings, TheDrinksCupsBandIsASolidStripe) {
+    const auto band = [](uint8_t v) { return v >= 202 && v <= 213; };
+    const auto cup = [](uint8_t v) { return v >= 243 && v <= 254; };
+    const auto shade = [](uint8_t v) { return v >= 243 ? v - 243 : v - 202; };
+    int pictures = 0;
+    for (const StallPicture& s : stall_pictures(CONTENT_BUILDING_KIOSK, 30, SHOP_ITEM_DRINK)) {
+        SCOPED_TRACE("frame " + std::to_string(s.m_Frame));
+        const ContentPicture& p = s.m_Picture;
+        const auto at = [&](int x, int y) { return p.m_Pixels[size_t(y * p.m_Width + x)]; };
+        // Each column's lowest run of the second colour (the straw's stands above the lid):
+        // its top and foot (none: -1) and its runs.
+        std::vector<std::array<int, 2>> col(size_t(p.m_Width), {-1, -1});
+        for (int x = 0; x < p.m_Width; ++x)
+            for (int y = p.m_Height - 1; y >= 0; --y) {
+                if (band(at(x, y)))
+                    col[size_t(x)] = {y, col[size_t(x)][1] < 0 ? y : col[size_t(x)][1]};
+                else if (col[size_t(x)][1] >= 0)
+                    break;
+            }
+        int first = p.m_Width, last = -1;
+        for (int x = 0; x < p.m_Width; ++x)
+            if (col[size_t(x)][1] >= 0 && col[size_t(x)][1] > col[size_t(x)][0]) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        EXPECT_GT(last - first, 16) << "no band across the cup";
+        int thin = 0, alike = 0, edges = 0;
+        for (int x = first + 1; x < last; ++x) {
+            const auto [top, foot] = col[size_t(x)];
+            if (top < 0 || foot == top) {
+                ++thin;
+                continue;
+            }
+            for (const auto& [mine, theirs] : {std::pair{top, top - 1}, std::pair{foot, foot + 1}}) {
+                if (theirs < 0 || theirs >= p.m_Height || !cup(at(x, theirs)))
+                    continue;
+                ++edges;
+                alike += std::abs(shade(at(x, mine)) - shade(at(x, theirs))) < 2;
+            }
+        }
+        EXPECT_EQ(thin, 0) << thin << " columns across the cup where the band is a dot or missing";
+        EXPECT_GT(edges, 16);
+        EXPECT_EQ(alike, 0) << alike << " of the band's " << edges << " edges in the cup's own shade";
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 3);
 }
 
 // The first aid's red crosses stand on white (its walls, a plate on its roof), never on the
