@@ -97,6 +97,7 @@ constexpr Recipe RECIPES[] = {
     {OBJECT_TYPE_SMALL_SCENERY, "bricks"},
     {OBJECT_TYPE_SMALL_SCENERY, "crates"},
     {OBJECT_TYPE_SMALL_SCENERY, "hedge"},
+    {OBJECT_TYPE_SMALL_SCENERY, "signpost"},
     {OBJECT_TYPE_SMALL_SCENERY, "flowers"},
     {OBJECT_TYPE_SMALL_SCENERY, "statue"},
     {OBJECT_TYPE_SMALL_SCENERY, "pane"},

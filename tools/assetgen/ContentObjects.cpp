@@ -208,8 +208,11 @@ void draw_queue_banner_half(ContentCanvas& canvas, const Extent& box, const Cont
     const float z0 = box.m_Z0, z1 = box.m_Z1;
     canvas.Box(ca - 1, cb - 1, z0, ca + 1, cb + 1, z1, pole);
     canvas.Box(ca - 1.5f, cb - 1.5f, z1 - 1, ca + 1.5f, cb + 1.5f, z1 + 0.5f, pole);
-    ContentMaterial cloth;
-    cloth.m_Remap = true;
+    // A light plate under the ride's name, as on the entrance boards, hemmed in the remap
+    // colour.
+    constexpr ContentMaterial plate = {RAMP_GREY, false, 1, 7};
+    ContentMaterial hem;
+    hem.m_Remap = true;
     // A pole on the tile's -x or +x side (its box at a = 1 or 32, 2 or 29 along the side)
     // holds a cloth along b, else along a.
     const bool along_b = std::fmod(ca, 32.0f) < 2.0f;
@@ -217,10 +220,15 @@ void draw_queue_banner_half(ContentCanvas& canvas, const Extent& box, const Cont
     const float middle = from - std::fmod(from, 32.0f) + 16.0f;
     const float lo = std::min(from, middle), hi = std::max(from, middle);
     const float bottom = z0 + BANNER_CLOTH_BOTTOM, top = z1 - 1.0f;
-    if (along_b)
-        canvas.Box(ca - 0.5f, lo, bottom, ca + 0.5f, hi, top, cloth);
-    else
-        canvas.Box(lo, cb - 0.5f, bottom, hi, cb + 0.5f, top, cloth);
+    const auto band = [&](float z0, float z1, const ContentMaterial& m) {
+        if (along_b)
+            canvas.Box(ca - 0.5f, lo, z0, ca + 0.5f, hi, z1, m);
+        else
+            canvas.Box(lo, cb - 0.5f, z0, hi, cb + 0.5f, z1, m);
+    };
+    band(bottom, bottom + 1.5f, hem);
+    band(bottom + 1.5f, top - 1.5f, plate);
+    band(top - 1.5f, top, hem);
 }
 
 // A footpath's materials: its surface, queue, railing and wooden support ramps.
@@ -570,6 +578,31 @@ bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const C
                 draw_ball(canvas, ca + t, cb + u, top - 2.5f, 2.5f, seed + uint32_t(t * 7 + u * 13 + 200), leaves);
         canvas.Speckle(seed, 220, leaves, 3);
         canvas.Speckle(seed + 1, 160, leaves, 9);
+        return true;
+    }
+    if (r == "signpost") {
+        // A post with two arrow boards near its top, pointing along the tile's axes (turned
+        // with the item), the upper one along a, the lower one along b.
+        const ContentMaterial post = colour_of(row, 0, RAMP_EARTH);
+        const ContentMaterial board = colour_of(row, 1, RAMP_EARTH, 2);
+        canvas.Box(ca - 0.75f, cb - 0.75f, 0, ca + 0.75f, cb + 0.75f, top, post);
+        const float reach = reach_of(row, 3) * 2.2f;
+        for (int k = 0; k < 2; ++k) {
+            const bool along_a = ((direction + uint32_t(k)) & 1) == 0;
+            const float sign = (direction & 2) ? -1.0f : 1.0f;
+            const float z1 = top - 1.0f - float(k) * 5.0f, z0 = z1 - 3.5f;
+            const float near = 0.75f, far = reach - 1.5f;
+            const float lo = sign > 0 ? near : -far, hi = sign > 0 ? far : -near;
+            if (along_a)
+                canvas.Box(ca + lo, cb - 0.3f, z0, ca + hi, cb + 0.3f, z1, board);
+            else
+                canvas.Box(ca - 0.3f, cb + lo, z0, ca + 0.3f, cb + hi, z1, board);
+            // The pointed end.
+            const auto at = [&](float t, float z) {
+                return along_a ? ContentPoint{ca + sign * t, cb + 0.3f, z} : ContentPoint{ca + 0.3f, cb + sign * t, z};
+            };
+            canvas.Triangle(at(far, z0 - 0.5f), at(reach, (z0 + z1) * 0.5f), at(far, z1 + 0.5f), board);
+        }
         return true;
     }
     if (r == "statue") {

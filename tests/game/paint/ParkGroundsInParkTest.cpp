@@ -62,24 +62,7 @@ void set_land(int tx, int ty, int base, int slope, int water = 0) {
     surface_element_set_water_level(s, water);
 }
 
-class ParkGrounds : public ArtCheckPark {
-protected:
-    // Copies a build object into the resource folder, to be listed.
-    void Copy(const char* file) {
-        std::error_code ec;
-        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        EXPECT_FALSE(ec) << file;
-    }
-    // Loads a listed build object: its slot, or -1.
-    int Load(const char* file) {
-        const ObjectHeader h = BuiltObjectHeader(file);
-        plugin_load(h);
-        int type = -1, slot = -1;
-        EXPECT_TRUE(plugin_find_loaded(h, &type, &slot)) << file;
-        return slot;
-    }
-};
+using ParkGrounds = ArtCheckPark;
 
 TEST_F(ParkGrounds, ThePathsSceneryLandAndPeopleAreShotAtBothZoomsInTheFourRotations) {
     test_park_clear();

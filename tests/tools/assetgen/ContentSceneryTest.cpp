@@ -4,6 +4,7 @@
 // images their recipe lacks are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -307,4 +308,26 @@ TEST(ContentScenery, BlocksShowWhatTheyAreMadeOf) {
     std::set<uint8_t> shades(hedge->m_Pictures[0].m_Pixels.begin(), hedge->m_Pictures[0].m_Pixels.end());
     shades.erase(0);
     EXPECT_GE(shades.size(), 6u) << "hedge leaves";
+}
+
+// The signpost holds its arrow boards out from its post: in the upper half of each of its
+// four views it spreads far wider than a post.
+TEST(ContentScenery, TheSignpostShowsItsBoards) {
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    const ContentObject* sign = catalogue_object("TPS1");
+    ASSERT_NE(sign, nullptr);
+    for (uint32_t view = 0; view < 4; ++view) {
+        const ContentPicture& p = sign->m_Pictures[view];
+        int widest = 0;
+        for (int y = 0; y < p.m_Height / 2; ++y) {
+            int x0 = p.m_Width, x1 = -1;
+            for (int x = 0; x < p.m_Width; ++x)
+                if (at(p, x, y) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            widest = std::max(widest, x1 - x0 + 1);
+        }
+        EXPECT_GE(widest, 12) << "view " << view;
+    }
 }
