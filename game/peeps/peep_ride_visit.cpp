@@ -549,6 +549,10 @@ bool wait_and_pay(Peep& guest, int ride_index, Ride& ride) {
     return false;
 }
 
+// A guest getting on is one of the ride's customers this period: its customers and income an
+// hour, and the park value, are counted from them.
+void count_customer(Ride& ride) { ++ride.m_PeriodCustomers; }
+
 // Where the guest goes from the car's stopping point: the maze, the slide, the loading
 // positions or the car door.
 void reached_stop(Peep& guest, int ride_index, Ride& ride) {
@@ -562,6 +566,7 @@ void reached_stop(Peep& guest, int ride_index, Ride& ride) {
     int t = 0;
     const bool has_start = station_start(ride, station, &sx, &sy, &t);
     if (no_vehicles(ride)) {
+        count_customer(ride);
         peep_ride_visit_update(guest, ride_index, 0);
         if (ride.m_Type == RIDE_TYPE_MAZE && has_door) {
             const bool bit = (game_random() >> 26) & 1;
@@ -657,8 +662,9 @@ void platform_walk(Peep& guest, int ride_index, Ride& ride) {
 
 // ---- Boarding ----
 
-void board(Peep& guest, int ride_index, Vehicle* car) {
+void board(Peep& guest, int ride_index, Ride& ride, Vehicle* car) {
     ++car->m_RiderCount;
+    count_customer(ride);
     car->m_Mass = uint16_t(car->m_Mass + guest.m_Mass);
     invalidate_entity(reinterpret_cast<SpriteRecord*>(car));
     place(guest, SPRITE_LOCATION_NULL, guest.m_Y, guest.m_Z);
@@ -682,10 +688,10 @@ void boarding(Peep& guest, int ride_index, Ride& ride) {
         if (partner && partner != &guest && partner->m_PeepType == PEEP_TYPE_GUEST) {
             if (partner->m_State != PEEP_STATE_ENTERING_RIDE || partner->m_SubState != SUB_STATE_BOARDING)
                 return;
-            board(*partner, ride_index, car);
+            board(*partner, ride_index, ride, car);
         }
     }
-    board(guest, ride_index, car);
+    board(guest, ride_index, ride, car);
 }
 
 // ---- Getting out ----

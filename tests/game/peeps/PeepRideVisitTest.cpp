@@ -170,6 +170,25 @@ TEST_F(PeepRideVisit, GoingOutThroughTheExitCountsACustomer) {
     EXPECT_EQ(p.m_LastEntranceRide, RIDE_INDEX_NONE);
 }
 
+// The customers of a period make the ride window's customers and income an hour and the park
+// value: a guest getting on a car, or onto a ride without vehicles, is one of them.
+TEST_F(PeepRideVisit, GettingOnCountsACustomerOfThePeriod) {
+    for (const bool car : {true, false}) {
+        SCOPED_TRACE(car ? "a car" : "a maze");
+        Ride& r = AddStation(car ? 0 : 20);
+        if (car)
+            AddCar(r, 4);
+        else
+            r.m_OperationOption = 4;  // guests in the maze at once
+        Peep& p = AtFront(r);
+        for (int i = 0; i < 400 && p.m_State != PEEP_STATE_ON_RIDE && p.m_SubState != 17; ++i)
+            peep_update_ride_visit(p);
+        EXPECT_TRUE(car ? p.m_State == PEEP_STATE_ON_RIDE : p.m_SubState == 17);
+        EXPECT_EQ(r.m_PeriodCustomers, 1);
+        sprite_pool_reset();
+    }
+}
+
 TEST_F(PeepRideVisit, AGoneRideSendsTheGuestBackToThePath) {
     Peep& p = Visitor(4);
     peep_update_ride_visit(p);

@@ -50,6 +50,7 @@
 #include "game/core/finance_types.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/park_types.h"
@@ -874,6 +875,10 @@ void open_game(const std::string& documents) {
     plugin_data_init();
     track_data_init_motion();  // the loaded trains are checked against it
     file_init();
+    // A park saved to play on in the game carries its news and own ride names as formatted
+    // texts: without the language they would read "Null String Pointer" there.
+    if (std::getenv("SCENARIO_PLAY_SAVE") != nullptr)
+        load_language_file();
     if (!plugin_list_load_cache()) {
         plugin_list_rebuild_begin();
         while (!plugin_list_rebuild_step()) {
