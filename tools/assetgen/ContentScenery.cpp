@@ -43,8 +43,6 @@ ContentMaterial plain(int ramp, int shift = 0) {
     return m;
 }
 
-// Marks drawn onto a surface one shade darker than the pixel under them, so neighbouring
-// shades stay within a step.
 // ---- Geometry in a frame along a wall ----------------------------------------------------------------
 
 // A wall's own frame: t along it, c across it, z up; `along_a` when t runs along a.

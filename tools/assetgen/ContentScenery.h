@@ -26,6 +26,7 @@ bool content_draw_scenery_flag(const ContentCatalogueRow& row, uint32_t index, c
 // each plain and mirrored) before the piece's own, and the block the painter reads.
 uint32_t content_scenery_glyph_images(const ContentCatalogueRow& row);
 
-// Maps each shade of `m` to the next darker one (joints, courses and seams creased into a
-// face), other colours to themselves.
+// Maps each shade of `m` to the next darker one, other colours to themselves: marks creased
+// into a surface (joints, courses, seams) one shade darker than the pixel under them, so
+// neighbouring shades stay within a step.
 std::function<uint8_t(uint8_t)> content_one_darker(const ContentMaterial& m);

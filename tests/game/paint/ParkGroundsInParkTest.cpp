@@ -114,7 +114,7 @@ TEST_F(ParkGrounds, ThePathsSceneryLandAndPeopleAreShotAtBothZoomsInTheFourRotat
             issue(GAME_COMMAND_MODIFY_FOOTPATH, x + arms[a].first, JUNCTION_Y + arms[a].second, TEST_PARK_LAND, s, 0,
                   additions[(a + k) % additions.size()] + 1);
     }
-    // Where the guests walk: a bench and a bin by the junction of the test park's paths.
+    // Where the guests walk: a bench, a bin and a lamp by the junction of the test park's paths.
     issue(GAME_COMMAND_MODIFY_FOOTPATH, 62, 69, TEST_PARK_LAND, paths[0], 0, additions[0] + 1);
     issue(GAME_COMMAND_MODIFY_FOOTPATH, 64, 67, TEST_PARK_LAND, paths[0], 0, additions[1] + 1);
     issue(GAME_COMMAND_MODIFY_FOOTPATH, 63, 68, TEST_PARK_LAND, paths[0], 0, additions[2] + 1);
