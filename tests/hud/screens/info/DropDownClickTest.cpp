@@ -50,7 +50,7 @@ protected:
 struct DropDownCase {
     const char* m_Name;
     int m_Layout;
-    int m_Tab;   // selected after opening, 0 = as opened
+    int m_Tab;                                       // selected after opening, 0 = as opened
     std::function<GUIObject*(HudLayout&)> m_Button;  // the list button
     std::function<int(const HudLayout&, GameSession&)> m_Choice;
 };
