@@ -461,7 +461,8 @@ void HudLayout::RescalePosition(float newWidth, float newHeight, float oldWidth,
     if (root == nullptr || oldWidth == 0.0f || oldHeight == 0.0f)
         return;
     MthVector2 at = position_of(root);
-    if (m_ResizeNoted != 0 && at.x == m_ResizePlaced.x && at.y == m_ResizePlaced.y)
+    m_ResizeRestoring = m_ResizeNoted != 0 && at.x == m_ResizePlaced.x && at.y == m_ResizePlaced.y ? 1 : 0;
+    if (m_ResizeRestoring != 0)
         at = m_ResizeUnclamped;
     m_ResizeUnclamped = MthVector2{at.x / oldWidth * newWidth, at.y / oldHeight * newHeight};
     m_ResizeNoted = 0;

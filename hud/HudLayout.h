@@ -299,6 +299,9 @@ public:
     void RescalePosition(float newWidth, float newHeight, float oldWidth, float oldHeight);
     // Called once the resize's clamps are done: where they left the root.
     void NoteResizePlacement();
+    // Whether the last RescalePosition scaled the remembered unclamped place: a clamp had moved
+    // the window from it, so it was on the screen there and is kept on this one too.
+    bool IsResizeRestoringPlace() const { return m_ResizeRestoring != 0; }
 
 protected:
     // For OnCancelKey: the button's press and release given to the HUD as a click gives them,
@@ -334,6 +337,7 @@ protected:
     MthVector2 m_TargetPosition{0.0f, 0.0f};
     uint8_t m_Focusable = 1;
     uint8_t m_ResizeNoted = 0;
+    uint8_t m_ResizeRestoring = 0;
     MthVector2 m_ResizeUnclamped{0.0f, 0.0f};  // the last resize's place before its clamps
     MthVector2 m_ResizePlaced{0.0f, 0.0f};     // and after them
     ScrollIndicator m_ScrollIndicators[SCROLL_INDICATORS];

@@ -699,15 +699,18 @@ void HudTemplates::ClampDragLayoutYOnResize(DragLayoutParts& parts) {
         HudLayoutManager::ClampViewBelowTopBar(parts.m_Root);
 }
 
-void HudTemplates::KeepDragLayoutOnScreen(DragLayoutParts& parts) {
+void HudTemplates::KeepDragLayoutOnScreen(DragLayoutParts& parts, bool restoring) {
     HelixEngine* e = engine();
     if (e == nullptr || g_HudManager == nullptr)
         return;
-    int width = 0, height = 0;
-    e->GetWindowSize(&width, &height);
-    if (width < g_HudManager->GetScreenWidth())
+    // The screen's new size in the units HudManager kept the old one in (the window's own size
+    // is in points and, in the harness's engine, 0 x 0: every resize had looked like a shrink).
+    const int width = e->GetConfig().m_ScreenWidth, height = e->GetConfig().m_ScreenHeight;
+    // A remembered place scaled to a screen of another shape can lie off it (wide, then small,
+    // then portrait: half the window stood off the left edge).
+    if (restoring || width < g_HudManager->GetScreenWidth())
         ClampDragLayoutX(parts);
-    if (height < g_HudManager->GetScreenHeight())
+    if (restoring || height < g_HudManager->GetScreenHeight())
         ClampDragLayoutYOnResize(parts);
     if (parts.m_Root != nullptr && parts.m_Body != nullptr)
         HudLayoutManager::KeepViewClearOfCorner(parts.m_Root, parts.m_Body->GetHeight() + DRAG_EXTENT_BELOW_BODY);

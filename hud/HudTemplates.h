@@ -278,10 +278,10 @@ public:
     void ClampDragLayoutToScreen(DragLayoutParts& parts);
     // Kept below the top bar (HudLayoutManager::ClampViewBelowTopBar).
     void ClampDragLayoutYOnResize(DragLayoutParts& parts);
-    // For a screen-size change: the window clamped on the axes on which the engine's window
-    // became smaller than the size HudManager last recorded, then kept clear of the corner
-    // controls.
-    void KeepDragLayoutOnScreen(DragLayoutParts& parts);
+    // For a screen-size change: the window clamped on the axes on which the screen became
+    // smaller than the size HudManager last recorded (on both when `restoring` a remembered
+    // place, HudLayout::IsResizeRestoringPlace), then kept clear of the corner controls.
+    void KeepDragLayoutOnScreen(DragLayoutParts& parts, bool restoring = false);
     // A new window pulled below the top-right corner bar when the pointer is at its height.
     void PlaceDragLayoutInFreeSpot(DragLayoutParts& parts);
 

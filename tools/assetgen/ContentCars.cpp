@@ -188,7 +188,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
     {CONTENT_CAR_LAYDOWN, "laydown", 12, 3, 3, true},
-    {CONTENT_CAR_WINGED, "winged", 20, 6, -4, false},
+    {CONTENT_CAR_WINGED, "winged", 20, 6, 1, false},
     {CONTENT_CAR_BOBSLEIGH, "bobsleigh", 9, 6, 2, false},
     {CONTENT_CAR_MINE, "mine", 12, 7, 4, false},
     {CONTENT_CAR_MINE_ENGINE, "mineengine", 12, 10, 4, false},
@@ -675,21 +675,24 @@ void laydown(Car& c) {
     c.PairSeats(rows, f0, f1, floor + 2.2f, hw * 0.45f, SUPINE);
 }
 
+// The winged car rides on its track: a spine on bogies over the rails, a wing across it at
+// each row and a seat on each wing, clear of the rails, the riders' feet hanging free.
 void winged(Car& c) {
     const Mats& m = c.m_M;
-    const float hl = c.HL(), hw = c.HW();
+    const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift;
     const int rows = std::max(c.m_S.m_Rows, 1);
-    c.Box(-hl, hl, -2.5f, 2.5f, -2.0f, 2.0f, m.m_Iron);
-    const float u = c.m_S.m_Lift;
+    c.Box(-hl, hl, -2.5f, 2.5f, floor, floor + 3.5f, m.m_Body);
+    for (const float f : {-hl * 0.6f, hl * 0.6f})
+        c.Box(f - 2.0f, f + 2.0f, -2.0f, 2.0f, floor - 2.0f, floor, m.m_Iron);
+    const float u = floor + 4.0f;
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        // A seat on each wing, clear of the rail.
+        c.Box(f - 1.5f, f, -hw + 1.0f, hw - 1.0f, floor + 2.0f, floor + 3.0f, m.m_Trim);
         for (const float l : {-hw + 3.0f, hw - 3.0f}) {
             c.Box(f - 2.5f, f - 1.2f, l - 2.0f, l + 2.0f, u, u + 7.0f, m.m_Seat);
             c.Box(f - 2.5f, f + 1.5f, l - 2.0f, l + 2.0f, u - 1.0f, u, m.m_Body);
         }
-        c.Box(f - 1.5f, f, -hw + 1.0f, hw - 1.0f, -1.0f, 1.0f, m.m_Trim);
     }
     c.PairSeats(rows, f0, f1, u, hw - 3.0f, HANG);
 }

@@ -21,7 +21,7 @@ void HudDragWindow::OnScreenResized() {
     HelixEngine* engine = HelixEngine::GetInstance();
     GUIObject* root = m_Frame.m_Root;
     if (!IsSliding() || root == nullptr || engine == nullptr || g_HudManager == nullptr) {
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame, IsResizeRestoringPlace());
         return;
     }
     // Aside for a tool. The place it goes back to moves with the screen as a window left there

@@ -3,6 +3,7 @@
 #include "hud/screens/construction/LoScenerySelector.h"
 #include "hud/screens/common/ScreenFree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,7 +32,9 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
+#include "hud/screens/construction/LoMain02.h"
 #include "hud/screens/editor/HudEditor.h"
+#include "hud/screens/editor/LoEditorToolBar.h"
 
 HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_scenery_selector_create) {
     return new LoScenerySelector();
@@ -705,25 +708,51 @@ void LoScenerySelector::UpdateExpandCollapse(float dt) {
         Expand();
 }
 
-float LoScenerySelector::ExpandedHeight() const {
-    // The window grows down from its title: at most to the screen's bottom edge, so no row it
-    // raises lies off the screen (a window 640 high had a third of it there).
+LoScenerySelector::ExpandFit LoScenerySelector::FitExpanded() const {
+    // The window grows down from its title. Grown past the bottom bars its lower corners, with
+    // the cost line, lay under them (a window 640 high); past the screen's edge a third of it.
     HelixEngine* engine = HelixEngine::GetInstance();
     GUIObject* main = m_Frame.m_Main;
     if (engine == nullptr || main == nullptr)
-        return EXPANDED_HEIGHT;
+        return ExpandFit{EXPANDED_HEIGHT, 0.0f};
     const float s = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
     MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
     main->GetClipBounds(&min, &max);
     // The frame hangs from the middle of its title handle, the body a handle's height below.
     const float handle = m_Frame.m_Root != nullptr ? m_Frame.m_Root->GetHeight() : 0.0f;
-    const float room = max.y / s - handle - EXPANDED_EDGE_MARGIN;
-    return room < m_CollapsedHeight ? m_CollapsedHeight : room > EXPANDED_HEIGHT ? EXPANDED_HEIGHT : room;
+    const float top = max.y / s;
+    // The bars over the park view, where they are shown (the park's build bar or an editor's).
+    HudLayoutManager* layouts = g_HudLayoutManager;
+    const bool bars = layouts != nullptr &&
+                      (dynamic_cast<LoMain02*>(layouts->FindLayout(LAYOUT_MAIN02)) != nullptr ||
+                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_LANDSCAPE)) != nullptr ||
+                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_TRACK_DESIGNER)) != nullptr);
+    const float below = top - handle - (bars ? BOTTOM_BARS_BAND : EDGE_MARGIN);
+    // Reaching under the corner controls at the top right, it rises no higher than their block:
+    // risen to the top bar's band its close button lay under the magnifier.
+    const HelixEngineConfig& config = engine->GetConfig();
+    const bool underCorner = max.x > float(config.m_ScreenWidth) - BUILD_BAR_CORNER_WIDTH * s;
+    const float band = !bars         ? EDGE_MARGIN
+                       : underCorner ? std::max(TOP_BAR_BAND, build_bar_corner().m_Height)
+                                     : TOP_BAR_BAND;
+    const float headroom = std::max(0.0f, float(config.m_ScreenHeight) / s - band - top);
+    const float rise = std::clamp(EXPANDED_HEIGHT - below, 0.0f, headroom);
+    return ExpandFit{std::clamp(below + rise, m_CollapsedHeight, EXPANDED_HEIGHT), rise};
 }
 
 void LoScenerySelector::Expand() {
     m_Expanded = true;
-    m_Height = ExpandedHeight();
+    const ExpandFit fit = FitExpanded();
+    m_ExpandRise = 0.0f;
+    if (GUIObject* root = m_Frame.m_Root; root != nullptr && fit.m_Rise > 0.0f) {
+        HelixEngine* engine = HelixEngine::GetInstance();
+        const float s = engine != nullptr && engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+        root->GetPosition(&m_ExpandedAt);
+        m_ExpandedAt.y += fit.m_Rise * s;
+        root->SetPositionXYScaled(m_ExpandedAt.x, m_ExpandedAt.y, false, false);
+        m_ExpandRise = fit.m_Rise * s;
+    }
+    m_Height = fit.m_Height;
     SetFrameHeight(m_Height);
     LayOutListArea(m_Width, m_Height);
     ScrollListToMarker();
@@ -731,6 +760,14 @@ void LoScenerySelector::Expand() {
 
 void LoScenerySelector::Collapse() {
     m_Expanded = false;
+    // Back down to where it stood, unless it was moved meanwhile.
+    if (GUIObject* root = m_Frame.m_Root; root != nullptr && m_ExpandRise > 0.0f) {
+        MthVector2 at{0.0f, 0.0f};
+        root->GetPosition(&at);
+        if (at.x == m_ExpandedAt.x && at.y == m_ExpandedAt.y)
+            root->SetPositionXYScaled(at.x, at.y - m_ExpandRise, false, false);
+    }
+    m_ExpandRise = 0.0f;
     m_Height = m_CollapsedHeight;
     SetFrameHeight(m_Height);
     LayOutListArea(m_Width, m_Height);
@@ -758,6 +795,7 @@ void LoScenerySelector::LayOutListArea(float width, float height) {
     if (m_ListFrame != nullptr) {
         m_ListFrame->SetPositionXY(a / 2.0f + 4.0f, -4.0f - b / 2.0f);
         m_ListFrame->SetSize(a + 4.0f, b + 2.0f);
+        m_ListFrame->SetFrameSize(a + 4.0f, b + 2.0f);  // the drawn panel, not only its box
     }
     if (m_Preview != nullptr) {
         m_Preview->SetPositionXY(a / 2.0f + 2.0f, 0.0f);

@@ -48,7 +48,12 @@ public:
     static constexpr float TAB_STEP = 22.0f;
     static constexpr float COLLAPSED_HEIGHT = 85.0f;
     static constexpr float EXPANDED_HEIGHT = 256.0f;
-    static constexpr float EXPANDED_EDGE_MARGIN = 4.0f;
+    // Expanded, the window's foot stays above the bottom bars (the build bar and the date
+    // button stand 28 units up from the screen's bottom edge) and its top below the top bar's
+    // (or the corner controls' block, BUILD_BAR_CORNER_WIDTH wide, where it reaches under it).
+    static constexpr float BOTTOM_BARS_BAND = 32.0f;
+    static constexpr float TOP_BAR_BAND = 42.0f;
+    static constexpr float EDGE_MARGIN = 4.0f;  // from the screen's edges where no bars are shown
     static constexpr float LIST_HEIGHT = 57.0f;
     static constexpr float TITLE_OFFSET = 20.0f;
     static constexpr float EXPAND_DELAY = 0.5f;
@@ -138,8 +143,13 @@ public:
     // Pointer arrangement, each frame: the item press disarmed by a move, expand or collapse.
     void UpdateExpandCollapse(float dt);
     void Expand();
-    // EXPANDED_HEIGHT, or less where the screen below the window's top is lower.
-    float ExpandedHeight() const;
+    // The expanded body's height and how far the window rises for it (units): EXPANDED_HEIGHT
+    // where the screen has room above the bottom bars, the window rising as far as the top bar
+    // lets it when it stands too low; on a lower screen the room there is.
+    struct ExpandFit {
+        float m_Height, m_Rise;
+    };
+    ExpandFit FitExpanded() const;
     void Collapse();
     // List frame, preview widget and list for a window of W x H; the list keeps its scroll.
     void LayOutListArea(float width, float height);
@@ -334,6 +344,8 @@ private:
 
     // Pointer arrangement.
     bool m_Expanded = false;
+    float m_ExpandRise = 0.0f;            // screen units the expand raised the window
+    MthVector2 m_ExpandedAt{0.0f, 0.0f};  // its root's place then; moved since, it stays
     float m_ExpandDelay = 0.0f;
     bool m_WindowDragged = false;
     bool m_ItemPressArmed = false;

@@ -499,7 +499,7 @@ void LoEditorOptions::OnTouchEnded(int index, const MthVector2& position) {
 
 void LoEditorOptions::OnScreenResized() {
     if (g_HudTemplates != nullptr)
-        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame);
+        g_HudTemplates->KeepDragLayoutOnScreen(m_Frame, IsResizeRestoringPlace());
 }
 
 void LoEditorOptions::OpenEntryTypes(bool dragSelect) {

@@ -84,6 +84,10 @@ using file_screen::copy_text;
 LoLoadGame::LoLoadGame() : m_Rows(ROW_PREFIX, LAYER) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
+    // Read from the folder as it is now: a park imported, saved or put there since the list
+    // was last made is listed (the list had been made at start-up).
+    if (g_GameSession != nullptr)
+        g_GameSession->RefreshSavedGames();
     BuildWidgets();
 }
 

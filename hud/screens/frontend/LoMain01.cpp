@@ -311,13 +311,21 @@ void LoMain01::SyncPauseToggle() {
         m_Pause->SetToggleState(g_HudGame == nullptr || g_HudGame->GetPause() == nullptr);
 }
 
-void LoMain01::RefreshHover(GUIFrameView* panel, bool& pending, float dt) {
+void LoMain01::RefreshHover(GUIFrameView* panel, GUIObject* source, bool& pending, float dt) {
     if (panel == nullptr)
         return;
     if (panel->IsObjectAnimPlaying()) {
         pending = false;
         m_HoverTimer = 0.0f;
         return;
+    }
+    // Shown, it goes once the pointer is off both it and the text it tells more of: it stayed up
+    // over the bar after the pointer had left.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (!pending && panel->GetMasterAlpha() > 0.0f && engine != nullptr) {
+        const MthVector2 p = engine->GetPointerPosition();
+        if (!contains(source, p) && !contains(panel, p))
+            panel->PlayObjectAnim("AlphaOutAnim");
     }
     if (!pending)
         return;
@@ -415,8 +423,8 @@ void LoMain01::RefreshBars(float dt) {
     RefreshSpeedIndicator(dt);
     HidePanelsUnderNewWindows();
     if (g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
-        RefreshHover(m_FinancePanel, m_FinanceHoverPending, dt);
-        RefreshHover(m_RatingPanel, m_RatingHoverPending, dt);
+        RefreshHover(m_FinancePanel, m_CashText, m_FinanceHoverPending, dt);
+        RefreshHover(m_RatingPanel, m_ParkInfoBar, m_RatingHoverPending, dt);
     }
 }
 

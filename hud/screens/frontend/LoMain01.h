@@ -120,7 +120,9 @@ public:
 private:
     // The readouts, the pause toggle, the pop-up presses and the speed indicator, every frame.
     void RefreshBars(float dt);
-    void RefreshHover(GUIFrameView* panel, bool& pending, float dt);
+    // Pointer mode: a hover on `source` slides the panel in after its delay; the pointer off
+    // both, a shown panel fades.
+    void RefreshHover(GUIFrameView* panel, GUIObject* source, bool& pending, float dt);
     // A slid-in panel fades once a window opens or is raised: it would stand over that window.
     void HidePanelsUnderNewWindows();
     // The window of the type raised, or opened when there is room.

@@ -126,6 +126,8 @@ public:
     GUIObject* GetWidget(int slot) const { return slot >= 0 && slot < WIDGET_SLOTS ? m_Widgets[slot] : nullptr; }
     float GetHeight() const { return m_Height; }
     int GetColumnCount() const { return m_ColumnCount; }
+    // A month column's width: COLUMN_WIDTH widened so the table's view holds whole months.
+    float GetColumnWidth() const { return m_ColumnWidth; }
     // The month column i (0 = newest) of the summary table, or null.
     GUIView* GetMonthColumn(int i) const;
     // A text of column i: row -1 the header, 0 to 13 the categories, 14 the total; or null.

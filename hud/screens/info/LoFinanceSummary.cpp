@@ -317,7 +317,6 @@ void LoFinance::BuildMonthColumns() {
     if (n == m_ColumnCount)
         m_SnapOnNewMonth = false;
     m_ColumnCount = n;
-    m_ColumnWidth = COLUMN_WIDTH;
     lo_box_destroy(m_Widgets[SUMMARY_COLUMNS]);
     lo_box_destroy(m_Widgets[SUMMARY_SNAP_MARKER]);
     m_Widgets[SUMMARY_COLUMNS] = m_Widgets[SUMMARY_SNAP_MARKER] = nullptr;
@@ -325,8 +324,13 @@ void LoFinance::BuildMonthColumns() {
         column = nullptr;
     GUIMultiView* table = Table();
     GUIContentView* content = table != nullptr ? table->GetContentView() : nullptr;
+    m_ColumnWidth = COLUMN_WIDTH;
     if (content == nullptr)
         return;
+    // As many whole months as the view holds at 64 each, widened to fill it: at 64 the view
+    // (209 wide) showed a sliver of a fourth month at its left edge.
+    const int whole = std::max(1, int(table->GetWidth() / COLUMN_WIDTH));
+    m_ColumnWidth = table->GetWidth() / float(whole);
     const float height = table->GetHeight();
     const float width = m_ColumnWidth * float(n);
     table->SetContentSize(width, height);

@@ -92,7 +92,8 @@ constexpr int HANG_AVERAGE = 4;
 // standing on an overhead rail, above it, reaches no lower than the rail).
 constexpr int HANG_UNDER = 4;
 // Ride types whose cars stand on rails, of each track model: tubular, box, wooden, mine,
-// railway, beam; coaster cars, launched and shuttle cars, mine wagons, railway carriages.
+// railway, beam; coaster cars, launched and shuttle cars, winged seats, mine wagons, railway
+// carriages.
 constexpr RailRide RAIL_RIDES[] = {
     {0, "spiral1.pob", true},
     {1, "stand1.pob", true},
@@ -102,6 +103,7 @@ constexpr RailRide RAIL_RIDES[] = {
     {19, "cork1.pob", true},
     {51, "twistc1.pob", true},
     {52, "wood1.pob", true},
+    {55, "rotseat1.pob", true},
     {57, "flyc1.pob", true},
     {62, "layc1.pob", true},
     {68, "hyper1.pob", true},

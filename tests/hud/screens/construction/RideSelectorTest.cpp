@@ -461,6 +461,36 @@ TEST_F(RideSelector, TheFundingButtonOpensTheFinanceResearchTabAndEndsTheTool) {
     EXPECT_EQ(finance->GetCurrentTab(), 5);
 }
 
+// Put at the left edge of a wide screen, made small and then grown to a portrait screen, the
+// research window stays whole: the grow scaled the place the small screen's clamp had moved it
+// from, and half of it stood off the left edge.
+TEST_F(RideSelector, ShrinkingThenGrowingToPortraitKeepsTheResearchPageOnTheScreen) {
+    ResizeScreen(1920, 1080);
+    Play();
+    Open();
+    ASSERT_TRUE(Tap("RideSelectorTab6"));
+    GUIObject* root = Selector()->GetRoot();
+    ASSERT_NE(root, nullptr);
+    MthVector2 at{0.0f, 0.0f};
+    root->GetPosition(&at);
+    root->SetPositionXYScaled(Engine()->GetUIScale() * root->GetWidth() / 2.0f, at.y, false, false);
+    struct Size {
+        int m_Width, m_Height;
+    };
+    for (const Size size : {Size{800, 600}, Size{1080, 1350}}) {
+        SCOPED_TRACE(std::to_string(size.m_Width) + " x " + std::to_string(size.m_Height));
+        ResizeScreen(size.m_Width, size.m_Height);
+        Wait(0.2f);
+        ASSERT_NE(Selector(), nullptr);
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        Selector()->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_GE(min.x, 0.0f);
+        EXPECT_LE(max.x, float(size.m_Width));
+        EXPECT_GE(min.y, 0.0f);
+        EXPECT_LE(max.y, float(size.m_Height));
+    }
+}
+
 TEST_F(RideSelector, WithoutMoneyNoPricesAndNoFundingButton) {
     Play();
     Status().m_NoMoney = 1;

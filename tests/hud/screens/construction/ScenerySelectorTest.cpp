@@ -13,6 +13,7 @@
 
 #include "game/core/game_session.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIButtonIcon.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
 #include "gui/GUIMultiViewBasalt.h"
@@ -488,6 +489,72 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsNoFurtherThanTheScreensBottom) {
         EXPECT_GE(min.y, 0.0f);
         EXPECT_GT(Window()->GetWindowHeight(), 85.0f) << "it still shows more rows";
         EXPECT_LE(Window()->GetWindowHeight(), 256.0f);
+        CloseTool();
+    }
+    Restart(HudHarnessOptions{});
+}
+
+// Expanded, the window keeps its 256 units where the screen has room for them above the bottom
+// bars, and on a lower screen stops above them: at 960 x 640 its lower corners, with the cost
+// line, lay under the build bar and the date button. Risen for its height, its close button
+// stays clear of the corner controls.
+TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHeightWhereThereIsRoom) {
+    struct Case {
+        int m_Width, m_Height;
+        bool m_Room;  // for the whole 256 units
+    };
+    // At 1024 x 768 the bars and the corner controls leave 237 of the 256.
+    for (const Case c : {Case{960, 640, false}, Case{1024, 768, false}, Case{1920, 1080, true}}) {
+        SCOPED_TRACE(std::to_string(c.m_Width) + " x " + std::to_string(c.m_Height));
+        HudHarnessOptions options;
+        options.m_ScreenWidth = c.m_Width;
+        options.m_ScreenHeight = c.m_Height;
+        Restart(options);
+        Groups({40});
+        Play(true);
+        // The bars the game shows with a park in place of the fixture's stand-ins.
+        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
+        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
+        Frames(1);
+        HudLayoutRegistry::Reset();
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
+        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
+        Frames(2);
+        OpenTool();
+        const MthVector2 onList = Centre(Window()->GetListFrame());
+        MoveMouse(onList.x, onList.y);
+        Wait(0.8f);
+        ASSERT_TRUE(Window()->IsExpanded());
+        Gui()->RefreshAllLayouts(true);
+        if (c.m_Room)
+            EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 256.0f);
+        else
+            EXPECT_GT(Window()->GetWindowHeight(), 85.0f) << "it still shows more rows";
+        MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+        Window()->GetFrame().m_Main->GetClipBounds(&min, &max);
+        EXPECT_LE(max.y, float(c.m_Height));
+        const float bottom = min.y;
+        GUIText* cost = Window()->GetCostText(0);
+        ASSERT_NE(cost, nullptr);
+        ASSERT_TRUE(cost->GetCanDraw());
+        MthVector2 costMin{0.0f, 0.0f}, costMax{0.0f, 0.0f};
+        cost->GetClipBounds(&costMin, &costMax);
+        for (const char* bar : {"Main02Scenery", "Main02Rides", "Main01Pause"}) {
+            GUIObject* widget = Widget(bar);
+            ASSERT_NE(widget, nullptr) << bar;
+            widget->GetClipBounds(&min, &max);
+            EXPECT_GT(bottom, max.y) << bar << " under the window's foot";
+            EXPECT_GT(costMin.y, max.y) << bar << " over the cost line";
+        }
+        MthVector2 close0{0.0f, 0.0f}, close1{0.0f, 0.0f};
+        Window()->GetFrame().m_Close->GetClipBounds(&close0, &close1);
+        for (const char* corner : {"Main01Map", "Main01RotateLeft", "Main01RotateRight", "Main01MagnifyingGLass"}) {
+            GUIObject* widget = Widget(corner);
+            ASSERT_NE(widget, nullptr) << corner;
+            widget->GetClipBounds(&min, &max);
+            const bool apart = close1.x <= min.x || close0.x >= max.x || close1.y <= min.y || close0.y >= max.y;
+            EXPECT_TRUE(apart) << "the close button under " << corner;
+        }
         CloseTool();
     }
     Restart(HudHarnessOptions{});

@@ -174,3 +174,22 @@ TEST_F(HintTextsGl, EveryHintFitsItsBoxInEveryLanguage) {
     // Each language was its own.
     EXPECT_GE(titles.size(), 5u);
 }
+
+// The ride selector's one hint comes as it opens, on its ride tabs or, by the research key, on
+// its research page: it tells of both in every language (it asked for a ride on the research
+// page).
+TEST_F(HintTextsGl, TheRideSelectorsHintTellsOfItsResearchPageToo) {
+    const struct {
+        const char* m_Locale;
+        const char* m_Word;  // of the research page's own title
+    } cases[] = {{"en_GB", "research"},      {"fr_FR", "recherche"}, {"de_DE", "erforscht"},
+                 {"es_ES", "investigación"}, {"it_IT", "ricerca"},   {"nl_NL", "onderzocht"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Locale);
+        setenv("LANGUAGE", c.m_Locale, 1);
+        ResourcesManager()->LoadResources();
+        const std::string hint = hud_text("HUD_TUTORIALHINTS_TIP_5");
+        EXPECT_NE(std::string(hud_text("HUD_RIDE_CURRENTLY_IN_DEVELOPMENT")).find(c.m_Word), std::string::npos);
+        EXPECT_NE(hint.find(c.m_Word), std::string::npos) << hint;
+    }
+}

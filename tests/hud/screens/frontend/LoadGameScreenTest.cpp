@@ -189,6 +189,22 @@ TEST_F(LoadGameScreen, TheListPutsTheAutosaveFirstAndShowsRowZero) {
     EXPECT_EQ(screen->Rows().RowOf(screen->GetWidget(LoLoadGame::ROOT)), -1);
 }
 
+// The list is read from the folder each time it opens: a park brought in or written after the
+// game made its list (an import, a save, a file put there) showed only after a restart.
+TEST_F(LoadGameScreen, AParkAddedToTheFolderIsListedTheNextTimeTheListOpens) {
+    BarePark("b.sv6");
+    LoLoadGame* screen = OpenOnFrontEnd();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"b"}));
+    screen->CloseNow();
+    Frames(2);
+    BarePark("A park.sv6");
+    Front()->OpenLoadGame();
+    Frames(2);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"A park", "b"}));
+}
+
 TEST_F(LoadGameScreen, ASaveShowsItsPreviewAndStatisticsAndABareOneItsNameAndTheUnavailableTexts) {
     SavePark("Full.sv6");
     BarePark("Bare.sv6");

@@ -32,6 +32,15 @@ protected:
         return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
     }
     DataTexture* Font(int item) const { return g_HudResourceManager->GetItem(item); }
+    // The panels' slide-in as the game's animation set has it: a fade in over 0.2 s.
+    void AddSlideInfoIn() {
+        HXObjectAnim* slide = Resources().m_Anims.AddAnim("SlideInfoIn", 0);
+        ASSERT_NE(slide, nullptr);
+        HXObjectAnimState* from = slide->AddState(TWEEN_LINEAR, 0.0f);
+        from->m_SetMask = ANIM_SET_ALPHA;
+        from->m_Alpha = 0.0f;
+        slide->AddState(TWEEN_LINEAR, 0.2f)->m_Alpha = 1.0f;
+    }
 };
 
 TEST_F(MainBar, ReadoutsFollowTheStatusRecord) {
@@ -101,12 +110,7 @@ TEST_F(MainBar, WithoutMoneyTheBarIsNarrowAndHasNoFinanceWidgets) {
 // The money and rating panels slide in under the bar at a click on their texts; a window then
 // opened or raised stands under the bar in their place, so they fade and leave it clear.
 TEST_F(MainBar, ASlidInPanelFadesWhenAWindowOpensOrIsRaised) {
-    HXObjectAnim* slide = Resources().m_Anims.AddAnim("SlideInfoIn", 0);
-    ASSERT_NE(slide, nullptr);
-    HXObjectAnimState* from = slide->AddState(TWEEN_LINEAR, 0.0f);
-    from->m_SetMask = ANIM_SET_ALPHA;
-    from->m_Alpha = 0.0f;
-    slide->AddState(TWEEN_LINEAR, 0.2f)->m_Alpha = 1.0f;
+    ASSERT_NO_FATAL_FAILURE(AddSlideInfoIn());
     PlayPark();
     const struct {
         const char* m_Text;
@@ -135,6 +139,31 @@ TEST_F(MainBar, ASlidInPanelFadesWhenAWindowOpensOrIsRaised) {
         Layouts()->CloseLayoutsOfType(LAYOUT_LIST_GUEST);
         Layouts()->CloseLayoutsOfType(LAYOUT_LIST_RIDE);
         Wait(0.5f);
+    }
+}
+
+// With a pointer, resting on the rating or the money slides its panel in; the pointer moved on
+// to the panel keeps it, moved off both it fades (it stayed up over the bar).
+TEST_F(MainBar, AHoveredPanelFadesOnceThePointerLeavesItsText) {
+    ASSERT_NO_FATAL_FAILURE(AddSlideInfoIn());
+    PlayPark();
+    PointerMode(true);
+    for (const char* source : {"Main01FinanceText", "Main01ParkInfoBar"}) {
+        SCOPED_TRACE(source);
+        GUIFrameView* panel =
+            std::string(source) == "Main01FinanceText" ? Bar()->GetFinancePanel() : Bar()->GetRatingPanel();
+        ASSERT_NE(panel, nullptr);
+        const MthVector2 on = Centre(Widget(source));
+        MoveMouse(on.x, on.y);
+        Wait(2.5f);
+        ASSERT_FLOAT_EQ(panel->GetMasterAlpha(), 1.0f) << "the hover shows it";
+        const MthVector2 onPanel = Centre(panel);
+        MoveMouse(onPanel.x, onPanel.y);
+        Wait(0.5f);
+        EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 1.0f) << "read where it stands";
+        MoveMouse(float(SCREEN_WIDTH) / 2.0f, float(SCREEN_HEIGHT) / 2.0f);
+        Wait(0.5f);
+        EXPECT_FLOAT_EQ(panel->GetMasterAlpha(), 0.0f) << "the pointer gone";
     }
 }
 

@@ -184,6 +184,39 @@ TEST_F(FinanceSummary, TheTableHasAColumnPerMonthUpToTwelveNewestOnTheRight) {
     EXPECT_EQ(Cell(11, -1), "HUD_DATE_MONTHLONG3");
 }
 
+// The table opens at the newest month with whole months at both its edges, and scrolled to the
+// oldest shows whole months too: the leftmost month in view had been cut at the edge.
+TEST_F(FinanceSummary, TheTableShowsWholeMonthsAtItsEdges) {
+    PlayPark();
+    SetMonth(6);
+    ::LoFinance* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetColumnCount(), 7);
+    GUIMultiView* table = GUIMultiView::FromObject(Page(::LoFinance::SUMMARY_TABLE));
+    ASSERT_NE(table, nullptr);
+    const auto expect_whole = [&](const char* where) {
+        Gui()->RefreshAllLayouts(true);
+        MthVector2 view0{0.0f, 0.0f}, view1{0.0f, 0.0f};
+        table->GetBounds(&view0, &view1, false);
+        int inView = 0;
+        for (int i = 0; i < window->GetColumnCount(); ++i) {
+            MthVector2 c0{0.0f, 0.0f}, c1{0.0f, 0.0f};
+            window->GetMonthColumn(i)->GetBounds(&c0, &c1, false);
+            const bool inside = c0.x >= view0.x - 0.5f && c1.x <= view1.x + 0.5f;
+            const bool outside = c1.x <= view0.x + 0.5f || c0.x >= view1.x - 0.5f;
+            EXPECT_TRUE(inside || outside) << where << ": month " << i << " at " << c0.x << " - " << c1.x
+                                           << " in a view from " << view0.x << " to " << view1.x;
+            inView += inside ? 1 : 0;
+        }
+        EXPECT_GE(inView, 3) << where;
+    };
+    Frames(2);
+    expect_whole("newest");
+    Content()->JumpBy(MthVector2{1.0f, 0.0f}, 1000.0f);
+    Frames(2);
+    expect_whole("oldest");
+}
+
 TEST_F(FinanceSummary, CellsShowADashForNothingAndAPlusForGainsTotalsAndCashColouredBySign) {
     PlayPark();
     SetMonth(3);
@@ -232,7 +265,7 @@ TEST_F(FinanceSummary, ANewMonthIsFollowedOnlyWhenTheNewestMonthWasInView) {
     GUIMultiView* table = GUIMultiView::FromObject(Page(::LoFinance::SUMMARY_TABLE));
     ASSERT_NE(table, nullptr);
     // The content's x when its right end (the newest month) meets the view's.
-    const auto newest = [&](int columns) { return -(::LoFinance::COLUMN_WIDTH * float(columns) - table->GetWidth()); };
+    const auto newest = [&](int columns) { return -(window->GetColumnWidth() * float(columns) - table->GetWidth()); };
     Frames(2);
     EXPECT_NEAR(ContentX(), newest(7), 1.0f);
 
