@@ -369,6 +369,7 @@ void PlayJourney::ChooseObject(const std::string& name) {
         }
         const PlayWidget* text = nullptr;
         const PlayWidget* tick = nullptr;
+        const PlayWidget* rowView = nullptr;
         std::string first;
         for (const PlayWidget& w : shot.m_Dump.m_Widgets) {
             if (!w.m_Drawn || w.m_Id.rfind("EditorObjectListText", 0) != 0)
@@ -377,11 +378,18 @@ void PlayJourney::ChooseObject(const std::string& name) {
                 first = w.m_Text;
             if (w.m_Text == name) {
                 text = &w;
-                tick = shot.m_Dump.FindId("EditorObjectListButton" + w.m_Id.substr(std::strlen("EditorObjectListText")),
-                                          PLAY_WIDTH, PLAY_HEIGHT);
+                const std::string row = w.m_Id.substr(std::strlen("EditorObjectListText"));
+                tick = shot.m_Dump.FindId("EditorObjectListButton" + row, PLAY_WIDTH, PLAY_HEIGHT);
+                rowView = shot.m_Dump.FindId("EditorObjectListView" + row, PLAY_WIDTH, PLAY_HEIGHT);
             }
         }
-        if (tick != nullptr && play_inside(*tick, *list)) {
+        // A row rebound while scrolled out of the list keeps its tick's and name's last drawn
+        // place in the dump until it is drawn again: only a tick inside its own row is where it shows.
+        const bool tickInRow = tick != nullptr && rowView != nullptr && tick->CentreY() >= rowView->m_Y0 &&
+                               tick->CentreY() <= rowView->m_Y1;
+        if (!tickInRow)
+            text = nullptr;
+        if (tickInRow && play_inside(*tick, *list)) {
             if (taps >= 4)
                 play_fail("\"" + name + "\" stays unticked after four taps on its tick (" + shot.m_Png + ")");
             if (taps > 0)

@@ -37,6 +37,8 @@ constexpr uint32_t PATH_BANNERS = 101;
 constexpr uint32_t PATH_SUPPORTS = 109;
 constexpr uint32_t PATH_WOODEN_UNDERLAYS = PATH_SUPPORTS + 49;  // flat 49, 50; sloped 51-54
 constexpr uint32_t PATH_IMAGE_SPAN = PATH_SUPPORTS + 60;
+// A queue banner's cloth hangs from this height over the path to its poles' tops.
+constexpr float BANNER_CLOTH_BOTTOM = 12.0f;
 
 // The land slope a sloped path lies on, by its uphill direction in the view.
 constexpr int FLUSH_SLOPE[4] = {12, 9, 3, 6};
@@ -197,6 +199,38 @@ void draw_trestle(ContentCanvas& canvas, const Extent& box, const ContentMateria
     canvas.Box(e.m_A1 - 1 - p, e.m_B0 + 1, e.m_Z1 - beam, e.m_A1 - 1, e.m_B1 - 1, e.m_Z1, m);
 }
 
+// One half of a queue line's banner: the pole standing in its thin box on one side of the
+// path's end and the cloth from it to the middle of that side, high over the guests'
+// heads, so the two halves hang one banner across the queue's way in. The poles stand on
+// the side's line through the tile's middle along the axis their boxes differ on.
+void draw_queue_banner_half(ContentCanvas& canvas, const Extent& box, const ContentMaterial& pole) {
+    const float ca = (box.m_A0 + box.m_A1) * 0.5f, cb = (box.m_B0 + box.m_B1) * 0.5f;
+    const float z0 = box.m_Z0, z1 = box.m_Z1;
+    canvas.Box(ca - 1, cb - 1, z0, ca + 1, cb + 1, z1, pole);
+    canvas.Box(ca - 1.5f, cb - 1.5f, z1 - 1, ca + 1.5f, cb + 1.5f, z1 + 0.5f, pole);
+    // A light plate under the ride's name, as on the entrance boards, hemmed in the remap
+    // colour.
+    constexpr ContentMaterial plate = {RAMP_GREY, false, 1, 7};
+    ContentMaterial hem;
+    hem.m_Remap = true;
+    // A pole on the tile's -x or +x side (its box at a = 1 or 32, 2 or 29 along the side)
+    // holds a cloth along b, else along a.
+    const bool along_b = std::fmod(ca, 32.0f) < 2.0f;
+    const float from = along_b ? cb : ca;
+    const float middle = from - std::fmod(from, 32.0f) + 16.0f;
+    const float lo = std::min(from, middle), hi = std::max(from, middle);
+    const float bottom = z0 + BANNER_CLOTH_BOTTOM, top = z1 - 1.0f;
+    const auto band = [&](float z0, float z1, const ContentMaterial& m) {
+        if (along_b)
+            canvas.Box(ca - 0.5f, lo, z0, ca + 0.5f, hi, z1, m);
+        else
+            canvas.Box(lo, cb - 0.5f, z0, hi, cb + 0.5f, z1, m);
+    };
+    band(bottom, bottom + 1.5f, hem);
+    band(bottom + 1.5f, top - 1.5f, plate);
+    band(top - 1.5f, top, hem);
+}
+
 // A footpath's materials: its surface, queue, railing and wooden support ramps.
 struct PathLook {
     int m_Surface = RAMP_GREY, m_Queue = RAMP_GREY, m_Rail = RAMP_GREY, m_Wood = RAMP_EARTH;
@@ -232,12 +266,7 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
         return true;
     }
     if (index >= PATH_BANNERS && index < PATH_SUPPORTS) {
-        // A banner pole with a pennant at the top.
-        const float ca = (e.m_A0 + e.m_A1) * 0.5f, cb = (e.m_B0 + e.m_B1) * 0.5f;
-        canvas.Box(ca - 1, cb - 1, e.m_Z0, ca + 1, cb + 1, e.m_Z1, rail);
-        ContentMaterial flag;
-        flag.m_Remap = true;
-        canvas.Box(ca - 1.5f, cb - 1.5f, e.m_Z1 - 5, ca + 1.5f, cb + 1.5f, e.m_Z1, flag);
+        draw_queue_banner_half(canvas, e, rail);
         return true;
     }
     if (index >= PATH_WOODEN_UNDERLAYS && index < PATH_WOODEN_UNDERLAYS + 6) {
@@ -257,8 +286,8 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
 ContentObjectMargin path_margin(uint32_t index) {
     if (index < PATH_RAILS || (index >= PATH_WOODEN_UNDERLAYS && index < PATH_WOODEN_UNDERLAYS + 6))
         return {1, 1, 17};  // sloped decks rise a land step over their flat box
-    if (index >= PATH_RAILS && index < PATH_BANNERS)
-        return {2, 1, 1};
+    if (index >= PATH_BANNERS && index < PATH_SUPPORTS)
+        return {15, 1, 2};  // a banner's cloth reaches from its pole to the middle of the side
     return {2, 1, 1};
 }
 
@@ -497,6 +526,83 @@ bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const C
         const float h = reach_of(row, 6);
         canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top, colour_of(row, 0, RAMP_GREY));
         canvas.Speckle(seed, 40, colour_of(row, 0, RAMP_GREY), 3);
+        return true;
+    }
+    if (r == "bricks") {
+        // Courses four units high, their joints staggered, creased into both faces in view.
+        const float h = reach_of(row, 6);
+        const ContentMaterial brick = colour_of(row, 0, RAMP_GREY);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top, brick);
+        const auto mortar = content_one_darker(brick);
+        int n = 0;
+        for (float z = 4; z < top - 0.5f; z += 4, ++n) {
+            canvas.Crease({ca + h, cb - h, z}, {ca + h, cb + h, z}, mortar);
+            canvas.Crease({ca - h, cb + h, z}, {ca + h, cb + h, z}, mortar);
+            for (float t = -h + (n % 2 ? 3.0f : 6.0f); t < h - 1; t += 6)
+                for (const ContentPoint& p : {ContentPoint{ca + h, cb + t, z}, ContentPoint{ca + t, cb + h, z}})
+                    canvas.Crease(p, {p.m_A, p.m_B, z + 4}, mortar);
+        }
+        return true;
+    }
+    if (r == "crates") {
+        // Crates of half the body's width, four below and two stacked on the back ones, each
+        // of three boards.
+        const float h = reach_of(row, 6);
+        const ContentMaterial wood = colour_of(row, 0, RAMP_EARTH);
+        const auto seam = content_one_darker(wood);
+        const float s = h, tall = top * 0.5f;
+        const auto crate = [&](float a0, float b0, float z0) {
+            const float a1 = a0 + s - 0.5f, b1 = b0 + s - 0.5f, z1 = z0 + tall - 0.5f;
+            canvas.Box(a0, b0, z0, a1, b1, z1, wood);
+            for (const float z : {z0 + (z1 - z0) / 3.0f, z0 + (z1 - z0) * 2.0f / 3.0f}) {
+                canvas.Crease({a1, b0, z}, {a1, b1, z}, seam);
+                canvas.Crease({a0, b1, z}, {a1, b1, z}, seam);
+            }
+            canvas.Crease({a1, b1, z0}, {a1, b1, z1}, seam);
+        };
+        for (const float z0 : {0.0f, tall})
+            for (int k = 0; k < 4; ++k) {
+                const float a0 = ca - h + float(k & 1) * s, b0 = cb - h + float(k >> 1) * s;
+                if (z0 == 0.0f || k == 0 || k == (direction & 1 ? 1 : 2))
+                    crate(a0, b0, z0);
+            }
+        return true;
+    }
+    if (r == "hedge") {
+        // A clipped hedge: leaves in three shades over the block and a rounded top of clumps.
+        const float h = reach_of(row, 6);
+        const ContentMaterial leaves = colour_of(row, 0, RAMP_GRASS);
+        canvas.Box(ca - h, cb - h, 0, ca + h, cb + h, top - 2, leaves);
+        for (float t = -h + 2; t <= h - 2; t += 4)
+            for (float u = -h + 2; u <= h - 2; u += 4)
+                draw_ball(canvas, ca + t, cb + u, top - 2.5f, 2.5f, seed + uint32_t(t * 7 + u * 13 + 200), leaves);
+        canvas.Speckle(seed, 220, leaves, 3);
+        canvas.Speckle(seed + 1, 160, leaves, 9);
+        return true;
+    }
+    if (r == "signpost") {
+        // A post with two arrow boards near its top, pointing along the tile's axes (turned
+        // with the item), the upper one along a, the lower one along b.
+        const ContentMaterial post = colour_of(row, 0, RAMP_EARTH);
+        const ContentMaterial board = colour_of(row, 1, RAMP_EARTH, 2);
+        canvas.Box(ca - 0.75f, cb - 0.75f, 0, ca + 0.75f, cb + 0.75f, top, post);
+        const float reach = reach_of(row, 3) * 2.2f;
+        for (int k = 0; k < 2; ++k) {
+            const bool along_a = ((direction + uint32_t(k)) & 1) == 0;
+            const float sign = (direction & 2) ? -1.0f : 1.0f;
+            const float z1 = top - 1.0f - float(k) * 5.0f, z0 = z1 - 3.5f;
+            const float near = 0.75f, far = reach - 1.5f;
+            const float lo = sign > 0 ? near : -far, hi = sign > 0 ? far : -near;
+            if (along_a)
+                canvas.Box(ca + lo, cb - 0.3f, z0, ca + hi, cb + 0.3f, z1, board);
+            else
+                canvas.Box(ca - 0.3f, cb + lo, z0, ca + 0.3f, cb + hi, z1, board);
+            // The pointed end.
+            const auto at = [&](float t, float z) {
+                return along_a ? ContentPoint{ca + sign * t, cb + 0.3f, z} : ContentPoint{ca + 0.3f, cb + sign * t, z};
+            };
+            canvas.Triangle(at(far, z0 - 0.5f), at(reach, (z0 + z1) * 0.5f), at(far, z1 + 0.5f), board);
+        }
         return true;
     }
     if (r == "statue") {

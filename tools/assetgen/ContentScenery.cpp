@@ -43,17 +43,6 @@ ContentMaterial plain(int ramp, int shift = 0) {
     return m;
 }
 
-// Marks drawn onto a surface one shade darker than the pixel under them, so neighbouring
-// shades stay within a step.
-std::function<uint8_t(uint8_t)> one_darker(const ContentMaterial& m) {
-    uint8_t to[256];
-    for (int v = 0; v < 256; ++v)
-        to[v] = uint8_t(v);
-    for (int shade = 1; shade < 12; ++shade)
-        to[content_material_index(m, shade)] = content_material_index(m, shade - 1);
-    return [map = std::vector<uint8_t>(to, to + 256)](uint8_t v) { return map[v]; };
-}
-
 // ---- Geometry in a frame along a wall ----------------------------------------------------------------
 
 // A wall's own frame: t along it, c across it, z up; `along_a` when t runs along a.
@@ -129,7 +118,7 @@ void wall_face(ContentCanvas& canvas, const ContentCatalogueRow& row, const Run&
         return;
     }
     slab(canvas, r, t0, t1, c0, c1, foot0, foot0 + height, foot1, foot1 + height, m);
-    const auto darker = one_darker(m);
+    const auto darker = content_one_darker(m);
     const float face = c1;  // the side nearer the viewer's +a or +b
     if (row.m_Sign) {
         // A sign board: a plain face under a coping for the text that scrolls along it.
@@ -845,4 +834,13 @@ bool content_build_scenery_object(const ContentCatalogueRow& row, const ObjectHe
     }
     default: *error = "no recipe builds this type"; return false;
     }
+}
+
+std::function<uint8_t(uint8_t)> content_one_darker(const ContentMaterial& m) {
+    uint8_t to[256];
+    for (int v = 0; v < 256; ++v)
+        to[v] = uint8_t(v);
+    for (int shade = 1; shade < 12; ++shade)
+        to[content_material_index(m, shade)] = content_material_index(m, shade - 1);
+    return [map = std::vector<uint8_t>(to, to + 256)](uint8_t v) { return map[v]; };
 }

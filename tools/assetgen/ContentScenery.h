@@ -3,6 +3,7 @@
 // and the small scenery flags with a frame sequence: each object's record made from its row,
 // its images recorded through the tile walk and drawn by the row's recipe.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tools/assetgen/ContentCatalogue.h"
@@ -24,3 +25,8 @@ bool content_draw_scenery_flag(const ContentCatalogueRow& row, uint32_t index, c
 // A large scenery row's lettering: glyph images (four a character: two half-pixel phases,
 // each plain and mirrored) before the piece's own, and the block the painter reads.
 uint32_t content_scenery_glyph_images(const ContentCatalogueRow& row);
+
+// Maps each shade of `m` to the next darker one, other colours to themselves: marks creased
+// into a surface (joints, courses, seams) one shade darker than the pixel under them, so
+// neighbouring shades stay within a step.
+std::function<uint8_t(uint8_t)> content_one_darker(const ContentMaterial& m);

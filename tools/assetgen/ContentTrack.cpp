@@ -741,6 +741,11 @@ uint16_t fittings_of(const ContentTrackUse& use) {
         f |= CONTENT_FIT_FIXED_COLOURS;
     else if (k.m_Colour == CONTENT_COLOUR_SUPPORTS)
         f |= CONTENT_FIT_SUPPORTS_COLOUR;
+    // The inverted rides' cars hang with their tops between the rails, over which an image they
+    // share with the flying rides' inverted form lays its saddles.
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt)
+        if (use.m_RideTypes[size_t(rt)] && content_track_style(rt).m_Family == CONTENT_FAMILY_INVERTED)
+            f |= CONTENT_FIT_HUNG_CARS;
     return f;
 }
 

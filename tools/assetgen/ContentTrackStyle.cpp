@@ -311,9 +311,13 @@ void inverted(Sweep& s, const Palette& p, uint16_t f, bool saddles = false) {
     // rides' alternate form keeps their wide saddle ties across under the rails.
     for (const float c : {-4.0f, 4.0f})
         s.Tube(c, 0.0f, 0.9f, p.m_Main);
+    // Over track shared with the inverted rides, whose cars hang with their tops between the
+    // rails, the saddles are short bars high across the beam: under the rails they crossed those tops.
+    const bool over = (f & CONTENT_FIT_HUNG_CARS) != 0;
     if (saddles)
         for (size_t i : s.Every(4.0f, 2.0f))
-            s.Block(i, 1.4f, -6.5f, 6.5f, -1.2f, -0.4f, p.m_Second);
+            s.Block(i, 1.4f, over ? -3.0f : -6.5f, over ? 3.0f : 6.5f, over ? 3.2f : -1.2f, over ? 4.0f : -0.4f,
+                    p.m_Second);
     s.Outline({{-2.0f, 2.5f}, {2.0f, 2.5f}, {2.0f, 6.0f}, {-2.0f, 6.0f}}, p.m_Second);
     for (size_t i : s.Every(4.0f)) {
         s.Block(i, 0.9f, -4.0f, 4.0f, 0.5f, 1.3f, p.m_Second);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -52,6 +53,23 @@ protected:
         uint8_t raw[OBJECT_HEADER_BYTES] = {};
         EXPECT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw)) << file;
         return object_header_decode(raw);
+    }
+
+    // The build's object `file` copied beside the park's (before the builder's Objects lists
+    // the folder).
+    void Copy(const char* file) {
+        std::error_code ec;
+        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        EXPECT_FALSE(ec) << file;
+    }
+    // Loads a listed build object: its slot, or -1.
+    int Load(const char* file) {
+        const ObjectHeader h = BuiltObjectHeader(file);
+        EXPECT_EQ(plugin_load(h), 1) << file;
+        int type = -1, slot = -1;
+        EXPECT_TRUE(plugin_find_loaded(h, &type, &slot)) << file;
+        return slot;
     }
 
     TempDir m_Documents;

@@ -80,8 +80,10 @@ struct RailRide {
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
 // and the far platform are drawn before them; hanging cars hang under their station's raised
-// rail, whose beam stands over it; boats and sleds lie in their channel behind its near wall.
-constexpr float STATION_SHOWN[] = {0.8f, 0.4f, 0.2f, 0.85f};
+// rail, whose beam stands over it (the compact inverted cars showed 0.44 where the saddles of
+// the flying rides' inverted form, drawn on the track they share, crossed their tops); boats
+// and sleds lie in their channel behind its near wall.
+constexpr float STATION_SHOWN[] = {0.8f, 0.5f, 0.2f, 0.85f};
 static_assert(std::size(STATION_SHOWN) == ON_RIVER + 1);
 // A hanging car in the station shows as much as on the level, but for this much.
 constexpr float HANGING_STATION_SLACK = 0.03f;
@@ -130,6 +132,9 @@ constexpr RailRide RAIL_RIDES[] = {
     {23, "logs1.pob", false, IN_CHANNEL},
     {60, "splash1.pob", false, IN_CHANNEL},
     {24, "rapids1.pob", false, ON_RIVER},
+    // Rowing boats on the open water they are laid in; the electric carts' cars on their beam.
+    {8, "rowbt1.pob", false, ON_RIVER},
+    {72, "ecart1.pob", false},
 };
 
 // Station, level, a lift up, a bank, a way down and the turns: large, small and one-tile, left
@@ -381,6 +386,14 @@ protected:
         return f;
     }
 
+    // Water over all the map's land up to `level` (16 units each).
+    static void Flood(int level) {
+        for (int ty = 0; ty < map_get_size(); ++ty)
+            for (int tx = 0; tx < map_get_size(); ++tx)
+                if (TileElement* e = map_get_surface_element_at(tx * 32, ty * 32))
+                    surface_element_set_water_level(e, level);
+    }
+
     // The ride built, a car on each piece (drawn `lower` units under its place), riders in
     // every seat when `riders`; the fits of every car in every rotation.
     void Measure(const RailRide& rr, std::vector<CarFit>* fits, int lower = 0, bool riders = false) {
@@ -402,6 +415,10 @@ protected:
         ASSERT_TRUE(plugin_find_loaded(header, &type, &slot));
         plugin_reinit_all();
         ASSERT_TRUE(b.Land());
+        int x = TEST_PARK_STATION_X * 32, y = TEST_PARK_STATION_Y * 32, z = TEST_PARK_LAND * 8 + 16, dir = 0;
+        // The boats' track lies on the water: the land is flooded to the track's height.
+        if (ride_type_has_flags(rr.m_Type, RIDE_TYPE_FLAG_WATER))
+            Flood(z / 16);
         g_GameState.m_Park.m_Finance.m_Cash = 50000000;
         finance_rescramble_cash();
 
@@ -410,7 +427,6 @@ protected:
                                      &index, nullptr),
                   GAME_COMMAND_FAILURE);
         const int set = track_ride_table_set(index);
-        int x = TEST_PARK_STATION_X * 32, y = TEST_PARK_STATION_Y * 32, z = TEST_PARK_LAND * 8 + 16, dir = 0;
         m_Placed.clear();
         std::vector<Placed>& placed = m_Placed;
         for (size_t i = 0; i < PIECES.size(); ++i) {
@@ -719,8 +735,8 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
     const RailRide rr = GetParam();
     std::vector<CarFit> fits;
     ASSERT_NO_FATAL_FAILURE(Measure(rr, &fits));
-    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0, alone_on_level = 0;
-    int count = 0, platform_count = 0, turn_count = 0, level_count = 0;
+    float shown = 0, at_platform = 0, alone_at_platform = 0, on_turns = 0, alone_on_level = 0, level_or_turn = 0;
+    int count = 0, platform_count = 0, turn_count = 0, level_count = 0, level_or_turn_count = 0;
     StationCover standing;
     for (const CarFit& f : fits) {
         // The car standing in the station shows between its platforms.
@@ -747,10 +763,21 @@ TEST_P(CarsOnRailsOf, CarsSitOnTheirRailsAndShowOverTheTrackAndThePlatforms) {
             alone_on_level += f.m_ShownAlone;
             ++level_count;
         }
+        level_or_turn += f.m_Shown;
+        ++level_or_turn_count;
         if (!slope_or_bank)
             continue;
         shown += f.m_Shown;
         ++count;
+    }
+    // A ride whose painters draw no slope or bank (the rowing boats, the carts) shows its cars
+    // on its level track and turns.
+    const bool climbs = std::any_of(PIECES.begin(), PIECES.end(), [&](int t) {
+        return painted(rr.m_Type, t) && (sloped(t) || (rr.m_Banks && banked(t)));
+    });
+    if (!climbs) {
+        shown = level_or_turn;
+        count = level_or_turn_count;
     }
     ASSERT_GT(count, 0);
     if (rr.m_Riding == HANGING) {

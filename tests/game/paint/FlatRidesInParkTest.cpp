@@ -83,21 +83,6 @@ protected:
         plugin_data_init();
     }
 
-    // The build's object `file` beside the park's (before the builder's Objects).
-    void Copy(const char* file) {
-        std::error_code ec;
-        std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Resources.File(file),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-        EXPECT_FALSE(ec) << file;
-    }
-    int Load(const char* file) {
-        const ObjectHeader h = BuiltObjectHeader(file);
-        EXPECT_EQ(plugin_load(h), 1) << file;
-        int type = -1, slot = -1;
-        EXPECT_TRUE(plugin_find_loaded(h, &type, &slot)) << file;
-        return slot;
-    }
-
     // The world box of the ride's track elements (z raised by `above`), at `rotation`; with
     // its entrance and exit and the two tiles beyond them where `gates`.
     static ScreenBox RideBox(uint8_t ride, int above, uint8_t rotation, bool gates = false) {

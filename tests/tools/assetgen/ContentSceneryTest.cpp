@@ -4,6 +4,10 @@
 // images their recipe lacks are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,4 +250,84 @@ TEST(ContentScenery, BadRowsAreRefusedWithTheirLine) {
     std::vector<ContentObject> objects;
     std::string error;
     EXPECT_TRUE(content_build_objects(&objects, &error, dir.File("catalogue.txt"))) << error;
+}
+
+// Small scenery named for what it is made of shows it, not a plain box: the brick block's
+// courses and the crates' seams run as lines along the face nearest the viewer's +a side,
+// and the hedge block is leaves in many shades.
+TEST(ContentScenery, BlocksShowWhatTheyAreMadeOf) {
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    // Lines along the +a face: heights at which the face's pixels differ from its commonest
+    // colour at three points a line along it joins.
+    const auto lines_on_face = [](const char* identifier) {
+        const ContentObject& o = *catalogue_object(identifier);
+        float reach = 0;
+        for (const ContentCatalogueRow& row : built_catalogue().m_Rows)
+            if (row.m_Identifier == identifier && !row.m_Parameters.empty())
+                reach = float(std::atof(row.m_Parameters[0].c_str()));
+        const ContentUse& u = o.m_Recorded.Uses().at(0);
+        const ContentPicture& p = o.m_Pictures[0];
+        const float ca = float(u.m_BoxX0 + u.m_BoxX1) * 0.5f;
+        const float cb = float(u.m_BoxY0 + u.m_BoxY1) * 0.5f;
+        // The body's half-width is its row's first parameter; its box is the painter's thin one.
+        const float h = reach - 1.0f;
+        const auto pixel = [&](float a, float b, float z) {
+            return at(p, int(std::lround(b - a)) - p.m_XOffset, int(std::lround((a + b) * 0.5f - z)) - p.m_YOffset);
+        };
+        std::map<uint8_t, int> counts;
+        for (int z = 1; z < u.m_BoxZ1; ++z)
+            ++counts[pixel(ca + h, cb + 0.4f * h, float(z))];
+        uint8_t common = 0;
+        for (const auto& [v, n] : counts)
+            if (v != 0 && (common == 0 || n > counts[common]))
+                common = v;
+        // A line may fall a row apart at the three points, as the projection rounds them.
+        const auto differs = [&](float t, int z) {
+            for (int dz = -1; dz <= 1; ++dz) {
+                const uint8_t v = pixel(ca + h, cb + t * h, float(z + dz));
+                if (v != 0 && v != common)
+                    return true;
+            }
+            return false;
+        };
+        int lines = 0;
+        bool in_line = false;
+        for (int z = 1; z < u.m_BoxZ1; ++z) {
+            const bool line = pixel(ca + h, cb + 0.4f * h, float(z)) != common &&
+                              pixel(ca + h, cb + 0.4f * h, float(z)) != 0 && differs(0.2f, z) && differs(0.6f, z);
+            lines += line && !in_line;
+            in_line = line;
+        }
+        return lines;
+    };
+    for (const char* id : {"TWB1", "TIC1", "TSH4"})
+        ASSERT_NE(catalogue_object(id), nullptr) << id;
+    const ContentObject* hedge = catalogue_object("TSH4");
+    EXPECT_GE(lines_on_face("TWB1"), 5) << "brick courses";
+    EXPECT_GE(lines_on_face("TIC1"), 2) << "crate seams";
+    std::set<uint8_t> shades(hedge->m_Pictures[0].m_Pixels.begin(), hedge->m_Pictures[0].m_Pixels.end());
+    shades.erase(0);
+    EXPECT_GE(shades.size(), 6u) << "hedge leaves";
+}
+
+// The signpost holds its arrow boards out from its post: in the upper half of each of its
+// four views it spreads far wider than a post.
+TEST(ContentScenery, TheSignpostShowsItsBoards) {
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    const ContentObject* sign = catalogue_object("TPS1");
+    ASSERT_NE(sign, nullptr);
+    for (uint32_t view = 0; view < 4; ++view) {
+        const ContentPicture& p = sign->m_Pictures[view];
+        int widest = 0;
+        for (int y = 0; y < p.m_Height / 2; ++y) {
+            int x0 = p.m_Width, x1 = -1;
+            for (int x = 0; x < p.m_Width; ++x)
+                if (at(p, x, y) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            widest = std::max(widest, x1 - x0 + 1);
+        }
+        EXPECT_GE(widest, 12) << "view " << view;
+    }
 }

@@ -922,6 +922,42 @@ TEST(ContentRecord, PathSurfacesAreOutlinedOnlyWhereTheyEnd) {
 // non-empty and inside its box as the game projects it, grown by its recipe's margin.
 using ContentObjectLoad = ContentObjectFolders;
 
+// A queue line's banner hangs across the queue's way in: between the two poles the painter
+// stands on either side of the path's end, the two halves' pictures cover the line joining
+// the poles at a height over the guests' heads, in every direction and every footpath.
+TEST(ContentRecord, QueueBannersHangAcrossThePathBetweenTheirPoles) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    int paths = 0;
+    for (const ContentObject& o : built().m_Objects) {
+        if (o.m_Writer.Type() != OBJECT_TYPE_FOOTPATH)
+            continue;
+        ++paths;
+        const std::string id(o.m_Writer.Header().m_Identifier, 8);
+        for (uint32_t d = 0; d < 4; ++d) {
+            const uint32_t first = 101 + 2 * d, second = first + 1;
+            ASSERT_TRUE(o.m_Recorded.Uses().count(first) && o.m_Recorded.Uses().count(second)) << id << " " << d;
+            const ContentUse& u0 = o.m_Recorded.Uses().at(first);
+            const ContentUse& u1 = o.m_Recorded.Uses().at(second);
+            const auto opaque = [&](uint32_t index, int x, int y) {
+                const ContentPicture& p = o.m_Pictures[index];
+                x -= p.m_XOffset;
+                y -= p.m_YOffset;
+                return x >= 0 && y >= 0 && x < p.m_Width && y < p.m_Height && p.m_Pixels[size_t(y * p.m_Width + x)];
+            };
+            const float a0 = float(u0.m_BoxX0 + u0.m_BoxX1) * 0.5f, b0 = float(u0.m_BoxY0 + u0.m_BoxY1) * 0.5f;
+            const float a1 = float(u1.m_BoxX0 + u1.m_BoxX1) * 0.5f, b1 = float(u1.m_BoxY0 + u1.m_BoxY1) * 0.5f;
+            const float z = float(u0.m_BoxZ0) + 16.0f;
+            for (const float t : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+                const float pa = a0 + t * (a1 - a0), pb = b0 + t * (b1 - b0);
+                const int sx = int(std::lround(pb - pa)), sy = int(std::lround((pa + pb) * 0.5f - z));
+                EXPECT_TRUE(opaque(first, sx, sy) || opaque(second, sx, sy))
+                    << id << " banner direction " << d << " at " << t << " of the way between its poles";
+            }
+        }
+    }
+    EXPECT_GE(paths, 6);
+}
+
 TEST_F(ContentObjectLoad, ObjectsLoadAndTheirImagesFitTheirBoxes) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     std::vector<ObjectHeader> headers;

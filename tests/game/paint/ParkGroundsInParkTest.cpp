@@ -1,0 +1,160 @@
+// The park round the rides as a player first meets it, drawn with the build's art: the test
+// park's ride, queue, stall, staff and arriving guests, and beside them a junction of every
+// footpath surface the build offers with a path up a slope onto a raised field, a queue line
+// turning a corner, the path additions on the paths, fences along the field's edge, trees and
+// flowers, and a pond. Shot after the guests have walked a while at zoom 0 and 1 in the four
+// rotations (park_grounds_<zoom>_<rotation>.png beside the test binary).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/core/GameState.h"
+#include "game/core/finance.h"
+#include "game/core/game_command.h"
+#include "game/core/park.h"
+#include "game/core/screenshot.h"
+#include "game/core/window_update.h"
+#include "game/map/footpath.h"
+#include "game/map/map.h"
+#include "game/map/plugin.h"
+#include "game/map/tile_element.h"
+#include "game/paint/paint_session.h"
+#include "game/peeps/peep_types.h"
+#include "tests/game/paint/ArtCheckPark.h"
+#include "tests/game/paint/ScreenBox.h"
+#include "tests/support/HeadlessParkRun.h"
+#include "tests/support/PngReadBack.h"
+#include "tests/support/TestParkBuilder.h"
+
+namespace {
+
+constexpr int TILE = 32;
+constexpr uint32_t APPLY = GAME_COMMAND_FLAG_APPLY;
+constexpr const char* PATHS[] = {"tarmac.pob",   "tarmacb.pob",  "pathspce.pob",
+                                 "pathdirt.pob", "pathcrzy.pob", "pathash.pob"};
+constexpr const char* ADDITIONS[] = {"bench1.pob", "litter1.pob", "lamp1.pob", "jumpfnt1.pob"};
+constexpr const char* FENCES[] = {"wmf.pob", "wrf1.pob", "wpf1.pob", "wbr1a.pob"};
+constexpr const char* PLANTS[] = {"tg1.pob", "trf.pob", "tsh0.pob", "tsh1.pob", "tsh2.pob", "tgf1.pob", "tgf2.pob"};
+constexpr int JUNCTIONS_X = 68;  // the first surface's junction
+constexpr int JUNCTION_STEP = 4;
+constexpr int JUNCTION_Y = 71;
+constexpr int RISE_Y = 73;  // the slope up to the raised field beyond it
+constexpr int FIELD_Y0 = 74, FIELD_Y1 = 79;
+constexpr int FIELD_X0 = JUNCTIONS_X - 2, FIELD_X1 = JUNCTIONS_X + 6 * JUNCTION_STEP;
+constexpr int POND_X0 = 56, POND_Y0 = 74, POND_X1 = 62, POND_Y1 = 79;
+constexpr int GUESTS = 40;
+constexpr int TICKS = 5000;
+
+int32_t issue(int command, int tx, int ty, int32_t v1, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0) {
+    const int32_t r = game_command_issue(command, tx * TILE, ty * TILE, APPLY, v1, v2, v3, v4, nullptr, nullptr);
+    EXPECT_NE(r, GAME_COMMAND_FAILURE) << "command " << command << " at " << tx << "," << ty << " reason "
+                                       << g_GameCommandErrorReason;
+    return r;
+}
+
+void set_land(int tx, int ty, int base, int slope, int water = 0) {
+    TileElement* s = map_get_surface_element_at(tx * TILE, ty * TILE);
+    tile_element_set_base(s, base);
+    tile_element_set_clearance(s, base);
+    surface_element_set_slope(s, slope);
+    surface_element_set_water_level(s, water);
+}
+
+using ParkGrounds = ArtCheckPark;
+
+TEST_F(ParkGrounds, ThePathsSceneryLandAndPeopleAreShotAtBothZoomsInTheFourRotations) {
+    test_park_clear();
+    plugin_data_init();
+    std::vector<int> paths, additions, fences, plants;
+    const std::vector<std::pair<const std::vector<const char*>, std::vector<int>*>> sets = {
+        {{std::begin(PATHS), std::end(PATHS)}, &paths},
+        {{std::begin(ADDITIONS), std::end(ADDITIONS)}, &additions},
+        {{std::begin(FENCES), std::end(FENCES)}, &fences},
+        {{std::begin(PLANTS), std::end(PLANTS)}, &plants}};
+    for (const auto& [files, slots] : sets)
+        for (const char* f : files)
+            Copy(f);
+    TestParkBuilder b(m_Resources.Path());
+    b.SetMapSize(128);
+    ASSERT_TRUE(b.Objects());
+    for (const auto& [files, slots] : sets)
+        for (const char* f : files)
+            slots->push_back(Load(f));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(b.SetUpObjects() && b.Land());
+    g_GameState.m_Park.m_Finance.m_Cash = 50000000;
+    finance_rescramble_cash();
+    // The raised field, the slope up to it and the pond, before anything stands on them.
+    for (int x = FIELD_X0; x < FIELD_X1; ++x) {
+        set_land(x, RISE_Y, TEST_PARK_LAND, 9);
+        for (int y = FIELD_Y0; y < FIELD_Y1; ++y)
+            set_land(x, y, TEST_PARK_LAND + 2, 0);
+    }
+    for (int x = POND_X0; x < POND_X1; ++x)
+        for (int y = POND_Y0; y < POND_Y1; ++y) {
+            const bool bed = x > POND_X0 && x < POND_X1 - 1 && y > POND_Y0 && y < POND_Y1 - 1;
+            set_land(x, y, bed ? TEST_PARK_LAND - 2 : TEST_PARK_LAND, 0, bed ? TEST_PARK_LAND / 2 : 0);
+        }
+    ASSERT_TRUE(b.ParkEntrance() && b.Paths() && b.Ride() && b.Open() && b.Stall(12) && b.Staff());
+    // A junction of each surface, the slope up from it and a queue turning a corner on the field.
+    for (size_t k = 0; k < paths.size(); ++k) {
+        const int x = JUNCTIONS_X + JUNCTION_STEP * int(k), s = paths[k];
+        for (auto [dx, dy] : {std::pair{0, -1}, {0, 0}, {-1, 0}, {1, 0}, {0, 1}})
+            issue(GAME_COMMAND_MODIFY_FOOTPATH, x + dx, JUNCTION_Y + dy, TEST_PARK_LAND, s, 0, 0);
+        issue(GAME_COMMAND_MODIFY_FOOTPATH, x, RISE_Y, TEST_PARK_LAND, s, FOOTPATH_SLOPE_SLOPED | 1, 0);
+        issue(GAME_COMMAND_MODIFY_FOOTPATH, x, FIELD_Y0, TEST_PARK_LAND + 2, s, 0, 0);
+        for (auto [dx, dy] : {std::pair{0, 1}, {0, 2}, {1, 2}, {2, 2}})
+            issue(GAME_COMMAND_MODIFY_FOOTPATH, x + dx, FIELD_Y0 + dy, TEST_PARK_LAND + 2, s | FOOTPATH_TYPE_QUEUE, 0,
+                  0);
+        // The additions round the junction, one on each of its arms.
+        const std::pair<int, int> arms[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (size_t a = 0; a < additions.size(); ++a)
+            issue(GAME_COMMAND_MODIFY_FOOTPATH, x + arms[a].first, JUNCTION_Y + arms[a].second, TEST_PARK_LAND, s, 0,
+                  additions[(a + k) % additions.size()] + 1);
+    }
+    // Where the guests walk: a bench, a bin and a lamp by the junction of the test park's paths.
+    issue(GAME_COMMAND_MODIFY_FOOTPATH, 62, 69, TEST_PARK_LAND, paths[0], 0, additions[0] + 1);
+    issue(GAME_COMMAND_MODIFY_FOOTPATH, 64, 67, TEST_PARK_LAND, paths[0], 0, additions[1] + 1);
+    issue(GAME_COMMAND_MODIFY_FOOTPATH, 63, 68, TEST_PARK_LAND, paths[0], 0, additions[2] + 1);
+    // Fences of each kind along the field's far edge, trees and flowers on it.
+    for (int x = FIELD_X0; x < FIELD_X1; ++x) {
+        const int f = fences[size_t((x - FIELD_X0) / 4) % fences.size()];
+        issue(GAME_COMMAND_PLACE_WALL, x, FIELD_Y1 - 1, 0, f, 1, 4 | 18 << 8 | 26 << 16);
+        if ((x - FIELD_X0) % JUNCTION_STEP == 3)
+            issue(GAME_COMMAND_PLACE_SMALL_SCENERY, x, FIELD_Y0 + 1, 0, plants[size_t(x) % plants.size()], 0,
+                  4 | 18 << 8);
+    }
+    for (size_t k = 0; k < plants.size(); ++k)
+        issue(GAME_COMMAND_PLACE_SMALL_SCENERY, POND_X0 + int(k) % 6, POND_Y1 + int(k) / 6, 0, plants[k],
+              int(k & 3) << 8, 4 | 18 << 8);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(b.Arrivals(10));
+    for (int t = 0; t < TICKS; ++t) {
+        if ((t & 31) == 0 && t / 32 < GUESTS)
+            park_generate_new_guest();
+        headless_park_tick();
+    }
+    ScreenBox box;
+    for (int r = 0; r < 4; ++r) {
+        // The people's screen boxes follow the main view's rotation, as turning it does.
+        view_set_rotation_cache(0, r);
+        ASSERT_EQ(view_current_rotation(), r);
+        box = ScreenBox{};
+        box.AddWorld(POND_X0 * TILE, 58 * TILE, 0, FIELD_X1 * TILE, (FIELD_Y1 + 2) * TILE, 200, r);
+        for (int zoom = 0; zoom < 2; ++zoom) {
+            const ScreenshotArea area{int16_t(box.m_X0), int16_t(box.m_Y0), uint16_t(box.m_X1 - box.m_X0),
+                                      uint16_t(box.m_Y1 - box.m_Y0), uint16_t(zoom)};
+            ScreenshotResult result{};
+            std::snprintf(result.m_Name, sizeof result.m_Name, "park_grounds_%d_%d", zoom, r);
+            ASSERT_EQ(write_screenshot_png(area, r, 0, &result), 1);
+            ASSERT_TRUE(png_read_back(result.m_Path).m_Ok);
+            std::error_code ec;
+            std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
+    }
+}
+
+}  // namespace
