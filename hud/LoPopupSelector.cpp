@@ -117,7 +117,9 @@ void LoPopupSelector::ReleaseWidgets() {
     m_HoveredIndex = -1;
 }
 
-MthVector2 LoPopupSelector::PlaceBeside(GUIObject* opener, int side, float offset, float top) const {
+MthVector2 LoPopupSelector::PlaceBeside(GUIObject* opener, int side, float offset, float top) {
+    opener->GetClipBounds(&m_OpenerMin, &m_OpenerMax);
+    m_HasOpener = opener->GetCanDraw();
     MthVector2 at{0.0f, 0.0f};
     opener->GetScreenPosition(&at);
     const float ow = opener->GetWidth(), oh = opener->GetHeight();
@@ -165,6 +167,13 @@ void LoPopupSelector::EndDrag(GUIObject* sender) {
 void LoPopupSelector::EndDragOver(GUIObject* area, const MthVector2& position) {
     if (!Contains(area, position))
         Hover(nullptr, -1);
+    // The touch end reaches the selector before the opener's release can end the drag, and a
+    // click never moved onto an entry: keep the list open for the second click.
+    if (m_Hovered == nullptr && m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
+        position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y) {
+        m_DragSelect = false;
+        return;
+    }
     EndDrag(m_Hovered != nullptr ? static_cast<GUIObject*>(m_Hovered) : m_Catcher);
 }
 

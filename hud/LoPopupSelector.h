@@ -76,12 +76,13 @@ protected:
 
     // The panel centre for sides 1 (above, flipped below past `top`), 2 (below, flipped
     // above under 0), 3 (left) and 4 (right) of the opener; any other side keeps the opener's
-    // centre. Then clamped into the limits.
-    MthVector2 PlaceBeside(GUIObject* opener, int side, float offset, float top) const;
+    // centre. Then clamped into the limits. The opener's bounds are kept for EndDragOver.
+    MthVector2 PlaceBeside(GUIObject* opener, int side, float offset, float top);
     void ClampAndPlace(MthVector2 centre, const LoSelectorLimits& limits);
     // Starts the close countdown (drag select) and tells every screen of the choice.
     void EndDrag(GUIObject* sender);
-    // A drag-select release: the hovered entry when it ends inside `area`, else the catcher.
+    // A drag-select release: the hovered entry when it ends inside `area`; on the opener (a
+    // click on its button) drag select ends and the selector stays open; else the catcher.
     void EndDragOver(GUIObject* area, const MthVector2& position);
     // The hovered entry (null and -1 clear it).
     void Hover(GUIButton* button, int index);
@@ -115,4 +116,8 @@ protected:
     GUIButton* m_Hovered = nullptr;
     int m_HoveredIndex = -1;
     int m_CloseCountdown = -1;
+    // The opener's clip bounds when placed (bounds, not the object: the opener's screen may
+    // close first).
+    bool m_HasOpener = false;
+    MthVector2 m_OpenerMin{0.0f, 0.0f}, m_OpenerMax{0.0f, 0.0f};
 };

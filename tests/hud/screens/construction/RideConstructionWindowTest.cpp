@@ -1,5 +1,6 @@
 // The construction window's layout: window types, the refresh's rules over made-up records, the
 // special-piece drop-down and the safe forms of codes and replies.
+#include <cstdio>
 #include <cstring>
 
 #include "hud/LoTextSelector.h"
@@ -291,6 +292,56 @@ TEST_F(RideConstructionWindow, ABrakePieceChosenFromTheListSetsItsSpeedInStepsOf
     TapSlot(RIDECONS_SPEED_DOWN);
     EXPECT_EQ(g_RideConstruction.m_Selection.m_BrakeSpeed, speed);
     EXPECT_EQ(Tool()->GetPieceSpeed(), shown);
+}
+
+// With a mouse the drop-down answers a click as the others do: open on the button's click, the
+// piece picked by a second click; and press, drag onto the piece and release still picks it.
+TEST_F(RideConstructionWindow, WithAMouseASpecialPieceIsPickedByTwoClicksOrByADrag) {
+    PlayPark();
+    NewRide(TRACK_TYPE);
+    TapTile(FREE_X, FREE_Y);
+    TapSlot(RIDECONS_PLACE);
+    Frames(2);
+    PointerMode(true);
+    int brakes = -1;
+    for (int i = 0; i < Tool()->GetSpecialCount(); ++i)
+        if (Tool()->GetSpecial(i)->m_Value == 99)
+            brakes = i;
+    ASSERT_GE(brakes, 0);
+    char id[64];
+    std::snprintf(id, sizeof id, "RideConstructionTextSelector%d", brakes);
+    for (const bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "drag" : "two clicks");
+        TapSlot(RIDECONS_DIR_ST);
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_FALSE(Tool()->IsBrakesSelected());
+        const MthVector2 at = Centre(W(RIDECONS_SPECIAL));
+        if (drag) {
+            MoveMouse(at.x, at.y);
+            Frames(1);
+            Engine()->MouseButtonDown(0);
+            const int touch = Engine()->TouchAddPosition(&at, -1);
+            ASSERT_GE(touch, 0);
+            Frames(2);
+            Gui()->RefreshAllLayouts(true);
+            ASSERT_NE(Widget(id), nullptr) << "opened by the press";
+            const MthVector2 to = Centre(Widget(id));
+            MoveMouse(to.x, to.y);
+            Engine()->TouchMovePosition(touch, &to);
+            Frames(2);
+            Engine()->MouseButtonUp();
+            Engine()->TouchRemovePosition(touch);
+        } else {
+            MousePressRelease(at, at);
+            Wait(0.2f);
+            ASSERT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1) << "the click leaves the list open";
+            ASSERT_TRUE(MouseClick(id));
+        }
+        Wait(0.2f);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+        Gui()->RefreshAllLayouts(true);
+        EXPECT_TRUE(Tool()->IsBrakesSelected());
+    }
 }
 
 }  // namespace

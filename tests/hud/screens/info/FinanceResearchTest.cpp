@@ -97,7 +97,11 @@ TEST_F(FinanceResearch, WithAPointerTheLevelListOpensOnThePressAndTheButtonIsLit
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
     EXPECT_TRUE(ListButtonLit(Level())) << "kept lit while the list is held open";
-    // Released off the list: dismissed, the level kept, the button unlit.
+    // Released off the list and off the button: dismissed, the level kept, the button unlit.
+    const MthVector2 off{4.0f, 4.0f};
+    MoveMouse(off.x, off.y);
+    Engine()->TouchMovePosition(touch, &off);
+    Frames(1);
     Engine()->MouseButtonUp();
     Engine()->TouchRemovePosition(touch);
     Frames(4);

@@ -526,7 +526,11 @@ TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
     EXPECT_TRUE(ListButtonLit(button)) << "kept lit while the list is held open";
-    // Let go off the list: dismissed, the kind kept, the button unlit.
+    // Let go off the list and off the button: dismissed, the kind kept, the button unlit.
+    const MthVector2 off{4.0f, 4.0f};
+    MoveMouse(off.x, off.y);
+    Engine()->TouchMovePosition(touch, &off);
+    Frames(1);
     Engine()->MouseButtonUp();
     Engine()->TouchRemovePosition(touch);
     Frames(4);
