@@ -487,6 +487,24 @@ void HudHarness::MousePressRelease(const MthVector2& at, const MthVector2& to, b
     Frames(1);
 }
 
+int HudHarness::MousePressHold(const MthVector2& at) {
+    MoveMouse(at.x, at.y);
+    Frames(1);
+    m_pEngine->MouseButtonDown(0);
+    const int touch = m_pEngine->TouchAddPosition(&at, -1);
+    EXPECT_GE(touch, 0) << "the engine gave the press no touch";
+    Frames(2);
+    return touch;
+}
+
+void HudHarness::MouseDragRelease(int touch, const MthVector2& to) {
+    MoveMouse(to.x, to.y);
+    m_pEngine->TouchMovePosition(touch, &to);
+    Frames(2);
+    m_pEngine->MouseButtonUp();
+    m_pEngine->TouchRemovePosition(touch);
+}
+
 bool HudHarness::MouseClick(const char* id, bool sameFrame) {
     Gui()->RefreshAllLayouts(true);
     GUIObject* widget = Find(id);

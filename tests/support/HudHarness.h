@@ -177,6 +177,12 @@ public:
     // arrive between the same two frames, as a quick click does; else a frame runs between.
     // In GL mode through the view's host entries, else through the same engine calls.
     void MousePressRelease(const MthVector2& at, const MthVector2& to, bool sameFrame = false);
+    // A press held across frames: the pointer to `at`, a frame, the button down there as the
+    // engine's touch, two frames. The touch (negative, with a failure, when none was given) is
+    // for MouseDragRelease, which moves the pointer and the touch to `to`, runs two frames and
+    // lets go there.
+    int MousePressHold(const MthVector2& at);
+    void MouseDragRelease(int touch, const MthVector2& to);
     // At the centre of the widget's clip bounds; false (with a failure) when there is none.
     bool MouseClick(const char* id, bool sameFrame = false);
     // Taps "<prefix>DialogYes" or "<prefix>DialogNo".

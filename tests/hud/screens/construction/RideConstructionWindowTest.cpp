@@ -317,20 +317,11 @@ TEST_F(RideConstructionWindow, WithAMouseASpecialPieceIsPickedByTwoClicksOrByADr
         ASSERT_FALSE(Tool()->IsBrakesSelected());
         const MthVector2 at = Centre(W(RIDECONS_SPECIAL));
         if (drag) {
-            MoveMouse(at.x, at.y);
-            Frames(1);
-            Engine()->MouseButtonDown(0);
-            const int touch = Engine()->TouchAddPosition(&at, -1);
+            const int touch = MousePressHold(at);
             ASSERT_GE(touch, 0);
-            Frames(2);
             Gui()->RefreshAllLayouts(true);
             ASSERT_NE(Widget(id), nullptr) << "opened by the press";
-            const MthVector2 to = Centre(Widget(id));
-            MoveMouse(to.x, to.y);
-            Engine()->TouchMovePosition(touch, &to);
-            Frames(2);
-            Engine()->MouseButtonUp();
-            Engine()->TouchRemovePosition(touch);
+            MouseDragRelease(touch, Centre(Widget(id)));
         } else {
             MousePressRelease(at, at);
             Wait(0.2f);

@@ -102,23 +102,14 @@ TEST_F(DropDownClick, AClickOpensTheListASecondClickPicksAndAClickOutsideDismiss
         // Press on the button, drag onto the first entry, release there.
         Gui()->RefreshAllLayouts(true);
         const MthVector2 at = Centre(button);
-        MoveMouse(at.x, at.y);
-        Frames(1);
-        Engine()->MouseButtonDown(0);
-        const int touch = Engine()->TouchAddPosition(&at, -1);
+        const int touch = MousePressHold(at);
         ASSERT_GE(touch, 0);
-        Frames(2);
         ASSERT_NE(Selector(), nullptr) << "opened by the press";
         EXPECT_TRUE(Selector()->IsDragSelect());
         Gui()->RefreshAllLayouts(true);
         GUIObject* row = Widget(Entry(0).c_str());
         ASSERT_NE(row, nullptr);
-        const MthVector2 to = Centre(row);
-        MoveMouse(to.x, to.y);
-        Engine()->TouchMovePosition(touch, &to);
-        Frames(2);
-        Engine()->MouseButtonUp();
-        Engine()->TouchRemovePosition(touch);
+        MouseDragRelease(touch, Centre(row));
         Wait(0.2f);
         EXPECT_EQ(Selector(), nullptr);
         EXPECT_EQ(c.m_Choice(*window, *m_Session), 0);
