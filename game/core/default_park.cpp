@@ -16,6 +16,7 @@
 #include "game/map/map_types.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
+#include "game/map/research.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
@@ -162,6 +163,11 @@ bool default_park_build() {
     if (footpath < 0 || trees[0] < 0 || trees[1] < 0 || trees[2] < 0)
         return false;
     plugin_reinit_all();
+    // It researches nothing: the empty invention list and nothing invented last, the trees (in
+    // no scenery group) offered. Left as map_init leaves it, the list was 500 entries of scenery
+    // group 0 without its markers, shown as the last invention.
+    research_list_set_empty();
+    research_reset(false);
     palette_load_base();
 
     // A path loop on the flat land, a queue branching off it, and a raised stretch.

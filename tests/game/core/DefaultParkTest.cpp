@@ -18,10 +18,15 @@
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
+#include "game/map/plugin_types.h"
+#include "game/map/research.h"
+#include "game/map/research_types.h"
 #include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/rides/research_texts.h"
+#include "game/rides/research_texts_types.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
@@ -250,6 +255,29 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     for (int d = -6; d <= 6; ++d)
         sloped += surface_element_get_slope(surface(10 + d, 10)) != 0;
     EXPECT_GT(sloped, 2);
+}
+
+// The park researches nothing, and says so: the invention list is the empty one and nothing was
+// invented last (the list map_init left held 500 entries of scenery group 0 without markers, and
+// the ride selector named that group as the last invention). Its trees stay offered.
+TEST_F(FirstPark, ResearchesNothingAndHasInventedNothing) {
+    ASSERT_TRUE(default_park_build());
+    EXPECT_EQ(research_list_item(0), RESEARCH_ITEM_DIVIDER);
+    EXPECT_EQ(research_list_item(1), RESEARCH_ITEM_END_OF_RESEARCH);
+    EXPECT_EQ(research_list_item(2), RESEARCH_ITEM_END_OF_LIST);
+    research_update_remaining_categories();
+    EXPECT_EQ(research_remaining_categories(), 0);
+    EXPECT_EQ(g_GameState.m_Park.m_Research.m_LastInventedItem, -1);
+    ResearchStatusTexts texts{};
+    research_get_status_texts(&texts);
+    EXPECT_EQ(texts.m_LastKind, RESEARCH_LAST_NONE);
+    int trees = 0;
+    for (int slot = 0; slot < OBJECT_SLOT_COUNTS[OBJECT_TYPE_SMALL_SCENERY]; ++slot)
+        if (plugin_slot_data(OBJECT_TYPE_SMALL_SCENERY, slot) != nullptr) {
+            ++trees;
+            EXPECT_TRUE(research_scenery_item_is_invented(uint16_t(SCENERY_ITEM_SMALL | slot))) << slot;
+        }
+    EXPECT_EQ(trees, 3);
 }
 
 // At every rotation and at zoom 0 and 2: each add names a drawn image, the lake shows
