@@ -21,8 +21,8 @@ constexpr int DEFAULT_PARK_TREES = 30;
 
 // Builds the park: a new map, the footpath "TARMAC" and the trees "TG1", "TRF" and "TSH0"
 // loaded from the object list (which must list them) with an empty invention list, then the
-// land, the lake, the paths and the trees; the base palette loaded and the main view stored. False when an object is missing or a command was
-// refused; the reason is logged.
+// land, the lake, the paths and the trees; the base palette loaded and the main view stored.
+// False when an object is missing or a command was refused; the reason is logged.
 bool default_park_build();
 
 // Why the last build or object load failed ("the object TARMAC could not be loaded"); empty
