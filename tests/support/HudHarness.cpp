@@ -1,7 +1,9 @@
 #include "tests/support/HudHarness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/SoundManager.h"
@@ -298,6 +300,18 @@ GUIObject* HudHarness::Find(const char* id) const {
 }
 
 GUIObject* HudHarness::Widget(const char* id) const { return Find(id); }
+
+float HudHarness::DrawnTop(GUIObject* widget) {
+    if (widget == nullptr)
+        return -std::numeric_limits<float>::infinity();
+    MthVector2 min{0, 0}, max{0, 0};
+    widget->GetClipBounds(&min, &max);
+    float top = max.y;
+    for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+        if (!child->IsDestroyed() && child->GetCanDraw())
+            top = std::max(top, DrawnTop(child));
+    return top;
+}
 
 MthVector2 HudHarness::Centre(GUIObject* widget) {
     MthVector2 min{0, 0}, max{0, 0};

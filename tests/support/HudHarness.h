@@ -200,6 +200,9 @@ public:
     GUIObject* Widget(const char* id) const;
     // The centre of a widget's clip bounds.
     static MthVector2 Centre(GUIObject* widget);
+    // The highest top edge (clip bounds, pixels) of the widget and of what it draws under it: a
+    // button's icon reaches above the button. Negative infinity for null.
+    static float DrawnTop(GUIObject* widget);
     // A list button shows its pressed-in look (HudManager::ButtonSetOn: held over its pop-up), not
     // its normal one; false for anything else.
     static bool ListButtonLit(GUIObject* button);

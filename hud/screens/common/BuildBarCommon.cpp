@@ -1,5 +1,6 @@
 #include "hud/screens/common/BuildBarCommon.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/Gamepad.h"
@@ -7,6 +8,7 @@
 #include "game/core/game_session.h"
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIButtonIcon.h"
+#include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
@@ -105,6 +107,21 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide) {
 }
 
 BuildBarCorner build_bar_corner() { return build_bar_corner_for(screen_units_wide()); }
+
+float build_bar_bottom_band() {
+    // The bars keep no root a screen could be asked for (the editor's tool bars have none), and
+    // the test fixtures' stand-ins for them draw nothing: the plates tell.
+    HelixEngine* engine = HelixEngine::GetInstance();
+    GUIManager* gui = engine != nullptr ? engine->GetGUIManager() : nullptr;
+    if (gui == nullptr)
+        return 0.0f;
+    for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
+        for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot)
+            if (GUIObject* w = gui->GetObject(slot, layer); w != nullptr && !w->IsDestroyed() && w->GetCanDraw() &&
+                                                             std::strcmp(w->GetId(), BUILD_BAR_PLATE_ID) == 0)
+                return BUILD_BAR_BOTTOM_BAND;
+    return 0.0f;
+}
 
 namespace {
 
@@ -257,7 +274,7 @@ GUIButtonFrame* build_bar_plate(HudTemplates& t, int layer, float width, float x
     t.SetTextButtonBorder(10.0f, 8.0f);
     t.SetTextButtonSize(width, 24.0f);
     GUIButtonFrame* plate = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, layer), nullptr, GUI_ANCHOR_LEFT,
-                                             GUI_ANCHOR_BOTTOM, "", "", x, 16.0f);
+                                             GUI_ANCHOR_BOTTOM, "", BUILD_BAR_PLATE_ID, x, 16.0f);
     if (plate != nullptr)
         plate->SetEnabled(false);
     return plate;

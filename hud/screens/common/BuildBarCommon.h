@@ -52,6 +52,16 @@ BuildBarCorner build_bar_corner_for(float screenUnitsWide);
 // The arrangement for the screen as it is now.
 BuildBarCorner build_bar_corner();
 
+// The bars along the bottom edge (the park's build bar and date button, an editor's tool bar,
+// stage plate and pause button) stand on plates 28 units high, the tool icons on them reach 33:
+// a window that must stay clear of them ends this far up from the edge while they are shown.
+inline constexpr float BUILD_BAR_BOTTOM_BAND = 36.0f;
+// The id of the plate build_bar_plate makes: while one is drawn the bottom bars are shown.
+inline constexpr const char* BUILD_BAR_PLATE_ID = "BuildBarPlate";
+// The band the bottom bars take now, in UI units up from the bottom edge: BUILD_BAR_BOTTOM_BAND
+// while a build bar's or an editor tool bar's plate is drawn, else 0 (no park HUD, a stand-in).
+float build_bar_bottom_band();
+
 // The corner's rotation buttons and zoom look as the HUD's other raised buttons (a light body,
 // a darker rim, the shade along the bottom) with a dark icon that reads over the park; pressed
 // the body darkens and the icon turns pale; disabled both fade. Sets the templates' button
@@ -78,8 +88,9 @@ void build_bar_corner_restyle(GUIObject* button);
 inline constexpr int BUILD_BAR_VIEW_OPTIONS = 10;
 inline constexpr const char* BUILD_BAR_VIEW_OPTIONS_PREFIX = "ViewOptionsPopUp";
 
-// The plate the tool buttons sit on, bottom left, `width` across at `x`: it only draws (disabled,
-// it takes no touch). Made with the templates as they stand after a reset; null when not made.
+// The plate the tool buttons sit on, bottom left, `width` across at `x`, named BUILD_BAR_PLATE_ID:
+// it only draws (disabled, it takes no touch). Made with the templates as they stand after a
+// reset; null when not made.
 GUIButtonFrame* build_bar_plate(HudTemplates& t, int layer, float width, float x);
 // A tool button's icon `size` square, `raise` above the button's middle.
 void build_bar_tool_icon(GUIButtonIcon* button, float size, float raise);

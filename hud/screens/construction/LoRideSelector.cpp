@@ -50,9 +50,9 @@ constexpr float TAB_Y = -30.0f;
 // The strip under the item area that holds the item's texts (and the build button).
 constexpr float STRIP_HEIGHT = 26.0f;
 constexpr float ITEM_AREA_INSET = 65.0f;  // the frame's height less the item area's: the title and the strip
-// The opened list's frame ends this far above the window's bottom: above the bottom bars (the
-// build buttons reach 40 units up), which covered the left of its strip at 960 x 640.
-constexpr float EXPANDED_MARGIN = 42.0f;
+// The opened list's frame ends above the bottom bars (build_bar_bottom_band), which covered the
+// left of its strip at 960 x 640, or this far above the screen's bottom where none is shown.
+constexpr float EDGE_MARGIN = 4.0f;
 constexpr float ITEM_BUTTON = 36.0f;
 constexpr float BUILD_WIDTH = 96.0f;
 constexpr float POINTER_COST_WIDTH = 80.0f;
@@ -560,7 +560,7 @@ float LoRideSelector::ExpandedHeight() const {
     const float s = e->GetUIScale() > 0.0f ? e->GetUIScale() : 1.0f;
     MthVector2 lo{0, 0}, hi{0, 0};
     body->GetClipBounds(&lo, &hi);
-    const float room = hi.y / s - EXPANDED_MARGIN + root->GetHeight();
+    const float room = hi.y / s - std::max(build_bar_bottom_band(), EDGE_MARGIN) + root->GetHeight();
     return std::max(m_CollapsedHeight, std::min(HEIGHT_EXPANDED, std::floor(room)));
 }
 

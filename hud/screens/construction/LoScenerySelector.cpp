@@ -32,9 +32,7 @@
 #include "hud/screens/common/ScreenInks.h"
 #include "hud/screens/common/SpawnWidgets.h"
 #include "hud/screens/construction/HudScenery.h"
-#include "hud/screens/construction/LoMain02.h"
 #include "hud/screens/editor/HudEditor.h"
-#include "hud/screens/editor/LoEditorToolBar.h"
 
 HUD_LAYOUT(LAYOUT_SCENERY_SELECTOR, HUD_OPEN_LAYOUT | HUD_OPEN_WITH_ARG, lo_scenery_selector_create) {
     return new LoScenerySelector();
@@ -722,12 +720,9 @@ LoScenerySelector::ExpandFit LoScenerySelector::FitExpanded() const {
     const float handle = m_Frame.m_Root != nullptr ? m_Frame.m_Root->GetHeight() : 0.0f;
     const float top = max.y / s;
     // The bars over the park view, where they are shown (the park's build bar or an editor's).
-    HudLayoutManager* layouts = g_HudLayoutManager;
-    const bool bars = layouts != nullptr &&
-                      (dynamic_cast<LoMain02*>(layouts->FindLayout(LAYOUT_MAIN02)) != nullptr ||
-                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_LANDSCAPE)) != nullptr ||
-                       dynamic_cast<LoEditorToolBar*>(layouts->FindLayout(LAYOUT_EDITOR_TRACK_DESIGNER)) != nullptr);
-    const float below = top - handle - (bars ? BOTTOM_BARS_BAND : EDGE_MARGIN);
+    const float bottomBand = build_bar_bottom_band();
+    const bool bars = bottomBand > 0.0f;
+    const float below = top - handle - (bars ? bottomBand : EDGE_MARGIN);
     // Reaching under the corner controls at the top right, it rises no higher than their block:
     // risen to the top bar's band its close button lay under the magnifier.
     const HelixEngineConfig& config = engine->GetConfig();

@@ -48,10 +48,9 @@ public:
     static constexpr float TAB_STEP = 22.0f;
     static constexpr float COLLAPSED_HEIGHT = 85.0f;
     static constexpr float EXPANDED_HEIGHT = 256.0f;
-    // Expanded, the window's foot stays above the bottom bars (the build bar and the date
-    // button stand 28 units up from the screen's bottom edge) and its top below the top bar's
-    // (or the corner controls' block, BUILD_BAR_CORNER_WIDTH wide, where it reaches under it).
-    static constexpr float BOTTOM_BARS_BAND = 32.0f;
+    // Expanded, the window's foot stays above the bottom bars (build_bar_bottom_band) and its
+    // top below the top bar's (or the corner controls' block, BUILD_BAR_CORNER_WIDTH wide, where
+    // it reaches under it).
     static constexpr float TOP_BAR_BAND = 42.0f;
     static constexpr float EDGE_MARGIN = 4.0f;  // from the screen's edges where no bars are shown
     static constexpr float LIST_HEIGHT = 57.0f;

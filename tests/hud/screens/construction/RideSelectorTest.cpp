@@ -19,6 +19,7 @@
 #include "hud/HudEditor.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/construction/LoRideSelector.h"
 #include "hud/screens/info/MessageCommon.h"
 #include "tests/hud/screens/construction/TrackDesignHarness.h"
@@ -513,4 +514,40 @@ TEST_F(RideSelector, ThePointersLayoutTextEndsAtTheStripsEdgeNotUnderASlot) {
     S(RIDESEL_DESIGNS)->GetClipBounds(&lo, &hi);
     S(RIDESEL_BODY_PANEL)->GetClipBounds(&panelLo, &panelHi);
     EXPECT_NEAR(hi.x, panelHi.x - 6.0f * Engine()->GetUIScale(), 2.0f);
+}
+
+// With a pointer the list opened out under the pointer ends above the bottom bars, the build
+// bar's icons and the date button included, where the window opens and lowered towards them.
+TEST_F(RideSelector, ThePointerListOpensAboveTheBottomBarsAtEachSize) {
+    Unstub(LAYOUT_MAIN01);
+    Unstub(LAYOUT_MAIN02);
+    Play();
+    PointerMode(true);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{960, 640}, std::pair{1920, 1080}}) {
+        ResizeScreen(width, height);
+        GUIObject* pause = Widget("Main01Pause");
+        ASSERT_NE(pause, nullptr);
+        const float bars = std::max({DrawnTop(Widget(BUILD_BAR_PLATE_ID)), DrawnTop(pause->GetParent())});
+        ASSERT_GT(bars, 0.0f);
+        for (const float lower : {0.0f, 100.0f, 200.0f}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + " lowered " + std::to_string(lower));
+            Open();
+            for (GUIObject* part : {static_cast<GUIObject*>(Selector()->GetFrame().m_Shadow), Selector()->GetRoot()})
+                if (part != nullptr)
+                    part->MoveBy(MthVector2{0.0f, -lower});
+            Gui()->RefreshAllLayouts(true);
+            const MthVector2 over = Centre(Selector()->GetWidget(RIDESEL_ITEM_AREA));
+            MoveMouse(over.x, over.y);
+            Frames(3);
+            ASSERT_TRUE(Selector()->IsExpanded());
+            Gui()->RefreshAllLayouts(true);
+            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+            Selector()->GetFrame().m_Main->GetClipBounds(&min, &max);
+            EXPECT_GT(min.y, bars) << "the opened list's foot under the bottom bars";
+            MoveMouse(float(width) - 4.0f, float(height) / 2.0f);
+            Frames(3);
+            g_HudGame->CloseRideTool();
+            Frames(3);
+        }
+    }
 }

@@ -539,12 +539,12 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHei
         ASSERT_TRUE(cost->GetCanDraw());
         MthVector2 costMin{0.0f, 0.0f}, costMax{0.0f, 0.0f};
         cost->GetClipBounds(&costMin, &costMax);
+        // The bars with what they draw: the build bar's icons reach above its buttons.
         for (const char* bar : {"Main02Scenery", "Main02Rides", "Main01Pause"}) {
             GUIObject* widget = Widget(bar);
             ASSERT_NE(widget, nullptr) << bar;
-            widget->GetClipBounds(&min, &max);
-            EXPECT_GT(bottom, max.y) << bar << " under the window's foot";
-            EXPECT_GT(costMin.y, max.y) << bar << " over the cost line";
+            EXPECT_GT(bottom, DrawnTop(widget)) << bar << " under the window's foot";
+            EXPECT_GT(costMin.y, DrawnTop(widget)) << bar << " over the cost line";
         }
         MthVector2 close0{0.0f, 0.0f}, close1{0.0f, 0.0f};
         Window()->GetFrame().m_Close->GetClipBounds(&close0, &close1);
