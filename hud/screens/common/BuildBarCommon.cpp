@@ -118,7 +118,7 @@ float build_bar_bottom_band() {
     for (int layer = 0; layer < gui->GetLayerCount(); ++layer)
         for (int slot = 0; slot <= gui->GetHighestSlot(layer); ++slot)
             if (GUIObject* w = gui->GetObject(slot, layer); w != nullptr && !w->IsDestroyed() && w->GetCanDraw() &&
-                                                             std::strcmp(w->GetId(), BUILD_BAR_PLATE_ID) == 0)
+                                                            std::strcmp(w->GetId(), BUILD_BAR_PLATE_ID) == 0)
                 return BUILD_BAR_BOTTOM_BAND;
     return 0.0f;
 }
