@@ -169,13 +169,23 @@ void LoSpeedSelector::OnTouchEnded(int, const MthVector2& position) {
     bool inside = false;
     for (GUIButton* button : m_Buttons)
         inside = inside || Contains(button, position);
-    GUIObject* sender = m_Catcher;
+    const MthVector2 now = EnginePointer();
+    const bool still = now.x == m_DragStart.x && now.y == m_DragStart.y;
     if (inside && m_Hovered != nullptr) {
-        const MthVector2 now = EnginePointer();
-        const bool still = now.x == m_DragStart.x && now.y == m_DragStart.y;
-        sender = still ? m_Buttons[0] : m_Hovered;
+        EndDrag(still ? m_Buttons[0] : m_Hovered);
+        return;
     }
-    EndDrag(sender);
+    // A click on what opened it (the speed marks, which the panel then covers, or the date
+    // button held) lets go where it pressed, on no entry it moved onto: the selector stays open
+    // for the second click, where it closed as the button came up.
+    const bool onOpener = m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
+                          position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y;
+    if (still || onOpener) {
+        Hover(nullptr, -1);
+        m_DragSelect = false;
+        return;
+    }
+    EndDrag(m_Catcher);
 }
 
 bool LoSpeedSelector::Update(float dt) {

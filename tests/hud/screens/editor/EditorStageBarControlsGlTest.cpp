@@ -322,12 +322,17 @@ TEST_F(EditorStageBar, TheSpeedIconOpensThePopUp) {
         const int slot = Press(at);
         Frames(1);
         EXPECT_EQ(SpeedPopUp() != nullptr, c.m_Opens && c.m_Pointer);
+        if (SpeedPopUp() != nullptr) {
+            EXPECT_TRUE(SpeedPopUp()->IsDragSelect());
+        }
         if (c.m_Pointer)
             Engine()->MouseButtonUp();
         Lift(slot);
+        // A click lets go where it pressed: the pop-up stays open for the second click.
+        Frames(3);
         ASSERT_EQ(SpeedPopUp() != nullptr, c.m_Opens);
         if (SpeedPopUp() != nullptr) {
-            EXPECT_EQ(SpeedPopUp()->IsDragSelect(), c.m_Pointer);
+            EXPECT_FALSE(SpeedPopUp()->IsDragSelect());
         }
         EXPECT_FALSE(Open(LAYOUT_PAUSE));
     }

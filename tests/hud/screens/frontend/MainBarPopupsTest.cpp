@@ -363,3 +363,70 @@ TEST_F(MainBarPopups, TappingTheSpeedIndicatorOpensThePopUp) {
 }
 
 }  // namespace
+namespace {
+
+// With a mouse, as the window hands the button on (down, a frame, up): a click on the speed marks
+// leaves the pop-up open for a second click that picks (it opened on the press over the marks'
+// place and closed as the button came up there), a click outside dismisses it, and press, drag
+// onto a speed and release still picks. The date button held and let go in place leaves it open.
+TEST_F(MainBarPopups, WithAMouseAClickOnTheSpeedMarksLeavesThePopUpOpenForASecondClick) {
+    PlayPark();
+    PointerMode(true);
+    m_Session->SetGameSpeed(1);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 marks = Centre(Bar()->GetSpeedIndicatorArea());
+    for (const bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "down and up between the same two frames" : "a frame between");
+        MousePressRelease(marks, marks, sameFrame);
+        Wait(0.2f);
+        ASSERT_NE(SpeedPopUp(), nullptr) << "the click leaves it open";
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_TRUE(MouseClick("GameSpeedPopUpSpeedSelector2"));
+        Wait(0.2f);
+        EXPECT_EQ(SpeedPopUp(), nullptr);
+        EXPECT_EQ(m_Session->GetGameSpeed(), 2);
+        m_Session->SetGameSpeed(1);
+        Frames(1);
+        Gui()->RefreshAllLayouts(true);
+    }
+
+    // Click, click outside: dismissed, nothing chosen.
+    MousePressRelease(marks, marks);
+    Wait(0.2f);
+    ASSERT_NE(SpeedPopUp(), nullptr);
+    MousePressRelease(MthVector2{500.0f, 300.0f}, MthVector2{500.0f, 300.0f});
+    Wait(0.2f);
+    EXPECT_EQ(SpeedPopUp(), nullptr) << "dismissed";
+    EXPECT_EQ(m_Session->GetGameSpeed(), 1);
+
+    // Press on the marks, drag onto a speed, release there.
+    Gui()->RefreshAllLayouts(true);
+    const int touch = MousePressHold(marks);
+    ASSERT_GE(touch, 0);
+    ASSERT_NE(SpeedPopUp(), nullptr) << "opened by the press";
+    EXPECT_TRUE(SpeedPopUp()->IsDragSelect());
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* three = Widget("GameSpeedPopUpSpeedSelector3");
+    ASSERT_NE(three, nullptr);
+    MouseDragRelease(touch, Centre(three));
+    Wait(0.2f);
+    EXPECT_EQ(SpeedPopUp(), nullptr);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 3);
+
+    // The date button held until the pop-up opens, let go in place.
+    Gui()->RefreshAllLayouts(true);
+    const int held = Press(Centre(Bar()->GetDateButton()));
+    Wait(0.4f);
+    ASSERT_NE(SpeedPopUp(), nullptr);
+    Lift(held);
+    Wait(0.2f);
+    ASSERT_NE(SpeedPopUp(), nullptr) << "let go where it was held";
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(MouseClick("GameSpeedPopUpSpeedSelector0"));
+    Wait(0.2f);
+    EXPECT_EQ(SpeedPopUp(), nullptr);
+    EXPECT_EQ(m_Session->GetGameSpeed(), 0);
+}
+
+}  // namespace
