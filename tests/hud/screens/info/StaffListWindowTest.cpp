@@ -409,4 +409,43 @@ TEST_F(StaffListWindow, InPointerModePatrolModeShowsItsCursorWhereTheMouseHovers
     EXPECT_EQ(Hud()->GetCursor(), 10);
 }
 
+// With a mouse (down, a frame, up): a click on the uniform button leaves the colours open for a
+// second click that picks, a click outside dismisses them, and press, drag onto a colour and
+// release picks it.
+TEST_F(StaffListWindow, WithAMouseTheUniformColoursOpenOnAClickAndPickOnTheSecond) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Open(), nullptr);
+    Gui()->RefreshAllLayouts(true);
+    const uint8_t& uniform = g_GameState.m_Park.m_Values.m_StaffColours[STAFF_TYPE_HANDYMAN];
+    ASSERT_TRUE(MouseClick("StaffListUniformColor"));
+    Wait(0.2f);
+    ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr) << "the click leaves them open";
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(MouseClick("StaffListUniformColorColourSelector5"));
+    Wait(0.2f);
+    EXPECT_EQ(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+    EXPECT_EQ(uniform, 5);
+
+    ASSERT_TRUE(MouseClick("StaffListUniformColor"));
+    Wait(0.2f);
+    ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+    MousePressRelease(MthVector2{4.0f, 4.0f}, MthVector2{4.0f, 4.0f});
+    Wait(0.2f);
+    EXPECT_EQ(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr) << "dismissed";
+    EXPECT_EQ(uniform, 5);
+
+    Gui()->RefreshAllLayouts(true);
+    const int touch = MousePressHold(Centre(Widget("StaffListUniformColor")));
+    ASSERT_GE(touch, 0);
+    ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr) << "opened by the press";
+    Gui()->RefreshAllLayouts(true);
+    GUIObject* nine = Widget("StaffListUniformColorColourSelector9");
+    ASSERT_NE(nine, nullptr);
+    MouseDragRelease(touch, Centre(nine));
+    Wait(0.2f);
+    EXPECT_EQ(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+    EXPECT_EQ(uniform, 9);
+}
+
 }  // namespace staff_list_window_test
