@@ -183,6 +183,46 @@ TEST_F(RideWindowColours, AChosenMainColourReachesTheSelectedScheme) {
     EXPECT_EQ(TheRide().m_TrackMainColours[0], 7);
 }
 
+// With a mouse (down, a frame, up) each colour button shown opens its colours on a click and
+// leaves them open; a click on a colour there changes the ride and closes them.
+TEST_F(RideWindowColours, WithAMouseEachColourButtonOpensItsColoursAndAClickThereChangesTheRide) {
+    PlayPark();
+    PointerMode(true);
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        int m_Slot;
+        const char* m_Prefix;
+        const uint8_t* m_Shown;
+    } swatches[] = {
+        {W::CL_TRACK_SWATCH, "InfoRideSchemeColour0%llX", &Data().m_TrackColours[0]},
+        {W::CL_TRACK_SWATCH + 1, "InfoRideSchemeColour1%llX", &Data().m_TrackColours[1]},
+        {W::CL_TRACK_SWATCH + 2, "InfoRideSchemeColour2%llX", &Data().m_TrackColours[2]},
+        {W::CL_VEHICLE_SWATCH, "InfoRideVehicleColour0%llX", &Data().m_VehicleColours[0]},
+        {W::CL_VEHICLE_SWATCH + 1, "InfoRideVehicleColour1%llX", &Data().m_VehicleColours[1]},
+        {W::CL_VEHICLE_SWATCH + 2, "InfoRideVehicleColour2%llX", &Data().m_VehicleColours[2]},
+    };
+    int shown = 0;
+    for (const auto& s : swatches) {
+        Gui()->RefreshAllLayouts(true);
+        GUIObject* swatch = Slot(s.m_Slot);
+        if (!drawn(swatch))
+            continue;
+        ++shown;
+        SCOPED_TRACE(s.m_Prefix);
+        const int colour = *s.m_Shown == 11 ? 12 : 11;
+        MousePressRelease(Centre(swatch), Centre(swatch));
+        Wait(0.2f);
+        ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr) << "the click leaves the colours open";
+        Gui()->RefreshAllLayouts(true);
+        ASSERT_TRUE(MouseClick((Subject(s.m_Prefix) + "ColourSelector" + std::to_string(colour)).c_str()));
+        Wait(0.2f);
+        EXPECT_EQ(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+        EXPECT_EQ(*s.m_Shown, colour);
+    }
+    EXPECT_GE(shown, 2);
+}
+
 TEST_F(RideWindowColours, ASwatchShowsItsPaletteColourAndWindowUpdatesLeaveTheTabAlone) {
     PlayPark();
     W* window = OpenColours();
