@@ -681,8 +681,9 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         OnBack();
     } else if (kind >= 0) {
         if (pointer) {
+            // A click: the type list its press opened stays for the second click (closed here,
+            // it only ever flashed); a press dragged onto a type has chosen it already.
             PlayRelease();
-            screen_close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
         } else {
             ChooseKind(kind == 0);
         }

@@ -433,3 +433,33 @@ TEST_F(FootpathPointerBuildBar, ABuildBarButtonClickedAfterAHoverLeavesNoGhostPa
         EXPECT_EQ(GhostsOnMap(), 0);
     }
 }
+// With a mouse (down, a frame, up) a click on a kind button leaves its type list open for a
+// second click that picks (the release closed the list its press had opened), and a click
+// outside dismisses it.
+TEST_F(FootpathPointer, AClickOnAKindButtonLeavesItsTypeListOpenForASecondClick) {
+    GUIObject* queue = Window()->GetKindButton(false);
+    ASSERT_NE(queue, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    MousePressRelease(Centre(queue), Centre(queue));
+    Wait(0.2f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1) << "the click leaves the list open";
+    EXPECT_FALSE(Window()->IsFootpathSelected());
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(MouseClick("PathQueueSelectorBasaltButtonSelector1"));
+    Wait(0.2f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 0);
+    EXPECT_EQ(Record().m_SelectedIndex, 1);
+
+    GUIObject* path = Window()->GetKindButton(true);
+    ASSERT_NE(path, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    MousePressRelease(Centre(path), Centre(path));
+    Wait(0.2f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1);
+    EXPECT_TRUE(Window()->IsFootpathSelected());
+    const MthVector2 away{float(SCREEN_WIDTH) - 60.0f, float(SCREEN_HEIGHT) / 2.0f};
+    MousePressRelease(away, away);
+    Wait(0.2f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 0) << "dismissed";
+    EXPECT_EQ(Record().m_SelectedIndex, 1);
+}
