@@ -140,17 +140,18 @@ TEST_F(TerraformLand, ChoosingSurfaceStyleFivePaintsItOnChange) {
 
 // The style buttons and the selector's entries draw the styles' own pictures: each is a
 // preview record of the style's image, as the preview cache reads every button's object.
+// The one image a style button or entry shows, -1 for anything else.
+int64_t image_of(const GUIObject* object) {
+    const GUIButtonBasaltDraw* button = dynamic_cast<const GUIButtonBasaltDraw*>(object);
+    const auto* picture = button != nullptr ? static_cast<const SpritePreviewRecord*>(button->GetObject()) : nullptr;
+    if (picture == nullptr || picture->m_FrameCount != 1 || picture->m_ImagesPerFrame != 1)
+        return -1;
+    return picture->m_Images[0][0];
+}
+
 TEST_F(TerraformLand, TheStyleButtonsAndTheSelectorShowEachStylesPicture) {
     SelectArea();
     LoTerraform* w = Window();
-    const auto image_of = [](const GUIObject* object) -> int64_t {
-        const GUIButtonBasaltDraw* button = dynamic_cast<const GUIButtonBasaltDraw*>(object);
-        const auto* picture =
-            button != nullptr ? static_cast<const SpritePreviewRecord*>(button->GetObject()) : nullptr;
-        if (picture == nullptr || picture->m_FrameCount != 1 || picture->m_ImagesPerFrame != 1)
-            return -1;
-        return picture->m_Images[0][0];
-    };
     EXPECT_EQ(image_of(w->GetStyleButton(true)), LAND_SURFACE_FIRST_IMAGE);
     EXPECT_EQ(image_of(w->GetStyleButton(false)), LAND_EDGE_FIRST_IMAGE);
     Press(w->GetStyleButton(true));
@@ -195,6 +196,32 @@ TEST_F(TerraformLand, TheNoneEntryTogglesPaintingOnlyOutsideDragSelect) {
     Reply("TerraformLandBaseSelectorBasaltButtonSelectorNone");
     EXPECT_FALSE(Window()->IsSurfacePainting());
     Up(slot);
+}
+
+// With a mouse (down, a frame, up) a click on a style button leaves its styles open for a second
+// click that picks, and a click outside dismisses them.
+TEST_F(TerraformLand, WithAMouseAClickOnAStyleButtonLeavesItsStylesOpenForASecondClick) {
+    SelectArea();
+    PointerMode(true);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    const MthVector2 at = Centre(Window()->GetStyleButton(true));
+    MousePressRelease(at, at);
+    Wait(0.2f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1) << "the click leaves the styles open";
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(MouseClick("TerraformLandBaseSelectorBasaltButtonSelector5"));
+    Wait(0.2f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 0);
+    EXPECT_EQ(image_of(Window()->GetStyleButton(true)), LAND_SURFACE_FIRST_IMAGE + 5);
+    Gui()->RefreshAllLayouts(true);
+    MousePressRelease(at, at);
+    Wait(0.2f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 1);
+    MousePressRelease(MthVector2{4.0f, 4.0f}, MthVector2{4.0f, 4.0f});
+    Wait(0.2f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_BASALT_BUTTON_SELECTOR), 0) << "dismissed";
+    EXPECT_EQ(image_of(Window()->GetStyleButton(true)), LAND_SURFACE_FIRST_IMAGE + 5);
 }
 
 TEST_F(TerraformLand, WithoutMoneyRaiseShowsNoPrice) {
