@@ -73,6 +73,21 @@ bool LoPopupSelector::HearsEvent(GUIObject* sender, int eventType) {
     return sender != nullptr && !(PointerMode() && g_Hud3DView != nullptr && g_Hud3DView->IsMouseButtonHeld());
 }
 
+void LoPopupSelector::SetDragSelect(bool on) {
+    m_DragSelect = on;
+    if (on)
+        m_DragStart = EnginePointer();
+}
+
+bool LoPopupSelector::PointerStill() const {
+    const MthVector2 now = EnginePointer();
+    return now.x == m_DragStart.x && now.y == m_DragStart.y;
+}
+
+bool LoPopupSelector::ReleasedWhereDragBegan(const MthVector2& position) const {
+    return g_HudManager != nullptr && !g_HudManager->IsBeyondDragThreshold(m_DragStart, position);
+}
+
 MthVector2 LoPopupSelector::EnginePointer() {
     HelixEngine* engine = HelixEngine::GetInstance();
     return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
@@ -168,9 +183,13 @@ void LoPopupSelector::EndDragOver(GUIObject* area, const MthVector2& position) {
     if (!Contains(area, position))
         Hover(nullptr, -1);
     // The touch end reaches the selector before the opener's release can end the drag, and a
-    // click never moved onto an entry: keep the list open for the second click.
-    if (m_Hovered == nullptr && m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
-        position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y) {
+    // click never moved onto an entry: keep the list open for the second click. A list that
+    // opened over its opener (the view options over the map button) hovers the entry that came
+    // under the still pointer, which the release chose.
+    const bool onOpener = m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
+                          position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y;
+    if (ReleasedWhereDragBegan(position) || (m_Hovered == nullptr && onOpener)) {
+        Hover(nullptr, -1);
         m_DragSelect = false;
         return;
     }

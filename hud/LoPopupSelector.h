@@ -45,7 +45,8 @@ public:
     bool OnCancelKey() override;
     // The panel and the catcher (their children go with them).
     void ReleaseWidgets() override;
-    void SetDragSelect(bool on) override { m_DragSelect = on; }
+    // On: the engine's pointer position is kept, to tell a release without movement (a click).
+    void SetDragSelect(bool on) override;
 
     GUIFrameView* GetPanel() const { return m_Panel; }
     GUIView* GetCatcher() const { return m_Catcher; }
@@ -71,6 +72,10 @@ protected:
     // input, a sender, or in pointer mode while the park view holds the mouse button.
     bool HearsEvent(GUIObject* sender, int eventType);
     static MthVector2 EnginePointer();
+    // The pointer stands where drag select began.
+    bool PointerStill() const;
+    // A release within the drag threshold of where drag select began: a click, not a drag.
+    bool ReleasedWhereDragBegan(const MthVector2& position) const;
     // A made, drawn view whose clip bounds hold the point.
     static bool Contains(GUIObject* view, const MthVector2& point);
 
@@ -81,8 +86,9 @@ protected:
     void ClampAndPlace(MthVector2 centre, const LoSelectorLimits& limits);
     // Starts the close countdown (drag select) and tells every screen of the choice.
     void EndDrag(GUIObject* sender);
-    // A drag-select release: the hovered entry when it ends inside `area`; on the opener (a
-    // click on its button) drag select ends and the selector stays open; else the catcher.
+    // A drag-select release: where the pointer has not moved since drag select began, or on the
+    // opener with no entry hovered (a click on its button), drag select ends and the selector
+    // stays open; else the hovered entry when it ends inside `area`, else the catcher.
     void EndDragOver(GUIObject* area, const MthVector2& position);
     // The hovered entry (null and -1 clear it).
     void Hover(GUIButton* button, int index);
@@ -113,6 +119,7 @@ protected:
     char m_Prefix[ID_BYTES] = {};
     bool m_PrefixUsable = true;
     bool m_DragSelect = false;
+    MthVector2 m_DragStart{0.0f, 0.0f};  // the pointer where drag select began
     GUIButton* m_Hovered = nullptr;
     int m_HoveredIndex = -1;
     int m_CloseCountdown = -1;

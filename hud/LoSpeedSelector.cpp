@@ -112,12 +112,6 @@ int LoSpeedSelector::TouchAreaIndex(GUIObject* object) const {
     return -1;
 }
 
-void LoSpeedSelector::SetDragSelect(bool on) {
-    m_DragSelect = on;
-    if (on)
-        m_DragStart = EnginePointer();
-}
-
 void LoSpeedSelector::OnEvent(GUIObject* sender, int eventType) {
     if (!HearsEvent(sender, eventType))
         return;
@@ -169,8 +163,7 @@ void LoSpeedSelector::OnTouchEnded(int, const MthVector2& position) {
     bool inside = false;
     for (GUIButton* button : m_Buttons)
         inside = inside || Contains(button, position);
-    const MthVector2 now = EnginePointer();
-    const bool still = now.x == m_DragStart.x && now.y == m_DragStart.y;
+    const bool still = PointerStill();
     if (inside && m_Hovered != nullptr) {
         EndDrag(still ? m_Buttons[0] : m_Hovered);
         return;
@@ -180,7 +173,7 @@ void LoSpeedSelector::OnTouchEnded(int, const MthVector2& position) {
     // for the second click, where it closed as the button came up.
     const bool onOpener = m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
                           position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y;
-    if (still || onOpener) {
+    if (ReleasedWhereDragBegan(position) || onOpener) {
         Hover(nullptr, -1);
         m_DragSelect = false;
         return;

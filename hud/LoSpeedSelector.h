@@ -35,8 +35,6 @@ public:
     bool HitTest(const MthVector2& point) override;
     // Sides 1 to 4 of the opener, inside the safe area's size.
     void AttachTo(GUIObject* anchor, int side, float margin) override;
-    // On: the engine's pointer position is kept, to tell a release without movement.
-    void SetDragSelect(bool on) override;
 
     GUIButton* GetButton(int speed) const { return speed >= 0 && speed < SPEEDS ? m_Buttons[speed] : nullptr; }
     GUIView* GetTouchArea(int speed) const { return speed >= 0 && speed < SPEEDS ? m_TouchAreas[speed] : nullptr; }
@@ -49,5 +47,4 @@ private:
     GUIButton* m_Buttons[SPEEDS] = {};
     GUIView* m_TouchAreas[SPEEDS] = {};  // children of the panel
     int32_t m_PauseMenu = 0;
-    MthVector2 m_DragStart{0.0f, 0.0f};
 };

@@ -25,6 +25,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudText.h"
+#include "hud/LoPopupSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/HudDragWindow.h"
@@ -681,9 +682,16 @@ void LoPathConstruction::OnEvent(GUIObject* sender, int eventType) {
         OnBack();
     } else if (kind >= 0) {
         if (pointer) {
-            // A click: the type list its press opened stays for the second click (closed here,
-            // it only ever flashed); a press dragged onto a type has chosen it already.
             PlayRelease();
+            // A mouse click's touch end has reached the list its press opened first and left it
+            // open for the second click (closed here, it only ever flashed); a tap simulated for
+            // a controller's action has none, and its list closes.
+            auto* list =
+                g_HudLayoutManager != nullptr
+                    ? dynamic_cast<LoPopupSelector*>(g_HudLayoutManager->FindLayout(LAYOUT_BASALT_BUTTON_SELECTOR))
+                    : nullptr;
+            if (list != nullptr && list->IsDragSelect())
+                screen_close_type(LAYOUT_BASALT_BUTTON_SELECTOR);
         } else {
             ChooseKind(kind == 0);
         }

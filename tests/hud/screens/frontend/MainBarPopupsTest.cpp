@@ -430,3 +430,29 @@ TEST_F(MainBarPopups, WithAMouseAClickOnTheSpeedMarksLeavesThePopUpOpenForASecon
 }
 
 }  // namespace
+namespace {
+
+// With a mouse the map button held until the view options open over it and let go in place
+// leaves them open and changes nothing (the entry that came under the still pointer was hovered
+// and the release inverted it); a click on an entry there inverts that one.
+TEST_F(MainBarPopups, WithAMouseTheMapHeldAndLetGoInPlaceLeavesTheViewOptionsOpenAndUnchanged) {
+    PlayPark();
+    PointerMode(true);
+    Gui()->RefreshAllLayouts(true);
+    const uint16_t before = Flags();
+    const int held = Press(Centre(Widget("Main01Map")));
+    Wait(0.4f);
+    ASSERT_NE(ViewOptions(), nullptr);
+    Lift(held);
+    Wait(0.2f);
+    ASSERT_NE(ViewOptions(), nullptr) << "let go where it was held";
+    EXPECT_EQ(Flags(), before);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_MAP), 0);
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_TRUE(MouseClick("ViewOptionsPopUpTextSelector2"));
+    Wait(0.2f);
+    EXPECT_EQ(ViewOptions(), nullptr);
+    EXPECT_EQ(Flags(), uint16_t(before ^ 4u));
+}
+
+}  // namespace
