@@ -88,6 +88,11 @@ bool LoPopupSelector::ReleasedWhereDragBegan(const MthVector2& position) const {
     return g_HudManager != nullptr && !g_HudManager->IsBeyondDragThreshold(m_DragStart, position);
 }
 
+bool LoPopupSelector::OnOpener(const MthVector2& position) const {
+    return m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x && position.y >= m_OpenerMin.y &&
+           position.y <= m_OpenerMax.y;
+}
+
 MthVector2 LoPopupSelector::EnginePointer() {
     HelixEngine* engine = HelixEngine::GetInstance();
     return engine != nullptr ? engine->GetPointerPosition() : MthVector2{0.0f, 0.0f};
@@ -186,9 +191,7 @@ void LoPopupSelector::EndDragOver(GUIObject* area, const MthVector2& position) {
     // click never moved onto an entry: keep the list open for the second click. A list that
     // opened over its opener (the view options over the map button) hovers the entry that came
     // under the still pointer, which the release chose.
-    const bool onOpener = m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
-                          position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y;
-    if (ReleasedWhereDragBegan(position) || (m_Hovered == nullptr && onOpener)) {
+    if (ReleasedWhereDragBegan(position) || (m_Hovered == nullptr && OnOpener(position))) {
         Hover(nullptr, -1);
         m_DragSelect = false;
         return;

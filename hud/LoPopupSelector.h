@@ -76,6 +76,8 @@ protected:
     bool PointerStill() const;
     // A release within the drag threshold of where drag select began: a click, not a drag.
     bool ReleasedWhereDragBegan(const MthVector2& position) const;
+    // Inside the opener's bounds as they were when the selector was placed beside it.
+    bool OnOpener(const MthVector2& position) const;
     // A made, drawn view whose clip bounds hold the point.
     static bool Contains(GUIObject* view, const MthVector2& point);
 
@@ -86,9 +88,9 @@ protected:
     void ClampAndPlace(MthVector2 centre, const LoSelectorLimits& limits);
     // Starts the close countdown (drag select) and tells every screen of the choice.
     void EndDrag(GUIObject* sender);
-    // A drag-select release: where the pointer has not moved since drag select began, or on the
-    // opener with no entry hovered (a click on its button), drag select ends and the selector
-    // stays open; else the hovered entry when it ends inside `area`, else the catcher.
+    // A drag-select release: where the press began, or on the opener with no entry hovered (a
+    // click on its button), drag select ends and the selector stays open; else the hovered entry
+    // when it ends inside `area`, else the catcher.
     void EndDragOver(GUIObject* area, const MthVector2& position);
     // The hovered entry (null and -1 clear it).
     void Hover(GUIButton* button, int index);

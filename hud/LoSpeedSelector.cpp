@@ -171,9 +171,7 @@ void LoSpeedSelector::OnTouchEnded(int, const MthVector2& position) {
     // A click on what opened it (the speed marks, which the panel then covers, or the date
     // button held) lets go where it pressed, on no entry it moved onto: the selector stays open
     // for the second click, where it closed as the button came up.
-    const bool onOpener = m_HasOpener && position.x >= m_OpenerMin.x && position.x <= m_OpenerMax.x &&
-                          position.y >= m_OpenerMin.y && position.y <= m_OpenerMax.y;
-    if (ReleasedWhereDragBegan(position) || onOpener) {
+    if (ReleasedWhereDragBegan(position) || OnOpener(position)) {
         Hover(nullptr, -1);
         m_DragSelect = false;
         return;

@@ -20,9 +20,9 @@ public:
     ~LoSpeedSelector() override;
 
     // With drag select on: a release inside a button with one hovered chooses it (button 0
-    // when the pointer has not moved since drag select began); else where the pointer has not
-    // moved, or on the opener (a click), drag select ends and the selector stays open; else the
-    // catcher. A choice closes the selector two frames later.
+    // when the pointer has not moved since drag select began); else where the press began, or
+    // on the opener (a click), drag select ends and the selector stays open; else the catcher.
+    // A choice closes the selector two frames later.
     void OnTouchEnded(int index, const MthVector2& position) override;
     // 21 hovers a button; without drag select 23 clicks, 24 chooses (release sound, the pause
     // menus closed from the pause menu) and closes, 22 on a touch area lifts its button.
