@@ -799,6 +799,21 @@ bool HudLayoutManager::ConfirmTopScreen() {
     return false;
 }
 
+bool HudLayoutManager::StepTopScreen(int way) {
+    bool asked[LAYOUT_SLOTS] = {};
+    for (int round = 0; round < LAYOUT_SLOTS; ++round) {
+        const int top = NextScreenDown(asked);
+        if (top < 0)
+            return false;
+        HudLayout* layout = m_Layouts[top];
+        if (layout->IsLayered() && layout->IsFocusable())
+            return false;
+        if (layout->OnStepKey(way))
+            return true;
+    }
+    return false;
+}
+
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {
     for (int i = 0; i < LAYOUT_SLOTS; ++i)
         if (m_Layouts[i] != nullptr)

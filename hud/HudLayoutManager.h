@@ -220,6 +220,9 @@ public:
     // through OnConfirmKey; a layered window on top (the player's focus) ends the walk. True
     // when one took it: the key then does nothing else (Return is also a view key).
     bool ConfirmTopScreen();
+    // Up (-1) or down (1) for the screens, asked as ConfirmTopScreen asks them, through
+    // OnStepKey: a pop-up menu moves its highlight through its entries. True when one took it.
+    bool StepTopScreen(int way);
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);
