@@ -784,7 +784,7 @@ bool HudLayoutManager::CancelTopScreen() {
     return false;
 }
 
-bool HudLayoutManager::ConfirmTopScreen() {
+bool HudLayoutManager::AskTopScreens(bool (*ask)(HudLayout* layout, int value), int value) {
     bool asked[LAYOUT_SLOTS] = {};
     for (int round = 0; round < LAYOUT_SLOTS; ++round) {
         const int top = NextScreenDown(asked);
@@ -793,25 +793,18 @@ bool HudLayoutManager::ConfirmTopScreen() {
         HudLayout* layout = m_Layouts[top];
         if (layout->IsLayered() && layout->IsFocusable())
             return false;
-        if (layout->OnConfirmKey())
+        if (ask(layout, value))
             return true;
     }
     return false;
 }
 
+bool HudLayoutManager::ConfirmTopScreen() {
+    return AskTopScreens([](HudLayout* layout, int) { return layout->OnConfirmKey(); }, 0);
+}
+
 bool HudLayoutManager::StepTopScreen(int way) {
-    bool asked[LAYOUT_SLOTS] = {};
-    for (int round = 0; round < LAYOUT_SLOTS; ++round) {
-        const int top = NextScreenDown(asked);
-        if (top < 0)
-            return false;
-        HudLayout* layout = m_Layouts[top];
-        if (layout->IsLayered() && layout->IsFocusable())
-            return false;
-        if (layout->OnStepKey(way))
-            return true;
-    }
-    return false;
+    return AskTopScreens([](HudLayout* layout, int value) { return layout->OnStepKey(value); }, way);
 }
 
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {

@@ -338,6 +338,9 @@ private:
     // The topmost screen taking input that is not yet asked, marked asked; -1 when none is left.
     // The keys' walks go down the screens with it.
     int NextScreenDown(bool (&asked)[LAYOUT_SLOTS]) const;
+    // The screens from the top down, each asked until one answers true; a layered window on top
+    // ends the walk (false).
+    bool AskTopScreens(bool (*ask)(HudLayout* layout, int value), int value);
     static void ClearRideReopen() {
         if (s_RideReopenClear != nullptr)
             s_RideReopenClear();

@@ -46,10 +46,7 @@ std::string dump(GUIManager* gui, float flipHeight) {
             const int written = std::snprintf(
                 line, sizeof line, "L%d S%d %s \"%s\" [%.0f,%.0f %.0f,%.0f] %s a=%.2f \"%s\"\n", layer, slot,
                 widget->GetTypeName(), widget->GetId(), double(min.x), double(min.y), double(max.x), double(max.y),
-                !widget->GetCanDraw() ? "hidden"
-                : clipped != nullptr  ? "clipped"
-                                      : "drawn",
-                double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
+                widget->GetCanDraw() ? "drawn" : "hidden", double(widget->GetAlpha() * widget->GetMasterAlpha()), text);
             // A cut text still ends its line, so the next widget starts a line of its own.
             if (written >= int(sizeof line))
                 line[sizeof line - 2] = '\n';

@@ -15,7 +15,7 @@ bool inside(const PlayWidget& w, int width, int height) {
     return w.CentreX() >= 0 && w.CentreY() >= 0 && w.CentreX() < width && w.CentreY() < height;
 }
 
-// "L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden|clipped a=<alpha> "<text>"" (only "drawn" is drawn)
+// "L<layer> S<slot> <type> "<id>" [x0,y0 x1,y1] drawn|hidden a=<alpha> "<text>""
 // `closed` tells whether the text's closing quote is on the line.
 bool parse_widget(const std::string& line, PlayWidget& w, bool& closed) {
     int layer = 0, slot = 0, used = 0;
