@@ -1219,7 +1219,9 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
                          u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
-    if (!content_share_ride_preview(images, o.m_Pictures)) {
+    // In the colours a new stall of the type shows: its track colours' first preset.
+    const RideColourPreset& preset = g_RideTypeColourPresets[shop.m_RideType].m_Presets[0];
+    if (!content_share_ride_preview(images, o.m_Pictures, preset.m_Main, preset.m_Additional)) {
         *error = "object " + row.m_Identifier + ": its preview could not be stored";
         return false;
     }
