@@ -1279,12 +1279,17 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
                 m.Box(x, 6, z, x + 2, 26, z + 2, r2);
         m.Box(2, 25.5f, H - 6, 30, 29, H - 2, r1);
         break;
-    case 1:  // timber: log posts, plank sides and a pitched roof
+    case 1:  // timber: log posts, plank sides capped in the second colour, a pitched roof
+             // with a ridge and eave boards in the first
         round_posts(m, 1.8f, H - 10, 6, ramp(RAMP_EARTH, 1));
-        for (const float x : {2.0f, 28.0f})
+        for (const float x : {2.0f, 28.0f}) {
             m.Box(x, 4, 0, x + 2, 28, H * 0.35f, ramp(RAMP_EARTH, -1));
+            m.Box(x - 0.3f, 3.7f, H * 0.35f, x + 2.3f, 28.3f, H * 0.35f + 1.5f, r2);
+        }
         pitched_roof(m, H - 11, H - 1, ramp(RAMP_EARTH, -2));
         m.Box(15, 2, H - 2, 17, 30, H, r1);
+        for (const float x : {1.5f, 28.5f})
+            m.Box(x, 1.5f, H - 12.5f, x + 2, 30.5f, H - 10.5f, r1);
         break;
     case 2: {  // canvas: poles under a striped tent roof, curtains at the sides
         corner_posts(m, 1.5f, H - 14, ramp(RAMP_GREY, 2));
@@ -1306,23 +1311,30 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         m.Box(15.5f, 15.5f, H - 2, 16.5f, 16.5f, H, ramp(RAMP_GREY, 2));
         break;
     }
-    case 3:  // castle: stone towers with battlements, a beam between them
+    case 3:  // castle: stone towers with battlements and a flag on each, banners on their
+             // faces and a beam between them in the ride's colours
         for (const float x : {2.0f, 23.0f}) {
             m.Box(x, 6, 0, x + 7, 26, H - 7, ramp(RAMP_GREY, 0));
             for (const float cx : {x, x + 5.0f})
                 for (const float cy : {6.0f, 23.0f})
                     m.Box(cx, cy, H - 7, cx + 2, cy + 3, H - 3, ramp(RAMP_GREY, 1));
-            m.Box(x + 2, 26, H * 0.35f, x + 5, 27, H - 10, r1);
+            for (const float y : {26.0f, 5.0f})
+                m.Box(x + 2, y, H * 0.35f, x + 5, y + 1, H - 10, r1);
+            m.Box(x + 3, 15.5f, H - 7, x + 4, 16.5f, H, ramp(RAMP_GREY, -3));
+            m.Box(x + 4, 15.6f, H - 4, x + 8, 16.4f, H - 0.5f, r2);
         }
-        m.Box(9, 8, H - 16, 23, 24, H - 9, ramp(RAMP_GREY, -1));
+        m.Box(9, 8, H - 16, 23, 24, H - 9, r2);
         break;
-    case 4:  // brick: pillars and a round arch with a keystone
-        for (const float x : {2.0f, 26.0f})
+    case 4:  // brick: pillars under caps in the ride's second colour and a round arch, every
+             // other stone of it and its keystone in the first
+        for (const float x : {2.0f, 26.0f}) {
             m.Box(x, 10, 0, x + 4, 22, H - 20, ramp(RAMP_RED, -1));
+            m.Box(x - 0.5f, 9.5f, H - 23, x + 4.5f, 22.5f, H - 21, r2);
+        }
         for (int k = 0; k <= 8; ++k) {
             const float l = PI * float(k) / 8.0f;
             const float cx = 16.0f - 12.0f * std::cos(l), cz = H - 20 + 10.0f * std::sin(l);
-            m.Box(cx - 2, 10, cz - 1.5f, cx + 2, 22, cz + 2, k == 4 ? r1 : ramp(RAMP_RED, k % 2 ? 0 : -1));
+            m.Box(cx - 2, 10, cz - 1.5f, cx + 2, 22, cz + 2, k % 2 == 0 ? r1 : ramp(RAMP_RED, 0));
         }
         break;
     case 5:  // bamboo: clustered poles tied in the first colour, a steep thatch
@@ -1330,9 +1342,10 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             for (const float y : {5.0f, 16.0f, 27.0f}) {
                 m.Prism(x, y, 1.2f, 0, H - 12, 6, ramp(RAMP_LIME, 1));
                 m.Box(x - 1.4f, y - 1.4f, H * 0.4f, x + 1.4f, y + 1.4f, H * 0.4f + 1.5f, r1);
+                m.Box(x - 1.4f, y - 1.4f, H * 0.15f, x + 1.4f, y + 1.4f, H * 0.15f + 1.5f, r2);
             }
         pitched_roof(m, H - 13, H - 1, ramp(RAMP_OLIVE, 1));
-        m.Box(15, 2, H - 2.5f, 17, 30, H - 0.5f, ramp(RAMP_GRASS, 2));
+        m.Box(15, 2, H - 2.5f, 17, 30, H - 0.5f, r1);
         break;
     case 6:  // steel: girder portals, braces and side panels
         corner_posts(m, 2, H - 4, ramp(RAMP_GREY, -3));
@@ -1344,7 +1357,7 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Box(x + 0.4f, 5, 2, x + 1.6f, 27, H * 0.4f, r1);
         }
         break;
-    case 7:  // columns: round columns under an architrave and a pediment
+    case 7:  // columns: round columns under an architrave and a pediment in the ride's colours
         for (const float x : {4.0f, 28.0f})
             for (const float y : {5.0f, 27.0f}) {
                 m.Box(x - 2.5f, y - 2.5f, 0, x + 2.5f, y + 2.5f, 2, ramp(RAMP_GREY, 3));
@@ -1353,7 +1366,7 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             }
         m.Box(1.5f, 2, H - 10, 30.5f, 30, H - 7, ramp(RAMP_GREY, 3));
         m.Box(1.5f, 1.8f, H - 9, 30.5f, 30.2f, H - 8, r1);
-        pitched_roof(m, H - 7, H - 1, ramp(RAMP_GREY, 2));
+        pitched_roof(m, H - 7, H - 1, r2);
         break;
     case GLASS_STYLE:  // glass: a slim frame; its panes are the glass images
         if (glass) {
@@ -1378,13 +1391,20 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         for (int k = 0; k < 5; ++k)
             m.Box(8.5f + 3.5f * float(k), 13.6f, H - 11, 10 + 3.5f * float(k), 14, H - 10, ramp(RAMP_YELLOW, 4));
         break;
-    case 10:  // ice: chunky blocks, snow on top
+    case 10:  // ice: chunky blocks, a lintel of ice in the first colour, snow on top
         for (const float x : {2.0f, 24.0f}) {
             m.Box(x, 4, 0, x + 6, 28, H * 0.45f, ramp(RAMP_SKY, 3));
             m.Box(x + 0.5f, 6, H * 0.45f, x + 5.5f, 26, H - 8, ramp(RAMP_SKY, 4));
         }
-        m.Box(2, 5, H - 8, 30, 27, H - 4, ramp(RAMP_SKY, 2));
+        m.Box(2, 5, H - 8, 30, 27, H - 4, remap(1, 1));
         m.Box(1.5f, 4.5f, H - 4, 30.5f, 27.5f, H - 2, ramp(RAMP_GREY, 5));
+        // Pennants in the ride's colours hung from the lintel (a block of ice in its first),
+        // on both sides.
+        for (const float y : {27.0f, 4.0f})
+            for (int k = 0; k < 4; ++k) {
+                const float x0 = 8.5f + 4.0f * float(k);
+                m.Face(y, {{x0, H - 8}, {x0 + 3.5f, H - 8}, {x0 + 1.75f, H - 13}}, k % 2 ? r2 : r1);
+            }
         break;
     default: {  // tiered: posts in the first colour under two flared roofs
         round_posts(m, 1.5f, H - 16, 8, r1);

@@ -185,6 +185,27 @@ TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
     EXPECT_FALSE(content_gate_piece(22911, &glass));
 }
 
+// Every style's gate follows the player's colours as a part of itself, not only its board: in
+// each direction an exit (which has no board) is at least a tenth in the ride's colours. The
+// castle's towers and the brick arch kept their own grey and red but for a banner on the
+// towers' path side and a keystone (none at all seen from the ride's side).
+TEST(ContentBuildings, EveryStylesGateWearsTheRideColours) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style)
+        for (uint32_t d = 0; d < 4; ++d) {
+            SCOPED_TRACE(testing::Message() << content_entrance_theme(style) << ", direction " << d);
+            int drawn = 0, coloured = 0;
+            for (const uint32_t piece : {8u, 12u})
+                for (const uint8_t v : pixels_of(w, g_EntranceStyles[style].m_ImageBase + piece + d)) {
+                    drawn += v != 0;
+                    coloured += (v >= 243 && v <= 254) || (v >= 202 && v <= 213);
+                }
+            ASSERT_GT(drawn, 0);
+            EXPECT_GE(coloured * 10, drawn) << coloured << " of " << drawn << " pixels in the ride's colours";
+        }
+}
+
 // The game scrolls each style's sign text along one band whatever way the gate faces, its
 // image's corner on the tile's corner at the sign's height: in every direction the front
 // piece (drawn just before the text) holds a board under every pixel the text can take, a
