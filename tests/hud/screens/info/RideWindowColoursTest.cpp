@@ -344,13 +344,6 @@ TEST_F(RideWindowColours, AFlatRidesTwoColoursEachChangeItOnScreen) {
                                    std::filesystem::copy_options::overwrite_existing, ec);
         return png_read_back(result.m_Path);
     };
-    const auto differing = [](const PngReadBack& a, const PngReadBack& b) {
-        int n = 0;
-        const size_t channels = a.m_ColorType == 6 ? 4 : 3;
-        for (size_t i = 0; i + 2 < a.m_Pixels.size() && a.m_Pixels.size() == b.m_Pixels.size(); i += channels)
-            n += !std::equal(&a.m_Pixels[i], &a.m_Pixels[i] + 3, &b.m_Pixels[i]);
-        return n;
-    };
     const PngReadBack before = shot("before");
     ASSERT_TRUE(before.m_Ok);
 
@@ -371,8 +364,8 @@ TEST_F(RideWindowColours, AFlatRidesTwoColoursEachChangeItOnScreen) {
     EXPECT_EQ(r.m_VehicleColours[0][1], chosen[1]);
     const PngReadBack second = shot("second");
     ASSERT_TRUE(first.m_Ok && second.m_Ok);
-    EXPECT_GT(differing(before, first), 60) << "the first colour changed little of the ride";
-    EXPECT_GT(differing(first, second), 60) << "the second colour changed little of the ride";
+    EXPECT_GT(png_pixels_differing(before, first), 60) << "the first colour changed little of the ride";
+    EXPECT_GT(png_pixels_differing(first, second), 60) << "the second colour changed little of the ride";
 }
 
 // ---- Paint mode -----------------------------------------------------------------------------------------
