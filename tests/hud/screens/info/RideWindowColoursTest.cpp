@@ -3,6 +3,8 @@
 // by one window at a time, and the music switch and style list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -10,9 +12,12 @@
 #include <vector>
 
 #include "game/core/game_command.h"
+#include "game/core/screenshot.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
@@ -29,6 +34,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
+#include "tests/support/PngReadBack.h"
 
 namespace {
 
@@ -273,6 +279,77 @@ TEST_F(RideWindowColours, ThePerCarMethodRebuildsWithTheCarList) {
     ChooseEntry(W::CL_VEHICLE_CHOICE, "InfoRideColoursSchemeVehicleChoice%llX", 1);
     ChooseColour(W::CL_VEHICLE_SWATCH, "InfoRideVehicleColour0%llX", 12);
     EXPECT_EQ(TheRide().m_VehicleColours[1][0], 12);
+}
+
+// The build's electric cart (the fixture ride's type) in place of the fixture's car: its
+// colour tab offers the body, trim and seat colours its pictures are drawn in, and each colour
+// chosen there changes the cart in the park.
+TEST_F(RideWindowColours, EachVehicleColourOfferedChangesTheCarInThePark) {
+    PlayWithObjects();
+    ShowStation();
+    const std::string file = "ecart1.pob";
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file, m_Dir.Path() + "/" + file,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec);
+    plugin_list_rebuild_begin();
+    while (!plugin_list_rebuild_step()) {
+    }
+    std::ifstream in(m_Dir.Path() + "/" + file, std::ios::binary);
+    uint8_t raw[OBJECT_HEADER_BYTES] = {};
+    ASSERT_TRUE(in.read(reinterpret_cast<char*>(raw), sizeof raw));
+    const ObjectHeader header = object_header_decode(raw);
+    ASSERT_EQ(plugin_load(header), 1);
+    int type = -1, slot = -1;
+    ASSERT_TRUE(plugin_find_loaded(header, &type, &slot));
+    plugin_reinit_all();
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_CLOSED), 0);
+    TheRide().m_Object = uint8_t(slot);
+    TheRide().m_NumTrains = 1;
+    TheRide().m_NumCarsPerTrain = 1;
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_TESTING), 0);
+    SpriteRecord* car = ride_train_first_car(TheRide(), 0);
+    ASSERT_NE(car, nullptr);
+    // The cart held where it stands.
+    m_Session->SetPaused(true);
+    palette_set_default();
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(car->m_X), uint16_t(car->m_Y), uint16_t(car->m_Z), &sx, &sy, 0);
+    const ScreenshotArea area{int16_t(sx - 64), int16_t(sy - 80), 128, 128, 0};
+    const auto shot = [&](const char* name) {
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name);
+        EXPECT_EQ(write_screenshot_png(area, 0, 0, &result), 1);
+        const PngReadBack png = png_read_back(result.m_Path);
+        EXPECT_TRUE(png.m_Ok);
+        std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        return png.m_Pixels;
+    };
+    const char* names[3] = {"cart_colours_body", "cart_colours_trim", "cart_colours_seats"};
+    std::vector<uint8_t> before = shot("cart_colours_preset");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_NE(Data().m_VehicleColours[i], RIDE_WINDOW_COLOUR_NONE);
+        ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_SWATCH + i)));
+        const uint8_t colour = uint8_t(Data().m_VehicleColours[i] == 30 ? 2 : 30);
+        char prefix[40];
+        std::snprintf(prefix, sizeof prefix, "InfoRideVehicleColour%d%%llX", i);
+        ChooseColour(W::CL_VEHICLE_SWATCH + i, prefix, colour);
+        EXPECT_EQ(i == 2 ? TheRide().m_VehicleThirdColours[0] : TheRide().m_VehicleColours[0][i], colour);
+        const Vehicle* v = vehicle_of(car);
+        EXPECT_EQ(i == 0 ? v->m_MainColour : i == 1 ? v->m_AdditionalColour : v->m_ThirdColour, colour);
+        const std::vector<uint8_t> after = shot(names[i]);
+        ASSERT_EQ(after.size(), before.size());
+        size_t changed = 0;
+        for (size_t k = 0; k < after.size(); ++k)
+            changed += after[k] != before[k];
+        EXPECT_GE(changed, 24u);
+        before = after;
+    }
 }
 
 // ---- Paint mode -----------------------------------------------------------------------------------------
