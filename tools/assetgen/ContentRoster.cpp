@@ -208,9 +208,9 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
         kv[key] = w.substr(eq + 1);
     }
     static const std::set<std::string> KEYS = {
-        "model", "cars",  "trains", "seats",  "rows", "length",    "width",   "height",      "spacing",
-        "mass",  "flags", "object", "power",  "spin", "groups",    "front",   "frontlength", "frontseats",
-        "paint", "order", "sound",  "scream", "trim", "animation", "inverted"};
+        "model", "cars",  "trains", "seats",  "rows", "length",    "width",    "height",      "spacing",
+        "mass",  "flags", "object", "power",  "spin", "groups",    "front",    "frontlength", "frontseats",
+        "paint", "order", "sound",  "scream", "trim", "animation", "inverted", "lift"};
     for (const auto& [k, v] : kv)
         if (!KEYS.count(k)) {
             *reason = "unknown key " + k;
@@ -340,6 +340,13 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
         // Boats and sleds float or slide down in their channel.
         if (!row.m_RideTypes.empty())
             car->m_Shape.m_Lift = content_car_channel_lift(row.m_RideTypes[0], car->m_Shape);
+        long raise = 0;
+        if (kv.count("lift") && !number(kv["lift"], 0, 8, &raise)) {
+            *reason = "lift " + kv["lift"] + " is outside 0-8 units";
+            return false;
+        }
+        if (!front)
+            car->m_Shape.m_Lift += float(raise);
         car->m_Seats = uint8_t(seats);
         car->m_RiderSets = row.m_Kind == CONTENT_ROSTER_CARS ? uint8_t(rows) : 0;
         long spacing = long(length) + 2;

@@ -76,6 +76,9 @@ struct RailRide {
     // A hanging car's top lies this many rows or more up in its rail, on average HANG_AVERAGE
     // more.
     int m_Hang = 0;
+    // Its painters draw the track this far under its elements (the canal's bed under the water
+    // its boats float on): the far rim the boats lie against is that much higher.
+    int m_Bed = 0;
 };
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
@@ -117,6 +120,7 @@ constexpr RailRide RAIL_RIDES[] = {
     {66, "barrel1.pob", true},
     {15, "loop2.pob", true},
     {44, "drop1.pob", true},
+    {42, "vlaunch1.pob", true},
     // Hanging under their rail: inverted, compact inverted, inverted shuttle and hanging mouse
     // cars, and the swinging cars of the suspended coasters.
     {3, "invert1.pob", true, HANGING, CHASSIS},
@@ -126,14 +130,17 @@ constexpr RailRide RAIL_RIDES[] = {
     {2, "swing1.pob", true, HANGING, ROOF},
     {7, "hang1.pob", true, HANGING, ROOF},
     // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
-    // their troughs; round rafts on the rapids.
+    // their troughs; round rafts on the rapids and on the gentle river.
     {13, "bobs1.pob", true, IN_CHANNEL},
     {16, "dinghy1.pob", false, IN_CHANNEL},
     {23, "logs1.pob", false, IN_CHANNEL},
     {60, "splash1.pob", false, IN_CHANNEL},
     {24, "rapids1.pob", false, ON_RIVER},
-    // Rowing boats on the open water they are laid in; the electric carts' cars on their beam.
+    {79, "rafts1.pob", false, ON_RIVER},
+    // Rowing boats on the open water they are laid in, the canal boats on the water over their
+    // canal's bed; the electric carts' cars on their beam.
     {8, "rowbt1.pob", false, ON_RIVER},
+    {78, "canal1.pob", false, ON_RIVER, 0, 16},
     {72, "ecart1.pob", false},
 };
 
@@ -665,7 +672,7 @@ protected:
                     continue;
                 unders.push_back(car_low - track_low);
                 if (rr.m_Riding != HANGING) {
-                    gaps.push_back(track_high - car_low - 1);
+                    gaps.push_back(track_high - rr.m_Bed - car_low - 1);
                     continue;
                 }
                 // A hanging car: the rows from the rail's lowest pixel over the car's bottom
