@@ -79,6 +79,9 @@ struct RailRide {
     // Its painters draw the track this far under its elements (the canal's bed under the water
     // its boats float on): the far rim the boats lie against is that much higher.
     int m_Bed = 0;
+    // Of its riders' pixels, those a bank may hide past what the level does, beyond
+    // RIDER_SLACK.
+    float m_BankSlack = 0;
 };
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
@@ -833,10 +836,27 @@ TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
 // less high over the rails than the others); the lay-down coaster's riders lie on their
 // backs in an open cradle, the flying coaster's on plates high over a deep spine.
 constexpr RailRide BANKED_RIDES[] = {
-    {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
-    {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
-    {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},  {57, "flyc1.pob", true},
+    {0, "spiral1.pob", true},
+    {1, "stand1.pob", true},
+    {4, "junior1.pob", true},
+    {15, "loop2.pob", true},
+    {15, "loop1.pob", true},
+    {17, "mine1.pob", true},
+    {19, "cork1.pob", true},
+    {44, "drop1.pob", true},
+    {51, "twistc1.pob", true},
+    {52, "wood1.pob", true},
+    {68, "hyper1.pob", true},
+    {75, "airlnch1.pob", true},
+    {87, "miner1.pob", true},
+    {90, "launch1.pob", true},
+    {62, "layc1.pob", true},
+    {57, "flyc1.pob", true},
+    // The rotating seat coaster's riders hang beside its rails: banked towards the viewer its
+    // near seat drops behind the near rail, and its car rises only as far as keeps its spine
+    // on the far rail (on the banks 82 % of its riders showed against 91 % on the level in
+    // rotation 0, 72 % against 87 % in rotation 1).
+    {55, "rotseat1.pob", true, ON_RAILS, 0, 0, 0.05f},
 };
 
 class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
@@ -862,7 +882,7 @@ TEST_P(CarsOnBanks, RidersShowOnTheBanksAsOnTheLevel) {
         const size_t r = size_t(rotation);
         ASSERT_GT(level_count[r], 0) << "rotation " << rotation;
         ASSERT_GT(bank_count[r], 0) << "rotation " << rotation;
-        EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK)
+        EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK - rr.m_BankSlack)
             << "rotation " << rotation;
     }
 }
