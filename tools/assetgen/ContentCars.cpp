@@ -185,7 +185,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_WOODEN, "wooden", 13, 8, 3, true},
     {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -10, false},
     {CONTENT_CAR_INVERTED, "inverted", 12, 6, -12, false},
-    {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
+    {CONTENT_CAR_FLYING, "flying", 12, 4, -14, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
     {CONTENT_CAR_LAYDOWN, "laydown", 12, 3, 3, true},
     {CONTENT_CAR_WINGED, "winged", 20, 6, 1, false},

@@ -82,6 +82,7 @@ struct RailRide {
     // Of its riders' pixels, those a bank may hide past what the level does, beyond
     // RIDER_SLACK.
     float m_BankSlack = 0;
+    bool m_Inverted = false;  // its track laid in its inverted form
 };
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
@@ -130,6 +131,10 @@ constexpr RailRide RAIL_RIDES[] = {
     {73, "invert2.pob", true, HANGING, CHASSIS},
     {86, "shutl1.pob", true, HANGING, CHASSIS},
     {76, "hangm1.pob", true, HANGING, CHASSIS},
+    // The flying coaster's cars where its track is laid inverted: their chassis rides two rows
+    // up in the rail on the small turns (the plates and riders hung under it showed 38 % of
+    // the car on the slopes and banks, and it reached a row under the rail).
+    {57, "flyc1.pob", true, HANGING, CHASSIS - 1, 0, 0, true},
     {2, "swing1.pob", true, HANGING, ROOF},
     {7, "hang1.pob", true, HANGING, ROOF},
     // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
@@ -447,11 +452,12 @@ protected:
                     continue;
                 const int origin = z - g->m_EntryHeight;
                 const bool lift = int(i) >= LIFT_FIRST && int(i) <= LIFT_LAST;
-                const int32_t piece = index | t << 8 | (lift ? int32_t(TRACK_PIECE_WORD_LIFT) : 0);
+                const int32_t plain = index | t << 8 | (rr.m_Inverted ? int32_t(TRACK_PIECE_WORD_INVERTED) : 0);
+                const int32_t piece = plain | (lift ? int32_t(TRACK_PIECE_WORD_LIFT) : 0);
                 if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, piece, 0,
                                        nullptr, nullptr) == GAME_COMMAND_FAILURE &&
-                    game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir,
-                                       index | t << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE)
+                    game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, plain, 0,
+                                       nullptr, nullptr) == GAME_COMMAND_FAILURE)
                     continue;
                 placed.push_back({t, x, y, origin, dir, t == PIECES[i]});
                 int dx = 0, dy = 0;
@@ -594,8 +600,10 @@ protected:
                             track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
         };
         const std::string stem = std::string(rr.m_File).substr(0, std::string(rr.m_File).find('.'));
-        const std::string name = (m_Riders ? "riders_on_" + stem : "cars_on_rails_" + std::to_string(rr.m_Type)) +
-                                 "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
+        const std::string name =
+            (m_Riders ? "riders_on_" + stem
+                      : "cars_on_rails_" + std::to_string(rr.m_Type) + (rr.m_Inverted ? "_inverted" : "")) +
+            "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
         // The car standing in the station is watched as the painter draws it.
         const auto standing =
             std::find_if(at.begin(), at.end(), [](const auto& a) { return a.first == STATION_PIECE; });
@@ -888,7 +896,9 @@ TEST_P(CarsOnBanks, RidersShowOnTheBanksAsOnTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
-                         [](const testing::TestParamInfo<RailRide>& i) { return std::to_string(i.param.m_Type); });
+                         [](const testing::TestParamInfo<RailRide>& i) {
+                             return std::to_string(i.param.m_Type) + (i.param.m_Inverted ? "_inverted" : "");
+                         });
 INSTANTIATE_TEST_SUITE_P(Banked, CarsOnBanks, testing::ValuesIn(BANKED_RIDES),
                          [](const testing::TestParamInfo<RailRide>& i) {
                              return std::to_string(i.param.m_Type) + "_" + std::to_string(i.index);

@@ -118,6 +118,8 @@ TEST(RideObjectBuild, BadRowsAreRefusedNamingTheirLine) {
          "over ride type 7's limit of 768"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 length=90 | 1/1/1 | 50 40 20 | painted | -",
          "length 90 is outside 2-64 units"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 lift=9 | 1/1/1 | 50 40 20 | painted | -",
+         "lift 9 is outside 0-8 units"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 flags=powered | 1/1/1 | 50 40 20 | painted | -",
          "a powered car needs power="},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 mass=20 flags=powered power=40,10 | 1/1/1 | "
