@@ -675,24 +675,6 @@ void laydown(Car& c) {
     c.PairSeats(rows, f0, f1, floor + 2.2f, hw * 0.45f, SUPINE);
 }
 
-float car_heading(const ContentCarPose& pose);
-
-// The winged car's riders hang under seats out beside the rails: banked towards the viewer,
-// the near seat drops by its reach across the roll behind the track's near rail, which is
-// drawn over the car, so the car rises half as much again (as far as keeps its spine on the
-// far rail's line), and the rail crosses those riders lower down.
-float winged_rise(const ContentCarShape& s, const ContentCarPose& pose) {
-    if (pose.m_Bank == 0)
-        return 0.0f;
-    const ContentFrame fr = content_heading_frame(car_heading(pose))
-                                .Pitched(content_pitch_degrees(pose.m_Pitch))
-                                .Rolled(content_bank_degrees(pose.m_Bank));
-    const float reach = s.m_Width * 0.5f - 3.0f;
-    const ContentPoint left = fr.At(0, reach, 0), right = fr.At(0, -reach, 0);
-    const ContentPoint& near = left.m_A + left.m_B > right.m_A + right.m_B ? left : right;
-    return std::max(0.0f, -near.m_Z) * 1.5f;
-}
-
 // The winged car rides on its track: a spine on bogies over the rails, a wing across it at
 // each row and a seat on each wing, clear of the rails, the riders' feet hanging free.
 void winged(Car& c) {
@@ -1566,6 +1548,20 @@ float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
     const size_t m = gaps.size() / 2;
     std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(m), gaps.end());
     return float(gaps[m]);
+}
+
+// The winged car's riders hang under seats out beside the rails: banked towards the viewer,
+// the near seat drops by its reach across the roll behind the track's near rail, which is
+// drawn over the car, so the car rises half as much again (as far as keeps its spine on the
+// far rail's line), and the rail crosses those riders lower down.
+float winged_rise(const ContentCarShape& s, const ContentCarPose& pose) {
+    if (pose.m_Bank == 0)
+        return 0.0f;
+    const ContentFrame fr = posed_frame(pose);
+    const float reach = s.m_Width * 0.5f - 3.0f;
+    const ContentPoint left = fr.At(0, reach, 0), right = fr.At(0, -reach, 0);
+    const ContentPoint& near = left.m_A + left.m_B > right.m_A + right.m_B ? left : right;
+    return std::max(0.0f, -near.m_Z) * 1.5f;
 }
 
 // Rows past its far rail's line a banked car's body reaches at most.
