@@ -232,6 +232,49 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
     EXPECT_GE(flat, 14);
 }
 
+// The selector draws a ride's picture without remapping, so a flat ride's or stall's picture
+// holds no remap colour (the selector showed the raw ranges, a merry-go-round magenta and
+// orange that is built red and blue): it is in the colours a new ride of it shows, its first
+// car's preset for a flat ride, its type's first track colours for a stall, as many of each
+// as its structure's pictures hold of that remap colour.
+TEST(RideObjectBuild, FlatRideAndStallPicturesShowANewRidesColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const int type = o.RideType();
+        const bool stall = ride_type_is_stall_or_facility(type);
+        if (!stall && !content_flat_model_has(type))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ASSERT_GE(o.m_Presets.size(), 3u);
+        const RideColourPreset& track = g_RideTypeColourPresets[type].m_Presets[0];
+        const int colours[2] = {stall ? track.m_Main : o.m_Presets[0], stall ? track.m_Additional : o.m_Presets[1]};
+        const std::vector<uint8_t>& shown =
+            o.m_Images[ride_selector_preview_image(o.m_Record.data())].m_Picture.m_Pixels;
+        const auto remap = [](int k, uint8_t v) { return k == 0 ? v >= 243 && v <= 254 : v >= 202 && v <= 213; };
+        for (int k = 0; k < 2; ++k) {
+            bool worn = false;
+            for (size_t i = CONTENT_RIDE_OBJECT_PREVIEWS; i < o.m_Images.size() && !worn; ++i)
+                worn = std::any_of(o.m_Images[i].m_Picture.m_Pixels.begin(), o.m_Images[i].m_Picture.m_Pixels.end(),
+                                   [&](uint8_t v) { return remap(k, v); });
+            std::set<uint8_t> baked;
+            for (int shade = 0; shade < 12; ++shade)
+                baked.insert(content_ride_preview_colour(colours[k], shade));
+            int raw = 0, in_colour = 0;
+            for (const uint8_t v : shown) {
+                raw += remap(k, v);
+                in_colour += baked.count(v) > 0;
+            }
+            EXPECT_EQ(raw, 0) << "remap colour " << k + 1 << " shown raw";
+            if (worn) {
+                EXPECT_GT(in_colour, 40) << "little of colour " << colours[k] << " where the ride wears remap colour "
+                                         << k + 1;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 28);
+}
+
 // The picture the ride selector shows of each ride is drawn: it is the object's second or
 // third image when the object names fewer than three ride types.
 TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsDrawn) {
