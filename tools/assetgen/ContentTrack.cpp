@@ -218,7 +218,9 @@ struct Recorder {
     static uint8_t role_of_id(uint32_t index, const PaintObservedAdd& a) {
         if (index >= 22173 && index <= 22176)
             return CONTENT_ROLE_FLOOR;
-        if (index >= 22177 && index <= 22180)
+        // The square flat rides' fences, the gyroscope's set too (its painter draws them, as the
+        // others', in the third colour word, so a track's colours on them showed raw).
+        if ((index >= 22177 && index <= 22180) || (index >= 22185 && index <= 22188))
             return CONTENT_ROLE_FENCE;
         if (index >= 22401 && index <= 22471) {
             if (std::min(a.m_LenX, a.m_LenY) <= 2 && a.m_LenZ >= 4)
