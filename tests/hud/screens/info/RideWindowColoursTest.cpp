@@ -17,6 +17,7 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
@@ -163,6 +164,34 @@ protected:
         ChooseEntry(W::CL_SCHEME_LIST, "InfoRideColoursSchemeName%llX", scheme);
         Press(W::CL_PAINT);
         ASSERT_TRUE(Window()->IsPaintMode());
+    }
+
+    // The build's object `file` copied beside the park's, listed and loaded: its slot, -1 (and
+    // a failure) when it does not load.
+    int LoadBuiltObject(const char* file) {
+        const std::string built = std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file;
+        std::error_code ec;
+        std::filesystem::copy_file(built, m_Dir.Path() + "/" + file, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        EXPECT_FALSE(ec) << built;
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+        std::ifstream object(built, std::ios::binary);
+        uint8_t raw[OBJECT_HEADER_BYTES] = {};
+        if (!object.read(reinterpret_cast<char*>(raw), sizeof raw)) {
+            ADD_FAILURE() << built;
+            return -1;
+        }
+        const ObjectHeader h = object_header_decode(raw);
+        EXPECT_EQ(plugin_load(h), 1) << file;
+        int kind = -1, slot = -1;
+        if (!plugin_find_loaded(h, &kind, &slot)) {
+            ADD_FAILURE() << file << " not loaded";
+            return -1;
+        }
+        plugin_reinit_all();
+        return slot;
     }
 
     std::vector<uint8_t> m_SpriteData;
@@ -342,21 +371,8 @@ TEST_F(RideWindowColours, AFlatRidesTwoColoursEachChangeItOnScreen) {
         ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
         graphics_init_tables();
         palette_set_default();
-        const std::string built = std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + FILE;
-        std::error_code ec;
-        std::filesystem::copy_file(built, m_Dir.Path() + "/" + FILE, ec);
-        ASSERT_FALSE(ec) << built;
-        plugin_list_rebuild_begin();
-        while (!plugin_list_rebuild_step()) {
-        }
-        std::ifstream object(built, std::ios::binary);
-        uint8_t raw[OBJECT_HEADER_BYTES] = {};
-        ASSERT_TRUE(object.read(reinterpret_cast<char*>(raw), sizeof raw));
-        const ObjectHeader h = object_header_decode(raw);
-        ASSERT_EQ(plugin_load(h), 1);
-        int kind = -1, slot = -1;
-        ASSERT_TRUE(plugin_find_loaded(h, &kind, &slot));
-        plugin_reinit_all();
+        const int slot = LoadBuiltObject(FILE);
+        ASSERT_GE(slot, 0);
         const uint32_t apply = GAME_COMMAND_FLAG_APPLY;
         ASSERT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, apply, TYPE, slot, 0, 0, &ride, nullptr),
                   GAME_COMMAND_FAILURE);
@@ -406,6 +422,60 @@ TEST_F(RideWindowColours, AFlatRidesTwoColoursEachChangeItOnScreen) {
     ASSERT_TRUE(first.m_Ok && second.m_Ok);
     EXPECT_GT(png_pixels_differing(before, first), 60) << "the first colour changed little of the ride";
     EXPECT_GT(png_pixels_differing(first, second), 60) << "the second colour changed little of the ride";
+}
+
+// The build's electric cart (the fixture ride's type) in place of the fixture's car: its
+// colour tab offers the body, trim and seat colours its pictures are drawn in, and each colour
+// chosen there changes the cart in the park. The shots are kept beside the test binary as
+// cart_colours_<step>.png.
+TEST_F(RideWindowColours, EachVehicleColourOfferedChangesTheCarInThePark) {
+    PlayWithObjects();
+    ShowStation();
+    const int slot = LoadBuiltObject("ecart1.pob");
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_CLOSED), 0);
+    TheRide().m_Object = uint8_t(slot);
+    TheRide().m_NumTrains = 1;
+    TheRide().m_NumCarsPerTrain = 1;
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_TESTING), 0);
+    SpriteRecord* car = ride_train_first_car(TheRide(), 0);
+    ASSERT_NE(car, nullptr);
+    // The cart held where it stands.
+    m_Session->SetPaused(true);
+    palette_set_default();
+    ASSERT_NE(OpenColours(), nullptr);
+
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(car->m_X), uint16_t(car->m_Y), uint16_t(car->m_Z), &sx, &sy, 0);
+    const ScreenshotArea area{int16_t(sx - 64), int16_t(sy - 80), 128, 128, 0};
+    const auto shot = [&](const char* step) {
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "cart_colours_%s", step);
+        EXPECT_EQ(write_screenshot_png(area, 0, 0, &result), 1);
+        std::error_code ec;
+        std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        return png_read_back(result.m_Path);
+    };
+    const char* steps[3] = {"body", "trim", "seats"};
+    PngReadBack before = shot("preset");
+    ASSERT_TRUE(before.m_Ok);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(steps[i]);
+        ASSERT_NE(Data().m_VehicleColours[i], RIDE_WINDOW_COLOUR_NONE);
+        ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_SWATCH + i)));
+        const uint8_t colour = uint8_t(Data().m_VehicleColours[i] == 30 ? 2 : 30);
+        char prefix[40];
+        std::snprintf(prefix, sizeof prefix, "InfoRideVehicleColour%d%%llX", i);
+        ChooseColour(W::CL_VEHICLE_SWATCH + i, prefix, colour);
+        EXPECT_EQ(i == 2 ? TheRide().m_VehicleThirdColours[0] : TheRide().m_VehicleColours[0][i], colour);
+        const Vehicle* v = vehicle_of(car);
+        EXPECT_EQ(i == 0 ? v->m_MainColour : i == 1 ? v->m_AdditionalColour : v->m_ThirdColour, colour);
+        const PngReadBack after = shot(steps[i]);
+        ASSERT_TRUE(after.m_Ok);
+        EXPECT_GE(png_pixels_differing(before, after), 24);
+        before = after;
+    }
 }
 
 // ---- Paint mode -----------------------------------------------------------------------------------------
