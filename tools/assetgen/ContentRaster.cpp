@@ -34,8 +34,7 @@ int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint
         nz = -nz;
     }
     if (land && nz >= 0.5f) {
-        const float lambert =
-            std::max(0.0f, nx * GROUND_LIGHT[0] + ny * GROUND_LIGHT[1] + nz * GROUND_LIGHT[2]);
+        const float lambert = std::max(0.0f, nx * GROUND_LIGHT[0] + ny * GROUND_LIGHT[1] + nz * GROUND_LIGHT[2]);
         return std::clamp(int(lambert * 11.5f - 1.0f), CONTENT_LAND_FLOOR + 1, 10);
     }
     if (land) {
