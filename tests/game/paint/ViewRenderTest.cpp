@@ -294,6 +294,41 @@ TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChai
     litter->m_NextInTile = 0xFFFF;
 }
 
+// The sprites' screen boxes are kept for the main view's rotation: a view turned otherwise
+// (a ride's or a guest's window, a screenshot) still paints the sprites it shows, and no
+// sprite it does not.
+TEST_F(ViewRender, AViewTurnedAwayFromTheMainViewPaintsTheSpritesItShows) {
+    const int mid = map_get_size() * 16 + 16;
+    const int x = mid, y = mid + 160;  // off the middle, so each rotation puts it elsewhere
+    const TileElement* ground = map_get_surface_element_at(x, y);
+    SpriteRecord* sprite = sprite_allocate(0);
+    ASSERT_NE(sprite, nullptr);
+    sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
+    sprite->m_Kind = SPRITE_KIND_LITTER;
+    sprite->m_ExtentAbove = 4;
+    sprite->m_HalfWidth = 4;
+    sprite->m_ExtentBelow = 4;
+    view_set_rotation_cache(0, 0);
+    sprite_move(sprite, x, y, tile_element_get_base(ground) * 8);
+    for (int r = 1; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const auto [cx, cy] = centre_on_screen(x, y, r);
+        for (const bool over : {true, false}) {
+            // Over the sprite, and over where the main view's box would put it.
+            int32_t bx = cx, by = cy;
+            if (!over) {
+                bx = sprite->m_BoxLeft + sprite->m_HalfWidth;
+                by = sprite->m_BoxTop + sprite->m_ExtentAbove;
+            }
+            s_SpriteKinds.clear();
+            GuardedSurface surface(64, 64);
+            view_mark_dirty(VIEW);
+            game_view_render(surface.Target(int16_t(((bx - 32) >> 5) << 5), int16_t(by - 32), 0), VIEW, uint32_t(r), 0);
+            EXPECT_EQ(!s_SpriteKinds.empty(), over) << (over ? "over the sprite" : "over the main view's box");
+        }
+    }
+}
+
 TEST_F(ViewRender, TheArrowIsAddedOnACulledTileAndARunawayListEndsAtTheStoresEnd) {
     LoadImages();
     const int tx = map_get_size() * 16;
