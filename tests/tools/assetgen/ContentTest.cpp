@@ -1011,6 +1011,45 @@ using ContentObjectLoad = ContentObjectFolders;
 // A queue line's banner hangs across the queue's way in: between the two poles the painter
 // stands on either side of the path's end, the two halves' pictures cover the line joining
 // the poles at a height over the guests' heads, in every direction and every footpath.
+// A sloped path's railing meets no railing at its ends (the flat path on the land beyond
+// has none): it stands on a post at each end, where bars running on past the last post read
+// as a row of letters. The tallest opaque run in each end's outer columns is a post's.
+TEST(ContentRecord, SlopedRailingsEndInPosts) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    int pieces = 0;
+    for (const ContentObject& o : built().m_Objects) {
+        if (o.m_Writer.Type() != OBJECT_TYPE_FOOTPATH)
+            continue;
+        const std::string id(o.m_Writer.Header().m_Identifier, 8);
+        for (const uint32_t piece : {79u, 80u, 81u, 82u, 93u, 94u, 95u, 96u}) {
+            if (!o.m_Recorded.Uses().count(piece))
+                continue;
+            ++pieces;
+            const ContentPicture& p = o.m_Pictures[piece];
+            const auto tallest_run = [&](int x0, int x1) {
+                int best = 0;
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = 0, run = 0; y < p.m_Height; ++y) {
+                        run = p.m_Pixels[size_t(y * p.m_Width + x)] != 0 ? run + 1 : 0;
+                        best = std::max(best, run);
+                    }
+                return best;
+            };
+            // Images are widened on the left with clear columns: the ends are the opaque ones.
+            int x0 = p.m_Width, x1 = -1;
+            for (int x = 0; x < p.m_Width; ++x)
+                if (tallest_run(x, x) > 0) {
+                    x0 = std::min(x0, x);
+                    x1 = x;
+                }
+            ASSERT_GE(x1 - x0, 8) << id << " piece " << piece;
+            EXPECT_GE(tallest_run(x0, x0 + 1), 7) << id << " piece " << piece << " left end";
+            EXPECT_GE(tallest_run(x1 - 1, x1), 7) << id << " piece " << piece << " right end";
+        }
+    }
+    EXPECT_GE(pieces, 48);
+}
+
 TEST(ContentRecord, QueueBannersHangAcrossThePathBetweenTheirPoles) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     int paths = 0;
