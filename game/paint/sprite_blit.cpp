@@ -17,6 +17,13 @@
 
 namespace {
 
+#if defined(PW_BLIT_MASKED)
+// Blended runs looked up a block at a time where the machine has byte permutes (below).
+#define PW_BLEND_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,bmi,bmi2")))
+extern bool s_BlendBlocks;
+PW_BLEND_TARGET void blend_run_blocks(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap);
+#endif
+
 // One pixel of a mode. The subsampled run-length blitter writes every sampled pixel of a
 // run in plain mode (0 included) and tests the source pixel, not its remap, in source
 // remap mode.
@@ -228,6 +235,12 @@ inline void draw_run(uint8_t* d, const uint8_t* run, int64_t n, const uint8_t* r
     if constexpr (MODE == BlitMode::PLAIN) {
         plain_run(d, run, n);
     } else if constexpr (MODE == BlitMode::BLEND) {
+#if defined(PW_BLIT_MASKED)
+        if (s_BlendBlocks) {
+            blend_run_blocks(d, run, n, remap);
+            return;
+        }
+#endif
         // Water and glass: runs of opaque pixels, each a look-up of its own; four at a time,
         // all read before any is written.
         int64_t i = 0;
@@ -346,6 +359,46 @@ bool masked_supported() {
 }
 
 bool s_Masked = masked_supported();
+
+bool blend_blocks_supported() {
+    return masked_supported() && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("bmi");
+}
+
+bool s_BlendBlocks = blend_blocks_supported();
+
+// The n pixels of a blended run (1 to 127), 64 at a time: a block's pixels that share a
+// source value are looked up in that value's table at once, the target pixels as indices
+// into its 256 bytes (two permutes of 128 and a select on the top bit). Water's runs hold a
+// few values; past eight in a block the rest are looked up one by one. All of a block is
+// read before any of it is written.
+PW_BLEND_TARGET void blend_run_blocks(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap) {
+    constexpr int TABLES = 8;
+    for (; n > 0; n -= 64, d += 64, s += 64) {
+        const __mmask64 lanes = _bzhi_u64(~0ull, unsigned(std::min<int64_t>(n, 64)));
+        const __m512i source = _mm512_maskz_loadu_epi8(lanes, s);
+        const __m512i target = _mm512_maskz_loadu_epi8(lanes, d);
+        const __mmask64 opaque = _mm512_test_epi8_mask(source, source) & lanes;
+        const __mmask64 high = _mm512_movepi8_mask(target);
+        __mmask64 todo = opaque;
+        __m512i out = target;
+        for (int k = 0; todo != 0 && k < TABLES; ++k) {
+            const uint8_t value = s[_tzcnt_u64(todo)];
+            const __mmask64 same = _mm512_mask_cmpeq_epi8_mask(todo, source, _mm512_set1_epi8(char(value)));
+            const uint8_t* table = remap + size_t(value - 1) * 256;
+            const __m512i low_half =
+                _mm512_permutex2var_epi8(_mm512_loadu_si512(table), target, _mm512_loadu_si512(table + 64));
+            const __m512i high_half =
+                _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), target, _mm512_loadu_si512(table + 192));
+            out = _mm512_mask_mov_epi8(out, same, _mm512_mask_blend_epi8(high, low_half, high_half));
+            todo &= ~same;
+        }
+        _mm512_mask_storeu_epi8(d, opaque & ~todo, out);
+        for (; todo != 0; todo = _blsr_u64(todo)) {
+            const unsigned i = unsigned(_tzcnt_u64(todo));
+            d[i] = remap[size_t(s[i] - 1) * 256 + d[i]];
+        }
+    }
+}
 
 // The n pixels of a run (1 to 127), all of them when SOLID, else those that are not 0.
 template <bool SOLID>
@@ -736,6 +789,7 @@ bool blit_use_masked_stores(bool on) {
 #if defined(PW_BLIT_MASKED)
     const bool was = s_Masked;
     s_Masked = on && masked_supported();
+    s_BlendBlocks = on && blend_blocks_supported();
     return was;
 #else
     (void)on;

@@ -31,9 +31,9 @@ void blit_bitmap_scaled(const DrawingTarget& target, const BlitImage& image, Bli
 // drawn in plain mode by copying them.
 bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap,
                        bool solid = false);
-// [tests] Whether full-size plain run-length rows are drawn through byte masks where the
-// machine has them (the default) or by the blitter every machine has; returns the setting
-// before.
+// [tests] Whether full-size plain run-length rows are drawn through byte masks, and blended
+// ones looked up in blocks by byte permutes, where the machine has them (the default), or by
+// the blitter every machine has; returns the setting before.
 bool blit_use_masked_stores(bool on);
 bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 // The colour pixels (read with the mask's width as row length; at least mask width x

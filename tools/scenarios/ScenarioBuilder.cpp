@@ -21,6 +21,7 @@
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
 #include "game/core/game_tick.h"
+#include "game/core/game_utils.h"
 #include "game/core/park.h"
 #include "game/core/park_start.h"
 #include "game/core/png_writer.h"
@@ -1153,6 +1154,8 @@ bool ParkBuild::Run(std::string& error) {
     m_Random = m_D.m_Seed * 2654435761u + 12345u;
     // Every park starts from nothing loaded, so its bytes never depend on the park before.
     plugin_unload_all();
+    // Clock scenery shows the local time, which a warm-up's ticks read: midnight for every park.
+    g_RealTimeClock = RealTimeClock{};
     park_file_reset_to_empty_park();
     park_reset_defaults();
     park_reset_spawns_and_flags();
@@ -1274,6 +1277,12 @@ bool write_preview_picture(const std::string& png, std::string& error) {
 bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescription>& all, int worker, int workers,
                  const std::string& stage, std::string& error) {
     cGame_Utils_Memory::Create();
+    // The machine's clock never reaches a park (its clocks in a preview), whenever it is built.
+    game_local_time_source_set([](std::tm& out) {
+        out = std::tm{};
+        out.tm_mday = 1;
+        return true;
+    });
     filer_set_search_path(FILER_PATH_RESOURCES, job.m_ObjectFolder.c_str());
     const std::string scratch = stage + "/scratch." + std::to_string(worker);
     std::error_code ec;
@@ -1312,6 +1321,7 @@ bool build_share(const ScenarioBuildJob& job, const std::vector<ScenarioDescript
     plugin_data_init();
     filer_destroy();
     cGame_Utils_Memory::Destroy();
+    game_local_time_source_set(nullptr);
     std::filesystem::remove_all(scratch, ec);
     return ok;
 }

@@ -9,12 +9,19 @@
 #include <vector>
 
 #include "game/core/default_park.h"
+#include "game/core/game_config.h"
 #include "game/core/game_memory.h"
+#include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
+#include "game/map/tile_element.h"
+#include "game/paint/image_id.h"
+#include "game/paint/paint_scenery.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw_internal.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/guest_create.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
@@ -241,6 +248,64 @@ TEST_F(PaintBand, ABandThatFillsItsPoolIsPaintedInHalvesDownToTheStripsRule) {
     const std::vector<uint8_t> one = Render(0, 2, Dirty::ONE, 0, false);
     EXPECT_GT(g_PaintSession.m_NextFree, uint32_t(PAINT_POOL_END_MARKER));
     ExpectSame(one, Render(0, 2, Dirty::ONE, 0, true));
+}
+
+// A frame's draws by kind, through the draw observer.
+struct FrameDraws {
+    int m_All = 0;
+    int m_Water = 0;  // blended over the target
+    int m_Ghost = 0;  // the construction ghost as glass, a remap of the target
+
+    static void Count(void* user, const PaintObservedDraw& d) {
+        FrameDraws& f = *static_cast<FrameDraws*>(user);
+        ++f.m_All;
+        const uint32_t bits = d.m_Image & ~IMAGE_ID_INDEX_MASK;
+        f.m_Water += !d.m_Mask && (bits & IMAGE_ID_REMAP_BITS) == (IMAGE_ID_TRANSLUCENT | IMAGE_ID_COLOUR_MAP);
+        f.m_Ghost += !d.m_Mask && bits == PAINT_COLOUR_GHOST_GLASS;
+    }
+};
+
+TEST_F(PaintBand, WaterGuestsAndAGlassGhostDrawAsEveryMachineDrawsThem) {
+    // The dense park's lakes blended (in blocks where the machine has byte permutes), guests
+    // on its paths and a tree under construction drawn as glass: the frame at every rotation
+    // as the blitter every machine has draws it, byte for byte.
+    ASSERT_TRUE(dense_park_build());
+    sprite_pool_reset();
+    m_Width = 960;
+    m_Height = 540;
+    const int markers = game_get_construction_markers();
+    game_set_construction_markers(1);
+    const int mid = map_get_size() / 2;
+    int guests = 0;
+    bool ghost = false;
+    for (int ty = mid - 6; ty < mid + 6; ++ty)
+        for (int tx = mid - 6; tx < mid + 6; ++tx)
+            for (TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e; e = map_next_element(e)) {
+                const int kind = tile_element_get_kind(e);
+                if (kind == TILE_ELEMENT_KIND_PATH && (tx + ty) % 2 == 0 &&
+                    guest_create(tx * 32 + 16, ty * 32 + 16, tile_element_get_base(e) * 8))
+                    ++guests;
+                if (kind == TILE_ELEMENT_KIND_SMALL_SCENERY && !ghost) {
+                    tile_element_set_ghost(e, true);
+                    ghost = true;
+                }
+            }
+    EXPECT_GT(guests, 10);
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        SCOPED_TRACE("rotation " + std::to_string(rotation));
+        FrameDraws draws;
+        const PaintDrawObserver observer{FrameDraws::Count, &draws};
+        paint_session_set_draw_observer(&observer);
+        const std::vector<uint8_t> blocks = Render(rotation, 0, Dirty::ALL, 0, true);
+        paint_session_set_draw_observer(nullptr);
+        const bool was = blit_use_masked_stores(false);
+        const std::vector<uint8_t> plain = Render(rotation, 0, Dirty::ALL, 0, true);
+        blit_use_masked_stores(was);
+        EXPECT_GT(draws.m_Water, 8);
+        EXPECT_GT(draws.m_Ghost, 0);
+        ExpectSame(plain, blocks);
+    }
+    game_set_construction_markers(markers);
 }
 
 }  // namespace

@@ -786,8 +786,9 @@ private:
 
 // Run-length rows with a run of every length from 1 to 127 (the longest a run holds), each
 // at its own column and with a second run after a gap in every third row; every other row
-// holds a 0 pixel, and the last row's run is cut off by the end of the data.
-std::vector<uint8_t> varied_runs(int rows, bool cut) {
+// holds a 0 pixel, and the last row's run is cut off by the end of the data. `few`: the
+// pixels take five values, as water's do, else up to 250 in a run.
+std::vector<uint8_t> varied_runs(int rows, bool cut, bool few = false) {
     std::vector<uint8_t> data(size_t(rows) * 2);
     for (int v = 0; v < rows; ++v) {
         write_le16(&data[size_t(v) * 2], uint16_t(data.size()));
@@ -797,7 +798,9 @@ std::vector<uint8_t> varied_runs(int rows, bool cut) {
         data.push_back(uint8_t((second ? 0 : 0x80) | n));
         data.push_back(uint8_t(column));
         for (int u = 0; u < n; ++u)
-            data.push_back(v % 2 == 1 && u == n / 2 ? 0 : uint8_t(1 + (u * 5 + v) % 250));
+            data.push_back(v % 2 == 1 && u == n / 2 ? 0
+                           : few                    ? uint8_t(230 + (u + v) % 5)
+                                                    : uint8_t(1 + (u * 5 + v) % 250));
         if (second) {
             data.push_back(uint8_t(0x80 | 9));
             data.push_back(uint8_t(column + n + 4));
@@ -814,11 +817,14 @@ std::vector<uint8_t> varied_runs(int rows, bool cut) {
 TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
     // Plain run-length rows, solid and with gaps, images of the file and others, and masks,
     // at full size: inside the target and cut by each of its edges, runs of every length.
+    // Run-length rows blended over the target (looked up in blocks where the machine has
+    // byte permutes), with few values and many, over targets of every value.
     constexpr int COLS = 150;
     constexpr int ROWS = 40;
-    constexpr uint32_t VARIED = 70010, VARIED_CUT = 70011, WIDE_MASK = 70012, WIDE_COLOUR = 70013;
+    constexpr uint32_t VARIED = 70010, VARIED_CUT = 70011, WIDE_MASK = 70012, WIDE_COLOUR = 70013, FEW = 70014;
     const std::vector<uint8_t> varied = varied_runs(130, false);
     const std::vector<uint8_t> cut = varied_runs(30, true);
+    const std::vector<uint8_t> few = varied_runs(130, false, true);
     constexpr int MASK_W = 70;
     std::vector<uint8_t> mask(MASK_W * 9), colour(MASK_W * 9);
     for (size_t i = 0; i < mask.size(); ++i) {
@@ -827,6 +833,7 @@ TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
     }
     sprite_table[VARIED] = SpriteEntry{varied.data(), 200, 130, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(varied.size())};
     sprite_table[VARIED_CUT] = SpriteEntry{cut.data(), 200, 30, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(cut.size())};
+    sprite_table[FEW] = SpriteEntry{few.data(), 200, 130, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(few.size())};
     sprite_table[WIDE_MASK] = SpriteEntry{mask.data(), MASK_W, 9, 0, 0, SPRITE_FLAG_BITMAP, 0, uint32_t(mask.size())};
     sprite_table[WIDE_COLOUR] =
         SpriteEntry{colour.data(), MASK_W, 9, 0, 0, SPRITE_FLAG_BITMAP, 0, uint32_t(colour.size())};
@@ -849,6 +856,9 @@ TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
         draws.push_back({IMG_LONG_RUNS + uint32_t(i), 0});
     for (size_t i = 0; i < std::size(SOLID_RUN_WIDTHS); ++i)
         draws.push_back({IMG_SOLID_RUNS + uint32_t(i), 0});
+    for (uint32_t index : {IMG_RLE, IMG_EMPTY_RUNS, IMG_WIDE_RUN, IMG_ZERO_IN_RUN, IMG_DIAMOND, VARIED, VARIED_CUT, FEW,
+                           IMG_LONG_RUNS, IMG_SOLID_RUNS + 3})
+        draws.push_back({image_id_blend(index, SPRITE_TEST_BLEND_MAP), 0});
     ASSERT_TRUE(sprite_rle_runs_solid(IMG_SOLID_RUNS + 3));
     for (const Draw& d : draws)
         for (int px = -210; px <= COLS + 10; px += 13)
@@ -860,7 +870,7 @@ TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
                     GuardedSurface& surface = surfaces[masked];
                     for (int y = 0; y < ROWS; ++y)
                         for (int x = 0; x < COLS; ++x)
-                            surface.At(x, y) = background(x, y);
+                            surface.At(x, y) = uint8_t(x * 7 + y * 13);
                     if (d.m_Colour != 0)
                         draw_sprite_through_mask(surface.Target(0, 0, 0), d.m_Image, d.m_Colour, px, py);
                     else
@@ -869,6 +879,6 @@ TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
                 }
                 EXPECT_EQ(surfaces[1].Pixels(), surfaces[0].Pixels());
             }
-    for (uint32_t index : {VARIED, VARIED_CUT, WIDE_MASK, WIDE_COLOUR})
+    for (uint32_t index : {VARIED, VARIED_CUT, WIDE_MASK, WIDE_COLOUR, FEW})
         sprite_table[index] = SpriteEntry{};
 }

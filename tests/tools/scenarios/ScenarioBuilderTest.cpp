@@ -14,6 +14,7 @@
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
 #include "game/core/game_memory.h"
+#include "game/core/game_utils.h"
 #include "game/core/map_selection.h"
 #include "game/files/filer.h"
 #include "game/files/park_file.h"
@@ -39,6 +40,7 @@
 #include "tests/support/ParkFileFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestParkBuilder.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/scenarios/ScenarioAttractions.h"
 #include "tools/scenarios/ScenarioBuilder.h"
 #include "tools/scenarios/ScenarioObjects.h"
@@ -93,6 +95,41 @@ TEST_F(ScenarioBuilder, TwoRunsWriteTheSameBytes) {
     }
     // Nothing but the scenarios is left behind (no temporary files, no object cache).
     EXPECT_EQ(Count(m_First.Path()), SCENARIO_BUILD_COUNT);
+}
+
+// A park's bytes are its own whatever was built before it in the same worker and whatever the
+// machine's clock says: a warm-up ticks the game, which reads the local time, and Valley
+// Gardens' preview shows a clock tower by its paths.
+TEST_F(ScenarioBuilder, ParksBuiltInEitherOrderWriteTheSameBytes) {
+    std::string text, error;
+    ASSERT_TRUE(tool_read_file(PW_SCENARIO_DESCRIPTIONS, text, error)) << error;
+    text += "defaults:\nWarm Field: obj=1/2/500 warmup=3\n";
+    game_local_time_source_set([](std::tm& out) {
+        out = std::tm{};
+        out.tm_hour = 7;
+        out.tm_min = 25;
+        return true;
+    });
+    auto build = [&](std::vector<std::string> rows, const std::string& out) {
+        ScenarioBuildJob job;
+        job.m_ObjectFolder = PW_RESOURCE_DIR_DEFAULT;
+        job.m_OutFolder = out;
+        job.m_Rows = std::move(rows);
+        job.m_Subset = true;
+        job.m_Descriptions = text;
+        job.m_Label = "t.txt";
+        g_RealTimeClock = RealTimeClock{};  // as a worker starts
+        std::string why;
+        EXPECT_TRUE(scenario_builder_run(job, why)) << why;
+    };
+    build({"Warm Field", "Valley Gardens"}, m_First.Path());
+    build({"Valley Gardens", "Warm Field"}, m_Second.Path());
+    game_local_time_source_set(nullptr);
+    for (const char* name : {"Valley Gardens.sea", "Warm Field.sea"}) {
+        const std::string a = read_bytes(m_First.Path() + "/" + name);
+        ASSERT_GT(a.size(), 1000u) << name;
+        EXPECT_TRUE(a == read_bytes(m_Second.Path() + "/" + name)) << name;
+    }
 }
 
 // Each refusal names its line, and nothing is written: not even the parks before it.
