@@ -93,6 +93,19 @@ struct ViewRender : ::testing::Test {
         m_Pool = true;
         ASSERT_TRUE(sprite_data_load_writer(w)) << sprite_data_last_error();
     }
+    // A piece of litter 8 pixels square on the ground at (x, y); null when the pool is full.
+    static SpriteRecord* Litter(int x, int y) {
+        SpriteRecord* sprite = sprite_allocate(0);
+        if (sprite == nullptr)
+            return nullptr;
+        sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
+        sprite->m_Kind = SPRITE_KIND_LITTER;
+        sprite->m_ExtentAbove = 4;
+        sprite->m_HalfWidth = 4;
+        sprite->m_ExtentBelow = 4;
+        sprite_move(sprite, x, y, tile_element_get_base(map_get_surface_element_at(x, y)) * 8);
+        return sprite;
+    }
     // The screen point of the middle of tile (x, y) on its ground.
     static std::pair<int32_t, int32_t> centre_on_screen(int x, int y, int r) {
         const TileElement* s = map_get_surface_element_at(x, y);
@@ -244,16 +257,7 @@ TEST_F(ViewRender, TheOuterRingAndTheFarEdgeAreNeverPainted) {
 
 TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChainEnds) {
     const int mid = map_get_size() * 16 + 16;
-    const TileElement* ground = map_get_surface_element_at(mid, mid);
-    const int z = tile_element_get_base(ground) * 8;
-    SpriteRecord* sprite = sprite_allocate(0);
-    ASSERT_NE(sprite, nullptr);
-    sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
-    sprite->m_Kind = SPRITE_KIND_LITTER;
-    sprite->m_ExtentAbove = 4;
-    sprite->m_HalfWidth = 4;
-    sprite->m_ExtentBelow = 4;
-    sprite_move(sprite, mid, mid, z);
+    ASSERT_NE(Litter(mid, mid), nullptr);
     ASSERT_NE(sprite_first_on_tile(mid, mid), 0xFFFF);
     const auto [cx, cy] = centre_on_screen(mid, mid, 0);
     struct Case {
@@ -300,16 +304,9 @@ TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChai
 TEST_F(ViewRender, AViewTurnedAwayFromTheMainViewPaintsTheSpritesItShows) {
     const int mid = map_get_size() * 16 + 16;
     const int x = mid, y = mid + 160;  // off the middle, so each rotation puts it elsewhere
-    const TileElement* ground = map_get_surface_element_at(x, y);
-    SpriteRecord* sprite = sprite_allocate(0);
-    ASSERT_NE(sprite, nullptr);
-    sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
-    sprite->m_Kind = SPRITE_KIND_LITTER;
-    sprite->m_ExtentAbove = 4;
-    sprite->m_HalfWidth = 4;
-    sprite->m_ExtentBelow = 4;
     view_set_rotation_cache(0, 0);
-    sprite_move(sprite, x, y, tile_element_get_base(ground) * 8);
+    const SpriteRecord* sprite = Litter(x, y);
+    ASSERT_NE(sprite, nullptr);
     for (int r = 1; r < 4; ++r) {
         SCOPED_TRACE(r);
         const auto [cx, cy] = centre_on_screen(x, y, r);
