@@ -593,18 +593,9 @@ bool draw_addition(const ContentCatalogueRow& row, uint32_t index, const Content
         return true;
     }
     default: {
-        // A nozzle: a dark stone ring round a pool of water and a bright spout standing out of
-        // it, so the four at the path's corners read on any surface (a small grey ring with a
-        // drop of water was lost on grey and pale paths).
-        const ContentMaterial rim = plain(RAMP_GREY, -3);
-        canvas.Box(ca - 3, cb - 3, 0, ca + 3, cb - 1.5f, 2, rim);
-        canvas.Box(ca - 3, cb + 1.5f, 0, ca + 3, cb + 3, 2, rim);
-        canvas.Box(ca - 3, cb - 1.5f, 0, ca - 1.5f, cb + 1.5f, 2, rim);
-        canvas.Box(ca + 1.5f, cb - 1.5f, 0, ca + 3, cb + 1.5f, 2, rim);
-        const ContentMaterial pool = plain(RAMP_WATER, 2);
-        canvas.Quad({ca + 1.5f, cb + 1.5f, 1.5f}, {ca + 1.5f, cb - 1.5f, 1.5f}, {ca - 1.5f, cb - 1.5f, 1.5f},
-                    {ca - 1.5f, cb + 1.5f, 1.5f}, pool);
-        canvas.Box(ca - 0.75f, cb - 0.75f, 1.5f, ca + 0.75f, cb + 0.75f, 6, plain(RAMP_WATER, 5));
+        // A nozzle: a small ring with a drop of water.
+        canvas.Box(ca - 1.5f, cb - 1.5f, 0, ca + 1.5f, cb + 1.5f, 1.5f, body);
+        canvas.Box(ca - 0.75f, cb - 0.75f, 1.5f, ca + 0.75f, cb + 0.75f, 3, plain(RAMP_WATER, 3));
         return true;
     }
     }
