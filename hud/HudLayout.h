@@ -235,6 +235,13 @@ public:
     // answer, a page's Play, Load or Save); false hands the key to the screen below. Nothing
     // by default.
     virtual bool OnConfirmKey() { return false; }
+    // Up (way -1) or Down (1) reached the screen as the top one that is not a layered window:
+    // true when the screen took it (a pop-up menu's highlight moved through its entries); false
+    // hands the key on. Nothing by default.
+    virtual bool OnStepKey(int way) {
+        (void)way;
+        return false;
+    }
 
     // ---- Non-virtual ------------------------------------------------------------------------------
     // Claims the first free information layer (5 + entry); every other layered window loses

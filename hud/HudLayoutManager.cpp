@@ -784,7 +784,7 @@ bool HudLayoutManager::CancelTopScreen() {
     return false;
 }
 
-bool HudLayoutManager::ConfirmTopScreen() {
+bool HudLayoutManager::AskTopScreens(bool (*ask)(HudLayout* layout, int value), int value) {
     bool asked[LAYOUT_SLOTS] = {};
     for (int round = 0; round < LAYOUT_SLOTS; ++round) {
         const int top = NextScreenDown(asked);
@@ -793,10 +793,18 @@ bool HudLayoutManager::ConfirmTopScreen() {
         HudLayout* layout = m_Layouts[top];
         if (layout->IsLayered() && layout->IsFocusable())
             return false;
-        if (layout->OnConfirmKey())
+        if (ask(layout, value))
             return true;
     }
     return false;
+}
+
+bool HudLayoutManager::ConfirmTopScreen() {
+    return AskTopScreens([](HudLayout* layout, int) { return layout->OnConfirmKey(); }, 0);
+}
+
+bool HudLayoutManager::StepTopScreen(int way) {
+    return AskTopScreens([](HudLayout* layout, int value) { return layout->OnStepKey(value); }, way);
 }
 
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {

@@ -220,6 +220,9 @@ public:
     // through OnConfirmKey; a layered window on top (the player's focus) ends the walk. True
     // when one took it: the key then does nothing else (Return is also a view key).
     bool ConfirmTopScreen();
+    // Up (-1) or down (1) for the screens, asked as ConfirmTopScreen asks them, through
+    // OnStepKey: a pop-up menu moves its highlight through its entries. True when one took it.
+    bool StepTopScreen(int way);
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);
@@ -335,6 +338,9 @@ private:
     // The topmost screen taking input that is not yet asked, marked asked; -1 when none is left.
     // The keys' walks go down the screens with it.
     int NextScreenDown(bool (&asked)[LAYOUT_SLOTS]) const;
+    // The screens from the top down, each asked until one answers true; a layered window on top
+    // ends the walk (false).
+    bool AskTopScreens(bool (*ask)(HudLayout* layout, int value), int value);
     static void ClearRideReopen() {
         if (s_RideReopenClear != nullptr)
             s_RideReopenClear();

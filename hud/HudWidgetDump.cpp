@@ -9,6 +9,17 @@
 
 namespace {
 
+// The outermost of the widget and its ancestors that the last layout pass left out as lying
+// outside its parent's clip bounds (or the screen), null when none is. Its place is current;
+// the layout pass does not reach under it, so the places below it are where they were last drawn.
+GUIObject* clipped_by(GUIObject* widget) {
+    GUIObject* outermost = nullptr;
+    for (GUIObject* w = widget; w != nullptr; w = w->GetParent())
+        if (w->HasFlags(GUI_FLAG_CHECK_DRAW_BOUNDS) && !w->IsInDrawBounds())
+            outermost = w;
+    return outermost;
+}
+
 // One code path for both origins: a positive height turns y upside down.
 std::string dump(GUIManager* gui, float flipHeight) {
     std::string out;
@@ -20,8 +31,11 @@ std::string dump(GUIManager* gui, float flipHeight) {
             GUIObject* widget = gui->GetObject(slot, layer);
             if (widget == nullptr || widget->IsDestroyed())
                 continue;
+            // A list row scrolled out of its list is not drawn, and its children still hold the
+            // places of the row they showed before: the row's own place stands for them.
+            GUIObject* clipped = clipped_by(widget);
             MthVector2 min{0, 0}, max{0, 0};
-            widget->GetClipBounds(&min, &max);
+            (clipped != nullptr ? clipped : widget)->GetClipBounds(&min, &max);
             if (flipHeight > 0.0f) {
                 const float top = flipHeight - max.y, bottom = flipHeight - min.y;
                 min.y = top;

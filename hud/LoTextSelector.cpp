@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/EngineLog.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIButtonText.h"
 #include "gui/GUIContentView.h"
 #include "gui/GUIFrameView.h"
@@ -229,6 +230,59 @@ int LoTextSelector::RowIndex(GUIObject* object) const {
         return -1;
     const int index = HudLayoutManager::GetTextSelectorIndex(object, m_Prefix);
     return index >= 0 && index < m_EntryCount ? index : -1;
+}
+
+GUIButton* LoTextSelector::RowButton(int index) const {
+    if (m_List == nullptr || index < 0 || index >= m_EntryCount)
+        return nullptr;
+    char id[ID_BYTES];
+    FormatId(id, WORD, index);
+    GUIObject* row = m_List->FindChildById(id, true);
+    return row != nullptr && row->GetParent() == m_List->GetContentView() ? static_cast<GUIButton*>(row) : nullptr;
+}
+
+bool LoTextSelector::OnStepKey(int way) {
+    if (!AcceptsInput() || m_List == nullptr || m_EntryCount <= 0 || (way != -1 && way != 1))
+        return false;
+    int from = m_HoveredIndex;
+    if (from < 0)
+        from = m_Selected != NO_SELECTION && m_Selected < m_EntryCount ? int(m_Selected)
+                                                                       : (way > 0 ? -1 : int(m_EntryCount));
+    for (int n = from + way; n >= 0 && n < m_EntryCount; n += way) {
+        GUIButton* row = RowButton(n);
+        if (row == nullptr || !row->IsEnabled())
+            continue;
+        if (m_Hovered != nullptr && m_Hovered != row && !m_Hovered->IsDestroyed())
+            m_Hovered->SetState(GUI_BUTTON_STATE_NORMAL);
+        Hover(row, n);
+        row->SetState(GUI_BUTTON_STATE_DOWN);
+        // Into view: at the top when above it, at the bottom when below.
+        GUIContentView* content = m_List->GetContentView();
+        if (content != nullptr && m_EntryCount > m_Visible) {
+            MthVector2 at{0.0f, 0.0f};
+            content->GetPosition(&at);
+            const float top = float(n) * m_RowHeight, bottom = top + m_RowHeight;
+            const float shown = float(m_Visible) * m_RowHeight;
+            if (top < at.y - 0.5f)
+                content->SnapToChild(row, true);
+            else if (bottom > at.y + shown + 0.5f)
+                content->SnapToChild(RowButton(std::max(0, n - m_Visible + 1)), true);
+        }
+        break;
+    }
+    return true;
+}
+
+bool LoTextSelector::OnConfirmKey() {
+    if (!AcceptsInput())
+        return false;
+    if (m_Hovered == nullptr || m_HoveredIndex < 0)
+        return true;
+    if (m_DragSelect) {
+        EndDrag(m_Hovered);
+        return true;
+    }
+    return PressForKey(m_Hovered);
 }
 
 void LoTextSelector::OnEvent(GUIObject* sender, int eventType) {

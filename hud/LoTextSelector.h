@@ -6,7 +6,8 @@
 // HudLayoutManager::OpenTextSelector (or OpenLayoutWithString with the prefix), then filled
 // with AddEntry or AddCheckEntry and placed with AttachTo. A row answers as
 // "<prefix>TextSelector<n>", a tap outside as "<prefix>TextSelectorNone"; the selector itself
-// only closes. It names 64 rows at most: later ones are not added.
+// only closes. It names 64 rows at most: later ones are not added. Up, Down and Return move
+// through the rows and pick one, as the pointer does.
 
 #include <cstdint>
 
@@ -39,6 +40,11 @@ public:
     // The drag-select close countdown, and the list scrolls at its edges while dragging.
     bool Update(float dt) override;
     bool IsModal() override { return true; }
+    // Up and Down move the highlight through the enabled rows (from the highlighted row, else
+    // the ticked one), keeping it in view; the menu takes them even at its ends.
+    bool OnStepKey(int way) override;
+    // Return picks the highlighted row as a click on it does; with none it does nothing.
+    bool OnConfirmKey() override;
     // Sides 1 to 4 beside the opener, 5 at the pointer; kept inside the safe area. A selected
     // row from the fifth on is scrolled to fourth place (also without an opener).
     void AttachTo(GUIObject* anchor, int side, float margin) override;
@@ -62,6 +68,7 @@ private:
     void LayOut(int shown, bool scrolls);
     // The row's index when the object is one of this list's rows, else -1.
     int RowIndex(GUIObject* object) const;
+    GUIButton* RowButton(int index) const;
 
     GUIMultiView* m_List = nullptr;
     ListArrows m_Arrows;  // made once the rows outgrow the view

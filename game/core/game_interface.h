@@ -278,6 +278,8 @@ public:
     const char* SanitiseFileName(const char* text);
     // The saved-park list read again from the documents folder.
     void RefreshSavedGames();
+    // That list and the scenario, landscape and workspace lists read again from their folders.
+    void RefreshFileLists();
 
     // ---- Options: "views" setters mark every view dirty, the others return the getter ----
     void SetMeasurementUnits(int units);

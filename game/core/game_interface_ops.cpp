@@ -90,6 +90,11 @@ void GameInterface::RefreshSavedGames() {
     saved_games_list_scan();
 }
 
+void GameInterface::RefreshFileLists() {
+    RefreshSavedGames();
+    scenario_list_scan();
+}
+
 // ---- Options ----
 
 void GameInterface::SetMeasurementUnits(int units) {

@@ -17,8 +17,8 @@ const TileElement* g_PaintCurrentTrackElement;
 TrackStationImages g_TrackStationImages;
 
 const StationStyle g_StationStyles[TRACK_STATION_STYLE_COUNT] = {
-    {0, 0},      {0x57C8, 0}, {0x800057D4, 0}, {0x57E0, 0}, {0x57EC, 0}, {0x57F8, 0},
-    {0x5804, 0}, {0x5810, 0}, {0x4000581C, 0}, {0x5834, 0}, {0x5840, 0}, {0x584C, 0},
+    {0, 0},      {0x57C8, 0}, {0x800057D4, 3}, {0x57E0, 0}, {0x57EC, 0}, {0x57F8, 0},
+    {0x5804, 0}, {0x5810, 0}, {0x4000581C, 1}, {0x5834, 0}, {0x5840, 0}, {0x584C, 0},
 };
 
 void paint_nothing(const TileElement*, int32_t, int32_t, int32_t) {}

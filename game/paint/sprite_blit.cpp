@@ -21,7 +21,18 @@ namespace {
 // Blended runs looked up a block at a time where the machine has byte permutes (below).
 #define PW_BLEND_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,bmi,bmi2")))
 extern bool s_BlendBlocks;
-PW_BLEND_TARGET void blend_run_blocks(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap);
+// A run of a row held to be blended with one of a later row, in one block.
+struct HeldBlend {
+    uint8_t* m_Target = nullptr;
+    const uint8_t* m_Source = nullptr;
+    int64_t m_Length = 0;  // 0: none held
+    const uint8_t* m_Row = nullptr;
+};
+PW_BLEND_TARGET void blend_run_held(HeldBlend& held, const uint8_t* row, uint8_t* d, const uint8_t* s, int64_t n,
+                                    const uint8_t* remap);
+PW_BLEND_TARGET void blend_held_flush(HeldBlend& held, const uint8_t* remap);
+#else
+struct HeldBlend {};
 #endif
 
 // One pixel of a mode. The subsampled run-length blitter writes every sampled pixel of a
@@ -235,12 +246,6 @@ inline void draw_run(uint8_t* d, const uint8_t* run, int64_t n, const uint8_t* r
     if constexpr (MODE == BlitMode::PLAIN) {
         plain_run(d, run, n);
     } else if constexpr (MODE == BlitMode::BLEND) {
-#if defined(PW_BLIT_MASKED)
-        if (s_BlendBlocks) {
-            blend_run_blocks(d, run, n, remap);
-            return;
-        }
-#endif
         // Water and glass: runs of opaque pixels, each a look-up of its own; four at a time,
         // all read before any is written.
         int64_t i = 0;
@@ -273,8 +278,33 @@ inline void draw_run(uint8_t* d, const uint8_t* run, int64_t n, const uint8_t* r
 // pixel of column 0) every run is drawn up to the image's width. A run's head and pixels are
 // read at once while the longest run still fits the data; nearer its end each read is checked.
 template <BlitMode MODE, bool CLIP>
+bool rle_rows_drawn(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_t left, size_t pitch,
+                    int64_t rows, int64_t first, int64_t end, const uint8_t* remap, HeldBlend* held);
+
+template <BlitMode MODE, bool CLIP>
 bool rle_rows(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_t left, size_t pitch, int64_t rows,
               int64_t first, int64_t end, const uint8_t* remap) {
+#if defined(PW_BLIT_MASKED)
+    if constexpr (MODE == BlitMode::BLEND) {
+        if (s_BlendBlocks) {
+            HeldBlend held;
+            const bool whole =
+                rle_rows_drawn<MODE, CLIP>(data, size, pos, row, left, pitch, rows, first, end, remap, &held);
+            blend_held_flush(held, remap);
+            return whole;
+        }
+    }
+#endif
+    return rle_rows_drawn<MODE, CLIP>(data, size, pos, row, left, pitch, rows, first, end, remap, nullptr);
+}
+
+// rle_rows; blended runs are held in `held` where the machine blends them in blocks.
+template <BlitMode MODE, bool CLIP>
+bool rle_rows_drawn(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_t left, size_t pitch,
+                    int64_t rows, int64_t first, int64_t end, const uint8_t* remap, HeldBlend* held) {
+#if !defined(PW_BLIT_MASKED)
+    (void)held;
+#endif
     constexpr size_t LONGEST = 2 + SPRITE_RLE_LENGTH_MASK;
     for (; rows > 0; --rows, row += pitch) {
         for (;;) {
@@ -298,6 +328,18 @@ bool rle_rows(const uint8_t* data, size_t size, size_t pos, uint8_t* row, int64_
             }
             const int64_t lo = CLIP ? std::max(column, first) : column;
             const int64_t hi = std::min(column + n, end);
+#if defined(PW_BLIT_MASKED)
+            if constexpr (MODE == BlitMode::BLEND) {
+                if (held && hi > lo) {
+                    blend_run_held(*held, row, row + (CLIP ? left + lo : lo), data + pos + (lo - column), hi - lo,
+                                   remap);
+                    pos += size_t(n);
+                    if (head & SPRITE_RLE_LAST_RUN)
+                        break;
+                    continue;
+                }
+            }
+#endif
             if (hi > lo)
                 draw_run<MODE>(row + (CLIP ? left + lo : lo), data + pos + (lo - column), hi - lo, remap);
             pos += size_t(n);
@@ -366,38 +408,96 @@ bool blend_blocks_supported() {
 
 bool s_BlendBlocks = blend_blocks_supported();
 
-// The n pixels of a blended run (1 to 127), 64 at a time: a block's pixels that share a
-// source value are looked up in that value's table at once, the target pixels as indices
-// into its 256 bytes (two permutes of 128 and a select on the top bit). Water's runs hold a
-// few values; past eight in a block the rest are looked up one by one. All of a block is
-// read before any of it is written.
-PW_BLEND_TARGET void blend_run_blocks(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap) {
+// Blended pixels, a block of 64 at a time: the pixels of a block that share a source value
+// are looked up in that value's table at once, the target pixels as indices into its 256
+// bytes (two permutes of 128 and a select on the top bit). Water's runs hold a few values;
+// past eight in a block the rest are looked up one by one. `source` and `target` hold the
+// block's pixels, `opaque` the lanes to blend; returns the lanes left to look up alone, the
+// others blended in `out`.
+PW_BLEND_TARGET inline __mmask64 blend_block(__m512i source, __m512i target, __mmask64 opaque, const uint8_t* values,
+                                             const uint8_t* remap, __m512i* out) {
     constexpr int TABLES = 8;
+    const __mmask64 high = _mm512_movepi8_mask(target);
+    __mmask64 todo = opaque;
+    __m512i blended = target;
+    for (int k = 0; todo != 0 && k < TABLES; ++k) {
+        const uint8_t value = values[_tzcnt_u64(todo)];
+        const __mmask64 same = _mm512_mask_cmpeq_epi8_mask(todo, source, _mm512_set1_epi8(char(value)));
+        const uint8_t* table = remap + size_t(value - 1) * 256;
+        const __m512i low_half =
+            _mm512_permutex2var_epi8(_mm512_loadu_si512(table), target, _mm512_loadu_si512(table + 64));
+        const __m512i high_half =
+            _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), target, _mm512_loadu_si512(table + 192));
+        blended = _mm512_mask_mov_epi8(blended, same, _mm512_mask_blend_epi8(high, low_half, high_half));
+        todo &= ~same;
+    }
+    *out = blended;
+    return todo;
+}
+
+// The n pixels of a blended run (1 to 127), 64 at a time, all read before any is written.
+PW_BLEND_TARGET void blend_run_blocks(uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap) {
     for (; n > 0; n -= 64, d += 64, s += 64) {
         const __mmask64 lanes = _bzhi_u64(~0ull, unsigned(std::min<int64_t>(n, 64)));
         const __m512i source = _mm512_maskz_loadu_epi8(lanes, s);
-        const __m512i target = _mm512_maskz_loadu_epi8(lanes, d);
         const __mmask64 opaque = _mm512_test_epi8_mask(source, source) & lanes;
-        const __mmask64 high = _mm512_movepi8_mask(target);
-        __mmask64 todo = opaque;
-        __m512i out = target;
-        for (int k = 0; todo != 0 && k < TABLES; ++k) {
-            const uint8_t value = s[_tzcnt_u64(todo)];
-            const __mmask64 same = _mm512_mask_cmpeq_epi8_mask(todo, source, _mm512_set1_epi8(char(value)));
-            const uint8_t* table = remap + size_t(value - 1) * 256;
-            const __m512i low_half =
-                _mm512_permutex2var_epi8(_mm512_loadu_si512(table), target, _mm512_loadu_si512(table + 64));
-            const __m512i high_half =
-                _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), target, _mm512_loadu_si512(table + 192));
-            out = _mm512_mask_mov_epi8(out, same, _mm512_mask_blend_epi8(high, low_half, high_half));
-            todo &= ~same;
-        }
+        __m512i out;
+        __mmask64 todo = blend_block(source, _mm512_maskz_loadu_epi8(lanes, d), opaque, s, remap, &out);
         _mm512_mask_storeu_epi8(d, opaque & ~todo, out);
         for (; todo != 0; todo = _blsr_u64(todo)) {
             const unsigned i = unsigned(_tzcnt_u64(todo));
             d[i] = remap[size_t(s[i] - 1) * 256 + d[i]];
         }
     }
+}
+
+// Two runs of 32 pixels or fewer, of different rows (so neither's pixels are the other's),
+// as one block: the first in its low half, the second in its high.
+PW_BLEND_TARGET void blend_two_runs(const HeldBlend& a, uint8_t* d, const uint8_t* s, int64_t n, const uint8_t* remap) {
+    const __mmask64 low = _bzhi_u64(~0ull, unsigned(a.m_Length));
+    const __mmask64 high = _bzhi_u64(~0ull, unsigned(n)) << 32;
+    // The second run's pixels lie 32 lanes up: lane i of the high half reads byte i - 32.
+    const uintptr_t below = 32;
+    const uint8_t* s_high = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(s) - below);
+    uint8_t* d_high = reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(d) - below);
+    const __m512i source = _mm512_mask_loadu_epi8(_mm512_maskz_loadu_epi8(low, a.m_Source), high, s_high);
+    const __m512i target = _mm512_mask_loadu_epi8(_mm512_maskz_loadu_epi8(low, a.m_Target), high, d_high);
+    const __mmask64 opaque = _mm512_test_epi8_mask(source, source) & (low | high);
+    alignas(64) uint8_t values[64];
+    _mm512_store_si512(values, source);
+    __m512i out;
+    __mmask64 todo = blend_block(source, target, opaque, values, remap, &out);
+    _mm512_mask_storeu_epi8(a.m_Target, opaque & ~todo & low, out);
+    _mm512_mask_storeu_epi8(d_high, opaque & ~todo & high, out);
+    for (; todo != 0; todo = _blsr_u64(todo)) {
+        const unsigned i = unsigned(_tzcnt_u64(todo));
+        uint8_t* p = i < 32 ? a.m_Target + i : d + (i - 32);
+        *p = remap[size_t(values[i] - 1) * 256 + *p];
+    }
+}
+
+// A blended run of the row starting at `row`: short runs of different rows are blended in
+// pairs (water's rows are one run of 32 pixels or fewer), the first held until the second.
+PW_BLEND_TARGET void blend_run_held(HeldBlend& held, const uint8_t* row, uint8_t* d, const uint8_t* s, int64_t n,
+                                    const uint8_t* remap) {
+    if (held.m_Length != 0 && (n > 32 || held.m_Row == row)) {
+        blend_run_blocks(held.m_Target, held.m_Source, held.m_Length, remap);
+        held.m_Length = 0;
+    }
+    if (n > 32) {
+        blend_run_blocks(d, s, n, remap);
+    } else if (held.m_Length == 0) {
+        held = HeldBlend{d, s, n, row};
+    } else {
+        blend_two_runs(held, d, s, n, remap);
+        held.m_Length = 0;
+    }
+}
+
+PW_BLEND_TARGET void blend_held_flush(HeldBlend& held, const uint8_t* remap) {
+    if (held.m_Length != 0)
+        blend_run_blocks(held.m_Target, held.m_Source, held.m_Length, remap);
+    held.m_Length = 0;
 }
 
 // The n pixels of a run (1 to 127), all of them when SOLID, else those that are not 0.

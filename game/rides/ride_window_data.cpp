@@ -10,6 +10,7 @@
 #include "game/core/sprite.h"
 #include "game/map/plugin_types.h"
 #include "game/map/research.h"
+#include "game/paint/tracks/track_paint.h"
 #include "game/peeps/peep_info.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_info.h"
@@ -507,10 +508,14 @@ void fill_colours(const Ride& ride, RideWindowData& d, bool first) {
         }
     }
     const int set_index = d.m_ColourSchemes.m_Count ? d.m_ColourSchemes.m_Selected & 3 : 0;
-    d.m_TrackColours[0] =
-        (f & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR) ? ride.m_TrackMainColours[set_index] : RIDE_WINDOW_COLOUR_NONE;
-    d.m_TrackColours[1] = (f & RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR) ? ride.m_TrackAdditionalColours[set_index]
-                                                                       : RIDE_WINDOW_COLOUR_NONE;
+    // A ride's entrance style may show its track colours too (its gate wears them).
+    const uint32_t style =
+        stall || ride.m_EntranceStyle >= TRACK_STATION_STYLE_COUNT ? 0 : g_StationStyles[ride.m_EntranceStyle].m_Data;
+    d.m_TrackColours[0] = ((f & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR) || (style & 1)) ? ride.m_TrackMainColours[set_index]
+                                                                                  : RIDE_WINDOW_COLOUR_NONE;
+    d.m_TrackColours[1] = ((f & RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR) || (style & 2))
+                              ? ride.m_TrackAdditionalColours[set_index]
+                              : RIDE_WINDOW_COLOUR_NONE;
     d.m_TrackColours[2] = ((f & RIDE_TYPE_FLAG_TRACK_SUPPORT_COLOUR) && ride.m_Type != TYPE_MAZE)
                               ? ride.m_TrackSupportColours[set_index]
                               : RIDE_WINDOW_COLOUR_NONE;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -64,4 +65,12 @@ PngReadBack png_read_back(const std::string& path, bool pixels) {
     run_read(file, pixels, &out);
     std::fclose(file);
     return out;
+}
+
+int png_pixels_differing(const PngReadBack& a, const PngReadBack& b) {
+    int n = 0;
+    const size_t channels = a.m_ColorType == 6 ? 4 : 3;
+    for (size_t i = 0; i + 2 < a.m_Pixels.size() && a.m_Pixels.size() == b.m_Pixels.size(); i += channels)
+        n += !std::equal(&a.m_Pixels[i], &a.m_Pixels[i] + 3, &b.m_Pixels[i]);
+    return n;
 }

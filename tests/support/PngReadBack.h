@@ -21,3 +21,7 @@ struct PngReadBack {
 
 // With `pixels` false only the header and the text chunks before the image are read.
 PngReadBack png_read_back(const std::string& path, bool pixels = true);
+
+// The pixels whose colour differs between two RGB or RGBA read-backs of one size (0 when
+// their sizes differ).
+int png_pixels_differing(const PngReadBack& a, const PngReadBack& b);

@@ -23,8 +23,8 @@ namespace {
 constexpr float PI = 3.14159265f;
 
 constexpr int RAMP_GREY = 0, RAMP_EARTH = 1, RAMP_TAN = 2, RAMP_YELLOW = 4, RAMP_GRASS = 5, RAMP_DARK = 6,
-              RAMP_LIME = 7, RAMP_OLIVE = 8, RAMP_SKY = 10, RAMP_BLUE = 11, RAMP_PINK = 13, RAMP_RED = 14,
-              RAMP_SAND = 17;
+              RAMP_LIME = 7, RAMP_OLIVE = 8, RAMP_TEAL = 9, RAMP_SKY = 10, RAMP_BLUE = 11, RAMP_PURPLE = 12,
+              RAMP_PINK = 13, RAMP_RED = 14, RAMP_SAND = 17;
 
 ContentMaterial ramp(int r, int shift = 0) {
     ContentMaterial m;
@@ -446,7 +446,23 @@ struct Look {
     ContentMaterial m_Trim;
     float m_Height;  // units, inside the painter's box
     uint8_t m_Item = SHOP_ITEM_NONE;
+    // The building's two colours: a remap colour where its colour window offers the player
+    // that colour, else one of its own. Stalls' track colours are all of one preset the player
+    // may not change, so stripes in the two remap colours showed as one block.
+    ContentMaterial m_First = {}, m_Second = {};
 };
+
+ContentMaterial first(const Look& look, int shift = 0) {
+    ContentMaterial m = look.m_First;
+    m.m_ShadeShift += shift;
+    return m;
+}
+
+ContentMaterial second(const Look& look, int shift = 0) {
+    ContentMaterial m = look.m_Second;
+    m.m_ShadeShift += shift;
+    return m;
+}
 
 const ContentMaterial DARK = ramp(RAMP_GREY, -5);
 const ContentMaterial WHITE = ramp(RAMP_GREY, 4);
@@ -460,38 +476,39 @@ void hatch(Model& m, const Look& look, float x0, float x1, float face, float z0,
     m.Box(x0 - 2, face - 3.6f, z0, x1 + 2, face, z0 + 1.2f, ramp(look.m_Trim.m_Ramp, 2));
 }
 
-// An awning over the hatch, striped in both remap colours, sloping down to the front.
-void awning(Model& m, float x0, float x1, float y_back, float y_front, float z_back, float z_front, int stripes) {
+// An awning over the hatch, striped in the building's two colours, sloping down to the front.
+void awning(Model& m, const Look& look, float x0, float x1, float y_back, float y_front, float z_back, float z_front,
+            int stripes) {
     for (int s = 0; s < stripes; ++s) {
         const float a0 = x0 + (x1 - x0) * float(s) / float(stripes),
                     a1 = x0 + (x1 - x0) * float(s + 1) / float(stripes);
         m.Quad({a0, y_back, z_back}, {a1, y_back, z_back}, {a1, y_front, z_front}, {a0, y_front, z_front},
-               remap(1 + s % 2, 1));
+               s % 2 ? second(look, 1) : first(look, 1));
     }
 }
 
-// A cone of `sides` panels alternating the two remap colours (a striped canopy).
-void striped_cone(Model& m, float cx, float cy, float r, float z0, float z1, int sides) {
+// A cone of `sides` panels alternating the building's two colours (a striped canopy).
+void striped_cone(Model& m, const Look& look, float cx, float cy, float r, float z0, float z1, int sides) {
     for (int k = 0; k < sides; ++k) {
         const float l0 = 2.0f * PI * float(k) / float(sides), l1 = 2.0f * PI * float(k + 1) / float(sides);
         m.Poly({{cx + r * std::cos(l0), cy + r * std::sin(l0), z0},
                 {cx + r * std::cos(l1), cy + r * std::sin(l1), z0},
                 {cx, cy, z1}},
-               remap(1 + k % 2, 1));
+               k % 2 ? second(look, 1) : first(look, 1));
     }
 }
 
-// The generic kiosk (items without a stall of their own): a body in the first remap
-// colour, a serving hatch and counter in front, an awning striped in remap 1 and 2 over
+// The generic kiosk (items without a stall of their own): a body in the first colour, a
+// serving hatch and counter in front, an awning striped in the two colours over
 // it, a flat roof in the second, and a sign on the roof with the item's pictogram.
 void draw_kiosk(Model& m, const Look& look) {
     const float H = look.m_Height, body = H * 0.62f;
-    m.Box(5, 6, 0, 27, 27, body, remap(1));
+    m.Box(5, 6, 0, 27, 27, body, first(look));
     m.Box(8, 5.4f, H * 0.33f, 24, 6.2f, body - 2.0f, DARK);
     m.Box(5, 4, 0, 27, 6, H * 0.3f, look.m_Trim);
     m.Box(4, 2.5f, H * 0.3f, 28, 6, H * 0.33f, ramp(look.m_Trim.m_Ramp, 2));
-    m.Box(4, 5, body, 28, 28, body + 2.5f, remap(2, 1));
-    awning(m, 4, 28, 6, 2, body, body - 6, 6);
+    m.Box(4, 5, body, 28, 28, body + 2.5f, second(look, 1));
+    awning(m, look, 4, 28, 6, 2, body, body - 6, 6);
     draw_sign(m, look.m_Icon, 9, 23, 15, 17, body + 2.5f, H, WHITE);
 }
 
@@ -499,10 +516,10 @@ void draw_kiosk(Model& m, const Look& look) {
 // patty and bun stacked.
 void draw_burger_bar(Model& m, const Look& look) {
     const float H = look.m_Height, roof = H * 0.5f;
-    m.Box(4, 8, 0, 28, 28, roof, remap(1));
+    m.Box(4, 8, 0, 28, 28, roof, first(look));
     hatch(m, look, 7, 25, 8, roof * 0.4f, roof - 3);
-    m.Box(3, 7, roof, 29, 29, roof + 2, remap(2));
-    awning(m, 3, 29, 8, 2, roof - 0.5f, roof - 5.5f, 8);
+    m.Box(3, 7, roof, 29, 29, roof + 2, second(look));
+    awning(m, look, 3, 29, 8, 2, roof - 0.5f, roof - 5.5f, 8);
     const float cz = roof + 2, cy = 18;
     const float r = std::min(10.0f, (H - cz) * 0.75f);
     const float k = (H - cz) / 16.0f;
@@ -517,16 +534,16 @@ void draw_burger_bar(Model& m, const Look& look) {
 // at its point.
 void draw_candyfloss(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H * 0.42f;
-    m.Prism(16, 17, 10.5f, 0, wall, 12, remap(1));
+    m.Prism(16, 17, 10.5f, 0, wall, 12, first(look));
     hatch(m, look, 11, 21, 6.9f, wall * 0.35f, wall - 2.5f);
-    m.Prism(16, 17, 12.5f, wall, wall + 1.2f, 12, remap(2, -1));
+    m.Prism(16, 17, 12.5f, wall, wall + 1.2f, 12, second(look, -1));
     const float apex = H * 0.74f;
-    striped_cone(m, 16, 17, 13, wall + 1.2f, apex, 12);
+    striped_cone(m, look, 16, 17, 13, wall + 1.2f, apex, 12);
     m.Box(15.4f, 16.4f, apex - 1, 16.6f, 17.6f, H - 9, ramp(RAMP_TAN, 2));
     m.Ball(16, 17, H - 5.2f, 6.0f, 5.0f, ramp(RAMP_PINK, 3));
 }
 
-// Drinks: the stall is a giant paper cup in the first remap colour, banded in the second,
+// Drinks: the stall is a giant paper cup in the first colour, banded in the second,
 // with a white lid and a straw. The band is a stretch of the cup's own side, a few shades
 // lighter, so it reads as a stripe in the stall's scheme of two alike colours too (laid over
 // the side, a fraction proud, only its top edge's dots showed).
@@ -534,43 +551,43 @@ void draw_drinks(Model& m, const Look& look) {
     const float H = look.m_Height, top = H * 0.62f;
     const float b0 = top * 0.38f, b1 = top * 0.58f;
     const auto radius = [&](float z) { return 10.0f + 3.0f * z / top; };
-    m.Prism(16, 17, radius(0), 0, b0, 14, remap(1), radius(b0));
-    m.Prism(16, 17, radius(b0), b0, b1, 14, remap(2, 2), radius(b1));
-    m.Prism(16, 17, radius(b1), b1, top, 14, remap(1), radius(top));
+    m.Prism(16, 17, radius(0), 0, b0, 14, first(look), radius(b0));
+    m.Prism(16, 17, radius(b0), b0, b1, 14, second(look, 2), radius(b1));
+    m.Prism(16, 17, radius(b1), b1, top, 14, first(look), radius(top));
     hatch(m, look, 12, 20, 6.3f, top * 0.12f, top * 0.34f);
     m.Prism(16, 17, 13.8f, top, top + 2.2f, 14, WHITE);
     m.Prism(16, 17, 13.0f, top + 2.2f, top + 3.8f, 14, ramp(RAMP_GREY, 3), 9.0f);
-    m.Box(18.2f, 16.2f, top + 3.8f, 20.2f, 18.2f, H - 2, remap(2, 1));
-    m.Box(18.2f, 16.2f, H - 2, 25.0f, 18.2f, H, remap(2, 1));
+    m.Box(18.2f, 16.2f, top + 3.8f, 20.2f, 18.2f, H - 2, second(look, 1));
+    m.Box(18.2f, 16.2f, H - 2, 25.0f, 18.2f, H, second(look, 1));
 }
 
-// Lemonade: an open wooden stand on corner posts, a sloping canopy striped in both remap
+// Lemonade: an open wooden stand on corner posts, a sloping canopy striped in both
 // colours, jugs on the counter and a lemon on the ridge.
 void draw_lemonade(Model& m, const Look& look) {
     const float H = look.m_Height, counter = H * 0.28f, eave = H * 0.58f;
-    m.Box(4, 22, 0, 28, 28, eave, remap(1));
+    m.Box(4, 22, 0, 28, 28, eave, first(look));
     m.Box(4, 5, 0, 28, 12, counter, look.m_Trim);
-    m.Box(4, 5, counter * 0.3f, 28, 4.6f, counter * 0.7f, remap(1, 1));
+    m.Box(4, 5, counter * 0.3f, 28, 4.6f, counter * 0.7f, first(look, 1));
     m.Box(3, 4, counter, 29, 13, counter + 1.2f, ramp(look.m_Trim.m_Ramp, 2));
     for (const float x : {4.0f, 26.5f})
         m.Box(x, 4.5f, counter, x + 1.5f, 6, eave, WOOD);
     for (const float x : {8.0f, 14.0f})
         m.Prism(x, 9, 2.0f, counter + 1.2f, counter + 6.0f, 8, ramp(RAMP_YELLOW, 2), 1.6f);
     m.Box(3, 3, eave, 29, 28, eave + 1, WOOD);
-    awning(m, 3, 29, 28, 3, eave + 7, eave + 1, 8);
+    awning(m, look, 3, 29, 28, 3, eave + 7, eave + 1, 8);
     m.Ball(16, 16, H - 5.5f, 7.0f, 5.0f, ramp(RAMP_YELLOW, 2));
     m.Ball(20, 17, H - 1.8f, 2.4f, 1.2f, ramp(RAMP_GRASS, 1));
 }
 
-// Balloons: a cart on two wheels with a bunch of balloons tied above it, in both remap
+// Balloons: a cart on two wheels with a bunch of balloons tied above it, in both
 // colours and three of their own. Drawn for a quarter of its size too: the counter in the
-// second remap colour (a pale counter vanished on the path zoomed out, leaving its rim as loose
+// second colour (a pale counter vanished on the path zoomed out, leaving its rim as loose
 // dots), a stout pole joining it to the bunch, and few balloons, large and apart enough that
 // each keeps a few pixels of its own colour, tied in a bunch over the pole's top.
 void draw_balloon_cart(Model& m, const Look& look) {
     const float H = look.m_Height;
-    m.Box(7, 9, 5, 25, 23, 15, remap(1));
-    m.Box(6, 8, 15, 26, 24, 17, remap(2));
+    m.Box(7, 9, 5, 25, 23, 15, first(look));
+    m.Box(6, 8, 15, 26, 24, 17, second(look));
     m.Box(7, 8.6f, 8, 25, 9, 12, look.m_Trim);
     m.Wheel(5.4f, 7, 16, 5, 5, ramp(RAMP_GREY, -4));
     m.Wheel(25, 26.6f, 16, 5, 5, ramp(RAMP_GREY, -4));
@@ -581,27 +598,25 @@ void draw_balloon_cart(Model& m, const Look& look) {
         ContentMaterial m;
     };
     const Balloon bunch[] = {
-        {10.5f, 22, 27, 5.6f, ramp(RAMP_YELLOW, 2)},
-        {22, 17.5f, 28, 5.6f, remap(2, 1)},
-        {17, 24.5f, 32, 5.4f, ramp(RAMP_BLUE, 2)},
-        {13, 15, 33, 5.4f, ramp(RAMP_PINK, 2)},
-        {18, 19, 37, 5.8f, remap(1, 1)},
+        {10.5f, 22, 27, 5.6f, ramp(RAMP_YELLOW, 2)}, {22, 17.5f, 28, 5.6f, second(look, 1)},
+        {17, 24.5f, 32, 5.4f, ramp(RAMP_BLUE, 2)},   {13, 15, 33, 5.4f, ramp(RAMP_PINK, 2)},
+        {18, 19, 37, 5.8f, first(look, 1)},
     };
     for (const Balloon& b : bunch) {
         m.Ball(b.x, b.y, 16 + (b.z - 16) * s, b.r, b.r * 1.15f, b.m);
     }
 }
 
-// Hats: a six-sided booth with a giant top hat on its roof, its band in the first remap
+// Hats: a six-sided booth with a giant top hat on its roof, its band in the first
 // colour.
 void draw_hat_stall(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H * 0.45f;
-    m.Prism(16, 17, 11.0f, 0, wall, 6, remap(1));
+    m.Prism(16, 17, 11.0f, 0, wall, 6, first(look));
     hatch(m, look, 11, 21, 7.9f, wall * 0.35f, wall - 2.5f);
-    m.Prism(16, 17, 13.0f, wall, wall + 1.5f, 6, remap(2));
+    m.Prism(16, 17, 13.0f, wall, wall + 1.5f, 6, second(look));
     const float brim = wall + 1.5f;
     m.Prism(16, 17, 10.0f, brim, brim + 1.4f, 14, ramp(RAMP_GREY, -5));
-    m.Prism(16, 17, 6.2f, brim + 1.4f, brim + 4.0f, 14, remap(1, 1));
+    m.Prism(16, 17, 6.2f, brim + 1.4f, brim + 4.0f, 14, first(look, 1));
     m.Prism(16, 17, 6.0f, brim + 4.0f, H, 14, ramp(RAMP_GREY, -5), 6.6f);
 }
 
@@ -609,14 +624,14 @@ void draw_hat_stall(Model& m, const Look& look) {
 // the ridge.
 void draw_pizza(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H * 0.4f, ridge = H * 0.56f;
-    m.Box(5, 7, 0, 27, 27, wall, remap(1));
+    m.Box(5, 7, 0, 27, 27, wall, first(look));
     hatch(m, look, 8, 24, 7, wall * 0.35f, wall - 2.5f);
-    awning(m, 5, 27, 7, 3, wall - 1, wall - 4, 6);
-    const ContentMaterial tiles = remap(2);
+    awning(m, look, 5, 27, 7, 3, wall - 1, wall - 4, 6);
+    const ContentMaterial tiles = second(look);
     m.Quad({4, 6, wall}, {28, 6, wall}, {28, 17, ridge}, {4, 17, ridge}, tiles);
     m.Quad({4, 28, wall}, {4, 17, ridge}, {28, 17, ridge}, {28, 28, wall}, tiles);
-    m.Side(4.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, remap(1, -1));
-    m.Side(27.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, remap(1, -1));
+    m.Side(4.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, first(look, -1));
+    m.Side(27.5f, {{6.5f, wall}, {27.5f, wall}, {17, ridge}}, first(look, -1));
     m.Box(22, 21, wall, 26, 25, ridge + 5, ramp(RAMP_RED, -2));
     // The slice, point down, crust along its top, on both faces.
     const float z0 = ridge - 1, z1 = H - 2;
@@ -634,14 +649,14 @@ void draw_pizza(Model& m, const Look& look) {
 // the roof.
 void draw_coffee_cart(Model& m, const Look& look) {
     const float H = look.m_Height, eaves = H * 0.42f;
-    m.Box(4, 8, 3, 28, 26, eaves, remap(1));
+    m.Box(4, 8, 3, 28, 26, eaves, first(look));
     m.Wheel(4.4f, 5.4f, 12, 3, 3, ramp(RAMP_GREY, -4));
     m.Wheel(26.6f, 27.6f, 12, 3, 3, ramp(RAMP_GREY, -4));
     m.Wheel(4.4f, 5.4f, 22, 3, 3, ramp(RAMP_GREY, -4));
     m.Wheel(26.6f, 27.6f, 22, 3, 3, ramp(RAMP_GREY, -4));
     m.Box(8, 7.4f, eaves * 0.45f, 24, 8.2f, eaves - 2, DARK);
     m.Box(7, 4.5f, eaves * 0.45f - 1.2f, 25, 8, eaves * 0.45f, look.m_Trim);
-    m.Quad({7, 8, eaves}, {25, 8, eaves}, {25, 3, eaves + 1.5f}, {7, 3, eaves + 1.5f}, remap(2, 1));
+    m.Quad({7, 8, eaves}, {25, 8, eaves}, {25, 3, eaves + 1.5f}, {7, 3, eaves + 1.5f}, second(look, 1));
     // The roof: half a barrel along the cart.
     constexpr int N = 8;
     for (int k = 0; k < N; ++k) {
@@ -649,7 +664,7 @@ void draw_coffee_cart(Model& m, const Look& look) {
         m.Quad({4, 17 - 9 * std::cos(t0), eaves + 5 * std::sin(t0)},
                {28, 17 - 9 * std::cos(t0), eaves + 5 * std::sin(t0)},
                {28, 17 - 9 * std::cos(t1), eaves + 5 * std::sin(t1)},
-               {4, 17 - 9 * std::cos(t1), eaves + 5 * std::sin(t1)}, remap(2));
+               {4, 17 - 9 * std::cos(t1), eaves + 5 * std::sin(t1)}, second(look));
     }
     const float cup = eaves + 4.5f;
     m.Prism(16, 17, 4.6f, cup, H * 0.82f, 12, WHITE, 5.8f);
@@ -666,10 +681,10 @@ void draw_coffee_cart(Model& m, const Look& look) {
 // Doughnuts: a round kiosk with a doughnut standing on its roof, iced in pink.
 void draw_doughnut(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H * 0.42f;
-    m.Prism(16, 17, 10.5f, 0, wall, 12, remap(1));
+    m.Prism(16, 17, 10.5f, 0, wall, 12, first(look));
     hatch(m, look, 11, 21, 6.9f, wall * 0.35f, wall - 2.5f);
-    m.Prism(16, 17, 12.8f, wall, wall + 1.6f, 12, remap(2));
-    m.Prism(16, 17, 11.0f, wall + 1.6f, wall + 2.4f, 12, remap(2, -1), 8.0f);
+    m.Prism(16, 17, 12.8f, wall, wall + 1.6f, 12, second(look));
+    m.Prism(16, 17, 11.0f, wall + 1.6f, wall + 2.4f, 12, second(look, -1), 8.0f);
     const float small = 3.6f, big = std::min(8.0f, (H - wall - 2.4f) * 0.5f - small);
     const float cz = wall + 2.4f + big + small;
     m.Box(14.5f, 16, wall + 2.4f, 17.5f, 18, cz - big, ramp(RAMP_GREY, 0));
@@ -677,15 +692,15 @@ void draw_doughnut(Model& m, const Look& look) {
     m.Ring(16, 17, cz, big, small + 0.25f, ramp(RAMP_PINK, 3), 0.55f);
 }
 
-// Juice: a thatched hut on corner posts, a bar in the first remap colour, a pineapple on
+// Juice: a thatched hut on corner posts, a bar in the first colour, a pineapple on
 // its point.
 void draw_juice_hut(Model& m, const Look& look) {
     const float H = look.m_Height, bar = H * 0.28f, eave = H * 0.5f;
-    m.Box(5, 6, 0, 27, 12, bar, remap(1));
+    m.Box(5, 6, 0, 27, 12, bar, first(look));
     for (float x = 5.5f; x < 27; x += 3.0f)
-        m.Box(x, 5.6f, 0.5f, x + 1.2f, 6.0f, bar - 0.5f, remap(1, -2));
+        m.Box(x, 5.6f, 0.5f, x + 1.2f, 6.0f, bar - 0.5f, first(look, -2));
     m.Box(4, 5, bar, 28, 13, bar + 1.2f, look.m_Trim);
-    m.Box(5, 22, 0, 27, 27, eave, remap(2));
+    m.Box(5, 22, 0, 27, 27, eave, second(look));
     for (const float x : {5.0f, 25.5f})
         m.Box(x, 6, bar, x + 1.5f, 7.5f, eave, WOOD);
     // Thatch: a low pyramid of straw, overhanging all round.
@@ -739,10 +754,10 @@ void draw_toilets(Model& m, const Look& look) {
     // The band stands a little proud of the tiles: on the walls' own faces the two fought
     // pixel by pixel.
     m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_SKY, 2));
-    m.Box(3.8f, 5.8f, 0, 28.2f, 28.2f, wall * 0.3f, remap(1));
-    m.Box(3, 5, wall, 29, 29, wall + 2.0f, remap(2));
+    m.Box(3.8f, 5.8f, 0, 28.2f, 28.2f, wall * 0.3f, first(look));
+    m.Box(3, 5, wall, 29, 29, wall + 2.0f, second(look));
     for (const float x : {7.0f, 19.0f}) {
-        m.Box(x, 5.4f, 0, x + 6, 6.2f, wall * 0.72f, remap(2, -1));
+        m.Box(x, 5.4f, 0, x + 6, 6.2f, wall * 0.72f, second(look, -1));
         draw_icon(m, ICON_PEOPLE, x + 3, 5.2f, wall * 0.86f, 4.0f);
     }
     m.Box(20, 20, wall + 2.0f, 23, 23, wall + 5.0f, ramp(RAMP_GREY, 1));
@@ -756,12 +771,12 @@ void draw_toilets(Model& m, const Look& look) {
 void draw_first_aid(Model& m, const Look& look) {
     const float H = look.m_Height, wall = H - 4.0f;
     m.Box(4, 6, 0, 28, 28, wall, ramp(RAMP_GREY, 4));
-    m.Box(3, 5, wall, 29, 29, wall + 2.0f, remap(1));
+    m.Box(3, 5, wall, 29, 29, wall + 2.0f, first(look));
     // The roof's cross on a white plate: straight on the roof it was lost in a red one.
     m.Box(7, 8, wall + 2.0f, 25, 26, wall + 2.5f, WHITE);
     m.Box(11, 15, wall + 2.5f, 21, 19, wall + 3.0f, ramp(RAMP_RED, 1));
     m.Box(14, 12, wall + 2.5f, 18, 22, wall + 3.0f, ramp(RAMP_RED, 1));
-    m.Box(12, 5.4f, 0, 20, 6.2f, wall * 0.7f, remap(2));
+    m.Box(12, 5.4f, 0, 20, 6.2f, wall * 0.7f, second(look));
     draw_icon(m, ICON_CROSS, 16, 5.2f, wall * 0.85f, 5.0f);
     // Crosses on the sides, seen from either view.
     for (const float x : {28.2f, 3.8f}) {
@@ -772,10 +787,10 @@ void draw_first_aid(Model& m, const Look& look) {
 
 void draw_information(Model& m, const Look& look) {
     const float H = look.m_Height, body = H * 0.55f;
-    m.Prism(16, 16, 10, 0, body, 8, remap(1));
+    m.Prism(16, 16, 10, 0, body, 8, first(look));
     m.Prism(16, 16, 12, body * 0.45f, body * 0.5f, 8, look.m_Trim);
     m.Box(10, 5.8f, body * 0.5f, 22, 7, body - 2.0f, ramp(RAMP_GREY, -5));
-    m.Prism(16, 16, 13, body, H * 0.72f, 8, remap(2), 1.0f);
+    m.Prism(16, 16, 13, body, H * 0.72f, 8, second(look), 1.0f);
     // A round blue "i" board on a short post, both faces.
     const float r = std::min(7.5f, (H - H * 0.72f) * 0.5f), cz = H - r;
     m.Box(15, 15, H * 0.7f, 17, 17, cz, ramp(RAMP_GREY, 1));
@@ -788,11 +803,11 @@ void draw_information(Model& m, const Look& look) {
 // coin standing on top.
 void draw_cash_machine(Model& m, const Look& look) {
     const float H = look.m_Height, top = H * 0.62f;
-    m.Box(9, 9, 0, 23, 22, top, remap(1));
+    m.Box(9, 9, 0, 23, 22, top, first(look));
     m.Box(11, 8.4f, top * 0.5f, 21, 9.2f, top * 0.88f, ramp(RAMP_GREY, -6));
     m.Box(12.5f, 8.2f, top * 0.56f, 19.5f, 8.6f, top * 0.82f, ramp(RAMP_SKY, 2));
     m.Box(12, 6, top * 0.32f, 20, 9, top * 0.44f, ramp(RAMP_GREY, 2));
-    m.Box(8, 8, top, 24, 23, top + 1.5f, remap(2));
+    m.Box(8, 8, top, 24, 23, top + 1.5f, second(look));
     const float r = std::min(7.0f, (H - top - 1.5f) * 0.5f);
     const float cz = top + 1.5f + r;
     // Bright enough that its face turned from the light still reads as gold, not brown.
@@ -844,9 +859,45 @@ Clip clip_of(int ride_type, uint32_t frame, const ContentTrackUse& use) {
     return clip;
 }
 
+// A stall's own two colours (ramps), where its colour window offers the player none.
+struct OwnColours {
+    int m_First, m_Second;
+};
+
+OwnColours own_colours(const ContentStall& shop) {
+    if (shop.m_Kind == CONTENT_BUILDING_INFORMATION)
+        return {RAMP_BLUE, RAMP_GREY};
+    switch (shop.m_Item) {
+    case SHOP_ITEM_BURGER:
+    case SHOP_ITEM_CHICKEN: return {RAMP_RED, RAMP_YELLOW};
+    case SHOP_ITEM_CANDYFLOSS:
+    case SHOP_ITEM_TOFFEE_APPLE: return {RAMP_SKY, RAMP_GREY};
+    case SHOP_ITEM_DRINK:
+    case SHOP_ITEM_ICED_TEA: return {RAMP_RED, RAMP_YELLOW};
+    case SHOP_ITEM_LEMONADE: return {RAMP_SKY, RAMP_GREY};
+    case SHOP_ITEM_BALLOON: return {RAMP_RED, RAMP_TEAL};
+    case SHOP_ITEM_HAT:
+    case SHOP_ITEM_SUNGLASSES:
+    case SHOP_ITEM_TSHIRT: return {RAMP_PURPLE, RAMP_YELLOW};
+    case SHOP_ITEM_PIZZA: return {RAMP_SAND, RAMP_RED};
+    case SHOP_ITEM_COFFEE: return {RAMP_EARTH, RAMP_TEAL};
+    case SHOP_ITEM_DOUGHNUT:
+    case SHOP_ITEM_COOKIE:
+    case SHOP_ITEM_PRETZEL: return {RAMP_SKY, RAMP_BLUE};
+    case SHOP_ITEM_FRUIT_JUICE: return {RAMP_LIME, RAMP_PINK};
+    default: return {RAMP_RED, RAMP_GREY};
+    }
+}
+
 Look look_of(const ContentStall& shop, float box_height) {
     Look look{shop.m_Kind, icon_of(shop.m_Item, shop.m_Kind), ramp(shop.m_Trim),
               shop.m_Height > 0 ? shop.m_Height : default_height(shop.m_Kind), shop.m_Item};
+    // The facilities are drawn for their type's one preset, whose two colours differ.
+    const bool facility = shop.m_Kind != CONTENT_BUILDING_KIOSK && shop.m_Kind != CONTENT_BUILDING_INFORMATION;
+    const uint32_t offered = facility ? ~0u : ride_type_flags(shop.m_RideType);
+    const OwnColours own = own_colours(shop);
+    look.m_First = (offered & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR) ? remap(1) : ramp(own.m_First);
+    look.m_Second = (offered & RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR) ? remap(2) : ramp(own.m_Second);
     look.m_Height = std::min(look.m_Height, std::max(box_height, 8.0f));
     return look;
 }
@@ -1168,7 +1219,9 @@ bool content_build_stall(const ContentCatalogueRow& row, ContentObject* object, 
                          u.m_BoxX1 - u.m_BoxX0, u.m_BoxY1 - u.m_BoxY0, u.m_BoxZ1 - u.m_BoxZ0, u.m_AnchorX + u.m_BoxX0,
                          u.m_AnchorY + u.m_BoxY0, u.m_AnchorZ + u.m_BoxZ0);
     }
-    if (!content_share_ride_preview(images, o.m_Pictures)) {
+    // In the colours a new stall of the type shows: its track colours' first preset.
+    const RideColourPreset& preset = g_RideTypeColourPresets[shop.m_RideType].m_Presets[0];
+    if (!content_share_ride_preview(images, o.m_Pictures, preset.m_Main, preset.m_Additional)) {
         *error = "object " + row.m_Identifier + ": its preview could not be stored";
         return false;
     }
@@ -1226,12 +1279,17 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
                 m.Box(x, 6, z, x + 2, 26, z + 2, r2);
         m.Box(2, 25.5f, H - 6, 30, 29, H - 2, r1);
         break;
-    case 1:  // timber: log posts, plank sides and a pitched roof
+    case 1:  // timber: log posts, plank sides capped in the second colour, a pitched roof
+             // with a ridge and eave boards in the first
         round_posts(m, 1.8f, H - 10, 6, ramp(RAMP_EARTH, 1));
-        for (const float x : {2.0f, 28.0f})
+        for (const float x : {2.0f, 28.0f}) {
             m.Box(x, 4, 0, x + 2, 28, H * 0.35f, ramp(RAMP_EARTH, -1));
+            m.Box(x - 0.3f, 3.7f, H * 0.35f, x + 2.3f, 28.3f, H * 0.35f + 1.5f, r2);
+        }
         pitched_roof(m, H - 11, H - 1, ramp(RAMP_EARTH, -2));
         m.Box(15, 2, H - 2, 17, 30, H, r1);
+        for (const float x : {1.5f, 28.5f})
+            m.Box(x, 1.5f, H - 12.5f, x + 2, 30.5f, H - 10.5f, r1);
         break;
     case 2: {  // canvas: poles under a striped tent roof, curtains at the sides
         corner_posts(m, 1.5f, H - 14, ramp(RAMP_GREY, 2));
@@ -1253,23 +1311,30 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         m.Box(15.5f, 15.5f, H - 2, 16.5f, 16.5f, H, ramp(RAMP_GREY, 2));
         break;
     }
-    case 3:  // castle: stone towers with battlements, a beam between them
+    case 3:  // castle: stone towers with battlements and a flag on each, banners on their
+             // faces and a beam between them in the ride's colours
         for (const float x : {2.0f, 23.0f}) {
             m.Box(x, 6, 0, x + 7, 26, H - 7, ramp(RAMP_GREY, 0));
             for (const float cx : {x, x + 5.0f})
                 for (const float cy : {6.0f, 23.0f})
                     m.Box(cx, cy, H - 7, cx + 2, cy + 3, H - 3, ramp(RAMP_GREY, 1));
-            m.Box(x + 2, 26, H * 0.35f, x + 5, 27, H - 10, r1);
+            for (const float y : {26.0f, 5.0f})
+                m.Box(x + 2, y, H * 0.35f, x + 5, y + 1, H - 10, r1);
+            m.Box(x + 3, 15.5f, H - 7, x + 4, 16.5f, H, ramp(RAMP_GREY, -3));
+            m.Box(x + 4, 15.6f, H - 4, x + 8, 16.4f, H - 0.5f, r2);
         }
-        m.Box(9, 8, H - 16, 23, 24, H - 9, ramp(RAMP_GREY, -1));
+        m.Box(9, 8, H - 16, 23, 24, H - 9, r2);
         break;
-    case 4:  // brick: pillars and a round arch with a keystone
-        for (const float x : {2.0f, 26.0f})
+    case 4:  // brick: pillars under caps in the ride's second colour and a round arch, every
+             // other stone of it and its keystone in the first
+        for (const float x : {2.0f, 26.0f}) {
             m.Box(x, 10, 0, x + 4, 22, H - 20, ramp(RAMP_RED, -1));
+            m.Box(x - 0.5f, 9.5f, H - 23, x + 4.5f, 22.5f, H - 21, r2);
+        }
         for (int k = 0; k <= 8; ++k) {
             const float l = PI * float(k) / 8.0f;
             const float cx = 16.0f - 12.0f * std::cos(l), cz = H - 20 + 10.0f * std::sin(l);
-            m.Box(cx - 2, 10, cz - 1.5f, cx + 2, 22, cz + 2, k == 4 ? r1 : ramp(RAMP_RED, k % 2 ? 0 : -1));
+            m.Box(cx - 2, 10, cz - 1.5f, cx + 2, 22, cz + 2, k % 2 == 0 ? r1 : ramp(RAMP_RED, 0));
         }
         break;
     case 5:  // bamboo: clustered poles tied in the first colour, a steep thatch
@@ -1277,9 +1342,10 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             for (const float y : {5.0f, 16.0f, 27.0f}) {
                 m.Prism(x, y, 1.2f, 0, H - 12, 6, ramp(RAMP_LIME, 1));
                 m.Box(x - 1.4f, y - 1.4f, H * 0.4f, x + 1.4f, y + 1.4f, H * 0.4f + 1.5f, r1);
+                m.Box(x - 1.4f, y - 1.4f, H * 0.15f, x + 1.4f, y + 1.4f, H * 0.15f + 1.5f, r2);
             }
         pitched_roof(m, H - 13, H - 1, ramp(RAMP_OLIVE, 1));
-        m.Box(15, 2, H - 2.5f, 17, 30, H - 0.5f, ramp(RAMP_GRASS, 2));
+        m.Box(15, 2, H - 2.5f, 17, 30, H - 0.5f, r1);
         break;
     case 6:  // steel: girder portals, braces and side panels
         corner_posts(m, 2, H - 4, ramp(RAMP_GREY, -3));
@@ -1291,7 +1357,7 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             m.Box(x + 0.4f, 5, 2, x + 1.6f, 27, H * 0.4f, r1);
         }
         break;
-    case 7:  // columns: round columns under an architrave and a pediment
+    case 7:  // columns: round columns under an architrave and a pediment in the ride's colours
         for (const float x : {4.0f, 28.0f})
             for (const float y : {5.0f, 27.0f}) {
                 m.Box(x - 2.5f, y - 2.5f, 0, x + 2.5f, y + 2.5f, 2, ramp(RAMP_GREY, 3));
@@ -1300,7 +1366,7 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
             }
         m.Box(1.5f, 2, H - 10, 30.5f, 30, H - 7, ramp(RAMP_GREY, 3));
         m.Box(1.5f, 1.8f, H - 9, 30.5f, 30.2f, H - 8, r1);
-        pitched_roof(m, H - 7, H - 1, ramp(RAMP_GREY, 2));
+        pitched_roof(m, H - 7, H - 1, r2);
         break;
     case GLASS_STYLE:  // glass: a slim frame; its panes are the glass images
         if (glass) {
@@ -1325,13 +1391,20 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         for (int k = 0; k < 5; ++k)
             m.Box(8.5f + 3.5f * float(k), 13.6f, H - 11, 10 + 3.5f * float(k), 14, H - 10, ramp(RAMP_YELLOW, 4));
         break;
-    case 10:  // ice: chunky blocks, snow on top
+    case 10:  // ice: chunky blocks, a lintel of ice in the first colour, snow on top
         for (const float x : {2.0f, 24.0f}) {
             m.Box(x, 4, 0, x + 6, 28, H * 0.45f, ramp(RAMP_SKY, 3));
             m.Box(x + 0.5f, 6, H * 0.45f, x + 5.5f, 26, H - 8, ramp(RAMP_SKY, 4));
         }
-        m.Box(2, 5, H - 8, 30, 27, H - 4, ramp(RAMP_SKY, 2));
+        m.Box(2, 5, H - 8, 30, 27, H - 4, remap(1, 1));
         m.Box(1.5f, 4.5f, H - 4, 30.5f, 27.5f, H - 2, ramp(RAMP_GREY, 5));
+        // Pennants in the ride's colours hung from the lintel (a block of ice in its first),
+        // on both sides.
+        for (const float y : {27.0f, 4.0f})
+            for (int k = 0; k < 4; ++k) {
+                const float x0 = 8.5f + 4.0f * float(k);
+                m.Face(y, {{x0, H - 8}, {x0 + 3.5f, H - 8}, {x0 + 1.75f, H - 13}}, k % 2 ? r2 : r1);
+            }
         break;
     default: {  // tiered: posts in the first colour under two flared roofs
         round_posts(m, 1.5f, H - 16, 8, r1);

@@ -185,7 +185,7 @@ constexpr FamilyName FAMILIES[] = {
     {CONTENT_CAR_WOODEN, "wooden", 13, 8, 3, true},
     {CONTENT_CAR_SUSPENDED, "suspended", 11, 8, -10, false},
     {CONTENT_CAR_INVERTED, "inverted", 12, 6, -12, false},
-    {CONTENT_CAR_FLYING, "flying", 12, 4, -7, false},
+    {CONTENT_CAR_FLYING, "flying", 12, 4, -14, false},
     {CONTENT_CAR_FLYING_UP, "flyingup", 12, 4, 3, true},
     {CONTENT_CAR_LAYDOWN, "laydown", 12, 3, 3, true},
     {CONTENT_CAR_WINGED, "winged", 20, 6, 1, false},
@@ -1550,6 +1550,20 @@ float rail_gap(const ContentCarShape& s, const ContentCarPose& pose) {
     return float(gaps[m]);
 }
 
+// The winged car's riders hang under seats out beside the rails: banked towards the viewer,
+// the near seat drops by its reach across the roll behind the track's near rail, which is
+// drawn over the car, so the car rises half as much again (as far as keeps its spine on the
+// far rail's line), and the rail crosses those riders lower down.
+float winged_rise(const ContentCarShape& s, const ContentCarPose& pose) {
+    if (pose.m_Bank == 0)
+        return 0.0f;
+    const ContentFrame fr = posed_frame(pose);
+    const float reach = s.m_Width * 0.5f - 3.0f;
+    const ContentPoint left = fr.At(0, reach, 0), right = fr.At(0, -reach, 0);
+    const ContentPoint& near = left.m_A + left.m_B > right.m_A + right.m_B ? left : right;
+    return std::max(0.0f, -near.m_Z) * 1.5f;
+}
+
 // Rows past its far rail's line a banked car's body reaches at most.
 constexpr float FAR_RAIL_DEPTH = 3.0f;
 
@@ -1580,6 +1594,8 @@ float measured_sink(const ContentCarShape& s, const ContentCarPose& pose) {
     const bool past_far_rail = content_bank_degrees(pose.m_Bank) != 0.0f && g <= -FAR_RAIL_DEPTH;
     if (content_car_pose_sinks(pose))
         sink = past_far_rail ? g + FAR_RAIL_DEPTH : std::max(sink, content_car_sink(s.m_Track));
+    if (s.m_Family == CONTENT_CAR_WINGED)
+        sink -= winged_rise(s, pose);
     s_Sinks.emplace(key, sink);
     return sink;
 }

@@ -538,7 +538,11 @@ bool content_build_flat_ride_object_from(const ContentFlatRideRecording& rec, in
         *error = reason;
         return false;
     }
-    if (!content_share_ride_preview(images, object.m_Pictures)) {
+    // In the colours a new ride of the object shows: its first car's, the first preset.
+    const std::vector<uint8_t>& parts = object.m_Writer.Parts();
+    const bool preset = parts.size() > 3 && parts[0] > 0;
+    const int main = preset ? parts[1] : 0, additional = preset ? parts[2] : 0;
+    if (!content_share_ride_preview(images, object.m_Pictures, main, additional)) {
         std::snprintf(reason, sizeof(reason), "object %s: its preview could not be stored", id.c_str());
         *error = reason;
         return false;

@@ -15,6 +15,7 @@
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRaster.h"
+#include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentScenery.h"
 #include "tools/assetgen/ContentZoom.h"
 #include "tools/common/ToolFiles.h"
@@ -963,9 +964,15 @@ bool content_store_object_image(const ContentPicture& p, ObjectFileImage* image)
     return true;
 }
 
-bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures) {
+bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures, int main,
+                                int additional) {
     if (images.empty() || pictures.empty())
         return false;
+    for (uint8_t& v : pictures[0].m_Pixels)
+        if (main >= 0 && v >= 243 && v <= 254)
+            v = content_ride_preview_colour(main, v - 243);
+        else if (additional >= 0 && v >= 202 && v <= 213)
+            v = content_ride_preview_colour(additional, v - 202);
     // The opaque part alone is centred: a crop keeps clear columns on its left.
     const ContentPicture& p = pictures[0];
     int left = 0, top = 0, right = -1, bottom = -1;

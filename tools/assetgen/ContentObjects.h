@@ -39,8 +39,11 @@ bool content_store_object_image(const ContentPicture& picture, ObjectFileImage* 
 // one for an object of one ride type and the third for one of two, stretched from its own box
 // over a square item, so each is stored in a square box round the picture (clear round it;
 // those two carry no offset, the first keeps the one that centres it in the object list).
+// The selector draws it without remapping: given ride colours `main` and `additional` (those
+// a new ride of the object shows), its first and second remap colours are put in as them.
 // False when it cannot be stored.
-bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures);
+bool content_share_ride_preview(std::vector<ObjectFileImage>& images, std::vector<ContentPicture>& pictures,
+                                int main = -1, int additional = -1);
 
 // Draws an object's images: each recorded one by `draw` on a canvas round its use (grown by
 // `reach` pixels), those `direct` gives (unrecorded ones it returns true for) as they are;

@@ -208,9 +208,9 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
         kv[key] = w.substr(eq + 1);
     }
     static const std::set<std::string> KEYS = {
-        "model", "cars",  "trains", "seats",  "rows", "length",    "width",   "height",      "spacing",
-        "mass",  "flags", "object", "power",  "spin", "groups",    "front",   "frontlength", "frontseats",
-        "paint", "order", "sound",  "scream", "trim", "animation", "inverted"};
+        "model", "cars",  "trains", "seats",  "rows", "length",    "width",    "height",      "spacing",
+        "mass",  "flags", "object", "power",  "spin", "groups",    "front",    "frontlength", "frontseats",
+        "paint", "order", "sound",  "scream", "trim", "animation", "inverted", "lift"};
     for (const auto& [k, v] : kv)
         if (!KEYS.count(k)) {
             *reason = "unknown key " + k;
@@ -340,6 +340,13 @@ bool parse_vehicle(const std::string& column, ContentRosterRow& row, std::string
         // Boats and sleds float or slide down in their channel.
         if (!row.m_RideTypes.empty())
             car->m_Shape.m_Lift = content_car_channel_lift(row.m_RideTypes[0], car->m_Shape);
+        long raise = 0;
+        if (kv.count("lift") && !number(kv["lift"], 0, 8, &raise)) {
+            *reason = "lift " + kv["lift"] + " is outside 0-8 units";
+            return false;
+        }
+        if (!front)
+            car->m_Shape.m_Lift += float(raise);
         car->m_Seats = uint8_t(seats);
         car->m_RiderSets = row.m_Kind == CONTENT_ROSTER_CARS ? uint8_t(rows) : 0;
         long spacing = long(length) + 2;
@@ -1137,6 +1144,36 @@ std::map<PictureKey, ContentPicture>& picture_cache() {
     return s_Cache;
 }
 
+// The vehicle painter draws a car's body in three remap colours (the ride's main, additional
+// and third colour of the car): each entry offers the colour window the second and third where
+// its own pictures (not its riders', who wear theirs) hold them, so every area drawn in a
+// colour is one the player chooses. The golf programs draw the player in the guest's colours.
+void offer_drawn_colours(const ContentRosterRow& row, const ContentCarPoses& poses,
+                         const std::vector<ContentPicture>& pictures, ObjectFileWriter& w) {
+    const auto holds = [](const ContentPicture& p, int remap) {
+        const uint8_t first = content_material_index(content_remap(remap), 0);
+        const uint8_t last = content_material_index(content_remap(remap), 11);
+        return std::any_of(p.m_Pixels.begin(), p.m_Pixels.end(), [&](uint8_t v) { return v >= first && v <= last; });
+    };
+    std::vector<uint32_t> offered(row.m_Cars.size(), 0);
+    for (const auto& [index, image] : poses) {
+        const size_t entry = size_t(image.m_Entry);
+        if (image.m_Pose.m_Riders != 0 || index >= pictures.size() || entry >= offered.size())
+            continue;
+        const ContentRosterCar& car = row.m_Cars[entry];
+        if (car.m_PaintKind == 5 || car.m_PaintKind == 6)
+            continue;
+        if (holds(pictures[index], 2))
+            offered[entry] |= VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR;
+        if (holds(pictures[index], 3))
+            offered[entry] |= VEHICLE_ENTRY_FLAG_THIRD_COLOUR;
+    }
+    for (size_t entry = 0; entry < offered.size(); ++entry) {
+        const uint32_t e = RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+        w.SetU32(e + VEHICLE_ENTRY_FLAGS, read_le32(w.Record().data() + e + VEHICLE_ENTRY_FLAGS) | offered[entry]);
+    }
+}
+
 bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObject* out, std::string* error) {
     ContentObject object{row_writer(row), ContentRecorder{}, {}, {}};
     const std::vector<uint8_t>& record = object.m_Writer.Record();
@@ -1200,6 +1237,7 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
         }
         object.m_Margins[index] = ContentObjectMargin{int(shape.m_Length), 24, 24};
     }
+    offer_drawn_colours(row, poses, object.m_Pictures, object.m_Writer);
     if (!content_share_ride_preview(images, object.m_Pictures)) {
         *error = at(file, row) + "its preview could not be stored";
         return false;

@@ -101,7 +101,7 @@ uint32_t track_paint_ticks();
 constexpr int TRACK_STATION_STYLE_COUNT = 12;
 struct StationStyle {
     uint32_t m_ImageBase;  // 0: no station structure; bit 30 glass, bit 31 three colours
-    uint32_t m_Data;
+    uint32_t m_Data;       // bit 0 the style shows the main colour, bit 1 the additional (the ride window)
 };
 extern const StationStyle g_StationStyles[TRACK_STATION_STYLE_COUNT];
 

@@ -111,6 +111,10 @@ EditorFileBrowser::EditorFileBrowser(const EditorBrowserNames& names, const Edit
         m_Modes[i] = modes[i];
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
+    // The folders as they are now: a file saved, imported, synced or put there since the lists
+    // were last made is listed.
+    if (g_GameSession != nullptr)
+        g_GameSession->RefreshFileLists();
     BuildWidgets();
     RefreshHeader();
     SelectRow(0);

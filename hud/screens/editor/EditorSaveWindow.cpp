@@ -50,6 +50,9 @@ EditorSaveWindow::EditorSaveWindow(const EditorSaveNames& names)
     : SavePickerScreen(m_Widgets, WIDGET_SLOTS, PICKER_BACKDROP, names.m_Screen), m_Names(names) {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
+    // The files a name may replace, as the folder holds them now.
+    if (g_GameSession != nullptr)
+        g_GameSession->RefreshFileLists();
 }
 
 EditorSaveWindow::~EditorSaveWindow() { ReleaseWidgets(); }

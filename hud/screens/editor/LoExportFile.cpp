@@ -78,6 +78,9 @@ using file_screen::show;
 LoExportFile::LoExportFile() {
     if (g_HudManager != nullptr)
         g_HudManager->PlayWindowSound();
+    // Every file the folders hold now, saved or brought in since the lists were made.
+    if (g_GameSession != nullptr)
+        g_GameSession->RefreshFileLists();
     BuildWidgets();
     RefreshHeader();
     SelectRow(0);

@@ -33,6 +33,14 @@ constexpr float PANEL_TINT[4] = {1.0f, 0.9f, 0.6f, 1.0f};
 constexpr float PANEL_HEIGHT = 72.0f;
 constexpr float RESIZE_MARGIN = 212.0f;
 constexpr float TEXT_MARGIN = 48.0f;
+// The loading hint's pieces (units): the picture at the left, the words from the top centre;
+// in a column the picture under the title tab and the words under it.
+constexpr float ICON_X = 24.0f;
+constexpr float BODY_X = 16.0f, BODY_Y = -24.0f;
+constexpr float TAB_Y = -12.0f, TAB_HEIGHT = 16.0f;
+constexpr float COLUMN_ICON_Y = -28.0f;
+constexpr float COLUMN_BODY_TOP = 48.0f;
+constexpr float COLUMN_BOTTOM_ROOM = 12.0f;
 
 GUIText* make_text(GUIObject* parent, int horz, int vert, float x, float y, const float colour[4], int justify,
                    float maxWidth, const char* text) {
@@ -287,9 +295,11 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     }
     // Never over a window's title and close button where the other band leaves them clear: a
     // hint under the top bar over a tall window hid the only way to close or move it.
+    const LoHintSpot top{LoHintPlace::Top, 0.0f, usualWidth, 0.0f, true};
+    usual.m_Covers = true;
     if (bands[0].m_CoversHandle != bands[1].m_CoversHandle)
-        return bands[0].m_CoversHandle ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
-    return bands[1].m_Covered < bands[0].m_Covered ? LoHintSpot{LoHintPlace::Top, 0.0f, usualWidth} : usual;
+        return bands[0].m_CoversHandle ? top : usual;
+    return bands[1].m_Covered < bands[0].m_Covered ? top : usual;
 }
 
 void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot, float height) {
@@ -402,15 +412,62 @@ void LoLoadingHint::Build() {
         t.SetPanelFrame(10);
         t.SetPanelColour(0.0f, 0.0f, 0.0f, 0.5f);
         m_TitleTab = t.MakePanel(lo_box_spawn(GUITYPE_FRAME_VIEW, LAYER), m_Panel, 0, 0, nullptr, width / 6.0f + 4.0f,
-                                 -12.0f, width / 3.0f, 16.0f);
+                                 TAB_Y, width / 3.0f, TAB_HEIGHT);
     }
     if (m_TitleTab != nullptr) {
         m_TitleTab->SetCanCollide(false);
         m_Title = make_text(m_TitleTab, 0, 1, 4.0f, 0.0f, SCREEN_INK_GOLD, GUIText::JUSTIFY_LEFT, width / 3.0f - 8.0f,
                             hud_text(m_IsHint != 0 ? "HUD_TIPSHINTS_HINTTITLE" : "HUD_TIPSHINTS_TIPTITLE"));
     }
-    m_Body = lo_hint_body(m_Panel, 16.0f, -24.0f, hud_text(m_Key));
+    m_Body = lo_hint_body(m_Panel, BODY_X, BODY_Y, hud_text(m_Key));
     m_Icon = lo_hint_icon(m_Panel, 0.0f);
+}
+
+void LoLoadingHint::KeepClearOfWindows() {
+    if (m_Panel == nullptr)
+        return;
+    if (!(m_UsualWidth > 0.0f))
+        m_UsualWidth = m_Panel->GetWidth();
+    const LoHintSpot spot = lo_hint_clear_spot(m_Panel, m_UsualWidth);
+    // The windows leave it no room (800 x 600, the object window from edge to edge): it was
+    // read while the park loaded and goes now, not over what the window shows.
+    if (spot.m_Covers) {
+        m_CloseRequested = 1;
+        return;
+    }
+    if (m_Placed && lo_hint_same_spot(spot, m_Spot))
+        return;
+    const bool column = spot.m_Place == LoHintPlace::Column;
+    lo_hint_move(m_Panel, m_Body, spot);
+    if (m_TitleTab != nullptr) {
+        const float tab = spot.m_Width / 3.0f;
+        m_TitleTab->SetSize(tab, TAB_HEIGHT);
+        m_TitleTab->SetFrameSize(tab, TAB_HEIGHT);
+        m_TitleTab->SetPositionXY(spot.m_Width / 6.0f + 4.0f, TAB_Y);
+        if (m_Title != nullptr)
+            m_Title->SetMaxWidth(true, tab - 8.0f);
+    }
+    if (m_Icon != nullptr) {
+        m_Icon->SetHorzAnchor(column ? GUI_ANCHOR_CENTER : GUI_ANCHOR_LEFT);
+        m_Icon->SetVertAnchor(column ? GUI_ANCHOR_TOP : GUI_ANCHOR_CENTER);
+        m_Icon->SetPositionXY(column ? 0.0f : ICON_X, column ? COLUMN_ICON_Y : 0.0f);
+    }
+    if (m_Body != nullptr)
+        m_Body->SetPositionXY(column ? 0.0f : BODY_X, column ? -COLUMN_BODY_TOP : BODY_Y);
+    if (column && m_Body != nullptr) {
+        m_Body->RebuildIfDirty();
+        lo_hint_move(m_Panel, m_Body, spot, COLUMN_BODY_TOP + m_Body->GetHeight() + COLUMN_BOTTOM_ROOM);
+    }
+    m_Spot = spot;
+    m_Placed = true;
+}
+
+void LoLoadingHint::OnScreenResized() {
+    LoHintPanel::OnScreenResized();
+    m_UsualWidth = m_Panel != nullptr ? m_Panel->GetWidth() : 0.0f;
+    m_Placed = false;
+    if (!overlay_shown())
+        KeepClearOfWindows();
 }
 
 void LoHintPanel::ReleasePanel() {
@@ -441,6 +498,9 @@ bool LoLoadingHint::Update(float dt) {
     if (IsAnimatingOut())
         return IsFinished();
     m_Age += dt;
+    // Under the overlay the windows are out of sight: the hint keeps its usual place.
+    if (!overlay_shown())
+        KeepClearOfWindows();
     if (!overlay_shown() && m_Age > CLOSE_SECONDS)
         m_CloseRequested = 1;
     return IsFinished();

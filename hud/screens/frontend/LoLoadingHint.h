@@ -37,6 +37,7 @@ struct LoHintSpot {
     float m_X = 0.0f;
     float m_Width = 0.0f;
     float m_Height = 0.0f;
+    bool m_Covers = false;  // no clear place: this one still covers a window
 };
 // The narrowest a hint is made to pass the open windows (its words still fit in three lines).
 inline constexpr float LO_HINT_MIN_WIDTH = 190.0f;
@@ -47,13 +48,16 @@ inline constexpr float LO_HINT_COLUMN_MAX_WIDTH = 150.0f;
 // screen's layouts: at its usual width, its usual place first, then under the top bar; else
 // the widest stretch beside the windows in either band, at least LO_HINT_MIN_WIDTH; else the
 // widest stretch beside them from the bottom bars to the top bar, as a column at least
-// LO_HINT_COLUMN_MIN_WIDTH wide; else the band where the windows cover less of it. The usual
-// place when nothing covers it.
+// LO_HINT_COLUMN_MIN_WIDTH wide; else the band where the windows cover less of it, marked as
+// covering. The usual place when nothing covers it.
 LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth);
 // Anchors, sizes and places the panel there; the body keeps its margin (in the column the room
 // LO_HINT_COLUMN_MARGIN at each side). A column is `height` tall, clamped to the spot's most
 // and at least a band's height.
 void lo_hint_move(GUIFrameView* panel, GUIText* body, const LoHintSpot& spot, float height = 0.0f);
+inline bool lo_hint_same_spot(const LoHintSpot& a, const LoHintSpot& b) {
+    return a.m_Place == b.m_Place && a.m_X == b.m_X && a.m_Width == b.m_Width && a.m_Height == b.m_Height;
+}
 inline constexpr float LO_HINT_COLUMN_MARGIN = 8.0f;
 // Pointer mode (the touch-screen option off): some keys have a "_DT" form.
 bool lo_hint_pointer_mode();
@@ -97,6 +101,7 @@ public:
     bool Update(float dt) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& position) override;
+    void OnScreenResized() override;
     // Escape: closed as a touch closes it; while the loading overlay shows it is left to the
     // screens under it.
     bool OnCancelKey() override;
@@ -105,6 +110,7 @@ public:
     const char* GetKey() const { return m_Key; }
     bool IsHint() const { return m_IsHint != 0; }
     GUIText* GetTitle() const { return m_Title; }
+    const LoHintSpot& GetSpot() const { return m_Spot; }
 
 private:
     // The kind, the key and the index written back.
@@ -112,10 +118,17 @@ private:
     void Build();
     // After the overlay, not while fading: a touch closes at once. True when it closed.
     bool CloseOnTouch();
+    // Out from under the windows (the editor's first window among them), once the overlay is
+    // gone: the hint stayed there until the first input and hid what they show. Where they
+    // leave no room it fades.
+    void KeepClearOfWindows();
 
     GUIFrameView* m_TitleTab = nullptr;
     GUIText* m_Title = nullptr;
     uint8_t m_CloseRequested = 0;
     uint8_t m_IsHint = 0;
     char m_Key[KEY_BYTES] = {};
+    LoHintSpot m_Spot;
+    float m_UsualWidth = 0.0f;  // as built, or as the last resize made it
+    bool m_Placed = false;
 };

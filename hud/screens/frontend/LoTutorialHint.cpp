@@ -100,8 +100,7 @@ void LoTutorialHint::KeepClearOfWindows() {
     // The opening animation holds the panel where it began: a place taken while it plays is
     // taken again once it ends (the window it makes way for opens in the same frame).
     const bool animating = m_Panel->IsObjectAnimPlaying();
-    if (m_Placed && spot.m_Place == m_Spot.m_Place && spot.m_X == m_Spot.m_X && spot.m_Width == m_Spot.m_Width &&
-        spot.m_Height == m_Spot.m_Height && (!m_PlacedInAnim || animating))
+    if (m_Placed && lo_hint_same_spot(spot, m_Spot) && (!m_PlacedInAnim || animating))
         return;
     m_PlacedInAnim = animating;
     const bool column = spot.m_Place == LoHintPlace::Column;

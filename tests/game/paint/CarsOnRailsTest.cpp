@@ -76,6 +76,13 @@ struct RailRide {
     // A hanging car's top lies this many rows or more up in its rail, on average HANG_AVERAGE
     // more.
     int m_Hang = 0;
+    // Its painters draw the track this far under its elements (the canal's bed under the water
+    // its boats float on): the far rim the boats lie against is that much higher.
+    int m_Bed = 0;
+    // Of its riders' pixels, those a bank may hide past what the level does, beyond
+    // RIDER_SLACK.
+    float m_BankSlack = 0;
+    bool m_Inverted = false;  // its track laid in its inverted form
 };
 // Of a car standing in the station, counted alone, what shows at the least, by how it rides:
 // cars on rails and rafts stand their boxes on the station's floor, so the floor, the track
@@ -117,23 +124,31 @@ constexpr RailRide RAIL_RIDES[] = {
     {66, "barrel1.pob", true},
     {15, "loop2.pob", true},
     {44, "drop1.pob", true},
+    {42, "vlaunch1.pob", true},
     // Hanging under their rail: inverted, compact inverted, inverted shuttle and hanging mouse
     // cars, and the swinging cars of the suspended coasters.
     {3, "invert1.pob", true, HANGING, CHASSIS},
     {73, "invert2.pob", true, HANGING, CHASSIS},
     {86, "shutl1.pob", true, HANGING, CHASSIS},
     {76, "hangm1.pob", true, HANGING, CHASSIS},
+    // The flying coaster's cars where its track is laid inverted: their chassis rides two rows
+    // up in the rail on the small turns (the plates and riders hung under it showed 38 % of
+    // the car on the slopes and banks, and it reached a row under the rail).
+    {57, "flyc1.pob", true, HANGING, CHASSIS - 1, 0, 0, true},
     {2, "swing1.pob", true, HANGING, ROOF},
     {7, "hang1.pob", true, HANGING, ROOF},
     // In a channel: bobsleighs in their half-pipe, dinghies in their chute, logs and boats in
-    // their troughs; round rafts on the rapids.
+    // their troughs; round rafts on the rapids and on the gentle river.
     {13, "bobs1.pob", true, IN_CHANNEL},
     {16, "dinghy1.pob", false, IN_CHANNEL},
     {23, "logs1.pob", false, IN_CHANNEL},
     {60, "splash1.pob", false, IN_CHANNEL},
     {24, "rapids1.pob", false, ON_RIVER},
-    // Rowing boats on the open water they are laid in; the electric carts' cars on their beam.
+    {79, "rafts1.pob", false, ON_RIVER},
+    // Rowing boats on the open water they are laid in, the canal boats on the water over their
+    // canal's bed; the electric carts' cars on their beam.
     {8, "rowbt1.pob", false, ON_RIVER},
+    {78, "canal1.pob", false, ON_RIVER, 0, 16},
     {72, "ecart1.pob", false},
 };
 
@@ -437,11 +452,12 @@ protected:
                     continue;
                 const int origin = z - g->m_EntryHeight;
                 const bool lift = int(i) >= LIFT_FIRST && int(i) <= LIFT_LAST;
-                const int32_t piece = index | t << 8 | (lift ? int32_t(TRACK_PIECE_WORD_LIFT) : 0);
+                const int32_t plain = index | t << 8 | (rr.m_Inverted ? int32_t(TRACK_PIECE_WORD_INVERTED) : 0);
+                const int32_t piece = plain | (lift ? int32_t(TRACK_PIECE_WORD_LIFT) : 0);
                 if (game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, piece, 0,
                                        nullptr, nullptr) == GAME_COMMAND_FAILURE &&
-                    game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir,
-                                       index | t << 8, 0, nullptr, nullptr) == GAME_COMMAND_FAILURE)
+                    game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, plain, 0,
+                                       nullptr, nullptr) == GAME_COMMAND_FAILURE)
                     continue;
                 placed.push_back({t, x, y, origin, dir, t == PIECES[i]});
                 int dx = 0, dy = 0;
@@ -584,8 +600,10 @@ protected:
                             track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
         };
         const std::string stem = std::string(rr.m_File).substr(0, std::string(rr.m_File).find('.'));
-        const std::string name = (m_Riders ? "riders_on_" + stem : "cars_on_rails_" + std::to_string(rr.m_Type)) +
-                                 "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
+        const std::string name =
+            (m_Riders ? "riders_on_" + stem
+                      : "cars_on_rails_" + std::to_string(rr.m_Type) + (rr.m_Inverted ? "_inverted" : "")) +
+            "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
         // The car standing in the station is watched as the painter draws it.
         const auto standing =
             std::find_if(at.begin(), at.end(), [](const auto& a) { return a.first == STATION_PIECE; });
@@ -665,7 +683,7 @@ protected:
                     continue;
                 unders.push_back(car_low - track_low);
                 if (rr.m_Riding != HANGING) {
-                    gaps.push_back(track_high - car_low - 1);
+                    gaps.push_back(track_high - rr.m_Bed - car_low - 1);
                     continue;
                 }
                 // A hanging car: the rows from the rail's lowest pixel over the car's bottom
@@ -826,10 +844,27 @@ TEST_F(CarsOnRails, HangingCheckFailsCarsHungFourUnitsLow) {
 // less high over the rails than the others); the lay-down coaster's riders lie on their
 // backs in an open cradle, the flying coaster's on plates high over a deep spine.
 constexpr RailRide BANKED_RIDES[] = {
-    {0, "spiral1.pob", true},  {1, "stand1.pob", true},   {4, "junior1.pob", true}, {15, "loop2.pob", true},
-    {15, "loop1.pob", true},   {17, "mine1.pob", true},   {19, "cork1.pob", true},  {44, "drop1.pob", true},
-    {51, "twistc1.pob", true}, {52, "wood1.pob", true},   {68, "hyper1.pob", true}, {75, "airlnch1.pob", true},
-    {87, "miner1.pob", true},  {90, "launch1.pob", true}, {62, "layc1.pob", true},  {57, "flyc1.pob", true},
+    {0, "spiral1.pob", true},
+    {1, "stand1.pob", true},
+    {4, "junior1.pob", true},
+    {15, "loop2.pob", true},
+    {15, "loop1.pob", true},
+    {17, "mine1.pob", true},
+    {19, "cork1.pob", true},
+    {44, "drop1.pob", true},
+    {51, "twistc1.pob", true},
+    {52, "wood1.pob", true},
+    {68, "hyper1.pob", true},
+    {75, "airlnch1.pob", true},
+    {87, "miner1.pob", true},
+    {90, "launch1.pob", true},
+    {62, "layc1.pob", true},
+    {57, "flyc1.pob", true},
+    // The rotating seat coaster's riders hang beside its rails: banked towards the viewer its
+    // near seat drops behind the near rail, and its car rises only as far as keeps its spine
+    // on the far rail (on the banks 82 % of its riders showed against 91 % on the level in
+    // rotation 0, 72 % against 87 % in rotation 1).
+    {55, "rotseat1.pob", true, ON_RAILS, 0, 0, 0.05f},
 };
 
 class CarsOnBanks : public CarsOnRails, public testing::WithParamInterface<RailRide> {};
@@ -855,13 +890,15 @@ TEST_P(CarsOnBanks, RidersShowOnTheBanksAsOnTheLevel) {
         const size_t r = size_t(rotation);
         ASSERT_GT(level_count[r], 0) << "rotation " << rotation;
         ASSERT_GT(bank_count[r], 0) << "rotation " << rotation;
-        EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK)
+        EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK - rr.m_BankSlack)
             << "rotation " << rotation;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
-                         [](const testing::TestParamInfo<RailRide>& i) { return std::to_string(i.param.m_Type); });
+                         [](const testing::TestParamInfo<RailRide>& i) {
+                             return std::to_string(i.param.m_Type) + (i.param.m_Inverted ? "_inverted" : "");
+                         });
 INSTANTIATE_TEST_SUITE_P(Banked, CarsOnBanks, testing::ValuesIn(BANKED_RIDES),
                          [](const testing::TestParamInfo<RailRide>& i) {
                              return std::to_string(i.param.m_Type) + "_" + std::to_string(i.index);

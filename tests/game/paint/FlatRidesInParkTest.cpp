@@ -314,13 +314,6 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
     // Each open ride's entrance board shows its name: its text's pixels come and go with the
     // glyphs' widths, and the board reads otherwise when the ride is closed.
     const std::vector<int8_t> widths(g_FontGlyphWidths, g_FontGlyphWidths + std::size(g_FontGlyphWidths));
-    const auto differing = [](const PngReadBack& a, const PngReadBack& b) {
-        int n = 0;
-        const size_t channels = a.m_ColorType == 6 ? 4 : 3;
-        for (size_t i = 0; i + 2 < a.m_Pixels.size() && a.m_Pixels.size() == b.m_Pixels.size(); i += channels)
-            n += !std::equal(&a.m_Pixels[i], &a.m_Pixels[i] + 3, &b.m_Pixels[i]);
-        return n;
-    };
     for (size_t k = 0; k < rides.size(); ++k) {
         SCOPED_TRACE(FLAT_RIDES[k].m_File);
         Ride& r = g_GameState.m_Park.m_Rides[rides[k]];
@@ -336,8 +329,8 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
         std::copy(widths.begin(), widths.end(), g_FontGlyphWidths);
         scrolling_text_invalidate_all();
         ASSERT_TRUE(open.m_Ok && closed.m_Ok && blank.m_Ok);
-        EXPECT_GT(differing(open, blank), 20) << "no letters on the entrance board";
-        EXPECT_GT(differing(open, closed), 0) << "the board of the open ride reads as when closed";
+        EXPECT_GT(png_pixels_differing(open, blank), 20) << "no letters on the entrance board";
+        EXPECT_GT(png_pixels_differing(open, closed), 0) << "the board of the open ride reads as when closed";
         // In the darkest colour the ride's name still reads: its letters stand apart from the
         // board under them.
         const uint8_t colour = r.m_TrackMainColours[0];

@@ -54,7 +54,8 @@ constexpr ArtRide RIDES[] = {
     {72, "ecart1.pob", 7, 28}, {11, "vcar1.pob", 14, 20},   {5, "rail1.pob", 17, 10},
     {22, "karts1.pob", 24, 4}, {24, "rapids1.pob", 26, 12},
 };
-constexpr const char* STALL_FILE = "burgb.pob";
+// A facility: a food stall's colour window offers no colour, and it wears its own.
+constexpr const char* STALL_FILE = "tlt1.pob";
 // The karts (as above) on a circuit of one-tile turns (50) round a rectangle.
 constexpr ArtRide KART = {22, "karts1.pob", 24, 4};
 const std::vector<int> KART_CIRCUIT = {1, 1, 1, 50, 0, 50, 0, 0, 0, 50, 0, 50};
@@ -156,7 +157,7 @@ protected:
             x += TestParkBuilder::RideSpacing();
         }
         uint8_t stall = RIDE_INDEX_NONE;
-        ASSERT_TRUE(b.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, 28, slots.back(), 12, &stall));
+        ASSERT_TRUE(b.FacilityAt(TEST_PARK_STALL_X, TEST_PARK_STALL_Y, 2, 36, slots.back(), 12, &stall));
         ASSERT_TRUE(b.Relay(TEST_PARK_STALL_X + 1, TEST_PARK_STALL_Y));
         ride_get_used(stall)->m_TrackMainColours[0] = STALL_COLOURS[0];
         ride_get_used(stall)->m_TrackAdditionalColours[0] = STALL_COLOURS[1];

@@ -247,6 +247,40 @@ TEST_F(RideWindow, PerTrainColourSetsResetTheSelectedSet) {
     EXPECT_EQ(d.m_OptionMask & RIDE_OPTION_VEHICLE_SETS, 0u);
 }
 
+// The colours tab shows a track colour the ride type offers, or one its entrance style shows
+// (the canvas style both, the glass style the main colour; a stall's style shows none), where a
+// flat ride's gate in those styles wore the track colours its window never offered.
+TEST_F(RideWindow, TheEntranceStyleShowsTheTrackColoursItsGateWears) {
+    const int flat = track_test_find_ride_type(
+        RIDE_TYPE_FLAG_FLAT_RIDE_TRACK,
+        RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR | RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
+    // A stall offering its main colour alone.
+    const int stall = track_test_find_ride_type(RIDE_TYPE_FLAG_STALL_OR_FACILITY | RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR,
+                                                RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR);
+    ASSERT_GE(flat, 0);
+    ASSERT_GE(stall, 0);
+    struct Case {
+        int type;
+        uint8_t style;
+        bool main, additional;
+    };
+    const Case cases[] = {
+        {flat, 0, false, false}, {flat, 1, false, false}, {flat, 2, true, true},
+        {flat, 8, true, false},  {flat, 4, false, false}, {stall, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", style " << int(c.style));
+        Ride& r = Add(c.type);
+        r.m_EntranceStyle = c.style;
+        r.m_TrackMainColours[0] = 9;
+        r.m_TrackAdditionalColours[0] = 17;
+        std::memset(m_Record.get(), 0, sizeof(RideWindowData));
+        RideWindowData& d = Fill();
+        EXPECT_EQ(d.m_TrackColours[0], c.main ? 9 : RIDE_WINDOW_COLOUR_NONE);
+        EXPECT_EQ(d.m_TrackColours[1], c.additional ? 17 : RIDE_WINDOW_COLOUR_NONE);
+    }
+}
+
 TEST_F(RideWindow, AdjustControlsMapToTheirCommands) {
     Ride& r = Add(0);
     r.m_DepartFlags = RIDE_DEPART_WAIT_FOR_LOAD | 2;

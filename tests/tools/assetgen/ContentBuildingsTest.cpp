@@ -94,6 +94,15 @@ bool remapped(const std::vector<uint8_t>& pixels) {
                        [](uint8_t v) { return (v >= 243 && v <= 254) || (v >= 202 && v <= 213); });
 }
 
+// The toilets, the cash machine and the first aid room, drawn for their type's one preset.
+bool facility(int ride_type) { return ride_type == 36 || ride_type == 45 || ride_type == 48; }
+
+// Whether a stall of the type wears the player's colours: a facility, or a stall whose colour
+// window offers its first colour.
+bool recoloured(int ride_type) {
+    return facility(ride_type) || (ride_type_flags(ride_type) & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR);
+}
+
 // An image's place and pixels, to tell two images apart.
 std::vector<int> signature(const SpriteDataWriter& w, uint32_t index) {
     const SpriteFileEntry& e = w.Entry(index);
@@ -174,6 +183,27 @@ TEST(ContentBuildings, GatesWearTheRideColoursAndDifferByDirection) {
     EXPECT_TRUE(glass.m_Glass && glass.m_Front && !glass.m_Exit);
     EXPECT_FALSE(content_gate_piece(22702, &glass));
     EXPECT_FALSE(content_gate_piece(22911, &glass));
+}
+
+// Every style's gate follows the player's colours as a part of itself, not only its board: in
+// each direction an exit (which has no board) is at least a tenth in the ride's colours. The
+// castle's towers and the brick arch kept their own grey and red but for a banner on the
+// towers' path side and a keystone (none at all seen from the ride's side).
+TEST(ContentBuildings, EveryStylesGateWearsTheRideColours) {
+    ASSERT_TRUE(gates().m_Ok) << gates().m_Error;
+    const SpriteDataWriter& w = gates().m_Writer;
+    for (int style = 0; style < ENTRANCE_STYLE_COUNT; ++style)
+        for (uint32_t d = 0; d < 4; ++d) {
+            SCOPED_TRACE(testing::Message() << content_entrance_theme(style) << ", direction " << d);
+            int drawn = 0, coloured = 0;
+            for (const uint32_t piece : {8u, 12u})
+                for (const uint8_t v : pixels_of(w, g_EntranceStyles[style].m_ImageBase + piece + d)) {
+                    drawn += v != 0;
+                    coloured += (v >= 243 && v <= 254) || (v >= 202 && v <= 213);
+                }
+            ASSERT_GT(drawn, 0);
+            EXPECT_GE(coloured * 10, drawn) << coloured << " of " << drawn << " pixels in the ride's colours";
+        }
 }
 
 // The game scrolls each style's sign text along one band whatever way the gate faces, its
@@ -323,7 +353,7 @@ TEST_F(ContentBuildingsLoad, EveryStallTypeHasAnObjectWithItsPictures) {
             EXPECT_GT(int(e->m_Width) * int(e->m_Height), 100) << frame;
             const ContentPicture& p = o.m_Images.at(image - object->FirstImage()).m_Picture;
             EXPECT_EQ(e->m_Width, p.m_Width) << frame;
-            EXPECT_TRUE(remapped(p.m_Pixels)) << frame;
+            EXPECT_EQ(remapped(p.m_Pixels), recoloured(ride_type)) << frame;
             EXPECT_TRUE(seen.insert(p.m_Pixels).second) << frame;
         }
         const ContentPicture& preview = o.m_Images.at(0).m_Picture;
@@ -363,6 +393,42 @@ TEST(ContentBuildings, EveryStallHasPicturesOfItsOwnAtEachHeading) {
             EXPECT_TRUE(heading[d]) << d;
     }
     EXPECT_EQ(stalls, int(std::size(STALL_TYPES)));
+}
+
+// A stall's pictures hold a remap colour only where its colour window offers the player that
+// colour: the stalls' track colours come from one preset of alike colours (28, 28) the player
+// may not change, so a canopy striped in the two remap colours showed as one red block and
+// a part in the second stayed red whatever first colour the player chose. The facilities are
+// drawn for their own preset (two colours apart) and wear both.
+TEST(ContentBuildings, StallsWearOnlyTheColoursTheirColourWindowOffers) {
+    int stalls = 0, own = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const int ride_type = o.RideType();
+        if (!ride_type_is_stall_or_facility(ride_type) || facility(ride_type))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++stalls;
+        const uint32_t offered = ride_type_flags(ride_type);
+        own += !(offered & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR);
+        for (const auto& [frame, use] : content_track_object_frames(ride_type)) {
+            const ContentPicture& p = o.m_Images.at(CONTENT_RIDE_OBJECT_PREVIEWS + frame).m_Picture;
+            int first = 0, second = 0;
+            for (const uint8_t v : p.m_Pixels) {
+                first += v >= 243 && v <= 254;
+                second += v >= 202 && v <= 213;
+            }
+            if (offered & RIDE_TYPE_FLAG_TRACK_MAIN_COLOUR) {
+                EXPECT_GT(first, 60) << "frame " << frame << ": little of the player's first colour";
+            } else {
+                EXPECT_EQ(first, 0) << "frame " << frame << " holds a first colour the player never chooses";
+            }
+            if (!(offered & RIDE_TYPE_FLAG_TRACK_ADDITIONAL_COLOUR)) {
+                EXPECT_EQ(second, 0) << "frame " << frame << " holds a second colour the player never chooses";
+            }
+        }
+    }
+    EXPECT_GT(stalls, 8);
+    EXPECT_GT(own, 4);
 }
 
 namespace {
@@ -438,9 +504,11 @@ TEST(ContentBuildings, TheToiletsBandIsCleanAlongTheirWalls) {
 // the cup a fraction of a unit proud, in the cup's own shades: all that showed of it was the
 // light dots of its top edge.
 TEST(ContentBuildings, TheDrinksCupsBandIsASolidStripe) {
-    const auto band = [](uint8_t v) { return v >= 202 && v <= 213; };
-    const auto cup = [](uint8_t v) { return v >= 243 && v <= 254; };
-    const auto shade = [](uint8_t v) { return v >= 243 ? v - 243 : v - 202; };
+    // The drinks stall's own colours: a red cup, a yellow band.
+    const auto in_ramp = [](uint8_t v, int r) { return v >= 10 + 12 * r && v < 22 + 12 * r; };
+    const auto band = [&](uint8_t v) { return in_ramp(v, 4); };
+    const auto cup = [&](uint8_t v) { return in_ramp(v, 14); };
+    const auto shade = [](uint8_t v) { return (v - 10) % 12; };
     int pictures = 0;
     for (const StallPicture& s : stall_pictures(CONTENT_BUILDING_KIOSK, 30, SHOP_ITEM_DRINK)) {
         SCOPED_TRACE("frame " + std::to_string(s.m_Frame));

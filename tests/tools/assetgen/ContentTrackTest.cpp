@@ -449,21 +449,33 @@ TEST(ContentTrack, SharedIdsAreDrawnFromTheirFirstUseAndFitEveryUse) {
     EXPECT_TRUE(listed);
 }
 
-// Stalls' pictures are kiosks in the remap colours, one per direction, each different.
+// Stalls' pictures are kiosks, one per direction, each different, in the remap colours their
+// colour window offers: the food stall (type 28) offers none and wears its own two colours, the
+// souvenir stall (32) the player's first.
 TEST(ContentTrack, StallPicturesAreKiosksPerDirection) {
-    const auto& frames = content_track_object_frames(28);
-    ASSERT_EQ(frames.size(), 4u);
-    std::vector<std::vector<uint8_t>> seen;
-    for (const auto& [frame, use] : frames) {
-        ContentPicture p;
-        content_track_object_picture(28, frame, use, &p);
-        const Pixels px = pixels_of(p);
-        ASSERT_FALSE(px.m_At.empty()) << frame;
-        EXPECT_TRUE(std::any_of(px.m_Value.begin(), px.m_Value.end(), [](uint8_t v) { return v >= 243; }));
-        EXPECT_TRUE(std::any_of(px.m_Value.begin(), px.m_Value.end(), [](uint8_t v) { return v >= 202 && v <= 213; }));
-        for (const std::vector<uint8_t>& s : seen)
-            EXPECT_NE(s, p.m_Pixels) << frame;
-        seen.push_back(p.m_Pixels);
+    const auto any = [](const Pixels& px, int lo, int hi) {
+        return std::any_of(px.m_Value.begin(), px.m_Value.end(), [&](uint8_t v) { return v >= lo && v <= hi; });
+    };
+    for (const int type : {28, 32}) {
+        SCOPED_TRACE(type);
+        const auto& frames = content_track_object_frames(type);
+        ASSERT_EQ(frames.size(), 4u);
+        std::vector<std::vector<uint8_t>> seen;
+        for (const auto& [frame, use] : frames) {
+            ContentPicture p;
+            content_track_object_picture(type, frame, use, &p);
+            const Pixels px = pixels_of(p);
+            ASSERT_FALSE(px.m_At.empty()) << frame;
+            EXPECT_EQ(any(px, 243, 254), type == 32) << frame;
+            EXPECT_FALSE(any(px, 202, 213)) << frame;
+            if (type == 28) {  // red under yellow
+                EXPECT_TRUE(any(px, 10 + 12 * 14, 21 + 12 * 14)) << frame;
+                EXPECT_TRUE(any(px, 10 + 12 * 4, 21 + 12 * 4)) << frame;
+            }
+            for (const std::vector<uint8_t>& s : seen)
+                EXPECT_NE(s, p.m_Pixels) << frame;
+            seen.push_back(p.m_Pixels);
+        }
     }
 }
 

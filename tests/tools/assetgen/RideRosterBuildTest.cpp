@@ -26,6 +26,7 @@
 #include "tools/assetgen/ContentModels.h"
 #include "tools/assetgen/ContentRidePreview.h"
 #include "tools/assetgen/ContentRoster.h"
+#include "tools/assetgen/ContentSolids.h"
 #include "tools/assetgen/ContentTrackStyle.h"
 #include "tools/common/ToolFiles.h"
 
@@ -117,6 +118,8 @@ TEST(RideObjectBuild, BadRowsAreRefusedNamingTheirLine) {
          "over ride type 7's limit of 768"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 length=90 | 1/1/1 | 50 40 20 | painted | -",
          "length 90 is outside 2-64 units"},
+        {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 lift=9 | 1/1/1 | 50 40 20 | painted | -",
+         "lift 9 is outside 0-8 units"},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 flags=powered | 1/1/1 | 50 40 20 | painted | -",
          "a powered car needs power="},
         {"BAD1 | 72 | gentle | Bad | Bad | Bad | model=cart seats=2 mass=20 flags=powered power=40,10 | 1/1/1 | "
@@ -230,6 +233,103 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
         }
     }
     EXPECT_GE(flat, 14);
+}
+
+// The vehicle painter draws a car's pictures in three remap colours (the car's main, additional
+// and third colour); the colour window offers the second with entry flag 16 and the third with
+// flag 9. Each car offers the colours its pictures hold, and its level pictures hold enough of
+// each to read: before, tracked cars offered their main colour alone, and their trim and seats
+// kept the preset's colours whatever the player chose. The golf programs draw the player in the
+// guest's colours, so golf offers neither.
+TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
+    constexpr int SHOWN = 8;  // pixels of a colour in a level picture, on average over the headings
+    const auto remap_of = [](uint8_t v) {
+        for (int remap = 1; remap <= 3; ++remap)
+            if (v >= content_material_index(content_remap(remap), 0) &&
+                v <= content_material_index(content_remap(remap), 11))
+                return remap;
+        return 0;
+    };
+    int cars = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        if (row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            uint32_t first = 0, per_car = 0, per_step = 0;
+            ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car, &per_step));
+            const uint8_t* e =
+                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+            const bool golf = e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6;
+            ++cars;
+            // Of the base group's first 32 steps, the first picture of each is the level car.
+            int all[4] = {}, level[4] = {};
+            for (uint32_t k = first; k < first + per_car && k < o.m_Images.size(); ++k) {
+                const bool levelled = (k - first) % std::max<uint32_t>(per_step, 1) == 0 && k - first < 32 * per_step;
+                for (const uint8_t v : o.m_Images[k].m_Picture.m_Pixels) {
+                    ++all[remap_of(v)];
+                    level[remap_of(v)] += levelled ? 1 : 0;
+                }
+            }
+            const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
+            const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
+            EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
+            EXPECT_EQ(third, !golf && all[3] > 0) << "car " << entry;
+            if (additional) {
+                EXPECT_GE(level[2], 32 * SHOWN) << "car " << entry;
+            }
+            if (third) {
+                EXPECT_GE(level[3], 32 * SHOWN) << "car " << entry;
+            }
+        }
+    }
+    EXPECT_GE(cars, 60);
+}
+
+// The selector draws a ride's picture without remapping, so a flat ride's or stall's picture
+// holds no remap colour (the selector showed the raw ranges, a merry-go-round magenta and
+// orange that is built red and blue): it is in the colours a new ride of it shows, its first
+// car's preset for a flat ride, its type's first track colours for a stall, as many of each
+// as its structure's pictures hold of that remap colour.
+TEST(RideObjectBuild, FlatRideAndStallPicturesShowANewRidesColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const int type = o.RideType();
+        const bool stall = ride_type_is_stall_or_facility(type);
+        if (!stall && !content_flat_model_has(type))
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ASSERT_GE(o.m_Presets.size(), 3u);
+        const RideColourPreset& track = g_RideTypeColourPresets[type].m_Presets[0];
+        const int colours[2] = {stall ? track.m_Main : o.m_Presets[0], stall ? track.m_Additional : o.m_Presets[1]};
+        const std::vector<uint8_t>& shown =
+            o.m_Images[ride_selector_preview_image(o.m_Record.data())].m_Picture.m_Pixels;
+        const auto remap = [](int k, uint8_t v) { return k == 0 ? v >= 243 && v <= 254 : v >= 202 && v <= 213; };
+        for (int k = 0; k < 2; ++k) {
+            bool worn = false;
+            for (size_t i = CONTENT_RIDE_OBJECT_PREVIEWS; i < o.m_Images.size() && !worn; ++i)
+                worn = std::any_of(o.m_Images[i].m_Picture.m_Pixels.begin(), o.m_Images[i].m_Picture.m_Pixels.end(),
+                                   [&](uint8_t v) { return remap(k, v); });
+            std::set<uint8_t> baked;
+            for (int shade = 0; shade < 12; ++shade)
+                baked.insert(content_ride_preview_colour(colours[k], shade));
+            int raw = 0, in_colour = 0;
+            for (const uint8_t v : shown) {
+                raw += remap(k, v);
+                in_colour += baked.count(v) > 0;
+            }
+            EXPECT_EQ(raw, 0) << "remap colour " << k + 1 << " shown raw";
+            if (worn) {
+                EXPECT_GT(in_colour, 40) << "little of colour " << colours[k] << " where the ride wears remap colour "
+                                         << k + 1;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 28);
 }
 
 // The picture the ride selector shows of each ride is drawn: it is the object's second or

@@ -61,6 +61,27 @@ TEST_F(EditorLoadLandscape, OnlyTheFirst1024FilesGetRows) {
     EXPECT_EQ(b->GetSelectedEntry(), 0);
 }
 
+// The lists are read from the folder each time the browser opens: a landscape or park saved,
+// synced or put there since the game made its lists is listed too.
+TEST_F(EditorLoadLandscape, FilesAddedToTheFolderAreListedTheNextTimeTheBrowserOpens) {
+    WriteLandscape("Hills");
+    EditorFileBrowser* b = OpenScreen();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Labels(b), std::vector<std::string>{"Hills"});
+    b->CloseNow();
+    Frames(2);
+    WriteLandscape("Valley");
+    BarePark("Saved");
+    // Opened as the landscape stage's button opens it, with no rescan of the harness's.
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EDITOR_LOAD_LANDSCAPE, false), nullptr);
+    Frames(2);
+    b = Screen();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Labels(b), (std::vector<std::string>{"Hills", "Valley"}));
+    Mode(LoEditorLoadLandscape::MODE_IMPORT_PARK);
+    EXPECT_EQ(Labels(b), std::vector<std::string>{"Saved"});
+}
+
 TEST_F(EditorLoadLandscape, EachModeListsItsFilesAndLabelsItsButton) {
     WriteLandscape("Hills");
     WriteScenario("Finished");

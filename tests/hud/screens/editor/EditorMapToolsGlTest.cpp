@@ -27,6 +27,7 @@
 #include "gui/GUIMapView.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
+#include "hud/LoTextSelector.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/info/LoMap.h"
 #include "tests/hud/screens/editor/EditorHarness.h"
@@ -241,6 +242,43 @@ TEST_F(EditorMapTools, OwnershipPointerFollowsTheMouseAndADragPaintsEveryTile) {
     EXPECT_EQ(Ownership(TX - 1, TY), 0);
     EXPECT_EQ(Ownership(TX, TY + 1), 0);
     EXPECT_EQ(Logs().Count("HudManager: warning"), 0);
+}
+
+TEST_F(EditorMapTools, OwnershipPopUpAnswersTheArrowKeysAndReturnAfterAClick) {
+    EnterLandscape(true);
+    ASSERT_FALSE(HasFatalFailure());
+    LoMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(Record().m_OwnershipType, 1);  // land owned
+    // A click on the list button leaves the pop-up open for the keys.
+    const MthVector2 button = Centre(Slot(LoMap::OWNERSHIP_LIST_SLOT));
+    MousePressRelease(button, button);
+    Frames(2);
+    auto* popup = static_cast<LoTextSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(popup, nullptr);
+    int32_t viewX = 0, viewY = 0, afterX = 0, afterY = 0;
+    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &viewX, &viewY));
+    struct Step {
+        int m_Key;
+        int m_Hovered;  // the highlighted row after it
+    };
+    // From the ticked row down, past the last (it stays), and back up past the first.
+    const Step steps[] = {{40, 2}, {40, 3}, {40, 4}, {40, 4}, {38, 3}, {38, 2},
+                          {38, 1}, {38, 0}, {38, 0}, {40, 1}, {40, 2}};
+    for (const Step& step : steps) {
+        KeyCode(step.m_Key);
+        ASSERT_EQ(FindLayout(LAYOUT_TEXT_SELECTOR), popup);
+        EXPECT_EQ(popup->GetHoveredIndex(), step.m_Hovered) << step.m_Key;
+    }
+    // The keys went to the pop-up, not to the park view behind it.
+    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+    EXPECT_EQ(afterX, viewX);
+    EXPECT_EQ(afterY, viewY);
+    EXPECT_EQ(Record().m_OwnershipType, 1) << "moving picks nothing";
+    KeyCode(HudLayoutManager::CONFIRM_KEY);
+    Wait(0.5f);
+    EXPECT_EQ(Record().m_OwnershipType, 2);
+    EXPECT_EQ(FindLayout(LAYOUT_TEXT_SELECTOR), nullptr);
 }
 
 TEST_F(EditorMapTools, MapSizeHoldingPlusRepeatsAndEachEndRefusesOncePerPress) {

@@ -20,6 +20,7 @@
 #include "gui/GUISimpleMiniView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudWidgetDump.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/editor/LoEditorObject.h"
 #include "tests/hud/screens/editor/EditorHarness.h"
@@ -318,6 +319,65 @@ TEST_F(EditorObjects, RowsStayInsideTheEntriesTheRecordHolds) {
     EXPECT_EQ(Window()->GetRowCount(), 0);
     Editor()->SetStateRecord(&Record());
     Frames(1);
+}
+
+// A row widget's line of the widget dump: its rectangle and state, found false when missing.
+struct DumpedRow {
+    bool m_Found = false;
+    float m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;
+    std::string m_State;
+    float CentreY() const { return (m_Y0 + m_Y1) / 2.0f; }
+};
+DumpedRow dumped(const std::string& dump, const std::string& id) {
+    DumpedRow row;
+    const size_t at = dump.find("\"" + id + "\" [");
+    if (at == std::string::npos)
+        return row;
+    char state[16] = "";
+    row.m_Found = std::sscanf(dump.c_str() + at + id.size() + 4, "%f,%f %f,%f] %15s", &row.m_X0, &row.m_Y0, &row.m_X1,
+                              &row.m_Y1, state) == 5;
+    row.m_State = state;
+    return row;
+}
+
+TEST_F(EditorObjects, TheDumpShowsNoRowWhereAnotherIsDrawnWhileTheListScrolls) {
+    EnterWithObjects();
+    // Down the list a few rows at a time, as the wheel scrolls it, and back: rows rebound to
+    // places out of the list keep their children's old places until they are drawn again.
+    std::vector<float> offsets;
+    for (int r = 0; r <= 30; r += 3)
+        offsets.push_back(float(r) * LoEditorObject::ROW_HEIGHT);
+    for (int r = 27; r >= 0; r -= 4)
+        offsets.push_back(float(r) * LoEditorObject::ROW_HEIGHT);
+    for (const float y : offsets) {
+        SCOPED_TRACE("offset " + std::to_string(int(y)));
+        ScrollTo(y);
+        const std::string dump = hud_dump_widgets(Gui());
+        int drawnTicks = 0;
+        for (int i = 0; i < LoEditorObject::ROW_POOL; ++i) {
+            const DumpedRow view = dumped(dump, "EditorObjectListView" + std::to_string(i));
+            ASSERT_TRUE(view.m_Found) << i;
+            for (const char* part : {"EditorObjectListButton", "EditorObjectListText"}) {
+                const DumpedRow widget = dumped(dump, part + std::to_string(i));
+                ASSERT_TRUE(widget.m_Found) << part << i;
+                if (widget.m_State != "drawn")
+                    continue;
+                drawnTicks += std::string(part) == "EditorObjectListButton" ? 1 : 0;
+                // Drawn only where its own row is drawn, and inside it.
+                EXPECT_EQ(view.m_State, "drawn") << part << i;
+                EXPECT_GE(widget.CentreY(), view.m_Y0) << part << i;
+                EXPECT_LE(widget.CentreY(), view.m_Y1) << part << i;
+                for (int j = 0; j < LoEditorObject::ROW_POOL; ++j) {
+                    const DumpedRow other = dumped(dump, "EditorObjectListView" + std::to_string(j));
+                    if (j == i || other.m_State != "drawn")
+                        continue;
+                    EXPECT_FALSE(widget.CentreY() > other.m_Y0 && widget.CentreY() < other.m_Y1)
+                        << part << i << " reported over row " << j;
+                }
+            }
+        }
+        EXPECT_GT(drawnTicks, 0);
+    }
 }
 
 using EditorObjectsGl = EditorObjects;

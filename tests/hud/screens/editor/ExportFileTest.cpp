@@ -62,6 +62,29 @@ TEST_F(LoExportFile, ScenariosAreTheDocumentsFoldersOwnOnly) {
     EXPECT_TRUE(Shown(screen->GetWidget(ExportScreen::UNAVAILABLE)));
 }
 
+// The lists are read from the folder each time the screen opens: a park or scenario saved,
+// synced or put there since the game made its lists is offered too.
+TEST_F(LoExportFile, FilesAddedToTheFolderAreListedTheNextTimeTheScreenOpens) {
+    WriteScenario("Mine");
+    ExportScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetRowCount(), 0) << "no saved park yet";
+    screen->CloseNow();
+    Frames(2);
+    WriteScenario("Later");
+    BarePark("Brought in");
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_EXPORT_FILE, false), nullptr);
+    Frames(2);
+    screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->GetRowCount(), 1);
+    EXPECT_EQ(RowText(screen, 0), "Brought in");
+    ASSERT_TRUE(Tap("ExportFileTab1"));
+    ASSERT_EQ(screen->GetRowCount(), 2);
+    EXPECT_EQ(RowText(screen, 0), "Later");
+    EXPECT_EQ(RowText(screen, 1), "Mine");
+}
+
 TEST_F(LoExportFile, MoreThan1024SavedParksShowTheFirst1024) {
     for (int i = 0; i < 1100; ++i) {
         char name[32];

@@ -3,6 +3,8 @@
 // by one window at a time, and the music switch and style list.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -10,14 +12,21 @@
 #include <vector>
 
 #include "game/core/game_command.h"
+#include "game/core/screenshot.h"
+#include "game/core/window_update.h"
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/paint/game_view_list.h"
+#include "game/paint/paint_session.h"
+#include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
+#include "game/paint/sprite_draw.h"
 #include "game/rides/ride.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_table.h"
+#include "game/rides/ride_type_tables.h"
 #include "game/rides/ride_window.h"
+#include "game/rides/track_data.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonIcon.h"
@@ -28,7 +37,9 @@
 #include "hud/HudEventManager.h"
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
+#include "tests/game/paint/ScreenBox.h"
 #include "tests/hud/screens/info/RideWindowHarness.h"
+#include "tests/support/PngReadBack.h"
 
 namespace {
 
@@ -155,6 +166,34 @@ protected:
         ASSERT_TRUE(Window()->IsPaintMode());
     }
 
+    // The build's object `file` copied beside the park's, listed and loaded: its slot, -1 (and
+    // a failure) when it does not load.
+    int LoadBuiltObject(const char* file) {
+        const std::string built = std::string(PW_RESOURCE_DIR_DEFAULT) + "/" + file;
+        std::error_code ec;
+        std::filesystem::copy_file(built, m_Dir.Path() + "/" + file, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        EXPECT_FALSE(ec) << built;
+        plugin_list_rebuild_begin();
+        while (!plugin_list_rebuild_step()) {
+        }
+        std::ifstream object(built, std::ios::binary);
+        uint8_t raw[OBJECT_HEADER_BYTES] = {};
+        if (!object.read(reinterpret_cast<char*>(raw), sizeof raw)) {
+            ADD_FAILURE() << built;
+            return -1;
+        }
+        const ObjectHeader h = object_header_decode(raw);
+        EXPECT_EQ(plugin_load(h), 1) << file;
+        int kind = -1, slot = -1;
+        if (!plugin_find_loaded(h, &kind, &slot)) {
+            ADD_FAILURE() << file << " not loaded";
+            return -1;
+        }
+        plugin_reinit_all();
+        return slot;
+    }
+
     std::vector<uint8_t> m_SpriteData;
 };
 
@@ -273,6 +312,130 @@ TEST_F(RideWindowColours, ThePerCarMethodRebuildsWithTheCarList) {
     ChooseEntry(W::CL_VEHICLE_CHOICE, "InfoRideColoursSchemeVehicleChoice%llX", 1);
     ChooseColour(W::CL_VEHICLE_SWATCH, "InfoRideVehicleColour0%llX", 12);
     EXPECT_EQ(TheRide().m_VehicleColours[1][0], 12);
+}
+
+// ---- A flat ride's colours on screen -----------------------------------------------------------------
+
+// The build's gyroscope beside the fixture park's ride (a flat ride whose colour tab offers its
+// cars' colours: the property bit that hides them is clear): the tab offers its two colours,
+// and each one chosen through the selector changes the ride on screen where its art draws that
+// colour, a colour offered must change pixels. The shots are kept beside the test binary as
+// flat_colours_<step>.png.
+TEST_F(RideWindowColours, AFlatRidesTwoColoursEachChangeItOnScreen) {
+    constexpr const char* FILE = "gyro1.pob";
+    constexpr int TYPE = 41, TX = 54, TY = 54;
+    int32_t ride = -1;
+    PlayPark(false, false, [&](TestParkBuilder&) {
+        std::ifstream in(std::string(PW_RESOURCE_DIR_DEFAULT) + "/g1.dat", std::ios::binary);
+        m_SpriteData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+        graphics_init_tables();
+        palette_set_default();
+        const int slot = LoadBuiltObject(FILE);
+        ASSERT_GE(slot, 0);
+        const uint32_t apply = GAME_COMMAND_FLAG_APPLY;
+        ASSERT_NE(game_command_issue(GAME_COMMAND_CREATE_RIDE, 0, 0, apply, TYPE, slot, 0, 0, &ride, nullptr),
+                  GAME_COMMAND_FAILURE);
+        ASSERT_NE(game_command_issue(GAME_COMMAND_PLACE_TRACK, TX * 32, TY * 32, apply, TEST_PARK_LAND * 8, 0,
+                                     ride | ride_type_layout(TYPE)->m_FirstTrackType << 8, 0, nullptr, nullptr),
+                  GAME_COMMAND_FAILURE)
+            << g_GameCommandErrorReason;
+    });
+    ASSERT_GE(ride, 0);
+    m_Objects.emplace(loaded_ride_object);
+    Ride& r = *ride_get_used(ride);
+    // The ride's three tiles each way round its middle, shot as the main view draws them.
+    ScreenBox box;
+    box.AddWorld((TX - 1) * 32, (TY - 1) * 32, TEST_PARK_LAND * 8, (TX + 2) * 32, (TY + 2) * 32,
+                 TEST_PARK_LAND * 8 + 96);
+    const ScreenshotArea area{int16_t(box.m_X0), int16_t(box.m_Y0), uint16_t(box.m_X1 - box.m_X0),
+                              uint16_t(box.m_Y1 - box.m_Y0), 0};
+    const auto shot = [&](const char* step) {
+        view_set_rotation_cache(0, 0);
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "flat_colours_%s", step);
+        EXPECT_EQ(write_screenshot_png(area, 0, 0, &result), 1);
+        std::error_code ec;
+        std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        return png_read_back(result.m_Path);
+    };
+    const PngReadBack before = shot("before");
+    ASSERT_TRUE(before.m_Ok);
+
+    const LoInfoRide* window = Open(RideLocator(ride));
+    ASSERT_NE(window, nullptr);
+    Window()->ShowTab(RIDE_TAB_COLOURS);
+    Frames(1);
+    Gui()->RefreshAllLayouts(true);
+    ASSERT_EQ(Window()->GetCurrentTab(), RIDE_TAB_COLOURS);
+    ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_SWATCH)));
+    ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_SWATCH + 1))) << "the second colour is not offered";
+    EXPECT_FALSE(drawn(Slot(W::CL_VEHICLE_SWATCH + 2)));
+    const int chosen[2] = {r.m_VehicleColours[0][0] == 14 ? 12 : 14, r.m_VehicleColours[0][1] == 17 ? 20 : 17};
+    ChooseColour(W::CL_VEHICLE_SWATCH, "InfoRideVehicleColour0%llX", chosen[0]);
+    EXPECT_EQ(r.m_VehicleColours[0][0], chosen[0]);
+    const PngReadBack first = shot("first");
+    ChooseColour(W::CL_VEHICLE_SWATCH + 1, "InfoRideVehicleColour1%llX", chosen[1]);
+    EXPECT_EQ(r.m_VehicleColours[0][1], chosen[1]);
+    const PngReadBack second = shot("second");
+    ASSERT_TRUE(first.m_Ok && second.m_Ok);
+    EXPECT_GT(png_pixels_differing(before, first), 60) << "the first colour changed little of the ride";
+    EXPECT_GT(png_pixels_differing(first, second), 60) << "the second colour changed little of the ride";
+}
+
+// The build's electric cart (the fixture ride's type) in place of the fixture's car: its
+// colour tab offers the body, trim and seat colours its pictures are drawn in, and each colour
+// chosen there changes the cart in the park. The shots are kept beside the test binary as
+// cart_colours_<step>.png.
+TEST_F(RideWindowColours, EachVehicleColourOfferedChangesTheCarInThePark) {
+    PlayWithObjects();
+    ShowStation();
+    const int slot = LoadBuiltObject("ecart1.pob");
+    ASSERT_GE(slot, 0);
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_CLOSED), 0);
+    TheRide().m_Object = uint8_t(slot);
+    TheRide().m_NumTrains = 1;
+    TheRide().m_NumCarsPerTrain = 1;
+    ASSERT_EQ(ride_window_adjust_value(Park().m_Ride, 2, RIDE_STATUS_TESTING), 0);
+    SpriteRecord* car = ride_train_first_car(TheRide(), 0);
+    ASSERT_NE(car, nullptr);
+    // The cart held where it stands.
+    m_Session->SetPaused(true);
+    palette_set_default();
+    ASSERT_NE(OpenColours(), nullptr);
+
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(car->m_X), uint16_t(car->m_Y), uint16_t(car->m_Z), &sx, &sy, 0);
+    const ScreenshotArea area{int16_t(sx - 64), int16_t(sy - 80), 128, 128, 0};
+    const auto shot = [&](const char* step) {
+        ScreenshotResult result{};
+        std::snprintf(result.m_Name, sizeof result.m_Name, "cart_colours_%s", step);
+        EXPECT_EQ(write_screenshot_png(area, 0, 0, &result), 1);
+        std::error_code ec;
+        std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        return png_read_back(result.m_Path);
+    };
+    const char* steps[3] = {"body", "trim", "seats"};
+    PngReadBack before = shot("preset");
+    ASSERT_TRUE(before.m_Ok);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(steps[i]);
+        ASSERT_NE(Data().m_VehicleColours[i], RIDE_WINDOW_COLOUR_NONE);
+        ASSERT_TRUE(drawn(Slot(W::CL_VEHICLE_SWATCH + i)));
+        const uint8_t colour = uint8_t(Data().m_VehicleColours[i] == 30 ? 2 : 30);
+        char prefix[40];
+        std::snprintf(prefix, sizeof prefix, "InfoRideVehicleColour%d%%llX", i);
+        ChooseColour(W::CL_VEHICLE_SWATCH + i, prefix, colour);
+        EXPECT_EQ(i == 2 ? TheRide().m_VehicleThirdColours[0] : TheRide().m_VehicleColours[0][i], colour);
+        const Vehicle* v = vehicle_of(car);
+        EXPECT_EQ(i == 0 ? v->m_MainColour : i == 1 ? v->m_AdditionalColour : v->m_ThirdColour, colour);
+        const PngReadBack after = shot(steps[i]);
+        ASSERT_TRUE(after.m_Ok);
+        EXPECT_GE(png_pixels_differing(before, after), 24);
+        before = after;
+    }
 }
 
 // ---- Paint mode -----------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "game/core/game_interface.h"
@@ -48,8 +49,8 @@ protected:
     }
 
     // The fixture park built and played. With `stall` and `staff` the stall and the mechanic
-    // (and a handyman) too.
-    void PlayPark(bool stall = true, bool staff = true) {
+    // (and a handyman) too; `more` adds to the park before it is played.
+    void PlayPark(bool stall = true, bool staff = true, const std::function<void(TestParkBuilder&)>& more = {}) {
         test_park_clear();
         TestParkBuilder builder(m_Dir.Path());
         ASSERT_TRUE(builder.Build());
@@ -58,6 +59,11 @@ protected:
         }
         if (staff) {
             ASSERT_TRUE(builder.Staff());
+        }
+        if (more) {
+            more(builder);
+            if (testing::Test::HasFatalFailure())
+                return;
         }
         m_Park = builder.Park();
         StartPlayedPark(false);
