@@ -1,6 +1,7 @@
 #include "game/peeps/peep_name_order.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/core/game_text.h"
 #include "game/core/sprite.h"
 #include "game/peeps/peep_record.h"
+#include "text_ids.h"
 
 namespace {
 
@@ -100,15 +102,25 @@ bool name_is_fresh(const NameOrder& order, const Peep& peep) {
            kept.m_Generation == game_text_generation();
 }
 
+// The tick walks the list in its order, so a name the language words (a numbered guest, a
+// staff member) is ordered by the game's own words for it: a park plays alike in every
+// language. Typed and generated names are the same in all of them.
+struct FixedName {
+    uint16_t m_Id;
+    const char* m_Words;
+};
+constexpr FixedName FIXED_NAMES[] = {
+    {TEXT_GUEST_NAME_NUMBERED, "GUEST"},          {TEXT_STAFF_NAME_HANDYMAN, "HANDYMAN"},
+    {TEXT_STAFF_NAME_MECHANIC, "MECHANIC"},       {TEXT_STAFF_NAME_SECURITY, "SECURITY GUARD"},
+    {TEXT_STAFF_NAME_ENTERTAINER, "ENTERTAINER"},
+};
+
 // The displayed name as the list compares it: upper case, the guest number as argument.
 const std::string& name_of(NameOrder& order, const Peep& peep) {
     KeptName& kept = order.m_Names[peep.m_Index];
     if (!name_is_fresh(order, peep)) {
         char text[NAME_BYTES];
-        GameTextArgs args;
-        game_text_args_clear(args);
-        game_text_args_set_u32(args, 0, peep.m_GuestId);
-        format_string_upper(peep.m_NameId, text, sizeof(text), &args);
+        peep_name_order_text(peep, text, sizeof(text));
         text[NAME_BYTES - 1] = 0;
         kept.m_Key = string_natural_key(text);
         kept.m_NameId = peep.m_NameId;
@@ -332,6 +344,23 @@ bool index_is_list(const NameOrder& order) {
 }
 
 }  // namespace
+
+void peep_name_order_text(const Peep& peep, char* text, size_t capacity) {
+    if (peep.m_NameId < LANGUAGE_TEXT_COUNT) {
+        for (const FixedName& f : FIXED_NAMES)
+            if (f.m_Id == peep.m_NameId) {
+                std::snprintf(text, capacity, "%s %u", f.m_Words, unsigned(peep.m_GuestId));
+                return;
+            }
+        // Any other text of the language (a park file may name anyone so): by its number.
+        std::snprintf(text, capacity, "#%u %u", unsigned(peep.m_NameId), unsigned(peep.m_GuestId));
+        return;
+    }
+    GameTextArgs args;
+    game_text_args_clear(args);
+    game_text_args_set_u32(args, 0, peep.m_GuestId);
+    format_string_upper(peep.m_NameId, text, capacity, &args);
+}
 
 void peep_name_order_link(Peep& peep) {
     NameOrder& order = name_order();

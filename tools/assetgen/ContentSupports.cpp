@@ -190,23 +190,42 @@ void frame(ContentCanvas& c, float pa, float pb, float qa, float qb, float z0, f
             c.Quad({pa + na, pb + nb, hi}, {qa + na, qb + nb, lo}, {qa - na, qb - nb, lo}, {pa - na, pb - nb, hi},
                    brace);
         }
-        c.Box(std::min(pa, qa) - 0.6f, std::min(pb, qb) - 0.6f, hi - 1.2f, std::max(pa, qa) + 0.6f,
-              std::max(pb, qb) + 0.6f, hi, ledger);
+        if (pa == qa || pb == qb) {
+            c.Box(std::min(pa, qa) - 0.6f, std::min(pb, qb) - 0.6f, hi - 1.2f, std::max(pa, qa) + 0.6f,
+                  std::max(pb, qb) + 0.6f, hi, ledger);
+        } else if (l > 0.0f) {
+            // Aslant: a beam from post to post.
+            const float ua = da / l * 0.6f, ub = db / l * 0.6f, na = -ub, nb = ua;
+            const ContentPoint p0{pa - ua + na, pb - ub + nb, 0}, p1{qa + ua + na, qb + ub + nb, 0},
+                p2{qa + ua - na, qb + ub - nb, 0}, p3{pa - ua - na, pb - ub - nb, 0};
+            const auto at = [](const ContentPoint& p, float z) { return ContentPoint{p.m_A, p.m_B, z}; };
+            c.Quad(at(p0, hi), at(p1, hi), at(p2, hi), at(p3, hi), ledger);
+            c.Quad(at(p0, hi - 1.2f), at(p1, hi - 1.2f), at(p1, hi), at(p0, hi), ledger);
+            c.Quad(at(p3, hi - 1.2f), at(p2, hi - 1.2f), at(p2, hi), at(p3, hi), ledger);
+        }
     }
 }
 
+// A corner bent's posts stand on the diagonal from its corner, this far from it along each
+// axis. The tiles that stand on one are of two kinds: those whose track crosses the corner (a
+// diagonal, the large turns' and S-bends' middle tiles) and the small and half turns' end
+// tiles, whose track runs across the tile past its middle on the side of the corner; the
+// lines of the two kinds lie a deck's width and more apart, so no one post stands under both.
+// A bent along the diagonal carries both on its cap: the outer post under the corner's
+// track, the inner under the turns' (within 6.3 units of the line on every tile).
+constexpr float BENT_OUTER = 2.5f, BENT_INNER = 11.0f;
+
 // A wooden bent or run of bents over the box: `axis` 0 posts in pairs across b (the track
-// along a), 1 across a; `corner` 0-3 a frame across the corner at (a0, b0), (a0, b1), (a1, b1) or
-// (a1, b0), where the track crosses it, -1 none.
+// along a), 1 across a; `corner` 0-3 a bent along the diagonal from the corner at (a0, b0),
+// (a0, b1), (a1, b1) or (a1, b0), the side of the tile its track lies on, -1 none.
 void bents(ContentCanvas& c, float a0, float a1, float b0, float b1, float z0, float z1, int axis, int corner,
            bool heavy) {
     const ContentMaterial ledger = colour(1);
     if (corner >= 0) {
-        // Across the corner: a frame from one edge to the other.
         const bool high_a = corner == 2 || corner == 3, high_b = corner == 1 || corner == 2;
-        const float ea = high_a ? a1 - 6.0f : a0 + 6.0f, fa = high_a ? a1 - 2.0f : a0 + 2.0f;
-        const float eb = high_b ? b1 - 6.0f : b0 + 6.0f, fb = high_b ? b1 - 2.0f : b0 + 2.0f;
-        frame(c, ea, fb, fa, eb, z0, z1, heavy);
+        const auto along = [](float lo, float hi, bool high, float d) { return high ? hi - d : lo + d; };
+        frame(c, along(a0, a1, high_a, BENT_OUTER), along(b0, b1, high_b, BENT_OUTER),
+              along(a0, a1, high_a, BENT_INNER), along(b0, b1, high_b, BENT_INNER), z0, z1, heavy);
         return;
     }
     const float along0 = axis == 0 ? a0 : b0, along1 = axis == 0 ? a1 : b1;

@@ -218,7 +218,9 @@ struct Recorder {
     static uint8_t role_of_id(uint32_t index, const PaintObservedAdd& a) {
         if (index >= 22173 && index <= 22176)
             return CONTENT_ROLE_FLOOR;
-        if (index >= 22177 && index <= 22180)
+        // The square flat rides' fences, the gyroscope's set too (its painter draws them, as the
+        // others', in the third colour word, so a track's colours on them showed raw).
+        if ((index >= 22177 && index <= 22180) || (index >= 22185 && index <= 22188))
             return CONTENT_ROLE_FENCE;
         if (index >= 22401 && index <= 22471) {
             if (std::min(a.m_LenX, a.m_LenY) <= 2 && a.m_LenZ >= 4)
@@ -903,6 +905,20 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     return c;
 }
 
+// How far past its tile's edges an image holding the tile's track reaches. A part of the
+// model is drawn only where all its corners lie in the clip, so the images of two tiles
+// meeting where the line crosses their edge aslant both dropped a part laid across the whole
+// track there (the planks and the deck under them: a seam of land across the large turns).
+// Past the model's reach across and a step along the line, one of them holds each part. A
+// channel is swept in narrow strips and keeps the margin: reaching further, a neighbour's
+// walls covered the boats and sleds.
+float past_tile_edges(const ContentTrackUse& use, const ContentMargin& m) {
+    const ContentTrackStyle& style = style_of(use);
+    if (content_track_channel_floor(style, 0.0f) > -50.0f)
+        return float(m.m_Sides);
+    return std::max(float(m.m_Sides), std::ceil(content_track_model_reach(style).m_Across) + 2.0f);
+}
+
 // The clip an image draws its track in: a broad box's also holds the track over the rest of
 // its tile. The view draws a tile's images only in the screen columns of the tile, so a
 // neighbour's image, reaching over the tile from its own box, is cut off there (the land
@@ -914,7 +930,7 @@ Clip image_clip(const ContentTrackUse& use, const ContentMargin& m) {
     const float b0 = float(u.m_AnchorY + u.m_BoxY0), b1 = float(u.m_AnchorY + u.m_BoxY1);
     const bool on_tile = a1 > 0.0f && a0 < 32.0f && b1 > 0.0f && b0 < 32.0f;
     if (on_tile && u.m_BoxX1 - u.m_BoxX0 > 3 && u.m_BoxY1 - u.m_BoxY0 > 3) {
-        const float s = float(m.m_Sides);
+        const float s = past_tile_edges(use, m);
         c.m_A0 = std::min(c.m_A0, -s);
         c.m_A1 = std::max(c.m_A1, 32.0f + s);
         c.m_B0 = std::min(c.m_B0, -s);

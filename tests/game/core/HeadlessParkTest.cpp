@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/core/GameState.h"
+#include "game/core/game_text.h"
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/map/research.h"
@@ -20,6 +22,7 @@
 #include "game/rides/ride_table.h"
 #include "tests/support/BusyParkBuilder.h"
 #include "tests/support/HeadlessParkTest.h"
+#include "tests/support/LanguageFileBuilder.h"
 
 namespace {
 
@@ -123,6 +126,34 @@ TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
         const int years = determinism_years();
         ASSERT_GT(years, 0);
         ASSERT_TRUE(RunDays(run, years * YEAR_DAYS));
+    }
+    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+// The people list is kept in name order and the tick walks it in that order, so names that
+// sort otherwise in another language (here its staff before its guests) must not reorder it.
+TEST_F(HeadlessPark, ThePlayIsTheSameInAnotherLanguage) {
+    std::vector<uint8_t> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            first = headless_park_state_bytes();
+            TearDown();
+            SetUp();
+            m_Called = 0;
+            game_text_unload_language();
+            const std::string language = make_language_file({
+                {767, "Visitor \x7C"},
+                {768, "Caretaker \x7C"},
+                {769, "Engineer \x7C"},
+                {770, "Warden \x7C"},
+                {771, "Clown \x7C"},
+            });
+            ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
+        }
+        ASSERT_TRUE(BuildPark());
+        HeadlessParkRun run;
+        ASSERT_TRUE(RunDays(run, 40));
     }
     const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
     EXPECT_TRUE(difference.empty()) << difference;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -698,6 +699,36 @@ int land_enclosed(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
     return holes;
 }
 
+// Lays each of `types` of each of `rides` and counts, in every rotation that shows its track,
+// the land its track encloses: a failure over 3 pixels, and the views written beside the test
+// binary. Returns the rotations checked.
+int land_where_tiles_meet(OfferedTrackArt& t, std::initializer_list<int> rides, std::initializer_list<int> types,
+                          const std::string& name) {
+    int checked = 0;
+    for (const int rt : rides)
+        for (const int type : types) {
+            t.Flat();
+            if (lay(rt, type, 64, false, false) == 0)
+                continue;
+            std::vector<std::vector<uint8_t>> views;
+            bool hidden = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(t.View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                if (t.TrackPixels(views.back(), rotation) == 0)
+                    continue;
+                ++checked;
+                const int holes =
+                    land_enclosed(views.back(), t.m_Bare[size_t(rotation)], OfferedTrackArt::W, OfferedTrackArt::H);
+                EXPECT_LE(holes, 3) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                    << " shows the land through its track at " << holes << " pixels";
+                hidden = hidden && holes <= 3;
+            }
+            if (!hidden)
+                OfferedTrackArt::Write(views, name + "_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    return checked;
+}
+
 }  // namespace
 
 // The wooden tracks' small turns, level and banked, show no land through their decks where one
@@ -705,28 +736,14 @@ int land_enclosed(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
 // columns, so the track a neighbour's image held over the tile was cut off there, and the land
 // showed through the middle of the turn (16 to 43 pixels).
 TEST_F(OfferedTrackArt, WoodenSmallTurnsShowNoLandWhereTheirTilesMeet) {
-    int checked = 0;
-    for (const int rt : {52, 53, 65})
-        for (const int type : {42, 43, 44, 45}) {
-            Flat();
-            if (lay(rt, type, 64, false, false) == 0)
-                continue;
-            std::vector<std::vector<uint8_t>> views;
-            bool hidden = true;
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
-                if (TrackPixels(views.back(), rotation) == 0)
-                    continue;
-                ++checked;
-                const int holes = land_enclosed(views.back(), m_Bare[size_t(rotation)], W, H);
-                EXPECT_LE(holes, 3) << "ride type " << rt << " track type " << type << " rotation " << rotation
-                                    << " shows the land through its track at " << holes << " pixels";
-                hidden = hidden && holes <= 3;
-            }
-            if (!hidden)
-                Write(views, "wooden_turn_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
-        }
-    EXPECT_GE(checked, 32);
+    EXPECT_GE(land_where_tiles_meet(*this, {52, 53, 65}, {42, 43, 44, 45}, "wooden_turn"), 32);
+}
+
+// Nor do their large turns, level and banked, where the line crosses a tile's edge aslant: each
+// of the two tiles' images dropped the planks and the deck reaching over the other's edge, and a
+// seam of land crossed the deck there (13 to 30 pixels).
+TEST_F(OfferedTrackArt, WoodenLargeTurnsShowNoLandWhereTheirTilesMeet) {
+    EXPECT_GE(land_where_tiles_meet(*this, {52, 53, 65}, {16, 17, 22, 23}, "wooden_large_turn"), 32);
 }
 
 // The wooden tracks' decks hide the land under them on the banks as on the level: between the

@@ -119,10 +119,14 @@ TEST_F(GuestName, NumbersSortByValue) {
 }
 
 TEST_F(GuestName, EqualNamesKeepTheirOrderAndAReinsertedOneGoesLast) {
-    park_test_load_texts({PEEP_NAME_NUMBERED});
-    Peep& a = NewGuest();
-    Peep& b = NewGuest();
-    Peep& c = NewGuest();
+    // Three guests of one number (a park file may carry them so) have one name.
+    auto numbered = [this]() -> Peep& {
+        g_GameState.m_Park.m_GuestValues.m_NextGuestNumber = 7;
+        return NewGuest();
+    };
+    Peep& a = numbered();
+    Peep& b = numbered();
+    Peep& c = numbered();
     EXPECT_EQ(ListOrder(), (std::vector<uint16_t>{a.m_Index, b.m_Index, c.m_Index}));
     peep_sort_into_list(a);
     EXPECT_EQ(ListOrder(), (std::vector<uint16_t>{b.m_Index, c.m_Index, a.m_Index}));

@@ -23,12 +23,8 @@
 namespace {
 
 std::string Name(uint16_t index) {
-    const Peep& p = *peep_of(sprite_get(index));
-    GameTextArgs args;
-    game_text_args_clear(args);
-    game_text_args_set_u32(args, 0, p.m_GuestId);
     char text[256];
-    format_string_upper(p.m_NameId, text, sizeof(text), &args);
+    peep_name_order_text(*peep_of(sprite_get(index)), text, sizeof(text));
     return text;
 }
 
@@ -164,8 +160,8 @@ TEST_F(GuestNameOrder, ArrivalsRenamesAndHiresLandWhereTheWalkPutsThem) {
 }
 
 TEST_F(GuestNameOrder, EqualNamesQueueInArrivalOrder) {
-    // Numbers 4,096 apart share a generated name, and a language without the number makes
-    // every numbered guest alike.
+    // Numbers 4,096 apart share a generated name; numbered guests follow them, whatever the
+    // language words them.
     ReferenceList ref;
     for (int i = 0; i < 40; ++i) {
         g_GameState.m_Park.m_GuestValues.m_NextGuestNumber = uint32_t(i % 2 == 0 ? 7 + i / 2 : 7 + 4096 + i / 2);
@@ -211,15 +207,15 @@ TEST_F(GuestNameOrder, StaffReSortKeepsTheWalksOrder) {
     Crowd(ref, 60);
     for (int i = 0; i < 12; ++i)
         ASSERT_GE(Hire(i % 4), 0);
-    // A language that puts the staff number first moves every member on the re-sort.
-    game_text_unload_language();
-    const std::string file = make_language_file({{PEEP_NAME_NUMBERED, "Guest \x7c"}, {768, "\x7c Handyman"}});
-    ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
-    ref = ReferenceOfGame();
+    // Numbers changed behind the list (as a park file may carry them), the last first: the
+    // re-sort moves every member.
     std::vector<uint16_t> staff;
     for (uint16_t i : ref.m_Order)
         if (peep_of(sprite_get(i))->m_PeepType == PEEP_TYPE_STAFF)
             staff.push_back(i);
+    for (size_t k = 0; k < staff.size(); ++k)
+        peep_of(sprite_get(staff[k]))->m_GuestId = uint32_t(100 - k);
+    ref = ReferenceOfGame();
     staff_update_names();
     for (uint16_t i : staff)
         ref.Place(i);
@@ -279,13 +275,20 @@ TEST_F(GuestNameOrder, TheNameSwitchOnAListOutOfOrderIsTheWalks) {
     EXPECT_EQ(game, walked.m_Order);
 }
 
-TEST_F(GuestNameOrder, ALanguageChangeIsSeenByTheNextArrival) {
+// The tick walks the list in its order: a language that words the names otherwise (the number
+// first, the staff before the guests) moves no one, and arrivals land as they would have.
+TEST_F(GuestNameOrder, ALanguageChangeMovesNoOne) {
     ReferenceList ref;
     Crowd(ref, 50);
-    // Numbers first: the numbered guests now sort before the named ones, and the list no
-    // longer is in order under the new texts.
-    LoadLanguage("\x7c guest");
-    ref = ReferenceOfGame();
+    for (int type = 0; type < 4; ++type)
+        ref.Place(uint16_t(Hire(type)));
+    const std::vector<uint16_t> before = GameList();
+    game_text_unload_language();
+    const std::string file = make_language_file(
+        {{PEEP_NAME_NUMBERED, "\x7c visitor"}, {768, "Caretaker \x7c"}, {769, "Engineer \x7c"}, {771, "Clown \x7c"}});
+    ASSERT_TRUE(load_language_file_bytes(file.data(), file.size()));
+    staff_update_names();
+    EXPECT_EQ(GameList(), before);
     for (int i = 0; i < 10; ++i)
         Arrive(ref, i % 2 == 0);
     EXPECT_EQ(GameList(), ref.m_Order);

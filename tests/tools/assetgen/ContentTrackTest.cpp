@@ -449,6 +449,27 @@ TEST(ContentTrack, SharedIdsAreDrawnFromTheirFirstUseAndFitEveryUse) {
     EXPECT_TRUE(listed);
 }
 
+// The square flat rides' fences, which their painters draw in the third colour word (no
+// remap), are fences of one look: the gyroscope's own set (22185-22188) holds the colours of
+// the others' (22177-22180) and none of the second remap colour, where it was drawn as track in
+// its remap colours and its rails showed raw magenta round the ride.
+TEST(ContentTrack, TheGyroscopesFencesAreTheSquareRidesFences) {
+    const auto colours = [](uint32_t first) {
+        std::set<uint8_t> seen;
+        for (uint32_t id = first; id < first + 4; ++id) {
+            const Pixels px = pixels_of(picture_of(id));
+            EXPECT_FALSE(px.m_At.empty()) << id;
+            seen.insert(px.m_Value.begin(), px.m_Value.end());
+        }
+        return seen;
+    };
+    const std::set<uint8_t> others = colours(22177), gyroscope = colours(22185);
+    for (const uint8_t v : gyroscope) {
+        EXPECT_FALSE(v >= 202 && v <= 213) << int(v);
+        EXPECT_TRUE(others.count(v)) << int(v) << " is no colour of the other fences";
+    }
+}
+
 // Stalls' pictures are kiosks, one per direction, each different, in the remap colours their
 // colour window offers: the food stall (type 28) offers none and wears its own two colours, the
 // souvenir stall (32) the player's first.

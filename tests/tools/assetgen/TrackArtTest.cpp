@@ -328,36 +328,73 @@ std::vector<ContentPoint> line_on_tile(int type, int direction, int sequence) {
 
 }  // namespace
 
-// A trestle's corner bent stands under the track where the track crosses its tile's corner
-// (the wooden and mine tracks' large turns, S-bends and diagonals): the post nearest the viewer
-// stands under the deck, within its side boards and a post's width of the centre line. The
-// frames of two of the four corner types stood across the opposite corner, their posts up
-// through the deck or short of it.
-TEST(TrackArt, CornerBentsStandUnderTheTrackCrossingTheirCorner) {
-    std::map<int, uint32_t> full_bents;  // wooden type -> its full piece
+namespace {
+
+// The posts of a wooden piece's picture drawn over a whole tile from z 0 with its full height:
+// each screen column's runs of 30 rows and more (a post; a brace crosses a column in a few).
+// A run's foot stands for the post nearest the viewer in that column, its top for the one
+// behind it, seen edge on, where the run is taller than one post. Where the posts stand in the
+// tile (a = (2y - x) / 2, b = (2y + x) / 2 at the foot), a post's columns taken together.
+std::vector<ContentPoint> bent_posts(const ContentPicture& p, int height) {
+    std::vector<ContentPoint> found;  // one per long run
+    for (int x = 0; x < p.m_Width; ++x) {
+        int y = 0;
+        while (y < p.m_Height) {
+            if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] == 0) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            while (y < p.m_Height && p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0)
+                ++y;
+            if (y - top < 30)
+                continue;
+            const float sx = float(p.m_XOffset + x), foot = float(p.m_YOffset + y - 1),
+                        back = float(p.m_YOffset + top + height);
+            found.push_back({(2.0f * foot - sx) * 0.5f, (2.0f * foot + sx) * 0.5f, 0});
+            if (foot - back > 2.0f)
+                found.push_back({(2.0f * back - sx) * 0.5f, (2.0f * back + sx) * 0.5f, 0});
+        }
+    }
+    // Runs of neighbouring columns standing for one post, averaged.
+    std::vector<ContentPoint> posts;
+    std::vector<int> counts;
+    for (const ContentPoint& q : found) {
+        size_t k = 0;
+        while (k < posts.size() &&
+               std::hypot(posts[k].m_A / float(counts[k]) - q.m_A, posts[k].m_B / float(counts[k]) - q.m_B) > 2.5f)
+            ++k;
+        if (k == posts.size()) {
+            posts.push_back({0, 0, 0});
+            counts.push_back(0);
+        }
+        posts[k].m_A += q.m_A;
+        posts[k].m_B += q.m_B;
+        ++counts[k];
+    }
+    for (size_t k = 0; k < posts.size(); ++k)
+        posts[k] = {posts[k].m_A / float(counts[k]), posts[k].m_B / float(counts[k]), 0};
+    return posts;
+}
+
+}  // namespace
+
+// A trestle's corner bent stands under the track on every tile that stands on one, of every
+// ride type: tiles whose track crosses their corner (the diagonals, the large turns' and
+// S-bends' middle tiles) and the small and half turns' end tiles, whose track runs across the
+// tile past its middle on the corner's side. On each, one of the bent's posts stands under the
+// deck, within its side boards and a post's width of the centre line. The small and half
+// turns' end tiles stood on a frame across their corner, beside the deck (572 tiles failed).
+TEST(TrackArt, CornerBentsStandUnderTheTrackOnEveryTileTheyCarry) {
+    std::map<int, std::vector<ContentPoint>> posts;  // wooden type -> its full piece's posts
     for (uint32_t i = 3156; i <= 3892; ++i) {
         const ContentSupportInfo info = content_support_info(i);
-        if (info.m_Part == CONTENT_SUPPORT_BENT && info.m_Length == 32)
-            full_bents.emplace(info.m_Form, i);
+        if (info.m_Part == CONTENT_SUPPORT_BENT && info.m_Length == 32 && info.m_Form % 6 >= 2)
+            posts[info.m_Form] = bent_posts(support_picture(i, 28, true), 32);
     }
-    ASSERT_EQ(full_bents.size(), 12u);
-    // Where each type's nearest post stands: its picture's lowest rows, turned back from the
-    // screen (x = b - a, y = (a + b) / 2 at the foot).
-    std::map<int, ContentPoint> posts;
-    for (const auto& [type, index] : full_bents) {
-        const ContentPicture p = support_picture(index, 28, true);
-        float sum = 0;
-        int n = 0;
-        for (int y = std::max(0, p.m_Height - 3); y < p.m_Height; ++y)
-            for (int x = 0; x < p.m_Width; ++x)
-                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0) {
-                    sum += float(p.m_XOffset + x);
-                    ++n;
-                }
-        ASSERT_GT(n, 0) << "wooden type " << type;
-        const float sx = sum / float(n), sy = float(p.m_YOffset + p.m_Height) - 1.0f;
-        posts[type] = {(2.0f * sy - sx) * 0.5f, (2.0f * sy + sx) * 0.5f, 0};
-    }
+    ASSERT_EQ(posts.size(), 8u);
+    for (const auto& [type, at] : posts)
+        ASSERT_GE(at.size(), 2u) << "wooden type " << type << " shows " << at.size() << " posts";
     std::vector<int> calls;
     const PaintObserver observer{on_no_add, on_no_attach, &calls, on_wooden_call};
     Ride& ride = content_scene_begin(1);
@@ -365,9 +402,12 @@ TEST(TrackArt, CornerBentsStandUnderTheTrackCrossingTheirCorner) {
     ASSERT_NE(e, nullptr);
     paint_session_set_observer(&observer);
     int checked = 0;
-    for (const int rt : {52, 17})
-        for (const int type : {16, 17, 22, 23, 38, 39, 141}) {
-            ride.m_Type = uint8_t(rt);
+    std::set<int> kinds;  // track types checked
+    for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt) {
+        if (!has_track(rt) || track_paint_declaration(rt) == nullptr)
+            continue;
+        ride.m_Type = uint8_t(rt);
+        for (int type = 0; type < TRACK_TYPE_COUNT; ++type)
             for (int direction = 0; direction < 4; ++direction)
                 for (int seq = 0; track_piece_block(TRACK_SET_STANDARD, type, seq) != nullptr &&
                                   track_piece_block(TRACK_SET_STANDARD, type, seq)->m_Index != TRACK_BLOCK_END;
@@ -379,22 +419,26 @@ TEST(TrackArt, CornerBentsStandUnderTheTrackCrossingTheirCorner) {
                     DrawingTarget target{nullptr, -30000, -30000, 60000, 60000, 0, 0};
                     content_scene_paint_begin(&target, e, 0, true);
                     paint_track_element(e, direction, tile_element_get_base(e) * 8);
-                    const std::vector<ContentPoint> line = line_on_tile(type, direction, seq);
                     for (const int support : calls) {
-                        if (support % 6 < 2 || line.empty())
+                        if (support % 6 < 2)
                             continue;  // a bent along the track
-                        const ContentPoint& post = posts.at(support);
+                        const std::vector<ContentPoint> line = line_on_tile(type, direction, seq);
+                        if (line.empty())
+                            continue;
                         float nearest = 1e9f;
-                        for (const ContentPoint& q : line)
-                            nearest = std::min(nearest, std::hypot(q.m_A - post.m_A, q.m_B - post.m_B));
+                        for (const ContentPoint& post : posts.at(support))
+                            for (const ContentPoint& q : line)
+                                nearest = std::min(nearest, std::hypot(q.m_A - post.m_A, q.m_B - post.m_B));
                         ++checked;
-                        EXPECT_LE(nearest, 7.0f)
-                            << "ride type " << rt << " track type " << type << " direction " << direction << " tile "
-                            << seq << ": wooden type " << support << "'s post at " << post.m_A << "," << post.m_B
-                            << " stands " << nearest << " from the line";
+                        kinds.insert(type);
+                        EXPECT_LE(nearest, 7.0f) << "ride type " << rt << " track type " << type << " direction "
+                                                 << direction << " tile " << seq << ": wooden type " << support
+                                                 << "'s nearest post stands " << nearest << " from the line";
                     }
                 }
-        }
+    }
     paint_session_set_observer(nullptr);
-    EXPECT_GE(checked, 100);
+    EXPECT_GE(checked, 1000);
+    for (const int type : {16, 38, 42, 43, 87, 141})
+        EXPECT_EQ(kinds.count(type), 1u) << "track type " << type << " stands on no corner bent";
 }

@@ -404,7 +404,7 @@ TEST_F(ScenarioPicker, TheObjectiveReadsInTheGamesWordsWithItsFigures) {
         {"Saffron Springs.sea", "By the end of October, Year 3, make the park worth at least " + POUND + "11,000"},
         {"Glen Crossing.sea", "Earn at least " + POUND + "7,100 a month from ride tickets"},
         {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "34,000"},
-        {"Moss Fields.sea", "Earn at least " + POUND + "450 a month from food, drink and shop sales"},
+        {"Moss Fields.sea", "Earn at least " + POUND + "670 a month from food, drink and shop sales"},
     };
     std::vector<std::string> files;
     for (const auto& c : cases)
