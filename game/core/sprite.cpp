@@ -648,3 +648,22 @@ void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy)
     if (sy)
         *sy = py;
 }
+
+bool sprite_screen_box(const SpriteRecord& sprite, int rotation, int* box) {
+    if (sprite.m_BoxLeft == SPRITE_LOCATION_NULL)
+        return false;
+    if ((rotation & 3) == view_current_rotation()) {
+        box[0] = sprite.m_BoxLeft;
+        box[1] = sprite.m_BoxTop;
+        box[2] = sprite.m_BoxRight;
+        box[3] = sprite.m_BoxBottom;
+        return true;
+    }
+    int sx = 0, sy = 0;
+    sprite_world_to_screen(sprite.m_X, sprite.m_Y, sprite.m_Z, rotation, &sx, &sy);
+    box[0] = int16_t(sx - sprite.m_HalfWidth);
+    box[1] = int16_t(sy - sprite.m_ExtentAbove);
+    box[2] = int16_t(sx + sprite.m_HalfWidth);
+    box[3] = int16_t(sy + sprite.m_ExtentBelow);
+    return true;
+}

@@ -86,3 +86,7 @@ uint16_t sprite_first_on_tile(int x, int y);
 // Screen point of a world point for view rotation 0 to 3 (other values use rotation
 // AND 3), in 32-bit integers with halves truncated toward zero.
 void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy);
+// The sprite's screen box as a view turned to `rotation` sees it (left, top, right, bottom):
+// the stored box, which is the main view's, when `rotation` is the current rotation, else
+// computed the same way. False for a sprite off the map (box left 0x8000).
+bool sprite_screen_box(const SpriteRecord& sprite, int rotation, int* box);

@@ -12,6 +12,7 @@
 #include "game/core/sprite.h"
 #include "game/core/sprite_types.h"
 
+uint32_t g_ViewsTurned;
 ViewMarkBounds g_ViewMarkBounds = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 
 namespace {
@@ -74,6 +75,8 @@ static_assert(GAME_VIEW_COUNT <= 32);
 uint8_t s_AnyDirty;
 uint8_t s_CurrentRotation;
 
+void mark_box_in_views(uint32_t views, int left, int top, int right, int bottom, int zoom_class);
+
 void update_mark_bounds() {
     ViewMarkBounds bounds = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
@@ -87,6 +90,14 @@ void update_mark_bounds() {
         bounds.m_Bottom = std::max(bounds.m_Bottom, area.m_Top + area.m_Height);
     }
     g_ViewMarkBounds = bounds;
+}
+
+void update_turned_views() {
+    uint32_t turned = 0;
+    for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1)
+        if (s_Views[__builtin_ctz(in_use)].m_Rotation != s_CurrentRotation)
+            turned |= in_use & -in_use;
+    g_ViewsTurned = turned;
 }
 
 bool view_valid(int view) { return view >= 0 && view < GAME_VIEW_COUNT; }
@@ -137,12 +148,6 @@ void mark_span(ViewDirtyState& view, int start, int end) {
     if (start >= VIEW_COLUMN_SPACE || end < 0)
         return;
     mark_columns(view, std::max(start, 0) >> 5, std::min(end, VIEW_COLUMN_SPACE - 1) >> 5);
-}
-
-void invalidate_sprite_box(const SpriteRecord* sprite, int zoom_class) {
-    if (sprite == nullptr || sprite->m_BoxLeft == SPRITE_LOCATION_NULL)
-        return;
-    view_invalidate_box(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom, zoom_class);
 }
 
 int tile_centre(int v) { return (v & 0xFFE0) | 16; }
@@ -235,6 +240,7 @@ void view_cache_set(int view, const ViewDrawingArea* area) {
     const uint32_t bit = 1u << view;
     s_InUse = s_Views[view].m_Area.m_Zoom != VIEW_ZOOM_NOT_IN_USE ? s_InUse | bit : s_InUse & ~bit;
     update_mark_bounds();
+    update_turned_views();
 }
 
 void view_set_rotation_cache(int view, int rotation) {
@@ -246,6 +252,7 @@ void view_set_rotation_cache(int view, int rotation) {
         s_CurrentRotation = uint8_t(rotation & 3);
         sprites_reposition_all();
     }
+    update_turned_views();
 }
 
 int view_current_rotation() { return s_CurrentRotation; }
@@ -307,6 +314,7 @@ void game_views_reset() {
         std::memset(view.m_Columns, 0, sizeof(view.m_Columns));
     }
     update_mark_bounds();
+    update_turned_views();
     map_selection_reset();
 }
 
@@ -326,14 +334,38 @@ void invalidate_tile_range(int x, int y, int low_z, int high_z, int zoom_class) 
     view_invalidate_tile_heights(tile_centre(x), tile_centre(y), low_z, high_z, 32, zoom_class);
 }
 
-void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM0); }
-void invalidate_entity_zoom01(const SpriteRecord* sprite) { invalidate_sprite_box(sprite, VIEW_ZOOM_CLASS_ZOOM01); }
+void invalidate_entity_zoom0(const SpriteRecord* sprite) { invalidate_entity_in_views(sprite, VIEW_ZOOM_CLASS_ZOOM0); }
+void invalidate_entity_zoom01(const SpriteRecord* sprite) {
+    invalidate_entity_in_views(sprite, VIEW_ZOOM_CLASS_ZOOM01);
+}
 
 void view_invalidate_box(int left, int top, int right, int bottom, int zoom_class) {
     // As the per-view test below, for all views at once.
-    if (!view_box_may_mark(left, top, right, bottom))
+    if (view_box_may_mark(left, top, right, bottom))
+        mark_box_in_views(s_InUse, left, top, right, bottom, zoom_class);
+}
+
+void invalidate_entity_in_views(const SpriteRecord* sprite, int zoom_class) {
+    if (sprite == nullptr || sprite->m_BoxLeft == SPRITE_LOCATION_NULL)
         return;
-    for (uint32_t in_use = s_InUse; in_use != 0; in_use &= in_use - 1) {
+    const uint32_t turned = g_ViewsTurned;
+    if (view_box_may_mark(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom))
+        mark_box_in_views(s_InUse & ~turned, sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight,
+                          sprite->m_BoxBottom, zoom_class);
+    // The stored box is the main view's; a view turned otherwise marks the box it sees.
+    for (uint32_t views = turned; views != 0; views &= views - 1) {
+        const int view = __builtin_ctz(views);
+        int box[4];
+        if (sprite_screen_box(*sprite, s_Views[view].m_Rotation, box))
+            mark_box_in_views(1u << view, box[0], box[1], box[2], box[3], zoom_class);
+    }
+}
+
+namespace {
+
+// The box's columns marked in the views of the set `views` whose areas it meets.
+void mark_box_in_views(uint32_t views, int left, int top, int right, int bottom, int zoom_class) {
+    for (uint32_t in_use = views; in_use != 0; in_use &= in_use - 1) {
         ViewDirtyState& view = s_Views[__builtin_ctz(in_use)];
         const ViewDrawingArea& area = view.m_Area;
         if (view.m_Whole || !zoom_in_class(area.m_Zoom, zoom_class))
@@ -346,6 +378,8 @@ void view_invalidate_box(int left, int top, int right, int bottom, int zoom_clas
         mark_span(view, left + offset, right + offset);
     }
 }
+
+}  // namespace
 
 void view_invalidate_tile_column(int x, int y, int width) {
     for (ViewDirtyState& view : s_Views) {

@@ -118,11 +118,16 @@ inline bool view_box_may_mark(int left, int top, int right, int bottom) {
     return right >= g_ViewMarkBounds.m_Left && left <= g_ViewMarkBounds.m_Right && bottom >= g_ViewMarkBounds.m_Top &&
            top <= g_ViewMarkBounds.m_Bottom;
 }
+// Bit v: view v is turned otherwise than the main view, whose rotation the sprites' stored
+// screen boxes follow; such a view marks a sprite's box as it sees it.
+extern uint32_t g_ViewsTurned;
+// The sprite's box marked in every view of `zoom_class` that it meets.
+void invalidate_entity_in_views(const SpriteRecord* sprite, int zoom_class);
 inline void invalidate_entity(const SpriteRecord* sprite) {
     if (sprite != nullptr && sprite->m_BoxLeft != SPRITE_LOCATION_NULL &&
-        view_box_may_mark(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom))
-        view_invalidate_box(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom,
-                            VIEW_ZOOM_CLASS_ALL);
+        (g_ViewsTurned != 0 ||
+         view_box_may_mark(sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom)))
+        invalidate_entity_in_views(sprite, VIEW_ZOOM_CLASS_ALL);
 }
 void invalidate_entity_zoom0(const SpriteRecord* sprite);
 void invalidate_entity_zoom01(const SpriteRecord* sprite);

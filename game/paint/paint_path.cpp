@@ -80,6 +80,12 @@ constexpr PathBox PATH_BOXES[16] = {
 };
 constexpr uint8_t FLUSH_SLOPES[4] = {12, 9, 3, 6};
 constexpr int BANNER_BOXES[4][2][2] = {{{1, 2}, {1, 29}}, {{2, 32}, {29, 32}}, {{32, 2}, {32, 29}}, {{2, 1}, {29, 1}}};
+// Where the ride's name stands on the two banners facing the viewer (d 1 and 2), as sprite
+// offsets: the text image reaches 64 columns right of its point and the view paints a tile
+// only within its own width, so the +y side's stands at the tile's top corner and the +x
+// side's at the tile's left edge (the paths' lines for the two start at the same rows), each
+// placed so the name's eight rows lie on the banner's plate.
+constexpr int BANNER_TEXT_OFFSETS[4][2] = {{0, 0}, {-2, -2}, {21, -11}, {0, 0}};
 
 uint32_t surface_offset(int e, int c) {
     switch (e) {
@@ -365,7 +371,8 @@ void queue_banner(const TileElement* e, uint32_t rotation, int height, uint32_t 
         const uint16_t path = uint16_t(d - 1 + s_Path.m_Object.m_ScrollMode);
         const uint32_t image = scrolling_text_image(text, string, position, path);
         if (image != SCROLLING_TEXT_SPRITE_NONE)
-            paint_add_sprite_child(image, z + 7, 0, 0, 1, 1, 22, BANNER_BOXES[d][0][0], BANNER_BOXES[d][0][1], 2);
+            paint_add_sprite_child(image, z + 7, BANNER_TEXT_OFFSETS[d][0], BANNER_TEXT_OFFSETS[d][1], 1, 1, 22,
+                                   BANNER_BOXES[d][0][0], BANNER_BOXES[d][0][1], 2);
     }
     rec.m_Kind = uint8_t(PAINT_KIND_FOOTPATH | (s_Path.m_PathColour ? PAINT_KIND_GHOST : 0));
 }

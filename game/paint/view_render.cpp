@@ -162,6 +162,7 @@ bool sprite_window(SpriteWindow* out) {
 [[gnu::noinline]] void paint_sprite_chain(uint16_t first, uint16_t x, uint16_t y, const SpriteWindow& window) {
     PaintSession& s = session();
     const uint32_t rotation = s.m_Rotation;
+    const bool turned = int(rotation & 3) != view_current_rotation();
     int links = 0;
     for (uint16_t index = first; index != 0xFFFF;) {
         if (++links > VIEW_RENDER_SPRITE_CHAIN_LIMIT) {
@@ -175,8 +176,12 @@ bool sprite_window(SpriteWindow* out) {
         if (!sprite)
             break;
         index = sprite->m_NextInTile;
-        if (sprite->m_BoxRight < window.m_Left || sprite->m_BoxLeft > window.m_Right ||
-            sprite->m_BoxBottom < window.m_Top || sprite->m_BoxTop > window.m_Bottom)
+        // The stored boxes are the main view's: a view turned otherwise (a ride's or a
+        // guest's window, a screenshot) tests the box as it sees it.
+        int box[4] = {sprite->m_BoxLeft, sprite->m_BoxTop, sprite->m_BoxRight, sprite->m_BoxBottom};
+        if (turned && !sprite_screen_box(*sprite, int(rotation), box))
+            continue;
+        if (box[2] < window.m_Left || box[0] > window.m_Right || box[3] < window.m_Top || box[1] > window.m_Bottom)
             continue;
         s.m_OriginX = sprite->m_X;
         s.m_OriginY = sprite->m_Y;

@@ -299,11 +299,15 @@ void ground_points(int offset, ContentPoint* p) {
 }
 
 // The ground splits along the diagonal whose corners agree best, as the land folds: the
-// first of the four corners the quad starts from.
+// first of the four corners the quad starts from. A saddle folds along its low corners, so
+// each raised corner has a face of its own, as the blends' shading classes have it.
 int ground_fold(int offset) {
     int c[4];
     slope_corners(offset, c);
-    return std::abs(c[0] - c[2]) <= std::abs(c[1] - c[3]) ? 0 : 1;
+    const int d0 = std::abs(c[0] - c[2]), d1 = std::abs(c[1] - c[3]);
+    if (d0 == d1)
+        return c[0] + c[2] <= c[1] + c[3] ? 0 : 1;
+    return d0 < d1 ? 0 : 1;
 }
 
 void draw_ground(ContentCanvas& canvas, int offset, const ContentMaterial& m) {
@@ -682,8 +686,11 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     if (content_is_support_image(index))
         return content_draw_support_image(index, use, canvas);
     if (index >= PLAIN_FIRST && index < BLEND_COLOURS_FIRST) {
-        // A blend mask: a band of the ground along one side (order -a, +b, +a, -b), ragged
-        // and dithered at its inner edge so the neighbour's ground frays into this one's.
+        // A blend mask: a band of the ground along one side (order -a, +b, +a, -b) through
+        // which the neighbour's ground is drawn, thinning from half its pixels at the side to
+        // none at the band's wobbling inner edge. The neighbour's mask does the same on its
+        // side, so the two grounds mix evenly at the side and each fades into its own, where
+        // two solid bands would swap the grounds in stripes.
         const uint32_t side = (index - PLAIN_FIRST) / 19;
         const int offset = int((index - PLAIN_FIRST) % 19);
         ContentMaterial m;
@@ -696,14 +703,14 @@ bool draw_image(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t v) {
             const float depth = side == 0 ? at.m_A : side == 1 ? 32.0f - at.m_B : side == 2 ? 32.0f - at.m_A : at.m_B;
             const float along = side == 0 || side == 2 ? at.m_B : at.m_A;
-            const float width = 2.5f + 4.5f * wave(along);
-            if (depth < width - 1.0f)
-                return v;
+            const float width = 3.0f + 5.0f * wave(along);
+            if (depth >= width)
+                return uint8_t(0);
             uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ index * 83492791u;
             h ^= h >> 13;
             h *= 1274126177u;
             h ^= h >> 16;
-            return depth < width + 1.0f && float(h % 1000u) < (width + 1.0f - depth) * 500.0f ? v : uint8_t(0);
+            return float(h % 1000u) < 500.0f * (1.0f - std::max(depth, 0.0f) / width) ? v : uint8_t(0);
         });
         return true;
     }
@@ -887,8 +894,9 @@ void content_draw_use(const ContentUse& use, const std::function<bool(ContentCan
 namespace {
 
 // The lit shade of each shading class the blend tables give a side of land by its slope
-// (class 2 is level ground): over the sides and slopes of a class, the mean of the commonest
-// shade of the band along that side, the part a blend draws over.
+// (class 2 is level ground): the commonest shade of the bands along the sides of that class,
+// the part a blend draws over. The ground's light gives a class one shade but on the few
+// pixels of a face seen edge-on.
 const std::array<int, 6>& blend_class_shades() {
     static const std::array<int, 6> shades = [] {
         // Sides in the masks' order (-a, +b, +a, -b) and the table each one's class is read from.
@@ -896,31 +904,28 @@ const std::array<int, 6>& blend_class_shades() {
                                            {2, 2, 1, 4, 0, 0, 1, 2, 2, 4, 1, 5, 1, 3, 2, 3, 1, 5, 0},
                                            {2, 5, 1, 4, 2, 5, 1, 2, 2, 4, 1, 2, 1, 3, 0, 3, 1, 5, 0},
                                            {2, 5, 2, 4, 2, 5, 1, 1, 3, 4, 3, 2, 1, 2, 0, 3, 1, 5, 0}};
-        int sum[6] = {}, count[6] = {};
+        int seen[6][12] = {};
         ContentMaterial m;
         m.m_Land = true;
         for (int side = 0; side < 4; ++side)
             for (int offset = 0; offset < 19; ++offset) {
                 ContentCanvas canvas(-40, -48, 80, 96, {0, 0, 0});
-                constexpr float BAND = 8.0f;
-                const float a0 = side == 2 ? 32 - BAND : 0, a1 = side == 0 ? BAND : 32;
-                const float b0 = side == 1 ? 32 - BAND : 0, b1 = side == 3 ? BAND : 32;
-                draw_ground_part(canvas, offset, a0, a1, b0, b1, 0, m);
-                int x_off = 0, y_off = 0, w = 0, h = 0;
-                std::vector<uint8_t> pixels;
-                canvas.Crop(0, &x_off, &y_off, &w, &h, &pixels);
-                int shades_seen[12] = {};
-                for (uint8_t v : pixels)
-                    if (v >= 10 && v < 22)
-                        ++shades_seen[v - 10];
-                const int shade = int(std::max_element(std::begin(shades_seen), std::end(shades_seen)) - shades_seen);
-                const int c = TABLES[side][offset];
-                sum[c] += shade;
-                ++count[c];
+                draw_ground(canvas, offset, m);
+                int* counts = seen[TABLES[side][offset]];
+                canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+                    constexpr float BAND = 8.0f;
+                    const float depth = side == 0   ? at.m_A
+                                        : side == 1 ? 32.0f - at.m_B
+                                        : side == 2 ? 32.0f - at.m_A
+                                                    : at.m_B;
+                    if (depth < BAND && v >= 10 && v < 22)
+                        ++counts[v - 10];
+                    return v;
+                });
             }
         std::array<int, 6> out{};
         for (int c = 0; c < 6; ++c)
-            out[size_t(c)] = count[c] > 0 ? (2 * sum[c] + count[c]) / (2 * count[c]) : 7;
+            out[size_t(c)] = int(std::max_element(std::begin(seen[c]), std::end(seen[c])) - seen[c]);
         return out;
     }();
     return shades;

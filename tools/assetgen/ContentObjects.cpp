@@ -169,13 +169,19 @@ void draw_railing(ContentCanvas& canvas, uint32_t piece, const Extent& box, cons
             canvas.Quad(p0, p1, q1, q0, m);
         }
     }
-    for (float t = 0; t <= length - 1.0f; t += 8.0f) {
+    const auto post = [&](float t) {
         const float b = base_at(t + 0.5f);
         if (along_a)
             canvas.Box(e.m_A0 + t, e.m_B0, b, e.m_A0 + t + 1.5f, e.m_B1, b + height, m);
         else
             canvas.Box(e.m_A0, e.m_B0 + t, b, e.m_A1, e.m_B0 + t + 1.5f, b + height, m);
-    }
+    };
+    for (float t = 0; t <= length - 1.0f; t += 8.0f)
+        post(t);
+    // A slope's railing meets no flat railing at its ends (a path on the land has none): a
+    // post at its far end too, so its bars do not hang loose there like a row of letters.
+    if (rise != 0)
+        post(length - 1.5f);
 }
 
 // Wooden trestles: four posts and beams round the top where the box is tile-wide; a

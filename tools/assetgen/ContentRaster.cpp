@@ -7,9 +7,15 @@ namespace {
 
 // Light from the upper left of the screen: towards the viewer's left and above.
 constexpr float LIGHT[3] = {-0.3f, 0.5f, 0.81f};
-// The land's light, from nearly the same place, turned so a hill's sides rising towards
-// +b, -a, +a and -b light 0.18 apart: two shades apart or more at 11.5 shades a unit.
+// The land's cliffs' light, from nearly the same place, turned so faces towards +a and +b
+// light apart.
 constexpr float LAND_LIGHT[3] = {-0.2f, 0.6f, 0.775f};
+// The ground's light: from the screen's right, 60 degrees up, with no part along the view.
+// The land painter's blends draw one colour image for all the sides of a shading class, and
+// its classes pair the slopes a light in this plane lights alike (rising towards +a and -b,
+// towards -a and +b), so a blend's band is the shade of the ground it stands for. Before
+// quantising, classes 0-5 come to 3.8 (held at 4), 6.1, 8.96 (level ground), 7.1, 9.7, 10.5.
+constexpr float GROUND_LIGHT[3] = {-0.35355339f, 0.35355339f, 0.8660254f};
 
 int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint& p2, bool land) {
     const float ux = p1.m_A - p0.m_A, uy = p1.m_B - p0.m_B, uz = p1.m_Z - p0.m_Z;
@@ -26,6 +32,10 @@ int lit_shade(const ContentPoint& p0, const ContentPoint& p1, const ContentPoint
         nx = -nx;
         ny = -ny;
         nz = -nz;
+    }
+    if (land && nz >= 0.5f) {
+        const float lambert = std::max(0.0f, nx * GROUND_LIGHT[0] + ny * GROUND_LIGHT[1] + nz * GROUND_LIGHT[2]);
+        return std::clamp(int(lambert * 11.5f - 1.0f), CONTENT_LAND_FLOOR + 1, 10);
     }
     if (land) {
         const float lambert = std::max(0.0f, nx * LAND_LIGHT[0] + ny * LAND_LIGHT[1] + nz * LAND_LIGHT[2]);

@@ -19,8 +19,9 @@ struct ContentMaterial {
     bool m_Remap = false;
     int m_RemapColour = 1;  // with m_Remap: 1 the ramp 243-254, 2 202-213, 3 46-57
     int m_ShadeShift = 0;   // added to the lit shade (darker below zero)
-    // Land: lit from a light that tells a hill's four sides apart (two shades or more), its
-    // lit faces within shades 4-10 so a fold one shade off either still fits, and no shade
+    // Land: the ground lit so each of the land painter's shading classes has one shade (a
+    // hill's sides in two pairs, lit and shaded), cliffs so their two faces differ; lit
+    // faces within shades 4-10 so a fold one shade off either still fits, and no shade
     // below the ambient floor, 3.
     bool m_Land = false;
 };

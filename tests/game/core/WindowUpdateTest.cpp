@@ -294,6 +294,25 @@ TEST_F(ViewInvalidation, SpriteBoxesByZoomClass) {
         EXPECT_TRUE(Runs(v).empty());
 }
 
+// A sprite's stored box is the main view's; a view turned otherwise marks the columns where
+// it sees the sprite, so a guest walking in a ride's or a guest's window is redrawn there.
+TEST_F(ViewInvalidation, AViewTurnedAwayFromTheMainViewMarksTheSpriteWhereItSeesIt) {
+    UseView(0, 0, 0, -1000, -1000, 2000, 2000);
+    UseView(1, 1, 0, -1000, -1000, 2000, 2000);
+    UseView(2, 3, 1, -1000, -1000, 2000, 2000);
+    SpriteRecord* s = sprite_allocate(0);
+    s->m_Kind = SPRITE_KIND_PERSON;
+    sprite_move_to_list(s, SPRITE_LIST_PEOPLE);
+    sprite_move(s, 100, 40, 0);  // rotation 0: x -60, box -76 to -44
+    for (const auto& invalidate : {invalidate_entity, invalidate_entity_zoom01}) {
+        views_clear_dirty();
+        invalidate(s);
+        EXPECT_EQ(Runs(0), (Runs_t{{(8192 - 76) >> 5, (8192 - 44) >> 5}}));
+        EXPECT_EQ(Runs(1), (Runs_t{{(16384 - 156) >> 5, (16384 - 124) >> 5}}));  // x -140
+        EXPECT_EQ(Runs(2), (Runs_t{{(140 - 16) >> 5, (140 + 16) >> 5}}));        // x 140
+    }
+}
+
 TEST_F(ViewInvalidation, BoxesShiftIntoColumnSpaceByRotation) {
     for (int v = 0; v < 4; ++v)
         UseView(v, v, 0, -20000, -20000, 40000, 40000);

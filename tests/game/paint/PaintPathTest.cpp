@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/core/GameState.h"
+#include "game/core/scrolling_text.h"
 #include "game/paint/paint_path.h"
 #include "game/paint/paint_surface.h"
 #include "tests/game/map/PathTestSupport.h"
@@ -138,4 +140,35 @@ TEST_F(PaintPath, QueueBannerAnimation) {
     // The banner's two halves.
     const PaintedTile t = Paint(queue);
     EXPECT_EQ(t.Between(SURFACE + 103, SURFACE + 104).size(), 2u);
+}
+
+// The ride's name on a banner facing the viewer stands over the banner's side of the tile:
+// the text image reaches 64 columns right of its point and the view paints a tile only
+// within its own width (32 columns either side of its top corner), so the +y side's name
+// (d 1) starts at the top corner and the +x side's (d 2) half a tile left of it, over the
+// tile's left half, where it stood over the right half.
+TEST_F(PaintPath, QueueBannerTextStandsOverItsSideOfTheTile) {
+    scrolling_text_init_slots();
+    constexpr int RIDE = 3;
+    Ride& ride = g_GameState.m_Park.m_Rides[RIDE];
+    ride.m_Type = 1;
+    ride.m_Status = 1;
+    TileElement* queue = path_test_add_path(COL, ROW, LAND, 0b0101, true);
+    path_element_set_queue_banner(queue, true);
+    path_element_set_ride(queue, RIDE);
+    for (const int d : {1, 2}) {
+        SCOPED_TRACE(d);
+        path_element_set_banner_direction(queue, d);
+        const PaintedTile t = Paint(queue);
+        const auto halves = t.Between(SURFACE + 101 + uint32_t(2 * d), SURFACE + 102 + uint32_t(2 * d));
+        const auto text = t.Between(SCROLLING_TEXT_SPRITE, SCROLLING_TEXT_SPRITE + SCROLLING_TEXT_SLOT_COUNT - 1);
+        ASSERT_EQ(halves.size(), 2u);
+        ASSERT_EQ(text.size(), 1u);
+        const int top = halves[0]->m_ScreenX;  // the halves stand at the tile's point
+        const int side = d == 1 ? top : top - 32;
+        EXPECT_LE(text[0]->m_ScreenX, side);
+        EXPECT_GE(text[0]->m_ScreenX + SCROLLING_TEXT_WIDTH, side + 32);
+        EXPECT_GE(text[0]->m_ScreenX, top - 32);  // inside the tile's columns
+    }
+    ride = Ride{};
 }

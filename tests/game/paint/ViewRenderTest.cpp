@@ -93,6 +93,19 @@ struct ViewRender : ::testing::Test {
         m_Pool = true;
         ASSERT_TRUE(sprite_data_load_writer(w)) << sprite_data_last_error();
     }
+    // A piece of litter 8 pixels square on the ground at (x, y); null when the pool is full.
+    static SpriteRecord* Litter(int x, int y) {
+        SpriteRecord* sprite = sprite_allocate(0);
+        if (sprite == nullptr)
+            return nullptr;
+        sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
+        sprite->m_Kind = SPRITE_KIND_LITTER;
+        sprite->m_ExtentAbove = 4;
+        sprite->m_HalfWidth = 4;
+        sprite->m_ExtentBelow = 4;
+        sprite_move(sprite, x, y, tile_element_get_base(map_get_surface_element_at(x, y)) * 8);
+        return sprite;
+    }
     // The screen point of the middle of tile (x, y) on its ground.
     static std::pair<int32_t, int32_t> centre_on_screen(int x, int y, int r) {
         const TileElement* s = map_get_surface_element_at(x, y);
@@ -244,16 +257,7 @@ TEST_F(ViewRender, TheOuterRingAndTheFarEdgeAreNeverPainted) {
 
 TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChainEnds) {
     const int mid = map_get_size() * 16 + 16;
-    const TileElement* ground = map_get_surface_element_at(mid, mid);
-    const int z = tile_element_get_base(ground) * 8;
-    SpriteRecord* sprite = sprite_allocate(0);
-    ASSERT_NE(sprite, nullptr);
-    sprite_move_to_list(sprite, SPRITE_LIST_LITTER);
-    sprite->m_Kind = SPRITE_KIND_LITTER;
-    sprite->m_ExtentAbove = 4;
-    sprite->m_HalfWidth = 4;
-    sprite->m_ExtentBelow = 4;
-    sprite_move(sprite, mid, mid, z);
+    ASSERT_NE(Litter(mid, mid), nullptr);
     ASSERT_NE(sprite_first_on_tile(mid, mid), 0xFFFF);
     const auto [cx, cy] = centre_on_screen(mid, mid, 0);
     struct Case {
@@ -292,6 +296,34 @@ TEST_F(ViewRender, SpritesArePaintedExceptUnderNoSpritesAndAtZoom3AndABrokenChai
     EXPECT_EQ(s_SpriteKinds.size(), size_t(2 * VIEW_RENDER_SPRITE_CHAIN_LIMIT));
     EXPECT_LE(log.Count("sprite chain"), 1);
     litter->m_NextInTile = 0xFFFF;
+}
+
+// The sprites' screen boxes are kept for the main view's rotation: a view turned otherwise
+// (a ride's or a guest's window, a screenshot) still paints the sprites it shows, and no
+// sprite it does not.
+TEST_F(ViewRender, AViewTurnedAwayFromTheMainViewPaintsTheSpritesItShows) {
+    const int mid = map_get_size() * 16 + 16;
+    const int x = mid, y = mid + 160;  // off the middle, so each rotation puts it elsewhere
+    view_set_rotation_cache(0, 0);
+    const SpriteRecord* sprite = Litter(x, y);
+    ASSERT_NE(sprite, nullptr);
+    for (int r = 1; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        const auto [cx, cy] = centre_on_screen(x, y, r);
+        for (const bool over : {true, false}) {
+            // Over the sprite, and over where the main view's box would put it.
+            int32_t bx = cx, by = cy;
+            if (!over) {
+                bx = sprite->m_BoxLeft + sprite->m_HalfWidth;
+                by = sprite->m_BoxTop + sprite->m_ExtentAbove;
+            }
+            s_SpriteKinds.clear();
+            GuardedSurface surface(64, 64);
+            view_mark_dirty(VIEW);
+            game_view_render(surface.Target(int16_t(((bx - 32) >> 5) << 5), int16_t(by - 32), 0), VIEW, uint32_t(r), 0);
+            EXPECT_EQ(!s_SpriteKinds.empty(), over) << (over ? "over the sprite" : "over the main view's box");
+        }
+    }
 }
 
 TEST_F(ViewRender, TheArrowIsAddedOnACulledTileAndARunawayListEndsAtTheStoresEnd) {

@@ -422,10 +422,11 @@ TEST(ContentTerrain, NoLandPixelFallsBelowTheAmbientFloor) {
 
 // A hill of gentle slopes, in every ground and grass set: its sides rising towards +a, -b,
 // -a and +b (slope images 3, 9, 12, 6; the land painter turns each view's sides into
-// these) differ pairwise by 0.05 or more. A slope that bends shows its fold: a crest lighter
+// these) light in two pairs, as the land painter's blends class them: 3 and 9 alike, 12
+// and 6 alike, the pairs 0.05 or more apart. A slope that bends shows its fold: a crest lighter
 // than both its faces, a valley darker, in a narrow line through the tile's middle (which a
 // slope rising towards the viewer shows edge-on, at the image's edge).
-TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
+TEST(ContentTerrain, HillSidesLightInPairsAndFoldsStandOutFromBothFaces) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     struct Fold {
         int m_Offset;
@@ -433,7 +434,7 @@ TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
         bool m_Crest;
     };
     constexpr Fold FOLDS[] = {{1, 0, false}, {2, 0, false},  {4, 0, false},  {8, 0, false},  {5, 0, false},
-                              {7, 16, true}, {11, 16, true}, {13, 16, true}, {14, 16, true}, {10, 16, true}};
+                              {7, 16, true}, {11, 16, true}, {13, 16, true}, {14, 16, true}, {10, 0, false}};
     std::vector<uint32_t> sets;
     for (uint32_t first = 1947; first <= 2630; first += 19)
         sets.push_back(first);
@@ -454,8 +455,10 @@ TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
         const int offsets[4] = {3, 9, 12, 6};
         for (int k = 0; k < 4; ++k)
             sides[k] = relative_luma(commonest(decoded(first + uint32_t(offsets[k]))));
-        for (int k = 0; k < 4; ++k)
-            for (int m = k + 1; m < 4; ++m)
+        EXPECT_EQ(sides[0], sides[1]) << first;
+        EXPECT_EQ(sides[2], sides[3]) << first;
+        for (int k = 0; k < 2; ++k)
+            for (int m = 2; m < 4; ++m)
                 EXPECT_GE(std::abs(sides[k] - sides[m]), 0.05)
                     << first << " sides " << offsets[k] << ", " << offsets[m];
         // Grid sets outline the tile, which takes a fold seen edge-on.
@@ -480,6 +483,89 @@ TEST(ContentTerrain, HillSidesDifferAndFoldsStandOutFromBothFaces) {
         }
     }
     EXPECT_GE(seen, 20);
+}
+
+// Where two tiles of land meet at a change of shading, the land painter draws the
+// neighbour's ground through a mask along the shared side, taking the colour image of the
+// shading class its tables give that side of the neighbour's slope. For every side of every
+// slope of the first style's ground, the band the mask covers (as the neighbour's side it
+// is) has the shade of its class's colour image, so the band continues the neighbour's
+// slope instead of standing out in a shade of neither tile.
+TEST(ContentTerrain, BlendBandsHaveTheShadeOfTheSlopeTheyContinue) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    // The classes by slope image of the sides in the masks' order (-a, +b, +a, -b).
+    constexpr uint8_t CLASSES[4][19] = {{2, 2, 2, 4, 0, 0, 1, 1, 3, 4, 3, 5, 1, 2, 2, 3, 1, 5, 0},
+                                        {2, 2, 1, 4, 0, 0, 1, 2, 2, 4, 1, 5, 1, 3, 2, 3, 1, 5, 0},
+                                        {2, 5, 1, 4, 2, 5, 1, 2, 2, 4, 1, 2, 1, 3, 0, 3, 1, 5, 0},
+                                        {2, 5, 2, 4, 2, 5, 1, 1, 3, 4, 3, 2, 1, 2, 0, 3, 1, 5, 0}};
+    // The sides whose face falls away from the viewer at the land's own pitch, seen edge-on:
+    // what the mask covers there is a corner of the face beyond (slope image 16, whose
+    // front corner is drawn a little low, is such a face on every side).
+    const auto edge_on = [](int side, int offset) {
+        return offset == 16 || ((offset == 2 || offset == 10) && (side == 1 || side == 2)) ||
+               (offset == 7 && (side == 0 || side == 3));
+    };
+    constexpr uint32_t GROUND = 1947, MASKS = 28932, COLOURS = 29008;
+    const auto commonest_of = [](const std::vector<uint8_t>& pixels) {
+        int count[256] = {};
+        for (const uint8_t v : pixels)
+            ++count[v];
+        count[0] = 0;
+        return int(std::max_element(std::begin(count), std::end(count)) - std::begin(count));
+    };
+    int bands = 0;
+    for (int side = 0; side < 4; ++side)
+        for (int offset = 0; offset < 19; ++offset) {
+            const uint32_t mask = MASKS + uint32_t(side * 19 + offset);
+            const SpriteFileEntry& m = built().m_Writer.Entry(mask);
+            const std::vector<uint8_t>& bits = built().m_Writer.Data(mask);
+            const Decoded ground = decoded(GROUND + uint32_t(offset));
+            std::vector<uint8_t> band;
+            for (int y = 0; y < m.m_Height; ++y)
+                for (int x = 0; x < m.m_Width; ++x)
+                    if (bits[size_t(y) * size_t(m.m_Width) + size_t(x)] != 0)
+                        band.push_back(ground.At(x + m.m_XOffset, y + m.m_YOffset));
+            if (edge_on(side, offset))
+                continue;
+            ++bands;
+            const int u = CLASSES[side][offset];
+            EXPECT_EQ(commonest_of(band), commonest_of(built().m_Writer.Data(COLOURS + uint32_t(u))))
+                << "side " << side << " slope image " << offset << " class " << u;
+        }
+    EXPECT_EQ(bands, 66);
+}
+
+// Both tiles at a side draw the other's ground through their masks: a mask that covers a
+// solid band swaps the two grounds in stripes along the side. On level ground each mask
+// covers about half the pixels next to the side and thins towards its inner edge, so the
+// grounds mix evenly at the side and fade into their own.
+TEST(ContentTerrain, BlendMasksThinFromTheSideSoTwoGroundsMix) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    for (int side = 0; side < 4; ++side) {
+        const uint32_t mask = 28932 + uint32_t(side * 19);
+        const SpriteFileEntry& m = built().m_Writer.Entry(mask);
+        const std::vector<uint8_t>& bits = built().m_Writer.Data(mask);
+        int on[4] = {}, all[4] = {};  // by depth from the side: 0-2, 2-4, 4-6, 6-8 units
+        for (int y = 0; y < m.m_Height; ++y)
+            for (int x = 0; x < m.m_Width; ++x) {
+                // The painter-frame point of a pixel of level ground.
+                const float sx = float(x + m.m_XOffset) + 0.5f, sy = float(y + m.m_YOffset) + 0.5f;
+                const float a = sy - sx * 0.5f, b = sy + sx * 0.5f;
+                if (a < 0 || b < 0 || a >= 32 || b >= 32)
+                    continue;
+                const float depth = side == 0 ? a : side == 1 ? 32 - b : side == 2 ? 32 - a : b;
+                if (depth >= 8)
+                    continue;
+                ++all[int(depth / 2)];
+                on[int(depth / 2)] += bits[size_t(y) * size_t(m.m_Width) + size_t(x)] != 0;
+            }
+        SCOPED_TRACE("side " + std::to_string(side));
+        ASSERT_GT(all[0], 0);
+        EXPECT_GE(on[0] * 4, all[0]);
+        EXPECT_LE(on[0] * 4, all[0] * 3);
+        for (int k = 1; k < 4; ++k)
+            EXPECT_LT(on[k] * all[0], on[0] * all[k]) << "depth " << 2 * k;
+    }
 }
 
 // Both faces of a cliff are textured: each shows at least two shades, with strata rows
@@ -925,6 +1011,45 @@ using ContentObjectLoad = ContentObjectFolders;
 // A queue line's banner hangs across the queue's way in: between the two poles the painter
 // stands on either side of the path's end, the two halves' pictures cover the line joining
 // the poles at a height over the guests' heads, in every direction and every footpath.
+// A sloped path's railing meets no railing at its ends (the flat path on the land beyond
+// has none): it stands on a post at each end, where bars running on past the last post read
+// as a row of letters. The tallest opaque run in each end's outer columns is a post's.
+TEST(ContentRecord, SlopedRailingsEndInPosts) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    int pieces = 0;
+    for (const ContentObject& o : built().m_Objects) {
+        if (o.m_Writer.Type() != OBJECT_TYPE_FOOTPATH)
+            continue;
+        const std::string id(o.m_Writer.Header().m_Identifier, 8);
+        for (const uint32_t piece : {79u, 80u, 81u, 82u, 93u, 94u, 95u, 96u}) {
+            if (!o.m_Recorded.Uses().count(piece))
+                continue;
+            ++pieces;
+            const ContentPicture& p = o.m_Pictures[piece];
+            const auto tallest_run = [&](int x0, int x1) {
+                int best = 0;
+                for (int x = x0; x <= x1; ++x)
+                    for (int y = 0, run = 0; y < p.m_Height; ++y) {
+                        run = p.m_Pixels[size_t(y * p.m_Width + x)] != 0 ? run + 1 : 0;
+                        best = std::max(best, run);
+                    }
+                return best;
+            };
+            // Images are widened on the left with clear columns: the ends are the opaque ones.
+            int x0 = p.m_Width, x1 = -1;
+            for (int x = 0; x < p.m_Width; ++x)
+                if (tallest_run(x, x) > 0) {
+                    x0 = std::min(x0, x);
+                    x1 = x;
+                }
+            ASSERT_GE(x1 - x0, 8) << id << " piece " << piece;
+            EXPECT_GE(tallest_run(x0, x0 + 1), 7) << id << " piece " << piece << " left end";
+            EXPECT_GE(tallest_run(x1 - 1, x1), 7) << id << " piece " << piece << " right end";
+        }
+    }
+    EXPECT_GE(pieces, 48);
+}
+
 TEST(ContentRecord, QueueBannersHangAcrossThePathBetweenTheirPoles) {
     ASSERT_TRUE(built().m_Ok) << built().m_Error;
     int paths = 0;
