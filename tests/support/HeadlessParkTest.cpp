@@ -85,6 +85,29 @@ bool HeadlessParkTest::RunDays(HeadlessParkRun& run, int days) {
     return ok;
 }
 
+bool HeadlessParkTest::PlayTwice(int days, const std::function<bool()>& between, std::string* difference) {
+    std::vector<uint8_t> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            first = headless_park_state_bytes();
+            TearDown();
+            SetUp();
+            m_Called = 0;
+            if (between && !between()) {
+                ADD_FAILURE() << "the set-up between the two runs failed";
+                return false;
+            }
+        }
+        if (!BuildPark())
+            return false;
+        HeadlessParkRun run;
+        if (!RunDays(run, days))
+            return false;
+    }
+    *difference = headless_park_first_difference(first, headless_park_state_bytes());
+    return true;
+}
+
 bool HeadlessParkTest::SaveGame(const char* name) {
     if (!game_save_begin(name, FILER_PATH_DOCUMENTS)) {
         ADD_FAILURE() << "save " << name << " not begun";

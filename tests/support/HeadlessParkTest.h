@@ -3,6 +3,7 @@
 // priced, staff hired, guests arriving through the gate, files written to a temporary
 // folder of its own and a fixed clock for the quick dumps.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "tests/support/HeadlessParkRun.h"
@@ -26,6 +27,10 @@ protected:
     // Runs `days` days with the fixture's arrivals; false (with a failure naming the day
     // and the invariant) when one broke.
     bool RunDays(HeadlessParkRun& run, int days);
+    // Builds and runs the park `days` days twice, the second time from a fresh set-up after
+    // `between` (when given); `difference` is where the two ends' states first differ, empty
+    // when alike. False (with a failure) when a build, a day or `between` failed.
+    bool PlayTwice(int days, const std::function<bool()>& between, std::string* difference);
 
     // Whole stepwise saves and loads in the test's folder: false (with a failure) on error.
     bool SaveGame(const char* name);

@@ -113,49 +113,29 @@ TEST_F(HeadlessPark, AYearKeepsEveryInvariantAndTheParkWorks) {
 }
 
 TEST_F(HeadlessPark, TwoRunsFromOneSeedEndByteIdentical) {
-    std::vector<uint8_t> first;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            first = headless_park_state_bytes();
-            TearDown();
-            SetUp();
-            m_Called = 0;
-        }
-        ASSERT_TRUE(BuildPark());
-        HeadlessParkRun run;
-        const int years = determinism_years();
-        ASSERT_GT(years, 0);
-        ASSERT_TRUE(RunDays(run, years * YEAR_DAYS));
-    }
-    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    const int years = determinism_years();
+    ASSERT_GT(years, 0);
+    std::string difference;
+    ASSERT_TRUE(PlayTwice(years * YEAR_DAYS, {}, &difference));
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
 // The people list is kept in name order and the tick walks it in that order, so names that
 // sort otherwise in another language (here its staff before its guests) must not reorder it.
 TEST_F(HeadlessPark, ThePlayIsTheSameInAnotherLanguage) {
-    std::vector<uint8_t> first;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            first = headless_park_state_bytes();
-            TearDown();
-            SetUp();
-            m_Called = 0;
-            game_text_unload_language();
-            const std::string language = make_language_file({
-                {767, "Visitor \x7C"},
-                {768, "Caretaker \x7C"},
-                {769, "Engineer \x7C"},
-                {770, "Warden \x7C"},
-                {771, "Clown \x7C"},
-            });
-            ASSERT_TRUE(load_language_file_bytes(language.data(), language.size()));
-        }
-        ASSERT_TRUE(BuildPark());
-        HeadlessParkRun run;
-        ASSERT_TRUE(RunDays(run, 40));
-    }
-    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+    const auto another_language = [] {
+        game_text_unload_language();
+        const std::string language = make_language_file({
+            {767, "Visitor \x7C"},
+            {768, "Caretaker \x7C"},
+            {769, "Engineer \x7C"},
+            {770, "Warden \x7C"},
+            {771, "Clown \x7C"},
+        });
+        return load_language_file_bytes(language.data(), language.size());
+    };
+    std::string difference;
+    ASSERT_TRUE(PlayTwice(40, another_language, &difference));
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
