@@ -1,5 +1,8 @@
 #include "hud/LoWarning.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "gui/GUIFrameView.h"
@@ -11,6 +14,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudWindowBoxes.h"
 
 HUD_LAYOUT(LAYOUT_WARNING, HUD_OPEN_WARNING | HUD_OPEN_WARNING_AT, lo_warning_create) {
     if (args.m_Form == HUD_OPEN_WARNING_AT)
@@ -123,6 +127,57 @@ void LoWarning::Build(const char* text, int x, int y, int z, bool notice) {
     m_Panel->SetSize(size.x + 6.0f, size.y + 6.0f);
     m_Panel->SetFrameSize(size.x + 6.0f, size.y + 6.0f);
     HudLayoutManager::ClampViewToScreen(m_Panel, 0.0f);
+}
+
+void LoWarning::StandClearOfWindows() {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (m_Panel == nullptr || engine == nullptr)
+        return;
+    const float s = engine->GetUIScale();
+    const float W = float(engine->GetConfig().m_ScreenWidth);
+    const float H = float(engine->GetConfig().m_ScreenHeight);
+    const float hw = s * m_Panel->GetWidth() / 2.0f, hh = s * m_Panel->GetHeight() / 2.0f;
+    if (!(2.0f * hw <= W && 2.0f * hh <= H))
+        return;
+    MthVector2 at{0.0f, 0.0f};
+    m_Panel->GetPosition(&at);
+    const HudWindowBoxes windows = hud_open_window_boxes(m_Panel);
+    const auto clear = [&](float x, float y) {
+        const HudWindowBox box{x - hw, y - hh, x + hw, y + hh};
+        for (int i = 0; i < windows.m_Count; ++i)
+            if (box.Overlaps(windows.m_Boxes[i]))
+                return false;
+        return true;
+    };
+    const auto onto_screen = [&](float x) { return std::clamp(x, hw, W - hw); };
+    // In a row: where it is, or just beside a window, whichever clear place is nearest.
+    const auto place_in_row = [&](float y, float* x) {
+        bool found = false;
+        float best = 0.0f;
+        const auto consider = [&](float cx) {
+            cx = onto_screen(cx);
+            if (clear(cx, y) && (!found || std::fabs(cx - at.x) < std::fabs(best - at.x))) {
+                best = cx;
+                found = true;
+            }
+        };
+        consider(at.x);
+        for (int i = 0; i < windows.m_Count; ++i) {
+            consider(windows.m_Boxes[i].m_X0 - hw);
+            consider(windows.m_Boxes[i].m_X1 + hw);
+        }
+        *x = best;
+        return found;
+    };
+    const float step = 2.0f * hh;
+    for (int way : {1, -1})
+        for (float y = way > 0 ? at.y : at.y - step; y >= hh && y <= H - hh; y += float(way) * step) {
+            float x = 0.0f;
+            if (place_in_row(y, &x)) {
+                m_Panel->SetPositionXYScaled(x, y, false, false);
+                return;
+            }
+        }
 }
 
 void LoWarning::ReleaseWidgets() {

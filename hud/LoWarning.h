@@ -38,6 +38,12 @@ public:
     bool Update(float dt) override;
     GUIObject* GetRoot() override;
 
+    // Off the open windows, where the screen has room for it: along its own row nearest where
+    // it is, else a row further up, else further down; it stays where no row has room. For a
+    // refusal the pointer left over no window (the editor's stage arrows), which a bubble 32
+    // units above it laid over what a window beside them shows.
+    void StandClearOfWindows();
+
     GUIText* GetText() const { return m_Text; }
     float GetLifetime() const { return m_Lifetime; }
 

@@ -21,6 +21,7 @@
 #include "hud/HudRide.h"
 #include "hud/HudScenery.h"
 #include "hud/HudText.h"
+#include "hud/LoWarning.h"
 #include "hud/screens/common/ScreenCalls.h"
 #include "hud/screens/info/InfoWindowCommon.h"
 
@@ -303,6 +304,10 @@ void HudEditor::ChangeStage(bool forward) {
     if (m_StateRecord->m_Accepted == 0) {
         if (g_HudManager != nullptr)
             g_HudManager->ShowWarning(m_StateRecord->m_RefusalText, WARNING_SECONDS);
+        // The arrows sit beside the stage's windows: the reason goes where it hides none.
+        if (auto* warning = dynamic_cast<LoWarning*>(
+                g_HudLayoutManager != nullptr ? g_HudLayoutManager->FindLayout(LAYOUT_WARNING) : nullptr))
+            warning->StandClearOfWindows();
         return;
     }
     CloseStageLayouts();

@@ -1,7 +1,6 @@
 #include "hud/screens/frontend/LoLoadingHint.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdio>
 
 #include "engine/HelixEngine.h"
@@ -17,6 +16,7 @@
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/HudWindowBoxes.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "hud/screens/common/ScreenCalls.h"
@@ -134,64 +134,16 @@ struct HintSpans {
     const HintSpan* end() const { return m_Spans + m_Count; }
 };
 
-// What a window covers (pixels, from the bottom left): its root and every drawn widget under
-// it, for a movable window's root is only the handle its frame hangs from.
-struct HintBox {
-    float m_X0, m_Y0, m_X1, m_Y1;
-};
-void grow_by_drawn(GUIObject* widget, HintBox* box) {
-    if (widget == nullptr || !widget->GetCanDraw())
-        return;
-    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    widget->GetClipBounds(&min, &max);
-    if (max.x > min.x && max.y > min.y) {
-        box->m_X0 = std::min(box->m_X0, min.x);
-        box->m_Y0 = std::min(box->m_Y0, min.y);
-        box->m_X1 = std::max(box->m_X1, max.x);
-        box->m_Y1 = std::max(box->m_Y1, max.y);
-    }
-    for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
-        grow_by_drawn(child, box);
-}
-
-// The open windows (layered, not closing), `panel` left out; one per layout slot at most.
-struct HintBoxes {
-    HintBox m_Boxes[HudLayoutManager::LAYOUT_SLOTS];
-    HintBox m_Handles[HudLayoutManager::LAYOUT_SLOTS];  // the roots alone: title, close, tabs
-    int m_Count = 0;
-};
-HintBoxes open_windows(const GUIObject* panel) {
-    HintBoxes windows;
-    const HudLayoutManager* layouts = g_HudLayoutManager;
-    for (int slot = 0; layouts != nullptr && slot < HudLayoutManager::LAYOUT_SLOTS; ++slot) {
-        HudLayout* layout = layouts->GetLayout(slot);
-        if (layout == nullptr || !layout->IsLayered() || layout->IsFinished() || layout->IsAnimatingOut())
-            continue;
-        GUIObject* root = layout->GetRoot();
-        if (root == nullptr || root == panel || !root->GetCanDraw())
-            continue;
-        HintBox box{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
-        grow_by_drawn(root, &box);
-        if (box.m_X1 > box.m_X0 && box.m_Y1 > box.m_Y0) {
-            MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
-            root->GetClipBounds(&min, &max);
-            windows.m_Handles[windows.m_Count] = HintBox{min.x, min.y, max.x, max.y};
-            windows.m_Boxes[windows.m_Count++] = box;
-        }
-    }
-    return windows;
-}
-
 // The free stretches of a band of the screen (pixels, from the bottom left) between the windows
 // that reach into it, within [left, right]. Also what the windows cover of the band's middle
 // stretch of `usual` pixels, and whether the band reaches over a window's handle.
-HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, float right, float usual,
+HintSpans band_gaps(const HudWindowBoxes& windows, float y0, float y1, float left, float right, float usual,
                     float* coveredMiddle, bool* coversHandle = nullptr) {
     HintSpans taken;
     const float middle = (left + right) / 2.0f;
     float covered = 0.0f;
     for (int i = 0; i < windows.m_Count; ++i) {
-        const HintBox& box = windows.m_Boxes[i];
+        const HudWindowBox& box = windows.m_Boxes[i];
         const float h = std::min(y1, box.m_Y1) - std::max(y0, box.m_Y0);
         if (!(h > 0.0f))
             continue;
@@ -205,7 +157,7 @@ HintSpans band_gaps(const HintBoxes& windows, float y0, float y1, float left, fl
     if (coversHandle != nullptr) {
         *coversHandle = false;
         for (int i = 0; i < windows.m_Count; ++i) {
-            const HintBox& handle = windows.m_Handles[i];
+            const HudWindowBox& handle = windows.m_Handles[i];
             *coversHandle = *coversHandle || (std::min(y1, handle.m_Y1) > std::max(y0, handle.m_Y0) &&
                                               std::min(right, handle.m_X1) > std::max(left, handle.m_X0));
         }
@@ -253,7 +205,7 @@ LoHintSpot lo_hint_clear_spot(GUIFrameView* panel, float usualWidth) {
     };
     Band bands[2] = {{LoHintPlace::Bottom, bottom0, right, {}, 0.0f, false},
                      {LoHintPlace::Top, top1 - PANEL_HEIGHT * s, topRight, {}, 0.0f, false}};
-    const HintBoxes windows = open_windows(panel);
+    const HudWindowBoxes windows = hud_open_window_boxes(panel);
     for (Band& band : bands)
         band.m_Gaps = band_gaps(windows, band.m_Y0, band.m_Y0 + PANEL_HEIGHT * s, left, band.m_Right, usualPixels,
                                 &band.m_Covered, &band.m_CoversHandle);

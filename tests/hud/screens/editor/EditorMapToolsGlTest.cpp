@@ -4,6 +4,9 @@
 // other construction tool. In the track designer the map has no tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -548,5 +551,78 @@ TEST_F(EditorMapTools, GLTheLandToolShowsItsRowAndPanelAndTheMarkerOnTheTappedTi
     EXPECT_GT(changed(before, marked, {tile.x - 64.0f, tile.y - 32.0f}, {tile.x + 64.0f, tile.y + 32.0f}), 100);
     EXPECT_EQ(changed(before, marked, {far.x - 64.0f, far.y - 32.0f}, {far.x + 64.0f, far.y + 32.0f}), 0);
 }
+
+// The stage's next arrow refused (the park owns no land): the reason shows beside the arrow the
+// mouse pressed, over none of the map window, whose "(choose a spot)" line it covered at
+// 1280 x 720, and over none of the stage plate.
+struct RefusalScreen {
+    int m_Width, m_Height;
+};
+class EditorStageRefusal : public EditorMapTools, public ::testing::WithParamInterface<RefusalScreen> {
+protected:
+    EditorStageRefusal() {
+        m_Options.m_ScreenWidth = GetParam().m_Width;
+        m_Options.m_ScreenHeight = GetParam().m_Height;
+    }
+    // The widget's clip bounds grown by what it draws under it.
+    static void DrawnBox(GUIObject* widget, MthVector2* min, MthVector2* max) {
+        if (widget == nullptr || !widget->GetCanDraw())
+            return;
+        MthVector2 a{}, b{};
+        widget->GetClipBounds(&a, &b);
+        if (b.x > a.x && b.y > a.y) {
+            *min = MthVector2{std::min(min->x, a.x), std::min(min->y, a.y)};
+            *max = MthVector2{std::max(max->x, b.x), std::max(max->y, b.y)};
+        }
+        for (GUIObject* child = widget->GetFirstChild(); child != nullptr; child = child->GetNextSibling())
+            DrawnBox(child, min, max);
+    }
+    static bool Overlap(const MthVector2& a0, const MthVector2& a1, const MthVector2& b0, const MthVector2& b1) {
+        return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y;
+    }
+};
+
+TEST_P(EditorStageRefusal, TheReasonStandsBesideTheArrowOverNoneOfTheMapWindow) {
+    EnterLandscape(true);
+    ASSERT_FALSE(HasFatalFailure());
+    LoMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    GUIObject* arrow = Widget("EditLandscapeNext");
+    ASSERT_NE(arrow, nullptr);
+    const MthVector2 at = Centre(arrow);
+    ASSERT_TRUE(MouseClick("EditLandscapeNext"));
+    Frames(2);
+    EXPECT_EQ(Record().m_Stage, EDITOR_STAGE_LANDSCAPE);
+    auto* warning = dynamic_cast<LoWarning*>(FindLayout(LAYOUT_WARNING));
+    ASSERT_NE(warning, nullptr);
+    Gui()->RefreshAllLayouts(true);
+    MthVector2 bubble0{}, bubble1{};
+    warning->GetRoot()->GetClipBounds(&bubble0, &bubble1);
+    const float w = float(GetParam().m_Width), h = float(GetParam().m_Height);
+    EXPECT_GE(bubble0.x, 0.0f);
+    EXPECT_GE(bubble0.y, 0.0f);
+    EXPECT_LE(bubble1.x, w);
+    EXPECT_LE(bubble1.y, h);
+
+    MthVector2 line0{}, line1{};
+    Slot(LoMap::LAND_ACTION_SLOT)->GetClipBounds(&line0, &line1);
+    EXPECT_FALSE(Overlap(bubble0, bubble1, line0, line1)) << "over the map's (choose a spot) line";
+    MthVector2 window0{FLT_MAX, FLT_MAX}, window1{-FLT_MAX, -FLT_MAX};
+    DrawnBox(map->GetRoot(), &window0, &window1);
+    EXPECT_FALSE(Overlap(bubble0, bubble1, window0, window1)) << "over the map window";
+    MthVector2 plate0{}, plate1{};
+    arrow->GetParent()->GetClipBounds(&plate0, &plate1);
+    EXPECT_FALSE(Overlap(bubble0, bubble1, plate0, plate1)) << "over the stage plate";
+    // Still beside the arrow: no further off than the map window makes it.
+    EXPECT_LT(std::fabs((bubble0.y + bubble1.y) / 2.0f - at.y), 3.0f * (bubble1.y - bubble0.y) + 64.0f);
+    SavePng(std::string(PW_TEST_BINARY_DIR) + "/EditorStageRefusal_" + std::to_string(GetParam().m_Width) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditorStageRefusal,
+                         ::testing::Values(RefusalScreen{1280, 720}, RefusalScreen{800, 600},
+                                           RefusalScreen{1920, 1080}),
+                         [](const ::testing::TestParamInfo<RefusalScreen>& info) {
+                             return std::to_string(info.param.m_Width) + "x" + std::to_string(info.param.m_Height);
+                         });
 
 }  // namespace
