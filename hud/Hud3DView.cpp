@@ -674,6 +674,10 @@ void Hud3DView::UpdateKeyScroll() {
     // only while one is held: the search walks the widgets).
     if ((gx != 0 || gy != 0) && g_HudLayoutManager != nullptr && g_HudLayoutManager->FindKeyListAtPointer() != nullptr)
         gx = gy = 0;
+    // Nor the park behind an open pop-up menu that the arrows step through: a key is held for
+    // frames after its press moved the highlight.
+    if ((gx != 0 || gy != 0) && g_HudLayoutManager != nullptr && g_HudLayoutManager->StepTopScreen(0))
+        gx = gy = 0;
     const HelixEngineConfig& config = e->GetConfig();
     if (config.m_EdgeScrollOff == 0) {
         const MthVector2 p = e->GetPointerPosition();

@@ -237,7 +237,7 @@ public:
     virtual bool OnConfirmKey() { return false; }
     // Up (way -1) or Down (1) reached the screen as the top one that is not a layered window:
     // true when the screen took it (a pop-up menu's highlight moved through its entries); false
-    // hands the key on. Nothing by default.
+    // hands the key on. Way 0 only asks whether the screen would take them. Nothing by default.
     virtual bool OnStepKey(int way) {
         (void)way;
         return false;

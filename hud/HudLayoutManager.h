@@ -222,6 +222,8 @@ public:
     bool ConfirmTopScreen();
     // Up (-1) or down (1) for the screens, asked as ConfirmTopScreen asks them, through
     // OnStepKey: a pop-up menu moves its highlight through its entries. True when one took it.
+    // Way 0 moves nothing: true when a screen would take the arrows (the park's view keys then
+    // rest while they are held).
     bool StepTopScreen(int way);
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.

@@ -242,8 +242,10 @@ GUIButton* LoTextSelector::RowButton(int index) const {
 }
 
 bool LoTextSelector::OnStepKey(int way) {
-    if (!AcceptsInput() || m_List == nullptr || m_EntryCount <= 0 || (way != -1 && way != 1))
+    if (!AcceptsInput() || m_List == nullptr || m_EntryCount <= 0 || way < -1 || way > 1)
         return false;
+    if (way == 0)
+        return true;
     int from = m_HoveredIndex;
     if (from < 0)
         from = m_Selected != NO_SELECTION && m_Selected < m_EntryCount ? int(m_Selected)

@@ -284,6 +284,46 @@ TEST_F(EditorMapTools, OwnershipPopUpAnswersTheArrowKeysAndReturnAfterAClick) {
     EXPECT_EQ(FindLayout(LAYOUT_TEXT_SELECTOR), nullptr);
 }
 
+// A key a player taps stays down for frames after its press moved the highlight: the park
+// behind the pop-up scrolled for as long as it was held.
+TEST_F(EditorMapTools, OwnershipPopUpKeepsTheParkStillWhileAnArrowIsHeld) {
+    EnterLandscape(true);
+    ASSERT_FALSE(HasFatalFailure());
+    LoMap* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const MthVector2 button = Centre(Slot(LoMap::OWNERSHIP_LIST_SLOT));
+    MousePressRelease(button, button);
+    Frames(2);
+    auto* popup = static_cast<LoTextSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    ASSERT_NE(popup, nullptr);
+    int32_t viewX = 0, viewY = 0, afterX = 0, afterY = 0;
+    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &viewX, &viewY));
+    struct Held {
+        int m_Key;
+        int m_Hovered;
+    };
+    for (const Held& held : {Held{40, 2}, Held{40, 3}, Held{38, 2}}) {
+        Engine()->KeyPressed(held.m_Key, 0);
+        Frames(6);
+        Engine()->KeyReleased(held.m_Key, 0);
+        Frames(1);
+        ASSERT_EQ(FindLayout(LAYOUT_TEXT_SELECTOR), popup);
+        EXPECT_EQ(popup->GetHoveredIndex(), held.m_Hovered) << held.m_Key;
+        ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+        EXPECT_EQ(afterX, viewX) << held.m_Key;
+        EXPECT_EQ(afterY, viewY) << held.m_Key;
+    }
+    // Closed, the arrows scroll the park again.
+    Layouts()->CloseLayoutsOfType(LAYOUT_TEXT_SELECTOR);
+    Frames(2);
+    Engine()->KeyPressed(40, 0);
+    Frames(6);
+    Engine()->KeyReleased(40, 0);
+    Frames(1);
+    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+    EXPECT_NE(afterY, viewY);
+}
+
 TEST_F(EditorMapTools, MapSizeHoldingPlusRepeatsAndEachEndRefusesOncePerPress) {
     EnterLandscape();
     ASSERT_FALSE(HasFatalFailure());
