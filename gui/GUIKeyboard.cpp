@@ -443,10 +443,13 @@ void GUIKeyboard::DeleteLastChar() {
 void GUIKeyboard::RefreshCursor() {
     if (m_entryPanel == nullptr || m_entryLabel == nullptr || m_cursor == nullptr || m_entryScroll == nullptr)
         return;
-    float w = 0.0f;
-    m_entryLabel->MeasureText(m_entryText, &w, nullptr, 1.0f, 1.0f);
-    // The width the label draws: measured source units at the font's scale.
-    const float drawn = w * GetTextureScale(m_keyboardFont);
+    // The width the label draws, in units: its laid-out box (its characters at the GUI's text
+    // scale and the font's), not the font's picture units, which ran the cursor far past the text.
+    m_entryLabel->RefreshLayout(true);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    m_entryLabel->GetBounds(&min, &max, false);
+    const float s = GetUIScale();
+    const float drawn = m_entryText[0] == '\0' || !(max.x > min.x) ? 0.0f : (max.x - min.x) / (s > 0.0f ? s : 1.0f);
     MthVector2 at{0.0f, 0.0f};
     m_entryLabel->GetPosition(&at);
     m_cursor->SetPositionXY(at.x + drawn / 2.0f - 4.0f, at.y);

@@ -10,6 +10,8 @@
 #include "gui/GUIButtonFrame.h"
 #include "gui/GUIFrameView.h"
 #include "gui/GUIKeyboard.h"
+#include "gui/GUIText.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
 #include "hud/HudResourceManager.h"
@@ -62,4 +64,45 @@ TEST_F(LoKeyboardGl, EveryKeyLabelShowsInkOverThePark) {
     // read at 1.3 : 1).
     EXPECT_GT(Ink(kb->GetEntryPanel()), 10) << "the initial text";
     EXPECT_EQ(Ink(kb->GetEntryPanel(), 242, 230, 217), 0) << "the initial text";
+}
+
+// The cursor stands just after the typed text in the game's own font, at the sizes a desktop
+// window takes, as the text grows and shrinks by the keys: it stood four times the text's
+// width along the field, for the measure took the font's picture units for the drawn ones.
+TEST_F(LoKeyboardGl, TheCursorFollowsTheTypedTextInTheGamesFont) {
+    ShowPark();
+    Hud()->GetResourceManager()->LoadResources();
+    ASSERT_NE(Hud()->GetResourceManager()->GetItem(HUD_ITEM_FONT), nullptr);
+    for (bool pointer : {true, false}) {
+        SCOPED_TRACE(pointer);
+        PointerMode(pointer);
+        Hud()->OpenKeyboard("Cursor", "Acorn Fields", 32);
+        Wait(0.5f);
+        auto* screen = static_cast<LoKeyboard*>(FindLayout(LAYOUT_KEYBOARD));
+        ASSERT_NE(screen, nullptr);
+        GUIKeyboard* kb = screen->GetKeyboard();
+        ASSERT_NE(kb, nullptr);
+        const auto gap = [&] {
+            Frames(1);
+            MthVector2 text0{}, text1{}, cursor0{}, cursor1{};
+            kb->GetEntryLabel()->GetClipBounds(&text0, &text1);
+            kb->GetCursor()->GetClipBounds(&cursor0, &cursor1);
+            return (cursor0.x + cursor1.x) / 2.0f - text1.x;
+        };
+        struct Typed {
+            int m_Key;  // a physical key, or 0 for none
+            const char* m_Text;
+        };
+        for (const Typed& typed : {Typed{0, "Acorn Fields"}, Typed{8, "Acorn Field"}, Typed{65, "Acorn Fielda"},
+                                   Typed{32, "Acorn Fielda "}, Typed{77, "Acorn Fielda m"}}) {
+            if (typed.m_Key != 0)
+                KeyCode(typed.m_Key);
+            ASSERT_STREQ(kb->GetText(), typed.m_Text);
+            const float g = gap();
+            EXPECT_GE(g, -2.0f) << typed.m_Text;
+            EXPECT_LE(g, 12.0f) << typed.m_Text;
+        }
+        Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+        Wait(0.5f);
+    }
 }
