@@ -461,6 +461,9 @@ public:
     // IsKeyDown reads; codes outside it are passed on without being kept.
     void KeyPressed(int keyCode, int modifiers);
     void KeyReleased(int keyCode, int modifiers);
+    // Text a hardware keyboard typed (UTF-8), to the touch handler; the keys that typed it
+    // come through KeyPressed as well.
+    void TextTyped(const char* utf8);
     // Every key up without telling anyone, for a host that lost the keyboard.
     void ReleaseAllKeys();
     void MouseWheel(float dx, float dy);

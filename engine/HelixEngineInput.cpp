@@ -168,6 +168,11 @@ void HelixEngine::KeyReleased(int keyCode, int modifiers) {
         m_pTouchHandler->OnInputReleased(keyCode, modifiers);
 }
 
+void HelixEngine::TextTyped(const char* utf8) {
+    if (m_pTouchHandler != nullptr && utf8 != nullptr && utf8[0] != '\0')
+        m_pTouchHandler->OnTextTyped(utf8);
+}
+
 void HelixEngine::ReleaseAllKeys() {
     for (bool& down : m_KeysDown)
         down = false;

@@ -855,6 +855,8 @@ void iPhoneEAGLView::OnHostKey(int keyCode, bool down, int modifiers) {
         m_pEngine->KeyReleased(keyCode, modifiers);
 }
 
+void iPhoneEAGLView::OnHostText(const char* utf8) { m_pEngine->TextTyped(utf8); }
+
 void iPhoneEAGLView::OnHostWheel(float dx, float dy) { m_pEngine->MouseWheel(dx, dy); }
 
 void iPhoneEAGLView::OnHostRightButton(bool down) {

@@ -257,6 +257,7 @@ public:
     void OnHostTouches(host::TouchPhase phase, const host::HostTouch* touches, int count) override;
     void OnHostLayout() override { LayoutSubviews(); }
     void OnHostKey(int keyCode, bool down, int modifiers) override;
+    void OnHostText(const char* utf8) override;
     void OnHostWheel(float dx, float dy) override;
     void OnHostRightButton(bool down) override;
     void OnHostPointer(float x, float y) override;

@@ -427,6 +427,31 @@ void GUIKeyboard::TypePhysicalKey(const char* lower, const char* upper) {
     Append(m_shift || m_hwShift || m_capsLock ? upper : lower);
 }
 
+void GUIKeyboard::TypeText(const char* utf8) {
+    if (utf8 == nullptr)
+        return;
+    bool typed = false;
+    for (const char* p = utf8; *p != '\0';) {
+        const char* next = p + 1;
+        while (continuation(*next))
+            ++next;
+        const size_t length = size_t(next - p);
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            for (const Alternates& a : ALTERNATES)
+                for (int i = 0; i < a.m_Count; ++i)
+                    for (const char* letter : {a.m_Variants[i].m_Lower, a.m_Variants[i].m_Upper})
+                        if (!typed && letter[0] != '\0' && strlen(letter) == length && memcmp(letter, p, length) == 0) {
+                            Append(letter);
+                            typed = true;
+                        }
+        }
+        if (typed)
+            PlayReleaseCentred();
+        typed = false;
+        p = next;
+    }
+}
+
 void GUIKeyboard::DeleteLastChar() {
     size_t n = strlen(m_entryText);
     if (n > 0) {

@@ -70,6 +70,10 @@ public:
     // mode's table.
     virtual void OnInputPressed(int keyCode);
     virtual void OnInputReleased(int keyCode);
+    // Text a hardware keyboard typed: of it the accented letters the pop-ups offer (a
+    // keyboard layout's own letters, which have no key code here), each as a pop-up types it;
+    // the plain characters came through OnInputPressed and the rest the font cannot show.
+    void TypeText(const char* utf8);
 
     // Stores both, destroys every part and builds them again.
     void SetFontAndMode(DataTexture* font, int mode);

@@ -436,6 +436,13 @@ void HudManager::OnMouseWheel(float dx, float dy) {
         m_HudEditor->OnMouseWheel(dx, dy);
 }
 
+void HudManager::OnTextTyped(const char* utf8) {
+    if (m_LayoutManager == nullptr)
+        return;
+    if (auto* keyboard = dynamic_cast<LoKeyboard*>(m_LayoutManager->FindLayout(LAYOUT_KEYBOARD)))
+        keyboard->OnTextTyped(utf8);
+}
+
 void HudManager::OnMouseButtonDown(int button) {
     if (m_LayoutManager != nullptr)
         m_LayoutManager->OnMouseButtonDown(button);

@@ -169,6 +169,8 @@ public:
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnInputReleased(int keyCode, int modifiers) override;
     void OnMouseWheel(float dx, float dy) override;
+    // Typed text to an open keyboard screen that takes input (the letters its keys lack).
+    void OnTextTyped(const char* utf8) override;
     void OnMouseButtonDown(int button) override;
     void OnMouseButtonUp() override;
     // A failed mail shows a dialog.

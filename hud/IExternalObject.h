@@ -109,6 +109,8 @@ public:
     virtual void OnCommsEvent(void* eventRecord) { (void)eventRecord; }
     virtual void OnCloudEvent(CloudEventRecord* eventRecord) { (void)eventRecord; }
     virtual bool ReservedN() { return true; }
+    // Text a hardware keyboard typed (UTF-8), on the touch handler, beside the key presses.
+    virtual void OnTextTyped(const char* utf8) { (void)utf8; }
 
     // Subclasses are deleted through this.
     virtual ~IExternalObject() = default;

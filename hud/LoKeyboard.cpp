@@ -93,6 +93,11 @@ void LoKeyboard::OnTouchEnded(int, const MthVector2& position) {
     m_touchEndedOnKeyboard = m_keyboard != nullptr && m_keyboard->HitTestKeys(position);
 }
 
+void LoKeyboard::OnTextTyped(const char* utf8) {
+    if (AcceptsInput() && m_keyboard != nullptr)
+        m_keyboard->TypeText(utf8);
+}
+
 void LoKeyboard::OnInputPressed(int keyCode, int) {
     if (!AcceptsInput() || m_keyboard == nullptr)
         return;

@@ -25,6 +25,8 @@ public:
     // Physical keys, while the screen takes input; Escape closes without a text.
     void OnInputPressed(int keyCode, int modifiers) override;
     void OnInputReleased(int keyCode, int modifiers) override;
+    // Typed text, while the screen takes input (GUIKeyboard::TypeText).
+    void OnTextTyped(const char* utf8);
     // The base handling, the keyboard's, then: the blocker's release closes, the keyboard's
     // event 71 sends the text (when there is one) and closes.
     void OnEvent(GUIObject* sender, int eventType) override;

@@ -497,6 +497,7 @@ bool HostDrawable::DispatchEvents(HostInputSink& sink) {
             sink.OnHostKey(code, e.type == SDL_KEYDOWN, modifiers);
             break;
         }
+        case SDL_TEXTINPUT: sink.OnHostText(e.text.text); break;
         case SDL_MOUSEWHEEL: {
             float dx = static_cast<float>(e.wheel.x), dy = static_cast<float>(e.wheel.y);
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {

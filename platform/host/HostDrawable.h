@@ -107,6 +107,9 @@ public:
         (void)down;
         (void)modifiers;
     }
+    // Text the window's keyboard typed, UTF-8 (after its layout and dead keys), beside the keys
+    // that typed it.
+    virtual void OnHostText(const char* utf8) { (void)utf8; }
     // Wheel steps; y > 0 away from the player.
     virtual void OnHostWheel(float dx, float dy) {
         (void)dx;

@@ -106,3 +106,42 @@ TEST_F(LoKeyboardGl, TheCursorFollowsTheTypedTextInTheGamesFont) {
         Wait(0.5f);
     }
 }
+
+// A desktop keyboard's own letters reach the field as the text the window typed: they have no
+// key code, so a name with them lost every one (with the mouse there are no pop-up keys).
+TEST_F(LoKeyboardGl, TypedTextBringsTheAccentedLettersThePopUpsOffer) {
+    ShowPark();
+    Hud()->GetResourceManager()->LoadResources();
+    PointerMode(true);
+    Hud()->OpenKeyboard("Accents", "", 12);
+    Wait(0.5f);
+    auto* screen = static_cast<LoKeyboard*>(FindLayout(LAYOUT_KEYBOARD));
+    ASSERT_NE(screen, nullptr);
+    GUIKeyboard* kb = screen->GetKeyboard();
+    ASSERT_NE(kb, nullptr);
+    struct Typed {
+        int m_Key;           // a physical key before the text, or 0
+        const char* m_Text;  // what the window typed with it
+        const char* m_Field;
+    };
+    const Typed steps[] = {
+        {72, "h", "h"},  // a plain letter comes by its key, not twice
+        {0, "ö", "hö"},  // a layout's own letter
+        {0, "Üñ", "höÜñ"},
+        {0, "ø€", "höÜñ"},                // letters the font and the pop-ups lack stay out
+        {8, "", "höÜ"},                   // backspace takes the whole letter
+        {0, "éßàçèêëñü", "höÜéßàçèêëñ"},  // up to the length limit (11 of 12)
+    };
+    for (const Typed& step : steps) {
+        if (step.m_Key != 0)
+            KeyCode(step.m_Key);
+        Engine()->TextTyped(step.m_Text);
+        Frames(1);
+        EXPECT_STREQ(kb->GetText(), step.m_Field) << step.m_Text;
+    }
+    // Typed text goes nowhere without the keyboard.
+    Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
+    Wait(0.5f);
+    Engine()->TextTyped("ö");
+    Frames(1);
+}
