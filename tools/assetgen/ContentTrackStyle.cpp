@@ -708,10 +708,10 @@ std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle&
 
 float content_track_model_keel(const ContentTrackStyle& style) {
     switch (style.m_Family) {
-    case CONTENT_FAMILY_TUBULAR: return 1.8f;
+    case CONTENT_FAMILY_TUBULAR: return 4.5f;  // its ties
     case CONTENT_FAMILY_BOX: return 3.0f;
-    case CONTENT_FAMILY_FLYING: return 2.2f;
-    case CONTENT_FAMILY_MINE: return 6.0f;  // its ties
+    case CONTENT_FAMILY_FLYING: return 4.5f;  // its ties between the rails
+    case CONTENT_FAMILY_MINE: return 6.0f;    // its ties
     case CONTENT_FAMILY_MOUSE: return 3.6f;
     case CONTENT_FAMILY_BEAM: return 3.2f;
     default: return 0.0f;

@@ -627,6 +627,40 @@ TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
     EXPECT_GT(checked, 100);
 }
 
+// The banked pieces, level and turning, show their track in one piece in every rotation: an
+// image drawn in front of the cars (a bank's near lip, a high slab over the turn) holds its
+// near half and its far rails, and held nothing between them but a keel narrower than the ties,
+// so the far rail stood apart, the land between it and the rest (the tubular tracks' banked
+// large turns in one rotation, their banks and banked small turns in another).
+TEST_F(OfferedTrackArt, BankedPiecesShowTheirTrackInOnePiece) {
+    int checked = 0;
+    for (int rt = 0; rt < 91; ++rt) {
+        const TrackPaintElementTable* row = ride_type_paint_row(rt);
+        if (!has_track(rt) || row == nullptr)
+            continue;
+        for (const int type : {18, 19, 20, 21, 22, 23, 32, 33, 44, 45}) {
+            const TrackPaintQuad* quad = size_t(type) < row->m_Count ? row->m_Quads[type] : nullptr;
+            if (quad == nullptr || quad == &g_TrackPaintNothingQuad || quad->m_Painters[0] == paint_nothing)
+                continue;
+            Flat();
+            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
+            std::vector<std::vector<uint8_t>> views;
+            bool whole = true;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const int pieces = track_pieces(views.back(), m_Bare[size_t(rotation)], W, H, 12);
+                ++checked;
+                EXPECT_EQ(pieces, 1) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                     << " shows its track in " << pieces << " pieces";
+                whole = whole && pieces == 1;
+            }
+            if (!whole)
+                Write(views, "banked_pieces_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+        }
+    }
+    EXPECT_GT(checked, 200);
+}
+
 namespace {
 
 // The palette values a remap colour's ramp takes in the view.
