@@ -384,7 +384,12 @@ void bobsleigh(Sweep& s, const Palette& p, uint16_t) {
 
 void mine(Sweep& s, const Palette& p, uint16_t f) {
     // Ties deep enough that, seen from the outside of a bank (tilted away, their tops edge on),
-    // their ends still show under the rails.
+    // their ends still show under the rails, on a dark bed: on the outside of a turn they fan
+    // apart, and the land showed between them.
+    const ContentMaterial bed = ramp(RAMP_WOOD, -4);
+    s.Strip(-5.8f, -2.0f, 5.8f, -2.0f, bed);
+    for (const size_t end : {size_t(0), s.Size() - 1})
+        s.Block(end, 1.6f, -5.8f, 5.8f, -2.1f, -2.0f, bed);
     for (size_t i : s.Every(3.0f))
         s.Block(i, 1.6f, -6.0f, 6.0f, -2.4f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) % 3) - 1));
     for (const float c : {-3.5f, 3.5f})

@@ -734,10 +734,10 @@ int land_enclosed(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
 }
 
 // Lays each of `types` of each of `rides` and counts, in every rotation that shows its track,
-// the land its track encloses: a failure over 3 pixels, and the views written beside the test
-// binary. Returns the rotations checked.
+// the land its track encloses: a failure over `most` pixels, and the views written beside the
+// test binary. Returns the rotations checked.
 int land_where_tiles_meet(OfferedTrackArt& t, std::initializer_list<int> rides, std::initializer_list<int> types,
-                          const std::string& name) {
+                          const std::string& name, int most = 3) {
     int checked = 0;
     for (const int rt : rides)
         for (const int type : types) {
@@ -753,9 +753,9 @@ int land_where_tiles_meet(OfferedTrackArt& t, std::initializer_list<int> rides, 
                 ++checked;
                 const int holes =
                     land_enclosed(views.back(), t.m_Bare[size_t(rotation)], OfferedTrackArt::W, OfferedTrackArt::H);
-                EXPECT_LE(holes, 3) << "ride type " << rt << " track type " << type << " rotation " << rotation
-                                    << " shows the land through its track at " << holes << " pixels";
-                hidden = hidden && holes <= 3;
+                EXPECT_LE(holes, most) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                       << " shows the land through its track at " << holes << " pixels";
+                hidden = hidden && holes <= most;
             }
             if (!hidden)
                 OfferedTrackArt::Write(views, name + "_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
@@ -778,6 +778,15 @@ TEST_F(OfferedTrackArt, WoodenSmallTurnsShowNoLandWhereTheirTilesMeet) {
 // seam of land crossed the deck there (13 to 30 pixels).
 TEST_F(OfferedTrackArt, WoodenLargeTurnsShowNoLandWhereTheirTilesMeet) {
     EXPECT_GE(land_where_tiles_meet(*this, {52, 53, 65}, {16, 17, 22, 23}, "wooden_large_turn"), 32);
+}
+
+// The mine tracks show no land between their ties, on the level, the banks and the turns: on
+// the outside of a turn the ties fanned apart and the land showed between them and the rails
+// (40 to 446 pixels in 26 views); a bank tilted away shows a few specks between their ends.
+TEST_F(OfferedTrackArt, MineTracksShowNoLandBetweenTheirTies) {
+    EXPECT_GE(
+        land_where_tiles_meet(*this, {17, 88}, {0, 16, 17, 22, 23, 32, 33, 42, 43, 44, 45, 50, 51}, "mine_track", 8),
+        80);
 }
 
 // The wooden tracks' decks hide the land under them on the banks as on the level: between the
