@@ -594,37 +594,52 @@ int track_pieces(const std::vector<uint8_t>& view, const std::vector<uint8_t>& b
 
 }  // namespace
 
-// The climbing and falling small quarter turns, plain and banked, draw their track only on
-// their first and last tiles (the painters leave the two middle tiles empty): those tiles'
-// images hold the line over the middle, so each piece shows as one run of track in every
-// rotation (their track stopped at their boxes, and a gap split it in two).
-TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
+namespace {
+
+// Lays each of `types` that the painters of each ride type with track draw, and finds its track
+// (drawn without the supports) in one piece in every rotation: a failure for each other count,
+// and the views written beside the test binary. Returns the rotations checked.
+int in_one_piece(OfferedTrackArt& t, std::initializer_list<int> types, const std::string& name) {
     int checked = 0;
     for (int rt = 0; rt < 91; ++rt) {
         const TrackPaintElementTable* row = ride_type_paint_row(rt);
         if (!has_track(rt) || row == nullptr)
             continue;
-        for (const int type : {46, 47, 48, 49, 217, 218, 219, 220}) {
+        for (const int type : types) {
             const TrackPaintQuad* quad = size_t(type) < row->m_Count ? row->m_Quads[type] : nullptr;
             if (quad == nullptr || quad == &g_TrackPaintNothingQuad || quad->m_Painters[0] == paint_nothing)
                 continue;
-            Flat();
-            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
+            t.Flat();
+            if (lay(rt, type, 64, false, false) == 0) {
+                ADD_FAILURE() << "ride type " << rt << " track type " << type << " lays nothing";
+                continue;
+            }
             std::vector<std::vector<uint8_t>> views;
             bool whole = true;
             for (int rotation = 0; rotation < 4; ++rotation) {
-                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
-                const int pieces = track_pieces(views.back(), m_Bare[size_t(rotation)], W, H, 12);
+                views.push_back(t.View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const int pieces =
+                    track_pieces(views.back(), t.m_Bare[size_t(rotation)], OfferedTrackArt::W, OfferedTrackArt::H, 12);
                 ++checked;
                 EXPECT_EQ(pieces, 1) << "ride type " << rt << " track type " << type << " rotation " << rotation
                                      << " shows its track in " << pieces << " pieces";
                 whole = whole && pieces == 1;
             }
             if (!whole)
-                Write(views, "small_turn_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+                OfferedTrackArt::Write(views, name + "_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
         }
     }
-    EXPECT_GT(checked, 100);
+    return checked;
+}
+
+}  // namespace
+
+// The climbing and falling small quarter turns, plain and banked, draw their track only on
+// their first and last tiles (the painters leave the two middle tiles empty): those tiles'
+// images hold the line over the middle, so each piece shows as one run of track in every
+// rotation (their track stopped at their boxes, and a gap split it in two).
+TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
+    EXPECT_GT(in_one_piece(*this, {46, 47, 48, 49, 217, 218, 219, 220}, "small_turn"), 100);
 }
 
 // The banked pieces, level and turning, show their track in one piece in every rotation: an
@@ -633,32 +648,7 @@ TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
 // so the far rail stood apart, the land between it and the rest (the tubular tracks' banked
 // large turns in one rotation, their banks and banked small turns in another).
 TEST_F(OfferedTrackArt, BankedPiecesShowTheirTrackInOnePiece) {
-    int checked = 0;
-    for (int rt = 0; rt < 91; ++rt) {
-        const TrackPaintElementTable* row = ride_type_paint_row(rt);
-        if (!has_track(rt) || row == nullptr)
-            continue;
-        for (const int type : {18, 19, 20, 21, 22, 23, 32, 33, 44, 45}) {
-            const TrackPaintQuad* quad = size_t(type) < row->m_Count ? row->m_Quads[type] : nullptr;
-            if (quad == nullptr || quad == &g_TrackPaintNothingQuad || quad->m_Painters[0] == paint_nothing)
-                continue;
-            Flat();
-            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
-            std::vector<std::vector<uint8_t>> views;
-            bool whole = true;
-            for (int rotation = 0; rotation < 4; ++rotation) {
-                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
-                const int pieces = track_pieces(views.back(), m_Bare[size_t(rotation)], W, H, 12);
-                ++checked;
-                EXPECT_EQ(pieces, 1) << "ride type " << rt << " track type " << type << " rotation " << rotation
-                                     << " shows its track in " << pieces << " pieces";
-                whole = whole && pieces == 1;
-            }
-            if (!whole)
-                Write(views, "banked_pieces_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
-        }
-    }
-    EXPECT_GT(checked, 200);
+    EXPECT_GT(in_one_piece(*this, {18, 19, 20, 21, 22, 23, 32, 33, 44, 45}, "banked_pieces"), 200);
 }
 
 namespace {
