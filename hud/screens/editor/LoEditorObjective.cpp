@@ -572,9 +572,10 @@ void LoEditorObjective::OnEvent(GUIObject* sender, int eventType) {
     const EditorStateRecord* record = Record();
     if (editButton && record != nullptr) {
         hud.PlayReleaseSoundPanned();
-        // The keyboard's length counts the text's end as well.
+        // The keyboard's length counts the text's end as well. The park keeps 31 characters of
+        // its name: a 32nd typed went without a word.
         if (is_sender(sender, m_ParkNameEdit))
-            hud.OpenKeyboard(PARK_NAME_FIELD, record->m_ParkName, NAME_CHARACTERS + 1);
+            hud.OpenKeyboard(PARK_NAME_FIELD, record->m_ParkName, NAME_CHARACTERS);
         else if (is_sender(sender, m_ScenarioNameEdit))
             hud.OpenKeyboard(SCENARIO_NAME_FIELD, record->m_ScenarioName, NAME_CHARACTERS + 1);
         else

@@ -189,14 +189,15 @@ TEST_F(EditorObjective, NamesAreStoredWithTheirReservedCharactersReplaced) {
     EXPECT_EQ(Text(Objective()->GetScenarioNameText()), "x_y__z_");
 }
 
-TEST_F(EditorObjective, TheDescriptionKeyboardTakes128CharactersTheNames32) {
+TEST_F(EditorObjective, TheDescriptionKeyboardTakes128CharactersTheScenarioName32TheParkName31) {
     OpenPlain();
     struct Case {
         const char* m_Button;
         const char* m_Requester;
         int m_Characters;
     };
-    for (const Case& c : {Case{"EdtObjectiveParkName", "EditorObjectiveParkName", 32},
+    // The park keeps 31 characters of its name (32 bytes with the end).
+    for (const Case& c : {Case{"EdtObjectiveParkName", "EditorObjectiveParkName", 31},
                           Case{"EdtObjectiveScenarioName", "EditorObjectiveScenarioName", 32},
                           Case{"EdtObjectiveDetail", "EditorObjectiveScenarioDescription", 128}}) {
         SCOPED_TRACE(c.m_Button);
@@ -207,6 +208,36 @@ TEST_F(EditorObjective, TheDescriptionKeyboardTakes128CharactersTheNames32) {
         EXPECT_EQ(keyboard->GetKeyboard()->GetMaxChars(), c.m_Characters);
         Layouts()->CloseLayoutsOfType(LAYOUT_KEYBOARD);
         Frames(2);
+    }
+}
+
+// Typed to the keyboard's end and confirmed by Return, each name is kept as the field showed it.
+TEST_F(EditorObjective, ANameTypedToTheKeyboardsEndIsKeptWhole) {
+    OpenPlain();
+    PointerMode(true);
+    struct Case {
+        const char* m_Button;
+        const char* (*m_Kept)(const EditorStateRecord&);
+    };
+    for (const Case& c :
+         {Case{"EdtObjectiveParkName", [](const EditorStateRecord& r) { return r.m_ParkName; }},
+          Case{"EdtObjectiveScenarioName", [](const EditorStateRecord& r) { return r.m_ScenarioName; }}}) {
+        SCOPED_TRACE(c.m_Button);
+        ASSERT_TRUE(MouseClick(c.m_Button));
+        Frames(2);
+        const auto* keyboard = static_cast<const LoKeyboard*>(FindLayout(LAYOUT_KEYBOARD));
+        ASSERT_NE(keyboard, nullptr);
+        for (int i = 0; i < 40; ++i)
+            KeyCode(8);
+        // "The very long name of a splendid park", and more.
+        for (int i = 0; i < 48; ++i)
+            KeyCode(i % 7 == 6 ? 32 : 65 + i % 26);
+        const std::string shown = keyboard->GetKeyboard()->GetText();
+        EXPECT_GE(shown.size(), 31u);
+        KeyCode(HudLayoutManager::CONFIRM_KEY);
+        Frames(2);
+        EXPECT_EQ(FindLayout(LAYOUT_KEYBOARD), nullptr);
+        EXPECT_EQ(std::string(c.m_Kept(Record())), shown);
     }
 }
 
