@@ -76,6 +76,10 @@ bool screen_cancel_construction(HudLayout* window, int keyCode) {
     if (window == nullptr || g_HudManager == nullptr ||
         !g_HudManager->IsKeyForAction(keyCode, HUD_ACTION_CANCEL_CONSTRUCTION))
         return false;
+    // A pop-up menu open over the tool's window is what the key closes (the screens are asked
+    // from the top): the tool, with its ride, went with it.
+    if (g_HudLayoutManager != nullptr && g_HudLayoutManager->StepTopScreen(0))
+        return false;
     if (g_HudLayoutManager != nullptr)
         g_HudLayoutManager->NoteCancelKeyTaken();
     g_HudManager->PlayReleaseSoundCentred();

@@ -335,4 +335,30 @@ TEST_F(RideConstructionWindow, WithAMouseASpecialPieceIsPickedByTwoClicksOrByADr
     }
 }
 
+// Escape over the open special-piece list closes the list, as a click beside it does; the
+// window and its ride stay. It closed the window, the ride with it, and the list.
+TEST_F(RideConstructionWindow, EscapeOverTheSpecialPieceListClosesOnlyTheList) {
+    PlayPark();
+    NewRide(TRACK_TYPE);
+    TapTile(FREE_X, FREE_Y);
+    TapSlot(RIDECONS_PLACE);
+    Frames(2);
+    PointerMode(true);
+    const MthVector2 at = Centre(W(RIDECONS_SPECIAL));
+    MousePressRelease(at, at);
+    Wait(0.2f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 1);
+    LoRideConstruction* window = Window();
+    ASSERT_NE(window, nullptr);
+    KeyCode(27);
+    Wait(0.5f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
+    EXPECT_EQ(Window(), window);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 1);
+    // With the list gone the key is the window's again.
+    KeyCode(27);
+    Wait(0.5f);
+    EXPECT_EQ(CountLayoutsOfType(LAYOUT_RIDE_CONSTRUCTION), 0);
+}
+
 }  // namespace
