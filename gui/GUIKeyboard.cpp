@@ -55,6 +55,16 @@ const Alternates ALTERNATES[] = {
     {34, {{"ñ", "Ñ"}}, 1},
 };
 
+// The pop-ups' letter that is the character of `length` bytes at `c`, or null.
+const char* accented_letter(const char* c, size_t length) {
+    for (const Alternates& a : ALTERNATES)
+        for (int i = 0; i < a.m_Count; ++i)
+            for (const char* letter : {a.m_Variants[i].m_Lower, a.m_Variants[i].m_Upper})
+                if (letter[0] != '\0' && strlen(letter) == length && memcmp(letter, c, length) == 0)
+                    return letter;
+    return nullptr;
+}
+
 // A physical key: its code and the characters without and with shift.
 struct PhysicalKey {
     int m_Code;
@@ -430,24 +440,14 @@ void GUIKeyboard::TypePhysicalKey(const char* lower, const char* upper) {
 void GUIKeyboard::TypeText(const char* utf8) {
     if (utf8 == nullptr)
         return;
-    bool typed = false;
     for (const char* p = utf8; *p != '\0';) {
         const char* next = p + 1;
         while (continuation(*next))
             ++next;
-        const size_t length = size_t(next - p);
-        if (static_cast<unsigned char>(*p) >= 0x80) {
-            for (const Alternates& a : ALTERNATES)
-                for (int i = 0; i < a.m_Count; ++i)
-                    for (const char* letter : {a.m_Variants[i].m_Lower, a.m_Variants[i].m_Upper})
-                        if (!typed && letter[0] != '\0' && strlen(letter) == length && memcmp(letter, p, length) == 0) {
-                            Append(letter);
-                            typed = true;
-                        }
-        }
-        if (typed)
+        if (const char* letter = accented_letter(p, size_t(next - p))) {
+            Append(letter);
             PlayReleaseCentred();
-        typed = false;
+        }
         p = next;
     }
 }
