@@ -11,6 +11,14 @@
 
 namespace {
 
+// A guest joining or leaving keeps the others' order, and so does a sprite not yet made a
+// person (a new one joins before its kind is set); anyone else is counted.
+void count_list_change(size_t slot) {
+    if (slot >= SPRITE_SLOT_COUNT || (g_GameState.m_Sprites[slot].m_Kind == SPRITE_KIND_PERSON &&
+                                      peep_of(&g_GameState.m_Sprites[slot])->m_PeepType != PEEP_TYPE_GUEST))
+        ++g_PeepMotion.m_ListChanges;
+}
+
 void unplan_all() {
     for (PeepMotionEntry& e : g_PeepMotion.m_Entries)
         e.m_Flags = 0;
@@ -53,6 +61,7 @@ void peep_motion_settle_all() {
 
 void peep_motion_list_changed() {
     PeepMotion& m = g_PeepMotion;
+    ++m.m_ListChanges;
     if (!m.m_Deferred || m.m_Stale)
         return;
     peep_motion_settle_all();
@@ -141,6 +150,7 @@ void move_places(int from, int to, int by) {
 
 void peep_motion_list_leaving(size_t slot) {
     PeepMotion& m = g_PeepMotion;
+    count_list_change(slot);
     if (!m.m_Deferred || m.m_Stale)
         return;
     const int p = slot < SPRITE_SLOT_COUNT ? m.m_Pos[slot] : 0xFFFF;
@@ -173,6 +183,7 @@ void peep_motion_list_leaving(size_t slot) {
 
 void peep_motion_list_joined(size_t slot) {
     PeepMotion& m = g_PeepMotion;
+    count_list_change(slot);
     if (!m.m_Deferred || m.m_Stale)
         return;
     const int end = m.m_Begin + m.m_Count;
@@ -219,6 +230,7 @@ void peep_motion_forget(size_t slot) {
 }
 
 void peep_motion_reset() {
+    ++g_PeepMotion.m_ListChanges;
     unplan_all();
     g_PeepMotion.m_Stale = true;
 }

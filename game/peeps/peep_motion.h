@@ -80,6 +80,7 @@ struct PeepMotion {
     uint64_t m_Walks = 0;                         // deferred walks
     uint64_t m_Rebuilds = 0;                      // positions built again
     uint64_t m_Fallbacks = 0;                     // walks finished in the every-tick form
+    uint32_t m_ListChanges = 0;                   // changes of the people list but guests coming and going
     uint64_t m_InPlace = 0;                       // list changes followed in place
     uint64_t m_Moved = 0;                         // places those moved
 };
@@ -109,6 +110,11 @@ void peep_motion_touch(const SpriteRecord& sprite);
 void peep_motion_touch(const Peep& peep);
 // Every planned person's skipped walks into its record (plans kept).
 void peep_motion_settle_all();
+// Counts the changes of the people list its hooks hear (in either form) but a guest joining
+// or leaving it: a staff member joining or leaving, any other change, the pool replaced. The
+// staff keep their order among themselves while the count stays (a member is a guest when
+// it is created and joins the list, and its hire sorts it in as staff).
+inline uint32_t peep_motion_list_changes() { return g_PeepMotion.m_ListChanges; }
 // The people list gained, lost or reordered a person.
 void peep_motion_list_changed();
 // The person in `slot` is about to leave the people list's links; the person in `slot` was
