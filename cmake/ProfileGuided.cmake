@@ -30,11 +30,13 @@ function(pw_profile_guided link_target)
     set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -dumpbase profile/${name})
   endforeach()
   add_library(game_profile_gen STATIC EXCLUDE_FROM_ALL ${sources})
+  set_target_properties(game_profile_gen PROPERTIES PW_LTO_ONLY ON)
   target_link_libraries(game_profile_gen PUBLIC game)
   # One thread trains: plain counter updates, no atomics.
   target_compile_options(game_profile_gen PRIVATE -fprofile-generate=${PW_PROFILE_GEN_DIR} -fprofile-update=single)
 
   add_library(game_profiled STATIC ${sources})
+  set_target_properties(game_profiled PROPERTIES PW_LTO_ONLY ON)
   target_link_libraries(game_profiled PUBLIC game)
   # Code the training never ran keeps its ordinary optimisation instead of being built for
   # size. The profile's copy sizes made its copies of a few dozen bytes inline string moves,

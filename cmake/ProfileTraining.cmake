@@ -4,7 +4,18 @@
 # A failed training leaves no counts: a warning, and the files are built without a profile.
 file(REMOVE_RECURSE ${GEN_DIR} ${USE_DIR})
 file(MAKE_DIRECTORY ${GEN_DIR} ${USE_DIR})
-execute_process(COMMAND ${TRAINER} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# The counts keep a few pointers' bits (their alignment): without address randomisation a run
+# gives the same counts as the last, and the profiled objects are not built again.
+find_program(SETARCH setarch)
+set(rc 1)
+if(SETARCH)
+  execute_process(COMMAND ${SETARCH} -R ${TRAINER} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
+if(NOT rc EQUAL 0)
+  file(REMOVE_RECURSE ${GEN_DIR})
+  file(MAKE_DIRECTORY ${GEN_DIR})
+  execute_process(COMMAND ${TRAINER} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 set(digest "")
 if(NOT rc EQUAL 0)
   message(WARNING "The profile training failed (${rc}): the simulation and painter files are built without a "
