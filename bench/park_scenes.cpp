@@ -8,15 +8,12 @@
 #include "game/core/sprite.h"
 #include "game/files/filer.h"
 #include "game/map/map.h"
-#include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/map/research.h"
-#include "game/map/tile_element.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/peeps/guest_trail.h"
 #include "game/peeps/peep.h"
-#include "game/rides/ride.h"
 #include "game/rides/track_data.h"
 #include "tests/support/DenseParkBuilder.h"
 #include "tests/support/TestParkBuilder.h"
@@ -32,17 +29,8 @@ bool bench_rides_park_set_up(const std::string& resources, const std::string& ex
                              std::vector<uint8_t>& sprite_data, int& track_elements) {
     if (!dense_park_set_up_art(resources, extended, sprite_data))
         return false;
-    map_init();
-    if (!map_shrink_to(DENSE_PARK_SIZE))
+    if (!track_circuit_flat_map(DENSE_PARK_SIZE, RIDE_LAND))
         return false;
-    for (int ty = 1; ty < DENSE_PARK_SIZE - 1; ++ty)
-        for (int tx = 1; tx < DENSE_PARK_SIZE - 1; ++tx) {
-            TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
-            tile_element_set_base(s, RIDE_LAND);
-            tile_element_set_clearance(s, RIDE_LAND);
-            surface_element_set_slope(s, 0);
-        }
-    rides_reset_all();
     palette_load_base();
     track_elements = 0;
     int ride = 0;
