@@ -915,6 +915,15 @@ int open_land(int& level) {
     return open;
 }
 
+// Thought types by how many guests hold them, (count, type), the commonest first.
+std::vector<std::pair<int, int>> commonest(const std::map<int, int>& thoughts) {
+    std::vector<std::pair<int, int>> top;
+    for (const auto& [t, n] : thoughts)
+        top.push_back({n, t});
+    std::sort(top.rbegin(), top.rend());
+    return top;
+}
+
 // What a maintainer weighs the player's paths and prices by (SCENARIO_PLAY_FIGURES): path
 // tiles and guests in the park for each, the three commonest first thoughts (of a hundred
 // guests), the rides' mean value and price, the rating every fourth month.
@@ -933,10 +942,7 @@ std::string figures(const std::string& ratings) {
         if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
             ++thoughts[pe->m_Thoughts[0].m_Type];
     }
-    std::vector<std::pair<int, int>> top;
-    for (const auto& [t, n] : thoughts)
-        top.push_back({n, t});
-    std::sort(top.rbegin(), top.rend());
+    const std::vector<std::pair<int, int>> top = commonest(thoughts);
     int rides = 0;
     int64_t value = 0, price = 0;
     for (int i = 0; i < RIDE_COUNT; ++i)
@@ -1198,10 +1204,7 @@ Result play(const std::string& name, const std::string& documents) {
             if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
                 ++thoughts[pe->m_Thoughts[0].m_Type];
         }
-        std::vector<std::pair<int, int>> top;
-        for (const auto& [t, n] : thoughts)
-            top.push_back({n, t});
-        std::sort(top.rbegin(), top.rend());
+        const std::vector<std::pair<int, int>> top = commonest(thoughts);
         out.m_Note += " thoughts";
         for (size_t k = 0; k < top.size() && k < 5; ++k)
             out.m_Note += " " + std::to_string(top[k].second) + "x" + std::to_string(top[k].first);
