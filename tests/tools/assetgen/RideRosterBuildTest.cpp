@@ -80,7 +80,7 @@ int count_of(const ContentPicture& p, const std::set<uint8_t>& colours) {
     return n;
 }
 
-constexpr int SHOWN = 8;  // pixels of a colour in a level picture, on average over the headings
+constexpr int SHOWN = 16;  // pixels of a colour in a level picture, on average over the headings
 // Two ride colours a player tells apart on a car: this far apart in red, green and blue.
 constexpr int APART = 60;
 
@@ -268,8 +268,9 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
 // and third colour); the colour window offers the second with entry flag 16 and the third with
 // flag 9. Each car offers the colours its pictures hold, and its level pictures hold enough of
 // each to read: before, tracked cars offered their main colour alone, and their trim and seats
-// kept the preset's colours whatever the player chose. The golf programs draw the player in the
-// guest's colours, so golf offers neither.
+// kept the preset's colours whatever the player chose; the chairlift's second colour, its foot
+// bar alone, showed in 8 pixels. The golf programs draw the player in the guest's colours, so
+// golf offers neither.
 TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
     int cars = 0;
     for (const BuiltObject& o : built_ride_objects()) {
