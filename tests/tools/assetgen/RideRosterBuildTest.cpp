@@ -399,6 +399,28 @@ TEST(RideObjectBuild, FlatRideAndStallPicturesShowANewRidesColours) {
     EXPECT_GE(checked, 28);
 }
 
+// The selector draws a picture unremapped, so no ride of cars shows a remap colour in it: the
+// dodgems and the bumper saucers, which show their car alone, not on track, showed the raw
+// ranges (a magenta car with an orange seat, built red and black).
+TEST(RideObjectBuild, TheRideSelectorShowsEveryRideOfCarsInItsColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        if (row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        const std::vector<uint8_t>& shown =
+            o.m_Images[ride_selector_preview_image(o.m_Record.data())].m_Picture.m_Pixels;
+        int raw = 0;
+        for (const uint8_t v : shown)
+            raw += (v >= 243 && v <= 254) || (v >= 202 && v <= 213) || (v >= 46 && v <= 57);
+        EXPECT_EQ(raw, 0);
+        ++checked;
+    }
+    EXPECT_GE(checked, 60);
+}
+
 // The picture the ride selector shows of each ride is drawn: it is the object's second or
 // third image when the object names fewer than three ride types.
 TEST(RideObjectBuild, TheRideSelectorsPictureOfEveryRideIsDrawn) {
