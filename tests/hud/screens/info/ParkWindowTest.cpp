@@ -295,6 +295,15 @@ TEST_F(ParkWindow, TheTitleRenamesTheParkByItsOwnReplyOnly) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
 }
 
+// With a mouse a click on the title renames as a tap does: the title bar that shows "Click to
+// rename" took no presses, which went to the window under it.
+TEST_F(ParkWindow, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Open(), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
+}
+
 TEST_F(ParkWindow, TheStateButtonClosesAndOpensTheParkOnlyWhereAllowed) {
     PlayPark();
     uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;

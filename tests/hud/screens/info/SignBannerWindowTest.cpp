@@ -531,6 +531,13 @@ TEST_F(SignBannerWindow, WithAMouseEachColourButtonTakesAClickAClickOutsideAndAD
     }
 }
 
+TEST_F(SignBannerWindow, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    const Locator sign = PlaceSign(SIGN_X, 0, 0);
+    PointerMode(true);
+    ASSERT_NE(Open(sign), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
+}
+
 TEST_F(SignBannerWindow, InTouchModeTheSelectorOpensOnRelease) {
     const Locator sign = PlaceSign(SIGN_X, WALL_FLAG_PRIMARY_COLOUR, 4);
     LoInfoSignBanner* w = Open(sign);
