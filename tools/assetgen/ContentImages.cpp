@@ -112,6 +112,8 @@ bool content_water_bed_is_light(uint8_t bed) {
 }
 
 uint8_t content_water_over(uint8_t value, uint8_t bed) {
+    if (bed == CONTENT_WATERLINE)
+        return CONTENT_WATERLINE_WET;
     return uint8_t((content_water_bed_is_light(bed) ? CONTENT_WATER_LIGHT : CONTENT_WATER_DARK) +
                    content_water_phase(value));
 }
@@ -357,12 +359,35 @@ ContentMaterial grid_material(const ContentMaterial& m) {
     return grid;
 }
 
+// The top of an earth face as a bank: a dark rim in the waterline's colour (under water the
+// blend makes it wet sand), then rows in sand a shade below the face's (on dry land a paler
+// stratum; under water a light bed, so the far side of a pond shows its shallows in the light
+// cycle). `top0` and `top1` are the face's top at its two ends; the ground in front hides its
+// first rows.
+void draw_bank_band(ContentCanvas& canvas, const ContentUse& use, bool along_b, float top0, float top1,
+                    const ContentMaterial& m) {
+    const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
+    canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+        const float t = along_b ? at.m_B - ob : oa + 32.0f - at.m_A;
+        const float below = top0 + (top1 - top0) * std::clamp(t, 0.0f, 32.0f) / 32.0f - at.m_Z;
+        if (below < 2.5f)
+            return CONTENT_WATERLINE;
+        if (below < 7.0f && v >= 10 && v < 226) {
+            ContentMaterial sand = m;
+            sand.m_Ramp = RAMP_SAND;
+            sand.m_ShadeShift = 0;
+            return content_material_index(sand, (v - 10) % 12 - 1);
+        }
+        return v;
+    });
+}
+
 // One piece of a land face in the plane a = `plane` (`along_b`) or b = `plane`, 32 units
 // along and one land step high: 0 whole, 1 and 2 tops falling from one end, 3 and 4 feet
 // rising from one end. The ends follow the land painter: pieces 1 and 4 are tallest at the
 // first corner it names (b = 0 on an a plane, a = 32 on a b plane).
 void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bool along_b, float plane,
-                     const ContentMaterial& m, uint32_t speckle, int edge_style) {
+                     const ContentMaterial& m, uint32_t speckle, int edge_style, bool bank) {
     const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
     const auto point = [&](float t, float z) {
         return along_b ? ContentPoint{oa + plane, ob + t, z} : ContentPoint{oa + 32.0f - t, ob + plane, z};
@@ -383,6 +408,8 @@ void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bo
         // so both sides of a cliff read as rock however they are lit.
         for (const float z : {0.0f, 8.0f})
             canvas.Crease(point(0, z), point(32, z), land_darker);
+        if (bank)
+            draw_bank_band(canvas, use, along_b, top0, top1, m);
         return;
     }
     // The other edges by their courses along the face (t) and up it (z, whole land steps):
@@ -445,6 +472,36 @@ ContentMaterial edge_material(int edge_style) {
     return m;
 }
 
+// The land's edge over a drop behind it (the near side of a pond, the top of a cliff seen
+// from above it), along the -a edge (`along_b`) or the -b edge from the sprite point's corner,
+// rising by `rise` along it: a dark rim at the edge, in the waterline's colour, and a lip of
+// the face's material a little way in, for the earth face wet sand with a ragged inner side.
+void draw_back_lip(ContentCanvas& canvas, bool along_b, float ax, float ay, float rise, int edge_style, uint32_t seed) {
+    ContentMaterial m = edge_material(edge_style);
+    const bool earth = edge_style == 0;
+    if (earth)
+        m.m_Ramp = RAMP_SAND;
+    constexpr float WIDTH = 4.0f;
+    if (along_b)
+        canvas.Quad({ax, ay, 0}, {ax + WIDTH, ay, 0}, {ax + WIDTH, ay + 32, rise}, {ax, ay + 32, rise}, m);
+    else
+        canvas.Quad({ax + 32, ay, 0}, {ax + 32, ay + WIDTH, 0}, {ax, ay + WIDTH, rise}, {ax, ay, rise}, m);
+    const uint8_t lip = content_material_index(m, 5 - m.m_ShadeShift);
+    canvas.RecolourAt([&](int x, int y, const ContentPoint& at, uint8_t) {
+        const float in = along_b ? at.m_A - ax : at.m_B - ay;
+        const float t = along_b ? at.m_B - ay : at.m_A - ax;
+        if (in < 1.25f)
+            return CONTENT_WATERLINE;
+        // Earth ragged, reaching in by 2 to 4 units and changing every few units along the
+        // edge; stone, planks and bricks a straight coping.
+        const uint32_t h = uint32_t(std::floor((t + 64.0f) / 3.0f)) * 2654435761u ^ seed * 40503u;
+        const float reach = earth ? 2.0f + float((h >> 13) % 3u) : 2.5f;
+        if (in > reach)
+            return uint8_t(0);
+        return (uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u) % 7u == 0 ? land_darker(lip) : lip;
+    });
+}
+
 bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
     int edge_style = 0;
     uint32_t k = 0;
@@ -456,14 +513,7 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         // difference of its corners from the sprite point's corner.
         const bool along_b = k < 33;
         const float rise = 16.0f * float(int(k - 30) - (along_b ? 1 : 4));
-        m = ContentMaterial{};
-        m.m_Ramp = RAMP_GRASS;
-        m.m_Land = true;
-        if (along_b)
-            canvas.Quad({ax, ay, 0}, {ax + 1.5f, ay, 0}, {ax + 1.5f, ay + 32, rise}, {ax, ay + 32, rise}, m);
-        else
-            canvas.Quad({ax + 32, ay, 0}, {ax + 32, ay + 1.5f, 0}, {ax, ay + 1.5f, rise}, {ax, ay, rise}, m);
-        canvas.OutlineOnly(m, 2);
+        draw_back_lip(canvas, along_b, ax, ay, rise, edge_style, index);
         return true;
     }
     const uint32_t group = k / 10;  // front, back over water, see-through
@@ -479,7 +529,7 @@ bool draw_faces(uint32_t index, const ContentUse& use, ContentCanvas& canvas) {
         m.m_ShadeShift = 1;
         m.m_Land = true;
     }
-    draw_face_piece(canvas, use, piece, j < 5, plane, m, index, group == 2 ? 0 : edge_style);
+    draw_face_piece(canvas, use, piece, j < 5, plane, m, index, group == 2 ? 0 : edge_style, group == 0);
     return true;
 }
 

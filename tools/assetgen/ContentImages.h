@@ -28,6 +28,10 @@ void content_add_colour_maps(SpriteDataWriter& writer);
 // greys) and over the light cycle itself, dark over the rest.
 constexpr uint8_t CONTENT_WATER_DARK = 230;
 constexpr uint8_t CONTENT_WATER_LIGHT = 235;
+// The rim of an earth face (sand shade 2, which no ground uses: the land's floor is shade 3)
+// and what it shows under water, a line of wet sand where a pond meets its far bank.
+constexpr uint8_t CONTENT_WATERLINE = 10 + 12 * 17 + 2;
+constexpr uint8_t CONTENT_WATERLINE_WET = 10 + 12 * 17 + 5;
 int content_water_phase(uint8_t value);
 bool content_water_bed_is_light(uint8_t bed);
 // What colour map 32 makes of water value `value` over `bed`.

@@ -1,12 +1,13 @@
 // The build's land and water as the game shows it: a field of every surface style the
 // terraform tool offers (each a patch with a hill in it), grass of every length, a lake with
-// sloped banks, and blocks raised with each edge style, drawn with the build's sprite data
+// sloped banks, a pond with straight banks, and blocks raised with each edge style, drawn with the build's sprite data
 // through the screenshot path's renderer at two rotations and, for the lake, two palette
 // clocks (terrain_art_check_<styles or field>_<rotation>.png, terrain_art_check_water.png
 // and terrain_art_check_sets.png beside the test binary). No pixel of the field is left
 // undrawn, and the lake alone moves with the clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ constexpr int FIELD = 44;  // tiles each way
 constexpr int PATCH = 6;   // tiles of one style, a hill in the middle
 constexpr int LAKE_X = FIELD_X + 2, LAKE_Y = FIELD_Y + 26;
 constexpr int LAKE_W = 10, LAKE_H = 6;
+constexpr int POND_X = FIELD_X + 1, POND_Y = FIELD_Y + 36;  // dug a land step into the grass
+constexpr int POND = 4;
 constexpr int WIDTH = 1920, HEIGHT = 1088;  // whole multiples of 32, as pictures are taken
 
 TileElement* surface_at(int x, int y) { return map_get_surface_element_at(x * 32, y * 32); }
@@ -85,6 +88,12 @@ void lay_out_field() {
                               (raised(x, y + 1) ? 8 : 0);
             set_tile(LAKE_X + x, LAKE_Y + y, LAND - 2, slope, (x + y) % 5 == 0 ? 1 : 0);
             surface_element_set_water_level(surface_at(LAKE_X + x, LAKE_Y + y), LAND / 2);
+        }
+    // A pond: its bed a land step down with straight banks, water up to the field.
+    for (int y = 0; y < POND; ++y)
+        for (int x = 0; x < POND; ++x) {
+            set_tile(POND_X + x, POND_Y + y, LAND - 2, 0, 0);
+            surface_element_set_water_level(surface_at(POND_X + x, POND_Y + y), LAND / 2);
         }
     // Blocks three land steps high with each edge style.
     for (int edge = 0; edge < 4; ++edge)
@@ -228,4 +237,73 @@ TEST_F(TerrainArtCheck, EveryGroundGrassAndWaterImageIsDrawn) {
     }
     ASSERT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_sets.png", rgba.data(),
                                      rgba.size(), W, H, false));
+}
+
+// The pond's four banks at each rotation: along every bank, just below its line on the screen,
+// a shore colour (sand or earth: the rim and lip of the land in front of the water, the wet
+// sand at the waterline of the land behind it), where a hard line ran straight from grass to
+// water; and along its far banks the water over the submerged bank is the light cycle, the
+// shallows.
+TEST_F(TerrainArtCheck, APondsBanksShowAShoreOnEverySideAtEachRotation) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    palette_update();
+    const auto colour_of = [](int v) {
+        const PaletteEntry& e = game_palette[v];
+        return uint32_t(e.m_Red) << 16 | uint32_t(e.m_Green) << 8 | e.m_Blue;
+    };
+    std::vector<uint32_t> shore, light;
+    for (int shade = 0; shade < 12; ++shade)
+        for (int ramp : {1, 17})  // earth, sand
+            shore.push_back(colour_of(10 + 12 * ramp + shade));
+    for (int v = 235; v < 240; ++v)
+        light.push_back(colour_of(v));
+    const auto in = [](const std::vector<uint32_t>& set, uint32_t c) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    };
+    const int z = LAND * 8;
+    const int x0 = POND_X * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
+    const struct {
+        const char* m_Name;
+        int m_X0, m_Y0, m_X1, m_Y1;
+    } banks[] = {{"-x", x0, y0, x0, y1}, {"+x", x1, y0, x1, y1}, {"-y", x0, y0, x1, y0}, {"+y", x0, y1, x1, y1}};
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        const std::vector<uint8_t> rgba = Shot(rotation, POND_X + POND / 2, POND_Y + POND / 2);
+        ASSERT_EQ(rgba.size(), size_t(WIDTH) * HEIGHT * 4);
+        int32_t cx = 0, cy = 0;
+        paint_world_to_screen(uint16_t((POND_X + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z), &cx,
+                              &cy, uint8_t(rotation));
+        const int left = cx - WIDTH / 2, top = cy - HEIGHT / 2;
+        const auto pixel = [&](int sx, int sy) { return rgb(rgba, size_t(sy - top) * WIDTH + size_t(sx - left)); };
+        for (const auto& bank : banks) {
+            SCOPED_TRACE(std::string(bank.m_Name) + " bank at rotation " + std::to_string(rotation));
+            int32_t mx = 0, my = 0;
+            paint_world_to_screen(uint16_t((bank.m_X0 + bank.m_X1) / 2), uint16_t((bank.m_Y0 + bank.m_Y1) / 2),
+                                  uint16_t(z), &mx, &my, uint8_t(rotation));
+            const bool far = my < cy;  // the land behind the water
+            constexpr int SAMPLES = 40;
+            int shored = 0, shallow = 0;
+            for (int k = 0; k < SAMPLES; ++k) {
+                // The bank's middle, clear of the corners.
+                const float t = 0.1f + 0.8f * float(k) / float(SAMPLES - 1);
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(bank.m_X0 + int(float(bank.m_X1 - bank.m_X0) * t)),
+                                      uint16_t(bank.m_Y0 + int(float(bank.m_Y1 - bank.m_Y0) * t)), uint16_t(z), &sx,
+                                      &sy, uint8_t(rotation));
+                bool s = false, l = false;
+                for (int dy = -1; dy <= 4; ++dy)
+                    s = s || in(shore, pixel(sx, sy + dy));
+                for (int dy = 0; dy <= 8; ++dy)
+                    l = l || in(light, pixel(sx, sy + dy));
+                shored += s;
+                shallow += l;
+            }
+            EXPECT_GE(shored * 10, SAMPLES * 9) << shored << " of " << SAMPLES << " places show a shore";
+            if (far) {
+                EXPECT_GE(shallow * 10, SAMPLES * 9) << shallow << " of " << SAMPLES << " places show shallows";
+            }
+        }
+    }
 }

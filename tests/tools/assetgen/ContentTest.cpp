@@ -420,6 +420,22 @@ TEST(ContentTerrain, NoLandPixelFallsBelowTheAmbientFloor) {
     EXPECT_GT(images, 700);
 }
 
+// The waterline's colour, which water turns to wet sand, is the earth face's rim and no
+// ground's or grass's: a bed under water shows no sand specks.
+TEST(ContentTerrain, OnlyTheEarthFacesRimTakesTheWaterlinesColour) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    int rims = 0;
+    for (const auto& [index, use] : built().m_Recorder.Uses()) {
+        const std::vector<uint8_t>& px = decoded(index).m_Pixels;
+        const int n = int(std::count(px.begin(), px.end(), CONTENT_WATERLINE));
+        if (in_ground_or_grass(index))
+            EXPECT_EQ(n, 0) << index;
+        else if (index >= 1611 && index <= 1620)
+            rims += n > 0;
+    }
+    EXPECT_EQ(rims, 10);  // every front piece of edge style 0
+}
+
 // A hill of gentle slopes, in every ground and grass set: its sides rising towards +a, -b,
 // -a and +b (slope images 3, 9, 12, 6; the land painter turns each view's sides into
 // these) light in two pairs, as the land painter's blends class them: 3 and 9 alike, 12

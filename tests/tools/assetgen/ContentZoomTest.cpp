@@ -479,6 +479,7 @@ TEST(ContentZoom, PixelsDrawnForTheSamplingTouchThePicturesShape) {
 
 // ---- Water ----
 
+// But for the earth face's rim, under water the line of wet sand where a pond meets its far bank.
 TEST(ContentWater, EachValueTakesItsPhaseInTheCycleTheBedPicks) {
     const Built& b = built();
     ASSERT_TRUE(b.m_Ok) << b.m_Error;
@@ -488,7 +489,11 @@ TEST(ContentWater, EachValueTakesItsPhaseInTheCycleTheBedPicks) {
         for (int d = 0; d < 256; ++d) {
             const int out = map[size_t(v - 1) * 256 + size_t(d)];
             const int first = content_water_bed_is_light(uint8_t(d)) ? 235 : 230;
-            ASSERT_EQ(out, first + content_water_phase(uint8_t(v))) << v << " over " << d;
+            if (d == CONTENT_WATERLINE) {
+                ASSERT_EQ(out, CONTENT_WATERLINE_WET) << v << " over the waterline";
+            } else {
+                ASSERT_EQ(out, first + content_water_phase(uint8_t(v))) << v << " over " << d;
+            }
         }
     // Water over water keeps its cycle; every phase is reachable.
     EXPECT_FALSE(content_water_bed_is_light(232));
