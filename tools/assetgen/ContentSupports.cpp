@@ -258,8 +258,7 @@ void bents(ContentCanvas& c, float a0, float a1, float b0, float b1, float z0, f
 // ---- Slope pieces --------------------------------------------------------------------------------------
 
 // The sloped piece a wooden special piece stands under, by its record: the track type,
-// climbing in the painter's direction (record - 1) % 4; 0 for the records under none (25-28)
-// and the frames hung under the steep pieces' sides (14, 15, 18, 19, 22 and 23).
+// climbing in the painter's direction (record - 1) % 4; 0 for the records under none (25-28).
 struct SlopeUnder {
     int m_TrackType = 0;
     int m_Direction = 0;
@@ -269,8 +268,6 @@ SlopeUnder slope_under(int record) {
     if (record < 1 || record > 48)
         return {};
     const int group = (record - 1) / 4, d = (record - 1) % 4;
-    if (group >= 3 && group <= 5 && (d == 1 || d == 2))
-        return {};
     return {TYPES[group], d};
 }
 
@@ -317,12 +314,28 @@ float line_at(const std::vector<float>& line, float t) {
 // A special piece under a sloped piece: on the column's top the tile's bents carried on up
 // to the deck, each as high as the line over it, and stringers along their tops following
 // the slope. Its sorting box is a post at the tile's back corner; the picture is the tile's.
-void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy) {
+// A piece hung under the track is drawn after it: of the bents only what lies in front of
+// the deck (a slab round the line, the track's place, is drawn first and cleared after).
+void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy, bool hung) {
     const std::vector<float>& line = slope_line(under.m_TrackType, under.m_Direction);
     const bool along_a = (under.m_Direction & 1) == 0;
     const auto at = [&](float t, float across) {
         return along_a ? ContentPoint{t, across, 0} : ContentPoint{across, t, 0};
     };
+    ContentMaterial deck;
+    deck.m_Remap = true;
+    deck.m_RemapColour = 2;  // the supports draw nothing in it
+    if (hung)
+        for (float t = 0.0f; t < 32.0f; t += 1.0f) {
+            const float h0 = z0 + line_at(line, t), h1 = z0 + line_at(line, t + 1.0f);
+            const ContentPoint p0 = at(t, 9.0f), p1 = at(t + 1.0f, 9.0f), q1 = at(t + 1.0f, 23.0f), q0 = at(t, 23.0f);
+            for (const float dz : {-6.0f, 1.0f})
+                c.Quad({p0.m_A, p0.m_B, h0 + dz}, {p1.m_A, p1.m_B, h1 + dz}, {q1.m_A, q1.m_B, h1 + dz},
+                       {q0.m_A, q0.m_B, h0 + dz}, deck);
+            for (const auto& [u0, u1] : {std::pair{p0, p1}, std::pair{q0, q1}})
+                c.Quad({u0.m_A, u0.m_B, h0 - 6.0f}, {u1.m_A, u1.m_B, h1 - 6.0f}, {u1.m_A, u1.m_B, h1 + 1.0f},
+                       {u0.m_A, u0.m_B, h0 + 1.0f}, deck);
+        }
     const float step = heavy ? 8.0f : 10.0f;
     std::vector<float> posts;
     for (float t = 3.0f; t <= 30.0f; t += step)
@@ -351,6 +364,13 @@ void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy
             t0 = t1;
         }
     }
+    if (hung)
+        c.Recolour([&](int, int, uint8_t v) {
+            for (int k = 0; k < 12; ++k)
+                if (v == content_material_index(deck, k))
+                    return uint8_t(0);
+            return v;
+        });
 }
 
 }  // namespace
@@ -504,7 +524,8 @@ bool content_draw_support_image(uint32_t index, const ContentUse& u, ContentCanv
     case CONTENT_SUPPORT_SPECIAL: {
         const SlopeUnder under = slope_under(info.m_Length);
         if (under.m_TrackType != 0) {
-            slope_piece(c, under, z0, info.m_Form >= 6);
+            // From the sprite point, the column's top (a hung piece's box starts higher).
+            slope_piece(c, under, 0.0f, info.m_Form >= 6, a1 - a0 > 1.0f || b1 - b0 > 1.0f);
             return true;
         }
         const float w = std::min(a1 - a0, b1 - b0), h = z1 - z0;

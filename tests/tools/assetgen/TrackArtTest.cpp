@@ -466,18 +466,19 @@ std::vector<ContentPoint> line_with_heights(int type, int direction) {
 }  // namespace
 
 // A wooden support's special piece under a gentle or steep slope (a post of a box at the
-// tile's back corner, standing on the column's top) carries the tile's bents on up to the
-// sloped deck: every pixel of its picture lies under the deck, within the bents' reach of the
-// line and no higher than the line over it, and some stand under the deck's higher half. The
-// pieces were a lone post at the back corner, beside the track, the deck over the bents' tops
-// held by nothing.
+// tile's back corner, or a frame hung under the track, on the column's top) carries the tile's
+// bents on up to the sloped deck: every pixel of its picture lies under the deck, within the
+// bents' reach of the line and no higher than the line over it, and some stand under the deck's
+// higher half. The posts stood alone at the back corner, beside the track, the deck over the
+// bents' tops held by nothing; the hung frames were ladders the box's height, over the deck's
+// low end.
 TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
     const ContentTrackRecording& recording = content_track_recording();
     int checked = 0;
     for (const auto& [index, use] : recording.m_Images) {
         const ContentSupportInfo info = content_support_info(index);
         const ContentUse& u = use.m_Use;
-        if (info.m_Part != CONTENT_SUPPORT_SPECIAL || u.m_BoxX1 - u.m_BoxX0 > 1 || u.m_BoxY1 - u.m_BoxY0 > 1)
+        if (info.m_Part != CONTENT_SUPPORT_SPECIAL)
             continue;
         const std::vector<ContentPoint> line = line_with_heights(use.m_First.m_TrackType, use.m_First.m_Direction);
         if (line.empty())
@@ -514,13 +515,10 @@ TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
                         high_end.insert({x, y});
                 }
             }
-        ContentUse post;
-        post.m_BoxX1 = post.m_BoxY1 = 1;
-        post.m_BoxZ1 = 9;
         ContentPicture p;
         bool drawn = false;
         content_draw_use(
-            post, [&](ContentCanvas& c) { return content_draw_support_image(index, post, c); }, &p, &drawn);
+            u, [&](ContentCanvas& c) { return content_draw_support_image(index, u, c); }, &p, &drawn);
         ASSERT_TRUE(drawn) << index;
         int outside = 0, under_high_end = 0;
         for (int y = 0; y < p.m_Height; ++y)
