@@ -30,6 +30,7 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include "bench/park_scenes.h"
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/GameState.h"
 #include "game/core/game_memory.h"
@@ -111,39 +112,10 @@ struct DrawList {
     }
 };
 
-// The rides' park: a flat map of the dense park's size with the track families' circuits in
-// a grid of cells (a ride type of each family in turn), each a station with its entrance and
-// exit, level track, a climb onto raised track on supports, a turn and a descent.
-constexpr uint8_t CIRCUIT_TYPES[] = {15, 4, 52, 73, 7, 13, 17, 54, 23, 5, 6, 22, 11, 67, 18, 24};
-constexpr int RIDE_LAND = 8;
 int s_TrackElements = 0;
 
 bool set_up_rides(TempDir& resources, TempDir& extended) {
-    if (!dense_park_set_up_art(resources.Path(), extended.Path(), s_SpriteData))
-        return false;
-    map_init();
-    if (!map_shrink_to(DENSE_PARK_SIZE))
-        return false;
-    for (int ty = 1; ty < DENSE_PARK_SIZE - 1; ++ty)
-        for (int tx = 1; tx < DENSE_PARK_SIZE - 1; ++tx) {
-            TileElement* s = map_get_surface_element_at(tx * 32, ty * 32);
-            tile_element_set_base(s, RIDE_LAND);
-            tile_element_set_clearance(s, RIDE_LAND);
-            surface_element_set_slope(s, 0);
-        }
-    rides_reset_all();
-    palette_load_base();
-    s_TrackElements = 0;
-    int ride = 0;
-    for (int cy = 4; cy + 14 < DENSE_PARK_SIZE; cy += 16)
-        for (int cx = 3; cx + 16 < DENSE_PARK_SIZE; cx += 17, ++ride) {
-            TrackCircuitLook look;
-            look.m_EntranceStyle = uint8_t(1 + ride % 11);
-            s_TrackElements +=
-                track_circuit_lay(ride, CIRCUIT_TYPES[size_t(ride) % std::size(CIRCUIT_TYPES)], cx, cy, RIDE_LAND, look)
-                    .m_Elements;
-        }
-    return true;
+    return bench_rides_park_set_up(resources.Path(), extended.Path(), s_SpriteData, s_TrackElements);
 }
 
 void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, bool cache = true) {
@@ -154,23 +126,11 @@ void paint_dense_park(benchmark::State& state, bool strips, bool rides = false, 
     }
     const int zoom = int(state.range(0));
     IndexedBitmap bitmap(WIDTH, HEIGHT);
-    const int mid = map_get_size() * 16;
-    int32_t sx = 0, sy = 0;
     const uint32_t rotation = bench_rotation();
-    paint_world_to_screen(uint16_t(mid), uint16_t(mid), 112, &sx, &sy, uint8_t(rotation));
-    const DrawingTarget target{
-        bitmap.GetPixels(),      int16_t(sx - (WIDTH << zoom) / 2), int16_t(sy - (HEIGHT << zoom) / 2),
-        uint16_t(WIDTH << zoom), uint16_t(HEIGHT << zoom),          uint16_t(bitmap.GetPitch()),
-        uint16_t(zoom)};
+    const DrawingTarget target = bench_park_view(bitmap, zoom, rotation);
     const size_t bytes = size_t(bitmap.GetPitch()) * HEIGHT;
     // Zoom 0 over the same centre: the zoomed cases paint it in their loop for x_zoom0.
-    const DrawingTarget target0{bitmap.GetPixels(),
-                                int16_t(sx - WIDTH / 2),
-                                int16_t(sy - HEIGHT / 2),
-                                uint16_t(WIDTH),
-                                uint16_t(HEIGHT),
-                                uint16_t(bitmap.GetPitch()),
-                                0};
+    const DrawingTarget target0 = bench_park_view(bitmap, 0, rotation);
 
     std::optional<ViewRenderStripGuard> strips_only;
     if (strips)

@@ -37,6 +37,7 @@
 
 #include "bench/bench_files.h"
 #include "bench/circuit_rides.h"
+#include "bench/park_scenes.h"
 #include "bench/path_grid.h"
 #include "game/core/GameState.h"
 #include "game/core/game_tick.h"
@@ -237,22 +238,12 @@ BENCHMARK(BM_ParkTick)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // ---- The busy park ----
 
-constexpr int ACTIVE_RIDES = 100;
-constexpr int ACTIVE_GUESTS = 5000;
 // Past the first hour of a park filled at once: its queues fill and empty again, and the
 // guests who rode nothing go home together once their time in the park reaches five
 // 2,048-tick units (10,240 ticks). Timed from 6,000 ticks, the tick grew by half over the run.
 constexpr int ACTIVE_WARM_UP_TICKS = 16000;
-constexpr int ACTIVE_QUEUE_TILES = 8;
 constexpr int RIDE_COUNT_FOR_BENCH = 256;
 constexpr int VEHICLE_STATUS_COUNT_FOR_BENCH = 24;
-
-// Guests called in at the spawn points while the park holds fewer than it should; the
-// park's own arrivals come on top. One every second tick keeps it full as guests go home.
-void call_in_guests() {
-    if ((g_GameState.m_Date.m_TickCounter & 1) == 0 && sprite_list_count(SPRITE_LIST_PEOPLE) < ACTIVE_GUESTS)
-        park_generate_new_guest();
-}
 
 // The PW_TICK_HASH check, on the first build only (the library builds the park again for
 // each of its runs): N more ticks, then the state's bytes hashed (64-bit FNV-1a).
@@ -265,7 +256,7 @@ void print_state_hash() {
     const int ticks = std::clamp(std::atoi(value), 0, 1000000);
     for (int t = 0; t < ticks; ++t) {
         headless_park_tick();
-        call_in_guests();
+        bench_active_park_call_in_guests();
     }
     uint64_t hash = 14695981039346656037ull;
     for (uint8_t b : headless_park_state_bytes())
@@ -344,7 +335,7 @@ void measure_busy(const BusyPark& park) {
     const std::vector<uint32_t> stalls_before = customers_of(park.m_Stalls);
     for (int t = 0; t < BUSY_WINDOW_TICKS; ++t) {
         headless_park_tick();
-        call_in_guests();
+        bench_active_park_call_in_guests();
     }
     b.m_WindowTicks = BUSY_WINDOW_TICKS;
     const std::vector<uint32_t> rides_after = customers_of(park.m_Rides);
@@ -415,35 +406,14 @@ void measure_busy(const BusyPark& park) {
 }
 
 bool build_active_park() {
-    test_park_clear();
-    const std::string& folder = bench_documents_folder("active-park-bench");
-    if (folder.empty())
+    std::optional<BusyParkBuilder> builder;
+    if (!bench_active_park_build(builder))
         return false;
-    filer_set_search_path(FILER_PATH_RESOURCES, folder.c_str());
-    filer_set_search_path(FILER_PATH_EXTENDED, folder.c_str());
-    plugin_data_init();
-    guest_trails_restart();
-    track_data_init_motion();
-    research_list_set_empty();
-    BusyParkLayout layout;
-    layout.m_Rides = ACTIVE_RIDES;
-    layout.m_RidesPerRow = 10;
-    layout.m_QueueTiles = ACTIVE_QUEUE_TILES;
-    layout.m_Trains = 3;
-    layout.m_CarsPerTrain = 2;
-    // Free rides in a park that charges at the gate: a guest who paid at the gate weighs a
-    // ride's price against a quarter of its value, and at 2.00 the guests who came in refused
-    // every ride, so the park emptied of riders as the placed guests left.
-    layout.m_RidePrice = 0;
-    BusyParkBuilder builder(folder);
-    if (!builder.Build(layout))
-        return false;
-    builder.AddGuests(ACTIVE_GUESTS * 9 / 10, 7);
     for (int t = 0; t < ACTIVE_WARM_UP_TICKS - BUSY_WINDOW_TICKS; ++t) {
         headless_park_tick();
-        call_in_guests();
+        bench_active_park_call_in_guests();
     }
-    measure_busy(builder.Park());
+    measure_busy(builder->Park());
     print_state_hash();
     collect_records();
     return true;
@@ -463,7 +433,7 @@ void BM_ActiveParkTick(benchmark::State& state) {
     const uint32_t start_tick = g_GameState.m_Date.m_TickCounter;
     const uint64_t visits = g_PeepMotion.m_Visits, walks_before = g_PeepMotion.m_Walks;
     const uint64_t rebuilds = g_PeepMotion.m_Rebuilds, fallbacks = g_PeepMotion.m_Fallbacks;
-    time_ticks(state, call_in_guests);
+    time_ticks(state, bench_active_park_call_in_guests);
     // The deferred walk's work: people visited a walk, positions built again and walks
     // finished in the every-tick form per 1,000 walks.
     const PeepMotion& motion = g_PeepMotion;
@@ -484,7 +454,7 @@ void BM_ActiveParkTick(benchmark::State& state) {
     state.counters["rides_ridden"] = b.m_RidesRidden;
     state.counters["stalls_sold"] = b.m_StallsSold;
     state.counters["queuing"] = b.m_Queuing;
-    state.counters["queue_mean"] = double(b.m_Queuing) / std::max<size_t>(1, ACTIVE_RIDES);
+    state.counters["queue_mean"] = double(b.m_Queuing) / std::max<size_t>(1, BENCH_ACTIVE_RIDES);
     state.counters["queue_longest"] = b.m_LongestQueue;
     state.counters["rides_queued"] = b.m_RidesQueued;
     state.counters["rides_queue_full"] = b.m_RidesFull;

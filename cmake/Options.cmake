@@ -1,4 +1,7 @@
 # Compiler flags per build kind.
+# The release tree's simulation and painter files built with a profile of the benchmarks'
+# scenes (GCC; cmake/ProfileGuided.cmake).
+option(PW_PROFILE_GUIDED "Profile-guided optimisation of the release tree's hot files" ON)
 add_library(pw_flags INTERFACE)
 target_compile_options(pw_flags INTERFACE -Wall -Wextra)
 target_compile_definitions(pw_flags INTERFACE PW_RESOURCE_DIR_DEFAULT="${PW_RESOURCE_DIR}")

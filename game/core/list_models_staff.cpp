@@ -2,6 +2,7 @@
 // of rows, the type's uniform colour and wage, hiring, and the map highlight of the listed
 // members.
 #include <cstring>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/game_command.h"
@@ -11,6 +12,7 @@
 #include "game/core/sprite.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_info.h"
+#include "game/peeps/peep_motion.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff.h"
 #include "game/peeps/staff_patrol.h"
@@ -41,20 +43,45 @@ uint8_t uniform_colour_of(int type) {
                                                : STAFF_LIST_NO_UNIFORM;
 }
 
+// The staff on the people list in its order, kept while the list has not changed: a staff
+// member's change of state reloads the list, and a walk of every guest each time was a
+// fiftieth of a busy park's tick.
+struct StaffInListOrder {
+    std::vector<uint16_t> m_Slots;
+    uint32_t m_ListChanges = 0;
+    bool m_Made = false;
+};
+StaffInListOrder s_StaffOrder;
+
+const std::vector<uint16_t>& staff_in_list_order() {
+    StaffInListOrder& o = s_StaffOrder;
+    if (o.m_Made && o.m_ListChanges == peep_motion_list_changes())
+        return o.m_Slots;
+    o.m_Slots.clear();
+    peep_for_each([&](SpriteRecord& sprite) {
+        if (is_staff(sprite))
+            o.m_Slots.push_back(uint16_t(&sprite - g_GameState.m_Sprites));
+    });
+    o.m_ListChanges = peep_motion_list_changes();
+    o.m_Made = true;
+    return o.m_Slots;
+}
+
 // Every staff member loses the highlight; those of the listed type get it and are listed.
 void collect(int32_t& count, uint32_t& hash) {
     count = 0;
     hash = 0;
-    peep_for_each([&](SpriteRecord& sprite) {
+    for (const uint16_t slot : staff_in_list_order()) {
+        SpriteRecord& sprite = g_GameState.m_Sprites[slot];
         if (!is_staff(sprite))
-            return;
+            continue;
         sprite.m_Flags &= uint16_t(~FLAG_LIST_HIGHLIGHT);
         if (staff_type_of(*peep_of(&sprite)) != s_Model.m_StaffType || count >= STAFF_LIST_MAX)
-            return;
+            continue;
         sprite.m_Flags |= FLAG_LIST_HIGHLIGHT;
         s_Model.m_Listed[count++] = sprite.m_Index;
         hash = hash_step(hash, sprite.m_Index);
-    });
+    }
 }
 
 void fill_row(StaffListRow& row) {

@@ -25,6 +25,22 @@ constinit std::array<uint16_t, SPRITE_TILE_CHAIN_COUNT> s_TileHeads = [] {
     return heads;
 }();
 
+// Beside the chains, never saved: each slot's tile link as the chain functions last wrote
+// it, the record's own, so that a walk along a chain reads this small array for its next
+// step instead of waiting for each record in turn.
+constinit std::array<uint16_t, SPRITE_SLOT_COUNT> s_TileNext = [] {
+    std::array<uint16_t, SPRITE_SLOT_COUNT> next{};
+    for (uint16_t& n : next)
+        n = SPRITE_INDEX_NONE;
+    return next;
+}();
+
+void set_tile_link(SpriteRecord& sprite, uint16_t index, uint16_t next) {
+    sprite.m_NextInTile = next;
+    if (index < SPRITE_SLOT_COUNT)
+        s_TileNext[index] = next;
+}
+
 // Handed out for a bad index; reset every time so that what a caller wrote into it
 // last time never leaks into the next caller.
 SpriteRecord s_Scratch;
@@ -47,7 +63,7 @@ void set_free_header(SpriteRecord& sprite, uint16_t index) {
     sprite.m_List = SPRITE_LIST_FREE;
     sprite.m_Next = SPRITE_INDEX_NONE;
     sprite.m_Previous = SPRITE_INDEX_NONE;
-    sprite.m_NextInTile = SPRITE_INDEX_NONE;
+    set_tile_link(sprite, index, SPRITE_INDEX_NONE);
 }
 
 SpriteRecord* scratch_record() {
@@ -93,7 +109,7 @@ constinit std::array<uint16_t, SPRITE_SLOT_COUNT> s_TilePrevious = [] {
 void chain_push(uint32_t key, uint16_t index) {
     SpriteRecord& sprite = slots()[index];
     const uint16_t head = s_TileHeads[key];
-    sprite.m_NextInTile = head;
+    set_tile_link(sprite, index, head);
     s_TileHeads[key] = index;
     s_TilePrevious[index] = PREVIOUS_HEAD;
     if (index_valid(head))
@@ -136,7 +152,9 @@ bool chain_unlink(uint32_t key, uint16_t index) {
     SpriteRecord& sprite = slots()[index];
     const uint16_t next = sprite.m_NextInTile;
     *link = next;
-    sprite.m_NextInTile = SPRITE_INDEX_NONE;
+    if (index_valid(previous))
+        s_TileNext[previous] = next;
+    set_tile_link(sprite, index, SPRITE_INDEX_NONE);
     s_TilePrevious[index] = PREVIOUS_UNKNOWN;
     if (index_valid(next))
         s_TilePrevious[next] = previous;
@@ -621,6 +639,10 @@ uint16_t sprite_tile_chain_head(uint32_t key) {
 }
 
 uint16_t sprite_first_on_tile(int x, int y) { return s_TileHeads[sprite_tile_key(x, y)]; }
+
+uint16_t sprite_next_on_tile(uint16_t index) {
+    return index < SPRITE_SLOT_COUNT ? s_TileNext[index] : SPRITE_INDEX_NONE;
+}
 
 void sprite_world_to_screen(int x, int y, int z, int rotation, int* sx, int* sy) {
     int px = 0;

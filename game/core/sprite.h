@@ -82,6 +82,9 @@ uint32_t sprite_tile_key(int x, int y);
 uint16_t sprite_tile_chain_head(uint32_t key);
 // First sprite on the tile under a world position.
 uint16_t sprite_first_on_tile(int x, int y);
+// The sprite after `index` on its tile chain (its m_NextInTile, kept beside the pool as the
+// chain functions write it), 0xFFFF at the end or for an index outside the pool.
+uint16_t sprite_next_on_tile(uint16_t index);
 
 // Screen point of a world point for view rotation 0 to 3 (other values use rotation
 // AND 3), in 32-bit integers with halves truncated toward zero.

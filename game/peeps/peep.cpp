@@ -711,17 +711,18 @@ bool motion_rebuild() {
     PeepMotion& m = g_PeepMotion;
     std::memset(m.m_Pos, 0xFF, sizeof m.m_Pos);
     int n = 0;
+    m.m_Begin = PEEP_MOTION_SLACK;  // room before and after for people joining in place
     uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE);
     while (at != SPRITE_INDEX_NONE) {
         const Peep* p = listed_person(at);
-        if (p == nullptr || m.m_Pos[at] != 0xFFFF)
+        if (p == nullptr || m.m_Pos[at] != 0xFFFF || n >= SPRITE_SLOT_COUNT)
             return false;
-        m.m_Pos[at] = uint16_t(n);
-        m.m_Order[n++] = at;
+        m.m_Pos[at] = uint16_t(m.m_Begin + n);
+        m.m_Order[m.m_Begin + n++] = at;
         at = p->m_Next;
     }
     m.m_Count = n;
-    m.m_Words = n / 64 + 2;  // room for people joining in place
+    m.m_Words = (m.m_Begin + n + PEEP_MOTION_SLACK + 63) / 64;
     m.m_Ring.assign(size_t(PEEP_MOTION_RING) * size_t(m.m_Words), 0);
     m.m_Stale = false;
     for (size_t s = 0; s < SPRITE_SLOT_COUNT; ++s) {
@@ -745,13 +746,14 @@ bool motion_order_holds(uint32_t walk) {
     int i = 0;
     for (uint16_t at = sprite_list_head(SPRITE_LIST_PEOPLE); at != SPRITE_INDEX_NONE; ++i) {
         const Peep* p = listed_person(at);
-        if (p == nullptr || i >= m.m_Count || m.m_Order[i] != at || m.m_Pos[at] != i) {
+        const int place = m.m_Begin + i;
+        if (p == nullptr || i >= m.m_Count || m.m_Order[place] != at || m.m_Pos[at] != place) {
             engine_log("Peeps: the walk's place %d is not the people list's", i);
             return false;
         }
         const PeepMotionEntry& e = m.m_Entries[at];
         const uint32_t wake = (e.m_Flags & PEEP_MOTION_SCHEDULED) ? e.m_Wake : walk;
-        if (wake - walk >= PEEP_MOTION_RING || !((peep_motion_row(wake)[i >> 6] >> (i & 63)) & 1)) {
+        if (wake - walk >= PEEP_MOTION_RING || !((peep_motion_row(wake)[place >> 6] >> (place & 63)) & 1)) {
             engine_log("Peeps: person %u is not marked for its next visit", unsigned(at));
             return false;
         }
@@ -769,7 +771,7 @@ void motion_check() {
     PeepMotion& m = g_PeepMotion;
     if (!motion_order_holds(m.m_Walk))
         ++m.m_Unseen;
-    for (int i = 0; i < m.m_Count; ++i) {
+    for (int i = m.m_Begin; i < m.m_Begin + m.m_Count; ++i) {
         const uint16_t slot = m.m_Order[i];
         if ((m.m_Entries[slot].m_Flags & (PEEP_MOTION_SCHEDULED | PEEP_MOTION_TOUCHED)) != PEEP_MOTION_SCHEDULED)
             continue;
@@ -789,7 +791,7 @@ void motion_check() {
 // update in the walk of `tick`, into its row.
 void mark_periodic(uint64_t* row, uint32_t tick, int from, int delta) {
     const int first = from + int((tick - uint32_t(from + delta)) & 127);
-    for (int c = first; c < g_PeepMotion.m_Count; c += 128)
+    for (int c = first; c < g_PeepMotion.m_Begin + g_PeepMotion.m_Count; c += 128)
         row[c >> 6] |= uint64_t(1) << (c & 63);
 }
 
@@ -809,10 +811,10 @@ void walk_deferred() {
     if (m.m_Check)
         motion_check();
     uint64_t* row = peep_motion_row(walk);
-    mark_periodic(row, tick, 0, 0);
+    m.m_Delta = -m.m_Begin;
+    mark_periodic(row, tick, m.m_Begin, m.m_Delta);
     m.m_Walking = true;
     m.m_Cursor = -1;
-    m.m_Delta = 0;
     m.m_VisitorGone = false;
     for (int w = 0; w < m.m_Words; ++w) {
         while (row[w] != 0) {
@@ -868,14 +870,15 @@ void walk_deferred() {
                 return;
             }
             if (m.m_VisitorGone) [[unlikely]] {
-                // Gone from its place, which the next person now holds. The every-tick walk
-                // counts one that leaves in its step; one that left in its periodic update
-                // is not counted, so the periodic places from here are others.
+                // Gone from its place, which the next person now holds, or which the person
+                // before it took. The every-tick walk counts one that leaves in its step; one
+                // that left in its periodic update is not counted, so the periodic places
+                // from here are others.
                 m.m_VisitorGone = false;
-                if (present)
-                    ++m.m_Delta;
-                else
-                    mark_periodic(row, tick, c, m.m_Delta);
+                const int next_place = m.m_GoneBefore ? c + 1 : c;
+                m.m_Delta += (present ? 1 : 0) - (m.m_GoneBefore ? 1 : 0);
+                if (!present)
+                    mark_periodic(row, tick, next_place, m.m_Delta);
                 continue;
             }
             if (present)

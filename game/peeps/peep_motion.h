@@ -17,13 +17,13 @@
 // person is visited at its next place in the walk. Readers of the budget touch first;
 // whole-state readers settle everything (peep_counters_settle_all does). A person joining or
 // leaving the people list between walks, or the person visited leaving it, moves the places
-// after it in the positions and the ring; any other change of the list settles everything
-// and the next walk builds the positions again, and in the middle of a walk finishes that
-// walk in the every-tick form. Never saved; the record
-// bytes are the every-tick form's (LazyTickEquivalence). With checking on (builds without
-// NDEBUG), every walk compares the fields of every person not due with those it was
-// planned from and its positions and marks with the people list, and counts (and logs) a
-// change that was not touched and a place that is not the list's.
+// on its shorter side (before or after it) in the positions and the ring; any other change of
+// the list settles everything and the next walk builds the positions again, and in the middle
+// of a walk finishes that walk in the every-tick form. Never saved; the record bytes are the
+// every-tick form's (LazyTickEquivalence). With checking on (builds without NDEBUG), every
+// walk compares the fields of every person not due with those it was planned from and its
+// positions and marks with the people list, and counts (and logs) a change that was not
+// touched and a place that is not the list's.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,6 +38,10 @@ enum : uint8_t {
     PEEP_MOTION_TOUCHED = 4,    // changed since planned: the check leaves it out
 };
 constexpr int PEEP_MOTION_RING = 256;
+// Free places kept before and after the people in the positions when they are built: a
+// change of the list moves the places on its shorter side, before or after it.
+constexpr int PEEP_MOTION_SLACK = 128;
+constexpr int PEEP_MOTION_PLACES = SPRITE_SLOT_COUNT + 2 * PEEP_MOTION_SLACK + 64;
 
 struct PeepMotionEntry {
     uint32_t m_Base;  // the walk the record's budget counts to
@@ -54,15 +58,17 @@ constexpr bool PEEP_MOTION_CHECK_BY_DEFAULT = true;
 
 struct PeepMotion {
     PeepMotionEntry m_Entries[SPRITE_SLOT_COUNT] = {};
-    uint16_t m_Order[SPRITE_SLOT_COUNT] = {};  // the people list's slots, in its order
-    uint16_t m_Pos[SPRITE_SLOT_COUNT] = {};    // a slot's place in m_Order, 0xFFFF off it
-    uint64_t m_Sig[SPRITE_SLOT_COUNT] = {};    // checking: the fields a plan was made from
-    std::vector<uint64_t> m_Ring;              // PEEP_MOTION_RING rows of m_Words words
+    uint16_t m_Order[PEEP_MOTION_PLACES] = {};  // the people list's slots, in its order, from m_Begin
+    uint16_t m_Pos[SPRITE_SLOT_COUNT] = {};     // a slot's place in m_Order, 0xFFFF off it
+    uint64_t m_Sig[SPRITE_SLOT_COUNT] = {};     // checking: the fields a plan was made from
+    std::vector<uint64_t> m_Ring;               // PEEP_MOTION_RING rows of m_Words words
     int m_Words = 0;
+    int m_Begin = 0;                              // the first person's place
     int m_Count = 0;                              // people in m_Order
     int m_Cursor = -1;                            // in a walk: the place being visited
     int m_Delta = 0;                              // in a walk: the every-tick count less the place
     bool m_VisitorGone = false;                   // the person visited left the list in place
+    bool m_GoneBefore = false;                    // and the places before it moved up one
     uint32_t m_Walk = 0;                          // walks so far
     uint16_t m_Visiting = SPRITE_INDEX_NONE;      // the slot being visited
     bool m_Deferred = true;                       // the deferred form is on
@@ -74,6 +80,9 @@ struct PeepMotion {
     uint64_t m_Walks = 0;                         // deferred walks
     uint64_t m_Rebuilds = 0;                      // positions built again
     uint64_t m_Fallbacks = 0;                     // walks finished in the every-tick form
+    uint32_t m_ListChanges = 0;                   // changes of the people list but guests coming and going
+    uint64_t m_InPlace = 0;                       // list changes followed in place
+    uint64_t m_Moved = 0;                         // places those moved
 };
 extern PeepMotion g_PeepMotion;
 
@@ -101,6 +110,11 @@ void peep_motion_touch(const SpriteRecord& sprite);
 void peep_motion_touch(const Peep& peep);
 // Every planned person's skipped walks into its record (plans kept).
 void peep_motion_settle_all();
+// Counts the changes of the people list its hooks hear (in either form) but a guest joining
+// or leaving it: a staff member joining or leaving, any other change, the pool replaced. The
+// staff keep their order among themselves while the count stays (a member is a guest when
+// it is created and joins the list, and its hire sorts it in as staff).
+inline uint32_t peep_motion_list_changes() { return g_PeepMotion.m_ListChanges; }
 // The people list gained, lost or reordered a person.
 void peep_motion_list_changed();
 // The person in `slot` is about to leave the people list's links; the person in `slot` was

@@ -173,9 +173,11 @@ void observe_tile(Peep& p, int tx, int ty, int base, bool vandalism) {
 
     int walkers = 0, vomit = 0, litter = 0;
     uint16_t at = sprite_first_on_tile(tx, ty);
+    // The chain's next link comes from beside the pool, so the records of a crowded tile are
+    // read side by side instead of one after another.
     for (int steps = 0; at != SPRITE_INDEX_NONE && steps < SPRITE_SLOT_COUNT; ++steps) {
         const SpriteRecord* s = sprite_get(at);
-        at = s->m_NextInTile;
+        at = sprite_next_on_tile(at);
         if (std::abs(s->m_Z - base * 8) > 16)
             continue;
         if (s->m_Kind == SPRITE_KIND_PERSON && peep_of(s)->m_State == PEEP_STATE_WALKING)

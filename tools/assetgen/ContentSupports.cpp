@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
+#include <vector>
+
+#include "game/rides/track_data.h"
+#include "tools/track_data/TrackShape.h"
+#include "tools/track_data/TrackSource.h"
 
 namespace {
 
@@ -249,6 +255,124 @@ void bents(ContentCanvas& c, float a0, float a1, float b0, float b1, float z0, f
     }
 }
 
+// ---- Slope pieces --------------------------------------------------------------------------------------
+
+// The sloped piece a wooden special piece stands under, by its record: the track type,
+// climbing in the painter's direction (record - 1) % 4; 0 for the records under none (25-28).
+struct SlopeUnder {
+    int m_TrackType = 0;
+    int m_Direction = 0;
+};
+SlopeUnder slope_under(int record) {
+    constexpr uint8_t TYPES[12] = {6, 9, 4, 7, 8, 5, 0, 62, 63, 6, 9, 4};
+    if (record < 1 || record > 48)
+        return {};
+    const int group = (record - 1) / 4, d = (record - 1) % 4;
+    return {TYPES[group], d};
+}
+
+// The height of the piece's centre line over its tile's entry, by how far along its axis
+// (a for the even directions, b for the odd), sampled every unit.
+const std::vector<float>& slope_line(int type, int direction) {
+    static std::map<int, std::vector<float>> s_Lines;
+    const int key = type * 4 + direction;
+    const auto found = s_Lines.find(key);
+    if (found != s_Lines.end())
+        return found->second;
+    std::vector<TrackCurveSample> samples;
+    const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
+    std::vector<std::pair<float, float>> along;  // (along, height)
+    if (row != nullptr && track_shape_curve(*row, samples))
+        for (const TrackCurveSample& p : samples) {
+            constexpr float ONE = float(TRACK_FIXED_ONE);
+            float a = float(p.m_X) / ONE, b = float(p.m_Y) / ONE;
+            for (int k = 0; k < direction; ++k)
+                a = std::exchange(b, 32.0f - a);
+            along.push_back({(direction & 1) ? b : a, float(p.m_Z) / ONE});
+        }
+    std::sort(along.begin(), along.end());
+    std::vector<float> line(33, 0.0f);
+    for (int t = 0; t <= 32 && !along.empty(); ++t) {
+        const auto at = std::lower_bound(along.begin(), along.end(), std::pair{float(t), -1e9f});
+        if (at == along.begin() || at == along.end()) {
+            line[size_t(t)] = (at == along.end() ? along.back() : along.front()).second;
+            continue;
+        }
+        const auto& [t1, z1] = *at;
+        const auto& [t0, z0] = *(at - 1);
+        line[size_t(t)] = t1 > t0 ? z0 + (z1 - z0) * (float(t) - t0) / (t1 - t0) : z1;
+    }
+    return s_Lines.emplace(key, std::move(line)).first->second;
+}
+
+float line_at(const std::vector<float>& line, float t) {
+    const float c = std::clamp(t, 0.0f, 32.0f);
+    const int i = std::min(int(c), 31);
+    return line[size_t(i)] + (line[size_t(i) + 1] - line[size_t(i)]) * (c - float(i));
+}
+
+// A special piece under a sloped piece: on the column's top the tile's bents carried on up
+// to the deck, each as high as the line over it, and stringers along their tops following
+// the slope. Its sorting box is a post at the tile's back corner; the picture is the tile's.
+// A piece hung under the track is drawn after it: of the bents only what lies in front of
+// the deck (a slab round the line, the track's place, is drawn first and cleared after).
+void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy, bool hung) {
+    const std::vector<float>& line = slope_line(under.m_TrackType, under.m_Direction);
+    const bool along_a = (under.m_Direction & 1) == 0;
+    const auto at = [&](float t, float across) {
+        return along_a ? ContentPoint{t, across, 0} : ContentPoint{across, t, 0};
+    };
+    ContentMaterial deck;
+    deck.m_Remap = true;
+    deck.m_RemapColour = 2;  // the supports draw nothing in it
+    if (hung)
+        for (float t = 0.0f; t < 32.0f; t += 1.0f) {
+            const float h0 = z0 + line_at(line, t), h1 = z0 + line_at(line, t + 1.0f);
+            const ContentPoint p0 = at(t, 9.0f), p1 = at(t + 1.0f, 9.0f), q1 = at(t + 1.0f, 23.0f), q0 = at(t, 23.0f);
+            for (const float dz : {-6.0f, 1.0f})
+                c.Quad({p0.m_A, p0.m_B, h0 + dz}, {p1.m_A, p1.m_B, h1 + dz}, {q1.m_A, q1.m_B, h1 + dz},
+                       {q0.m_A, q0.m_B, h0 + dz}, deck);
+            for (const auto& [u0, u1] : {std::pair{p0, p1}, std::pair{q0, q1}})
+                c.Quad({u0.m_A, u0.m_B, h0 - 6.0f}, {u1.m_A, u1.m_B, h1 - 6.0f}, {u1.m_A, u1.m_B, h1 + 1.0f},
+                       {u0.m_A, u0.m_B, h0 + 1.0f}, deck);
+        }
+    const float step = heavy ? 8.0f : 10.0f;
+    std::vector<float> posts;
+    for (float t = 3.0f; t <= 30.0f; t += step)
+        posts.push_back(t);
+    for (const float t : posts) {
+        const float top = z0 + line_at(line, t);
+        if (top < z0 + 1.0f)
+            continue;
+        const ContentPoint p = at(t, 6.0f), q = at(t, 26.0f);
+        frame(c, p.m_A, p.m_B, q.m_A, q.m_B, z0, top, heavy);
+    }
+    const ContentMaterial ledger = colour(1);
+    for (const float across : {6.0f, 26.0f}) {
+        float t0 = 1.0f;
+        for (int k = 0; k <= int(posts.size()); ++k) {
+            const float t1 = k < int(posts.size()) ? posts[size_t(k)] : 31.0f;
+            const float h0 = z0 + line_at(line, t0), h1 = z0 + line_at(line, t1);
+            if (std::min(h0, h1) >= z0 + 1.2f) {
+                const ContentPoint a0 = at(t0, across - 0.6f), a1 = at(t1, across - 0.6f), b0 = at(t0, across + 0.6f),
+                                   b1 = at(t1, across + 0.6f);
+                const auto up = [](ContentPoint p, float z) { return ContentPoint{p.m_A, p.m_B, z}; };
+                c.Quad(up(a0, h0), up(a1, h1), up(b1, h1), up(b0, h0), ledger);
+                c.Quad(up(a0, h0 - 1.2f), up(a1, h1 - 1.2f), up(a1, h1), up(a0, h0), ledger);
+                c.Quad(up(b0, h0 - 1.2f), up(b1, h1 - 1.2f), up(b1, h1), up(b0, h0), ledger);
+            }
+            t0 = t1;
+        }
+    }
+    if (hung)
+        c.Recolour([&](int, int, uint8_t v) {
+            for (int k = 0; k < 12; ++k)
+                if (v == content_material_index(deck, k))
+                    return uint8_t(0);
+            return v;
+        });
+}
+
 }  // namespace
 
 ContentSupportInfo content_support_info(uint32_t index) {
@@ -318,6 +442,15 @@ ContentMargin content_support_margin(uint32_t index) {
     case CONTENT_SUPPORT_COLUMN:
     case CONTENT_SUPPORT_RING: m = {5, 1, 1}; break;
     case CONTENT_SUPPORT_BENT: m = {2, 1, 26}; break;  // a piece's full height over its shorter box
+    case CONTENT_SUPPORT_SPECIAL: {
+        // A slope piece stands over the whole tile from its post of a box, up to the deck.
+        const SlopeUnder under = slope_under(info.m_Length);
+        if (under.m_TrackType != 0) {
+            const std::vector<float>& line = slope_line(under.m_TrackType, under.m_Direction);
+            m = {33, 1, 2 + int(std::ceil(*std::max_element(line.begin(), line.end())))};
+        }
+        break;
+    }
     default: break;
     }
     return {m.m_Sides + SAMPLES, m.m_Below + SAMPLES, m.m_Above + SAMPLES};
@@ -389,6 +522,12 @@ bool content_draw_support_image(uint32_t index, const ContentUse& u, ContentCanv
         return true;
     }
     case CONTENT_SUPPORT_SPECIAL: {
+        const SlopeUnder under = slope_under(info.m_Length);
+        if (under.m_TrackType != 0) {
+            // From the sprite point, the column's top (a hung piece's box starts higher).
+            slope_piece(c, under, 0.0f, info.m_Form >= 6, a1 - a0 > 1.0f || b1 - b0 > 1.0f);
+            return true;
+        }
         const float w = std::min(a1 - a0, b1 - b0), h = z1 - z0;
         if (info.m_Length == 49) {
             // A deck of planks.

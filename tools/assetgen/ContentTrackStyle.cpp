@@ -384,7 +384,12 @@ void bobsleigh(Sweep& s, const Palette& p, uint16_t) {
 
 void mine(Sweep& s, const Palette& p, uint16_t f) {
     // Ties deep enough that, seen from the outside of a bank (tilted away, their tops edge on),
-    // their ends still show under the rails.
+    // their ends still show under the rails, on a dark bed: on the outside of a turn they fan
+    // apart, and the land showed between them.
+    const ContentMaterial bed = ramp(RAMP_WOOD, -4);
+    s.Strip(-5.8f, -2.0f, 5.8f, -2.0f, bed);
+    for (const size_t end : {size_t(0), s.Size() - 1})
+        s.Block(end, 1.6f, -5.8f, 5.8f, -2.1f, -2.0f, bed);
     for (size_t i : s.Every(3.0f))
         s.Block(i, 1.6f, -6.0f, 6.0f, -2.4f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) % 3) - 1));
     for (const float c : {-3.5f, 3.5f})
@@ -708,10 +713,10 @@ std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle&
 
 float content_track_model_keel(const ContentTrackStyle& style) {
     switch (style.m_Family) {
-    case CONTENT_FAMILY_TUBULAR: return 1.8f;
+    case CONTENT_FAMILY_TUBULAR: return 4.5f;  // its ties
     case CONTENT_FAMILY_BOX: return 3.0f;
-    case CONTENT_FAMILY_FLYING: return 2.2f;
-    case CONTENT_FAMILY_MINE: return 6.0f;  // its ties
+    case CONTENT_FAMILY_FLYING: return 4.5f;  // its ties between the rails
+    case CONTENT_FAMILY_MINE: return 6.0f;    // its ties
     case CONTENT_FAMILY_MOUSE: return 3.6f;
     case CONTENT_FAMILY_BEAM: return 3.2f;
     default: return 0.0f;

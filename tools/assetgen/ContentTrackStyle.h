@@ -109,7 +109,7 @@ struct ContentTrackRail {
 std::vector<ContentTrackRail> content_track_model_rails(const ContentTrackStyle& style);
 
 // How far to each side of the centre line the part a model carries its rails on reaches (a
-// box beam, a spine, a mine track's ties); 0 for the models with none.
+// box beam, the ties of a tubular or mine track); 0 for the models with none.
 float content_track_model_keel(const ContentTrackStyle& style);
 
 // The value the water material is drawn with before a model's water is turned into the

@@ -14,6 +14,8 @@
 #include "game/core/park.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
+#include "game/peeps/guest_create.h"
+#include "game/peeps/peep.h"
 #include "game/peeps/peep_animation.h"
 #include "game/peeps/peep_record.h"
 #include "game/peeps/staff.h"
@@ -195,6 +197,50 @@ TEST_F(StaffListModel, AnOrdersChangeRefillsOnlyItsRowAndFiringReloads) {
     staff_list_clear_changes();
     staff_list_on_window_update(0xFFFF);
     EXPECT_EQ(M().m_ListChanged, 0);
+}
+
+// The list keeps the people list's order (by name) as members are renamed, hired and fired
+// and guests come and go, however the model keeps what it walked.
+TEST_F(StaffListModel, TheListFollowsThePeopleListsOrderThroughRenamesHiresAndFirings) {
+    const int a = Hire(STAFF_TYPE_HANDYMAN);
+    const int b = Hire(STAFF_TYPE_HANDYMAN);
+    const int c = Hire(STAFF_TYPE_HANDYMAN);
+    Hire(STAFF_TYPE_MECHANIC);
+    staff_list_open();
+    const auto handymen_on_list = [] {
+        std::vector<uint16_t> out;
+        peep_for_each([&](SpriteRecord& sprite) {
+            const Peep& p = *peep_of(&sprite);
+            if (p.m_PeepType == PEEP_TYPE_STAFF && staff_type_of(p) == STAFF_TYPE_HANDYMAN)
+                out.push_back(sprite.m_Index);
+        });
+        return out;
+    };
+    const auto listed_after = [&](const char* what, auto&& change) {
+        change();
+        staff_list_on_window_update(0xFFFF);
+        EXPECT_EQ(Listed(), handymen_on_list()) << what;
+        for (uint16_t listed : Listed())
+            EXPECT_TRUE(Highlighted(listed)) << what;
+    };
+    listed_after("opened", [] {});
+    listed_after("the last renamed to go first", [&] { ASSERT_EQ(peep_rename(uint16_t(c), "Aaron"), 1); });
+    EXPECT_EQ(Listed().front(), uint16_t(c));
+    listed_after("the first renamed to go last", [&] { ASSERT_EQ(peep_rename(uint16_t(a), "Zoe"), 1); });
+    EXPECT_EQ(Listed().back(), uint16_t(a));
+    listed_after("one fired", [&] {
+        ASSERT_NE(game_command_issue(GAME_COMMAND_FIRE_STAFF, 0, 0, GAME_COMMAND_FLAG_APPLY, b), GAME_COMMAND_FAILURE);
+    });
+    listed_after("one hired", [&] { Hire(STAFF_TYPE_HANDYMAN); });
+    std::vector<SpriteRecord*> guests;
+    listed_after("guests came", [&] {
+        for (int i = 0; i < 3; ++i)
+            guests.push_back(guest_create(62 * 32 + 16, 68 * 32 + 16, 14 * 8));
+        ASSERT_NE(guests.back(), nullptr);
+    });
+    listed_after("a guest left", [&] { peep_remove_from_park(*peep_of(guests[1])); });
+    listed_after("the last renamed to go first again", [&] { ASSERT_EQ(peep_rename(uint16_t(a), "Abel"), 1); });
+    EXPECT_EQ(Listed().size(), 3u);
 }
 
 TEST_F(StaffListModel, AUniformColourDressesEveryMemberOfTheType) {

@@ -594,37 +594,61 @@ int track_pieces(const std::vector<uint8_t>& view, const std::vector<uint8_t>& b
 
 }  // namespace
 
-// The climbing and falling small quarter turns, plain and banked, draw their track only on
-// their first and last tiles (the painters leave the two middle tiles empty): those tiles'
-// images hold the line over the middle, so each piece shows as one run of track in every
-// rotation (their track stopped at their boxes, and a gap split it in two).
-TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
+namespace {
+
+// Lays each of `types` that the painters of each ride type with track draw, and finds its track
+// (drawn without the supports) in one piece in every rotation: a failure for each other count,
+// and the views written beside the test binary. Returns the rotations checked.
+int in_one_piece(OfferedTrackArt& t, std::initializer_list<int> types, const std::string& name) {
     int checked = 0;
     for (int rt = 0; rt < 91; ++rt) {
         const TrackPaintElementTable* row = ride_type_paint_row(rt);
         if (!has_track(rt) || row == nullptr)
             continue;
-        for (const int type : {46, 47, 48, 49, 217, 218, 219, 220}) {
+        for (const int type : types) {
             const TrackPaintQuad* quad = size_t(type) < row->m_Count ? row->m_Quads[type] : nullptr;
             if (quad == nullptr || quad == &g_TrackPaintNothingQuad || quad->m_Painters[0] == paint_nothing)
                 continue;
-            Flat();
-            ASSERT_GT(lay(rt, type, 64, false, false), 0) << "ride type " << rt << " track type " << type;
+            t.Flat();
+            if (lay(rt, type, 64, false, false) == 0) {
+                ADD_FAILURE() << "ride type " << rt << " track type " << type << " lays nothing";
+                continue;
+            }
             std::vector<std::vector<uint8_t>> views;
             bool whole = true;
             for (int rotation = 0; rotation < 4; ++rotation) {
-                views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
-                const int pieces = track_pieces(views.back(), m_Bare[size_t(rotation)], W, H, 12);
+                views.push_back(t.View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+                const int pieces =
+                    track_pieces(views.back(), t.m_Bare[size_t(rotation)], OfferedTrackArt::W, OfferedTrackArt::H, 12);
                 ++checked;
                 EXPECT_EQ(pieces, 1) << "ride type " << rt << " track type " << type << " rotation " << rotation
                                      << " shows its track in " << pieces << " pieces";
                 whole = whole && pieces == 1;
             }
             if (!whole)
-                Write(views, "small_turn_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
+                OfferedTrackArt::Write(views, name + "_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
         }
     }
-    EXPECT_GT(checked, 100);
+    return checked;
+}
+
+}  // namespace
+
+// The climbing and falling small quarter turns, plain and banked, draw their track only on
+// their first and last tiles (the painters leave the two middle tiles empty): those tiles'
+// images hold the line over the middle, so each piece shows as one run of track in every
+// rotation (their track stopped at their boxes, and a gap split it in two).
+TEST_F(OfferedTrackArt, ClimbingSmallTurnsShowNoGapInTheMiddle) {
+    EXPECT_GT(in_one_piece(*this, {46, 47, 48, 49, 217, 218, 219, 220}, "small_turn"), 100);
+}
+
+// The banked pieces, level and turning, show their track in one piece in every rotation: an
+// image drawn in front of the cars (a bank's near lip, a high slab over the turn) holds its
+// near half and its far rails, and held nothing between them but a keel narrower than the ties,
+// so the far rail stood apart, the land between it and the rest (the tubular tracks' banked
+// large turns in one rotation, their banks and banked small turns in another).
+TEST_F(OfferedTrackArt, BankedPiecesShowTheirTrackInOnePiece) {
+    EXPECT_GT(in_one_piece(*this, {18, 19, 20, 21, 22, 23, 32, 33, 44, 45}, "banked_pieces"), 200);
 }
 
 namespace {
@@ -700,10 +724,10 @@ int land_enclosed(const std::vector<uint8_t>& view, const std::vector<uint8_t>& 
 }
 
 // Lays each of `types` of each of `rides` and counts, in every rotation that shows its track,
-// the land its track encloses: a failure over 3 pixels, and the views written beside the test
-// binary. Returns the rotations checked.
+// the land its track encloses: a failure over `most` pixels, and the views written beside the
+// test binary. Returns the rotations checked.
 int land_where_tiles_meet(OfferedTrackArt& t, std::initializer_list<int> rides, std::initializer_list<int> types,
-                          const std::string& name) {
+                          const std::string& name, int most = 3) {
     int checked = 0;
     for (const int rt : rides)
         for (const int type : types) {
@@ -719,9 +743,9 @@ int land_where_tiles_meet(OfferedTrackArt& t, std::initializer_list<int> rides, 
                 ++checked;
                 const int holes =
                     land_enclosed(views.back(), t.m_Bare[size_t(rotation)], OfferedTrackArt::W, OfferedTrackArt::H);
-                EXPECT_LE(holes, 3) << "ride type " << rt << " track type " << type << " rotation " << rotation
-                                    << " shows the land through its track at " << holes << " pixels";
-                hidden = hidden && holes <= 3;
+                EXPECT_LE(holes, most) << "ride type " << rt << " track type " << type << " rotation " << rotation
+                                       << " shows the land through its track at " << holes << " pixels";
+                hidden = hidden && holes <= most;
             }
             if (!hidden)
                 OfferedTrackArt::Write(views, name + "_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
@@ -744,6 +768,15 @@ TEST_F(OfferedTrackArt, WoodenSmallTurnsShowNoLandWhereTheirTilesMeet) {
 // seam of land crossed the deck there (13 to 30 pixels).
 TEST_F(OfferedTrackArt, WoodenLargeTurnsShowNoLandWhereTheirTilesMeet) {
     EXPECT_GE(land_where_tiles_meet(*this, {52, 53, 65}, {16, 17, 22, 23}, "wooden_large_turn"), 32);
+}
+
+// The mine tracks show no land between their ties, on the level, the banks and the turns: on
+// the outside of a turn the ties fanned apart and the land showed between them and the rails
+// (40 to 446 pixels in 26 views); a bank tilted away shows a few specks between their ends.
+TEST_F(OfferedTrackArt, MineTracksShowNoLandBetweenTheirTies) {
+    EXPECT_GE(
+        land_where_tiles_meet(*this, {17, 88}, {0, 16, 17, 22, 23, 32, 33, 42, 43, 44, 45, 50, 51}, "mine_track", 8),
+        80);
 }
 
 // The wooden tracks' decks hide the land under them on the banks as on the level: between the

@@ -3,9 +3,11 @@
 // their periodic updates), guests taken out between walks and every guest's name changed at
 // once ends byte for byte as the walk that
 // visits everyone every tick; the deferred walk's check found nothing out of place, and it
-// followed most changes in place instead of building its positions again.
+// followed most changes in place instead of building its positions again, moving the
+// places on the shorter side of each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,6 +46,9 @@ struct MotionRun {
     int m_Exploding = 0;
     int m_Left = 0;  // guests who went out of the list in a walk
     uint64_t m_Rebuilds = 0;
+    uint64_t m_InPlace = 0;  // changes followed in place
+    uint64_t m_Moved = 0;    // places they moved
+    int m_MostPeople = 0;
     uint32_t m_Unseen = 0;
 };
 
@@ -69,6 +74,7 @@ MotionRun run_busy_park(const std::string& folder, bool deferred) {
         return r;
     }
     const uint64_t rebuilds = g_PeepMotion.m_Rebuilds;
+    const uint64_t in_place = g_PeepMotion.m_InPlace, moved = g_PeepMotion.m_Moved;
     const uint32_t unseen = g_PeepMotion.m_Unseen;
     HeadlessParkRun run;
     int people = sprite_list_count(SPRITE_LIST_PEOPLE);
@@ -103,10 +109,13 @@ MotionRun run_busy_park(const std::string& folder, bool deferred) {
             }
         }
         people = sprite_list_count(SPRITE_LIST_PEOPLE);
+        r.m_MostPeople = std::max(r.m_MostPeople, people);
     });
     EXPECT_TRUE(ran) << run.Failure();
     r.m_Bytes = headless_park_state_bytes();
     r.m_Rebuilds = g_PeepMotion.m_Rebuilds - rebuilds;
+    r.m_InPlace = g_PeepMotion.m_InPlace - in_place;
+    r.m_Moved = g_PeepMotion.m_Moved - moved;
     r.m_Unseen = g_PeepMotion.m_Unseen - unseen;
     return r;
 }
@@ -127,6 +136,11 @@ TEST_F(PeepMotionList, ArrivalsDeparturesAndRenamesEndAsTheWalkOfEveryone) {
     EXPECT_EQ(deferred.m_Unseen, 0u);
     // Built again only when the list changed otherwise (the renames move everyone).
     EXPECT_LT(deferred.m_Rebuilds * 4, uint64_t(deferred.m_Arrivals + deferred.m_Left));
+    // Each change in place moved the places on its shorter side: an eighth of the list on
+    // average, where moving those after it moved half (a new guest joins at the head and is
+    // then sorted in by name, and each moved everyone after it).
+    EXPECT_GT(deferred.m_InPlace, uint64_t(deferred.m_Arrivals));
+    EXPECT_LE(deferred.m_Moved * 8, deferred.m_InPlace * uint64_t(deferred.m_MostPeople));
     const std::string difference = headless_park_first_difference(everyone.m_Bytes, deferred.m_Bytes);
     EXPECT_TRUE(difference.empty()) << difference;
 }

@@ -442,3 +442,100 @@ TEST(TrackArt, CornerBentsStandUnderTheTrackOnEveryTileTheyCarry) {
     for (const int type : {16, 38, 42, 43, 87, 141})
         EXPECT_EQ(kinds.count(type), 1u) << "track type " << type << " stands on no corner bent";
 }
+
+namespace {
+
+// The centre line of a one-tile piece over its tile, with its heights, in the painter frame of
+// `direction`.
+std::vector<ContentPoint> line_with_heights(int type, int direction) {
+    std::vector<ContentPoint> out;
+    const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
+    std::vector<TrackCurveSample> samples;
+    if (row == nullptr || !track_shape_curve(*row, samples))
+        return out;
+    for (const TrackCurveSample& p : samples) {
+        constexpr float ONE = float(TRACK_FIXED_ONE);
+        float a = float(p.m_X) / ONE, b = float(p.m_Y) / ONE;
+        for (int k = 0; k < direction; ++k)
+            a = std::exchange(b, 32.0f - a);
+        out.push_back({a, b, float(p.m_Z) / ONE});
+    }
+    return out;
+}
+
+}  // namespace
+
+// A wooden support's special piece under a gentle or steep slope (a post of a box at the
+// tile's back corner, or a frame hung under the track, on the column's top) carries the tile's
+// bents on up to the sloped deck: every pixel of its picture lies under the deck, within the
+// bents' reach of the line and no higher than the line over it, and some stand under the deck's
+// higher half. The posts stood alone at the back corner, beside the track, the deck over the
+// bents' tops held by nothing; the hung frames were ladders the box's height, over the deck's
+// low end.
+TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
+    const ContentTrackRecording& recording = content_track_recording();
+    int checked = 0;
+    for (const auto& [index, use] : recording.m_Images) {
+        const ContentSupportInfo info = content_support_info(index);
+        const ContentUse& u = use.m_Use;
+        if (info.m_Part != CONTENT_SUPPORT_SPECIAL)
+            continue;
+        const std::vector<ContentPoint> line = line_with_heights(use.m_First.m_TrackType, use.m_First.m_Direction);
+        if (line.empty())
+            continue;
+        float low = 1e9f, high = -1e9f;
+        for (const ContentPoint& q : line) {
+            low = std::min(low, q.m_Z);
+            high = std::max(high, q.m_Z);
+        }
+        if (high - low < 4.0f || low < -0.5f)
+            continue;  // not a climb from the column's top
+        // The screen pixels (from the sprite point at the tile's corner) of the room under the
+        // deck: within the bents' reach of the line, from the column's top to the line; and
+        // those under its higher half, over a quarter of the way up.
+        std::set<std::pair<int, int>> room, high_end;
+        for (float a = -1.0f; a <= 33.0f; a += 0.5f)
+            for (float b = -1.0f; b <= 33.0f; b += 0.5f) {
+                float nearest = 1e9f, z = 0;
+                for (const ContentPoint& q : line) {
+                    const float d = std::hypot(q.m_A - a, q.m_B - b);
+                    if (d < nearest) {
+                        nearest = d;
+                        z = q.m_Z;
+                    }
+                }
+                if (nearest > 11.0f)
+                    continue;
+                for (float h = -1.0f; h <= z + 1.0f; h += 0.5f) {
+                    const int x = int(std::lround(b - a)), y = int(std::lround((a + b) * 0.5f - h));
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            room.insert({x + dx, y + dy});
+                    if (z >= (low + high) * 0.5f && h >= z * 0.25f)
+                        high_end.insert({x, y});
+                }
+            }
+        ContentPicture p;
+        bool drawn = false;
+        content_draw_use(
+            u, [&](ContentCanvas& c) { return content_draw_support_image(index, u, c); }, &p, &drawn);
+        ASSERT_TRUE(drawn) << index;
+        int outside = 0, under_high_end = 0;
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x) {
+                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] == 0)
+                    continue;
+                const std::pair<int, int> at{p.m_XOffset + x, p.m_YOffset + y};
+                outside += room.count(at) ? 0 : 1;
+                under_high_end += high_end.count(at) ? 1 : 0;
+            }
+        ++checked;
+        EXPECT_EQ(outside, 0) << "special piece " << index << " (track type " << int(use.m_First.m_TrackType)
+                              << " direction " << int(use.m_First.m_Direction) << ") draws " << outside
+                              << " pixels beside or over its deck";
+        EXPECT_GE(under_high_end, 10) << "special piece " << index << " (track type " << int(use.m_First.m_TrackType)
+                                      << " direction " << int(use.m_First.m_Direction)
+                                      << ") holds nothing under its deck's higher half";
+    }
+    EXPECT_GE(checked, 48);
+}
