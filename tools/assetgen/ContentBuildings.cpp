@@ -1378,6 +1378,10 @@ void draw_gate_model(Model& m, int style, bool exit, bool glass) {
         corner_posts(m, 1.2f, H - 4, ramp(RAMP_GREY, 2));
         for (const float x : {2.0f, 28.8f})
             m.Box(x, 3, 0, x + 1.2f, 29, 3, r1);
+        // A glint across each pane: the glass over it keeps it light, so a pane reads as glass
+        // whatever colour tints it.
+        for (const float x : {3.0f, 29.0f})
+            m.Side(x, {{8, 6}, {11, 6}, {19, H - 8}, {16, H - 8}}, ramp(RAMP_GREY, 5));
         m.Box(2, 3, H - 4, 30, 4.2f, H - 3, ramp(RAMP_GREY, 2));
         m.Box(2, 27.8f, H - 4, 30, 29, H - 3, ramp(RAMP_GREY, 2));
         break;

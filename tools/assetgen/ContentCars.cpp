@@ -901,7 +901,7 @@ void raft(Car& c) {
     for (int k = 0; k < seats; ++k) {
         const float a = float(k) * 2.0f * CONTENT_PI / float(seats);
         const float sf = (r - 3.0f) * std::cos(a), sl = (r - 3.0f) * std::sin(a);
-        c.Box(sf - 1.2f, sf + 1.2f, sl - 1.2f, sl + 1.2f, floor, floor + 1.2f, m.m_Seat);
+        c.Box(sf - 1.5f, sf + 1.5f, sl - 1.5f, sl + 1.5f, floor, floor + 1.2f, m.m_Seat);
         c.m_Seats.push_back({(r - 3.0f) * std::cos(a), (r - 3.0f) * std::sin(a), floor + 1.0f,
                              float(k) * 360.0f / float(seats) + 180.0f, SIT});
     }
@@ -946,11 +946,12 @@ void log(Car& c) {
         const ContentVec p = ring(hw, 0.8f, k);
         c.Box(-hl + 0.5f, hl - 0.5f, p.m_B - 0.8f, p.m_B + 0.8f, p.m_Z - 0.2f, p.m_Z + 0.8f, m.m_Body);
     }
+    // The bands are broad: the channel hides the trunk's lower half.
     for (const float f : {-hl * 0.55f, hl * 0.55f})
         for (int k = 0; k < STEPS && !skipped(m.m_Trim); ++k) {
             const ContentVec p = ring(hw + 0.35f, 0.8f, k), q = ring(hw + 0.35f, 0.8f, k + 1);
-            c.m_C.Quad(c.m_Fr.At(f - 0.8f, p.m_B, p.m_Z), c.m_Fr.At(f + 0.8f, p.m_B, p.m_Z),
-                       c.m_Fr.At(f + 0.8f, q.m_B, q.m_Z), c.m_Fr.At(f - 0.8f, q.m_B, q.m_Z), m.m_Trim);
+            c.m_C.Quad(c.m_Fr.At(f - 1.4f, p.m_B, p.m_Z), c.m_Fr.At(f + 1.4f, p.m_B, p.m_Z),
+                       c.m_Fr.At(f + 1.4f, q.m_B, q.m_Z), c.m_Fr.At(f - 1.4f, q.m_B, q.m_Z), m.m_Trim);
         }
     // Cushions in a line down the hollow.
     for (int r = 0; r < 2 * rows; ++r) {
@@ -1120,13 +1121,14 @@ void monorail(Car& c) {
 void chair(Car& c) {
     const Mats& m = c.m_M;
     const float hw = c.HW(), seat = c.m_S.m_Lift;
-    // A grip on the cable, a hanger down and back, a bench with a back and a foot bar.
+    // A grip on the cable, a hanger down and back, a bench with a back and a foot bar. The
+    // hanger is the trim: a foot bar alone showed the second colour in a few pixels.
     c.Box(-1.5f, 1.5f, -1.0f, 1.0f, -2.0f, 1.0f, m.m_Iron);
     c.m_Fr = c.m_Fr.Rolled(c.m_P.m_Swing);
-    c.Bar({0, 0, -1.0f}, {0, 0, seat + 10.0f}, 0.9f, m.m_Iron);
-    c.Bar({0, -hw, seat + 10.0f}, {0, hw, seat + 10.0f}, 0.8f, m.m_Iron);
+    c.Bar({0, 0, -1.0f}, {0, 0, seat + 10.0f}, 1.0f, m.m_Trim);
+    c.Bar({0, -hw, seat + 10.0f}, {0, hw, seat + 10.0f}, 1.0f, m.m_Trim);
     for (const float l : {-hw, hw})
-        c.Bar({0, l, seat + 10.0f}, {-2.0f, l, seat}, 0.8f, m.m_Iron);
+        c.Bar({0, l, seat + 10.0f}, {-2.0f, l, seat}, 1.0f, m.m_Trim);
     c.Box(-2.0f, 2.0f, -hw, hw, seat - 1.0f, seat, m.m_Body);
     c.Box(-2.5f, -1.5f, -hw, hw, seat, seat + 5.0f, m.m_Seat);
     c.Bar({3.5f, -hw, seat - 3.0f}, {3.5f, hw, seat - 3.0f}, 0.7f, m.m_Trim);

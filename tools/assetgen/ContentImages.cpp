@@ -47,8 +47,12 @@ struct Tint {
 
 Tint tint_of(int map) {
     if (map >= 115 && map <= 146) {
+        // Glass in a ride colour: what lies behind, brighter, faintly towards a pale form of
+        // the colour. Half way to the colour itself read as paint (red glass over grass a
+        // brown-orange panel).
         const uint8_t* c = CONTENT_RIDE_COLOURS[map - 115];
-        return {c[0], c[1], c[2], 0.5f, 1.0f};
+        const auto pale = [](uint8_t v) { return (int(v) + 255) / 2; };
+        return {pale(c[0]), pale(c[1]), pale(c[2]), 0.2f, 1.15f};
     }
     switch (map) {
     case 46: return {128, 128, 128, 1.0f, 1.0f};    // grey: luma kept below

@@ -146,6 +146,15 @@ ContentPicture content_ride_track_preview(const ContentRosterRow& row) {
     return p;
 }
 
+void content_ride_preview_bake(ContentPicture& p, int main, int additional, int third) {
+    const int colours[3] = {main, additional, third};
+    for (uint8_t& v : p.m_Pixels) {
+        int slot = 0, shade = 0;
+        if (remapped(v, &slot, &shade))
+            v = content_ride_preview_colour(colours[slot], shade);
+    }
+}
+
 uint8_t content_ride_preview_colour(int colour, int shade) {
     static const std::array<std::array<uint8_t, 12>, 32> s_Ramps = [] {
         const std::vector<uint8_t> bgr = sprite_data_standard_palette();

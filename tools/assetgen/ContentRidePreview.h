@@ -19,6 +19,10 @@ bool content_ride_preview_has_track(const ContentRosterRow& row);
 // first track colour preset, the cars' the row's first colour preset.
 ContentPicture content_ride_track_preview(const ContentRosterRow& row);
 
+// The picture's remap colours put in ride colours `main`, `additional` and `third`: the
+// selector shows a picture unremapped.
+void content_ride_preview_bake(ContentPicture& p, int main, int additional, int third);
+
 // The palette index of shade `shade` (0-11) of ride colour `colour` (0-31) as a picture
 // that is not remapped shows it: the nearest colour outside the remap ranges and the water
 // cycles.

@@ -1191,9 +1191,16 @@ bool build_cars(const ContentRosterRow& row, const std::string& file, ContentObj
     object.m_Margins.assign(count, ContentObjectMargin{1, 1, 1});
     object.m_Pictures.assign(count, ContentPicture{});
     const ContentCarShape& body = row.m_Cars[row.m_Front ? 1 : 0].m_Shape;
-    // A ride on track shows a piece of its track with a train on it; the others their car.
-    object.m_Pictures[0] =
-        content_ride_preview_has_track(row) ? content_ride_track_preview(row) : content_ride_object_preview(body);
+    // A ride on track shows a piece of its track with a train on it; the others their car, in
+    // its first preset's colours.
+    if (content_ride_preview_has_track(row)) {
+        object.m_Pictures[0] = content_ride_track_preview(row);
+    } else {
+        object.m_Pictures[0] = content_ride_object_preview(body);
+        const std::vector<uint8_t>& c = row.m_Colours;
+        content_ride_preview_bake(object.m_Pictures[0], c.size() > 0 ? c[0] : 0, c.size() > 1 ? c[1] : 0,
+                                  c.size() > 2 ? c[2] : 0);
+    }
     if (!content_store_object_image(object.m_Pictures[0], &images[0])) {
         *error = at(file, row) + "its preview could not be stored";
         return false;

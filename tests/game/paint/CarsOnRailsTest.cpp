@@ -16,6 +16,7 @@
 // beside the test binary as cars_on_rails_<type>_r<rotation>.png, those of the later pieces,
 // as many at once as the ride has cars, as cars_on_rails_<type>_r<rotation>_<n>.png. With
 // riders aboard, the banked cars' riders show as on the level (riders_on_<object>_r...png).
+// The vertical launch car is shot up its climber to the vertical (cars_on_spike_42_r...png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,15 @@
 #include "tests/support/TestParkBuilder.h"
 
 namespace {
+
+// The block of ride `ride`'s piece based at `z` on tile (x, y), or null.
+TileElement* track_piece_at(int x, int y, int z, int ride) {
+    for (TileElement* e = map_get_first_element_at(x, y); e != nullptr; e = tile_element_is_last(e) ? nullptr : e + 1)
+        if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_TRACK && track_element_get_ride(e) == ride &&
+            tile_element_get_base(e) * 8 == z)
+            return e;
+    return nullptr;
+}
 
 // How a ride's cars sit on their track.
 enum Riding : uint8_t {
@@ -393,7 +403,7 @@ protected:
         EXPECT_EQ(write_screenshot_png(area, rotation, flags, &result), 1);
         f.m_Png = png_read_back(result.m_Path);
         EXPECT_TRUE(f.m_Png.m_Ok);
-        if (name.rfind("cars_on_rails_", 0) == 0 || name.rfind("riders_on_", 0) == 0) {
+        if (name.rfind("cars_on_", 0) == 0 || name.rfind("riders_on_", 0) == 0) {
             std::error_code ec;
             std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png",
                                        std::filesystem::copy_options::overwrite_existing, ec);
@@ -444,9 +454,9 @@ protected:
         const int set = track_ride_table_set(index);
         m_Placed.clear();
         std::vector<Placed>& placed = m_Placed;
-        for (size_t i = 0; i < PIECES.size(); ++i) {
+        for (size_t i = 0; i < m_Pieces.size(); ++i) {
             bool done = false;
-            for (const int t : {PIECES[i], 0}) {
+            for (const int t : {m_Pieces[i], 0}) {
                 const TrackPieceGeometry* g = track_piece_geometry(set, t);
                 if (g == nullptr || !painted(rr.m_Type, t))
                     continue;
@@ -459,7 +469,20 @@ protected:
                     game_command_issue(GAME_COMMAND_PLACE_TRACK, x, y, GAME_COMMAND_FLAG_APPLY, origin, dir, plain, 0,
                                        nullptr, nullptr) == GAME_COMMAND_FAILURE)
                     continue;
-                placed.push_back({t, x, y, origin, dir, t == PIECES[i]});
+                placed.push_back({t, x, y, origin, dir, t == m_Pieces[i]});
+                // Where a vertical piece ends the next begins on its own tile: the track says
+                // (with no piece there yet, where one would begin).
+                TrackNext next;
+                const TileElement* laid = m_Follow ? track_piece_at(x, y, origin, index) : nullptr;
+                if (laid != nullptr) {
+                    track_block_get_next(x, y, laid, &next);
+                    x = next.m_X;
+                    y = next.m_Y;
+                    z = next.m_Z;
+                    dir = next.m_Direction;
+                    done = true;
+                    break;
+                }
                 int dx = 0, dy = 0;
                 track_piece_rotate(g->m_ExitX, g->m_ExitY, dir, dx, dy);
                 dir = (dir + g->m_ExitDirection) & 3;
@@ -469,7 +492,8 @@ protected:
                 done = true;
                 break;
             }
-            ASSERT_TRUE(done) << "ride type " << int(rr.m_Type) << " piece " << i;
+            ASSERT_TRUE(done) << "ride type " << int(rr.m_Type) << " piece " << i << " refused, reason "
+                              << g_GameCommandErrorReason;
         }
         Ride* r = ride_get_used(uint8_t(index));
         ASSERT_NE(r, nullptr);
@@ -504,9 +528,10 @@ protected:
 
         // The pieces from the last station piece on, a car at each one's middle, as many at once
         // as the ride has cars.
-        std::vector<size_t> targets;
+        std::vector<std::pair<size_t, float>> targets;
         for (size_t i = 2; i < placed.size(); ++i)
-            targets.push_back(i);
+            for (const float along : m_Along)
+                targets.push_back({i, along});
         for (size_t first = 0; first < targets.size(); first += cars.size()) {
             std::vector<std::pair<size_t, SpriteRecord*>> at;
             for (size_t k = 0; k < cars.size(); ++k) {
@@ -514,21 +539,22 @@ protected:
                 sprite_move(cars[k], 0x8000, 0, 0);
                 if (first + k >= targets.size())
                     continue;
-                const Placed& p = placed[targets[first + k]];
+                const Placed& p = placed[targets[first + k].first];
                 const VehicleMotionRun run = vehicle_motion_data_get(v->m_MotionKind, p.m_Type * 4 + p.m_Direction);
+                const int progress = std::min(int(float(run.m_Count) * targets[first + k].second), run.m_Count - 1);
                 VehicleMotionPoint pt{};
-                if (!vehicle_motion_point(run, run.m_Count / 2, pt))
+                if (!vehicle_motion_point(run, progress, pt))
                     continue;
                 v->m_TrackX = uint16_t(p.m_X);
                 v->m_TrackY = uint16_t(p.m_Y);
                 v->m_TrackZ = uint16_t(p.m_Z);
                 v->m_TrackTypeDir = uint16_t(p.m_Type * 4 + p.m_Direction);
-                v->m_TrackProgress = uint16_t(run.m_Count / 2);
+                v->m_TrackProgress = uint16_t(progress);
                 cars[k]->m_Orientation = pt.m_Direction;
                 v->m_Pitch = pt.m_Pitch;
                 v->m_Bank = pt.m_Bank;
                 v->m_RestraintPosition = 0;
-                at.push_back({targets[first + k], cars[k]});
+                at.push_back({targets[first + k].first, cars[k]});
             }
             for (const auto& [piece, car] : at) {
                 const Placed& p = placed[piece];
@@ -600,10 +626,9 @@ protected:
                             track_element_set_ride(e, hide ? HIDDEN_RIDE : ride);
         };
         const std::string stem = std::string(rr.m_File).substr(0, std::string(rr.m_File).find('.'));
-        const std::string name =
-            (m_Riders ? "riders_on_" + stem
-                      : "cars_on_rails_" + std::to_string(rr.m_Type) + (rr.m_Inverted ? "_inverted" : "")) +
-            "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
+        const std::string name = (m_Riders ? "riders_on_" + stem
+                                           : m_Shots + std::to_string(rr.m_Type) + (rr.m_Inverted ? "_inverted" : "")) +
+                                 "_r" + std::to_string(rotation) + (batch > 0 ? "_" + std::to_string(batch) : "");
         // The car standing in the station is watched as the painter draws it.
         const auto standing =
             std::find_if(at.begin(), at.end(), [](const auto& a) { return a.first == STATION_PIECE; });
@@ -717,6 +742,10 @@ protected:
     }
 
     static constexpr uint8_t RIDER_COLOUR = 18;
+    std::vector<int> m_Pieces = PIECES;   // the track laid, in order
+    bool m_Follow = false;                // each piece laid where the one before leads
+    std::vector<float> m_Along = {0.5f};  // where along each piece a car is set
+    std::string m_Shots = "cars_on_rails_";
     std::vector<Placed> m_Placed;
     std::vector<SpriteRecord*> m_Fronts;
     bool m_Riders = false;
@@ -893,6 +922,30 @@ TEST_P(CarsOnBanks, RidersShowOnTheBanksAsOnTheLevel) {
         EXPECT_GE(bank[r] / float(bank_count[r]), level[r] / float(level_count[r]) - RIDER_SLACK - rr.m_BankSlack)
             << "rotation " << rotation;
     }
+}
+
+// The vertical launch car up its climber to the vertical, at five places along it, in each
+// rotation (cars_on_spike_42_r<rotation>_<n>.png, the climber's from 15 on): it rides against
+// its rail, sharing columns with it, and shows past it.
+TEST_F(CarsOnRails, TheVerticalLaunchCarRidesUpItsSpike) {
+    constexpr int CLIMBER = 124;
+    m_Pieces = {1, 1, 1, 0, 0, CLIMBER};
+    m_Shots = "cars_on_spike_";
+    m_Follow = true;
+    m_Along = {0.2f, 0.5f, 0.7f, 0.85f, 0.95f};
+    std::vector<CarFit> fits;
+    ASSERT_NO_FATAL_FAILURE(Measure({42, "vlaunch1.pob", true}, &fits));
+    ASSERT_EQ(m_Placed.back().m_Type, CLIMBER);
+    int checked = 0;
+    for (const CarFit& f : fits) {
+        if (f.m_Piece != int(m_Placed.size()) - 1)
+            continue;
+        SCOPED_TRACE("rotation " + std::to_string(f.m_Rotation));
+        EXPECT_GT(f.m_Columns, 8);
+        EXPECT_GE(f.m_Shown, 0.5f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4 * 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),

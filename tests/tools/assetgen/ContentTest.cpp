@@ -182,6 +182,32 @@ TEST(ContentPalette, NearestColourIsTrulyNearest) {
     }
 }
 
+// A glass map (115 + ride colour: entrances, station glass, glass walls) shows what lies behind
+// it, its middle and dark tones no darker, and the land (green) in its own hue: red glass drew
+// grass half way to red, a brown-orange panel in place of a pane.
+TEST(ContentPalette, GlassMapsShowWhatLiesBehindLighterInItsOwnHue) {
+    constexpr int GLASS = 115, LEAD = 40, DARKER = 8000, LIGHT = 170000;  // luma in thousandths
+    const auto channel = [](int i, int k) {
+        const DefaultPaletteColour& c = PALETTE_DEFAULT[size_t(i)];
+        return k == 0 ? c.m_Red : k == 1 ? c.m_Green : c.m_Blue;
+    };
+    const auto green = [&](int i) { return channel(i, 1) >= std::max(channel(i, 0), channel(i, 2)) + LEAD; };
+    for (int colour = 0; colour < 32; ++colour) {
+        SCOPED_TRACE(colour);
+        const std::vector<uint8_t>& t = table(uint32_t(GLASS + colour));
+        for (int i = 10; i < 226; ++i) {
+            const int behind = t[size_t(i)];
+            if (luma(i) <= LIGHT) {
+                EXPECT_GE(luma(behind), luma(i) - DARKER) << "entry " << i << " darkened to " << behind;
+            }
+            if (green(i)) {
+                EXPECT_GE(channel(behind, 1), std::max(channel(behind, 0), channel(behind, 2)))
+                    << "entry " << i << " to " << behind;
+            }
+        }
+    }
+}
+
 // The park map's fixed legend colours show the hue they name.
 TEST(ContentPalette, MapLegendIndicesHaveTheirHues) {
     const DefaultPaletteColour grass = PALETTE_DEFAULT[0x49];

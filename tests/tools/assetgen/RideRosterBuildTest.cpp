@@ -80,6 +80,35 @@ int count_of(const ContentPicture& p, const std::set<uint8_t>& colours) {
     return n;
 }
 
+constexpr int SHOWN = 16;  // pixels of a colour in a level picture, on average over the headings
+// Two ride colours a player tells apart on a car: this far apart in red, green and blue.
+constexpr int APART = 60;
+
+// Which remap colour (1-3) palette index `v` is of, 0 for none.
+int remap_of(uint8_t v) {
+    for (int remap = 1; remap <= 3; ++remap)
+        if (v >= content_material_index(content_remap(remap), 0) &&
+            v <= content_material_index(content_remap(remap), 11))
+            return remap;
+    return 0;
+}
+
+// The pixels of each remap colour in car `entry`'s pictures (0: the rest it draws), all of
+// them and the level car's (of the base group's first 32 steps, the first picture of each).
+void remaps_of_car(const BuiltObject& o, int entry, int all[4], int level[4]) {
+    uint32_t first = 0, per_car = 0, per_step = 0;
+    ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car, &per_step));
+    for (uint32_t k = first; k < first + per_car && k < o.m_Images.size(); ++k) {
+        const bool levelled = (k - first) % std::max<uint32_t>(per_step, 1) == 0 && k - first < 32 * per_step;
+        for (const uint8_t v : o.m_Images[k].m_Picture.m_Pixels) {
+            if (v == 0)
+                continue;
+            ++all[remap_of(v)];
+            level[remap_of(v)] += levelled ? 1 : 0;
+        }
+    }
+}
+
 }  // namespace
 
 // ---- RideObjectBuild ----
@@ -239,17 +268,10 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
 // and third colour); the colour window offers the second with entry flag 16 and the third with
 // flag 9. Each car offers the colours its pictures hold, and its level pictures hold enough of
 // each to read: before, tracked cars offered their main colour alone, and their trim and seats
-// kept the preset's colours whatever the player chose. The golf programs draw the player in the
-// guest's colours, so golf offers neither.
+// kept the preset's colours whatever the player chose; the chairlift's second colour, its foot
+// bar alone, showed in 8 pixels. The golf programs draw the player in the guest's colours, so
+// golf offers neither.
 TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
-    constexpr int SHOWN = 8;  // pixels of a colour in a level picture, on average over the headings
-    const auto remap_of = [](uint8_t v) {
-        for (int remap = 1; remap <= 3; ++remap)
-            if (v >= content_material_index(content_remap(remap), 0) &&
-                v <= content_material_index(content_remap(remap), 11))
-                return remap;
-        return 0;
-    };
     int cars = 0;
     for (const BuiltObject& o : built_ride_objects()) {
         const ContentRosterRow* row = row_named(o.Identifier());
@@ -258,22 +280,13 @@ TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
             continue;
         SCOPED_TRACE(o.Identifier());
         for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
-            uint32_t first = 0, per_car = 0, per_step = 0;
-            ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car, &per_step));
             const uint8_t* e =
                 o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
             const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
             const bool golf = e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6;
             ++cars;
-            // Of the base group's first 32 steps, the first picture of each is the level car.
             int all[4] = {}, level[4] = {};
-            for (uint32_t k = first; k < first + per_car && k < o.m_Images.size(); ++k) {
-                const bool levelled = (k - first) % std::max<uint32_t>(per_step, 1) == 0 && k - first < 32 * per_step;
-                for (const uint8_t v : o.m_Images[k].m_Picture.m_Pixels) {
-                    ++all[remap_of(v)];
-                    level[remap_of(v)] += levelled ? 1 : 0;
-                }
-            }
+            remaps_of_car(o, entry, all, level);
             const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
             const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
             EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
@@ -287,6 +300,60 @@ TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
         }
     }
     EXPECT_GE(cars, 60);
+}
+
+// A new ride's cars take one of their object's colour presets, main, additional and third
+// for the car's three remap colours (a flat ride's moving parts for its two). Where a car's
+// pictures draw two of them, every preset gives the two colours that tell them apart: the
+// presets were the type's track colours, many of one main and additional colour, so a new
+// ride's cars showed body and trim, a merry-go-round canopy's stripes, as one block.
+TEST(RideObjectBuild, EveryPresetTellsApartTheColoursACarDraws) {
+    const auto apart = [](int a, int b) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int e = int(CONTENT_RIDE_COLOURS[a][c]) - int(CONTENT_RIDE_COLOURS[b][c]);
+            d += e * e;
+        }
+        return d >= APART * APART;
+    };
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        bool drawn[4] = {};
+        if (row->m_Kind == CONTENT_ROSTER_CARS) {
+            for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+                const uint8_t* e =
+                    o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+                if (e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6)
+                    continue;  // the golf player wears the guest's colours
+                int all[4] = {}, level[4] = {};
+                remaps_of_car(o, entry, all, level);
+                for (int r = 1; r <= 3; ++r)
+                    drawn[r] = drawn[r] || level[r] >= 32 * SHOWN;
+            }
+        } else if (row->m_Kind == CONTENT_ROSTER_FLAT) {
+            int all[4] = {};
+            for (size_t i = CONTENT_RIDE_OBJECT_PREVIEWS; i < o.m_Images.size(); ++i)
+                for (const uint8_t v : o.m_Images[i].m_Picture.m_Pixels)
+                    ++all[remap_of(v)];
+            for (int r = 1; r <= 2; ++r)
+                drawn[r] = all[r] > 0;
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(o.Identifier());
+        ++checked;
+        for (size_t p = 0; p + 2 < o.m_Presets.size(); p += 3)
+            for (int a = 1; a <= 3; ++a)
+                for (int b = a + 1; b <= 3; ++b)
+                    if (drawn[a] && drawn[b]) {
+                        EXPECT_TRUE(apart(o.m_Presets[p + a - 1], o.m_Presets[p + b - 1]))
+                            << "preset " << p / 3 << " gives remap colours " << a << " and " << b << " colours "
+                            << int(o.m_Presets[p + a - 1]) << " and " << int(o.m_Presets[p + b - 1]);
+                    }
+    }
+    EXPECT_GE(checked, 70);
 }
 
 // The selector draws a ride's picture without remapping, so a flat ride's or stall's picture
@@ -330,6 +397,28 @@ TEST(RideObjectBuild, FlatRideAndStallPicturesShowANewRidesColours) {
         ++checked;
     }
     EXPECT_GE(checked, 28);
+}
+
+// The selector draws a picture unremapped, so no ride of cars shows a remap colour in it: the
+// dodgems and the bumper saucers, which show their car alone, not on track, showed the raw
+// ranges (a magenta car with an orange seat, built red and black).
+TEST(RideObjectBuild, TheRideSelectorShowsEveryRideOfCarsInItsColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        ASSERT_NE(row, nullptr) << o.Identifier();
+        if (row->m_Kind != CONTENT_ROSTER_CARS)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        const std::vector<uint8_t>& shown =
+            o.m_Images[ride_selector_preview_image(o.m_Record.data())].m_Picture.m_Pixels;
+        int raw = 0;
+        for (const uint8_t v : shown)
+            raw += (v >= 243 && v <= 254) || (v >= 202 && v <= 213) || (v >= 46 && v <= 57);
+        EXPECT_EQ(raw, 0);
+        ++checked;
+    }
+    EXPECT_GE(checked, 60);
 }
 
 // The picture the ride selector shows of each ride is drawn: it is the object's second or

@@ -22,7 +22,8 @@
 // SCENARIO_PLAY_RIDES (each ride, the busiest tiles, where guests on their way out stand, and
 // the map round the gate, or round where most of those stand with SCENARIO_PLAY_POCKET),
 // SCENARIO_PLAY_TRACE=RIDE (the first train of that ride whenever it changes, the first 60
-// days), SCENARIO_PLAY_SHOT=FOLDER (a picture of each park at the end, FOLDER/NAME.png),
+// days), SCENARIO_PLAY_SHOT=FOLDER (a picture of each park at the end, FOLDER/NAME.png, or
+// when month SCENARIO_PLAY_SHOT_MONTH begins),
 // SCENARIO_PLAY_START_SHOT=FOLDER (one of each park as it opens, before anything is built),
 // SCENARIO_PLAY_SAVE=FOLDER with SCENARIO_PLAY_SAVE_MONTH=N (the park as a saved game,
 // FOLDER/NAME.sv6, when month N begins: to play on by hand in the game),
@@ -30,7 +31,9 @@
 // (cash, loan, guests and last month's money by category, each month), SCENARIO_PLAY_TO_END
 // (played on to the date or the 32 months once the objective is met: the month it was first met
 // noted, and the best months and the value that the whole time reached, to set objectives
-// from) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
+// from), SCENARIO_PLAY_FIGURES (the best month's tickets and takings of the first 24, path
+// tiles, guests for each and the tiles crowded, the commonest thoughts, the rides' mean value
+// and price, the rating every fourth month) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +180,7 @@ public:
             !InRed() && (finance_get_cash() >= RESERVE + SPARE || m_Flats == 0 || (OfferedAllBuilt() && !Repaying()))
                 ? 1
                 : 0;
+        Pave();
         for (int n = 0; n < 2; ++n)
             if (!BuildOne())
                 break;
@@ -218,6 +222,7 @@ public:
     int Rides() const { return m_Rides; }
     int Gathered() const { return m_Gathered; }
     int Guided() const { return m_Guided; }
+    int Paved() const { return m_Paved; }
     const std::string& Why() const { return m_Why; }
     int Stalls() const { return m_Food + m_Drink + m_Toilets + m_Shops; }
 
@@ -232,6 +237,10 @@ private:
     static constexpr int32_t CAMPAIGN = 2000;
     // A month of turns (a turn is two days).
     static constexpr int RED_TURNS = 15;
+    // Guests in the park for each path tile before more path is laid.
+    static constexpr int GUESTS_PER_TILE = 3;
+    // Turns between two branches of path laid for the crowd.
+    static constexpr int PAVE_TURNS = 4;
 
     bool InRed() const { return m_RedTurns > 0; }
 
@@ -385,16 +394,8 @@ private:
         }
         if (best == nullptr || cash < RESERVE + Cost(*best))
             return false;
-        ScenarioAttractionOptions options;
-        options.m_Ground = LAND;
-        options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
-        options.m_CentreX = m_CentreX;
-        options.m_CentreY = m_CentreY;
-        scenario_reserve_gate(options.m_Reserved, m_GateX, m_GateY);
-        options.m_GateX = m_GateX;
-        options.m_GateY = m_GateY;
         // Rides that ring the paths shut them in: a way is left to the open land beyond.
-        options.m_KeepOpenLand = true;
+        ScenarioAttractionOptions options = Options();
         ScenarioAttractions build(options);
         bool added = build.Add(best->m_Type, best->m_Slot, 0, nullptr);
         for (int branch = 0; !added && branch < 2 && finance_get_cash() > RESERVE && build.Branch(10); ++branch)
@@ -438,6 +439,49 @@ private:
                          g_GameState.m_Date.m_MonthYear - m_StartMonth, int(cash), added ? "built" : "could not build",
                          best->m_Type, best->m_Role, added ? "" : m_Why.c_str());
         return added;
+    }
+
+    // More paths as the park grows, as a player lays them on seeing guests crowd the ones
+    // there are: more than ten walking on a tile makes them think it far too crowded, and a
+    // park of a path tile for every five guests has whole stretches like that. A branch out
+    // into open land (where the next rides then go), else a way round to it, a few turns
+    // apart, from money beyond what the next rides want (a park short of money that laid
+    // path first built half the rides); never towards the gate, so the way out stays short.
+    // Not wider paths: the path sweep marks the inner tiles of a wide path, and guests keep
+    // off those, so a second lane carries no one.
+    void Pave() {
+        const ParkState& park = g_GameState.m_Park;
+        if (InRed() || finance_get_cash() < RESERVE + SPARE || Repaying() || m_Rides < 2 || m_PaveWait > 0) {
+            m_PaveWait = std::max(0, m_PaveWait - 1);
+            return;
+        }
+        ScenarioAttractionOptions options = Options();
+        ScenarioAttractions build(options);
+        const int tiles = int(build.Paths().size());
+        if (tiles == 0 || park.m_GuestsInPark <= GUESTS_PER_TILE * tiles)
+            return;
+        const bool laid = build.Branch(10) || build.Reach(16) || build.Reach(16, 5);
+        m_PaveWait = laid ? PAVE_TURNS : 2 * PAVE_TURNS;
+        m_Paved += laid;
+        if (std::getenv("SCENARIO_PLAY_BUILDS") != nullptr)
+            std::fprintf(stderr, "month %d: %d guests on %d path tiles: %s\n",
+                         g_GameState.m_Date.m_MonthYear - m_StartMonth, int(park.m_GuestsInPark), tiles,
+                         laid ? "more path laid" : build.Why().c_str());
+    }
+
+    // Where the player builds: round the gate's end of the paths, the gate's surroundings
+    // kept free, a way left to the open land beyond.
+    ScenarioAttractionOptions Options() const {
+        ScenarioAttractionOptions options;
+        options.m_Ground = LAND;
+        options.m_FootpathSlot = m_Footpath < 0 ? 0 : m_Footpath;
+        options.m_CentreX = m_CentreX;
+        options.m_CentreY = m_CentreY;
+        scenario_reserve_gate(options.m_Reserved, m_GateX, m_GateY);
+        options.m_GateX = m_GateX;
+        options.m_GateY = m_GateY;
+        options.m_KeepOpenLand = true;
+        return options;
     }
 
     // A park past its first year and out of money closes the rides no guest pays anything
@@ -551,11 +595,14 @@ private:
                 continue;
             if (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY)
                 continue;
-            // Where the tickets are the objective, nearer the most a guest pays (twice the
-            // value); in a park short of money half as much again as the value.
+            // A guest riding at no more than the value is gladdest of it; above it one is
+            // content only while his happiness is worth the difference (a guest just come in
+            // up to half as much again), else he leaves the ride glummer than he came. A park
+            // short of money, or whose objective is its tickets, asks that half again and no
+            // more (at seven quarters its tickets took less, from glummer guests).
             const bool poor = finance_get_cash() < RESERVE + SPARE;
-            const int ask = m_Objective == 7 ? r->m_Value * 7 / 4 : poor ? r->m_Value * 3 / 2 : r->m_Value;
-            const uint16_t price = uint16_t(std::min<int>(ask, m_Objective == 7 ? 400 : 200));
+            const int ask = m_Objective == 7 || poor ? r->m_Value * 3 / 2 : r->m_Value;
+            const uint16_t price = uint16_t(std::min<int>(ask, 200));
             if (tickets && r->m_Price != price)
                 Issue(GAME_COMMAND_SET_RIDE_PRICE, 0, 0, i, 0, price);
             worth += 2 * std::max<int>(0, r->m_Value - (tickets ? r->m_Price : 0));
@@ -740,6 +787,8 @@ private:
     int32_t m_Fee = 0;  // the fee the park started with: the most asked at the gate
     int m_Gathered = 0;
     int m_Guided = 0;              // lost guests lifted to the gate
+    int m_Paved = 0;               // branches of path laid for the crowd
+    int m_PaveWait = 0;            // turns before the next one
     int m_RedTurns = 0;            // turns left before a park last in the red spends again
     bool m_Stuck = false;          // the last build found no place
     bool m_Listed = false;         // what is on offer was printed
@@ -866,6 +915,80 @@ int open_land(int& level) {
     return open;
 }
 
+// Thought types by how many guests hold them, (count, type), the commonest first.
+std::vector<std::pair<int, int>> commonest(const std::map<int, int>& thoughts) {
+    std::vector<std::pair<int, int>> top;
+    for (const auto& [t, n] : thoughts)
+        top.push_back({n, t});
+    std::sort(top.rbegin(), top.rend());
+    return top;
+}
+
+// What a maintainer weighs the player's paths and prices by (SCENARIO_PLAY_FIGURES): path
+// tiles and guests in the park for each, the three commonest first thoughts (of a hundred
+// guests), the rides' mean value and price, the rating every fourth month.
+std::string figures(const std::string& ratings) {
+    ScenarioAttractionOptions options;
+    ScenarioAttractions paths(options);
+    const int tiles = int(paths.Paths().size());
+    const ParkState& p = g_GameState.m_Park;
+    std::map<int, int> thoughts;
+    int guests = 0;
+    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+        const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+        if (pe->m_PeepType == PEEP_TYPE_STAFF || pe->m_OutsidePark)
+            continue;
+        ++guests;
+        if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
+            ++thoughts[pe->m_Thoughts[0].m_Type];
+    }
+    const std::vector<std::pair<int, int>> top = commonest(thoughts);
+    int rides = 0;
+    int64_t value = 0, price = 0;
+    for (int i = 0; i < RIDE_COUNT; ++i)
+        if (const Ride* r = ride_get_used(i); r != nullptr && r->m_Value != RIDE_VALUE_NONE &&
+                                              (ride_type_flags(r->m_Type) & RIDE_TYPE_FLAG_STALL_OR_FACILITY) == 0) {
+            ++rides;
+            value += r->m_Value;
+            price += r->m_Price;
+        }
+    // Tiles where more than ten guests walk (the crowd's thought), by their way from the gate.
+    std::map<int, int> walking;
+    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+        const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+        if (pe->m_PeepType != PEEP_TYPE_STAFF && pe->m_State == PEEP_STATE_WALKING && !pe->m_OutsidePark)
+            ++walking[(pe->m_X / 32) * 1000 + pe->m_Y / 32];
+    }
+    const ParkEntrance& gate = p.m_Head.m_Entrances[0];
+    int crowded[3] = {0, 0, 0}, exits = 0;
+    const auto exit_beside = [](int x, int y) {
+        for (int d = 0; d < 5; ++d) {
+            const int tx = x + (d == 1) - (d == 2), ty = y + (d == 3) - (d == 4);
+            for (const TileElement* e = map_get_first_element_at(tx * 32, ty * 32); e != nullptr;
+                 e = map_next_element(const_cast<TileElement*>(e)))
+                if (tile_element_get_kind(e) == TILE_ELEMENT_KIND_ENTRANCE &&
+                    entrance_element_get_entrance_kind(e) == ENTRANCE_KIND_RIDE_EXIT)
+                    return true;
+        }
+        return false;
+    };
+    for (const auto& [tile, n] : walking)
+        if (n > 10) {
+            const int d = std::abs(tile / 1000 - gate.m_X / 32) + std::abs(tile % 1000 - gate.m_Y / 32);
+            ++crowded[d <= 6 ? 0 : d <= 15 ? 1 : 2];
+            exits += exit_beside(tile / 1000, tile % 1000);
+        }
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "paths %d per-path %.1f crowded %d/%d/%d exits %d value %d price %d ratings %s thoughts", tiles,
+                  tiles ? double(p.m_GuestsInPark) / tiles : 0.0, crowded[0], crowded[1], crowded[2], exits,
+                  rides ? int(value / rides) : 0, rides ? int(price / rides) : 0, ratings.c_str());
+    std::string out = line;
+    for (size_t k = 0; k < top.size() && k < 3; ++k)
+        out += " " + std::to_string(top[k].second) + ":" + std::to_string(top[k].first * 100 / std::max(1, guests));
+    return out;
+}
+
 // The game's files and objects made ready in this process.
 void open_game(const std::string& documents) {
     cGame_Utils_Memory::Create();
@@ -884,6 +1007,12 @@ void open_game(const std::string& documents) {
         while (!plugin_list_rebuild_step()) {
         }
     }
+}
+
+// The month SCENARIO_PLAY_SHOT takes its picture in (SCENARIO_PLAY_SHOT_MONTH; 0: at the end).
+int shot_month() {
+    const char* month = std::getenv("SCENARIO_PLAY_SHOT_MONTH");
+    return month != nullptr ? std::atoi(month) : 0;
 }
 
 int save_month() {
@@ -940,7 +1069,10 @@ Result play(const std::string& name, const std::string& documents) {
     const uint16_t start = g_GameState.m_Date.m_MonthYear;
     constexpr int TURN_TICKS = HEADLESS_TICKS_PER_DAY * 2;
     int first_met = -1, last_month = 0;
-    bool saved = false;
+    std::string ratings;  // the rating at the start of every fourth month
+    int rated_to = 0;
+    int32_t best24[2] = {0, 0};  // the best month's tickets and takings of the first 24
+    bool saved = false, shot = false;
     for (int tick = 0;; ++tick) {
         if (tick % TURN_TICKS == 0)
             player.Act();
@@ -976,10 +1108,21 @@ Result play(const std::string& name, const std::string& documents) {
             std::fprintf(stderr, "month %d cash %d loan %d guests %d rides %d:%s\n", month, int(finance_get_cash()),
                          int(p.m_Finance.m_Loan), p.m_GuestsInPark, player.Rides(), line.c_str());
         }
+        if (const char* folder = std::getenv("SCENARIO_PLAY_SHOT");
+            folder != nullptr && !shot && shot_month() > 0 && month == shot_month()) {
+            shot = true;
+            load_graphics_dat();
+            palette_load_base();
+            write_shot(std::string(folder) + "/" + name + ".png", documents);
+        }
         if (const char* folder = std::getenv("SCENARIO_PLAY_SAVE");
             folder != nullptr && month == save_month() && tick % HEADLESS_TICKS_PER_DAY == 0 && !saved) {
             saved = true;
             save_park(std::string(folder) + "/" + name + ".sv6", name, documents);
+        }
+        if (month % 4 == 0 && month / 4 > rated_to) {
+            rated_to = month / 4;
+            ratings += (ratings.empty() ? "" : "/") + std::to_string(p.m_ParkRating);
         }
         if (month == 8 && out.m_FirstYearGuests == 0)
             out.m_FirstYearGuests = p.m_GuestsInPark;
@@ -988,6 +1131,10 @@ Result play(const std::string& name, const std::string& documents) {
         for (int c = 6; c <= 9; ++c)
             shops += p.m_Expenditure[1][c];
         out.m_ShopSales = std::max(out.m_ShopSales, shops);
+        if (month <= 24) {
+            best24[0] = std::max(best24[0], p.m_Expenditure[1][5]);
+            best24[1] = std::max(best24[1], shops);
+        }
         // Played on past the objective (SCENARIO_PLAY_TO_END): the month it was first met kept,
         // and what the park reaches in the whole time, to set the objective from.
         if (p.m_ObjectiveOutcome != IN_PROGRESS && p.m_ObjectiveOutcome != FAILED && month <= months &&
@@ -1057,10 +1204,7 @@ Result play(const std::string& name, const std::string& documents) {
             if (pe->m_Thoughts[0].m_Type != PEEP_THOUGHT_NONE)
                 ++thoughts[pe->m_Thoughts[0].m_Type];
         }
-        std::vector<std::pair<int, int>> top;
-        for (const auto& [t, n] : thoughts)
-            top.push_back({n, t});
-        std::sort(top.rbegin(), top.rend());
+        const std::vector<std::pair<int, int>> top = commonest(thoughts);
         out.m_Note += " thoughts";
         for (size_t k = 0; k < top.size() && k < 5; ++k)
             out.m_Note += " " + std::to_string(top[k].second) + "x" + std::to_string(top[k].first);
@@ -1186,7 +1330,10 @@ Result play(const std::string& name, const std::string& documents) {
                       std::to_string(level) + " level with the paths)";
     }
     out.m_Stalls = player.Stalls();
-    if (const char* folder = std::getenv("SCENARIO_PLAY_SHOT")) {
+    if (std::getenv("SCENARIO_PLAY_FIGURES") != nullptr)
+        out.m_Note += " paved " + std::to_string(player.Paved()) + " best24 " + std::to_string(best24[0]) + "/" +
+                      std::to_string(best24[1]) + " " + figures(ratings);
+    if (const char* folder = std::getenv("SCENARIO_PLAY_SHOT"); folder != nullptr && !shot) {
         load_graphics_dat();
         palette_load_base();
         write_shot(std::string(folder) + "/" + name + ".png", documents);
@@ -1195,7 +1342,7 @@ Result play(const std::string& name, const std::string& documents) {
 }
 
 std::string encode(const Result& r) {
-    char line[512];
+    char line[1024];
     std::snprintf(line, sizeof line, "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s", r.m_Type, r.m_Won,
                   r.m_Failed, r.m_Months, r.m_FirstYearGuests, r.m_Guests, r.m_Rating, int(r.m_Value), int(r.m_Cash),
                   int(r.m_Loan), r.m_Rides, r.m_Stalls, int(r.m_RideIncome), int(r.m_ShopSales), r.m_Note.c_str());
@@ -1204,9 +1351,9 @@ std::string encode(const Result& r) {
 
 bool decode(const std::string& name, const std::string& line, Result& r) {
     r.m_Name = name;
-    char note[256] = "";
+    char note[768] = "";
     int value = 0, cash = 0, loan = 0, won = 0, failed = 0, income = 0, sales = 0;
-    const int n = std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%255[^\n]",
+    const int n = std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%767[^\n]",
                               &r.m_Type, &won, &failed, &r.m_Months, &r.m_FirstYearGuests, &r.m_Guests, &r.m_Rating,
                               &value, &cash, &loan, &r.m_Rides, &r.m_Stalls, &income, &sales, note);
     r.m_Won = won != 0;
@@ -1312,7 +1459,7 @@ std::vector<Result> play_all(const std::vector<std::string>& rows, int jobs) {
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started[done]).count());
         std::string line;
         if (std::FILE* f = std::fopen((scratch / std::to_string(i) / "result").c_str(), "r")) {
-            char buffer[512] = "";
+            char buffer[1024] = "";
             if (std::fgets(buffer, sizeof buffer, f))
                 line = buffer;
             std::fclose(f);
@@ -1360,7 +1507,7 @@ int main(int argc, char** argv) {
                 "  NAME...        those rows\n"
                 "  --strict       with --all or names: exit 1 as --ci does\n"
                 "For one park (to stderr): SCENARIO_PLAY_BUILDS, _DAYS, _LEDGER, _RIDES, _POCKET,\n"
-                "_TRACE=RIDE, _MAP, _MONTHS, _TO_END, _SHOT=FOLDER, _START_SHOT=FOLDER (see the\n"
+                "_TRACE=RIDE, _MAP, _MONTHS, _TO_END, _FIGURES, _SHOT=FOLDER, _START_SHOT=FOLDER (see the\n"
                 "file's head).\n");
             return 0;
         }

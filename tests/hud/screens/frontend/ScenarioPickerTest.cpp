@@ -402,8 +402,8 @@ TEST_F(ScenarioPicker, TheObjectiveReadsInTheGamesWordsWithItsFigures) {
         {"Amber Fair.sea",
          "Have at least 750 guests in the park by the end of October, Year 2, with a park rating of 600 or more"},
         {"Saffron Springs.sea", "By the end of October, Year 3, make the park worth at least " + POUND + "11,000"},
-        {"Glen Crossing.sea", "Earn at least " + POUND + "7,100 a month from ride tickets"},
-        {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "34,000"},
+        {"Glen Crossing.sea", "Earn at least " + POUND + "9,000 a month from ride tickets"},
+        {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "46,000"},
         {"Moss Fields.sea", "Earn at least " + POUND + "670 a month from food, drink and shop sales"},
     };
     std::vector<std::string> files;
