@@ -471,6 +471,10 @@ public:
     bool IsHoverTimeReached() const { return !m_HoverSuppressed && m_HoverTimer >= m_HoverDelay; }
     void SetHoverSuppressed(bool suppressed) { m_HoverSuppressed = suppressed; }
     float GetHoverTime() const { return m_HoverTimer; }
+    // Whether the window's mouse was the last to move or press the pointer, not a controller's
+    // stick or buttons (the host's view and the application's pointer step say which).
+    bool IsPointerMouseDriven() const { return m_PointerMouseDriven; }
+    void SetPointerMouseDriven(bool mouse) { m_PointerMouseDriven = mouse; }
     void GamepadInitBindings(int actionCount);
     bool HasGamepadBindings() const { return m_pGamepadBindings != nullptr; }
     void GamepadSetModifier(int inputId);
@@ -535,6 +539,7 @@ protected:
     float m_HoverTimer = 0.0f;
     float m_HoverDelay = 0.5f;
     bool m_HoverSuppressed = false;
+    bool m_PointerMouseDriven = false;
 
     GamepadState* m_pGamepadState = nullptr;
     GamepadBindingTable* m_pGamepadBindings = nullptr;

@@ -263,6 +263,7 @@ void HelixEngineiPhone::OnHostPad(const host::PadSnapshot& pad) {
 void HelixEngineiPhone::PointerPrimaryPress(PhysicalInputInterface* input) {
     if (input == nullptr || (input->m_StateBits & PAD_STATE_HELD) == 0)
         return;
+    SetPointerMouseDriven(false);
     const MthVector2 at = GetPointerPosition();
     if (m_PadTouch >= 0 && IsTouchSlotInUse(m_PadTouch)) {
         TouchMovePosition(m_PadTouch, &at);
@@ -275,6 +276,7 @@ void HelixEngineiPhone::PointerPrimaryPress(PhysicalInputInterface* input) {
 void HelixEngineiPhone::PointerSecondaryPress(PhysicalInputInterface* input) {
     if (input == nullptr || (input->m_StateBits & PAD_STATE_HELD) == 0 || m_PadSecondaryInput != nullptr)
         return;
+    SetPointerMouseDriven(false);
     MouseButtonDown(1);
     m_PadSecondaryInput = input;
 }

@@ -182,8 +182,10 @@ public:
     // hover wait again, so a tool tip comes once the mouse rests (a press's restart far below
     // zero would otherwise keep every tool tip away for a quarter of an hour).
     void OnPointerMoved(const MthVector2& position) {
-        if (position.x != m_PointerPosition.x || position.y != m_PointerPosition.y)
+        if (position.x != m_PointerPosition.x || position.y != m_PointerPosition.y) {
             SetHoverTime(0.0f);
+            SetPointerMouseDriven(true);
+        }
         m_PointerPosition = position;
     }
 

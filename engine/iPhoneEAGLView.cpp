@@ -806,6 +806,8 @@ void iPhoneEAGLView::TouchesBegan(const host::HostTouch* touches, int count) {
     for (int i = 0; i < count; ++i) {
         if (touchesDict.Find(touches[i].id) >= 0)
             continue;
+        if (touches[i].id == host::HostDrawable::MOUSE_TOUCH_ID)
+            m_pEngine->SetPointerMouseDriven(true);
         MthVector2 position = ConvertTouch(touches[i]);
         int slot = m_pEngine->TouchAddPosition(&position, -1);
         if (slot >= 0)

@@ -356,8 +356,10 @@ void AppManager::StepPointer(float dt) {
     const bool moving = stick.m_Pressed && !blocked(stick.m_Input) && (e->HasPointerDevice() || magnifier);
     const uint32_t flags = stick.m_Input != nullptr ? stick.m_Input->m_StateBits : 0u;
     const MthVector2 move = m_Pointer.Step(dt, moving, stick.m_X, stick.m_Y, flags);
-    if (moving)
+    if (moving) {
         e->SetPointerPosition(MthVector2{p.x + move.x, p.y + move.y});
+        e->SetPointerMouseDriven(false);
+    }
     const GamepadActionValues primary = e->GamepadGetActionValues(PAD_ACTION_PRIMARY);
     if (primary.m_Pressed && !blocked(primary.m_Input))
         e->PointerPrimaryPress(primary.m_Input);

@@ -385,7 +385,10 @@ void HudLayoutManager::WarpPointerToLayout(HudLayout* layout, int type) {
     if (layout == nullptr || type > 63 || g_HudGame == nullptr || engine == nullptr || !engine->HasGamepadBindings() ||
         never_warps(type))
         return;
-    const bool warp = type == LAYOUT_INFO_PARK || pad_pressed(engine, PAD_ACTION_WARP) ||
+    // The park window brings a controller's pointer onto itself; a mouse stays where the player
+    // put it (its click on the park button would otherwise jump onto the window's title).
+    const bool warp = (type == LAYOUT_INFO_PARK && !engine->IsPointerMouseDriven()) ||
+                      pad_pressed(engine, PAD_ACTION_WARP) ||
                       (type == LAYOUT_INFO_RIDE && pad_held(engine, PAD_ACTION_HOLD_RIDE_WINDOW));
     GUIObject* root = layout->GetRoot();
     if (!warp || root == nullptr)

@@ -463,6 +463,7 @@ void HudHarness::HostPointer(const MthVector2& at) {
         return;
     }
     m_pEngine->SetPointerPosition(at);
+    m_pEngine->SetPointerMouseDriven(true);
 }
 
 void HudHarness::HostButton(int phase, const MthVector2& at) {
@@ -476,6 +477,8 @@ void HudHarness::HostButton(int phase, const MthVector2& at) {
         return;
     }
     // What the view does with them: a slot taken on the way down, moved, and given back.
+    if (kind == host::TouchPhase::Began)
+        m_pEngine->SetPointerMouseDriven(true);
     if (kind == host::TouchPhase::Began && m_MouseSlot < 0) {
         m_MouseSlot = m_pEngine->TouchAddPosition(&at, -1);
     } else if (kind == host::TouchPhase::Moved && m_MouseSlot >= 0) {

@@ -360,7 +360,11 @@ InfoFrameAction info_frame_event(const DragLayoutParts& frame, const InfoTabRow&
         return InfoFrameAction::None;
     GUIObject* close = frame.m_Close;
     GUIObject* closeHit = frame.m_CloseHit;
-    const bool onTitle = title != nullptr && titleTap != nullptr && sender == title;
+    // With a pointer the title bar names the title and shows its tip, but it takes no touches:
+    // a press and release reach the movable root under it, and count as the title's there.
+    const bool underTitleBar = title != nullptr && title == frame.m_TitleBar && sender == frame.m_Root &&
+                               hud_widget_covers(title, g_HudManager->GetPointerPosition());
+    const bool onTitle = title != nullptr && titleTap != nullptr && (sender == title || underTitleBar);
     const int hit = tabs.TabOf(sender);
     if (eventType == GUI_EVENT_TOUCH_LEAVE) {
         if (sender == closeHit)

@@ -333,6 +333,15 @@ void LoMap::OnTouchEnded(int index, const MthVector2& at) {
     m_Pinching = false;
 }
 
+void LoMap::OnMouseWheel(float, float dy) {
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (engine == nullptr || g_HudManager == nullptr || !(dy == dy) || dy == 0.0f ||
+        !InsideMap(engine->GetPointerPosition()))
+        return;
+    g_HudManager->SetMapZoom(std::clamp(Zoom() + dy * ZOOM_PER_WHEEL_STEP, ZOOM_MIN, ZOOM_MAX));
+    ApplyZoom();
+}
+
 void LoMap::TapMapAt(const MthVector2& at) {
     if (g_GameSession == nullptr || m_Widgets[MAP_SLOT] == nullptr)
         return;

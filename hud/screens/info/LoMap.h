@@ -42,6 +42,7 @@ public:
     static constexpr float ZOOM_MIN = 1.0f;
     static constexpr float ZOOM_MAX = 2.0f;
     static constexpr float ZOOM_PER_UNIT = 0.01f;
+    static constexpr float ZOOM_PER_WHEEL_STEP = 0.25f;
 
     LoMap();
     // The editor tool ended, the session's map closed, then the widgets released.
@@ -52,6 +53,9 @@ public:
     void OnTouchBegan(int index, const MthVector2& at) override;
     void OnTouchMoved(int index, const MthVector2& from, const MthVector2& to) override;
     void OnTouchEnded(int index, const MthVector2& at) override;
+    // A mouse has no second finger: the wheel over the map zooms it as a pinch does, a step a
+    // notch (up in), within 1 to 2.
+    void OnMouseWheel(float dx, float dy) override;
     bool Update(float dt) override;
     // The game redraws the map continuously: nothing to refresh.
     void Refresh() override {}

@@ -293,6 +293,65 @@ TEST_F(SceneryPointer, AColourIsChosenByPressingItsButtonAndReleasingOnTheColour
     EXPECT_TRUE(button->GetToggleState());
 }
 
+// With a mouse as the desktop window hands it on, each of the tool's colour buttons: a click
+// leaves the colours open and a click on one there takes it, a click outside dismisses them with
+// nothing taken, and press, drag onto a colour and release there takes that one.
+TEST_F(SceneryPointer, WithAMouseEachColourButtonTakesAClickAClickOutsideAndADrag) {
+    Choose(SCENERY_TEST_TREE);
+    Frames(1);
+    const struct {
+        int m_Button;
+        int (HudScenery::*m_Colour)() const;
+        int m_Click, m_Drag;
+    } cases[] = {
+        {LoScenerySelector::PANEL_COLOUR1, &HudScenery::GetColour1, 17, 12},
+        {LoScenerySelector::PANEL_COLOUR2, &HudScenery::GetColour2, 30, 2},
+        {LoScenerySelector::PANEL_COLOUR3, &HudScenery::GetColour3, 5, 11},
+    };
+    const auto palette = [this] { return static_cast<LoColourSelector*>(FindLayout(LAYOUT_COLOUR_SELECTOR)); };
+    int shown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Button);
+        Gui()->RefreshAllLayouts(true);
+        GUIButtonIcon* button = Window()->GetPanelButton(c.m_Button);
+        if (!Drawn(button))
+            continue;
+        ++shown;
+        const MthVector2 at = Centre(button);
+        MousePressRelease(at, at);
+        Wait(0.2f);
+        ASSERT_NE(palette(), nullptr) << "the click leaves the colours open";
+        Gui()->RefreshAllLayouts(true);
+        GUIObject* entry = palette()->GetEntry(c.m_Click);
+        ASSERT_NE(entry, nullptr);
+        MousePressRelease(Centre(entry), Centre(entry));
+        Wait(0.2f);
+        EXPECT_EQ(palette(), nullptr);
+        EXPECT_EQ((Tool()->*c.m_Colour)(), c.m_Click);
+
+        MousePressRelease(at, at);
+        Wait(0.2f);
+        ASSERT_NE(palette(), nullptr);
+        MousePressRelease(MthVector2{4.0f, 4.0f}, MthVector2{4.0f, 4.0f});
+        Wait(0.2f);
+        EXPECT_EQ(palette(), nullptr) << "dismissed";
+        EXPECT_EQ((Tool()->*c.m_Colour)(), c.m_Click);
+        EXPECT_EQ(Window()->GetHeldColourButton(), LoScenerySelector::HELD_COLOUR_NONE);
+
+        const int touch = MousePressHold(at);
+        ASSERT_GE(touch, 0);
+        ASSERT_NE(palette(), nullptr) << "opened by the press";
+        Gui()->RefreshAllLayouts(true);
+        entry = palette()->GetEntry(c.m_Drag);
+        ASSERT_NE(entry, nullptr);
+        MouseDragRelease(touch, Centre(entry));
+        Wait(0.2f);
+        EXPECT_EQ(palette(), nullptr);
+        EXPECT_EQ((Tool()->*c.m_Colour)(), c.m_Drag);
+    }
+    EXPECT_GE(shown, 2);
+}
+
 TEST_F(SceneryPointer, TheRotateKeyTurnsOnlyATurnableItemAndTheCancelKeyEndsTheTool) {
     m_Session->SetKeyBinding(13, 82);  // R
     m_Session->SetKeyBinding(8, 27);   // escape

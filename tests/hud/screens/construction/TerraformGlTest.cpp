@@ -150,8 +150,9 @@ TEST_F(TerraformGl, GLTheRaisedAreaShowsInTheParkView) {
     Frames(2);
     ASSERT_EQ(Window(), nullptr);
     const std::vector<uint8_t> raised = Frame("raised");
-    // The raised area's cliff faces show the soil below the grass.
-    const FrameBox area = Around(TilePoint(m_TileX, m_TileY), 160);
+    // The raised area's cliff faces show the soil below the grass; the box stops short of the
+    // pond behind it, whose bank shows a rim of earth.
+    const FrameBox area = Around(TilePoint(m_TileX, m_TileY), 120);
     EXPECT_EQ(Soil(flat, area), 0);
     EXPECT_GT(Soil(raised, area), 200);
     EXPECT_GT(FramePixelsChanged(flat, raised, area), 200);

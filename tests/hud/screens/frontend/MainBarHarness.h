@@ -5,6 +5,7 @@
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
 #include "game/paint/game_view_list.h"
+#include "gui/GUIManager.h"
 #include "hud/HudLayoutManager.h"
 #include "hud/HudLayoutRegistry.h"
 #include "hud/HudManager.h"
@@ -26,6 +27,20 @@ protected:
         Status().m_NoMoney = noMoney ? 1 : 0;
         Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
+    }
+    // An information window's title with a mouse: a press on it dragged away opens nothing (it
+    // moves the window), a click on it opens the keyboard.
+    void ExpectTitleClickOpensTheKeyboard() {
+        Gui()->RefreshAllLayouts(true);
+        GUIObject* title = Widget("DragLayoutTitleName");
+        ASSERT_NE(title, nullptr);
+        const MthVector2 at = Centre(title);
+        MousePressRelease(at, MthVector2{at.x + 60.0f, at.y - 40.0f});
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 0);
+        ASSERT_TRUE(MouseClick("DragLayoutTitleName"));
+        Frames(1);
+        EXPECT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 1);
     }
     // A touch down and up at a point, a frame after each.
     void TapAt(const MthVector2& at) {

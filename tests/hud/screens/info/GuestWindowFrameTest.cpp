@@ -117,6 +117,13 @@ TEST_F(GuestWindowFrame, ARenameFromItsOwnKeyboardReachesTheGameWithReservedChar
     EXPECT_EQ(Title(), "A_B");
 }
 
+TEST_F(GuestWindowFrame, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Open(), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
+}
+
 TEST_F(GuestWindowFrame, TheTitleFollowsTheGuestsNameAtARefresh) {
     PlayPark();
     ::LoInfoVisitor* window = Open();

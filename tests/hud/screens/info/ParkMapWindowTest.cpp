@@ -225,6 +225,31 @@ TEST_F(ParkMapWindow, ASecondFingerLandingOutsideTheMapDoesNotZoom) {
     EXPECT_FLOAT_EQ(Record().m_Scale, scale);
 }
 
+// With a mouse the wheel over the map zooms it a quarter a notch within 1 to 2, as a pinch does;
+// over the window off the map, and over the park, it leaves the map's zoom alone.
+TEST_F(ParkMapWindow, TheWheelOverTheMapZoomsItWithinOneAndTwo) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(OpenMap(), nullptr);
+    const Box box = MapBox();
+    GUIObject* tab = Map()->GetWidget(LoMap::TAB_SLOT);
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        MthVector2 m_At;
+        float m_Notches, m_Zoom;
+    } cases[] = {
+        {box.Centre(), -1.0f, 1.75f}, {box.Centre(), -3.0f, 1.0f},   {box.Centre(), 1.0f, 1.25f},
+        {Centre(tab), 1.0f, 1.25f},   {{50.0f, 50.0f}, 1.0f, 1.25f}, {box.Centre(), 9.0f, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_At.x << ", " << c.m_At.y << " by " << c.m_Notches);
+        MoveMouse(c.m_At.x, c.m_At.y);
+        Wheel(0.0f, c.m_Notches);
+        EXPECT_FLOAT_EQ(Hud()->GetMapZoom(), c.m_Zoom);
+        EXPECT_NEAR(Record().m_Scale, c.m_Zoom * Scale() / 2.0f, 1e-4f);
+    }
+}
+
 TEST_F(ParkMapWindow, TheRidesTabShowsTheLegendInAParkButNotInTheEditor) {
     struct Case {
         bool m_Editor;

@@ -295,6 +295,15 @@ TEST_F(ParkWindow, TheTitleRenamesTheParkByItsOwnReplyOnly) {
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_WARNING), 1);
 }
 
+// With a mouse a click on the title renames as a tap does: the title bar that shows "Click to
+// rename" took no presses, which went to the window under it.
+TEST_F(ParkWindow, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    PlayPark();
+    PointerMode(true);
+    ASSERT_NE(Open(), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
+}
+
 TEST_F(ParkWindow, TheStateButtonClosesAndOpensTheParkOnlyWhereAllowed) {
     PlayPark();
     uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
@@ -808,3 +817,70 @@ TEST(ParkWindowHoldRepeat, StepsAfterHalfASecondThenEveryTenthAndTheReleaseAddsN
 }
 
 }  // namespace
+
+namespace {
+
+// The park window opened by the main bar's park button, with the controller bindings the game
+// makes at start-up (the desktop's keys live in the same table).
+class ParkWindowFromTheBar : public PlayedParkHarness {
+protected:
+    ParkWindowFromTheBar() {
+        StubLayoutShape rootless;
+        rootless.m_Root = false;
+        Stub(LAYOUT_MAIN02, rootless);
+    }
+    void SetUp() override {
+        PlayedParkHarness::SetUp();
+        test_park_clear();
+        TestParkBuilder builder(m_Dir.Path());
+        ASSERT_TRUE(builder.Build());
+        Engine()->GamepadInitBindings(76);
+        StartPlayedPark(false);
+        m_Session->SetPaused(true);
+        PointerMode(true);
+    }
+    ::LoInfoPark* Window() const { return static_cast<::LoInfoPark*>(FindLayout(LAYOUT_INFO_PARK)); }
+    ::LoMain01* Bar() const { return static_cast<::LoMain01*>(FindLayout(LAYOUT_MAIN01)); }
+};
+
+}  // namespace
+
+// With a mouse the pointer stays on the park button the player clicked, at 1280 x 720 and at
+// 2560 x 1440 (two pixels to a point): the window brought it onto its title, where the title's
+// "Click to rename" tip came up while the player's mouse lay on the top bar. A controller's
+// pointer is still brought onto the window.
+TEST_F(ParkWindowFromTheBar, TheParkButtonClickedWithAMouseLeavesThePointerOnIt) {
+    const struct {
+        int m_Width, m_Height;
+        float m_ContentScale;
+        bool m_Mouse;
+    } cases[] = {{1280, 720, 1.0f, true}, {2560, 1440, 2.0f, true}, {2560, 1440, 2.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.m_Width) + (c.m_Mouse ? " mouse" : " controller"));
+        Engine()->GetConfig().m_ContentScale = c.m_ContentScale;
+        ResizeScreen(c.m_Width, c.m_Height);
+        GUIObject* button = Widget("Main01Park");
+        ASSERT_NE(button, nullptr);
+        const MthVector2 at = Centre(button);
+        MousePressRelease(at, at);
+        if (!c.m_Mouse) {
+            // The controller's stick and button did the same.
+            Layouts()->CloseLayoutsOfType(LAYOUT_INFO_PARK);
+            Frames(2);
+            Engine()->SetPointerMouseDriven(false);
+            Bar()->OnEvent(button, GUI_EVENT_RELEASE);
+        }
+        Frames(2);
+        ASSERT_NE(Window(), nullptr);
+        const MthVector2 pointer = Engine()->GetPointerPosition();
+        if (c.m_Mouse) {
+            EXPECT_EQ(pointer.x, at.x);
+            EXPECT_EQ(pointer.y, at.y);
+        } else {
+            Gui()->RefreshAllLayouts(true);
+            EXPECT_TRUE(Window()->HitTest(pointer)) << pointer.x << ", " << pointer.y;
+        }
+        Layouts()->CloseLayoutsOfType(LAYOUT_INFO_PARK);
+        Frames(2);
+    }
+}

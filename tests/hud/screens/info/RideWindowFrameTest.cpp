@@ -113,6 +113,13 @@ TEST_F(RideWindowFrame, ARefusedRenameKeepsTheTitleAndReservedCharactersReachThe
     EXPECT_STREQ(window->Data().m_Name, "A_B");
 }
 
+TEST_F(RideWindowFrame, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    PlayPark(false, false);
+    PointerMode(true);
+    ASSERT_NE(OpenRide(), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
+}
+
 TEST_F(RideWindowFrame, ARideDemolishedByAGameCommandClosesItsWindowAtTheNextWindowUpdate) {
     PlayPark(false, false);
     ASSERT_NE(OpenRide(), nullptr);

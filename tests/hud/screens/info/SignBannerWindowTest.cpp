@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/core/finance.h"
 #include "game/core/game_command.h"
@@ -463,6 +464,78 @@ TEST_F(SignBannerWindow, InPointerModeAPressOpensTheSelectorAndADragReleaseAppli
     EXPECT_EQ(Info(sign).m_Colours[0], 12);
     EXPECT_EQ(Swatch(Widget("SignInfoMainColor")), Palette(12));
     EXPECT_EQ(w->GetSelectorButton(), -1);
+}
+
+// With a mouse as the desktop window hands it on, each colour button of a sign and of a banner:
+// a click leaves its colours open and a click on one there stores it, a click outside dismisses
+// them with nothing stored, and press, drag onto a colour and release there stores that one.
+TEST_F(SignBannerWindow, WithAMouseEachColourButtonTakesAClickAClickOutsideAndADrag) {
+    const Locator sign = PlaceSign(SIGN_X, WALL_FLAG_PRIMARY_COLOUR | WALL_FLAG_TWO_COLOURS, 4 | 6 << 8);
+    const Locator banner = PlaceBanner(true);
+    struct Case {
+        const char* m_Button;
+        const char* m_Prefix;
+        int m_Index;          // in the world info
+        int m_Click, m_Drag;  // the colours chosen
+    };
+    const struct {
+        Locator m_Object;
+        std::vector<Case> m_Cases;
+    } objects[] = {
+        {sign,
+         {{"SignInfoMainColor", "InfoSignSelector1%llX", 0, 17, 12},
+          {"SignInfoTextColor", "InfoSignSelector2%llX", 1, 30, 2}}},
+        {banner,
+         {{"SignInfoMainColor", "InfoBannerSelector%llX", 1, 20, 3},
+          {"SignInfoTextColor", "InfoBannerTextSelector%llX", 2, 5, 11}}},
+    };
+    PointerMode(true);
+    for (const auto& o : objects) {
+        LoInfoSignBanner* w = Open(o.m_Object);
+        ASSERT_NE(w, nullptr);
+        for (const Case& c : o.m_Cases) {
+            SCOPED_TRACE(std::string(c.m_Prefix) + " " + c.m_Button);
+            const std::string entry = Named(c.m_Prefix, w) + "ColourSelector";
+            ASSERT_TRUE(MouseClick(c.m_Button));
+            Wait(0.2f);
+            ASSERT_TRUE(SelectorOpen()) << "the click leaves the colours open";
+            Gui()->RefreshAllLayouts(true);
+            ASSERT_TRUE(MouseClick((entry + std::to_string(c.m_Click)).c_str()));
+            Wait(0.2f);
+            EXPECT_FALSE(SelectorOpen());
+            EXPECT_EQ(Info(o.m_Object).m_Colours[c.m_Index], c.m_Click);
+
+            ASSERT_TRUE(MouseClick(c.m_Button));
+            Wait(0.2f);
+            ASSERT_TRUE(SelectorOpen());
+            MousePressRelease(MthVector2{4.0f, 4.0f}, MthVector2{4.0f, 4.0f});
+            Wait(0.2f);
+            EXPECT_FALSE(SelectorOpen()) << "dismissed";
+            EXPECT_EQ(Info(o.m_Object).m_Colours[c.m_Index], c.m_Click);
+            EXPECT_EQ(w->GetSelectorButton(), -1);
+
+            Gui()->RefreshAllLayouts(true);
+            const int touch = MousePressHold(Centre(Widget(c.m_Button)));
+            ASSERT_GE(touch, 0);
+            ASSERT_TRUE(SelectorOpen()) << "opened by the press";
+            Gui()->RefreshAllLayouts(true);
+            GUIObject* swatch = Widget((entry + std::to_string(c.m_Drag)).c_str());
+            ASSERT_NE(swatch, nullptr);
+            MouseDragRelease(touch, Centre(swatch));
+            Wait(0.2f);
+            EXPECT_FALSE(SelectorOpen());
+            EXPECT_EQ(Info(o.m_Object).m_Colours[c.m_Index], c.m_Drag);
+        }
+        w->CloseNow();
+        Frames(1);
+    }
+}
+
+TEST_F(SignBannerWindow, WithAMouseAClickOnTheTitleOpensTheKeyboard) {
+    const Locator sign = PlaceSign(SIGN_X, 0, 0);
+    PointerMode(true);
+    ASSERT_NE(Open(sign), nullptr);
+    ExpectTitleClickOpensTheKeyboard();
 }
 
 TEST_F(SignBannerWindow, InTouchModeTheSelectorOpensOnRelease) {
