@@ -894,19 +894,23 @@ void draw_preview(const ContentFixedImage& f, ContentPicture* picture) {
 }
 
 // A fountain jet: a stream arcing one tile along its quarter's direction (kind B higher),
-// its head at the frame's place.
+// its head at the frame's place: two pixels thick, lit on top, with a white head, so it reads
+// over grass and paths alike (one pixel of pale blue was lost on both).
 void draw_jet(Sheet& s, const ContentFixedImage& f) {
     const int q = f.m_Part & 3;
     const float da[4] = {-1, 0, 1, 0}, db[4] = {0, 1, 0, -1};
     const float peak = f.m_Part >= 4 ? 20.0f : 14.0f;
     const float head = float(f.m_Frame + 1) / float(std::max(f.m_Frames, 1));
-    for (float t = std::max(0.0f, head - 0.4f); t <= head; t += 0.01f) {
+    const uint8_t white = colour(240, 248, 255), lit = colour(150, 200, 245), body = colour(70, 125, 215);
+    for (float t = std::max(0.0f, head - 0.45f); t <= head; t += 0.01f) {
         const float a = da[q] * 32.0f * t, b = db[q] * 32.0f * t;
         const float z = 4.0f * t + peak * 4.0f * t * (1.0f - t);
         const int x = int(std::lround(b - a)), y = int(std::lround((a + b) * 0.5f - z));
-        const bool front = t > head - 0.06f;
-        s.Set(x, y, front ? colour(235, 245, 255) : colour(120, 170, 235));
-        s.Set(x, y + 1, colour(80, 130, 215));
+        const bool front = t > head - 0.08f;
+        s.Set(x, y + 1, front ? white : body);
+        s.Set(x, y, front ? white : lit);
+        s.Set(x + 1, y + 1, front ? lit : body);
+        s.Set(x + 1, y, front ? white : lit);
     }
 }
 

@@ -72,12 +72,27 @@ int open_sides(const ContentUse& use) {
 }
 
 constexpr int ALL_CLOSED = 0;
+constexpr int ALL_CORNERS = 15;
+
+// The corners (bit k between sides k and k + 1: -a/+b, +b/+a, +a/-b, -b/-a) that a path
+// surface image joins to a diagonal neighbour, by its offset from the surface base.
+int joined_corners(uint32_t offset) {
+    constexpr uint8_t MIXED[16] = {1, 2, 1, 2, 3, 8, 1, 8, 9, 4, 4, 8, 12, 2, 4, 6};  // offsets 20-35
+    if (offset >= 20 && offset < 36)
+        return MIXED[offset - 20];
+    if (offset >= 36 && offset <= 50)
+        return int(offset - 35);
+    return 0;
+}
 
 // A path deck over the box, flat or rising one land step towards `uphill` (-1 flat). Only
 // its closed sides are outlined, so a run of path reads as one surface. A sloped deck
 // joins its tiles at both ends and its sides follow the slope: it keeps the whole outline
-// when any side is closed.
-void draw_deck(ContentCanvas& canvas, const Extent& e, int uphill, const ContentMaterial& m, uint32_t seed, int open) {
+// when any side is closed. A flat deck open on both sides of a corner not in `corners`
+// leaves that corner's square as the neighbours' closed sides do (3 units in), outlined, so a
+// junction's inner corners continue its arms' sides without a step.
+void draw_deck(ContentCanvas& canvas, const Extent& e, int uphill, const ContentMaterial& m, uint32_t seed, int open,
+               int corners = ALL_CORNERS) {
     const float lift = e.m_Z0;
     if (uphill < 0)
         canvas.Quad({e.m_A1, e.m_B1, lift}, {e.m_A1, e.m_B0, lift}, {e.m_A0, e.m_B0, lift}, {e.m_A0, e.m_B1, lift}, m);
@@ -96,7 +111,24 @@ void draw_deck(ContentCanvas& canvas, const Extent& e, int uphill, const Content
     const auto edge = [&](float a0, float b0, float a1, float b1) {
         canvas.Crease({a0, b0, lift}, {a1, b1, lift}, [colour](uint8_t) { return colour; });
     };
-    constexpr float IN = 0.5f;
+    constexpr float IN = 0.5f, INSET = 3.0f;
+    for (int k = 0; k < 4; ++k) {
+        if ((corners & (1 << k)) || !(open & (1 << k)) || !(open & (1 << ((k + 1) & 3))))
+            continue;
+        // The corner's square, by its far sides a (a0 or a1) and b.
+        const bool high_a = k == 1 || k == 2, high_b = k == 0 || k == 1;
+        const float ca = high_a ? e.m_A1 : e.m_A0, cb = high_b ? e.m_B1 : e.m_B0;
+        const float ia = high_a ? ca - INSET : ca + INSET, ib = high_b ? cb - INSET : cb + INSET;
+        canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
+            const bool in_a = high_a ? at.m_A > ia : at.m_A < ia, in_b = high_b ? at.m_B > ib : at.m_B < ib;
+            return in_a && in_b ? uint8_t(0) : v;
+        });
+        const float sa = high_a ? -IN : IN, sb = high_b ? -IN : IN;
+        for (const float d : {0.0f, 1.0f}) {
+            edge(ia + d * sa, cb, ia + d * sa, ib + d * sb);
+            edge(ca, ib + d * sb, ia + d * sa, ib + d * sb);
+        }
+    }
     if (!(open & 1)) {
         edge(e.m_A0, e.m_B0, e.m_A0, e.m_B1);
         edge(e.m_A0 + IN, e.m_B0, e.m_A0 + IN, e.m_B1);
@@ -260,7 +292,7 @@ bool draw_path_image(uint32_t index, const ContentUse& use, ContentCanvas& canva
         const bool is_queue = index >= PATH_QUEUE;
         const uint32_t offset = is_queue ? index - PATH_QUEUE : index;
         draw_deck(canvas, e, offset >= 16 && offset <= 19 ? int(offset - 16) : -1, is_queue ? queue : tarmac, index,
-                  open_sides(use));
+                  open_sides(use), joined_corners(offset));
         return true;
     }
     if (index == PATH_PREVIEW || index == PATH_PREVIEW_QUEUE) {

@@ -593,9 +593,20 @@ bool draw_addition(const ContentCatalogueRow& row, uint32_t index, const Content
         return true;
     }
     default: {
-        // A nozzle: a small ring with a drop of water.
-        canvas.Box(ca - 1.5f, cb - 1.5f, 0, ca + 1.5f, cb + 1.5f, 1.5f, body);
-        canvas.Box(ca - 0.75f, cb - 0.75f, 1.5f, ca + 0.75f, cb + 0.75f, 3, plain(RAMP_WATER, 3));
+        // A nozzle: a dark stone ring round a pool and a bright spout standing out of it, so
+        // the four at the path's corners read on any surface. The ring stays inside the tile
+        // (its box stands 3 units from the edges): past it the neighbour's ground, sorted
+        // against so small a box either way, would cover it in one picture and not the next.
+        const ContentMaterial rim = plain(RAMP_GREY, -3);
+        constexpr float R = 2.25f, POOL = 1.25f;
+        canvas.Box(ca - R, cb - R, 0, ca + R, cb - POOL, 2, rim);
+        canvas.Box(ca - R, cb + POOL, 0, ca + R, cb + R, 2, rim);
+        canvas.Box(ca - R, cb - POOL, 0, ca - POOL, cb + POOL, 2, rim);
+        canvas.Box(ca + POOL, cb - POOL, 0, ca + R, cb + POOL, 2, rim);
+        canvas.Quad({ca + POOL, cb + POOL, 1.5f}, {ca + POOL, cb - POOL, 1.5f}, {ca - POOL, cb - POOL, 1.5f},
+                    {ca - POOL, cb + POOL, 1.5f}, plain(RAMP_WATER, 2));
+        canvas.Box(ca - 0.75f, cb - 0.75f, 1.5f, ca + 0.75f, cb + 0.75f, 7, plain(RAMP_WATER, 5));
+        canvas.Box(ca - 0.5f, cb - 0.5f, 7, ca + 0.5f, cb + 0.5f, 8, plain(RAMP_GREY, 5));
         return true;
     }
     }

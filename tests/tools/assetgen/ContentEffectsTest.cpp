@@ -163,6 +163,34 @@ TEST(ContentEffects, FramesHaveTheCountsAndSizesTheCodeExpects) {
     }
 }
 
+// A fountain's jet reads over grass and paths: the rows it crosses hold two of its pixels side
+// by side at least, where a stream one pixel wide was lost on both (nine in ten rows: the
+// pixels added for the zoomed-out sampling stand alone).
+TEST(ContentEffects, FountainJetsAreTwoPixelsThick) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    int jets = 0;
+    for (const ContentFixedImage& f : b.m_Fixed) {
+        if (f.m_Kind != CONTENT_FIXED_JET)
+            continue;
+        ++jets;
+        const SpriteFileEntry& e = b.m_Writer.Entry(f.m_Index);
+        const std::vector<uint8_t> px = pixels_of(b.m_Writer, f.m_Index);
+        int thick = 0;
+        for (int y = 0; y < e.m_Height; ++y) {
+            int widest = 0, run = 0;
+            for (int x = 0; x < e.m_Width; ++x) {
+                run = px[size_t(y) * size_t(e.m_Width) + size_t(x)] != 0 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+            thick += widest >= 2;
+        }
+        EXPECT_LE(e.m_Height - thick, std::max(1, e.m_Height / 10))
+            << f.m_Index << ": " << thick << " of " << e.m_Height << " rows";
+    }
+    EXPECT_EQ(jets, 128);
+}
+
 TEST(ContentEffects, IconsFitTheirPlacesAndEachAwardHasItsOwnPicture) {
     const Built& b = built();
     ASSERT_TRUE(b.m_Ok) << b.m_Error;

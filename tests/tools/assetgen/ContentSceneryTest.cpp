@@ -331,3 +331,27 @@ TEST(ContentScenery, TheSignpostShowsItsBoards) {
         EXPECT_GE(widest, 12) << "view " << view;
     }
 }
+
+// The fountain nozzles stand at a path's four corners and must read on any path: each is a
+// ring with a spout, at least 8 pixels across and 10 high, where a small ring with a drop
+// was lost on grey and pale paths. (That none reaches past its tile, where a neighbour's
+// ground covers it in one picture and not in another, SceneryArt's removals check.)
+TEST(ContentScenery, FountainNozzlesStandOutOnThePath) {
+    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+    const ContentObject* nozzles = catalogue_object("JUMPFNT1");
+    ASSERT_NE(nozzles, nullptr);
+    for (uint32_t corner = 1; corner <= 4; ++corner) {
+        const ContentPicture& p = nozzles->m_Pictures[corner];
+        int x0 = p.m_Width, x1 = -1, y0 = p.m_Height, y1 = -1;
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                if (at(p, x, y) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        EXPECT_GE(x1 - x0 + 1, 8) << "corner " << corner;
+        EXPECT_GE(y1 - y0 + 1, 10) << "corner " << corner;
+    }
+}

@@ -60,9 +60,10 @@ bool in_land_or_water(uint32_t index) {
 }
 
 const ContentObject* object_named(const char* identifier) {
+    const size_t n = std::string(identifier).size();
     for (const ContentObject& o : built().m_Objects)
         if (std::string(o.m_Writer.FinalHeader().m_Identifier, 8).rfind(identifier, 0) == 0 &&
-            o.m_Writer.FinalHeader().m_Identifier[std::string(identifier).size()] == ' ')
+            (n >= 8 || o.m_Writer.FinalHeader().m_Identifier[n] == ' '))
             return &o;
     return nullptr;
 }
@@ -1042,6 +1043,48 @@ TEST(ContentRecord, PathSurfacesAreOutlinedOnlyWhereTheyEnd) {
                 EXPECT_EQ(marked, 0);
             else
                 EXPECT_EQ(marked, samples);
+        }
+    }
+}
+
+// A path surface open on both sides of a corner it does not join to a diagonal neighbour
+// (corner k between sides k and k + 1: -a/+b, +b/+a, +a/-b, -b/-a) leaves that corner's
+// square, 3 units each way, as its neighbours' closed sides do, so a junction's inner corners
+// continue its arms' sides, where the deck's corner stood out of them as a notch; a corner it
+// joins is deck. Every flat surface with a corner, every footpath.
+TEST(ContentRecord, PathSurfacesLeaveTheCornersTheyDoNotJoin) {
+    ASSERT_TRUE(built().m_Ok) << built().m_Error;
+    // Surface offsets 0-15 join no corner; 36-50 are the junction with corners 1-15.
+    std::vector<std::pair<uint32_t, int>> surfaces;
+    for (uint32_t e = 0; e < 16; ++e)
+        surfaces.push_back({e, 0});
+    for (int c = 1; c < 16; ++c)
+        surfaces.push_back({uint32_t(35 + c), c});
+    for (const char* name : {"TARMAC", "TARMACB", "PATHSPCE", "PATHDIRT", "PATHCRZY", "PATHASH"}) {
+        const ContentObject* path = object_named(name);
+        ASSERT_NE(path, nullptr) << name;
+        for (const auto& [offset, joined] : surfaces) {
+            const auto recorded = path->m_Recorded.Uses().find(offset);
+            ASSERT_NE(recorded, path->m_Recorded.Uses().end()) << name << " surface " << offset;
+            const ContentUse& use = recorded->second;
+            const ContentPicture& p = path->m_Pictures[offset];
+            const auto at = [&](float pa, float pb) {
+                const int x = int(std::floor(pb - pa)) - p.m_XOffset;
+                const int y = int(std::floor((pa + pb) * 0.5f - float(use.m_BoxZ0))) - p.m_YOffset;
+                return x >= 0 && y >= 0 && x < p.m_Width && y < p.m_Height ? p.m_Pixels[size_t(y * p.m_Width + x)] : 0;
+            };
+            const int open = (use.m_BoxX0 <= 0 ? 1 : 0) | (use.m_BoxY1 >= 32 ? 2 : 0) | (use.m_BoxX1 >= 32 ? 4 : 0) |
+                             (use.m_BoxY0 <= 0 ? 8 : 0);
+            for (int k = 0; k < 4; ++k) {
+                if (!(open & (1 << k)) || !(open & (1 << ((k + 1) & 3))))
+                    continue;
+                // The middle of the corner's square and of the deck diagonally inside it.
+                const float ca = k == 1 || k == 2 ? 32.0f : 0.0f, cb = k == 0 || k == 1 ? 32.0f : 0.0f;
+                const float in_a = ca == 0.0f ? 1.0f : -1.0f, in_b = cb == 0.0f ? 1.0f : -1.0f;
+                SCOPED_TRACE(std::string(name) + " surface " + std::to_string(offset) + " corner " + std::to_string(k));
+                EXPECT_EQ(at(ca + 1.5f * in_a, cb + 1.5f * in_b) != 0, ((joined >> k) & 1) != 0);
+                EXPECT_NE(at(ca + 6.0f * in_a, cb + 6.0f * in_b), 0);
+            }
         }
     }
 }
