@@ -109,6 +109,18 @@ void remaps_of_car(const BuiltObject& o, int entry, int all[4], int level[4]) {
     }
 }
 
+// The built rides of cars, each with its roster row.
+std::vector<std::pair<const BuiltObject*, const ContentRosterRow*>> built_car_objects() {
+    std::vector<std::pair<const BuiltObject*, const ContentRosterRow*>> cars;
+    for (const BuiltObject& o : built_ride_objects()) {
+        const ContentRosterRow* row = row_named(o.Identifier());
+        EXPECT_NE(row, nullptr) << o.Identifier();
+        if (row != nullptr && row->m_Kind == CONTENT_ROSTER_CARS)
+            cars.emplace_back(&o, row);
+    }
+    return cars;
+}
+
 }  // namespace
 
 // ---- RideObjectBuild ----
@@ -273,11 +285,8 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
 // golf offers neither.
 TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
     int cars = 0;
-    for (const BuiltObject& o : built_ride_objects()) {
-        const ContentRosterRow* row = row_named(o.Identifier());
-        ASSERT_NE(row, nullptr) << o.Identifier();
-        if (row->m_Kind != CONTENT_ROSTER_CARS)
-            continue;
+    for (const auto& [object, row] : built_car_objects()) {
+        const BuiltObject& o = *object;
         SCOPED_TRACE(o.Identifier());
         for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
             const uint8_t* e =
@@ -404,11 +413,8 @@ TEST(RideObjectBuild, FlatRideAndStallPicturesShowANewRidesColours) {
 // ranges (a magenta car with an orange seat, built red and black).
 TEST(RideObjectBuild, TheRideSelectorShowsEveryRideOfCarsInItsColours) {
     int checked = 0;
-    for (const BuiltObject& o : built_ride_objects()) {
-        const ContentRosterRow* row = row_named(o.Identifier());
-        ASSERT_NE(row, nullptr) << o.Identifier();
-        if (row->m_Kind != CONTENT_ROSTER_CARS)
-            continue;
+    for (const auto& [object, row] : built_car_objects()) {
+        const BuiltObject& o = *object;
         SCOPED_TRACE(o.Identifier());
         const std::vector<uint8_t>& shown =
             o.m_Images[ride_selector_preview_image(o.m_Record.data())].m_Picture.m_Pixels;
@@ -534,11 +540,8 @@ TEST(RideObjectBuild, TheRideSelectorShowsBoatsOnOpenWaterOnTheirLake) {
 // The vehicle painter run again over each car object's record reaches only drawn images.
 TEST(ContentCars, EveryImageThePaintersReachIsDrawn) {
     int cars = 0;
-    for (const BuiltObject& o : built_ride_objects()) {
-        const ContentRosterRow* row = row_named(o.Identifier());
-        ASSERT_NE(row, nullptr) << o.Identifier();
-        if (row->m_Kind != CONTENT_ROSTER_CARS)
-            continue;
+    for (const auto& [object, row] : built_car_objects()) {
+        const BuiltObject& o = *object;
         SCOPED_TRACE(o.Identifier());
         ++cars;
         ContentRecorder recorder;
