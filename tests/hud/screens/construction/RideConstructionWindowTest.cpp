@@ -22,6 +22,15 @@ public:
         Frames(1);
         return Window();
     }
+    // A new ride's station placed on the free tile, the window then driven with a mouse.
+    void PlaceRideForTheMouse() {
+        PlayPark();
+        NewRide(TRACK_TYPE);
+        TapTile(FREE_X, FREE_Y);
+        TapSlot(RIDECONS_PLACE);
+        Frames(2);
+        PointerMode(true);
+    }
     // The record as the window reads it next.
     void Show(const RideConstructionState& s) {
         Tool()->CopyState(s);
@@ -297,12 +306,7 @@ TEST_F(RideConstructionWindow, ABrakePieceChosenFromTheListSetsItsSpeedInStepsOf
 // With a mouse the drop-down answers a click as the others do: open on the button's click, the
 // piece picked by a second click; and press, drag onto the piece and release still picks it.
 TEST_F(RideConstructionWindow, WithAMouseASpecialPieceIsPickedByTwoClicksOrByADrag) {
-    PlayPark();
-    NewRide(TRACK_TYPE);
-    TapTile(FREE_X, FREE_Y);
-    TapSlot(RIDECONS_PLACE);
-    Frames(2);
-    PointerMode(true);
+    PlaceRideForTheMouse();
     int brakes = -1;
     for (int i = 0; i < Tool()->GetSpecialCount(); ++i)
         if (Tool()->GetSpecial(i)->m_Value == 99)
@@ -338,12 +342,7 @@ TEST_F(RideConstructionWindow, WithAMouseASpecialPieceIsPickedByTwoClicksOrByADr
 // Escape over the open special-piece list closes the list, as a click beside it does; the
 // window and its ride stay. It closed the window, the ride with it, and the list.
 TEST_F(RideConstructionWindow, EscapeOverTheSpecialPieceListClosesOnlyTheList) {
-    PlayPark();
-    NewRide(TRACK_TYPE);
-    TapTile(FREE_X, FREE_Y);
-    TapSlot(RIDECONS_PLACE);
-    Frames(2);
-    PointerMode(true);
+    PlaceRideForTheMouse();
     const MthVector2 at = Centre(W(RIDECONS_SPECIAL));
     MousePressRelease(at, at);
     Wait(0.2f);

@@ -88,6 +88,17 @@ protected:
         return Map();
     }
     LoMap* Map() const { return static_cast<LoMap*>(FindLayout(LAYOUT_MAP)); }
+    // The ownership pop-up as a mouse click on its list button opens it, left open for the keys.
+    LoTextSelector* ClickOwnershipList() {
+        const MthVector2 button = Centre(Slot(LoMap::OWNERSHIP_LIST_SLOT));
+        MousePressRelease(button, button);
+        Frames(2);
+        return static_cast<LoTextSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    }
+    // Where the park view shows the test tile: it moves when the view scrolls.
+    bool TestTileInView(int32_t* x, int32_t* y) {
+        return m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, x, y);
+    }
     GUIObject* Slot(int slot) const { return Map() != nullptr ? Map()->GetWidget(slot) : nullptr; }
     bool Drawn(int slot) const { return Slot(slot) != nullptr && Slot(slot)->GetCanDraw(); }
     std::string Label(int slot) const {
@@ -253,14 +264,10 @@ TEST_F(EditorMapTools, OwnershipPopUpAnswersTheArrowKeysAndReturnAfterAClick) {
     LoMap* map = OpenMap();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(Record().m_OwnershipType, 1);  // land owned
-    // A click on the list button leaves the pop-up open for the keys.
-    const MthVector2 button = Centre(Slot(LoMap::OWNERSHIP_LIST_SLOT));
-    MousePressRelease(button, button);
-    Frames(2);
-    auto* popup = static_cast<LoTextSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    LoTextSelector* popup = ClickOwnershipList();
     ASSERT_NE(popup, nullptr);
     int32_t viewX = 0, viewY = 0, afterX = 0, afterY = 0;
-    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &viewX, &viewY));
+    ASSERT_TRUE(TestTileInView(&viewX, &viewY));
     struct Step {
         int m_Key;
         int m_Hovered;  // the highlighted row after it
@@ -274,7 +281,7 @@ TEST_F(EditorMapTools, OwnershipPopUpAnswersTheArrowKeysAndReturnAfterAClick) {
         EXPECT_EQ(popup->GetHoveredIndex(), step.m_Hovered) << step.m_Key;
     }
     // The keys went to the pop-up, not to the park view behind it.
-    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+    ASSERT_TRUE(TestTileInView(&afterX, &afterY));
     EXPECT_EQ(afterX, viewX);
     EXPECT_EQ(afterY, viewY);
     EXPECT_EQ(Record().m_OwnershipType, 1) << "moving picks nothing";
@@ -291,13 +298,10 @@ TEST_F(EditorMapTools, OwnershipPopUpKeepsTheParkStillWhileAnArrowIsHeld) {
     ASSERT_FALSE(HasFatalFailure());
     LoMap* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    const MthVector2 button = Centre(Slot(LoMap::OWNERSHIP_LIST_SLOT));
-    MousePressRelease(button, button);
-    Frames(2);
-    auto* popup = static_cast<LoTextSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
+    LoTextSelector* popup = ClickOwnershipList();
     ASSERT_NE(popup, nullptr);
     int32_t viewX = 0, viewY = 0, afterX = 0, afterY = 0;
-    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &viewX, &viewY));
+    ASSERT_TRUE(TestTileInView(&viewX, &viewY));
     struct Held {
         int m_Key;
         int m_Hovered;
@@ -309,7 +313,7 @@ TEST_F(EditorMapTools, OwnershipPopUpKeepsTheParkStillWhileAnArrowIsHeld) {
         Frames(1);
         ASSERT_EQ(FindLayout(LAYOUT_TEXT_SELECTOR), popup);
         EXPECT_EQ(popup->GetHoveredIndex(), held.m_Hovered) << held.m_Key;
-        ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+        ASSERT_TRUE(TestTileInView(&afterX, &afterY));
         EXPECT_EQ(afterX, viewX) << held.m_Key;
         EXPECT_EQ(afterY, viewY) << held.m_Key;
     }
@@ -320,7 +324,7 @@ TEST_F(EditorMapTools, OwnershipPopUpKeepsTheParkStillWhileAnArrowIsHeld) {
     Frames(6);
     Engine()->KeyReleased(40, 0);
     Frames(1);
-    ASSERT_TRUE(m_Session->WorldToViewPoint(0, TX * 32 + 16, TY * 32 + 16, Base(TX, TY) * 8, &afterX, &afterY));
+    ASSERT_TRUE(TestTileInView(&afterX, &afterY));
     EXPECT_NE(afterY, viewY);
 }
 
