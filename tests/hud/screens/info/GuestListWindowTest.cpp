@@ -59,14 +59,7 @@ HudLayout* record_guest_window(const HudLayoutArgs& args) {
 class GuestListWindow : public PlayedParkHarness {
 protected:
     GuestListWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_LIST_STAFF, window);
-        Stub(LAYOUT_INFO_VISITOR, window);
+        StubMainBarsAndWindows({LAYOUT_LIST_STAFF, LAYOUT_INFO_VISITOR});
         HudLayoutRegistry::Unregister(LAYOUT_INFO_VISITOR);
         HudLayoutRegistry::Register(LAYOUT_INFO_VISITOR, HUD_OPEN_INFO_LAYOUT, &record_guest_window, "GuestWindow");
         s_Opened = Locator{};

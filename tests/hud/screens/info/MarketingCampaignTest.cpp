@@ -32,12 +32,7 @@ using Slot = LoFinanceCampaign::Slot;
 
 class MarketingCampaign : public PlayedParkHarness {
 protected:
-    MarketingCampaign() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    MarketingCampaign() { StubMainBarsAndWindows(); }
     // The fixture park (one ride) played and paused: only the window moves the money. The
     // game texts of campaigns and refusals name their ids.
     void SetUp() override {
