@@ -462,7 +462,10 @@ bool HudHarness::Click(const char* id) {
         ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
         return false;
     }
-    const MthVector2 at = Centre(widget);
+    return ClickAt(Centre(widget));
+}
+
+bool HudHarness::ClickAt(const MthVector2& at) {
     MoveMouse(at.x, at.y);
     m_pEngine->MouseButtonDown(0);
     const int slot = m_pEngine->TouchAddPosition(&at, -1);

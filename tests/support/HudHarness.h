@@ -178,6 +178,8 @@ public:
     void MoveMouse(float x, float y);
     // The pointer to the widget's centre, then a press and release there.
     bool Click(const char* id);
+    // The same at a point of the screen; false when the engine gave the press no touch.
+    bool ClickAt(const MthVector2& at);
     // The left mouse button as the desktop window hands it on: the pointer moves (a frame: the
     // mouse gets there before the press), the button goes down as the touch the window keeps
     // for it, the pointer and the touch move to `to`, and the button comes up there. Nothing
