@@ -35,10 +35,7 @@ protected:
     void SetUp() override {
         HudHarness::SetUp();
         ASSERT_TRUE(BuildTestPark());
-        StubLayoutShape rootless;  // the bars claim no point of the park
-        rootless.m_Root = false;
-        for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE})
-            Stub(type, rootless);
+        StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE});  // the bars claim no point of the park
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
         GameViewList* views = g_GameInterface->GetViewList();

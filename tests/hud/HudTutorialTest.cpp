@@ -47,10 +47,7 @@ class HudTutorial : public HudHarness {
 protected:
     void SetUp() override {
         HudHarness::SetUp();
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE})
-            Stub(type, rootless);
+        StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE});
         Stub(LAYOUT_TUTORIAL_HINT);
         m_Session->SetTutorialHints(true);
         m_Session->ResetTutorialHintsSeen();

@@ -236,6 +236,25 @@ HudEventManager* HudHarness::Events() const { return Hud() != nullptr ? Hud()->G
 
 HudTemplates* HudHarness::Templates() const { return Hud() != nullptr ? Hud()->GetTemplates() : nullptr; }
 
+void HudHarness::StubRootless(std::initializer_list<int> types) {
+    StubLayoutShape rootless;
+    rootless.m_Root = false;
+    for (int type : types)
+        Stub(type, rootless);
+}
+
+void HudHarness::StubInfoWindows(std::initializer_list<int> types) {
+    StubLayoutShape window;
+    window.m_Window = true;
+    for (int type : types)
+        Stub(type, window);
+}
+
+void HudHarness::StubMainBarsAndWindows(std::initializer_list<int> windows) {
+    StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02});
+    StubInfoWindows(windows);
+}
+
 bool HudHarness::BuildTestPark() {
     test_park_clear();
     TestParkBuilder builder(m_Dir.Path());
@@ -443,7 +462,10 @@ bool HudHarness::Click(const char* id) {
         ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
         return false;
     }
-    const MthVector2 at = Centre(widget);
+    return ClickAt(Centre(widget));
+}
+
+bool HudHarness::ClickAt(const MthVector2& at) {
     MoveMouse(at.x, at.y);
     m_pEngine->MouseButtonDown(0);
     const int slot = m_pEngine->TouchAddPosition(&at, -1);

@@ -17,6 +17,7 @@
 // StubLayout per type) or are the registered ones.
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,13 @@ public:
     void Stub(int type, const StubLayoutShape& shape = {}, uint32_t forms = 0xFFFFFFFFu) {
         m_Registry.Stub(type, shape, forms);
     }
+    // Rootless stubs for the types: they stand in without claiming a point of the screen.
+    void StubRootless(std::initializer_list<int> types);
+    // Stub information windows for the types.
+    void StubInfoWindows(std::initializer_list<int> types);
+    // The main bars (LAYOUT_MAIN01 and LAYOUT_MAIN02) as rootless stubs, so they claim no point
+    // of the park, and the windows the screen under test opens as stub information windows.
+    void StubMainBarsAndWindows(std::initializer_list<int> windows = {});
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
     // Whether the game's pictures are drawn (m_Pictures took effect, or the game's own renderer is on).
@@ -170,6 +178,8 @@ public:
     void MoveMouse(float x, float y);
     // The pointer to the widget's centre, then a press and release there.
     bool Click(const char* id);
+    // The same at a point of the screen; false when the engine gave the press no touch.
+    bool ClickAt(const MthVector2& at);
     // The left mouse button as the desktop window hands it on: the pointer moves (a frame: the
     // mouse gets there before the press), the button goes down as the touch the window keeps
     // for it, the pointer and the touch move to `to`, and the button comes up there. Nothing

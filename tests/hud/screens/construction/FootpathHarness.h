@@ -49,15 +49,7 @@ public:
     static constexpr int FREE_X = 56;
     static constexpr int FREE_Y = 60;
 
-    FootpathHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_TERRAFORM, window);
-    }
+    FootpathHarness() { StubMainBarsAndWindows({LAYOUT_TERRAFORM}); }
 
     // The park played, the footpath types installed, the view over the screen centred on the
     // free spot. With `editor` the session reports the scenario editor.

@@ -67,15 +67,8 @@ public:
     static constexpr int FREE_Y = 74;
 
     RideConstructionHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_TERRAFORM, LAYOUT_INFO_RIDE, LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN,
-                         LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_COLOUR_SELECTOR})
-            Stub(type, window);
+        StubMainBarsAndWindows({LAYOUT_TERRAFORM, LAYOUT_INFO_RIDE, LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN,
+                                LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_COLOUR_SELECTOR});
     }
 
     void TearDown() override {

@@ -77,19 +77,10 @@ public:
     // The block colour the items draw with.
     static constexpr uint8_t ITEM_COLOUR = 102;
 
-    SceneryHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    SceneryHarness() { StubMainBarsAndWindows(); }
 
     // The scenery selector stands in as a rootless stub: the tool alone, nothing chosen by it.
-    void StubSelector() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_SCENERY_SELECTOR, rootless);
-    }
+    void StubSelector() { StubRootless({LAYOUT_SCENERY_SELECTOR}); }
 
     // The park played with the scenery objects loaded and invented, the view over the screen
     // centred on the free spot. With `editor` the session reports the scenario editor.

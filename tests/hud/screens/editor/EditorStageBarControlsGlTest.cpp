@@ -38,10 +38,7 @@ class EditorStageBar : public EditorHarness {
 protected:
     EditorStageBar() {
         // The menus a speed answer closes stand in as windows.
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE})
-            Stub(type, window);
+        StubInfoWindows({LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE});
     }
     // The editor entered from the front end, at the stage.
     void StartEditor(bool designer, int stage) {

@@ -17,12 +17,7 @@ namespace {
 
 class InvisibleLayer : public HudHarness {
 protected:
-    InvisibleLayer() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    InvisibleLayer() { StubMainBarsAndWindows(); }
     void PlayPark() {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();

@@ -54,15 +54,9 @@ protected:
 class MainBarHarness : public PlayedParkHarness {
 protected:
     MainBarHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
-                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
-            Stub(type, window);
+        StubRootless({LAYOUT_MAIN02, LAYOUT_PAUSE});
+        StubInfoWindows({LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
+                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF});
     }
     void PlayPark(bool noMoney = false) {
         StartPlayedPark(noMoney);
