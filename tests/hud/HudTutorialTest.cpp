@@ -59,10 +59,7 @@ protected:
     void SetStatus(int kind) { const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(kind); }
     // The main view over the screen and a park played (status 4).
     void PlayPark() {
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
     }

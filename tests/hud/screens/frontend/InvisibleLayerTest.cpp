@@ -21,10 +21,7 @@ protected:
     void PlayPark() {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);

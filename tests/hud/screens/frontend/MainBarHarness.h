@@ -20,10 +20,7 @@ protected:
     void StartPlayedPark(bool noMoney) {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         Status().m_NoMoney = noMoney ? 1 : 0;
         Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
@@ -41,13 +38,6 @@ protected:
         ASSERT_TRUE(MouseClick("DragLayoutTitleName"));
         Frames(1);
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 1);
-    }
-    // A touch down and up at a point, a frame after each.
-    void TapAt(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        Frames(1);
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
     }
 };
 
