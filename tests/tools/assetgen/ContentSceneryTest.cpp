@@ -27,7 +27,19 @@
 
 namespace {
 
-using ContentSceneryLoad = ContentObjectFolders;
+// The whole built catalogue loaded, its headers in object order.
+class ContentSceneryLoad : public ContentObjectFolders {
+protected:
+    void LoadCatalogue(std::vector<ObjectHeader>& headers) {
+        ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+        for (const ContentObject& o : built_catalogue().m_Objects)
+            headers.push_back(Resource(o.m_Writer));
+        BuildList();
+        for (const ObjectHeader& h : headers)
+            ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+        plugin_reinit_all();
+    }
+};
 
 bool is_new_kind(const ContentCatalogueRow& row) {
     return row.m_Type == OBJECT_TYPE_WALL || row.m_Type == OBJECT_TYPE_LARGE_SCENERY ||
@@ -46,14 +58,8 @@ uint8_t at(const ContentPicture& p, int x, int y) {
 // Every wall, large piece, banner, addition and flag loads and validates; every image of its
 // table is drawn and stored (none the one-pixel placeholder); its group holds it.
 TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
-    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::vector<ObjectHeader> headers;
-    for (const ContentObject& o : built_catalogue().m_Objects)
-        headers.push_back(Resource(o.m_Writer));
-    BuildList();
-    for (const ObjectHeader& h : headers)
-        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
-    plugin_reinit_all();
+    ASSERT_NO_FATAL_FAILURE(LoadCatalogue(headers));
     int checked = 0;
     for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         if (!is_new_kind(row))
@@ -86,14 +92,8 @@ TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
 // additions, whose objects hold tenths, as for small and large scenery, whose objects hold whole
 // units. A bench read as tenths costs "$0".
 TEST_F(ContentSceneryLoad, EveryItemCostsItsCataloguePriceInWholeUnits) {
-    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::vector<ObjectHeader> headers;
-    for (const ContentObject& o : built_catalogue().m_Objects)
-        headers.push_back(Resource(o.m_Writer));
-    BuildList();
-    for (const ObjectHeader& h : headers)
-        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
-    plugin_reinit_all();
+    ASSERT_NO_FATAL_FAILURE(LoadCatalogue(headers));
     const struct {
         int m_Type;
         void (*m_Item)(ScenerySelectorItem&, const uint8_t*);
