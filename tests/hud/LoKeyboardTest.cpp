@@ -129,7 +129,8 @@ TEST_F(LoKeyboard, ADeadKeysLetterIsTypedOnceAccented) {
         {"dead key and shift e", {{E, true, "\xC3\x89"}}, "Caf\xC3\x89"},
         {"a plain e", {{E, false, "e"}}, "Cafe"},
         {"e, then an accented key", {{E, false, "e"}, {0, false, "\xC3\xA9"}}, "Cafe\xC3\xA9"},
-        {"e with no text of its own, then an accented key", {{E, false, nullptr}, {0, false, "\xC3\xA9"}},
+        {"e with no text of its own, then an accented key",
+         {{E, false, nullptr}, {0, false, "\xC3\xA9"}},
          "Cafe\xC3\xA9"},
     };
     for (const Case& c : cases) {
