@@ -1,7 +1,6 @@
 #include "game/rides/ride_window_data.h"
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <cstring>
 
