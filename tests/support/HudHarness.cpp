@@ -258,6 +258,14 @@ void HudHarness::StubMainBarsAndWindows(std::initializer_list<int> windows) {
     StubInfoWindows(windows);
 }
 
+void HudHarness::UseRegisteredScreen(int type) {
+    HudLayoutRegistry::Unregister(type);
+    for (int i = 0; i < g_HudLayoutTableCount; ++i)
+        if (g_HudLayoutTable[i].m_Type == type)
+            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
+                                        g_HudLayoutTable[i].m_Name);
+}
+
 void HudHarness::MainViewOverScreen() {
     GameViewList* views = g_GameInterface->GetViewList();
     views->AcquireView(1, 1);

@@ -140,6 +140,8 @@ public:
     // The main bars (LAYOUT_MAIN01 and LAYOUT_MAIN02) as rootless stubs, so they claim no point
     // of the park, and the windows the screen under test opens as stub information windows.
     void StubMainBarsAndWindows(std::initializer_list<int> windows = {});
+    // The build's screen for the type again in place of a stub (none when the build has none).
+    static void UseRegisteredScreen(int type);
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
     // The main view (view 0) taken and laid over the whole screen, as a park played has it.
