@@ -311,6 +311,31 @@ TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
     EXPECT_GE(cars, 60);
 }
 
+// The colour a player picks first for a ride is its cars' main colour: it paints the largest
+// part of every car's level pictures. The flying coaster's hanging cars showed it as a thin
+// line under the rail on iron posts, the launch tower's ring on its collar alone, the railway
+// carriages on their low sides under a roof in the second colour, cabins and canopies in the
+// second colour all over.
+TEST(RideObjectBuild, TheMainColourPaintsTheLargestPartOfEveryCar) {
+    int cars = 0;
+    for (const auto& [object, row] : built_car_objects()) {
+        const BuiltObject& o = *object;
+        SCOPED_TRACE(o.Identifier());
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            const uint8_t* e =
+                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            if (e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6)
+                continue;  // the golf player wears the guest's colours
+            ++cars;
+            int all[4] = {}, level[4] = {};
+            remaps_of_car(o, entry, all, level);
+            EXPECT_GE(level[1], level[2]) << "car " << entry << " shows its second colour more than its main";
+            EXPECT_GE(level[1], level[3]) << "car " << entry << " shows its third colour more than its main";
+        }
+    }
+    EXPECT_GE(cars, 60);
+}
+
 // A new ride's cars take one of their object's colour presets, main, additional and third
 // for the car's three remap colours (a flat ride's moving parts for its two). Where a car's
 // pictures draw two of them, every preset gives the two colours that tell them apart: the
