@@ -390,6 +390,27 @@ TEST(RideObjectBuild, EveryPresetTellsApartTheColoursACarDraws) {
     EXPECT_GE(checked, 70);
 }
 
+// Bumper cars are fairground cars: every preset paints their bodies and bands in bright
+// colours (a channel of 150 or more). The dodgems' first preset, red with a dark brown band,
+// read as a burger; the saucers came in slate and greys.
+TEST(RideObjectBuild, BumperCarsComeInBrightColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (o.RideType() != 25 && o.RideType() != 70)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++checked;
+        ASSERT_GE(o.m_Presets.size(), 3u);
+        for (size_t p = 0; p + 2 < o.m_Presets.size(); p += 3)
+            for (int k = 0; k < 2; ++k) {
+                const uint8_t* rgb = CONTENT_RIDE_COLOURS[o.m_Presets[p + size_t(k)] & 31];
+                EXPECT_GE(std::max({rgb[0], rgb[1], rgb[2]}), 150)
+                    << "preset " << p / 3 << " colour " << k + 1 << " is " << int(o.m_Presets[p + size_t(k)]);
+            }
+    }
+    EXPECT_EQ(checked, 2);
+}
+
 // The selector draws a ride's picture without remapping, so a flat ride's or stall's picture
 // holds no remap colour (the selector showed the raw ranges, a merry-go-round magenta and
 // orange that is built red and blue): it is in the colours a new ride of it shows, its first
