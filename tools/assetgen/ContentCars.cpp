@@ -1130,9 +1130,30 @@ void monorail(Car& c) {
     c.PairSeats(rows, -hl + 2.0f, hl - 2.0f, floor + 1.5f, hw * 0.42f, SIT);
 }
 
+// How far in towards the chairlift's middle line its rope runs from a chair's point: the
+// chairs' runs carry them beside the line (the outward and the return run either side of it),
+// the ropes lie nearer it.
+float chair_to_rope() {
+    static const float s_In = [] {
+        if (vehicle_motion_data_get(0, 0).m_Count == 0)
+            track_data_init_motion();
+        const VehicleMotionRun run = vehicle_motion_data_get(1, 0);
+        VehicleMotionPoint p{};
+        if (!vehicle_motion_point(run, run.m_Count / 2, p))
+            return 0.0f;
+        const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
+        const float rope = ropes.empty() ? 0.0f : std::fabs(ropes[0].m_Across);
+        return std::max(0.0f, std::fabs(float(p.m_Y) - 16.0f) - rope);
+    }();
+    return s_In;
+}
+
 void chair(Car& c) {
     const Mats& m = c.m_M;
     const float hw = c.HW(), seat = c.m_S.m_Lift;
+    // The chair hangs under its rope, not under its point beside it: it hung off the rope's
+    // side, over the station's platform edge in some views.
+    c.m_Fr = c.m_Fr.Moved(0, chair_to_rope(), 0);
     // A grip on the cable, a hanger down and back, a bench with a back and a foot bar. The
     // hanger is the trim: a foot bar alone showed the second colour in a few pixels.
     c.Box(-1.5f, 1.5f, -1.0f, 1.0f, -2.0f, 1.0f, m.m_Iron);
@@ -1142,7 +1163,7 @@ void chair(Car& c) {
     for (const float l : {-hw, hw})
         c.Bar({0, l, seat + 10.0f}, {-2.0f, l, seat}, 0.8f, m.m_Trim);
     c.Box(-2.0f, 2.0f, -hw, hw, seat - 1.0f, seat, m.m_Seat);
-    c.Box(-2.8f, -1.5f, -hw, hw, seat, seat + 6.5f, m.m_Body);
+    c.Box(-3.2f, -1.5f, -hw, hw, seat, seat + 5.5f, m.m_Body);
     c.Bar({3.5f, -hw, seat - 3.0f}, {3.5f, hw, seat - 3.0f}, 0.7f, m.m_Trim);
     c.PairSeats(1, -1.0f, 1.0f, seat, hw * 0.45f, HANG);
 }

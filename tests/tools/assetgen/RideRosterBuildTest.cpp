@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -15,9 +16,12 @@
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/map/ride_selector.h"
+#include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
+#include "game/rides/vehicle.h"
 #include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
@@ -601,6 +605,55 @@ TEST(ContentCars, EveryImageThePaintersReachIsDrawn) {
         }
     }
     EXPECT_GE(cars, 60);
+}
+
+// A chairlift's chair hangs under its rope: the runs carry a chair 8 units beside the
+// track's middle line and the ropes are drawn nearer it, so each level picture has its grip
+// (its topmost pixels) where the rope runs past the chair's point on the screen. The chairs
+// hung under their point, beside the rope, over the station platform's edge.
+TEST(ContentCars, ChairsHangUnderTheirRope) {
+    const BuiltObject* chairs = nullptr;
+    for (const BuiltObject& o : built_ride_objects())
+        if (o.RideType() == 18)
+            chairs = &o;
+    ASSERT_NE(chairs, nullptr);
+    uint32_t first = 0, per_car = 0, step = 1;
+    ASSERT_TRUE(content_ride_object_entry_images(chairs->m_Record, 0, &first, &per_car, &step));
+    if (vehicle_motion_data_get(0, 0).m_Count == 0)
+        track_data_init_motion();
+    const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
+    ASSERT_FALSE(ropes.empty());
+    const float rope = std::fabs(ropes[0].m_Across);
+    constexpr int ORIGIN = 4096, SCALE = 10;
+    for (int kind : {1, 2})
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(testing::Message() << "run " << kind << " direction " << direction);
+            const VehicleMotionRun run = vehicle_motion_data_get(kind, direction);
+            VehicleMotionPoint p{};
+            ASSERT_TRUE(vehicle_motion_point(run, run.m_Count / 2, p));
+            // From the point in to the rope across the straight piece's middle line.
+            const bool along_x = (direction & 1) == 0;
+            const float beside = float(along_x ? p.m_Y : p.m_X) - 16.0f;
+            const float in = beside - std::copysign(rope, beside);
+            ASSERT_GT(std::fabs(in), 1.0f);
+            const int dx = along_x ? 0 : -int(std::lround(in * SCALE)),
+                      dy = along_x ? -int(std::lround(in * SCALE)) : 0;
+            int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            paint_world_to_screen(uint16_t(ORIGIN), uint16_t(ORIGIN), 0, &x0, &y0, 0);
+            paint_world_to_screen(uint16_t(ORIGIN + dx), uint16_t(ORIGIN + dy), 0, &x1, &y1, 0);
+            const float rope_x = float(x1 - x0) / SCALE;
+            const ContentPicture& picture = chairs->m_Images.at(first + uint32_t(p.m_Direction) * step).m_Picture;
+            int sum = 0, n = 0;
+            for (int y = 0; y < picture.m_Height && n == 0; ++y)
+                for (int x = 0; x < picture.m_Width; ++x)
+                    if (picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)] != 0) {
+                        sum += x;
+                        ++n;
+                    }
+            ASSERT_GT(n, 0);
+            const float grip_x = float(picture.m_XOffset) + float(sum) / float(n);
+            EXPECT_NEAR(grip_x, rope_x, 1.5f) << "the rope passes " << rope_x << " from the point";
+        }
 }
 
 // No car picture of one family is one of another's: each family's model is its own.
