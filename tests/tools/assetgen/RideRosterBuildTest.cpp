@@ -125,6 +125,24 @@ std::vector<std::pair<const BuiltObject*, const ContentRosterRow*>> built_car_ob
     return cars;
 }
 
+// Calls `f(object, entry index, entry bytes, golf)` for each car entry of every built ride of
+// cars, traced by the object's identifier; golf's entries draw the player in the guest's
+// colours. The count of entries.
+template <typename F>
+int for_each_built_car(F&& f) {
+    int cars = 0;
+    for (const auto& [object, row] : built_car_objects()) {
+        SCOPED_TRACE(object->Identifier());
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            const uint8_t* e = object->m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES +
+                               uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            ++cars;
+            f(*object, entry, e, e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6);
+        }
+    }
+    return cars;
+}
+
 }  // namespace
 
 // ---- RideObjectBuild ----
@@ -288,30 +306,21 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
 // bar alone, showed in 8 pixels. The golf programs draw the player in the guest's colours, so
 // golf offers neither.
 TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
-    int cars = 0;
-    for (const auto& [object, row] : built_car_objects()) {
-        const BuiltObject& o = *object;
-        SCOPED_TRACE(o.Identifier());
-        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
-            const uint8_t* e =
-                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
-            const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
-            const bool golf = e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6;
-            ++cars;
-            int all[4] = {}, level[4] = {};
-            remaps_of_car(o, entry, all, level);
-            const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
-            const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
-            EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
-            EXPECT_EQ(third, !golf && all[3] > 0) << "car " << entry;
-            if (additional) {
-                EXPECT_GE(level[2], 32 * SHOWN) << "car " << entry;
-            }
-            if (third) {
-                EXPECT_GE(level[3], 32 * SHOWN) << "car " << entry;
-            }
+    const int cars = for_each_built_car([](const BuiltObject& o, int entry, const uint8_t* e, bool golf) {
+        const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+        int all[4] = {}, level[4] = {};
+        remaps_of_car(o, entry, all, level);
+        const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
+        const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
+        EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
+        EXPECT_EQ(third, !golf && all[3] > 0) << "car " << entry;
+        if (additional) {
+            EXPECT_GE(level[2], 32 * SHOWN) << "car " << entry;
         }
-    }
+        if (third) {
+            EXPECT_GE(level[3], 32 * SHOWN) << "car " << entry;
+        }
+    });
     EXPECT_GE(cars, 60);
 }
 
@@ -321,22 +330,14 @@ TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
 // carriages on their low sides under a roof in the second colour, cabins and canopies in the
 // second colour all over.
 TEST(RideObjectBuild, TheMainColourPaintsTheLargestPartOfEveryCar) {
-    int cars = 0;
-    for (const auto& [object, row] : built_car_objects()) {
-        const BuiltObject& o = *object;
-        SCOPED_TRACE(o.Identifier());
-        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
-            const uint8_t* e =
-                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
-            if (e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6)
-                continue;  // the golf player wears the guest's colours
-            ++cars;
-            int all[4] = {}, level[4] = {};
-            remaps_of_car(o, entry, all, level);
-            EXPECT_GE(level[1], level[2]) << "car " << entry << " shows its second colour more than its main";
-            EXPECT_GE(level[1], level[3]) << "car " << entry << " shows its third colour more than its main";
-        }
-    }
+    const int cars = for_each_built_car([](const BuiltObject& o, int entry, const uint8_t*, bool golf) {
+        if (golf)
+            return;
+        int all[4] = {}, level[4] = {};
+        remaps_of_car(o, entry, all, level);
+        EXPECT_GE(level[1], level[2]) << "car " << entry << " shows its second colour more than its main";
+        EXPECT_GE(level[1], level[3]) << "car " << entry << " shows its third colour more than its main";
+    });
     EXPECT_GE(cars, 60);
 }
 
