@@ -1195,7 +1195,8 @@ void cart(Car& c) {
         for (const float l : {-hw + 0.3f, hw - 1.0f})
             c.Box(f, f + 0.7f, l, l + 0.7f, floor + 2.0f, top - 1.0f, m.m_Metal);
     c.Box(-hl - 0.5f, hl - 3.5f, -hw - 0.5f, hw + 0.5f, top - 1.0f, top, m.m_Roof);
-    band(c, -hl, hl, hw, floor + 0.5f, floor + 1.5f, 1.0f, 0.1f, m.m_Trim);
+    // With the canopy in the main colour the trim is the band alone: deep enough to show.
+    band(c, -hl, hl, hw, floor + 0.3f, floor + 1.9f, 1.0f, 0.1f, m.m_Trim);
     for (const float f : {-hl * 0.6f, hl * 0.6f})
         for (const float l : {-hw - 0.3f, hw - 0.9f})
             c.Wheel(f, floor, 1.5f, l, l + 1.2f, m.m_Dark, 8);
