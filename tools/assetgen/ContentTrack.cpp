@@ -243,6 +243,7 @@ struct Recorder {
         u.m_Use = found->second;
         const int rt = m_Key.m_RideType;
         u.m_RideTypes[size_t(rt)] = true;
+        u.m_OffStation = u.m_OffStation || !track_type_is_station(m_Key.m_TrackType);
         // Another ride type may add the image at a height of its own (the flying rides'
         // inverted form over the inverted ride's track): its uses are not counted against
         // the sizes made for the first ride type's.
@@ -731,6 +732,8 @@ uint16_t fittings_of(const ContentTrackUse& use) {
     case TRACK_TYPE_STATION_MIDDLE: f |= CONTENT_FIT_STATION; break;
     default: break;
     }
+    if ((f & CONTENT_FIT_STATION) && !use.m_OffStation)
+        f |= CONTENT_FIT_STATION_FLOOR;
     if (k.m_Variant & CONTENT_VARIANT_CABLE_LIFT)
         f |= CONTENT_FIT_CABLE_LIFT;
     else if (k.m_Variant & CONTENT_VARIANT_LIFT)

@@ -286,6 +286,16 @@ void box(Sweep& s, const Palette& p, uint16_t f) {
 }
 
 void wooden(Sweep& s, const Palette& p, uint16_t f) {
+    if (f & CONTENT_FIT_STATION_FLOOR) {
+        // The stations draw no floor of their own: boards across the tile under the deck, so
+        // the land shows neither between the raised platforms nor under their edges. A station
+        // piece is straight: each board runs a unit past the tile's ends, so no seam of land
+        // shows where two station tiles meet.
+        const size_t last = s.Size() - 1;
+        for (float c = -16.0f; c < 16.0f; c += 2.0f)
+            s.Quad(s.At(0, c, -1.1f, -1.0f), s.At(last, c, -1.1f, 1.0f), s.At(last, c + 2.0f, -1.1f, 1.0f),
+                   s.At(0, c + 2.0f, -1.1f, -1.0f), ramp(RAMP_WOOD, (int(c + 16.0f) & 2) ? -1 : -2));
+    }
     // Planks close together on a board under them all (tilted on a bank or a turn, the gaps
     // between the planks would show the land), steel strips on them, side boards, the
     // lattice's top chord.
