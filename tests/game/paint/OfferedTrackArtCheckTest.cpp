@@ -8,7 +8,8 @@
 // first piece on, every button the options enable and every usable special piece at every
 // joint a built piece leaves, forwards and backwards. The banked level pieces of the steel
 // coasters show both their rails in every rotation; the climbing small turns show no gap in
-// their middle; the wooden decks hide the land on their banks.
+// their middle; the wooden decks hide the land on their banks, and the wooden coaster's steep
+// pieces and station the land under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -923,4 +924,52 @@ TEST_F(OfferedTrackArt, WoodenSteepPiecesShowTheirWholeDeck) {
             Write(views, "steep_deck_" + std::to_string(type) + ".png");
     }
     EXPECT_EQ(checked, 6 * 4);
+}
+
+namespace {
+
+// The frame pixels of the land of `tiles` tiles along +x from tile (x, y), two units in from
+// their edges, at `rotation`.
+std::set<size_t> ground_pixels(int x, int y, int tiles, int rotation) {
+    const auto [left, top] = OfferedTrackArt::Corner(rotation);
+    std::set<size_t> out;
+    for (int t = 0; t < tiles; ++t)
+        for (float a = 2.0f; a <= 30.0f; a += 0.5f)
+            for (float b = 2.0f; b <= 30.0f; b += 0.5f) {
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(float((x + t) * 32) + a), uint16_t(float(y * 32) + b),
+                                      uint16_t(LAND * 8), &sx, &sy, uint8_t(rotation));
+                const int fx = sx - left, fy = sy - top;
+                if (fx >= 0 && fy >= 0 && fx < OfferedTrackArt::W && fy < OfferedTrackArt::H)
+                    out.insert(size_t(fy) * OfferedTrackArt::W + size_t(fx));
+            }
+    return out;
+}
+
+}  // namespace
+
+// Of the land under the wooden coaster's station (its three tiles, laid with its entrance and
+// exit in a style with no walls or roof) nothing shows, in any rotation: ride type 52 draws no
+// floor of its own (the families with open track show the land between their rails, as on their
+// level track) and stands its platforms 9 units over the deck, and the land showed between the
+// far platform and the deck and under the platforms' edges. (Ride type 53 draws its station's
+// track with its brakes' image, so that takes no floor.) The views are written beside the test
+// binary (station_art_52.png).
+TEST_F(OfferedTrackArt, NoLandShowsUnderTheWoodenCoastersStation) {
+    constexpr int WOODEN = 52, STATION_TILES = 3;
+    ASSERT_TRUE(track_circuit_painted(WOODEN, 2));
+    TrackCircuitLook look{MAIN, SECOND, SUPPORTS};
+    look.m_EntranceStyle = 0;  // no walls or roof over the station
+    track_circuit_lay(0, WOODEN, AT - 1, AT, LAND, look);
+    std::vector<std::vector<uint8_t>> views;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        views.push_back(View(rotation));
+        const std::set<size_t> ground = ground_pixels(AT - 1, AT, STATION_TILES, rotation);
+        int bare = 0;
+        for (const size_t at : ground)
+            bare += views.back()[at] == m_Bare[size_t(rotation)][at] ? 1 : 0;
+        EXPECT_EQ(bare, 0) << "rotation " << rotation << ": " << bare << " of " << ground.size()
+                           << " pixels of the land under the station show";
+    }
+    Write(views, "station_art_52.png");
 }
