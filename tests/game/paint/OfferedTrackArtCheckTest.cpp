@@ -849,6 +849,27 @@ TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
 
 namespace {
 
+// Adds the frame pixel of world point (x, y, z) at `rotation` to `out`, where the frame holds it.
+void add_frame_point(float x, float y, float z, int rotation, std::set<size_t>* out) {
+    const auto [left, top] = OfferedTrackArt::Corner(rotation);
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(x), uint16_t(y), uint16_t(z), &sx, &sy, uint8_t(rotation));
+    const int fx = sx - left, fy = sy - top;
+    if (fx >= 0 && fy >= 0 && fx < OfferedTrackArt::W && fy < OfferedTrackArt::H)
+        out->insert(size_t(fy) * OfferedTrackArt::W + size_t(fx));
+}
+
+// The pixels of `at` where `view` shows the bare land, marked black in it.
+int mark_land(std::vector<uint8_t>& view, const std::vector<uint8_t>& bare, const std::set<size_t>& at) {
+    int n = 0;
+    for (const size_t i : at)
+        if (view[i] == bare[i]) {
+            view[i] = 0;
+            ++n;
+        }
+    return n;
+}
+
 // The frame pixels of the deck of `type` as lay() puts it `raise` over the land: points of its
 // centre line and up to `across` units to each side, projected at `rotation`, but for its ends
 // (the view draws a tile's images in its own screen columns, and a deck's end squared across
@@ -859,7 +880,6 @@ std::set<size_t> deck_pixels(int type, int raise, float across, int rotation) {
     std::vector<TrackCurveSample> samples;
     if (row == nullptr || !track_shape_curve(*row, samples))
         return out;
-    const auto [left, top] = OfferedTrackArt::Corner(rotation);
     constexpr float ONE = float(TRACK_FIXED_ONE);
     const auto at = [&](size_t i) {
         return std::pair<float, float>{float(samples[i].m_X) / ONE, float(samples[i].m_Y) / ONE};
@@ -875,15 +895,9 @@ std::set<size_t> deck_pixels(int type, int raise, float across, int rotation) {
         const float l = std::hypot(da, db);
         if (l <= 0.0f)
             continue;
-        for (float c = -across; c <= across; c += 0.5f) {
-            int32_t sx = 0, sy = 0;
-            paint_world_to_screen(uint16_t(float(AT * 32) + a - db / l * c), uint16_t(float(AT * 32) + b + da / l * c),
-                                  uint16_t(float(LAND * 8 + raise) + float(samples[i].m_Z) / ONE), &sx, &sy,
-                                  uint8_t(rotation));
-            const int x = sx - left, y = sy - top;
-            if (x >= 0 && y >= 0 && x < OfferedTrackArt::W && y < OfferedTrackArt::H)
-                out.insert(size_t(y) * OfferedTrackArt::W + size_t(x));
-        }
+        for (float c = -across; c <= across; c += 0.5f)
+            add_frame_point(float(AT * 32) + a - db / l * c, float(AT * 32) + b + da / l * c,
+                            float(LAND * 8 + raise) + float(samples[i].m_Z) / ONE, rotation, &out);
     }
     return out;
 }
@@ -909,12 +923,7 @@ TEST_F(OfferedTrackArt, WoodenSteepPiecesShowTheirWholeDeck) {
         for (int rotation = 0; rotation < 4; ++rotation) {
             views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
             const std::set<size_t> deck = deck_pixels(type, RAISE, 3.0f, rotation);
-            int bare = 0;
-            for (const size_t at : deck)
-                if (views.back()[at] == m_Bare[size_t(rotation)][at]) {
-                    views.back()[at] = 0;  // marked in the picture
-                    ++bare;
-                }
+            const int bare = mark_land(views.back(), m_Bare[size_t(rotation)], deck);
             ++checked;
             EXPECT_LE(bare, 2) << "track type " << type << " rotation " << rotation << " shows the land at " << bare
                                << " of its deck's " << deck.size() << " pixels";
@@ -931,18 +940,11 @@ namespace {
 // The frame pixels of the land of `tiles` tiles along +x from tile (x, y), two units in from
 // their edges, at `rotation`.
 std::set<size_t> ground_pixels(int x, int y, int tiles, int rotation) {
-    const auto [left, top] = OfferedTrackArt::Corner(rotation);
     std::set<size_t> out;
     for (int t = 0; t < tiles; ++t)
         for (float a = 2.0f; a <= 30.0f; a += 0.5f)
-            for (float b = 2.0f; b <= 30.0f; b += 0.5f) {
-                int32_t sx = 0, sy = 0;
-                paint_world_to_screen(uint16_t(float((x + t) * 32) + a), uint16_t(float(y * 32) + b),
-                                      uint16_t(LAND * 8), &sx, &sy, uint8_t(rotation));
-                const int fx = sx - left, fy = sy - top;
-                if (fx >= 0 && fy >= 0 && fx < OfferedTrackArt::W && fy < OfferedTrackArt::H)
-                    out.insert(size_t(fy) * OfferedTrackArt::W + size_t(fx));
-            }
+            for (float b = 2.0f; b <= 30.0f; b += 0.5f)
+                add_frame_point(float((x + t) * 32) + a, float(y * 32) + b, float(LAND * 8), rotation, &out);
     return out;
 }
 
@@ -954,7 +956,7 @@ std::set<size_t> ground_pixels(int x, int y, int tiles, int rotation) {
 // level track) and stands its platforms 9 units over the deck, and the land showed between the
 // far platform and the deck and under the platforms' edges. (Ride type 53 draws its station's
 // track with its brakes' image, so that takes no floor.) The views are written beside the test
-// binary (station_art_52.png).
+// binary (station_art_52.png, that land in black).
 TEST_F(OfferedTrackArt, NoLandShowsUnderTheWoodenCoastersStation) {
     constexpr int WOODEN = 52, STATION_TILES = 3;
     ASSERT_TRUE(track_circuit_painted(WOODEN, 2));
@@ -965,9 +967,7 @@ TEST_F(OfferedTrackArt, NoLandShowsUnderTheWoodenCoastersStation) {
     for (int rotation = 0; rotation < 4; ++rotation) {
         views.push_back(View(rotation));
         const std::set<size_t> ground = ground_pixels(AT - 1, AT, STATION_TILES, rotation);
-        int bare = 0;
-        for (const size_t at : ground)
-            bare += views.back()[at] == m_Bare[size_t(rotation)][at] ? 1 : 0;
+        const int bare = mark_land(views.back(), m_Bare[size_t(rotation)], ground);
         EXPECT_EQ(bare, 0) << "rotation " << rotation << ": " << bare << " of " << ground.size()
                            << " pixels of the land under the station show";
     }
