@@ -267,6 +267,13 @@ void scenery_selector_item_wall(ScenerySelectorItem& item, const uint8_t* data) 
     object_name(read_le16(data + WALL_NAME), item.m_Name);
     item.m_Price = int16_t(read_le16(data + WALL_PRICE));
     item.m_Cursor = CURSOR_WALL;
+    // In the colours the wall is built in, as the painter draws it: the window's colours
+    // stand in for the wall's own (an item picture without them showed the raw remap colour).
+    uint32_t colours = 0;
+    if (flags & WALL_FLAG_PRIMARY_COLOUR)
+        colours |= IMAGE_ID_COLOUR_MAP;
+    if (flags & (WALL_FLAG_TWO_COLOURS | WALL_FLAG_THREE_COLOURS))
+        colours = (colours & ~IMAGE_ID_COLOUR_MAP) | IMAGE_ID_REMAP_COLOURS;
     uint32_t images[4];
     for (int d = 0; d < 4; ++d) {
         if (data[WALL_SCROLL_MODE] != WALL_NO_SCROLLING_TEXT) {
@@ -280,6 +287,11 @@ void scenery_selector_item_wall(ScenerySelectorItem& item, const uint8_t* data) 
                 item.m_SecondImages[d] =
                     image_id_translucent(first + WALL_GLASS_STEP, image_id_translucent_map(IMAGE_ID_GLASS));
         }
+    }
+    for (int d = 0; d < 4; ++d) {
+        images[d] |= colours;
+        if (flags & WALL_FLAG_DOOR)
+            item.m_SecondImages[d] |= colours;
     }
     set_images(item, images);
     item.m_Colours = (flags & WALL_FLAG_THREE_COLOURS)    ? 3
@@ -310,9 +322,10 @@ void scenery_selector_item_banner(ScenerySelectorItem& item, const uint8_t* data
     item.m_Price = int16_t(read_le16(data + BANNER_PRICE));
     item.m_Cursor = CURSOR_BANNER;
     uint32_t images[4];
+    // In the banner's colour, as the painter draws every banner.
     for (uint32_t d = 0; d < 4; ++d) {
-        images[d] = first + 2 * d;
-        item.m_SecondImages[d] = first + 2 * d + 1;
+        images[d] = (first + 2 * d) | IMAGE_ID_COLOUR_MAP;
+        item.m_SecondImages[d] = (first + 2 * d + 1) | IMAGE_ID_COLOUR_MAP;
     }
     set_images(item, images);
     item.m_Colours = (data[BANNER_FLAGS] & BANNER_FLAG_RECOLOURABLE) ? 1 : 0;

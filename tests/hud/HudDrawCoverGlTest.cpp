@@ -29,10 +29,7 @@ namespace {
 struct HudDrawCoverGl : PlayedParkHarness {
     HudDrawCoverGl() {
         m_Options.m_Gl = true;
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
+        StubMainBarsAndWindows();
     }
     // One frame, drawn with the cover pass on or off over a screen filled with magenta (the
     // frame need not clear it, so nothing of the last frame shows through); its GL draws counted.

@@ -55,16 +55,8 @@ protected:
         HudHarness::SetUp();
         s_Hit = InteractionRecord{};
         s_Picks = 0;
-        StubLayoutShape rootless;  // the bars claim no point of the park
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_MAIN03_INVISIBLE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK})
-            Stub(type, window);
-        Stub(LAYOUT_MAG, rootless);
+        StubMainBarsAndWindows({LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK});
+        StubRootless({LAYOUT_MAIN03_INVISIBLE, LAYOUT_MAG});
     }
     // The session's status as the game interface writes it (the recording engine draws no
     // park, so the interface leaves the record alone).
@@ -74,10 +66,7 @@ protected:
     void PlayPark() {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
         ASSERT_NE(Game(), nullptr);

@@ -938,24 +938,25 @@ protected:
         EXPECT_GE(lists, 3);
         EXPECT_EQ(failures, 0) << table;
     }
-    // A left-button drag with the mouse from `from` by `by`, in steps a frame apart.
-    void MouseDrag(const MthVector2& from, const MthVector2& by) {
+    // A left-button drag with the mouse from `from` by `by`, in steps a frame apart, held still
+    // at its end for `still` frames before the release (so a list does not coast on, as someone
+    // placing a row with the mouse holds it).
+    void MouseDrag(const MthVector2& from, const MthVector2& by, int still = 0) {
         MoveMouse(from.x, from.y);
         Engine()->MouseButtonDown(0);
         const int slot = Engine()->TouchAddPosition(&from, -1);
         Frames(1);
-        MthVector2 at = from;
         for (int i = 1; i <= 8; ++i) {
             const MthVector2 next{from.x + by.x * float(i) / 8.0f, from.y + by.y * float(i) / 8.0f};
             MoveMouse(next.x, next.y);
             Engine()->TouchMovePosition(slot, &next);
-            at = next;
             Frames(1);
         }
+        if (still > 0)
+            Frames(still);
         Engine()->MouseButtonUp();
         Engine()->TouchRemovePosition(slot);
         Frames(2);
-        (void)at;
     }
 };
 
@@ -1311,40 +1312,7 @@ protected:
         w->GetClipBounds(&min, &max);
         return CensusBox{min.x, min.y, max.x, max.y};
     }
-    static MthVector2 Middle(GUIObject* w) {
-        const CensusBox b = Box(w);
-        return MthVector2{(b.m_X0 + b.m_X1) / 2.0f, (b.m_Y0 + b.m_Y1) / 2.0f};
-    }
     static bool Whole(GUIMultiView* list, GUIObject* row) { return Box(list).Holds(Box(row), 1.0f); }
-    // A click with the mouse at a point of the screen.
-    void ClickAt(const MthVector2& at) {
-        MoveMouse(at.x, at.y);
-        Engine()->MouseButtonDown(0);
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        Frames(1);
-        Engine()->MouseButtonUp();
-        if (slot >= 0)
-            Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
-    // A left-button drag held still at its end before the release, so the list does not coast
-    // on: as someone placing a row with the mouse.
-    void SteadyDrag(const MthVector2& from, const MthVector2& by) {
-        MoveMouse(from.x, from.y);
-        Engine()->MouseButtonDown(0);
-        const int slot = Engine()->TouchAddPosition(&from, -1);
-        Frames(1);
-        for (int i = 1; i <= 8; ++i) {
-            const MthVector2 next{from.x + by.x * float(i) / 8.0f, from.y + by.y * float(i) / 8.0f};
-            MoveMouse(next.x, next.y);
-            Engine()->TouchMovePosition(slot, &next);
-            Frames(1);
-        }
-        Frames(30);
-        Engine()->MouseButtonUp();
-        Engine()->TouchRemovePosition(slot);
-        Frames(2);
-    }
     // From the list's start (its top or left end), scrolled the way asked until the row shows
     // whole; false when it never does.
     bool Reach(GUIMultiView* list, GUIObject* row, Way way, const std::string& arrows) {
@@ -1363,7 +1331,7 @@ protected:
         m_NotchBound = rowExtent > 0.0f ? int(std::ceil(run / (2.0f * rowExtent))) + 1 : 1;
         for (int i = 0; i < 120 && !Whole(list, row); ++i) {
             const CensusBox l = Box(list), r = Box(row);
-            const MthVector2 centre = Middle(list);
+            const MthVector2 centre = Centre(list);
             if (way == WHEEL) {
                 MoveMouse(centre.x, centre.y);
                 Wheel(0.0f, -1.0f);
@@ -1377,7 +1345,7 @@ protected:
                 GUIObject* arrow = Widget((arrows + side).c_str());
                 if (arrow == nullptr)
                     return false;
-                ClickAt(Middle(arrow));
+                ClickAt(Centre(arrow));
             } else {
                 // Towards the row, by a part of the list or what the row lacks, whichever is less
                 // (held still at the end, so that it neither coasts nor pulls the list past its end).
@@ -1385,7 +1353,7 @@ protected:
                 const float lacks = vertical ? (sign > 0.0f ? l.m_Y0 - r.m_Y0 : r.m_Y1 - l.m_Y1)
                                              : (sign > 0.0f ? r.m_X1 - l.m_X1 : l.m_X0 - r.m_X0);
                 const float reach = std::min((vertical ? l.Height() : l.Width()) / 4.0f, lacks + 2.0f);
-                SteadyDrag(centre, vertical ? MthVector2{0.0f, sign * reach} : MthVector2{-sign * reach, 0.0f});
+                MouseDrag(centre, vertical ? MthVector2{0.0f, sign * reach} : MthVector2{-sign * reach, 0.0f}, 30);
             }
             Frames(way == DRAG ? 45 : 2);
             Gui()->RefreshAllLayouts(true);
@@ -1471,7 +1439,7 @@ TEST_P(HudScrollReach, TheLastRowOfEachLongListIsReachedAndChosen) {
             picker->SelectDefault();
             const bool reached = Reach(list, button, way, "ScenarioPickerArrow");
             if (reached)
-                ClickAt(Middle(button));
+                ClickAt(Centre(button));
             Frames(4);
             GUIText* name = GUIText::FromObject(picker->GetWidget(LoLoadScenarioProgression::NAME_TEXT));
             Row(std::string("picker, ") + (mode == 0 ? "longest column's " : "more scenarios' ") + label, way, reached,
@@ -1508,7 +1476,7 @@ TEST_P(HudScrollReach, TheLastRowOfEachLongListIsReachedAndChosen) {
         Frames(2);
         const bool reached = Reach(optionsList, lowest, way, "OptionsArrow");
         if (reached)
-            ClickAt(Middle(toggle));
+            ClickAt(Centre(toggle));
         Frames(4);
         // The touch-screen option turns on.
         Row("options' TouchScreenOnOff", way, reached, reached && m_Session->GetTouchScreenUI());
@@ -1542,7 +1510,7 @@ TEST_P(HudScrollReach, TheLastRowOfEachLongListIsReachedAndChosen) {
             load->ShowSave(0);
             const bool reached = Reach(list, last, way, "");
             if (reached)
-                ClickAt(Middle(last));
+                ClickAt(Centre(last));
             Frames(4);
             Row("saved parks' " + std::to_string(n), way, reached, reached && load->GetSelectedIndex() == n);
         }

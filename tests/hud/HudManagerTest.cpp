@@ -66,9 +66,7 @@ TEST_F(HudManager, ATouchOnALayoutNeverStartsTheHold) {
 
 TEST_F(HudManager, TwoFingersHeldTwoSecondsHideEveryLayoutAndAgainShowThem) {
     Hud()->CreateHudGame();
-    StubLayoutShape rootless;
-    rootless.m_Root = false;
-    Stub(LAYOUT_MAIN03_INVISIBLE, rootless);
+    StubRootless({LAYOUT_MAIN03_INVISIBLE});
     StubLayout* stub = Open(LAYOUT_OPTIONS);
     ASSERT_NE(stub, nullptr);
     const MthVector2 a{60.0f, 700.0f}, b{160.0f, 700.0f};

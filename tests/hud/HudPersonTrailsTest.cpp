@@ -35,17 +35,11 @@ protected:
     void SetUp() override {
         HudHarness::SetUp();
         ASSERT_TRUE(BuildTestPark());
-        StubLayoutShape rootless;  // the bars claim no point of the park
-        rootless.m_Root = false;
-        for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE})
-            Stub(type, rootless);
+        StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE});  // the bars claim no point of the park
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
-        views->SetViewCentre(0, TX * 32 + 16, TY * 32 + 16, 0, GAME_VIEW_MOVE_JUMP, 1);
+        MainViewOverScreen();
+        g_GameInterface->GetViewList()->SetViewCentre(0, TX * 32 + 16, TY * 32 + 16, 0, GAME_VIEW_MOVE_JUMP, 1);
         const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         m_Session->SetPaused(true);  // nobody walks: the trail is the test's alone
         Frames(1);

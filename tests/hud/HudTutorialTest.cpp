@@ -47,10 +47,7 @@ class HudTutorial : public HudHarness {
 protected:
     void SetUp() override {
         HudHarness::SetUp();
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        for (int type : {LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE})
-            Stub(type, rootless);
+        StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02, LAYOUT_MAIN03_INVISIBLE});
         Stub(LAYOUT_TUTORIAL_HINT);
         m_Session->SetTutorialHints(true);
         m_Session->ResetTutorialHintsSeen();
@@ -62,10 +59,7 @@ protected:
     void SetStatus(int kind) { const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(kind); }
     // The main view over the screen and a park played (status 4).
     void PlayPark() {
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         SetStatus(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
     }

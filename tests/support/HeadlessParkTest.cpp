@@ -86,6 +86,13 @@ bool HeadlessParkTest::RunDays(HeadlessParkRun& run, int days) {
 }
 
 bool HeadlessParkTest::PlayTwice(int days, const std::function<bool()>& between, std::string* difference) {
+    return PlayTwiceWith([this] { return BuildPark(); },
+                         [this, days](HeadlessParkRun& run) { return RunDays(run, days); }, between, difference);
+}
+
+bool HeadlessParkTest::PlayTwiceWith(const std::function<bool()>& build,
+                                     const std::function<bool(HeadlessParkRun&)>& play,
+                                     const std::function<bool()>& between, std::string* difference) {
     std::vector<uint8_t> first;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
@@ -98,10 +105,10 @@ bool HeadlessParkTest::PlayTwice(int days, const std::function<bool()>& between,
                 return false;
             }
         }
-        if (!BuildPark())
+        if (!build())
             return false;
         HeadlessParkRun run;
-        if (!RunDays(run, days))
+        if (!play(run))
             return false;
     }
     *difference = headless_park_first_difference(first, headless_park_state_bytes());

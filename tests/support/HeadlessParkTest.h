@@ -31,6 +31,10 @@ protected:
     // `between` (when given); `difference` is where the two ends' states first differ, empty
     // when alike. False (with a failure) when a build, a day or `between` failed.
     bool PlayTwice(int days, const std::function<bool()>& between, std::string* difference);
+    // The same with the test's own steps: `build` makes the park and `play` runs it, each false
+    // (with a failure) to stop, in both runs alike.
+    bool PlayTwiceWith(const std::function<bool()>& build, const std::function<bool(HeadlessParkRun&)>& play,
+                       const std::function<bool()>& between, std::string* difference);
 
     // Whole stepwise saves and loads in the test's folder: false (with a failure) on error.
     bool SaveGame(const char* name);

@@ -10,6 +10,7 @@
 #include "engine/iPhoneEAGLView.h"
 #include "game/core/game_interface.h"
 #include "game/core/game_session.h"
+#include "game/paint/game_view_list.h"
 #include "game/paint/game_view_renderer.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
@@ -26,6 +27,8 @@
 #include "hud/HudTemplates.h"
 #include "hud/HudWidgetDump.h"
 #include "hud/IExternalObject.h"
+#include "hud/screens/frontend/LoDialog.h"
+#include "hud/screens/frontend/LoDialogYesNo.h"
 #include "platform/host/AudioKit.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
@@ -236,6 +239,32 @@ HudEventManager* HudHarness::Events() const { return Hud() != nullptr ? Hud()->G
 
 HudTemplates* HudHarness::Templates() const { return Hud() != nullptr ? Hud()->GetTemplates() : nullptr; }
 
+void HudHarness::StubRootless(std::initializer_list<int> types) {
+    StubLayoutShape rootless;
+    rootless.m_Root = false;
+    for (int type : types)
+        Stub(type, rootless);
+}
+
+void HudHarness::StubInfoWindows(std::initializer_list<int> types) {
+    StubLayoutShape window;
+    window.m_Window = true;
+    for (int type : types)
+        Stub(type, window);
+}
+
+void HudHarness::StubMainBarsAndWindows(std::initializer_list<int> windows) {
+    StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02});
+    StubInfoWindows(windows);
+}
+
+void HudHarness::MainViewOverScreen() {
+    GameViewList* views = g_GameInterface->GetViewList();
+    views->AcquireView(1, 1);
+    views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
+    views->SetScreenOffset(0, 0, 0);
+}
+
 bool HudHarness::BuildTestPark() {
     test_park_clear();
     TestParkBuilder builder(m_Dir.Path());
@@ -358,6 +387,23 @@ bool HudHarness::Drag(const char* from, const char* to, int steps) {
     return true;
 }
 
+int HudHarness::Down(const MthVector2& at) {
+    const int slot = m_pEngine->TouchAddPosition(&at, -1);
+    EXPECT_GE(slot, 0);
+    Frames(1);
+    return slot;
+}
+
+void HudHarness::Move(int slot, const MthVector2& to) {
+    m_pEngine->TouchMovePosition(slot, &to);
+    Frames(1);
+}
+
+void HudHarness::Up(int slot) {
+    m_pEngine->TouchRemovePosition(slot);
+    Frames(1);
+}
+
 void HudHarness::DragPoints(const MthVector2& from, const MthVector2& to, int steps) {
     const int slot = m_pEngine->TouchAddPosition(&from, -1);
     if (slot < 0) {
@@ -443,7 +489,10 @@ bool HudHarness::Click(const char* id) {
         ADD_FAILURE() << "no widget \"" << (id != nullptr ? id : "") << "\" under the open screens";
         return false;
     }
-    const MthVector2 at = Centre(widget);
+    return ClickAt(Centre(widget));
+}
+
+bool HudHarness::ClickAt(const MthVector2& at) {
     MoveMouse(at.x, at.y);
     m_pEngine->MouseButtonDown(0);
     const int slot = m_pEngine->TouchAddPosition(&at, -1);
@@ -552,6 +601,34 @@ void HudHarness::Type(const char* requester, const char* text) {
 bool HudHarness::ListButtonLit(GUIObject* button) {
     const GUIButtonBar* bar = GUIButtonBar::FromObject(button);
     return bar != nullptr && bar->GetCurrentState() == GUI_BUTTON_STATE_OFF;
+}
+
+std::vector<int> HudHarness::BlinkRuns(GUIObject* widget, int frames, float dt) {
+    std::vector<int> runs;
+    bool last = widget->GetMasterAlpha() > 0.5f;
+    int length = 0;
+    for (int i = 0; i < frames; ++i) {
+        Frames(1, dt);
+        const bool on = widget->GetMasterAlpha() > 0.5f;
+        if (on != last) {
+            runs.push_back(length);
+            length = 0;
+            last = on;
+        }
+        ++length;
+    }
+    return runs;
+}
+
+std::string HudHarness::Message() const {
+    const auto* dialog = static_cast<const LoDialog*>(FindLayout(LAYOUT_DIALOG));
+    return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
+}
+
+std::string HudHarness::Question() const {
+    const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
+    return dialog != nullptr && !dialog->IsFinished() && dialog->GetText() != nullptr ? dialog->GetText()->GetText()
+                                                                                      : "";
 }
 
 HudLayout* HudHarness::FindLayout(int type) const {

@@ -17,6 +17,7 @@
 // StubLayout per type) or are the registered ones.
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,8 +133,17 @@ public:
     void Stub(int type, const StubLayoutShape& shape = {}, uint32_t forms = 0xFFFFFFFFu) {
         m_Registry.Stub(type, shape, forms);
     }
+    // Rootless stubs for the types: they stand in without claiming a point of the screen.
+    void StubRootless(std::initializer_list<int> types);
+    // Stub information windows for the types.
+    void StubInfoWindows(std::initializer_list<int> types);
+    // The main bars (LAYOUT_MAIN01 and LAYOUT_MAIN02) as rootless stubs, so they claim no point
+    // of the park, and the windows the screen under test opens as stub information windows.
+    void StubMainBarsAndWindows(std::initializer_list<int> windows = {});
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
+    // The main view (view 0) taken and laid over the whole screen, as a park played has it.
+    void MainViewOverScreen();
     // Whether the game's pictures are drawn (m_Pictures took effect, or the game's own renderer is on).
     bool PicturesOn() const;
 
@@ -156,6 +166,12 @@ public:
     bool Hold(const char* id, float seconds);
     // From one widget's centre to another's in `steps` moves, a frame after each.
     bool Drag(const char* from, const char* to, int steps = 8);
+    // A touch at a point of the screen, a frame after each step: down (its slot; negative, with a
+    // failure, when the engine gave none), moved, lifted. TapAt is a touch down and up.
+    int Down(const MthVector2& at);
+    void Move(int slot, const MthVector2& to);
+    void Up(int slot);
+    void TapAt(const MthVector2& at) { Up(Down(at)); }
     void DragPoints(const MthVector2& from, const MthVector2& to, int steps = 8);
     // Two touches about `centre`, from `fromGap` apart to `toGap` apart (screen units).
     void Pinch(const MthVector2& centre, float fromGap, float toGap, int steps = 8);
@@ -170,6 +186,8 @@ public:
     void MoveMouse(float x, float y);
     // The pointer to the widget's centre, then a press and release there.
     bool Click(const char* id);
+    // The same at a point of the screen; false when the engine gave the press no touch.
+    bool ClickAt(const MthVector2& at);
     // The left mouse button as the desktop window hands it on: the pointer moves (a frame: the
     // mouse gets there before the press), the button goes down as the touch the window keeps
     // for it, the pointer and the touch move to `to`, and the button comes up there. Nothing
@@ -206,6 +224,13 @@ public:
     // A list button shows its pressed-in look (HudManager::ButtonSetOn: held over its pop-up), not
     // its normal one; false for anything else.
     static bool ListButtonLit(GUIObject* button);
+    // The lengths in frames of the runs a blinking widget is shown (master alpha over a half) or
+    // hidden, over `frames` frames of `dt`; the first run began before the count.
+    std::vector<int> BlinkRuns(GUIObject* widget, int frames, float dt);
+    // The open message dialog's text, or "" without one (one closing counts as none).
+    std::string Message() const;
+    // The open question's text, or "" without one.
+    std::string Question() const;
     // A line per widget (hud_dump_widgets).
     std::string DumpWidgets() const;
     // The recording engine's draws of the last frame (empty in GL mode).

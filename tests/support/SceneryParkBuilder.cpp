@@ -50,8 +50,8 @@ constexpr int HILL_FENCE_X0 = 49, HILL_FENCE_X1 = 60;
 constexpr const char* HILL_FENCE = "WMF";
 constexpr int SAND_STYLE = 1;
 
-// Colours for the items that take them: primary, secondary, tertiary.
-constexpr int COLOUR_A = 14, COLOUR_B = 7, COLOUR_C = 20;
+constexpr int COLOUR_A = SCENERY_PARK_COLOURS[0], COLOUR_B = SCENERY_PARK_COLOURS[1],
+              COLOUR_C = SCENERY_PARK_COLOURS[2];
 
 std::string unpadded(const ObjectHeader& h) {
     std::string s(h.m_Identifier, sizeof h.m_Identifier);

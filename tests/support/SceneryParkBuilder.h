@@ -21,6 +21,9 @@ constexpr int SCENERY_PARK_Y0 = 16;
 constexpr int SCENERY_PARK_X1 = 64;
 constexpr int SCENERY_PARK_Y1 = 60;
 
+// The colours the items that take them are placed in: primary, secondary, tertiary.
+constexpr int SCENERY_PARK_COLOURS[3] = {14, 7, 20};
+
 // A map element an item placed, on its tile.
 struct SceneryParkElement {
     int m_X = 0;  // tile

@@ -47,6 +47,7 @@ constexpr Named SMALL_FLAGS[] = {
     {"nosupports", SMALL_SCENERY_FLAG_NO_SUPPORTS},
     {"sequence", SMALL_SCENERY_FLAG_FRAME_SEQUENCE},
     {"shifted", SMALL_SCENERY_FLAG_SEQUENCE_SHIFTED},
+    {"overlay", SMALL_SCENERY_FLAG_PREVIEW_OVERLAY},
 };
 
 // Where a flag of the other types goes.

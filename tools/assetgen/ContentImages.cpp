@@ -363,20 +363,21 @@ ContentMaterial grid_material(const ContentMaterial& m) {
     return grid;
 }
 
-// The top of an earth face as a bank: a dark rim in the waterline's colour (under water the
-// blend makes it wet sand), then rows in sand a shade below the face's (on dry land a paler
-// stratum; under water a light bed, so the far side of a pond shows its shallows in the light
-// cycle). `top0` and `top1` are the face's top at its two ends; the ground in front hides its
-// first rows.
+// The top of a face as a bank: a dark rim in the waterline's colour (under water the blend
+// makes it wet sand), then on an earth face (`stratum`) rows in sand a shade below the face's
+// (on dry land a paler stratum; under water a light bed, so the far side of a pond shows its
+// shallows in the light cycle); stone, planks and bricks keep their courses under the rim.
+// `top0` and `top1` are the face's top at its two ends; the ground in front hides its first
+// rows.
 void draw_bank_band(ContentCanvas& canvas, const ContentUse& use, bool along_b, float top0, float top1,
-                    const ContentMaterial& m) {
+                    const ContentMaterial& m, bool stratum) {
     const float oa = float(use.m_AnchorX), ob = float(use.m_AnchorY);
     canvas.RecolourAt([&](int, int, const ContentPoint& at, uint8_t v) {
         const float t = along_b ? at.m_B - ob : oa + 32.0f - at.m_A;
         const float below = top0 + (top1 - top0) * std::clamp(t, 0.0f, 32.0f) / 32.0f - at.m_Z;
         if (below < 2.5f)
             return CONTENT_WATERLINE;
-        if (below < 7.0f && v >= 10 && v < 226) {
+        if (stratum && below < 7.0f && v >= 10 && v < 226) {
             ContentMaterial sand = m;
             sand.m_Ramp = RAMP_SAND;
             sand.m_ShadeShift = 0;
@@ -413,7 +414,7 @@ void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bo
         for (const float z : {0.0f, 8.0f})
             canvas.Crease(point(0, z), point(32, z), land_darker);
         if (bank)
-            draw_bank_band(canvas, use, along_b, top0, top1, m);
+            draw_bank_band(canvas, use, along_b, top0, top1, m, true);
         return;
     }
     // The other edges by their courses along the face (t) and up it (z, whole land steps):
@@ -455,6 +456,8 @@ void draw_face_piece(ContentCanvas& canvas, const ContentUse& use, int piece, bo
         }
         }
     });
+    if (bank)
+        draw_bank_band(canvas, use, along_b, top0, top1, m, false);
 }
 
 // The material of an edge style's faces.

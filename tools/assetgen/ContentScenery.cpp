@@ -82,6 +82,11 @@ uint32_t wall_image_count(const ContentCatalogueRow& row) {
         return 4 * DOOR_IMAGES_PER_DIRECTION;
     if (row.m_Flags & (WALL_FLAG_TWO_SIDED | WALL_FLAG_SECOND_IMAGE_SET))
         return 2 * WALL_SHAPES;
+    // A sign wall's pictures seen from behind (the scenery lists show images 6 and 7 for the
+    // view's second and third turns): its straight shapes again, where the next object's
+    // images stood.
+    if (row.m_Sign)
+        return WALL_SHAPES + 2;
     return WALL_SHAPES;
 }
 
@@ -186,7 +191,7 @@ bool draw_wall(const ContentCatalogueRow& row, uint32_t index, const ContentUse&
         return true;
     }
     const uint32_t shape = index % WALL_SHAPES;
-    const bool second = index >= WALL_SHAPES;
+    const bool second = index >= WALL_SHAPES && !row.m_Sign;
     const bool along_a = (shape & 1) == 0;
     const Run r{along_a};
     // Straight, high at the low end, high at the high end.
@@ -385,13 +390,26 @@ void draw_board(const ContentCatalogueRow& row, int d, ContentCanvas& canvas) {
 }
 
 // One tile of a building: a block whose outer faces carry rows of windows, a flat roof with a
-// rim in the detail colour. `ta`, `tb` is the tile's place in the turned piece.
+// rim in the detail colour. `ta`, `tb` is the tile's place in the turned piece; the tile is
+// drawn `oa`, `ob` units from the canvas origin (the whole piece's preview).
 void draw_building_tile(const ContentCatalogueRow& row, int d, int ta, int tb,
-                        const std::vector<std::pair<int, int>>& placed, ContentCanvas& canvas) {
+                        const std::vector<std::pair<int, int>>& placed, ContentCanvas& canvas, float oa = 0,
+                        float ob = 0) {
     const float h = float(std::max(row.m_Height, 16));
     const ContentMaterial body = colour_of(row, 0, RAMP_EARTH);
     const ContentMaterial trim = colour_of(row, 1, RAMP_GREY, -1);
-    canvas.Box(0, 0, 0, 32, 32, h, body);
+    const auto box = [&](float a0, float b0, float z0, float a1, float b1, float z1, const ContentMaterial& m) {
+        canvas.Box(oa + a0, ob + b0, z0, oa + a1, ob + b1, z1, m);
+    };
+    const auto quad = [&](ContentPoint p0, ContentPoint p1, ContentPoint p2, ContentPoint p3,
+                          const ContentMaterial& m) {
+        for (ContentPoint* p : {&p0, &p1, &p2, &p3}) {
+            p->m_A += oa;
+            p->m_B += ob;
+        }
+        canvas.Quad(p0, p1, p2, p3, m);
+    };
+    box(0, 0, 0, 32, 32, h, body);
     const auto has = [&](int a, int b) {
         return std::find(placed.begin(), placed.end(), std::make_pair(a, b)) != placed.end();
     };
@@ -401,22 +419,22 @@ void draw_building_tile(const ContentCatalogueRow& row, int d, int ta, int tb,
     for (float z = 6; z + 6 <= h - 3; z += 10)
         for (float t = 4; t + 5 <= 30; t += 8) {
             if (face_a)
-                canvas.Quad({32.05f, t, z}, {32.05f, t + 5, z}, {32.05f, t + 5, z + 5}, {32.05f, t, z + 5}, glass);
+                quad({32.05f, t, z}, {32.05f, t + 5, z}, {32.05f, t + 5, z + 5}, {32.05f, t, z + 5}, glass);
             if (face_b)
-                canvas.Quad({t, 32.05f, z}, {t + 5, 32.05f, z}, {t + 5, 32.05f, z + 5}, {t, 32.05f, z + 5}, glass);
+                quad({t, 32.05f, z}, {t + 5, 32.05f, z}, {t + 5, 32.05f, z + 5}, {t, 32.05f, z + 5}, glass);
         }
     // A door on the piece's front tile, facing the way the piece faces.
     (void)d;
     // The roof's rim along the piece's outer edges.
     const float rim = 2.0f;
     if (!has(ta - 1, tb))
-        canvas.Box(0, 0, h, rim, 32, h + 2, trim);
+        box(0, 0, h, rim, 32, h + 2, trim);
     if (!has(ta + 1, tb))
-        canvas.Box(32 - rim, 0, h, 32, 32, h + 2, trim);
+        box(32 - rim, 0, h, 32, 32, h + 2, trim);
     if (!has(ta, tb - 1))
-        canvas.Box(0, 0, h, 32, rim, h + 2, trim);
+        box(0, 0, h, 32, rim, h + 2, trim);
     if (!has(ta, tb + 1))
-        canvas.Box(0, 32 - rim, h, 32, 32, h + 2, trim);
+        box(0, 32 - rim, h, 32, 32, h + 2, trim);
 }
 
 struct LargeLayout {
@@ -470,18 +488,9 @@ void draw_large_whole(const ContentCatalogueRow& row, int d, ContentCanvas& canv
         large_scenery_rotate_offset(t.m_X, t.m_Y, d, &x, &y);
         placed.emplace_back(x / 32, y / 32);
     }
-    const float h = float(std::max(row.m_Height, 16));
-    int a0 = 99, b0 = 99, a1 = -99, b1 = -99;
-    for (const auto& [a, b] : placed) {
-        a0 = std::min(a0, a);
-        b0 = std::min(b0, b);
-        a1 = std::max(a1, a);
-        b1 = std::max(b1, b);
-    }
-    canvas.Box(float(a0 * 32), float(b0 * 32), 0, float(a1 * 32 + 32), float(b1 * 32 + 32), h,
-               colour_of(row, 0, RAMP_EARTH));
-    canvas.Box(float(a0 * 32), float(b0 * 32), h, float(a1 * 32 + 32), float(b1 * 32 + 32), h + 2,
-               colour_of(row, 1, RAMP_GREY, -1));
+    // Each tile as the painter shows it, at its place: the preview is the piece that gets built.
+    for (const auto& [a, b] : placed)
+        draw_building_tile(row, d, a, b, placed, canvas, float(a * 32), float(b * 32));
 }
 
 // ---- Banners -----------------------------------------------------------------------------------------

@@ -81,6 +81,16 @@ uint8_t nearest_in_class(int cls, int r, int g, int b, int n) {
     return best;
 }
 
+// Whether `count` pixels hold `least` of the waterline's colour: a bank's rim stays the one
+// colour the water turns into wet sand (the mean of a rim and its stratum is another sand,
+// which under water is only a bed), so the waterline runs on unbroken when zoomed out.
+bool keeps_waterline(const uint8_t* px, int count, int least) {
+    int n = 0;
+    for (int i = 0; i < count; ++i)
+        n += px[i] == CONTENT_WATERLINE;
+    return n >= least;
+}
+
 // One block of four pixels (0 transparent; top left, top right, bottom left, bottom right) as one.
 uint8_t reduce_block(const uint8_t* px, int count) {
     const ClassTable& t = classes();
@@ -105,6 +115,8 @@ uint8_t reduce_block(const uint8_t* px, int count) {
     // a gap still meets without one at half size, chained or subsampled.
     if (opaque < 2 && px[2] == 0)
         return 0;
+    if (keeps_waterline(px, count, 2))
+        return CONTENT_WATERLINE;
     int major = first_class;
     for (int c = 0; c < CLASS_COUNT; ++c)
         if (per_class[c] > per_class[major])
@@ -152,6 +164,8 @@ uint8_t reduce_area(const uint8_t* px, int n) {
     }
     if (opaque == 0)
         return 0;
+    if (keeps_waterline(px, n * n, n))
+        return CONTENT_WATERLINE;
     int major = first_class;
     for (int c = 0; c < CLASS_COUNT; ++c)
         if (per_class[c] > per_class[major])

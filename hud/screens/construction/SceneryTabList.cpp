@@ -105,7 +105,9 @@ void read_item(const ScenerySelectorItem& in, SceneryTabItem& out) {
     item_preview(in, out.m_Preview);
 }
 
-void read_tabs(const ScenerySelectorTabs& in, SceneryTabList& out) {
+}  // namespace
+
+void scenery_tab_list_read(const ScenerySelectorTabs& in, SceneryTabList& out) {
     const int tabs = in.m_TabCount < 0                          ? 0
                      : in.m_TabCount > SCENERY_SELECTOR_TAB_MAX ? SCENERY_SELECTOR_TAB_MAX
                                                                 : in.m_TabCount;
@@ -128,15 +130,13 @@ void read_tabs(const ScenerySelectorTabs& in, SceneryTabList& out) {
     }
 }
 
-}  // namespace
-
 const SceneryTabList* hud_scenery_tab_list() {
     if (s_Source != nullptr)
         return s_Source;
     s_List.m_TabCount = 0;
     if (g_GameSession != nullptr)
         if (const ScenerySelectorTabs* tabs = g_GameSession->RebuildSceneryGroups())
-            read_tabs(*tabs, s_List);
+            scenery_tab_list_read(*tabs, s_List);
     return &s_List;
 }
 

@@ -59,6 +59,10 @@ struct SceneryTabList {
 // an empty list without a session. The list given by hud_scenery_set_tab_list_source instead,
 // while one is set.
 const SceneryTabList* hud_scenery_tab_list();
+// The game's selector tabs read into the selector's form (what hud_scenery_tab_list does with
+// the session's).
+struct ScenerySelectorTabs;
+void scenery_tab_list_read(const ScenerySelectorTabs& in, SceneryTabList& out);
 // A list handed out in place of the session's (null: the session's again). For tests that
 // need groups no park can hold (an empty group, twenty groups); the caller keeps it alive.
 void hud_scenery_set_tab_list_source(const SceneryTabList* list);

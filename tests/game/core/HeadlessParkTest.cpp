@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -177,29 +178,33 @@ TEST_F(HeadlessPark, ABusyParkStaysBusyAndTwoRunsEndByteIdentical) {
     layout.m_RidesPerRow = 3;
     layout.m_RidesPerStaff = 3;
     layout.m_RidePrice = 0;
-    std::vector<uint8_t> first;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            first = headless_park_state_bytes();
-            TearDown();
-            SetUp();
-        }
+    std::optional<BusyParkBuilder> builder;
+    const auto build = [this, &layout, &builder] {
         research_list_set_empty();
-        BusyParkBuilder builder(m_Resources.Path());
-        ASSERT_TRUE(builder.Build(layout));
-        ASSERT_EQ(builder.AddGuests(BUSY_GUESTS, 11), BUSY_GUESTS);
-        const BusyPark& park = builder.Park();
-        HeadlessParkRun run;
+        builder.emplace(m_Resources.Path());
+        if (!builder->Build(layout))
+            return false;
+        const int placed = builder->AddGuests(BUSY_GUESTS, 11);
+        EXPECT_EQ(placed, BUSY_GUESTS);
+        return placed == BUSY_GUESTS;
+    };
+    const auto every_year_busy = [&builder](HeadlessParkRun& run) {
+        const BusyPark& park = builder->Park();
         for (int year = 0; year < determinism_years(); ++year) {
             SCOPED_TRACE(year);
             const std::vector<uint32_t> before = customers(park);
-            ASSERT_TRUE(run.RunDays(YEAR_DAYS, busy_arrivals)) << run.Failure();
+            if (!run.RunDays(YEAR_DAYS, busy_arrivals)) {
+                ADD_FAILURE() << run.Failure();
+                return false;
+            }
             const std::vector<uint32_t> after = customers(park);
             for (size_t i = 0; i < before.size(); ++i)
                 EXPECT_GT(after[i], before[i]) << (i < park.m_Rides.size() ? "ride " : "stall ") << i;
         }
-    }
-    const std::string difference = headless_park_first_difference(first, headless_park_state_bytes());
+        return true;
+    };
+    std::string difference;
+    ASSERT_TRUE(PlayTwiceWith(build, every_year_busy, {}, &difference));
     EXPECT_TRUE(difference.empty()) << difference;
 }
 

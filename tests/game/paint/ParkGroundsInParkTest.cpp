@@ -2,8 +2,8 @@
 // park's ride, queue, stall, staff and arriving guests, and beside them a junction of every
 // footpath surface the build offers with a path up a slope onto a raised field, a queue line
 // turning a corner, the path additions on the paths, fences along the field's edge, trees and
-// flowers, and a pond. Shot after the guests have walked a while at zoom 0 and 1 in the four
-// rotations (park_grounds_<zoom>_<rotation>.png beside the test binary).
+// flowers, a pond and litter of every kind on the junctions. Shot after the guests have walked a while at zoom 0 and 1
+// in the four rotations (park_grounds_<zoom>_<rotation>.png beside the test binary).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,9 +17,11 @@
 #include "game/core/screenshot.h"
 #include "game/core/window_update.h"
 #include "game/map/footpath.h"
+#include "game/map/litter.h"
 #include "game/map/map.h"
 #include "game/map/plugin.h"
 #include "game/map/tile_element.h"
+#include "game/paint/paint_misc.h"
 #include "game/paint/paint_session.h"
 #include "game/peeps/peep_types.h"
 #include "tests/game/paint/ArtCheckPark.h"
@@ -135,6 +137,11 @@ TEST_F(ParkGrounds, ThePathsSceneryLandAndPeopleAreShotAtBothZoomsInTheFourRotat
         if ((t & 31) == 0 && t / 32 < GUESTS)
             park_generate_new_guest();
         headless_park_tick();
+    }
+    // Litter of every kind on the junctions, two to a surface, dropped where the guests walk.
+    for (int type = 0; type < LITTER_TYPE_COUNT; ++type) {
+        const int x = (JUNCTIONS_X + JUNCTION_STEP * (type / 2)) * TILE + 16, y = JUNCTION_Y * TILE + 16;
+        litter_create(x + (type & 1 ? 6 : -6), y + (type & 1 ? -4 : 4), TEST_PARK_LAND * 8, type * 5 & 31, type);
     }
     ScreenBox box;
     for (int r = 0; r < 4; ++r) {

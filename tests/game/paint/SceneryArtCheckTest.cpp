@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,16 +23,23 @@
 #include "game/core/font.h"
 #include "game/core/game_memory.h"
 #include "game/core/game_text.h"
+#include "game/core/le_fields.h"
 #include "game/core/screenshot.h"
 #include "game/core/scrolling_text.h"
+#include "game/map/large_scenery.h"
 #include "game/map/plugin.h"
+#include "game/map/scenery_lists.h"
+#include "game/map/small_scenery.h"
 #include "game/map/tile_element.h"
+#include "game/paint/IndexedBitmap.h"
 #include "game/paint/paint_session.h"
 #include "game/paint/palette.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/sprite_preview_cache.h"
 #include "game/rides/entrance_paint.h"
 #include "game/rides/ride_table.h"
+#include "hud/screens/construction/SceneryTabList.h"
 #include "platform/host/PngFile.h"
 #include "tests/game/paint/ScreenBox.h"
 #include "tests/support/PhotoEngine.h"
@@ -443,4 +453,304 @@ TEST_F(SceneryArt, ZoomedOutGrassIsNoRougherThanItsReductionAndTreesKeepTheirSha
         }
     }
     EXPECT_EQ(trees, 3);
+}
+
+// ---- The scenery window's pictures beside the built items ----
+
+namespace {
+
+// One picture or built item at one rotation: its pixels' colours (0 where it shows nothing).
+struct Look {
+    int m_Width = 0, m_Height = 0;
+    std::vector<uint32_t> m_Rgb;
+    std::vector<bool> m_Shown;
+    int Count() const { return int(std::count(m_Shown.begin(), m_Shown.end(), true)); }
+    // The rows and columns it shows anything in (end exclusive).
+    ScreenBox Extent() const {
+        ScreenBox b;
+        for (int y = 0; y < m_Height; ++y)
+            for (int x = 0; x < m_Width; ++x)
+                if (m_Shown[size_t(y) * size_t(m_Width) + size_t(x)])
+                    b.Add(x, y);
+        return b;
+    }
+};
+
+uint32_t rgb_of(uint8_t index) {
+    const PaletteEntry& e = game_palette[index];
+    return uint32_t(e.m_Red) << 16 | uint32_t(e.m_Green) << 8 | e.m_Blue;
+}
+
+// The item's picture for the tool's rotation `frame`, painted as the window's preview cache
+// paints it in the placed items' colours.
+Look window_picture(const SceneryTabItem& item, int frame) {
+    SpritePreviewRecord one = item.m_Preview;
+    const int frames = std::clamp<int>(item.m_Preview.m_FrameCount, 1, SPRITE_PREVIEW_FRAMES);
+    const int f = frame % frames;
+    one.m_FrameCount = 1;
+    one.m_Width[0] = item.m_Preview.m_Width[f];
+    one.m_Height[0] = item.m_Preview.m_Height[f];
+    for (int i = 0; i < SPRITE_PREVIEW_IMAGES; ++i) {
+        one.m_Images[0][i] = item.m_Preview.m_Images[f][i];
+        one.m_PlacedX[0][i] = item.m_Preview.m_PlacedX[f][i];
+        one.m_PlacedY[0][i] = item.m_Preview.m_PlacedY[f][i];
+    }
+    SpritePreviewCache cache;
+    cache.SetRemapColours(uint8_t(SCENERY_PARK_COLOURS[0]), uint8_t(SCENERY_PARK_COLOURS[1]),
+                          uint8_t(SCENERY_PARK_COLOURS[2]));
+    Look out;
+    if (cache.Allocate(&one) < 0)
+        return out;
+    const IndexedBitmap& s = cache.Scratch();
+    out.m_Width = s.GetClipWidth();
+    out.m_Height = s.GetClipHeight();
+    for (int y = 0; y < out.m_Height; ++y)
+        for (int x = 0; x < out.m_Width; ++x) {
+            const uint8_t v = s.GetPixels()[y * s.GetPitch() + x];
+            out.m_Rgb.push_back(v != 0 ? rgb_of(v) : 0);
+            out.m_Shown.push_back(v != 0);
+        }
+    return out;
+}
+
+// What an item's removal took away from a frame, cut to what changed.
+Look built_look(const Frame& with, const Frame& without) {
+    const int w = with.m_Area.m_Width;
+    ScreenBox b;
+    for (size_t i = 0; i < with.m_Pixels.size(); ++i)
+        if (with.m_Pixels[i] != without.m_Pixels[i])
+            b.Add(int(i % size_t(w)), int(i / size_t(w)));
+    Look out;
+    if (b.m_X1 <= b.m_X0)
+        return out;
+    out.m_Width = b.m_X1 - b.m_X0;
+    out.m_Height = b.m_Y1 - b.m_Y0;
+    for (int y = b.m_Y0; y < b.m_Y1; ++y)
+        for (int x = b.m_X0; x < b.m_X1; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            out.m_Shown.push_back(with.m_Pixels[i] != without.m_Pixels[i]);
+            out.m_Rgb.push_back(with.m_Pixels[i]);
+        }
+    return out;
+}
+
+// The share of the picture's pixels whose colour the built item shows too.
+double colours_shared(const Look& picture, const Look& built) {
+    std::set<uint32_t> seen;
+    for (size_t i = 0; i < built.m_Rgb.size(); ++i)
+        if (built.m_Shown[i])
+            seen.insert(built.m_Rgb[i]);
+    int shared = 0, all = 0;
+    for (size_t i = 0; i < picture.m_Rgb.size(); ++i)
+        if (picture.m_Shown[i]) {
+            ++all;
+            shared += seen.count(picture.m_Rgb[i]) != 0;
+        }
+    return all > 0 ? double(shared) / all : 0.0;
+}
+
+// The build's scenery groups copied into the park's object folder (before the object list is
+// made): their headers.
+std::vector<ObjectHeader> copy_scenery_groups(const std::string& folder) {
+    const std::string resources = PW_RESOURCE_DIR_DEFAULT;
+    std::ifstream manifest(resources + "/objects.manifest");
+    std::vector<ObjectHeader> groups;
+    for (std::string file; std::getline(manifest, file);) {
+        std::ifstream in(resources + "/" + file, std::ios::binary);
+        uint8_t raw[OBJECT_HEADER_BYTES] = {};
+        if (file.empty() || !in.read(reinterpret_cast<char*>(raw), sizeof raw))
+            continue;
+        const ObjectHeader h = object_header_decode(raw);
+        if (h.Type() != OBJECT_TYPE_SCENERY_GROUP)
+            continue;
+        std::error_code ec;
+        std::filesystem::copy_file(resources + "/" + file, folder + "/" + file,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        groups.push_back(h);
+    }
+    return groups;
+}
+
+// The share of the picture's pixels that the built item shows in the same colour at the same
+// place, the two laid together where they agree best within a few pixels of their extents'
+// top-left corners (what the built item shares with the ground round it is not in its extent).
+double pixels_alike(const Look& picture, const Look& built) {
+    constexpr int SLIDE = 3;
+    const ScreenBox pe = picture.Extent(), be = built.Extent();
+    double best = 0.0;
+    for (int dy = -SLIDE; dy <= SLIDE; ++dy)
+        for (int dx = -SLIDE; dx <= SLIDE; ++dx) {
+            int alike = 0, all = 0;
+            for (int y = pe.m_Y0; y < pe.m_Y1; ++y)
+                for (int x = pe.m_X0; x < pe.m_X1; ++x) {
+                    if (!picture.m_Shown[size_t(y) * size_t(picture.m_Width) + size_t(x)])
+                        continue;
+                    ++all;
+                    const int bx = x - pe.m_X0 + be.m_X0 + dx, by = y - pe.m_Y0 + be.m_Y0 + dy;
+                    if (bx >= 0 && by >= 0 && bx < built.m_Width && by < built.m_Height)
+                        alike += built.m_Rgb[size_t(by) * size_t(built.m_Width) + size_t(bx)] ==
+                                 picture.m_Rgb[size_t(y) * size_t(picture.m_Width) + size_t(x)];
+                }
+            if (all > 0)
+                best = std::max(best, double(alike) / all);
+        }
+    return best;
+}
+
+// The element of the item's own kind (what placing it may have changed beside it aside).
+const TileElement* own_element(const SceneryParkItem& item) {
+    const int kind = item.m_Type == OBJECT_TYPE_SMALL_SCENERY   ? TILE_ELEMENT_KIND_SMALL_SCENERY
+                     : item.m_Type == OBJECT_TYPE_LARGE_SCENERY ? TILE_ELEMENT_KIND_LARGE_SCENERY
+                     : item.m_Type == OBJECT_TYPE_WALL          ? TILE_ELEMENT_KIND_WALL
+                     : item.m_Type == OBJECT_TYPE_BANNER        ? TILE_ELEMENT_KIND_BANNER
+                                                                : TILE_ELEMENT_KIND_PATH;
+    for (const SceneryParkElement& p : item.m_Elements)
+        if (tile_element_get_kind(&p.m_Element) == kind)
+            return &p.m_Element;
+    return &item.m_Elements.front().m_Element;
+}
+
+// Whether the park shows an item otherwise than its picture by design: a small scenery item
+// whose painter adds animation images (the picture shows one frame, the park another) or glass
+// (tinted by the item's colour in the park, by the fixed glass map in the picture), a large
+// one that carries the player's text.
+bool shown_otherwise(const SceneryTabItem& item) {
+    if (item.m_Kind == SCENERY_TAB_LARGE) {
+        const uint8_t* data = plugin_slot_data(OBJECT_TYPE_LARGE_SCENERY, item.m_Variant);
+        return data != nullptr && data[LARGE_SCENERY_SCROLL_MODE] != LARGE_SCENERY_NOT_A_SIGN;
+    }
+    const uint8_t* data = plugin_slot_data(OBJECT_TYPE_SMALL_SCENERY, item.m_Variant);
+    return data != nullptr &&
+           (read_le32(data + SMALL_SCENERY_FLAGS) & (SMALL_SCENERY_FLAGS_ANIMATION | SMALL_SCENERY_FLAG_GLASS)) != 0;
+}
+
+int object_type_of(uint8_t kind) {
+    switch (kind) {
+    case SCENERY_TAB_SMALL: return OBJECT_TYPE_SMALL_SCENERY;
+    case SCENERY_TAB_PATH_ADDITION: return OBJECT_TYPE_PATH_ADDITION;
+    case SCENERY_TAB_WALL: return OBJECT_TYPE_WALL;
+    case SCENERY_TAB_LARGE: return OBJECT_TYPE_LARGE_SCENERY;
+    default: return OBJECT_TYPE_BANNER;
+    }
+}
+
+// Looks side by side, each a column: the picture above the built item, on a dark ground.
+void write_sheet(const std::string& path, const std::vector<std::pair<Look, Look>>& columns) {
+    constexpr int GAP = 6;
+    int width = GAP, top = 0, bottom = 0;
+    for (const auto& [p, b] : columns) {
+        width += std::max(p.m_Width, b.m_Width) + GAP;
+        top = std::max(top, p.m_Height);
+        bottom = std::max(bottom, b.m_Height);
+    }
+    const int height = GAP + top + GAP + bottom + GAP;
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4, 40);
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    const auto put = [&](const Look& l, int x0, int y0) {
+        for (int y = 0; y < l.m_Height; ++y)
+            for (int x = 0; x < l.m_Width; ++x) {
+                const size_t i = size_t(y) * size_t(l.m_Width) + size_t(x);
+                const uint32_t c = l.m_Shown[i] ? l.m_Rgb[i] : 0x505050;
+                uint8_t* o = &rgba[(size_t(y0 + y) * size_t(width) + size_t(x0 + x)) * 4];
+                o[0] = uint8_t(c >> 16), o[1] = uint8_t(c >> 8), o[2] = uint8_t(c);
+            }
+    };
+    int x = GAP;
+    for (const auto& [p, b] : columns) {
+        put(p, x, GAP + top - p.m_Height);
+        put(b, x, GAP + top + GAP);
+        x += std::max(p.m_Width, b.m_Width) + GAP;
+    }
+    EXPECT_TRUE(host::png_write_rgba(path, rgba.data(), rgba.size(), width, height, false)) << path;
+}
+
+}  // namespace
+
+// Every item of every scenery group the window lists, its picture as the window paints it
+// beside what placing it built (what its removal takes away), at each rotation: the picture
+// shows the item the park shows, in its colours and at its size. A sheet a group is written
+// as scenery_window_<tab>_<rotation>.png.
+TEST_F(SceneryArt, TheWindowsPicturesShowTheItemsThatAreBuilt) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    SceneryParkBuilder scenery(m_Resources.Path());
+    const std::vector<ObjectHeader> groups = copy_scenery_groups(m_Resources.Path());
+    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(Build(&scenery));
+    for (const ObjectHeader& h : groups)
+        ASSERT_EQ(plugin_load(h), 1);
+    plugin_reinit_all();
+    scenery_mark_all_invented();
+    scenery_group_build_selector();
+    static SceneryTabList tabs;
+    scenery_tab_list_read(*scenery_selector_tabs(), tabs);
+    ASSERT_GT(scenery_tab_count(&tabs), 0);
+    // Each listed item's place among the built ones.
+    const std::vector<SceneryParkItem>& placed = scenery.Placed();
+    std::vector<std::pair<int, int>> listed(placed.size(), {-1, -1});
+    for (int t = 0; t < scenery_tab_count(&tabs); ++t)
+        for (int i = 0; i < scenery_tab_item_count(scenery_tab_at(&tabs, t)); ++i) {
+            const SceneryTabItem* item = scenery_tab_item_at(scenery_tab_at(&tabs, t), i);
+            const auto at = std::find_if(placed.begin(), placed.end(), [&](const SceneryParkItem& p) {
+                return p.m_Type == object_type_of(item->m_Kind) && p.m_Slot == item->m_Variant;
+            });
+            ASSERT_NE(at, placed.end()) << item->m_Name << " is listed but not built";
+            listed[size_t(at - placed.begin())] = {t, i};
+        }
+    // The built looks, taken away last first.
+    std::vector<std::vector<Look>> built(placed.size());
+    std::vector<int> direction(placed.size(), 0);
+    for (size_t k = placed.size(); k-- > 0;) {
+        if (listed[k].first < 0)
+            continue;
+        const SceneryParkItem item = placed[k];
+        direction[k] = tile_element_get_direction(own_element(item));
+        std::vector<Frame> with;
+        for (int r = 0; r < ROTATIONS; ++r) {
+            ScreenBox box;
+            box.AddWorld(item.m_X0, item.m_Y0, item.m_Z0, item.m_X1, item.m_Y1, item.m_Z1, r);
+            with.push_back(Render(AreaOf(box, WINDOW), r));
+        }
+        ASSERT_TRUE(scenery.Remove(k)) << item.m_Label;
+        for (int r = 0; r < ROTATIONS; ++r)
+            built[k].push_back(built_look(with[size_t(r)], Render(with[size_t(r)].m_Area, r)));
+    }
+    for (int t = 0; t < scenery_tab_count(&tabs); ++t)
+        for (int r = 0; r < ROTATIONS; ++r) {
+            std::vector<std::pair<Look, Look>> sheet;
+            for (size_t k = 0; k < placed.size(); ++k) {
+                if (listed[k].first != t)
+                    continue;
+                const SceneryTabItem* item = scenery_tab_item_at(scenery_tab_at(&tabs, t), listed[k].second);
+                // The window turns its picture with the tool's rotation as the painter turns the item.
+                const Look picture = window_picture(*item, (direction[k] + r) & 3);
+                const Look& b = built[k][size_t(r)];
+                const ScreenBox pe = picture.Extent(), be = b.Extent();
+                SCOPED_TRACE(testing::Message() << item->m_Name << " at rotation " << r);
+                ASSERT_GT(picture.Count(), 0) << "no picture";
+                ASSERT_GT(b.Count(), 0) << "nothing built";
+                const int pw = pe.m_X1 - pe.m_X0, ph = pe.m_Y1 - pe.m_Y0, bw = be.m_X1 - be.m_X0,
+                          bh = be.m_Y1 - be.m_Y0;
+                if (item->m_Kind == SCENERY_TAB_SMALL || item->m_Kind == SCENERY_TAB_LARGE) {
+                    // The picture is the item itself: its whole size (an animation's parts too) and
+                    // its pixels.
+                    EXPECT_GE(4 * pw, 3 * bw) << "picture " << pw << " wide, the item " << bw;
+                    EXPECT_GE(10 * ph, 9 * bh) << "picture " << ph << " high, the item " << bh;
+                    if (!shown_otherwise(*item)) {
+                        EXPECT_GE(pixels_alike(picture, b), 0.9);
+                    }
+                } else {
+                    // One piece of a run or the addition on one side, whose face the park shows lit
+                    // as the picture's at one of the view's turns: in the built item's colours.
+                    double shared = 0.0;
+                    for (const Look& turned : built[k])
+                        shared = std::max(shared, colours_shared(picture, turned));
+                    EXPECT_GE(shared, 0.8);
+                }
+                sheet.emplace_back(picture, b);
+            }
+            write_sheet(std::string(PW_TEST_BINARY_DIR) + "/scenery_window_" + std::to_string(t) + "_" +
+                            std::to_string(r) + ".png",
+                        sheet);
+        }
 }

@@ -1,10 +1,11 @@
 // The build's land and water as the game shows it: a field of every surface style the
 // terraform tool offers (each a patch with a hill in it), grass of every length, a lake with
-// sloped banks, a pond with straight banks, and blocks raised with each edge style, drawn with the build's sprite data
-// through the screenshot path's renderer at two rotations and, for the lake, two palette
-// clocks (terrain_art_check_<styles or field>_<rotation>.png, terrain_art_check_water.png
-// and terrain_art_check_sets.png beside the test binary). No pixel of the field is left
-// undrawn, and the lake alone moves with the clock.
+// sloped banks, ponds with straight banks, and blocks raised with each edge style, drawn with
+// the build's sprite data through the screenshot path's renderer at two rotations and, for the
+// lake, two palette clocks (terrain_art_check_<styles or field>_<rotation>.png,
+// terrain_art_check_water.png, terrain_art_check_sets.png and
+// terrain_art_check_ponds_<zoom>_<rotation>.png beside the test binary). No pixel of the field
+// is left undrawn, and the lake alone moves with the clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ constexpr int LAKE_X = FIELD_X + 2, LAKE_Y = FIELD_Y + 26;
 constexpr int LAKE_W = 10, LAKE_H = 6;
 constexpr int POND_X = FIELD_X + 1, POND_Y = FIELD_Y + 36;  // dug a land step into the grass
 constexpr int POND = 4;
+constexpr int POND_STEP = 6;                // the ponds of the four edge styles side by side along x
+constexpr int EDGE_STYLES = 4;              // earth, stone, planks, bricks
 constexpr int WIDTH = 1920, HEIGHT = 1088;  // whole multiples of 32, as pictures are taken
 
 TileElement* surface_at(int x, int y) { return map_get_surface_element_at(x * 32, y * 32); }
@@ -60,6 +63,21 @@ void hill(int cx, int cy, int base, int style) {
     } RING[8] = {{1, 0, 12}, {-1, 0, 3}, {0, 1, 6}, {0, -1, 9}, {1, 1, 4}, {-1, -1, 1}, {1, -1, 8}, {-1, 1, 2}};
     for (const auto& r : RING)
         set_tile(cx + r.m_X, cy + r.m_Y, base, r.m_Slope, style);
+}
+
+// A pond of `edge` style beside the field's first (edge 0, laid with the field): its bed a land
+// step down with straight banks, water up to the field; the grass round it in the same edge style.
+void lay_pond(int edge) {
+    for (int y = -1; y <= POND; ++y)
+        for (int x = -1; x <= POND; ++x) {
+            const int px = POND_X + POND_STEP * edge + x, py = POND_Y + y;
+            const bool bed = x >= 0 && y >= 0 && x < POND && y < POND;
+            if (!bed && edge == 0)
+                continue;
+            set_tile(px, py, bed ? LAND - 2 : LAND, 0, 0, edge);
+            if (bed)
+                surface_element_set_water_level(surface_at(px, py), LAND / 2);
+        }
 }
 
 void lay_out_field() {
@@ -90,11 +108,7 @@ void lay_out_field() {
             surface_element_set_water_level(surface_at(LAKE_X + x, LAKE_Y + y), LAND / 2);
         }
     // A pond: its bed a land step down with straight banks, water up to the field.
-    for (int y = 0; y < POND; ++y)
-        for (int x = 0; x < POND; ++x) {
-            set_tile(POND_X + x, POND_Y + y, LAND - 2, 0, 0);
-            surface_element_set_water_level(surface_at(POND_X + x, POND_Y + y), LAND / 2);
-        }
+    lay_pond(0);
     // Blocks three land steps high with each edge style.
     for (int edge = 0; edge < 4; ++edge)
         for (int y = 0; y < 3; ++y)
@@ -116,16 +130,17 @@ struct TerrainArtCheck : ::testing::Test, PhotoShoot {
         Close();
     }
 
-    // The field's middle at the rotation, WIDTH x HEIGHT, top row first.
-    std::vector<uint8_t> Shot(int rotation, int cx, int cy) {
+    // The field round tile (cx, cy) at the rotation, WIDTH x HEIGHT screen pixels at zoom 0
+    // (halved at each zoom), top row first.
+    std::vector<uint8_t> Shot(int rotation, int cx, int cy, int zoom = 0) {
         int32_t sx = 0, sy = 0;
         paint_world_to_screen(uint16_t(cx * 32), uint16_t(cy * 32), uint16_t(LAND * 8), &sx, &sy, uint8_t(rotation));
-        const ScreenshotArea area{int16_t(sx - WIDTH / 2), int16_t(sy - HEIGHT / 2), WIDTH, HEIGHT, 0};
+        const ScreenshotArea area{int16_t(sx - WIDTH / 2), int16_t(sy - HEIGHT / 2), WIDTH, HEIGHT, uint16_t(zoom)};
         ScreenshotResult result{};
         m_Engine.m_Pixels.clear();
         take_screenshot(area, rotation, 0, SCREENSHOT_SIZE_VIEW, &result);
         EXPECT_EQ(result.m_Result, 1);
-        return m_Engine.TopRowFirst(WIDTH, HEIGHT);
+        return m_Engine.TopRowFirst(WIDTH >> zoom, HEIGHT >> zoom);
     }
 };
 
@@ -306,4 +321,69 @@ TEST_F(TerrainArtCheck, APondsBanksShowAShoreOnEverySideAtEachRotation) {
             }
         }
     }
+}
+
+// The far banks of a pond of each edge style at each rotation, zoomed in and out one step: in
+// nearly every column along the bank, just below its line, the wet sand the water makes of the
+// bank's rim, one unbroken waterline, where stone, planks and bricks met the water with none
+// and the earth's broke into dots half size.
+TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtBothZooms) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    palette_update();
+    const PaletteEntry& w = game_palette[10 + 12 * 17 + 5];  // sand shade 5, the wet sand
+    const uint32_t wet = uint32_t(w.m_Red) << 16 | uint32_t(w.m_Green) << 8 | w.m_Blue;
+    const int z = LAND * 8;
+    for (int edge = 1; edge < EDGE_STYLES; ++edge)
+        lay_pond(edge);
+    // The four side by side, for the eye (terrain_art_check_ponds_<zoom>_<rotation>.png).
+    for (int zoom = 0; zoom < 2; ++zoom)
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            const std::vector<uint8_t> all =
+                Shot(rotation, POND_X + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
+            EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_ponds_" +
+                                                 std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
+                                             all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
+        }
+    for (int edge = 0; edge < EDGE_STYLES; ++edge)
+        for (int zoom = 0; zoom < 2; ++zoom)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const int px = POND_X + POND_STEP * edge;
+                const std::vector<uint8_t> rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
+                const int width = WIDTH >> zoom, height = HEIGHT >> zoom;
+                ASSERT_EQ(rgba.size(), size_t(width) * size_t(height) * 4);
+                int32_t cx = 0, cy = 0;
+                paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z),
+                                      &cx, &cy, uint8_t(rotation));
+                const int left = cx - WIDTH / 2, top = cy - HEIGHT / 2;
+                const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
+                const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
+                for (const auto& bank : banks) {
+                    int32_t ax = 0, ay = 0, bx = 0, by = 0;
+                    paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay,
+                                          uint8_t(rotation));
+                    paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by,
+                                          uint8_t(rotation));
+                    if ((ay + by) / 2 >= cy)
+                        continue;  // a near bank: the land in front of the water
+                    SCOPED_TRACE(testing::Message() << "edge style " << edge << ", zoom " << zoom << ", rotation "
+                                                    << rotation << ", far bank from " << ax << "," << ay);
+                    // Every column of the bank's middle, clear of the corners, at the zoom's scale.
+                    const int from = std::min(ax, bx), to = std::max(ax, bx), span = to - from;
+                    int columns = 0, lined = 0;
+                    for (int sx = from + span / 10; sx < to - span / 10; sx += 1 << zoom) {
+                        const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
+                        const int col = (sx - left) >> zoom, row = (sy - top) >> zoom;
+                        bool found = false;
+                        for (int dy = -1; dy <= 4 && !found; ++dy)
+                            found = rgb(rgba, size_t(row + dy) * size_t(width) + size_t(col)) == wet;
+                        ++columns;
+                        lined += found;
+                    }
+                    ASSERT_GT(columns, 0);
+                    EXPECT_GE(lined * 20, columns * 19) << lined << " of " << columns << " columns show wet sand";
+                }
+            }
 }

@@ -67,15 +67,8 @@ public:
     static constexpr int FREE_Y = 74;
 
     RideConstructionHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_TERRAFORM, LAYOUT_INFO_RIDE, LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN,
-                         LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_COLOUR_SELECTOR})
-            Stub(type, window);
+        StubMainBarsAndWindows({LAYOUT_TERRAFORM, LAYOUT_INFO_RIDE, LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN,
+                                LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_COLOUR_SELECTOR});
     }
 
     void TearDown() override {
@@ -123,10 +116,7 @@ public:
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
         g_GameViewRenderer->SetDeviceSize(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         CentreOn(FREE_X, FREE_Y);
         Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(2);
@@ -200,22 +190,7 @@ public:
         return MthVector2{float(sx), float(m_Options.m_ScreenHeight - 1 - sy)};
     }
 
-    // ---- Touches, a frame after each step --------------------------------------------------------
-    int Down(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        EXPECT_GE(slot, 0);
-        Frames(1);
-        return slot;
-    }
-    void Move(int slot, const MthVector2& to) {
-        Engine()->TouchMovePosition(slot, &to);
-        Frames(1);
-    }
-    void Up(int slot) {
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
-    void TapAt(const MthVector2& at) { Up(Down(at)); }
+    // ---- Touches, a frame after each step (Down, Move, Up and TapAt are the harness's) ----------
     void TapTile(int tx, int ty, int base = LAND) { TapAt(TilePoint(tx, ty, base)); }
     void TapSlot(int slot) {
         GUIObject* w = W(slot);

@@ -30,9 +30,7 @@ class RideSelector : public TrackDesignHarness {
 public:
     RideSelector() {
         // The design list stands in: what the selector hands over is what is looked at.
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_RIDE_DESIGN, window);
+        StubInfoWindows({LAYOUT_RIDE_DESIGN});
     }
 
     // The design park (two shipped designs of the park's ride) with the fixture's five ride

@@ -77,19 +77,10 @@ public:
     // The block colour the items draw with.
     static constexpr uint8_t ITEM_COLOUR = 102;
 
-    SceneryHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    SceneryHarness() { StubMainBarsAndWindows(); }
 
     // The scenery selector stands in as a rootless stub: the tool alone, nothing chosen by it.
-    void StubSelector() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_SCENERY_SELECTOR, rootless);
-    }
+    void StubSelector() { StubRootless({LAYOUT_SCENERY_SELECTOR}); }
 
     // The park played with the scenery objects loaded and invented, the view over the screen
     // centred on the free spot. With `editor` the session reports the scenario editor.
@@ -107,10 +98,7 @@ public:
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
         g_GameViewRenderer->SetDeviceSize(m_Options.m_ScreenWidth, m_Options.m_ScreenHeight);
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         CentreOn(FREE_X, FREE_Y);
         Status().m_Kind = uint8_t(editor ? GAME_STATUS_PLAYING_FIRST + 2 : GAME_STATUS_PLAYING_FIRST + 1);
         Frames(2);
@@ -296,22 +284,7 @@ public:
         return WorldPoint(tx * 32 + 16, ty * 32 + 16, z + lift);
     }
 
-    // ---- Touches, a frame after each step --------------------------------------------------------
-    int Down(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        EXPECT_GE(slot, 0);
-        Frames(1);
-        return slot;
-    }
-    void Move(int slot, const MthVector2& to) {
-        Engine()->TouchMovePosition(slot, &to);
-        Frames(1);
-    }
-    void Up(int slot) {
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
-    void TapAt(const MthVector2& at) { Up(Down(at)); }
+    // ---- Touches, a frame after each step (Down, Move, Up and TapAt are the harness's) ----------
     void TapTile(int tx, int ty, int base = LAND) { TapAt(TilePoint(tx, ty, base)); }
     // A press and release on a widget (its centre), through the engine.
     void TapWidget(GUIObject* widget) {

@@ -59,10 +59,7 @@ class ScenerySelector : public HudHarness {
 protected:
     void SetUp() override {
         HudHarness::SetUp();
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
+        StubMainBarsAndWindows();
     }
     void TearDown() override {
         if (g_HudGame != nullptr)

@@ -123,17 +123,7 @@ public:
         const HudLayout* layout = FindLayout(type);
         return layout != nullptr && !layout->IsFinished();
     }
-    // The open message's text, or "" without one.
-    std::string Message() const {
-        const auto* dialog = static_cast<const LoDialog*>(FindLayout(LAYOUT_DIALOG));
-        return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
-    }
-    // The open question's text and kind ("" and -1 without one).
-    std::string Question() const {
-        const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
-        return dialog != nullptr && !dialog->IsFinished() && dialog->GetText() != nullptr ? dialog->GetText()->GetText()
-                                                                                          : "";
-    }
+    // The open question's kind (-1 without one); Message and Question are the harness's.
     int QuestionKind() const {
         const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
         return dialog != nullptr && !dialog->IsFinished() ? dialog->GetKind() : -1;

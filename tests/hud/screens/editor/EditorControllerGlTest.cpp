@@ -55,10 +55,7 @@ protected:
         // The landscape bar's map too, so that it covers no tapped point.
         for (int type : {LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN, LAYOUT_INFO_RIDE, LAYOUT_INFO_PARK, LAYOUT_MAP})
             Stub(type, window);
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_TERRAFORM, rootless);
-        Stub(LAYOUT_RIDE_SELECTOR, rootless);
+        StubRootless({LAYOUT_TERRAFORM, LAYOUT_RIDE_SELECTOR});
     }
     void SetUp() override {
         EditorHarness::SetUp();

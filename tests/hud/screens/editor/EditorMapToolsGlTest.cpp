@@ -133,17 +133,6 @@ protected:
         return MthVector2{float(sx), float(m_Options.m_ScreenHeight - 1 - sy)};
     }
 
-    int Down(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        EXPECT_GE(slot, 0);
-        Frames(1);
-        return slot;
-    }
-    void Up(int slot) {
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
-    void TapAt(const MthVector2& at) { Up(Down(at)); }
     void TapTile(int tx, int ty) { TapAt(TilePoint(tx, ty)); }
     void TapSlot(int slot) {
         Gui()->RefreshAllLayouts(true);

@@ -141,16 +141,6 @@ protected:
         }
         return rows;
     }
-    // The open message's text, or "" without one.
-    std::string Message() const {
-        const auto* dialog = static_cast<const LoDialog*>(FindLayout(LAYOUT_DIALOG));
-        return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
-    }
-    std::string Question() const {
-        const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
-        return dialog != nullptr && !dialog->IsFinished() && dialog->GetText() != nullptr ? dialog->GetText()->GetText()
-                                                                                          : "";
-    }
     // A touch at the screen's bottom-left corner, outside every panel.
     void TapCorner() {
         const MthVector2 at{4.0f, 4.0f};

@@ -38,10 +38,7 @@ class EditorStageBar : public EditorHarness {
 protected:
     EditorStageBar() {
         // The menus a speed answer closes stand in as windows.
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE})
-            Stub(type, window);
+        StubInfoWindows({LAYOUT_EDITOR_LOAD_LANDSCAPE, LAYOUT_EDITOR_SAVE_LANDSCAPE});
     }
     // The editor entered from the front end, at the stage.
     void StartEditor(bool designer, int stage) {
@@ -267,19 +264,7 @@ TEST_F(EditorStageBar, TheSpeedIconShowsTheSpeedAndBlinks) {
 
     // 0.2 s on, 0.2 s off: the runs of each over 1.2 s in 10 ms frames.
     m_Session->SetGameSpeed(2);
-    std::vector<int> runs;
-    bool last = icon->GetMasterAlpha() > 0.5f;
-    int length = 0;
-    for (int i = 0; i < 120; ++i) {
-        Frames(1, 0.01f);
-        const bool on = icon->GetMasterAlpha() > 0.5f;
-        if (on != last) {
-            runs.push_back(length);
-            length = 0;
-            last = on;
-        }
-        ++length;
-    }
+    const std::vector<int> runs = BlinkRuns(icon, 120, 0.01f);
     ASSERT_GE(runs.size(), 4u);
     for (size_t i = 1; i < runs.size(); ++i)  // the first run began before the count
         EXPECT_NEAR(runs[i], 20, 1) << i;

@@ -16,11 +16,8 @@
 class FrontEndHarness : public HudHarness {
 protected:
     FrontEndHarness() {
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_LOAD_SCENARIO_PROGRESSION, LAYOUT_LOAD_GAME, LAYOUT_OPTIONS, LAYOUT_ABOUT_PAGE,
-                         LAYOUT_PRIVACY_POLICY, LAYOUT_EXPORT_FILE})
-            Stub(type, window);
+        StubInfoWindows({LAYOUT_LOAD_SCENARIO_PROGRESSION, LAYOUT_LOAD_GAME, LAYOUT_OPTIONS, LAYOUT_ABOUT_PAGE,
+                         LAYOUT_PRIVACY_POLICY, LAYOUT_EXPORT_FILE});
     }
     GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
     // The type's registered screen again in place of its stub (from a subclass's constructor).

@@ -17,19 +17,11 @@ namespace {
 
 class InvisibleLayer : public HudHarness {
 protected:
-    InvisibleLayer() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    InvisibleLayer() { StubMainBarsAndWindows(); }
     void PlayPark() {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, SCREEN_WIDTH, SCREEN_HEIGHT, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         const_cast<GameStatusRecord&>(m_Session->GetStatus()).m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);

@@ -20,10 +20,7 @@ protected:
     void StartPlayedPark(bool noMoney) {
         Hud()->DeleteModeObjects();
         Hud()->CreateHudGame();
-        GameViewList* views = g_GameInterface->GetViewList();
-        views->AcquireView(1, 1);
-        views->ResizeView(0, m_Options.m_ScreenWidth, m_Options.m_ScreenHeight, 0);
-        views->SetScreenOffset(0, 0, 0);
+        MainViewOverScreen();
         Status().m_NoMoney = noMoney ? 1 : 0;
         Status().m_Kind = uint8_t(GAME_STATUS_PLAYING_FIRST + 1);
         Frames(1);
@@ -42,27 +39,14 @@ protected:
         Frames(1);
         EXPECT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 1);
     }
-    // A touch down and up at a point, a frame after each.
-    void TapAt(const MthVector2& at) {
-        const int slot = Engine()->TouchAddPosition(&at, -1);
-        Frames(1);
-        Engine()->TouchRemovePosition(slot);
-        Frames(1);
-    }
 };
 
 class MainBarHarness : public PlayedParkHarness {
 protected:
     MainBarHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
-                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
-            Stub(type, window);
+        StubRootless({LAYOUT_MAIN02, LAYOUT_PAUSE});
+        StubInfoWindows({LAYOUT_LIST_GUEST, LAYOUT_FINANCE, LAYOUT_LIST_RIDE, LAYOUT_LIST_STAFF, LAYOUT_MESSAGE_RECENT,
+                         LAYOUT_MAP, LAYOUT_INFO_PARK, LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF});
     }
     void PlayPark(bool noMoney = false) {
         StartPlayedPark(noMoney);

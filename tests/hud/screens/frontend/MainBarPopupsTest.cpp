@@ -302,19 +302,7 @@ TEST_F(MainBarPopups, TheSpeedIndicatorShowsTheSpeedAndBlinks) {
 
     // 0.2 s on, 0.2 s off: count the frames of each run over 1.2 s in 10 ms steps.
     m_Session->SetGameSpeed(2);
-    std::vector<int> runs;
-    bool last = indicator->GetMasterAlpha() > 0.5f;
-    int length = 0;
-    for (int i = 0; i < 120; ++i) {
-        Frames(1, 0.01f);
-        const bool on = indicator->GetMasterAlpha() > 0.5f;
-        if (on != last) {
-            runs.push_back(length);
-            length = 0;
-            last = on;
-        }
-        ++length;
-    }
+    const std::vector<int> runs = BlinkRuns(indicator, 120, 0.01f);
     ASSERT_GE(runs.size(), 4u);
     for (size_t i = 1; i < runs.size(); ++i)  // the first run began before the count
         EXPECT_NEAR(runs[i], 20, 1) << i;

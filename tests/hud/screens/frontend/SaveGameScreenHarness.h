@@ -78,16 +78,6 @@ protected:
         GUIText* label = view != nullptr ? GUIText::FromObject(view->FindChildById("SaveGameText", false)) : nullptr;
         return label != nullptr ? label->GetText() : std::string("<none>");
     }
-    // The open message's text, or "" without one.
-    std::string Message() const {
-        const auto* dialog = static_cast<const LoDialog*>(FindLayout(LAYOUT_DIALOG));
-        return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
-    }
-    std::string Question() const {
-        const auto* dialog = static_cast<const LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
-        return dialog != nullptr && !dialog->IsFinished() && dialog->GetText() != nullptr ? dialog->GetText()->GetText()
-                                                                                          : "";
-    }
     // Frames until the pause object has gone (the save requested has run), at most 2 s.
     void RunUntilResumed() {
         for (int i = 0; i < 120 && g_HudPause != nullptr; ++i)

@@ -105,11 +105,6 @@ protected:
         ASSERT_NE(button, nullptr);
         TapAt(Centre(button));
     }
-    // The open message dialog's text, or "" without one.
-    std::string Message() const {
-        auto* dialog = static_cast<::LoDialog*>(FindLayout(LAYOUT_DIALOG));
-        return dialog != nullptr && !dialog->IsFinished() ? dialog->GetMessage() : "";
-    }
     ::LoDialogYesNo* Question() const {
         auto* question = static_cast<::LoDialogYesNo*>(FindLayout(LAYOUT_DIALOG_YES_NO));
         return question != nullptr && !question->IsFinished() ? question : nullptr;

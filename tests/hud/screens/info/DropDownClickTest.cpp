@@ -27,16 +27,7 @@ namespace {
 
 class DropDownClick : public PlayedParkHarness {
 protected:
-    DropDownClick() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_LIST_STAFF})
-            Stub(type, window);
-    }
+    DropDownClick() { StubMainBarsAndWindows({LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_LIST_STAFF}); }
     void SetUp() override {
         PlayedParkHarness::SetUp();
         test_park_clear();

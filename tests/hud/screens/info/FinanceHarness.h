@@ -23,12 +23,7 @@
 
 class FinanceHarness : public PlayedParkHarness {
 protected:
-    FinanceHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    FinanceHarness() { StubMainBarsAndWindows(); }
     // The game paused: the calendar moves only through the Run calls below.
     void PlayPark(bool noMoney = false) {
         StartPlayedPark(noMoney);

@@ -88,22 +88,14 @@ TEST_F(FinanceResearch, WithAPointerTheLevelListOpensOnThePressAndTheButtonIsLit
     ASSERT_NE(Open(::LoFinance::TAB_RESEARCH), nullptr);
     Gui()->RefreshAllLayouts(true);
     const MthVector2 at = Centre(Level());
-    MoveMouse(at.x, at.y);
-    Engine()->MouseButtonDown(0);
-    const int touch = Engine()->TouchAddPosition(&at, -1);
+    const int touch = MousePressHold(at);
     ASSERT_GE(touch, 0);
-    Frames(2);
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
     EXPECT_TRUE(ListButtonLit(Level())) << "kept lit while the list is held open";
     // Released off the list and off the button: dismissed, the level kept, the button unlit.
-    const MthVector2 off{4.0f, 4.0f};
-    MoveMouse(off.x, off.y);
-    Engine()->TouchMovePosition(touch, &off);
-    Frames(1);
-    Engine()->MouseButtonUp();
-    Engine()->TouchRemovePosition(touch);
+    MouseDragRelease(touch, MthVector2{4.0f, 4.0f});
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(g_GameState.m_Park.m_Research.m_FundingLevel, 0);

@@ -59,14 +59,7 @@ HudLayout* record_guest_window(const HudLayoutArgs& args) {
 class GuestListWindow : public PlayedParkHarness {
 protected:
     GuestListWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_LIST_STAFF, window);
-        Stub(LAYOUT_INFO_VISITOR, window);
+        StubMainBarsAndWindows({LAYOUT_LIST_STAFF, LAYOUT_INFO_VISITOR});
         HudLayoutRegistry::Unregister(LAYOUT_INFO_VISITOR);
         HudLayoutRegistry::Register(LAYOUT_INFO_VISITOR, HUD_OPEN_INFO_LAYOUT, &record_guest_window, "GuestWindow");
         s_Opened = Locator{};
@@ -517,22 +510,14 @@ TEST_F(GuestListWindow, WithAPointerThePopupOpensOnThePress) {
     GUIObject* button = Window()->GetWidget(LoListGuest::SLOT_INFO_TYPE);
     ASSERT_NE(button, nullptr);
     const MthVector2 at = Centre(button);
-    MoveMouse(at.x, at.y);
-    Engine()->MouseButtonDown(0);
-    const int touch = Engine()->TouchAddPosition(&at, -1);
+    const int touch = MousePressHold(at);
     ASSERT_GE(touch, 0);
-    Frames(2);
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
     EXPECT_TRUE(ListButtonLit(button)) << "kept lit while the list is held open";
     // Let go off the list and off the button: dismissed, the kind kept, the button unlit.
-    const MthVector2 off{4.0f, 4.0f};
-    MoveMouse(off.x, off.y);
-    Engine()->TouchMovePosition(touch, &off);
-    Frames(1);
-    Engine()->MouseButtonUp();
-    Engine()->TouchRemovePosition(touch);
+    MouseDragRelease(touch, MthVector2{4.0f, 4.0f});
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(Model().m_SummaryKind, 0);

@@ -62,14 +62,7 @@ protected:
     static constexpr MthVector2 PARK_POINT{700.0f, 600.0f};
 
     GuestWindowHarness() : m_Pick(GuestWindowPick::Pick) {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK})
-            Stub(type, window);
+        StubMainBarsAndWindows({LAYOUT_INFO_RIDE, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK});
         GuestWindowPick::Hit() = InteractionRecord{};
     }
     ~GuestWindowHarness() override {

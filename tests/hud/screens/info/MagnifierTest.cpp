@@ -52,15 +52,8 @@ constexpr float RED[4] = {1.0f, 0.0f, 0.0f, 1.0f};
 class Magnifier : public PlayedParkHarness {
 protected:
     Magnifier() : m_Pick(scripted_pick) {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK, LAYOUT_INFO_BANNER,
-                         LAYOUT_INFO_SIGN})
-            Stub(type, window);
+        StubMainBarsAndWindows({LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_INFO_PARK,
+                                LAYOUT_INFO_BANNER, LAYOUT_INFO_SIGN});
         s_Hit = InteractionRecord{};
     }
     void TearDown() override {

@@ -32,12 +32,7 @@ using Slot = LoFinanceCampaign::Slot;
 
 class MarketingCampaign : public PlayedParkHarness {
 protected:
-    MarketingCampaign() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    MarketingCampaign() { StubMainBarsAndWindows(); }
     // The fixture park (one ride) played and paused: only the window moves the money. The
     // game texts of campaigns and refusals name their ids.
     void SetUp() override {
@@ -170,22 +165,14 @@ TEST_F(MarketingCampaign, WithAPointerTheTargetListOpensOnThePressAndTheButtonIs
     ASSERT_NE(Window(), nullptr);
     Gui()->RefreshAllLayouts(true);
     const MthVector2 at = Centre(Part(Slot::SLOT_TARGET));
-    MoveMouse(at.x, at.y);
-    Engine()->MouseButtonDown(0);
-    const int touch = Engine()->TouchAddPosition(&at, -1);
+    const int touch = MousePressHold(at);
     ASSERT_GE(touch, 0);
-    Frames(2);
     auto* selector = dynamic_cast<LoPopupSelector*>(FindLayout(LAYOUT_TEXT_SELECTOR));
     ASSERT_NE(selector, nullptr) << "opened by the press";
     EXPECT_TRUE(selector->IsDragSelect());
     EXPECT_TRUE(TargetLit()) << "kept lit while the list is held open";
     // Released off the list and off the button: dismissed, nothing chosen, the button unlit.
-    const MthVector2 off{4.0f, 4.0f};
-    MoveMouse(off.x, off.y);
-    Engine()->TouchMovePosition(touch, &off);
-    Frames(1);
-    Engine()->MouseButtonUp();
-    Engine()->TouchRemovePosition(touch);
+    MouseDragRelease(touch, MthVector2{4.0f, 4.0f});
     Frames(4);
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_TEXT_SELECTOR), 0);
     EXPECT_EQ(Record().m_Targets.m_Selected, DROPDOWN_NONE);

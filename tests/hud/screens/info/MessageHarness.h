@@ -21,14 +21,8 @@
 class MessageHarness : public PlayedParkHarness {
 protected:
     MessageHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_LIST_GUEST, LAYOUT_FINANCE})
-            Stub(type, window);
+        StubMainBarsAndWindows(
+            {LAYOUT_INFO_RIDE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF, LAYOUT_LIST_GUEST, LAYOUT_FINANCE});
     }
     void PlayPark() {
         StartPlayedPark(false);

@@ -34,12 +34,7 @@ struct Box {
 
 class ParkMapWindow : public PlayedParkHarness {
 protected:
-    ParkMapWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    ParkMapWindow() { StubMainBarsAndWindows(); }
     ~ParkMapWindow() override { g_EditorModeFlags &= ~uint32_t(EDITOR_MODE_EDITORS); }
 
     void PlayPark() {

@@ -28,12 +28,7 @@ using park_detail::park;
 
 class ParkPagesHarness : public PlayedParkHarness {
 protected:
-    ParkPagesHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    ParkPagesHarness() { StubMainBarsAndWindows(); }
     void PlayPark(bool noMoney = false) {
         StartPlayedPark(noMoney);
         ASSERT_NE(Hud()->GetHudGame(), nullptr);

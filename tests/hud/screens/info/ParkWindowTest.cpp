@@ -63,12 +63,7 @@ const InteractionRecord* record_pick(const DrawingTarget& view, int32_t, uint32_
 
 class ParkWindow : public PlayedParkHarness {
 protected:
-    ParkWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    ParkWindow() { StubMainBarsAndWindows(); }
     // Without money the park's own flag says so too, as the game's status fill reads it.
     void PlayPark(bool noMoney = false) {
         uint32_t& flags = g_GameState.m_Park.m_Head.m_Flags;
@@ -824,11 +819,7 @@ namespace {
 // makes at start-up (the desktop's keys live in the same table).
 class ParkWindowFromTheBar : public PlayedParkHarness {
 protected:
-    ParkWindowFromTheBar() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    ParkWindowFromTheBar() { StubRootless({LAYOUT_MAIN02}); }
     void SetUp() override {
         PlayedParkHarness::SetUp();
         test_park_clear();

@@ -41,16 +41,7 @@ constexpr const char* OPEN_CLOSE = "RideListOpenClose0";
 
 class RideListWindow : public PlayedParkHarness {
 protected:
-    RideListWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
-            Stub(type, window);
-    }
+    RideListWindow() { StubMainBarsAndWindows({LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF}); }
 
     void PlayPark(bool noMoney = false, int rides = RIDES) {
         test_park_clear();

@@ -38,14 +38,8 @@ protected:
     static constexpr uint16_t STALL_PRICE = 15;
 
     RideWindowHarness() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_RIDE_CONSTRUCTION, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF})
-            Stub(type, window);
+        StubMainBarsAndWindows(
+            {LAYOUT_RIDE_CONSTRUCTION, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_INFO_VISITOR, LAYOUT_INFO_STAFF});
     }
 
     // The fixture park built and played. With `stall` and `staff` the stall and the mechanic

@@ -36,11 +36,7 @@ const InteractionRecord* scripted_pick(const DrawingTarget&, int32_t, uint32_t, 
 
 class RideWindowRatings : public RideWindowHarness {
 protected:
-    RideWindowRatings() {
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_SAVE_TRACK, window);
-    }
+    RideWindowRatings() { StubInfoWindows({LAYOUT_SAVE_TRACK}); }
     Ride& TheRide() { return *ride_get_used(Park().m_Ride); }
     // The ride tested with plain results: every station timed, ratings known.
     void Tested() {

@@ -47,12 +47,7 @@ constexpr uint8_t RECOLOURABLE = 0x01;  // the banner object flag that gives it 
 
 class SignBannerWindow : public PlayedParkHarness {
 protected:
-    SignBannerWindow() {
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-    }
+    SignBannerWindow() { StubMainBarsAndWindows(); }
     void SetUp() override {
         PlayedParkHarness::SetUp();
         test_park_clear();

@@ -68,15 +68,10 @@ protected:
     // The staff window stood in by the recording stub; the main bar the game's own when asked.
     void StubWindows(bool realMainBar) {
         HudLayoutRegistry::Reset();
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
         if (!realMainBar)
-            Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        Stub(LAYOUT_PAUSE, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        Stub(LAYOUT_INFO_STAFF, window);
+            StubRootless({LAYOUT_MAIN01});
+        StubRootless({LAYOUT_MAIN02, LAYOUT_PAUSE});
+        StubInfoWindows({LAYOUT_INFO_STAFF});
         HudLayoutRegistry::Unregister(LAYOUT_INFO_STAFF);
         HudLayoutRegistry::Register(LAYOUT_INFO_STAFF, HUD_OPEN_INFO_LAYOUT, &record_staff_window, "StaffWindow");
     }

@@ -31,14 +31,7 @@ protected:
     StaffWindow() {
         // The real staff window instead of the guest harness's stand-in.
         HudLayoutRegistry::Reset();
-        StubLayoutShape rootless;
-        rootless.m_Root = false;
-        Stub(LAYOUT_MAIN01, rootless);
-        Stub(LAYOUT_MAIN02, rootless);
-        StubLayoutShape window;
-        window.m_Window = true;
-        for (int type : {LAYOUT_INFO_RIDE, LAYOUT_INFO_PARK})
-            Stub(type, window);
+        StubMainBarsAndWindows({LAYOUT_INFO_RIDE, LAYOUT_INFO_PARK});
     }
     ~StaffWindow() override {
         if (g_GameSession != nullptr)
