@@ -63,16 +63,24 @@ const DropDownCase CASES[] = {
      [](const HudLayout&, GameSession&) { return int(g_GameState.m_Park.m_Research.m_FundingLevel); }},
 };
 
+// The case's window opened on its tab; null when it did not open.
+HudLayout* open_case(HudHarness& t, const DropDownCase& c) {
+    HudLayout* window = t.Layouts()->OpenLayout(c.m_Layout, false);
+    if (window == nullptr)
+        return nullptr;
+    t.Frames(1);
+    if (c.m_Tab != 0) {
+        window->SelectTab(c.m_Tab);
+        t.Frames(1);
+    }
+    return window;
+}
+
 TEST_F(DropDownClick, AClickOpensTheListASecondClickPicksAndAClickOutsideDismisses) {
     for (const DropDownCase& c : CASES) {
         SCOPED_TRACE(c.m_Name);
-        HudLayout* window = Layouts()->OpenLayout(c.m_Layout, false);
+        HudLayout* window = open_case(*this, c);
         ASSERT_NE(window, nullptr);
-        Frames(1);
-        if (c.m_Tab != 0) {
-            window->SelectTab(c.m_Tab);
-            Frames(1);
-        }
         GUIObject* button = c.m_Button(*window);
         ASSERT_NE(button, nullptr);
 
@@ -136,13 +144,8 @@ TEST_F(DropDownClick, TheListButtonsLabelReadsWhileItsListIsOpen) {
         PointerMode(mouse);
         for (const DropDownCase& c : CASES) {
             SCOPED_TRACE(std::string(c.m_Name) + (mouse ? ", a click" : ", a tap"));
-            HudLayout* window = Layouts()->OpenLayout(c.m_Layout, false);
+            HudLayout* window = open_case(*this, c);
             ASSERT_NE(window, nullptr);
-            Frames(1);
-            if (c.m_Tab != 0) {
-                window->SelectTab(c.m_Tab);
-                Frames(1);
-            }
             auto* button = GUIButtonBar::FromObject(c.m_Button(*window));
             ASSERT_NE(button, nullptr);
             ASSERT_NE(button->GetLabel(), nullptr);
