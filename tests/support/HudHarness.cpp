@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "engine/SoundManager.h"
@@ -256,6 +257,14 @@ void HudHarness::StubInfoWindows(std::initializer_list<int> types) {
 void HudHarness::StubMainBarsAndWindows(std::initializer_list<int> windows) {
     StubRootless({LAYOUT_MAIN01, LAYOUT_MAIN02});
     StubInfoWindows(windows);
+}
+
+void HudHarness::UseRegisteredScreen(int type) {
+    HudLayoutRegistry::Unregister(type);
+    for (int i = 0; i < g_HudLayoutTableCount; ++i)
+        if (g_HudLayoutTable[i].m_Type == type)
+            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
+                                        g_HudLayoutTable[i].m_Name);
 }
 
 void HudHarness::MainViewOverScreen() {
@@ -660,6 +669,31 @@ bool HudHarness::SavePng(const std::string& path) const {
     // The screen's present size: a test may have resized it since the start.
     const HelixEngineConfig& config = m_pEngine->GetConfig();
     return host::png_write_rgba(path, rgba.data(), rgba.size(), config.m_ScreenWidth, config.m_ScreenHeight, false);
+}
+
+std::vector<uint8_t> HudHarness::FrameOverBlack(const std::string& png) {
+    Frames(2);
+    if (m_Gl != nullptr)
+        m_Gl->Fill(0.0f, 0.0f, 0.0f, 1.0f);
+    Frames(1);
+    return ReadFrame(png);
+}
+
+uint32_t HudHarness::FrameCommonest(const std::vector<uint8_t>& frame, const FrameBox& box) const {
+    std::map<uint32_t, int> counts;
+    for (int y = box.m_Y0; y < box.m_Y1; ++y)
+        for (int x = box.m_X0; x < box.m_X1; ++x) {
+            const uint8_t* p = FramePixel(frame, x, y);
+            ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+        }
+    uint32_t best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) {
+            most = n;
+            best = colour;
+        }
+    return best;
 }
 
 std::vector<uint8_t> HudHarness::ReadFrame(const std::string& png) const {

@@ -140,6 +140,8 @@ public:
     // The main bars (LAYOUT_MAIN01 and LAYOUT_MAIN02) as rootless stubs, so they claim no point
     // of the park, and the windows the screen under test opens as stub information windows.
     void StubMainBarsAndWindows(std::initializer_list<int> windows = {});
+    // The build's screen for the type again in place of a stub (none when the build has none).
+    static void UseRegisteredScreen(int type);
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
     // The main view (view 0) taken and laid over the whole screen, as a park played has it.
@@ -242,11 +244,16 @@ public:
     // The last frame read back, rows top to bottom (GL mode; empty otherwise), also written to
     // `png` for a person to look at.
     std::vector<uint8_t> ReadFrame(const std::string& png) const;
+    // Two more frames, the screen filled black and a frame drawn over it (the engine draws over
+    // the last frame), read back as ReadFrame does.
+    std::vector<uint8_t> FrameOverBlack(const std::string& png);
     // Pixel (x, y) of a frame ReadFrame gave, origin at the bottom left, at the screen's present
     // size; one outside the frame reads as black.
     const uint8_t* FramePixel(const std::vector<uint8_t>& frame, int x, int y) const;
     // Whether the pixel differs by more than 2 in a colour channel between two such frames.
     bool FramePixelDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) const;
+    // The colour (0xRRGGBB) most pixels of the box show in such a frame.
+    uint32_t FrameCommonest(const std::vector<uint8_t>& frame, const FrameBox& box) const;
     // The pixels of the box, cut to the screen, that differ so between two such frames.
     int FramePixelsChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const FrameBox& box) const;
     // A widget's drawn box a pixel in from its edges (clear of a frame's antialiased rim).

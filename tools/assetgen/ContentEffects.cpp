@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -945,19 +946,53 @@ void draw_duck(Sheet& s, const ContentFixedImage& f) {
     }
 }
 
-// Litter: a few pixels of paper, cans, cups or a spill, turned with the view.
+// Litter: what each kind is in a few pixels, its shape mirrored with the view and lit from
+// above whichever way it lies: vomit a flat splash, the stalls' empties as a can, a paper bag,
+// boxes, a cup, a bottle, bowls and a carton, each in its own colours. Rows from the top: '#'
+// the body, '+' its lit top, '.' a fleck a shade darker, 'o' a band or end in the accent.
+struct LitterLook {
+    const char* m_Rows[4];
+    int m_Ramp, m_Shade;         // the body
+    int m_AccentRamp, m_Accent;  // the accent
+};
+
 void draw_litter(Sheet& s, const ContentFixedImage& f) {
-    const uint8_t looks[12] = {colour(200, 200, 80), colour(160, 170, 60), colour(230, 230, 230), colour(220, 60, 50),
-                               colour(60, 90, 200),  colour(240, 190, 60), colour(150, 110, 70),  colour(250, 250, 250),
-                               colour(200, 40, 40),  colour(90, 160, 60),  colour(240, 240, 200), colour(120, 80, 50)};
-    const uint8_t ink = looks[f.m_Part % 12], shadow = ramp(0, 3);
+    // Ramps: 0 grey, 1 earth, 2 tan, 4 yellow, 6 dark green, 7 lime, 8 olive, 11 blue, 13 pink,
+    // 14 red (plain ramps: no remap colour, which the player's colours would take).
+    static const LitterLook LOOKS[12] = {
+        {{" ++# ", "#+#+#", " #.# ", ""}, 8, 7, 8, 5},  // vomit
+        {{"#+ # ", " #+##", "  ## ", ""}, 2, 6, 2, 4},  // vomit
+        {{"o++o", "o##o", "", ""}, 14, 6, 0, 9},        // can
+        {{" +#", "+##", "## ", ""}, 1, 7, 1, 5},        // paper bag
+        {{"+++", "#o#", "###", ""}, 0, 9, 11, 6},       // food box
+        {{"+o+", "#o#", "", ""}, 0, 10, 14, 6},         // cup
+        {{"+o++", "####", "### ", ""}, 14, 6, 0, 10},   // chicken box
+        {{"  ++", "o###", "", ""}, 6, 6, 0, 9},         // bottle
+        {{" ++ ", "####", " ## ", ""}, 13, 7, 0, 10},   // bowl
+        {{"++", "##", "o#", ""}, 7, 6, 0, 10},          // carton
+        {{" +", "##", "#o", ""}, 4, 8, 14, 6},          // juice cup
+        {{" ++ ", "####", " ## ", ""}, 1, 5, 2, 8},     // bowl
+    };
+    const LitterLook& look = LOOKS[f.m_Part % 12];
+    const uint8_t body = ramp(look.m_Ramp, look.m_Shade), lit = ramp(look.m_Ramp, look.m_Shade + 2);
+    const uint8_t dark = ramp(look.m_Ramp, look.m_Shade - 2);
+    const uint8_t accent = ramp(look.m_AccentRamp, look.m_Accent), shadow = ramp(0, 3);
     const bool turned = (f.m_Frame & 1) != 0;
-    for (int i = -2; i <= 2; ++i) {
-        const int x = turned ? i : i / 2, y = turned ? i / 2 : -i / 2;
-        s.Set(x, y + 3, ink);
-        s.Set(x + 1, y + 3, (f.m_Frame & 2) ? shadow : ink);
-    }
-    s.Set(0, 4, shadow);
+    int rows = 0, width = 0;
+    while (rows < 4 && look.m_Rows[rows][0] != 0)
+        width = std::max(width, int(std::strlen(look.m_Rows[rows++])));
+    const int x0 = -width / 2, y0 = 4 - rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; look.m_Rows[r][c] != 0; ++c) {
+            const char k = look.m_Rows[r][c];
+            if (k == ' ')
+                continue;
+            const int x = x0 + (turned ? width - 1 - c : c);
+            const uint8_t v = k == 'o' ? accent : k == '.' ? dark : k == '+' ? lit : body;
+            s.Set(x, y0 + r, v);
+        }
+    // Its shadow on the path, below its right end (the light comes from the top left).
+    s.Set(x0 + width - 1, 4, shadow);
 }
 
 // An item icon: a cup, a box, a cone, a ball or a flag by the item, in a colour of its own;

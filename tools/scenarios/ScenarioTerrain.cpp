@@ -720,7 +720,10 @@ void Planner::Lakes() {
         count = 1, r_lo = 5, r_hi = 8.5;
     if (Has(TERRAIN_LAKES))
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 3.5), r_hi = std::max(r_hi, 6.5);
-    if (Has(TERRAIN_SPRINGS))
+    // Springs alone are small ponds: from the lakes' sizes they came out as wide as a lake.
+    if (Has(TERRAIN_SPRINGS) && !Has(TERRAIN_LAKE | TERRAIN_LAKES))
+        count += m_Rand.Between(2, 3), r_lo = 2.2, r_hi = 3.5;
+    else if (Has(TERRAIN_SPRINGS))
         count += m_Rand.Between(2, 3), r_lo = std::min(r_lo, 2.2), r_hi = std::max(r_hi, 3.5);
     // The first within reach of the entrance where one fits, smaller the longer it takes to
     // find room there: anywhere, a park named for its lake had it up to forty tiles off, out

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -259,4 +260,26 @@ TEST(ContentEffects, ZoomSlotsLieOutsideEveryNamedRange) {
         ++chains;
     }
     EXPECT_GT(chains, 0);
+}
+
+// What litter is, told by its shape as much as its colour: the twelve kinds (vomit and the
+// stalls' empties) show at least eight outlines between them in their first view, where every
+// kind was the same streak in another colour; and no pixel takes a remap colour (litter is
+// drawn without the player's colours, so one showed the remap ramp's raw pink).
+TEST(ContentEffects, LitterKindsAreToldApartByTheirShapes) {
+    const Built& b = built();
+    ASSERT_TRUE(b.m_Ok) << b.m_Error;
+    constexpr uint32_t FIRST[12] = {23140, 23142, 23144, 23146, 23148, 23150, 23152, 23154, 23156, 23160, 23164, 23168};
+    std::set<std::vector<uint8_t>> outlines;
+    for (uint32_t first : FIRST) {
+        const SpriteFileEntry& e = b.m_Writer.Entry(first);
+        std::vector<uint8_t> outline{uint8_t(e.m_Width), uint8_t(e.m_Height)};
+        for (uint8_t v : pixels_of(b.m_Writer, first)) {
+            outline.push_back(v != 0);
+            EXPECT_FALSE(v >= 243 && v < 255) << "litter image " << first << " takes remap colour " << int(v);
+        }
+        EXPECT_GT(std::count(outline.begin() + 2, outline.end(), uint8_t(1)), 3) << "litter image " << first;
+        outlines.insert(outline);
+    }
+    EXPECT_GE(outlines.size(), 8u);
 }

@@ -32,8 +32,9 @@
 // (played on to the date or the 32 months once the objective is met: the month it was first met
 // noted, and the best months and the value that the whole time reached, to set objectives
 // from), SCENARIO_PLAY_FIGURES (the best month's tickets and takings of the first 24, path
-// tiles, guests for each and the tiles crowded, the commonest thoughts, the rides' mean value
-// and price, the rating every fourth month) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample named, nothing played).
+// tiles, guests for each, the tiles crowded and who walks on them, the commonest thoughts, the
+// rides' mean value and price, the rating every fourth month) and, with --ci, SCENARIO_PLAY_LIST_ONLY (the sample
+// named, nothing played).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -448,7 +449,10 @@ private:
     // apart, from money beyond what the next rides want (a park short of money that laid
     // path first built half the rides); never towards the gate, so the way out stays short.
     // Not wider paths: the path sweep marks the inner tiles of a wide path, and guests keep
-    // off those, so a second lane carries no one.
+    // off those, so a second lane carries no one. Nor land levelled for a branch: nearly all who
+    // crowd a tile are wandering, and a wanderer keeps off dead ends; levelling for them laid
+    // five times the branches, took under two in a hundred guests off the crowded thought, and
+    // the cost lost rows of ride tickets.
     void Pave() {
         const ParkState& park = g_GameState.m_Park;
         if (InRed() || finance_get_cash() < RESERVE + SPARE || Repaying() || m_Rides < 2 || m_PaveWait > 0) {
@@ -925,8 +929,9 @@ std::vector<std::pair<int, int>> commonest(const std::map<int, int>& thoughts) {
 }
 
 // What a maintainer weighs the player's paths and prices by (SCENARIO_PLAY_FIGURES): path
-// tiles and guests in the park for each, the three commonest first thoughts (of a hundred
-// guests), the rides' mean value and price, the rating every fourth month.
+// tiles and guests in the park for each, the tiles crowded and who walks on them, the three
+// commonest first thoughts (of a hundred guests), the rides' mean value and price, the rating
+// every fourth month.
 std::string figures(const std::string& ratings) {
     ScenarioAttractionOptions options;
     ScenarioAttractions paths(options);
@@ -978,11 +983,23 @@ std::string figures(const std::string& ratings) {
             ++crowded[d <= 6 ? 0 : d <= 15 ? 1 : 2];
             exits += exit_beside(tile / 1000, tile % 1000);
         }
-    char line[320];
-    std::snprintf(line, sizeof line,
-                  "paths %d per-path %.1f crowded %d/%d/%d exits %d value %d price %d ratings %s thoughts", tiles,
-                  tiles ? double(p.m_GuestsInPark) / tiles : 0.0, crowded[0], crowded[1], crowded[2], exits,
-                  rides ? int(value / rides) : 0, rides ? int(price / rides) : 0, ratings.c_str());
+    // Who walks on those tiles: on the way out, heading for a ride, or wandering (the most of
+    // them: a wanderer keeps off dead ends, so a branch laid for the crowd draws few of them).
+    int who[3] = {0, 0, 0};
+    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+        const Peep* pe = reinterpret_cast<const Peep*>(sprite_get(i));
+        if (pe->m_PeepType == PEEP_TYPE_STAFF || pe->m_State != PEEP_STATE_WALKING || pe->m_OutsidePark)
+            continue;
+        const auto it = walking.find((pe->m_X / 32) * 1000 + pe->m_Y / 32);
+        if (it != walking.end() && it->second > 10)
+            ++who[(pe->m_PeepFlags & PEEP_FLAG_LEAVING_PARK) ? 0 : pe->m_TargetRide != RIDE_INDEX_NONE ? 1 : 2];
+    }
+    char line[360];
+    std::snprintf(
+        line, sizeof line,
+        "paths %d per-path %.1f crowded %d/%d/%d exits %d crowd %d/%d/%d value %d price %d ratings %s thoughts", tiles,
+        tiles ? double(p.m_GuestsInPark) / tiles : 0.0, crowded[0], crowded[1], crowded[2], exits, who[0], who[1],
+        who[2], rides ? int(value / rides) : 0, rides ? int(price / rides) : 0, ratings.c_str());
     std::string out = line;
     for (size_t k = 0; k < top.size() && k < 3; ++k)
         out += " " + std::to_string(top[k].second) + ":" + std::to_string(top[k].first * 100 / std::max(1, guests));

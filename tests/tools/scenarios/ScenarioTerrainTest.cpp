@@ -155,6 +155,36 @@ TEST(ScenarioBuilderTerrain, TheFirstWaterLiesWithinReachOfTheGate) {
         }
 }
 
+// Springs are small ponds, not lakes: sized as the lakes were, they came out twelve tiles
+// across, with water five tiles from the nearest dry land, where a park's text tells of a ring
+// of springs in the sand.
+TEST(ScenarioBuilderTerrain, SpringsAreSmallPonds) {
+    for (const uint32_t words :
+         {uint32_t(TERRAIN_SPRINGS), TERRAIN_SPRINGS | TERRAIN_WOODS, TERRAIN_SPRINGS | TERRAIN_DESERT})
+        for (uint32_t seed : {1u, 77u, 4040u, 9u, 123u}) {
+            SCOPED_TRACE(terrain_words(words) + " seed " + std::to_string(seed));
+            TerrainPlan p;
+            std::string why;
+            ASSERT_TRUE(terrain_plan(request(words, seed), p, why)) << why;
+            // How far each wet tile lies from dry land (in tiles, either way or both).
+            int wet = 0, farthest = 0;
+            for (int y = 1; y < p.m_Size - 1; ++y)
+                for (int x = 1; x < p.m_Size - 1; ++x) {
+                    if (!p.Wet(x, y))
+                        continue;
+                    ++wet;
+                    int d = 1;
+                    for (bool dry = false; !dry && d < 20; d += dry ? 0 : 1)
+                        for (int ny = std::max(0, y - d); ny <= std::min(p.m_Size - 1, y + d) && !dry; ++ny)
+                            for (int nx = std::max(0, x - d); nx <= std::min(p.m_Size - 1, x + d) && !dry; ++nx)
+                                dry = !p.Wet(nx, ny);
+                    farthest = std::max(farthest, d);
+                }
+            EXPECT_GT(wet, 0);
+            EXPECT_LE(farthest, 4);
+        }
+}
+
 TEST(ScenarioBuilderTerrain, TheWordsAreKnownAndAKeepOffTheMapIsRefused) {
     EXPECT_EQ(terrain_word("harbour"), 0u);
     EXPECT_EQ(terrain_word("lakes"), TERRAIN_LAKES);

@@ -378,13 +378,7 @@ namespace {
 // The build bar itself, not a stand-in: its buttons are pressed as a player presses them.
 class FootpathPointerBuildBar : public FootpathPointer {
 public:
-    FootpathPointerBuildBar() {
-        HudLayoutRegistry::Unregister(LAYOUT_MAIN02);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == LAYOUT_MAIN02)
-                HudLayoutRegistry::Register(LAYOUT_MAIN02, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                            g_HudLayoutTable[i].m_Name);
-    }
+    FootpathPointerBuildBar() { UseRegisteredScreen(LAYOUT_MAIN02); }
     static int GhostsOnMap() {
         int n = 0;
         for (int ty = 0; ty < MAP_TILE_COLUMNS; ++ty)

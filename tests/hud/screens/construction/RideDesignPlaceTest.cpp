@@ -23,14 +23,7 @@ class RideDesignPlace : public RideConstructionHarness {
 public:
     RideDesignPlace() {
         for (int type : {LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_INFO_RIDE})
-            Unstub(type);
-    }
-    static void Unstub(int type) {
-        HudLayoutRegistry::Unregister(type);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == type)
-                HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                            g_HudLayoutTable[i].m_Name);
+            UseRegisteredScreen(type);
     }
 
     // The park's ride, tested, captured as the design last loaded (as the design list leaves

@@ -262,8 +262,8 @@ TEST_F(RideSelectorGl, EveryWidgetLiesInsideTheWindowAtEachSize) {
 // open when the list opens (its own "choose a ride") leaves, and no other comes while it is open
 // (a hint covered the strip of the opened list at 1024 x 768).
 TEST_F(RideSelectorGl, TheOpenedListStandsClearOfTheBuildButtonsAndOfTheHints) {
-    Unstub(LAYOUT_MAIN02);
-    Unstub(LAYOUT_TUTORIAL_HINT);
+    UseRegisteredScreen(LAYOUT_MAIN02);
+    UseRegisteredScreen(LAYOUT_TUTORIAL_HINT);
     PlayWithRides();
     PointerMode(true);
     m_Session->SetTutorialHints(true);

@@ -517,8 +517,8 @@ TEST_F(RideSelector, ThePointersLayoutTextEndsAtTheStripsEdgeNotUnderASlot) {
 // With a pointer the list opened out under the pointer ends above the bottom bars, the build
 // bar's icons and the date button included, where the window opens and lowered towards them.
 TEST_F(RideSelector, ThePointerListOpensAboveTheBottomBarsAtEachSize) {
-    Unstub(LAYOUT_MAIN01);
-    Unstub(LAYOUT_MAIN02);
+    UseRegisteredScreen(LAYOUT_MAIN01);
+    UseRegisteredScreen(LAYOUT_MAIN02);
     Play();
     PointerMode(true);
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{960, 640}, std::pair{1920, 1080}}) {

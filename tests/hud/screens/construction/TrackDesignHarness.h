@@ -34,18 +34,7 @@ public:
     TrackDesignHarness() {
         for (int type :
              {LAYOUT_INFO_RIDE, LAYOUT_RIDE_SELECTOR, LAYOUT_RIDE_DESIGN, LAYOUT_RIDE_DESIGN_PLACE, LAYOUT_SAVE_TRACK})
-            Unstub(type);
-    }
-
-    // The screen the build registers for the type, in place of a stub a base put there (none
-    // when the build has none yet).
-    static void Unstub(int type) {
-        HudLayoutRegistry::Unregister(type);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i) {
-            const HudLayoutTableRow& row = g_HudLayoutTable[i];
-            if (row.m_Type == type)
-                HudLayoutRegistry::Register(row.m_Type, row.m_Forms, row.m_Factory, row.m_Name);
-        }
+            UseRegisteredScreen(type);
     }
 
     // The park played, the documents folder moved to its own temporary folder, the park's

@@ -22,10 +22,7 @@ protected:
     LoEditorMain01* Bar() const { return static_cast<LoEditorMain01*>(FindLayout(LAYOUT_EDITOR_MAIN01)); }
     // A frame drawn over black after a few more (the engine draws over the last frame).
     std::vector<uint8_t> Frame(const char* name) {
-        Frames(2);
-        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-        Frames(1);
-        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/EditorStageBarGl_" + name + ".png");
+        return FrameOverBlack(std::string(PW_TEST_BINARY_DIR) + "/EditorStageBarGl_" + name + ".png");
     }
     struct Box {
         MthVector2 m_Min{0, 0}, m_Max{0, 0};

@@ -23,14 +23,7 @@ namespace {
 constexpr int W = HudHarness::SCREEN_WIDTH, H = HudHarness::SCREEN_HEIGHT;
 
 struct AboutPageGl : ShownParkHarness {
-    AboutPageGl() { UseRegistered(LAYOUT_ABOUT_PAGE); }
-    static void UseRegistered(int type) {
-        HudLayoutRegistry::Unregister(type);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == type)
-                HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                            g_HudLayoutTable[i].m_Name);
-    }
+    AboutPageGl() { UseRegisteredScreen(LAYOUT_ABOUT_PAGE); }
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/AboutPageGl_" + name + ".png");

@@ -20,14 +20,6 @@ protected:
                          LAYOUT_PRIVACY_POLICY, LAYOUT_EXPORT_FILE});
     }
     GameStatusRecord& Status() { return const_cast<GameStatusRecord&>(m_Session->GetStatus()); }
-    // The type's registered screen again in place of its stub (from a subclass's constructor).
-    static void UseRegisteredScreen(int type) {
-        HudLayoutRegistry::Unregister(type);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == type)
-                HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                            g_HudLayoutTable[i].m_Name);
-    }
     // The front end made afresh over the running title park, its menu open.
     void StartFrontEnd(bool openMenu = true) {
         Hud()->DeleteModeObjects();

@@ -27,10 +27,7 @@ protected:
     // A frame drawn over black after a few more, rows top to bottom (the engine draws over the
     // last frame; no park is drawn under the bars here).
     std::vector<uint8_t> Frame(const char* name) {
-        Frames(2);
-        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-        Frames(1);
-        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/MainBarGl_" + name + ".png");
+        return FrameOverBlack(std::string(PW_TEST_BINARY_DIR) + "/MainBarGl_" + name + ".png");
     }
     struct Box {
         MthVector2 m_Min{0, 0}, m_Max{0, 0};

@@ -35,15 +35,6 @@
 
 namespace {
 
-// The build's screen for the type again in place of a harness stub.
-void use_registered_screen(int type) {
-    HudLayoutRegistry::Unregister(type);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == type)
-            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                        g_HudLayoutTable[i].m_Name);
-}
-
 // An open tutorial hint as far as the options reach it: how often it re-read its toggle.
 class HintStandIn : public StubLayout {
 public:
@@ -100,7 +91,7 @@ const char* const VIEW_TOGGLES[10] = {
 class OptionsScreen : public MainBarHarness {
 protected:
     OptionsScreen() {
-        use_registered_screen(LAYOUT_OPTIONS);
+        UseRegisteredScreen(LAYOUT_OPTIONS);
         HudLayoutRegistry::Unregister(LAYOUT_TUTORIAL_HINT);
         HudLayoutRegistry::Register(LAYOUT_TUTORIAL_HINT, 0xFFFFFFFFu, make_hint, "make_hint");
         HintStandIn::s_Refreshes = 0;
@@ -628,7 +619,7 @@ TEST_F(OptionsScreen, InGameARefreshSkipsAControlThatIsGone) {
 }
 
 TEST_F(OptionsScreen, InGameAnOpenTutorialHintsToggleFollowsTheOptionsRow) {
-    use_registered_screen(LAYOUT_TUTORIAL_HINT);  // the hint itself, not the stand-in
+    UseRegisteredScreen(LAYOUT_TUTORIAL_HINT);  // the hint itself, not the stand-in
     OpenInGame();
     m_Session->SetTutorialHints(false);
     Options()->RefreshOptions();

@@ -25,20 +25,11 @@
 
 namespace {
 
-// The build's screen for the type again in place of a harness stub.
-void use_registered_screen(int type) {
-    HudLayoutRegistry::Unregister(type);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == type)
-            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                        g_HudLayoutTable[i].m_Name);
-}
-
 class PauseMenu : public MainBarHarness {
 protected:
     PauseMenu() {
-        use_registered_screen(LAYOUT_PAUSE);
-        use_registered_screen(LAYOUT_OPTIONS);
+        UseRegisteredScreen(LAYOUT_PAUSE);
+        UseRegisteredScreen(LAYOUT_OPTIONS);
     }
     // The park played and paused from the main bar.
     void Pause() {
@@ -127,7 +118,7 @@ TEST_F(PauseMenu, OptionsTwiceOpensAndClosesTheOptionsScreen) {
 // Escape steps back one screen a press: the quit question is answered no, an open sub-screen
 // closes, then the pause ends and the game runs.
 TEST_F(PauseMenu, EscapeAnswersNoThenClosesTheSubScreenThenEndsThePause) {
-    use_registered_screen(LAYOUT_DIALOG_YES_NO);
+    UseRegisteredScreen(LAYOUT_DIALOG_YES_NO);
     constexpr int ESCAPE = 27;
     m_Session->SetKeyBinding(HUD_ACTION_CANCEL_CONSTRUCTION, ESCAPE);
     Pause();

@@ -33,15 +33,6 @@ protected:
         MainBarHarness::TearDown();
     }
 
-    // The build's screen for the type again in place of a harness stub.
-    static void UseRegisteredScreen(int type) {
-        HudLayoutRegistry::Unregister(type);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == type)
-                HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                            g_HudLayoutTable[i].m_Name);
-    }
-
     // A file in the Documents folder; the session's list read again.
     void PutSave(const std::string& file, const std::string& bytes) {
         ASSERT_TRUE(m_Dir.Write(file, bytes));

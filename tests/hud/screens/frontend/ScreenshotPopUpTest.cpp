@@ -57,21 +57,13 @@ std::vector<std::string> files_in(const std::string& folder) {
     return names;
 }
 
-void use_registered_screen(int type) {
-    HudLayoutRegistry::Unregister(type);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == type)
-            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                        g_HudLayoutTable[i].m_Name);
-}
-
 class LoScreenshot : public MainBarHarness {
 protected:
     LoScreenshot() {
         const char* old = getenv("XDG_DATA_HOME");
         m_OldData = old != nullptr ? old : "";
         setenv("XDG_DATA_HOME", m_Player.Path().c_str(), 1);
-        use_registered_screen(LAYOUT_PAUSE);
+        UseRegisteredScreen(LAYOUT_PAUSE);
     }
     ~LoScreenshot() override {
         screenshot_set_whole_park_limit(0);

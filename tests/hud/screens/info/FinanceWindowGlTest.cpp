@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,7 @@
 
 namespace {
 
-struct Box {
-    int m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0;  // pixels from the bottom left, end exclusive
-    bool Empty() const { return m_X1 <= m_X0 || m_Y1 <= m_Y0; }
-};
+using Box = FrameBox;
 
 struct FinanceWindowGl : FinanceHarness {
     FinanceWindowGl() { m_Options.m_Gl = true; }
@@ -40,23 +36,6 @@ struct FinanceWindowGl : FinanceHarness {
     static Box Within(const Box& a, const Box& b) {
         return Box{std::max(a.m_X0, b.m_X0), std::max(a.m_Y0, b.m_Y0), std::min(a.m_X1, b.m_X1),
                    std::min(a.m_Y1, b.m_Y1)};
-    }
-    // The commonest colour in the box: a column's band behind its few glyphs.
-    uint32_t Commonest(const std::vector<uint8_t>& frame, const Box& box) const {
-        std::map<uint32_t, int> counts;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x) {
-                const uint8_t* p = FramePixel(frame, x, y);
-                ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
-            }
-        uint32_t best = 0;
-        int most = -1;
-        for (const auto& [colour, count] : counts)
-            if (count > most) {
-                most = count;
-                best = colour;
-            }
-        return best;
     }
     // Pixels near white in the box: the graph's line (its labels are half transparent).
     int WhitePixels(const std::vector<uint8_t>& frame, const Box& box) const {
@@ -83,19 +62,19 @@ TEST_F(FinanceWindowGl, TheMonthColumnsLieInAlternatingBands) {
     Wait(0.5f);
     const std::vector<uint8_t> shown = Frame("summary");
     const Box table = BoxOf(Page(::LoFinance::SUMMARY_TABLE));
-    ASSERT_FALSE(table.Empty());
+    ASSERT_GT(table.Area(), 0);
     // The three newest columns are in view, right to left.
     std::vector<uint32_t> bands;
     for (int i = 0; i < 3; ++i) {
         const Box column = Within(BoxOf(window->GetMonthColumn(i)), table);
-        ASSERT_FALSE(column.Empty()) << i;
-        bands.push_back(Commonest(shown, column));
+        ASSERT_GT(column.Area(), 0) << i;
+        bands.push_back(FrameCommonest(shown, column));  // a column's band behind its few glyphs
     }
     EXPECT_NE(bands[0], bands[1]);
     EXPECT_EQ(bands[0], bands[2]);
     // Both darker than the panel they lie on, one more than the other.
     const Box panel = BoxOf(Page(::LoFinance::SUMMARY_TABLE_PANEL));
-    const uint32_t under = Commonest(shown, Box{panel.m_X0, panel.m_Y0, panel.m_X1, panel.m_Y0 + 2});
+    const uint32_t under = FrameCommonest(shown, Box{panel.m_X0, panel.m_Y0, panel.m_X1, panel.m_Y0 + 2});
     const auto lum = [](uint32_t c) { return int(c >> 16 & 255) + int(c >> 8 & 255) + int(c & 255); };
     EXPECT_NE(lum(bands[0]), lum(bands[1]));
     EXPECT_LT(std::max(lum(bands[0]), lum(bands[1])), lum(under) + 1);
@@ -112,7 +91,7 @@ TEST_F(FinanceWindowGl, TheCashGraphDrawsALineAfterAFewWeeks) {
     GUIObject* graph = Page(::LoFinance::GRAPH);
     ASSERT_NE(graph, nullptr);
     const Box box = BoxOf(graph);
-    ASSERT_FALSE(box.Empty());
+    ASSERT_GT(box.Area(), 0);
     const std::vector<uint8_t> empty = Frame("cash_none");
     EXPECT_EQ(WhitePixels(empty, box), 0);
 

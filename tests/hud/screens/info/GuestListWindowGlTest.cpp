@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,23 +29,6 @@ struct GuestListWindowGl : ShownParkHarness {
     std::vector<uint8_t> Frame(const char* name) {
         Frames(2);
         return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/GuestListWindowGl_" + name + ".png");
-    }
-    // The colour most pixels of the box have.
-    uint32_t Commonest(const std::vector<uint8_t>& frame, const Box& box) const {
-        std::map<uint32_t, int> counts;
-        for (int y = box.m_Y0; y < box.m_Y1; ++y)
-            for (int x = box.m_X0; x < box.m_X1; ++x) {
-                const uint8_t* p = FramePixel(frame, x, y);
-                ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
-            }
-        uint32_t best = 0;
-        int most = -1;
-        for (const auto& [colour, n] : counts)
-            if (n > most) {
-                best = colour;
-                most = n;
-            }
-        return best;
     }
     static bool Near(uint32_t colour, const float rgb[3]) {
         for (int c = 0; c < 3; ++c) {
@@ -101,7 +83,7 @@ TEST_F(GuestListWindowGl, TheRowsBoxShowsAlternatingRowColoursWithFaces) {
         const Box face = BoxOf(row->m_Face);
         // The part of the row right of the face: the row's own colour.
         const Box after{face.m_X1 + 2, box.m_Y0 + 1, box.m_X1 - 12, box.m_Y1 - 1};
-        const uint32_t colour = Commonest(shown, after);
+        const uint32_t colour = FrameCommonest(shown, after);
         EXPECT_TRUE(Near(colour, row->m_Position % 2 == 0 ? EVEN : ODD))
             << "row " << i << " at " << row->m_Position << ": " << std::hex << colour;
         for (uint32_t c : Colours(shown, face))

@@ -487,11 +487,7 @@ TEST_F(GuestListWindow, ARowTapOpensOrRaisesTheGuestWindowUnlessSevenArePinned) 
 TEST_F(GuestListWindow, ARowTapOpensTheGameGuestWindowOnThatGuest) {
     PlayPark();
     // The registered guest window in place of the recording stub.
-    HudLayoutRegistry::Unregister(LAYOUT_INFO_VISITOR);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == LAYOUT_INFO_VISITOR)
-            HudLayoutRegistry::Register(LAYOUT_INFO_VISITOR, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                        g_HudLayoutTable[i].m_Name);
+    UseRegisteredScreen(LAYOUT_INFO_VISITOR);
     ASSERT_NE(HudLayoutRegistry::Find(LAYOUT_INFO_VISITOR), nullptr);
     ASSERT_NE(Open(), nullptr);
     const int sprite = Window()->GetRow(1)->m_Item;

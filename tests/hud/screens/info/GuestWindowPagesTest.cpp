@@ -21,15 +21,6 @@
 
 namespace {
 
-// The build's screen for the type again in place of a harness stub.
-void use_registered_screen(int type) {
-    HudLayoutRegistry::Unregister(type);
-    for (int i = 0; i < g_HudLayoutTableCount; ++i)
-        if (g_HudLayoutTable[i].m_Type == type)
-            HudLayoutRegistry::Register(type, g_HudLayoutTable[i].m_Forms, g_HudLayoutTable[i].m_Factory,
-                                        g_HudLayoutTable[i].m_Name);
-}
-
 constexpr int PAGE_LAYER = 5;
 constexpr int16_t BLINK = int16_t(0x8000);
 
@@ -194,7 +185,7 @@ TEST_F(GuestWindowPages, TheMoneyPageListsWhatAGuestWhoBoughtADrinkSpent) {
 }
 
 TEST_F(GuestWindowPages, RidesRowsNameTheRidesMarkEveryFavouriteByNameAndOpenTheirWindowOnce) {
-    use_registered_screen(LAYOUT_INFO_RIDE);
+    UseRegisteredScreen(LAYOUT_INFO_RIDE);
     m_Rides = 3;
     PlayPark();
     // No rides: the label and an empty list, 91 high.

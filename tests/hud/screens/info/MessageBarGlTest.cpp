@@ -26,10 +26,7 @@ protected:
     }
     // A frame drawn over black after a few more, rows top to bottom.
     std::vector<uint8_t> Frame(const char* name) {
-        Frames(2);
-        Gl()->Fill(0.0f, 0.0f, 0.0f, 1.0f);
-        Frames(1);
-        return ReadFrame(std::string(PW_TEST_BINARY_DIR) + "/MessageBarGl_" + name + ".png");
+        return FrameOverBlack(std::string(PW_TEST_BINARY_DIR) + "/MessageBarGl_" + name + ".png");
     }
 };
 

@@ -168,13 +168,7 @@ TEST_F(RecentMessages, NewMessagesSnapToTheNewestRowOnlyWhenTheListShowedItsEnd)
 // The main bar's date button opens this window (the real one, not a stand-in).
 class RecentMessagesFromMainBar : public MainBarHarness {
 protected:
-    RecentMessagesFromMainBar() {
-        HudLayoutRegistry::Unregister(LAYOUT_MESSAGE_RECENT);
-        for (int i = 0; i < g_HudLayoutTableCount; ++i)
-            if (g_HudLayoutTable[i].m_Type == LAYOUT_MESSAGE_RECENT)
-                HudLayoutRegistry::Register(LAYOUT_MESSAGE_RECENT, g_HudLayoutTable[i].m_Forms,
-                                            g_HudLayoutTable[i].m_Factory, g_HudLayoutTable[i].m_Name);
-    }
+    RecentMessagesFromMainBar() { UseRegisteredScreen(LAYOUT_MESSAGE_RECENT); }
 };
 
 TEST_F(RecentMessagesFromMainBar, TheDateButtonOpensTheWindow) {
