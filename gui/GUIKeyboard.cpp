@@ -400,6 +400,7 @@ void GUIKeyboard::SetText(const char* text) {
         return;
     // At most the buffer less its terminator, never in the middle of a character.
     utf8_copy_bounded(m_entryText, sizeof m_entryText, text);
+    m_keyTypedAt = -1;
     ShowText();
     RefreshCursor();
 }
@@ -410,6 +411,7 @@ void GUIKeyboard::ShowText() {
 }
 
 void GUIKeyboard::Append(const char* text) {
+    m_keyTypedAt = -1;
     const size_t have = strlen(m_entryText);
     const size_t add = strlen(text);
     // The limit counts characters; the byte bound keeps the whole text in one HUD event.
@@ -434,7 +436,10 @@ void GUIKeyboard::TypeAlternate(int index) {
 }
 
 void GUIKeyboard::TypePhysicalKey(const char* lower, const char* upper) {
+    const size_t before = strlen(m_entryText);
     Append(m_shift || m_hwShift || m_capsLock ? upper : lower);
+    if (strlen(m_entryText) > before)
+        m_keyTypedAt = int32_t(before);
 }
 
 void GUIKeyboard::TypeText(const char* utf8) {
@@ -444,8 +449,20 @@ void GUIKeyboard::TypeText(const char* utf8) {
         const char* next = p + 1;
         while (continuation(*next))
             ++next;
+        // A key's own text comes first: after a dead key it is the composed letter, which
+        // replaces the plain one the key typed (so it is not typed twice).
+        const int32_t own = m_keyTypedAt;
+        m_keyTypedAt = -1;
         if (const char* letter = accented_letter(p, size_t(next - p))) {
+            char plain[8] = "";
+            const size_t have = strlen(m_entryText);
+            if (own >= 0 && size_t(own) < have && have - size_t(own) < sizeof plain) {
+                memcpy(plain, m_entryText + own, have - size_t(own) + 1);
+                m_entryText[own] = '\0';
+            }
             Append(letter);
+            if (strlen(m_entryText) == size_t(own) && plain[0] != '\0')
+                Append(plain);  // the letter did not fit: the key's own stays
             PlayReleaseCentred();
         }
         p = next;
@@ -453,6 +470,7 @@ void GUIKeyboard::TypeText(const char* utf8) {
 }
 
 void GUIKeyboard::DeleteLastChar() {
+    m_keyTypedAt = -1;
     size_t n = strlen(m_entryText);
     if (n > 0) {
         // The last character whole: its lead byte and every continuation byte after it.
@@ -733,6 +751,7 @@ void GUIKeyboard::OnInputReleased(int keyCode) {
 }
 
 bool GUIKeyboard::Update(float dt) {
+    m_keyTypedAt = -1;
     if (!GUIView::Update(dt))
         return false;
     m_cursorBlink += dt;

@@ -151,6 +151,10 @@ private:
     int32_t m_mode = 0;
     bool m_hwShift = false;
     bool m_capsLock = false;
+    // Where the character the last physical key typed begins, until the frame's update: its own
+    // text input follows it at once, and a composed letter there (a dead key's accent on it)
+    // takes its place. -1 for none.
+    int32_t m_keyTypedAt = -1;
     GUIFrameView* m_keyPanel = nullptr;
     GUIView* m_cursor = nullptr;
     GUIMultiView* m_entryScroll = nullptr;

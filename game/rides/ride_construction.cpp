@@ -1411,6 +1411,8 @@ void ride_construction_start_edit(int ride, RideConstructionState* record) {
         track_circuit_find_break(&pos);
     if (ride_construction_select_element(pos.m_X, pos.m_Y, pos.m_Element))
         set_result(RIDE_CONSTRUCTION_RESULT_DONE);
+    else
+        c.m_Active = false;  // refused (the ride is not closed): nothing is being built
 }
 
 int ride_construction_ride_of_element(const Locator& locator) {

@@ -1,5 +1,6 @@
 #include "game/rides/ride_window_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -579,10 +580,19 @@ void fill_results(const Ride& ride, RideWindowData& d) {
         } else {
             d.m_OptionMask |= RIDE_OPTION_RESULTS | RIDE_OPTION_RATINGS | RIDE_OPTION_SPEEDS;
             d.m_MaxSpeed = int32_t(int64_t(ride.m_MaxSpeed) * 9 / 262144);
-            d.m_AverageSpeed = int32_t(int64_t(ride.m_AverageSpeed) * 9 / 262144);
-            for (int s = 0; s < RIDE_STATION_COUNT; ++s)
+            // Until the test finishes (or when it never did: a crash) the field holds the sum of
+            // its speed samples, one per tick of ride time: shown as the average so far, as the
+            // finished test divides it.
+            int64_t average = ride.m_AverageSpeed;
+            int64_t samples = 0;
+            for (int s = 0; s < RIDE_STATION_COUNT; ++s) {
+                samples += ride.m_StationRideTimes[s];
                 if (ride.m_StationRideTimes[s] != 0)
                     d.m_RideTimes[d.m_TimeCount++] = ride.m_StationRideTimes[s];
+            }
+            if (!tested)
+                average /= std::max<int64_t>(samples, 1);
+            d.m_AverageSpeed = int32_t(average * 9 / 262144);
             if (f & RIDE_TYPE_FLAG_HAS_G_FORCES) {
                 d.m_OptionMask |= RIDE_OPTION_G_FORCES;
                 d.m_PositiveG = ride.m_MaxPositiveG;

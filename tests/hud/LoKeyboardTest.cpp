@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "gui/GUIFrameView.h"
 #include "gui/GUIMultiView.h"
@@ -105,6 +106,52 @@ TEST_F(LoKeyboard, DesktopKeysTypeThroughTheHudAndEnterConfirms) {
     ASSERT_EQ(HudEvents().size(), 1u);
     EXPECT_EQ(HudEvents()[0].m_Text, "Park 1");
     EXPECT_EQ(CountLayoutsOfType(LAYOUT_KEYBOARD), 0);
+}
+
+// A desktop's dead key: its accent and then the letter's key press, which brings the letter's
+// key code and the composed letter as its own text in one go; the letter is typed once,
+// accented. A letter's own text, or an accented letter from a key of its own a frame later,
+// leaves the letters typed before.
+TEST_F(LoKeyboard, ADeadKeysLetterIsTypedOnceAccented) {
+    constexpr int E = 69, SHIFT = 16;
+    struct Press {
+        int m_Code;          // the key's code (0: a key the game has no code for)
+        bool m_Shift;        // held
+        const char* m_Text;  // its own text (null: none)
+    };
+    struct Case {
+        const char* m_Name;
+        std::vector<Press> m_Presses;  // a frame after each
+        const char* m_Typed;
+    };
+    const Case cases[] = {
+        {"dead key and e", {{E, false, "\xC3\xA9"}}, "Caf\xC3\xA9"},
+        {"dead key and shift e", {{E, true, "\xC3\x89"}}, "Caf\xC3\x89"},
+        {"a plain e", {{E, false, "e"}}, "Cafe"},
+        {"e, then an accented key", {{E, false, "e"}, {0, false, "\xC3\xA9"}}, "Cafe\xC3\xA9"},
+        {"e with no text of its own, then an accented key",
+         {{E, false, nullptr}, {0, false, "\xC3\xA9"}},
+         "Cafe\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        ASSERT_NE(Open("Caf", 32, true), nullptr);
+        for (const Press& press : c.m_Presses) {
+            if (press.m_Shift)
+                Engine()->KeyPressed(SHIFT, 0);
+            if (press.m_Code != 0)
+                Engine()->KeyPressed(press.m_Code, press.m_Shift ? 0x8000 : 0);
+            if (press.m_Text != nullptr)
+                Engine()->TextTyped(press.m_Text);
+            if (press.m_Code != 0)
+                Engine()->KeyReleased(press.m_Code, press.m_Shift ? 0x8000 : 0);
+            if (press.m_Shift)
+                Engine()->KeyReleased(SHIFT, 0);
+            Frames(1);
+        }
+        EXPECT_EQ(Text(), c.m_Typed);
+        KeyCode(27);
+    }
 }
 
 TEST_F(LoKeyboard, ARequesterNameTooLongToMatchOpensNoKeyboard) {

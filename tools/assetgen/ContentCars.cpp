@@ -294,7 +294,8 @@ Mats car_mats(bool hide) {
     m.m_Water = content_ramp(CONTENT_RAMP_WATER);
     m.m_Skin = content_ramp(CONTENT_RAMP_SKIN, 1);
     m.m_Cut = content_ramp(CONTENT_RAMP_SAND, 1);
-    m.m_Roof = content_remap(2);
+    // A roof is most of what a car with one shows: the player's main colour paints it.
+    m.m_Roof = content_remap(1);
     return m;
 }
 
@@ -569,7 +570,7 @@ void suspended(Car& c) {
         for (const float l : {-hw + 0.5f, hw - 1.5f})
             c.Box(f, f + 1.0f, l, l + 1.0f, floor + 3.0f, top, m.m_Trim);
     open_hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.6f, 3.0f, 1.0f, m.m_Body, m.m_Seat, 0.6f);
-    open_band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Seat, 0.6f);
+    open_band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.6f, 3.0f, m.m_Trim, 0.6f);
     const int rows = std::max(c.m_S.m_Rows, 1);
     seats_in_rows(c, rows, -hl + 3.0f, hl - 2.0f, floor + 1.0f, 4.0f, m.m_Seat);
     c.PairSeats(rows, -hl + 3.0f, hl - 2.0f, floor + 2.0f, hw * 0.45f, SIT);
@@ -597,9 +598,10 @@ void inverted(Car& c) {
         const float f = c.Row(r, rows, f0, f1);
         // Seat backs hanging from the chassis, a pan, and a collar over the shoulders.
         // The back reaches the riders' shoulders, a post up to the chassis behind it.
-        c.Box(f - 2.8f, f - 1.6f, -hw, hw, seat_u, seat_u + 5.0f, m.m_Seat);
+        // The backs, most of what shows of the car, are its body's colour.
+        c.Box(f - 2.8f, f - 1.6f, -hw, hw, seat_u, seat_u + 5.0f, m.m_Body);
         c.Box(f - 2.6f, f - 1.8f, -1.0f, 1.0f, seat_u + 5.0f, -3.0f, m.m_Iron);
-        c.Box(f - 2.5f, f + 1.5f, -hw, hw, seat_u - 1.0f, seat_u, m.m_Body);
+        c.Box(f - 2.5f, f + 1.5f, -hw, hw, seat_u - 1.0f, seat_u, m.m_Seat);
         for (const float l : {-hw * 0.5f, hw * 0.5f}) {
             const float cu = seat_u + 6.5f + 2.0f * std::sin(open);
             c.Bar({f - 1.5f, l - 1.8f, cu}, {f + 0.8f + 2.0f * std::cos(open), l - 1.8f, cu - 3.0f}, 0.7f, m.m_Trim);
@@ -619,11 +621,14 @@ void flying(Car& c) {
     // Short wings off the spine: the flying car's outline.
     for (const float l : {-1.0f, 1.0f})
         c.Bar({-hl * 0.6f, l * 2.0f, -2.0f}, {-hl * 0.9f, l * (hw + 2.0f), -1.0f}, 1.2f, m.m_Trim);
+    // A deep spine in the body's colour hangs from the chassis, as the upright car's stands on
+    // its bogies: on iron posts alone the body showed as a thin line along the rail.
+    c.Box(-hl + 1.0f, hl - 1.0f, -1.6f, 1.6f, u + 4.0f, -4.0f, m.m_Body);
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        // A back plate the riders lie against, face down, hung from the chassis.
+        // A back plate the riders lie against, face down, hung from the spine.
         c.Box(f - 3.5f, f + 3.0f, -hw * 0.45f, hw * 0.45f, u + 1.5f, u + 2.5f, m.m_Seat);
-        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, u + 2.5f, -4.0f, m.m_Iron);
+        c.Box(f - 0.8f, f + 0.8f, -1.0f, 1.0f, u + 2.5f, u + 4.0f, m.m_Iron);
     }
     c.PairSeats(rows, f0, f1, u, hw * 0.5f, PRONE);
 }
@@ -659,12 +664,13 @@ void laydown(Car& c) {
     const float hl = c.HL(), hw = c.HW(), floor = c.m_S.m_Lift, top = floor + c.m_S.m_Height;
     const int rows = std::max(c.m_S.m_Rows, 1);
     const float f0 = -hl + 1.0f, f1 = hl - 1.0f;
-    open_hull(c, -hl, hl + 1.0f, hw, floor, top, 0.5f, 4.0f, 1.0f, m.m_Body, m.m_Seat, 0.7f);
+    open_hull(c, -hl, hl + 1.0f, hw, floor, top, 0.5f, 4.0f, 1.0f, m.m_Body, m.m_Body, 0.7f);
     open_band(c, -hl, hl + 1.0f, hw, floor + 1.0f, floor + 2.0f, 0.5f, 4.0f, m.m_Trim, 0.7f);
     const float open = c.Open() * CONTENT_DEGREES;
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
         c.Box(f + 3.5f, f + 5.5f, -hw + 1.0f, hw - 1.0f, floor + 1.0f, floor + 2.5f, m.m_Seat);
+        c.Box(f - 3.0f, f + 3.5f, -hw + 2.0f, hw - 2.0f, floor + 1.0f, floor + 1.6f, m.m_Seat);
         // The hoop swings up and forward as the restraint opens.
         const float hf = f + 2.5f + 2.0f * std::sin(open), hu = top + 2.5f + 1.5f * std::sin(open);
         for (const float l : {-hw + 0.6f, hw - 0.6f})
@@ -729,6 +735,11 @@ void mine(Car& c) {
     for (const float f : {-hl, hl - 1.2f})
         c.Box(f, f + 1.2f, -hw - 0.3f, hw + 0.3f, floor, top, m.m_Body);
     open_band(c, -hl, hl, hw, top - 1.0f, top, 1.0f, 0.1f, m.m_Trim);
+    // Straps in the body's colour up the sides, so the player's main colour is most of the
+    // wagon and not its ends alone.
+    for (const float f : {-hl * 0.4f, hl * 0.4f})
+        for (const float l : {-hw - 0.3f, hw - 0.9f})
+            c.Box(f - 1.2f, f + 1.2f, l, l + 1.2f, floor, top, m.m_Body);
     band(c, -hl, hl, hw, floor, floor + 1.2f, 1.0f, 0.1f, m.m_Seat);
     seats_in_rows(c, rows, -hl + 2.0f, hl - 1.5f, floor + 1.5f, 4.0f, m.m_Seat);
     for (const float f : {-hl * 0.6f, hl * 0.6f})
@@ -794,7 +805,7 @@ void spinning(Car& c) {
     for (int k = 0; k < rows; ++k) {
         const float yaw = float(k) * 360.0f / float(rows);
         const ContentFrame back = c.m_Fr.Yawed(yaw);
-        content_solid_box(c.m_C, back, -1.5f, -0.5f, -r * 0.6f, r * 0.6f, floor + 0.5f, floor + 6.0f, m.m_Seat);
+        content_solid_box(c.m_C, back, -1.5f, -0.5f, -r * 0.6f, r * 0.6f, floor + 0.5f, floor + 6.0f, m.m_Body);
         for (const float l : {-r * 0.3f, r * 0.3f}) {
             const float a = yaw * CONTENT_DEGREES;
             c.m_Seats.push_back(
@@ -820,7 +831,7 @@ void launched(Car& c) {
         c.Box(f - 3.2f, f - 2.0f, -hw + 1.3f, hw - 1.3f, floor + 2.0f, floor + 8.0f, m.m_Seat);
         for (const float l : {-hw * 0.48f, hw * 0.48f})
             for (const float side : {-2.2f, 1.4f})
-                c.Box(f - 3.2f, f - 2.0f, l + side, l + side + 0.8f, floor + 8.0f, floor + 11.0f, m.m_Seat);
+                c.Box(f - 3.2f, f - 2.0f, l + side, l + side + 0.8f, floor + 8.0f, floor + 11.0f, m.m_Trim);
     }
     lap_bars(c, rows, f0, f1, floor + 2.0f, m.m_Trim);
     running_gear(c, floor);
@@ -859,10 +870,11 @@ void tall(Car& c) {
     hull(c, hl - 3.0f, hl + 2.5f, 4.0f, floor - 1.0f, floor + 2.0f, 0.3f, 3.0f, m.m_Body);
     for (int r = 0; r < (rows + 1) / 2; ++r) {
         const float f = c.Row(r, (rows + 1) / 2, -hl + 1.0f, hl - 2.0f);
-        c.Box(f - 1.5f, f + 1.5f, -hw, hw, floor + 1.0f, floor + 3.0f, m.m_Body);
+        c.Box(f - 1.5f, f + 1.5f, -hw, hw, floor + 1.0f, floor + 3.0f, m.m_Seat);
         for (int k = 0; k < 4; ++k) {
             const float l = -hw * 0.75f + float(k) * hw * 0.5f;
-            c.Box(f - 2.2f, f - 1.2f, l - 1.8f, l + 1.8f, floor + 3.0f, floor + 8.5f, m.m_Seat);
+            // The seat backs, most of what shows of the car, are its body's colour.
+            c.Box(f - 2.2f, f - 1.2f, l - 1.8f, l + 1.8f, floor + 3.0f, floor + 8.5f, m.m_Body);
             c.m_Seats.push_back({f, l, floor + 4.0f, 0, HANG});
         }
     }
@@ -986,13 +998,13 @@ void canal(Car& c, bool oars) {
     // rim in the trim colour all round.
     const float gunwale = floor + 3.0f;
     open_hull(c, -hl, hl, hw, floor - 1.0f, gunwale, 0.2f, std::min(6.0f, hl), 1.2f, m.m_Body, m.m_Wood, 0.2f);
-    open_hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.3f, gunwale, gunwale + 0.8f, 0.2f, std::min(6.0f, hl), 1.5f, m.m_Trim,
+    open_hull(c, -hl - 0.3f, hl + 0.3f, hw + 0.3f, gunwale, gunwale + 0.8f, 0.2f, std::min(6.0f, hl), 0.9f, m.m_Trim,
               content_ramp(RAMP_SKIP), 0.2f);
     open_band(c, -hl + 1.0f, hl - 1.0f, hw, floor, floor + 1.2f, 0.25f, std::min(5.0f, hl - 1.0f), m.m_Seat, 0.25f);
     const float f0 = -hl + 3.0f, f1 = hl - 3.0f;
     for (int r = 0; r < rows; ++r) {
         const float f = c.Row(r, rows, f0, f1);
-        c.Box(f - 1.5f, f + 1.0f, -hw + 1.0f, hw - 1.0f, floor + 1.0f, floor + 2.0f, m.m_Seat);
+        c.Box(f - 1.5f, f + 1.0f, -hw + 1.0f, hw - 1.0f, floor + 1.0f, floor + 2.0f, m.m_Wood);
     }
     if (oars)
         for (const float l : {-1.0f, 1.0f})
@@ -1118,19 +1130,40 @@ void monorail(Car& c) {
     c.PairSeats(rows, -hl + 2.0f, hl - 2.0f, floor + 1.5f, hw * 0.42f, SIT);
 }
 
+// How far in towards the chairlift's middle line its rope runs from a chair's point: the
+// chairs' runs carry them beside the line (the outward and the return run either side of it),
+// the ropes lie nearer it.
+float chair_to_rope() {
+    static const float s_In = [] {
+        if (vehicle_motion_data_get(0, 0).m_Count == 0)
+            track_data_init_motion();
+        const VehicleMotionRun run = vehicle_motion_data_get(1, 0);
+        VehicleMotionPoint p{};
+        if (!vehicle_motion_point(run, run.m_Count / 2, p))
+            return 0.0f;
+        const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
+        const float rope = ropes.empty() ? 0.0f : std::fabs(ropes[0].m_Across);
+        return std::max(0.0f, std::fabs(float(p.m_Y) - 16.0f) - rope);
+    }();
+    return s_In;
+}
+
 void chair(Car& c) {
     const Mats& m = c.m_M;
     const float hw = c.HW(), seat = c.m_S.m_Lift;
+    // The chair hangs under its rope, not under its point beside it: it hung off the rope's
+    // side, over the station's platform edge in some views.
+    c.m_Fr = c.m_Fr.Moved(0, chair_to_rope(), 0);
     // A grip on the cable, a hanger down and back, a bench with a back and a foot bar. The
     // hanger is the trim: a foot bar alone showed the second colour in a few pixels.
     c.Box(-1.5f, 1.5f, -1.0f, 1.0f, -2.0f, 1.0f, m.m_Iron);
     c.m_Fr = c.m_Fr.Rolled(c.m_P.m_Swing);
-    c.Bar({0, 0, -1.0f}, {0, 0, seat + 10.0f}, 1.0f, m.m_Trim);
-    c.Bar({0, -hw, seat + 10.0f}, {0, hw, seat + 10.0f}, 1.0f, m.m_Trim);
+    c.Bar({0, 0, -1.0f}, {0, 0, seat + 10.0f}, 0.8f, m.m_Trim);
+    c.Bar({0, -hw, seat + 10.0f}, {0, hw, seat + 10.0f}, 0.8f, m.m_Trim);
     for (const float l : {-hw, hw})
-        c.Bar({0, l, seat + 10.0f}, {-2.0f, l, seat}, 1.0f, m.m_Trim);
-    c.Box(-2.0f, 2.0f, -hw, hw, seat - 1.0f, seat, m.m_Body);
-    c.Box(-2.5f, -1.5f, -hw, hw, seat, seat + 5.0f, m.m_Seat);
+        c.Bar({0, l, seat + 10.0f}, {-2.0f, l, seat}, 0.8f, m.m_Trim);
+    c.Box(-2.0f, 2.0f, -hw, hw, seat - 1.0f, seat, m.m_Seat);
+    c.Box(-3.2f, -1.5f, -hw, hw, seat, seat + 5.5f, m.m_Body);
     c.Bar({3.5f, -hw, seat - 3.0f}, {3.5f, hw, seat - 3.0f}, 0.7f, m.m_Trim);
     c.PairSeats(1, -1.0f, 1.0f, seat, hw * 0.45f, HANG);
 }
@@ -1142,7 +1175,7 @@ void skyrail(Car& c) {
     // Wheels on the rail, a hanger, and a cabin with windows all round under it.
     c.Box(-hl * 0.5f, hl * 0.5f, -1.5f, 1.5f, -2.5f, 1.5f, m.m_Iron);
     c.Box(-1.0f, 1.0f, -0.8f, 0.8f, top, -2.5f, m.m_Iron);
-    hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.55f, 3.0f, m.m_Body, 0.55f);
+    hull(c, -hl, hl, hw, floor, floor + 4.0f, 0.55f, 3.0f, m.m_Trim, 0.55f);
     hull(c, -hl, hl, hw, floor + 4.0f, top - 2.0f, 0.55f, 3.0f, m.m_Glass, 0.55f);
     hull(c, -hl, hl, hw, top - 2.0f, top, 0.55f, 3.0f, m.m_Roof, 0.55f);
     band(c, -hl, hl, hw, floor + 1.0f, floor + 2.0f, 0.55f, 3.0f, m.m_Seat, 0.55f);
@@ -1230,23 +1263,24 @@ void cabin(Car& c) {
 // A ring of seats round the tower: a collar that grips the mast, a floor ring, seat backs
 // to the mast with head rests, shoulder bars, riders facing out with their feet hanging.
 // The launch tower's ring is slimmer: a short collar with a band, a thin floor ring and low
-// seats with lap bars rather than shoulder bars.
+// seats with lap bars rather than shoulder bars. The seats are most of the car: they take the
+// main colour, the collar (and the launch ring's floor ring) the third.
 void ring(Car& c, bool launch) {
     const Mats& m = c.m_M;
     const float r = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift;
     constexpr int SIDES = 16;
     if (launch) {
-        c.Drum(0, 0, floor + 2.0f, floor + 4.5f, 6.0f, 6.0f, m.m_Body, SIDES);
+        c.Drum(0, 0, floor + 2.0f, floor + 4.5f, 6.0f, 6.0f, m.m_Seat, SIDES);
         c.Drum(0, 0, floor + 4.5f, floor + 5.2f, 6.3f, 6.3f, m.m_Trim, SIDES);
-        c.Drum(0, 0, floor + 2.0f, floor + 2.8f, r, r, m.m_Body, SIDES);
+        c.Drum(0, 0, floor + 2.0f, floor + 2.8f, r, r, m.m_Seat, SIDES);
         const int seats = 2 * std::max(c.m_S.m_Rows, 1);
         for (int k = 0; k < seats; ++k) {
             const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
             const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
             const ContentFrame seat = c.m_Fr.Moved(6.8f * ca, 6.8f * sa, floor + 2.8f).Yawed(turn);
-            if (!skipped(m.m_Seat)) {
-                content_solid_box(c.m_C, seat, -0.5f, 0.5f, -1.5f, 1.5f, 0, 2.5f, m.m_Seat);
-                content_solid_box(c.m_C, seat, 0.5f, 3.2f, -1.5f, 1.5f, 0, 0.9f, m.m_Seat);
+            if (!skipped(m.m_Body)) {
+                content_solid_box(c.m_C, seat, -0.5f, 0.5f, -1.5f, 1.5f, 0, 2.5f, m.m_Body);
+                content_solid_box(c.m_C, seat, 0.5f, 3.2f, -1.5f, 1.5f, 0, 0.9f, m.m_Body);
             }
             if (!skipped(m.m_Metal)) {
                 const float lift = 2.0f * std::sin(c.Open() * CONTENT_DEGREES);
@@ -1257,8 +1291,8 @@ void ring(Car& c, bool launch) {
         return;
     }
     // Low enough that the riders across the ring show over it.
-    c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Body, SIDES);
-    c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Body, SIDES);
+    c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Seat, SIDES);
+    c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Seat, SIDES);
     c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Trim, SIDES);
     const int seats = 2 * std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < seats; ++k) {
@@ -1266,9 +1300,9 @@ void ring(Car& c, bool launch) {
         const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
         // A low seat back against the collar and the shoulder bar over it.
         const ContentFrame seat = c.m_Fr.Moved(7.5f * ca, 7.5f * sa, floor + 3.5f).Yawed(turn);
-        if (!skipped(m.m_Seat)) {
-            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 4.0f, m.m_Seat);
-            content_solid_box(c.m_C, seat, 0.8f, 4.0f, -1.8f, 1.8f, 0, 1.2f, m.m_Seat);
+        if (!skipped(m.m_Body)) {
+            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 4.0f, m.m_Body);
+            content_solid_box(c.m_C, seat, 0.8f, 4.0f, -1.8f, 1.8f, 0, 1.2f, m.m_Body);
         }
         if (!skipped(m.m_Metal)) {
             const float open = c.Open() * CONTENT_DEGREES;

@@ -1296,6 +1296,13 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
     }
     const bool tower = row.m_Shape == TRACK_SHAPE_TOWER_BASE || row.m_Shape == TRACK_SHAPE_TOWER_SECTION;
     constexpr int64_t TOWER_CLEARANCE = 24;
+    // Where the column goes on straight up from the exit, or came straight down into the
+    // entry, the next (or the last) piece stands on this block's top on the same tile.
+    const bool joint_above_exit = vertical_exit && row.m_ExitSlope == TRACK_SLOPE_VERTICAL_UP && !tower;
+    const bool joint_above_entry = row.m_EntrySlope == TRACK_SLOPE_VERTICAL_DOWN && !tower;
+    const auto on_tile_of = [](const Visit& v, const TrackCurveSample& s) {
+        return v.m_TileX == floor_div(s.m_X, TILE) * 32 && v.m_TileY == floor_div(s.m_Y, TILE) * 32;
+    };
     for (size_t i = 0; i < order.size(); i++) {
         const Visit& v = visits[order[i]];
         const int64_t base = bases[order[i]];
@@ -1314,8 +1321,12 @@ bool make_blocks(const TrackSourceRow& row, const std::vector<TrackCurveSample>&
         // The exit mark of a vertical: bit 2, the ride type's clearance counts at most 24.
         block.m_Flags = uint8_t(v.m_Marker ? 5 : 0);
         // A tower's column reaches just to the next section's base with the ride type's
-        // clearance (24 at most), so sections stack and the car sees the tower go on.
-        if (tower && !v.m_Marker && top > base) {
+        // clearance (24 at most), so sections stack and the car sees the tower go on; so does
+        // a vertical column to the piece that goes on up it or came down it.
+        const bool joint_on_top =
+            !v.m_Marker && ((joint_above_exit && on_tile_of(v, last) && top * ONE >= last.m_Z) ||
+                            (joint_above_entry && on_tile_of(v, first) && top * ONE >= first.m_Z));
+        if ((tower || joint_on_top) && !v.m_Marker && top > base) {
             block.m_Clearance = uint8_t(std::max<int64_t>(top - base - TOWER_CLEARANCE, 0));
             block.m_Flags |= 4;
         }

@@ -95,8 +95,14 @@ GUIButtonFrame* EditorFilePanel::MakeConfirm(HudTemplates& t, GUIObject* root, c
         return t.MakeTextButton(made, root, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, label, id,
                                 -(size + 6.0f) / 2.0f - 3.0f, y);
     });
-    if (confirm != nullptr)
-        confirm->SetEnabled(false);
+    if (confirm == nullptr)
+        return nullptr;
+    confirm->SetEnabled(false);
+    // The text button's label starts at its left edge; this one stands in the middle.
+    if (GUIText* text = confirm->GetLabel()) {
+        text->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        text->SetPositionXY(0.0f, 0.0f);
+    }
     return confirm;
 }
 

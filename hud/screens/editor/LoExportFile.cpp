@@ -172,13 +172,7 @@ void LoExportFile::BuildWidgets() {
     }
 
     // 6: the export button, bottom right, disabled until a row is chosen.
-    GUIButtonFrame* exportButton =
-        MakeConfirm(t, root, hud_text("HUD_EXPORT_EXPORT_FILE"), "ExportFileExport", P, 12.0f);
-    if (GUIText* label = exportButton != nullptr ? exportButton->GetLabel() : nullptr) {
-        label->SetPositionXY(0.0f, 0.0f);
-        label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
-    }
-    m_Widgets[EXPORT] = exportButton;
+    m_Widgets[EXPORT] = MakeConfirm(t, root, hud_text("HUD_EXPORT_EXPORT_FILE"), "ExportFileExport", P, 12.0f);
 
     BuildList();
     if (g_HudLayoutManager != nullptr)

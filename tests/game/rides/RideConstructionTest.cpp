@@ -12,6 +12,7 @@
 #include "game/rides/track_check.h"
 #include "tests/game/rides/ConstructionTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "text_ids.h"
 
 namespace {
 
@@ -346,6 +347,31 @@ TEST_F(RideConstruction, StartEditSelectsTheTrackOrReportsNothing) {
     EXPECT_TRUE(g_RideConstruction.m_State == RIDE_CONSTRUCTION_FORWARDS ||
                 g_RideConstruction.m_State == RIDE_CONSTRUCTION_BACKWARDS)
         << int(g_RideConstruction.m_State);
+}
+
+// Editing a ride that is not closed (testing, a train stuck on it) is refused and leaves no
+// construction behind: the refused edit kept the ride as the one being built, so its status
+// could not be changed any more (a ride being built keeps its status) and it could never be
+// closed and edited.
+TEST_F(RideConstruction, ARefusedEditLeavesTheRideFreeToClose) {
+    AddRide(0, GROUPS);
+    track_test_lay(TRACK_TEST_RIDE, {1, 1, 0}, {START_X, START_Y, TRACK_TEST_GROUND, 0});
+    Ride& ride = g_GameState.m_Park.m_Rides[TRACK_TEST_RIDE];
+    ride.m_Status = RIDE_STATUS_TESTING;
+    m_Record.m_Result = RIDE_CONSTRUCTION_RESULT_NOTHING;
+    ride_construction_start_edit(TRACK_TEST_RIDE, &m_Record);
+    EXPECT_LT(m_Record.m_Result, 0);
+    EXPECT_EQ(g_GameCommandErrorReason, TEXT_RIDE_MUST_BE_CLOSED);
+    EXPECT_FALSE(g_RideConstruction.m_Active);
+    EXPECT_EQ(ride_construction_get_ride(), RIDE_CONSTRUCTION_NO_RIDE);
+    EXPECT_NE(execute_game_command(GAME_COMMAND_SET_RIDE_STATUS, 0, 0, GAME_COMMAND_FLAG_APPLY, TRACK_TEST_RIDE,
+                                   RIDE_STATUS_CLOSED, 0, 0, nullptr, nullptr),
+              GAME_COMMAND_FAILURE);
+    EXPECT_EQ(ride.m_Status, RIDE_STATUS_CLOSED);
+    // Closed, the same edit goes ahead.
+    ride_construction_start_edit(TRACK_TEST_RIDE, &m_Record);
+    EXPECT_EQ(m_Record.m_Result, RIDE_CONSTRUCTION_RESULT_DONE);
+    EXPECT_EQ(ride_construction_get_ride(), TRACK_TEST_RIDE);
 }
 
 }  // namespace

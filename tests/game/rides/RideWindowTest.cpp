@@ -162,6 +162,28 @@ TEST_F(RideWindow, OptionBitsPerTab) {
     EXPECT_EQ(d.m_Holes, 9);
 }
 
+// A test under way, or one a crash cut short, holds the sum of its speed samples, one per
+// tick of ride time: the results show the average so far (the sum showed 320 mph beside a top
+// speed of 23), and a finished test the average it stored.
+TEST_F(RideWindow, TheAverageSpeedOfATestNotFinishedIsTheAverageSoFar) {
+    const int type = track_test_find_ride_type(RIDE_TYPE_FLAG_HAS_G_FORCES, RIDE_TYPE_FLAG_NO_VEHICLES);
+    ASSERT_GE(type, 0);
+    Ride& r = Add(type);
+    constexpr uint32_t SPEED = 20 << 16;  // shown as 20 x 9 / 4 = 45
+    r.m_MaxSpeed = 25 << 16;
+    r.m_StationRideTimes[0] = 30;
+    r.m_StationRideTimes[1] = 10;
+    r.m_AverageSpeed = SPEED * 40;
+    r.m_Lifecycle = RIDE_LIFECYCLE_TEST_RUNNING;
+    EXPECT_EQ(Fill().m_AverageSpeed, 45);
+    r.m_Lifecycle = 0;  // crashed: the test ended without its results
+    EXPECT_EQ(Fill().m_AverageSpeed, 45);
+    r.m_Lifecycle = RIDE_LIFECYCLE_TESTED;
+    r.m_AverageSpeed = SPEED;
+    EXPECT_EQ(Fill().m_AverageSpeed, 45);
+    EXPECT_EQ(Fill().m_MaxSpeed, 56);
+}
+
 TEST_F(RideWindow, TrainEntriesAreFlaggedUntilTheTrainsExist) {
     const int type = track_test_find_ride_type(0, RIDE_TYPE_FLAG_NO_VEHICLES | RIDE_TYPE_FLAG_STALL_OR_FACILITY);
     Ride& r = Add(type);

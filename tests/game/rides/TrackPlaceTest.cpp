@@ -418,3 +418,44 @@ TEST_F(TrackPlace, OnlyAStallsFrontJoinsThePathsAround) {
         EXPECT_EQ(joined, c.m_Joined);
     }
 }
+
+// A vertical piece's column goes on up (or down) on its own tile: the piece the construction
+// offers next stands on the one before it, within the ride type's clearance, and is not
+// refused as in the way (the vertical launch car's spike took its climb and no column).
+TEST_F(TrackPlace, VerticalPiecesStackOnTheirColumn) {
+    struct Case {
+        const char* m_Name;
+        int m_RideType;  // clearance 32 for 42 and 75, 24 for 44
+        int m_Z;         // the first piece's entry height
+        std::vector<int> m_Types;
+    };
+    const Case cases[] = {
+        {"the spike's climb and its column", 42, TRACK_TEST_GROUND, {124, 125}},
+        {"the launched climb over the top and down", 75, TRACK_TEST_GROUND, {124, 125, 213, 214, 215}},
+        {"a climb on up the vertical", 44, TRACK_TEST_GROUND + 8, {128, 126, 126, 130}},
+        {"a vertical quarter turn on the column", 44, TRACK_TEST_GROUND + 8, {128, 249, 126, 250, 130}},
+        {"a fall down the vertical", 44, TRACK_TEST_GROUND + 248, {131, 127, 127, 129}},
+    };
+    int x = 20 * 32;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        track_test_add_ride(RIDE, c.m_RideType);
+        TrackCursor at{x, 64 * 32, c.m_Z, 0};
+        x += 24 * 32;
+        for (const int type : c.m_Types) {
+            if (track_test_place(RIDE, type, at) == GAME_COMMAND_FAILURE) {
+                ADD_FAILURE() << "type " << type << " refused, reason " << g_GameCommandErrorReason;
+                break;
+            }
+            // Where the construction goes on: the piece's own next position.
+            const TileElement* laid = track_test_block(RIDE, STANDARD, type, at);
+            TrackNext next;
+            if (laid == nullptr || track_block_get_next(at.x, at.y, laid, &next)) {
+                ADD_FAILURE() << "type " << type << " was not laid, or a piece stands after it";
+                break;
+            }
+            at = {next.m_X, next.m_Y, next.m_Z, next.m_Direction};
+        }
+        rides_reset_all();
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
@@ -15,9 +16,12 @@
 #include "game/core/le_fields.h"
 #include "game/map/plugin.h"
 #include "game/map/ride_selector.h"
+#include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/rides/ride_object.h"
 #include "game/rides/ride_type_tables.h"
+#include "game/rides/track_data.h"
+#include "game/rides/vehicle.h"
 #include "tests/tools/assetgen/BuiltObjects.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
 #include "tools/assetgen/ContentCars.h"
@@ -117,6 +121,24 @@ std::vector<std::pair<const BuiltObject*, const ContentRosterRow*>> built_car_ob
         EXPECT_NE(row, nullptr) << o.Identifier();
         if (row != nullptr && row->m_Kind == CONTENT_ROSTER_CARS)
             cars.emplace_back(&o, row);
+    }
+    return cars;
+}
+
+// Calls `f(object, entry index, entry bytes, golf)` for each car entry of every built ride of
+// cars, traced by the object's identifier; golf's entries draw the player in the guest's
+// colours. The count of entries.
+template <typename F>
+int for_each_built_car(F&& f) {
+    int cars = 0;
+    for (const auto& [object, row] : built_car_objects()) {
+        SCOPED_TRACE(object->Identifier());
+        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
+            const uint8_t* e = object->m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES +
+                               uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
+            ++cars;
+            f(*object, entry, e, e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6);
+        }
     }
     return cars;
 }
@@ -284,30 +306,38 @@ TEST(RideObjectBuild, FlatRidesOfferThePlayerTheirTwoColours) {
 // bar alone, showed in 8 pixels. The golf programs draw the player in the guest's colours, so
 // golf offers neither.
 TEST(RideObjectBuild, CarsOfferTheColoursTheirPicturesHold) {
-    int cars = 0;
-    for (const auto& [object, row] : built_car_objects()) {
-        const BuiltObject& o = *object;
-        SCOPED_TRACE(o.Identifier());
-        for (int entry = 0; entry < int(row->m_Cars.size()); ++entry) {
-            const uint8_t* e =
-                o.m_Record.data() + RIDE_OBJECT_VEHICLE_ENTRIES + uint32_t(entry) * RIDE_OBJECT_VEHICLE_ENTRY_BYTES;
-            const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
-            const bool golf = e[VEHICLE_ENTRY_PAINT_KIND] == 5 || e[VEHICLE_ENTRY_PAINT_KIND] == 6;
-            ++cars;
-            int all[4] = {}, level[4] = {};
-            remaps_of_car(o, entry, all, level);
-            const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
-            const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
-            EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
-            EXPECT_EQ(third, !golf && all[3] > 0) << "car " << entry;
-            if (additional) {
-                EXPECT_GE(level[2], 32 * SHOWN) << "car " << entry;
-            }
-            if (third) {
-                EXPECT_GE(level[3], 32 * SHOWN) << "car " << entry;
-            }
+    const int cars = for_each_built_car([](const BuiltObject& o, int entry, const uint8_t* e, bool golf) {
+        const uint32_t flags = read_le32(e + VEHICLE_ENTRY_FLAGS);
+        int all[4] = {}, level[4] = {};
+        remaps_of_car(o, entry, all, level);
+        const bool additional = (flags & VEHICLE_ENTRY_FLAG_ADDITIONAL_COLOUR) != 0;
+        const bool third = (flags & VEHICLE_ENTRY_FLAG_THIRD_COLOUR) != 0;
+        EXPECT_EQ(additional, !golf && all[2] > 0) << "car " << entry;
+        EXPECT_EQ(third, !golf && all[3] > 0) << "car " << entry;
+        if (additional) {
+            EXPECT_GE(level[2], 32 * SHOWN) << "car " << entry;
         }
-    }
+        if (third) {
+            EXPECT_GE(level[3], 32 * SHOWN) << "car " << entry;
+        }
+    });
+    EXPECT_GE(cars, 60);
+}
+
+// The colour a player picks first for a ride is its cars' main colour: it paints the largest
+// part of every car's level pictures. The flying coaster's hanging cars showed it as a thin
+// line under the rail on iron posts, the launch tower's ring on its collar alone, the railway
+// carriages on their low sides under a roof in the second colour, cabins and canopies in the
+// second colour all over.
+TEST(RideObjectBuild, TheMainColourPaintsTheLargestPartOfEveryCar) {
+    const int cars = for_each_built_car([](const BuiltObject& o, int entry, const uint8_t*, bool golf) {
+        if (golf)
+            return;
+        int all[4] = {}, level[4] = {};
+        remaps_of_car(o, entry, all, level);
+        EXPECT_GE(level[1], level[2]) << "car " << entry << " shows its second colour more than its main";
+        EXPECT_GE(level[1], level[3]) << "car " << entry << " shows its third colour more than its main";
+    });
     EXPECT_GE(cars, 60);
 }
 
@@ -363,6 +393,27 @@ TEST(RideObjectBuild, EveryPresetTellsApartTheColoursACarDraws) {
                     }
     }
     EXPECT_GE(checked, 70);
+}
+
+// Bumper cars are fairground cars: every preset paints their bodies and bands in bright
+// colours (a channel of 150 or more). The dodgems' first preset, red with a dark brown band,
+// read as a burger; the saucers came in slate and greys.
+TEST(RideObjectBuild, BumperCarsComeInBrightColours) {
+    int checked = 0;
+    for (const BuiltObject& o : built_ride_objects()) {
+        if (o.RideType() != 25 && o.RideType() != 70)
+            continue;
+        SCOPED_TRACE(o.Identifier());
+        ++checked;
+        ASSERT_GE(o.m_Presets.size(), 3u);
+        for (size_t p = 0; p + 2 < o.m_Presets.size(); p += 3)
+            for (int k = 0; k < 2; ++k) {
+                const uint8_t* rgb = CONTENT_RIDE_COLOURS[o.m_Presets[p + size_t(k)] & 31];
+                EXPECT_GE(std::max({rgb[0], rgb[1], rgb[2]}), 150)
+                    << "preset " << p / 3 << " colour " << k + 1 << " is " << int(o.m_Presets[p + size_t(k)]);
+            }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 // The selector draws a ride's picture without remapping, so a flat ride's or stall's picture
@@ -555,6 +606,55 @@ TEST(ContentCars, EveryImageThePaintersReachIsDrawn) {
         }
     }
     EXPECT_GE(cars, 60);
+}
+
+// A chairlift's chair hangs under its rope: the runs carry a chair 8 units beside the
+// track's middle line and the ropes are drawn nearer it, so each level picture has its grip
+// (its topmost pixels) where the rope runs past the chair's point on the screen. The chairs
+// hung under their point, beside the rope, over the station platform's edge.
+TEST(ContentCars, ChairsHangUnderTheirRope) {
+    const BuiltObject* chairs = nullptr;
+    for (const BuiltObject& o : built_ride_objects())
+        if (o.RideType() == 18)
+            chairs = &o;
+    ASSERT_NE(chairs, nullptr);
+    uint32_t first = 0, per_car = 0, step = 1;
+    ASSERT_TRUE(content_ride_object_entry_images(chairs->m_Record, 0, &first, &per_car, &step));
+    if (vehicle_motion_data_get(0, 0).m_Count == 0)
+        track_data_init_motion();
+    const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
+    ASSERT_FALSE(ropes.empty());
+    const float rope = std::fabs(ropes[0].m_Across);
+    constexpr int ORIGIN = 4096, SCALE = 10;
+    for (int kind : {1, 2})
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(testing::Message() << "run " << kind << " direction " << direction);
+            const VehicleMotionRun run = vehicle_motion_data_get(kind, direction);
+            VehicleMotionPoint p{};
+            ASSERT_TRUE(vehicle_motion_point(run, run.m_Count / 2, p));
+            // From the point in to the rope across the straight piece's middle line.
+            const bool along_x = (direction & 1) == 0;
+            const float beside = float(along_x ? p.m_Y : p.m_X) - 16.0f;
+            const float in = beside - std::copysign(rope, beside);
+            ASSERT_GT(std::fabs(in), 1.0f);
+            const int dx = along_x ? 0 : -int(std::lround(in * SCALE)),
+                      dy = along_x ? -int(std::lround(in * SCALE)) : 0;
+            int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            paint_world_to_screen(uint16_t(ORIGIN), uint16_t(ORIGIN), 0, &x0, &y0, 0);
+            paint_world_to_screen(uint16_t(ORIGIN + dx), uint16_t(ORIGIN + dy), 0, &x1, &y1, 0);
+            const float rope_x = float(x1 - x0) / SCALE;
+            const ContentPicture& picture = chairs->m_Images.at(first + uint32_t(p.m_Direction) * step).m_Picture;
+            int sum = 0, n = 0;
+            for (int y = 0; y < picture.m_Height && n == 0; ++y)
+                for (int x = 0; x < picture.m_Width; ++x)
+                    if (picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)] != 0) {
+                        sum += x;
+                        ++n;
+                    }
+            ASSERT_GT(n, 0);
+            const float grip_x = float(picture.m_XOffset) + float(sum) / float(n);
+            EXPECT_NEAR(grip_x, rope_x, 1.5f) << "the rope passes " << rope_x << " from the point";
+        }
 }
 
 // No car picture of one family is one of another's: each family's model is its own.

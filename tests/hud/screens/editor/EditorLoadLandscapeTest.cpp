@@ -115,6 +115,19 @@ TEST_F(EditorLoadLandscape, EachModeListsItsFilesAndLabelsItsButton) {
     }
 }
 
+// The confirm button's label stands in its middle in every mode, the convert label too (it
+// started at the button's left edge).
+TEST_F(EditorLoadLandscape, TheConfirmLabelIsCentredInEveryMode) {
+    WriteLandscape("Hills");
+    EditorFileBrowser* b = OpenScreen();
+    ASSERT_NE(b, nullptr);
+    for (int mode : {LoEditorLoadLandscape::MODE_IMPORT_PARK, LoEditorLoadLandscape::MODE_CONVERT_PARK,
+                     LoEditorLoadLandscape::MODE_LANDSCAPES}) {
+        Mode(mode);
+        EXPECT_TRUE(LabelCentred(Screen()->GetWidget(EditorFileBrowser::CONFIRM))) << "mode " << mode;
+    }
+}
+
 TEST_F(EditorLoadLandscape, TheConvertModeAsksItsOwnQuestion) {
     BarePark("Saved");
     ASSERT_NE(OpenScreen(), nullptr);

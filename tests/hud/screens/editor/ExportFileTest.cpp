@@ -42,6 +42,12 @@ TEST_F(LoExportFile, AnEmptyListSaysSoAndKeepsExportDisabled) {
     }
 }
 
+TEST_F(LoExportFile, TheExportLabelIsCentred) {
+    ExportScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(LabelCentred(screen->GetWidget(ExportScreen::EXPORT)));
+}
+
 TEST_F(LoExportFile, ScenariosAreTheDocumentsFoldersOwnOnly) {
     WriteScenario("Mine");
     ASSERT_TRUE(m_Shipped.Write("Shipped.sc6", scenario_fixture_file(scenario_fixture_info("Shipped", 4, 255))));
