@@ -284,9 +284,15 @@ void LoInfoRide::UpdateTab() {
 void LoInfoRide::TickTab(float dt) {
     if (!AcceptsInput())
         return;
-    // While a drag-select pop-up is open its owner stays pressed.
-    if (m_SelectorOwner >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI())
-        g_HudManager->ButtonSetOn(m_Widgets[m_SelectorOwner]);
+    // While a drag-select pop-up is open its owner stays pressed: a list button, or a colour
+    // swatch, which is an icon button.
+    if (m_SelectorOwner >= 0 && g_HudManager != nullptr && g_HudManager->IsMouseUI()) {
+        GUIObject* owner = m_Widgets[m_SelectorOwner];
+        if (owner != nullptr && owner->GetTypeId() == GUITYPE_BUTTON_ICON)
+            g_HudManager->IconButtonSetOn(owner);
+        else
+            g_HudManager->ButtonSetOn(owner);
+    }
     if (const TabSteps* steps = CurrentSteps())
         (this->*steps->m_Tick)(dt);
 }

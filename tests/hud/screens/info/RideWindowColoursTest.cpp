@@ -262,6 +262,26 @@ TEST_F(RideWindowColours, WithAMouseEachColourButtonOpensItsColoursAndAClickTher
     EXPECT_GE(shown, 2);
 }
 
+// While a mouse-opened colour selector is up its swatch is held in its on look as an icon
+// button is, frame after frame, without the list-button cast failing (and logging) each frame.
+TEST_F(RideWindowColours, WithAMouseTheSwatchWhoseColoursAreOpenStaysOnQuietly) {
+    PlayPark();
+    PointerMode(true);
+    W* window = OpenColours();
+    ASSERT_NE(window, nullptr);
+    GUIButtonIcon* swatch = GUIButtonIcon::FromObject(Slot(W::CL_TRACK_SWATCH));
+    ASSERT_NE(swatch, nullptr);
+    // A quick click: down and up within one frame.
+    MousePressRelease(Centre(swatch), Centre(swatch), true);
+    Wait(0.2f);
+    ASSERT_NE(FindLayout(LAYOUT_COLOUR_SELECTOR), nullptr);
+    swatch->SetToggleState(false);
+    Logs().Clear();
+    Frames(10);
+    EXPECT_TRUE(swatch->GetToggleState());
+    EXPECT_FALSE(Logs().Contains("Can't convert from GUIObject"));
+}
+
 TEST_F(RideWindowColours, ASwatchShowsItsPaletteColourAndWindowUpdatesLeaveTheTabAlone) {
     PlayPark();
     W* window = OpenColours();
