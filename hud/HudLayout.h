@@ -242,6 +242,13 @@ public:
         (void)way;
         return false;
     }
+    // Left (way -1) or Right (1) reached the screen as OnStepKey's keys do: true when the
+    // screen took it (a page of columns moved its selection to the next column). Nothing by
+    // default.
+    virtual bool OnStepAcrossKey(int way) {
+        (void)way;
+        return false;
+    }
 
     // ---- Non-virtual ------------------------------------------------------------------------------
     // Claims the first free information layer (5 + entry); every other layered window loses

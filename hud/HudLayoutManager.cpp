@@ -807,6 +807,10 @@ bool HudLayoutManager::StepTopScreen(int way) {
     return AskTopScreens([](HudLayout* layout, int value) { return layout->OnStepKey(value); }, way);
 }
 
+bool HudLayoutManager::StepTopScreenAcross(int way) {
+    return AskTopScreens([](HudLayout* layout, int value) { return layout->OnStepAcrossKey(value); }, way);
+}
+
 void HudLayoutManager::OnInputReleased(int keyCode, int modifiers) {
     for (int i = 0; i < LAYOUT_SLOTS; ++i)
         if (m_Layouts[i] != nullptr)

@@ -225,6 +225,9 @@ public:
     // Way 0 moves nothing: true when a screen would take the arrows (the park's view keys then
     // rest while they are held).
     bool StepTopScreen(int way);
+    // Left (-1) or right (1) for the screens, asked as StepTopScreen asks them, through
+    // OnStepAcrossKey. True when one took it.
+    bool StepTopScreenAcross(int way);
     void OnInputReleased(int keyCode, int modifiers);
     // To the last stack window under the pointer, else the last modal screen under it.
     void OnMouseWheel(float dx, float dy);

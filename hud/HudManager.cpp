@@ -369,10 +369,14 @@ void HudManager::OnInputPressed(int keyCode, int modifiers) {
     // The park, the tools and the view keys rest behind an open question (also for the key
     // that answers it).
     const bool asked = m_LayoutManager != nullptr && m_LayoutManager->FindOpenQuestion() != nullptr;
-    // An open pop-up menu takes Up and Down to move through its entries (Return then picks).
+    // An open pop-up menu takes Up and Down to move through its entries (Return then picks), a
+    // page of columns Left and Right as well.
     const int way = keyCode == HUD_LIST_KEY_UP ? -1 : keyCode == HUD_LIST_KEY_DOWN ? 1 : 0;
-    if (!asked && way != 0 && modifiers == 0 && m_LayoutManager != nullptr && CanUseHotkeys() &&
-        m_LayoutManager->StepTopScreen(way))
+    const int across = keyCode == HUD_LIST_KEY_LEFT ? -1 : keyCode == HUD_LIST_KEY_RIGHT ? 1 : 0;
+    const bool steps = !asked && modifiers == 0 && m_LayoutManager != nullptr && CanUseHotkeys();
+    if (steps && way != 0 && m_LayoutManager->StepTopScreen(way))
+        return;
+    if (steps && across != 0 && m_LayoutManager->StepTopScreenAcross(across))
         return;
     // A list under the pointer takes the keys that move through it from the park's view keys.
     if (!asked && m_LayoutManager != nullptr && CanUseHotkeys() && m_LayoutManager->TakeListKey(keyCode, modifiers))

@@ -101,11 +101,13 @@ void HudTemplates::Reset() {
     r.m_ListButtonItem = UI_SHEET_ITEM;
     set2(r.m_ListButtonSize, 20.0f, 20.0f);
     set2(r.m_ListButtonBorder, 8.0f, 8.0f);
-    set4(r.m_ListButtonTint, WARM_LIGHT, WARM_MID, rgba(0.75f, 0.7f, 0.65f, 0.5f), WARM_LIGHT);
+    // Toggled (a list button held in over its open list, a file-list toggle off) it looks
+    // pressed, its label dark: the gold label on the light bar read at 1.5 : 1.
+    set4(r.m_ListButtonTint, WARM_LIGHT, WARM_MID, rgba(0.75f, 0.7f, 0.65f, 0.5f), WARM_MID);
     set4(r.m_ListButtonRegions, 12, 12, 12, 12);
     set2(r.m_ListButtonLabelScale, 0.75f, 0.75f);
     set4(r.m_ListButtonLabelColour, rgba(0.15f, 0.1f, 0.05f, 1.0f), rgba(0.05f, 0.0f, 0.0f, 1.0f),
-         rgba(0.15f, 0.1f, 0.05f, 0.5f), GOLD);
+         rgba(0.15f, 0.1f, 0.05f, 0.5f), rgba(0.05f, 0.0f, 0.0f, 1.0f));
     r.m_ListButtonsToggle = 0;
 }
 

@@ -112,7 +112,9 @@ enum HudListKey : int32_t {
     HUD_LIST_KEY_PAGE_DOWN = 34,
     HUD_LIST_KEY_END = 35,
     HUD_LIST_KEY_HOME = 36,
+    HUD_LIST_KEY_LEFT = 37,
     HUD_LIST_KEY_UP = 38,
+    HUD_LIST_KEY_RIGHT = 39,
     HUD_LIST_KEY_DOWN = 40,
 };
 

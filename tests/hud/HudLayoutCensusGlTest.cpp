@@ -1005,7 +1005,8 @@ TEST_P(HudWheel, TheWheelZoomsAboutThePointer) {
 
 // A list pulled past its start with the mouse and let go comes back within about 0.3 s, in
 // the game's frames, on a curve that never swings past its limit (the steering took 1 to 2 s and
-// swung): the scenario picker's columns across, the options down.
+// swung): the scenario picker's columns across, the options down (in a park: the front end's
+// ten rows fit their view at this size).
 TEST_P(HudWheel, AListPulledPastItsEndIsBackAtRestWithinAThirdOfASecond) {
     ASSERT_NO_FATAL_FAILURE(BuildPark());
     Hud()->GetResourceManager()->LoadResources();
@@ -1016,7 +1017,7 @@ TEST_P(HudWheel, AListPulledPastItsEndIsBackAtRestWithinAThirdOfASecond) {
     };
     for (const Pull& pull : {Pull{LAYOUT_LOAD_SCENARIO_PROGRESSION, "picker"}, Pull{LAYOUT_OPTIONS, "options"}}) {
         SCOPED_TRACE(pull.m_Name);
-        Enter(Setting::FrontEnd);
+        Enter(pull.m_Type == LAYOUT_OPTIONS ? Setting::Park : Setting::FrontEnd);
         const std::set<GUIObject*> before = Widgets();
         // The picker is opened with its set, as the main menu opens it.
         ASSERT_NE(pull.m_Type == LAYOUT_OPTIONS ? Layouts()->OpenLayout(pull.m_Type, false)

@@ -78,11 +78,12 @@ void write_reset_values(HudTemplateRecord& r) {
     r.m_ListButtonItem = 5;
     p(r.m_ListButtonSize, 20, 20);
     p(r.m_ListButtonBorder, 8, 8);
-    q(r.m_ListButtonTint, warm, c(0.65f, 0.6f, 0.55f, 1), warmHalf, warm);
+    // Toggled as pressed, with a dark label that reads on the light bar.
+    q(r.m_ListButtonTint, warm, c(0.65f, 0.6f, 0.55f, 1), warmHalf, c(0.65f, 0.6f, 0.55f, 1));
     q(r.m_ListButtonRegions, 12, 12, 12, 12);
     p(r.m_ListButtonLabelScale, 0.75f, 0.75f);
     q(r.m_ListButtonLabelColour, c(0.15f, 0.1f, 0.05f, 1), c(0.05f, 0, 0, 1), c(0.15f, 0.1f, 0.05f, 0.5f),
-      c(1, 0.85f, 0.25f, 1));
+      c(0.05f, 0, 0, 1));
     r.m_ListButtonsToggle = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -314,8 +315,9 @@ float line_at(const std::vector<float>& line, float t) {
 // A special piece under a sloped piece: on the column's top the tile's bents carried on up
 // to the deck, each as high as the line over it, and stringers along their tops following
 // the slope. Its sorting box is a post at the tile's back corner; the picture is the tile's.
-// A piece hung under the track is drawn after it: of the bents only what lies in front of
-// the deck (a slab round the line, the track's place, is drawn first and cleared after).
+// A piece hung under the track is drawn after it (where the track rises towards the viewer):
+// it leaves the track's place on screen empty (a slab round the line, drawn first, marks it),
+// so the deck shows over its bents as it does where the track rises away, drawn after them.
 void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy, bool hung) {
     const std::vector<float>& line = slope_line(under.m_TrackType, under.m_Direction);
     const bool along_a = (under.m_Direction & 1) == 0;
@@ -336,6 +338,19 @@ void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy
                 c.Quad({u0.m_A, u0.m_B, h0 - 6.0f}, {u1.m_A, u1.m_B, h1 - 6.0f}, {u1.m_A, u1.m_B, h1 + 1.0f},
                        {u0.m_A, u0.m_B, h0 + 1.0f}, deck);
         }
+    std::set<std::pair<int, int>> track_place;
+    const auto is_deck = [&](uint8_t v) {
+        for (int k = 0; k < 12; ++k)
+            if (v == content_material_index(deck, k))
+                return true;
+        return false;
+    };
+    if (hung)
+        c.Recolour([&](int x, int y, uint8_t v) {
+            if (is_deck(v))
+                track_place.insert({x, y});
+            return v;
+        });
     const float step = heavy ? 8.0f : 10.0f;
     std::vector<float> posts;
     for (float t = 3.0f; t <= 30.0f; t += step)
@@ -365,12 +380,7 @@ void slope_piece(ContentCanvas& c, const SlopeUnder& under, float z0, bool heavy
         }
     }
     if (hung)
-        c.Recolour([&](int, int, uint8_t v) {
-            for (int k = 0; k < 12; ++k)
-                if (v == content_material_index(deck, k))
-                    return uint8_t(0);
-            return v;
-        });
+        c.Recolour([&](int x, int y, uint8_t v) { return is_deck(v) || track_place.count({x, y}) ? uint8_t(0) : v; });
 }
 
 }  // namespace

@@ -180,11 +180,16 @@ struct Recorder {
     struct RunAdd {
         uint32_t m_Image;
         int32_t m_LenX, m_LenY;
+        int32_t m_BoxX, m_BoxY, m_Z;
+        bool SameBox(const RunAdd& o) const {
+            return m_LenX == o.m_LenX && m_LenY == o.m_LenY && m_BoxX == o.m_BoxX && m_BoxY == o.m_BoxY && m_Z == o.m_Z;
+        }
     };
     std::vector<RunAdd> m_RunTrack;  // the current paint's track adds
 
     // The posts of the paint beside a broad track image of it are told so, and a thin box
-    // that is the paint's only track image.
+    // that is the paint's only track image (or the only box: ride type 52 draws each of its
+    // track's boxes as a pair of images).
     void NoteTileImages() {
         const auto post = [](const RunAdd& a) { return a.m_LenX <= 3 && a.m_LenY <= 3; };
         const auto thin = [](const RunAdd& a) { return (a.m_LenX <= 3) != (a.m_LenY <= 3); };
@@ -200,7 +205,8 @@ struct Recorder {
                 continue;
             if (broad && post(a))
                 it->second.m_BesideBroad = true;
-            if (m_RunTrack.size() == 1 && thin(a))
+            if (thin(a) &&
+                std::all_of(m_RunTrack.begin(), m_RunTrack.end(), [&](const RunAdd& o) { return o.SameBox(a); }))
                 it->second.m_AloneOnTile = true;
         }
         m_RunTrack.clear();
@@ -243,6 +249,7 @@ struct Recorder {
         u.m_Use = found->second;
         const int rt = m_Key.m_RideType;
         u.m_RideTypes[size_t(rt)] = true;
+        u.m_OffStation = u.m_OffStation || !track_type_is_station(m_Key.m_TrackType);
         // Another ride type may add the image at a height of its own (the flying rides'
         // inverted form over the inverted ride's track): its uses are not counted against
         // the sizes made for the first ride type's.
@@ -280,7 +287,8 @@ struct Recorder {
                 call_role != CONTENT_ROLE_TRACK || p.m_Attach || object ? call_role : role_of_id(image, p.m_Add);
             const ContentUse* add = p.m_Attach ? nullptr : r.LastAdd();
             if (!p.m_Attach && !object && role == CONTENT_ROLE_TRACK) {
-                m_RunTrack.push_back({image, p.m_Add.m_LenX, p.m_Add.m_LenY});
+                m_RunTrack.push_back(
+                    {image, p.m_Add.m_LenX, p.m_Add.m_LenY, p.m_Add.m_BoxX, p.m_Add.m_BoxY, p.m_Add.m_Z});
                 m_Out->m_TrackTiles.insert(
                     content_track_tile_key(m_Key.m_RideType, m_Key.m_TrackType, m_Key.m_Direction, m_Key.m_Sequence));
             }
@@ -731,6 +739,8 @@ uint16_t fittings_of(const ContentTrackUse& use) {
     case TRACK_TYPE_STATION_MIDDLE: f |= CONTENT_FIT_STATION; break;
     default: break;
     }
+    if ((f & CONTENT_FIT_STATION) && !use.m_OffStation)
+        f |= CONTENT_FIT_STATION_FLOOR;
     if (k.m_Variant & CONTENT_VARIANT_CABLE_LIFT)
         f |= CONTENT_FIT_CABLE_LIFT;
     else if (k.m_Variant & CONTENT_VARIANT_LIFT)
@@ -874,6 +884,37 @@ void hold_line_over_empty_tiles(const ContentTrackUse& use, Clip* c) {
     }
 }
 
+// Which way the piece's line runs over the image's tile where it runs straight across it: 0
+// along a, 1 along b, -1 neither (a turn, a diagonal, or no line there).
+int line_axis_on_tile(const ContentTrackUse& use) {
+    const ContentPieceKey& k = use.m_First;
+    const int set = set_of(k.m_RideType);
+    const Curve& curve = curve_of(set, k.m_TrackType);
+    const TrackBlock* own = track_piece_block(set, k.m_TrackType, k.m_Sequence);
+    if (curve.m_Points.empty() || own == nullptr)
+        return -1;
+    const ContentPoint shift = turn_vector({float(own->m_X), float(own->m_Y), 0}, k.m_Direction);
+    float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
+    for (const ContentPoint& q : curve.m_Points) {
+        const ContentPoint t = turn(q, k.m_Direction);
+        const float a = t.m_A - shift.m_A, b = t.m_B - shift.m_B;
+        if (a < 0.0f || a > 32.0f || b < 0.0f || b > 32.0f)
+            continue;
+        a0 = std::min(a0, a);
+        a1 = std::max(a1, a);
+        b0 = std::min(b0, b);
+        b1 = std::max(b1, b);
+    }
+    if (a1 < a0)
+        return -1;
+    constexpr float ACROSS = 2.0f, ALONG = 24.0f;
+    if (b1 - b0 <= ACROSS && a1 - a0 >= ALONG)
+        return 0;
+    if (a1 - a0 <= ACROSS && b1 - b0 >= ALONG)
+        return 1;
+    return -1;
+}
+
 // The part of the tile an image draws its track in: its box grown by the model's reach, and
 // for a box thin across the track (its near or far side, split off so cars sort between the
 // halves) the half of the track on its side, or the whole tile where it is the tile's only
@@ -893,6 +934,22 @@ Clip track_clip(const ContentTrackUse& use, const ContentMargin& m) {
     } else if ((wa <= 3 && wb <= 3) || (use.m_AloneOnTile && !bank_lip(use))) {
         c = whole_tile(c);
         hold_line_over_empty_tiles(use, &c);
+    } else if ((wa <= 3 || wb <= 3) && line_axis_on_tile(use) == (wb <= 3 ? 1 : 0)) {
+        // A box thin along a straight line, across the track at an end of the tile (the steep
+        // pieces' high end): the half of the track across on its side (the other side's box
+        // holds the rest), over the whole tile along. Its end alone left the track's near half
+        // over the rest of the tile to no image.
+        const bool near = (wb <= 3 ? cb : ca) >= 16.0f;
+        float& lo = wb <= 3 ? c.m_A0 : c.m_B0;
+        float& hi = wb <= 3 ? c.m_A1 : c.m_B1;
+        if (near)
+            lo = 16.0f - HALF_OVERLAP;
+        else
+            hi = 16.0f + HALF_OVERLAP;
+        float& from = wb <= 3 ? c.m_B0 : c.m_A0;
+        float& to = wb <= 3 ? c.m_B1 : c.m_A1;
+        from = std::min(from, 0.0f);
+        to = std::max(to, 32.0f);
     } else if (wb <= 3) {
         (cb >= 16.0f ? c.m_B0 : c.m_B1) =
             cb >= 16.0f ? std::min(c.m_B0, 16.0f - HALF_OVERLAP) : std::max(c.m_B1, 16.0f + HALF_OVERLAP);

@@ -66,6 +66,7 @@ struct ContentTrackUse {
     ContentPieceKey m_First;
     std::array<bool, CONTENT_RIDE_TYPES> m_RideTypes{};  // every ride type that reached it
     bool m_OtherPieces = false;                          // reached by a piece other than the first
+    bool m_OffStation = false;                           // reached by a piece other than a station's
     // A post-sized box its first piece adds beside a track image of a broad box (the tile's
     // track is that image's, the post holds only its own corner).
     bool m_BesideBroad = false;

@@ -286,12 +286,29 @@ void box(Sweep& s, const Palette& p, uint16_t f) {
 }
 
 void wooden(Sweep& s, const Palette& p, uint16_t f) {
+    if (f & CONTENT_FIT_STATION_FLOOR) {
+        // The stations draw no floor of their own: boards across the tile under the deck, so
+        // the land shows neither between the raised platforms nor under their edges. A station
+        // piece is straight: each board runs a unit past the tile's ends, so no seam of land
+        // shows where two station tiles meet.
+        const size_t last = s.Size() - 1;
+        for (float c = -16.0f; c < 16.0f; c += 2.0f)
+            s.Quad(s.At(0, c, -1.1f, -1.0f), s.At(last, c, -1.1f, 1.0f), s.At(last, c + 2.0f, -1.1f, 1.0f),
+                   s.At(0, c + 2.0f, -1.1f, -1.0f), ramp(RAMP_WOOD, (int(c + 16.0f) & 2) ? -1 : -2));
+    }
     // Planks close together on a board under them all (tilted on a bank or a turn, the gaps
     // between the planks would show the land), steel strips on them, side boards, the
     // lattice's top chord.
-    s.Strip(-5.9f, -0.4f, 5.9f, -0.4f, ramp(RAMP_WOOD, -2));
+    // The board and the planks are laid in bands across: a tile whose track two images share
+    // (its near and far halves, the cars sorting between) draws only the parts lying wholly in
+    // an image's half, and a part across the whole deck lay in neither (the steep pieces' decks
+    // showed the land through them where they rise towards the viewer).
+    constexpr float BAND = 2.0f;
+    for (float c = -5.9f; c < 5.9f; c += BAND)
+        s.Strip(c, -0.4f, std::min(c + BAND, 5.9f), -0.4f, ramp(RAMP_WOOD, -2));
     for (size_t i : s.Every(1.6f))
-        s.Block(i, 1.1f, -6.0f, 6.0f, -1.0f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) & 2) ? 1 : 0));
+        for (float c = -6.0f; c < 6.0f; c += BAND)
+            s.Block(i, 1.1f, c, c + BAND, -1.0f, 0.0f, ramp(RAMP_WOOD, (int(s.Run(i)) & 2) ? 1 : 0));
     for (const float c : {-4.5f, 4.5f})
         s.Outline({{c - 0.7f, 0.0f}, {c + 0.7f, 0.0f}, {c + 0.7f, 0.7f}, {c - 0.7f, 0.7f}}, p.m_Metal);
     for (const float c : {-6.4f, 6.4f})

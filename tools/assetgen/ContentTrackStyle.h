@@ -69,6 +69,7 @@ enum : uint16_t {
     CONTENT_FIT_FIXED_COLOURS = 1 << 8,    // drawn with a fixed colour word: no remap colours
     CONTENT_FIT_SUPPORTS_COLOUR = 1 << 9,  // drawn with the supports word: remap 1 only
     CONTENT_FIT_HUNG_CARS = 1 << 10,       // reached by an inverted ride: nothing across under its rails
+    CONTENT_FIT_STATION_FLOOR = 1 << 11,   // reached by station pieces only: a floor across the tile
 };
 
 // A clip that asks no side of the line.

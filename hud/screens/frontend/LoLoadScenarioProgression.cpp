@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -751,6 +752,112 @@ void LoLoadScenarioProgression::ShowScenario(int group, int index) {
     format_money_whole(money, sizeof money, record->m_Outcome);
     std::snprintf(line, sizeof line, "%s %s", hud_text("HUD_LOADSAVE_WITH_COMPANY_VALUE"), money);
     set_text(m_Widgets[COMPANY_VALUE], line);
+}
+
+// ---- Keys ------------------------------------------------------------------------------------------
+
+int LoLoadScenarioProgression::SelectedButton() const {
+    if (m_SelectedIndex < 0)
+        return -1;
+    for (int k = 0; k < m_ButtonCount; ++k)
+        if (m_Buttons[k].m_Index == m_SelectedIndex && m_Buttons[k].m_Group == m_SelectedGroup)
+            return k;
+    return -1;
+}
+
+bool LoLoadScenarioProgression::Playable(int k) const {
+    if (k < 0 || k >= m_ButtonCount)
+        return false;
+    char id[ID_BYTES];
+    std::snprintf(id, sizeof id, "ScenarioView%d_%d", k, m_Buttons[k].m_Group);
+    const GUIButton* button = FindButton(id);
+    return button != nullptr && button->IsEnabled();
+}
+
+bool LoLoadScenarioProgression::OnStepKey(int way) {
+    if (!AcceptsInput() || way < -1 || way > 1 || DialogOpen())
+        return false;
+    if (way == 0)
+        return true;
+    const int from = SelectedButton();
+    // The progression columns are walked one at a time (Left and Right go between them).
+    const bool column = m_ListMode == MODE_PROGRESSION && from >= 0;
+    for (int k = from < 0 ? (way > 0 ? 0 : m_ButtonCount - 1) : from + way; k >= 0 && k < m_ButtonCount; k += way) {
+        if (column && m_Buttons[k].m_Group != m_Buttons[from].m_Group)
+            break;
+        if (Playable(k)) {
+            StepTo(k);
+            break;
+        }
+    }
+    return true;
+}
+
+bool LoLoadScenarioProgression::OnStepAcrossKey(int way) {
+    if (!AcceptsInput() || way < -1 || way > 1 || DialogOpen() || m_ListMode != MODE_PROGRESSION)
+        return false;
+    if (way == 0)
+        return true;
+    const int from = SelectedButton();
+    const int row = from >= 0 ? m_Buttons[from].m_Index : 0;
+    for (int g = from >= 0 ? m_Buttons[from].m_Group + way : (way > 0 ? 0 : GROUPS - 1); g >= 0 && g < GROUPS;
+         g += way) {
+        int best = -1;
+        for (int k = 0; k < m_ButtonCount; ++k)
+            if (m_Buttons[k].m_Group == g && Playable(k) &&
+                (best < 0 || std::abs(m_Buttons[k].m_Index - row) < std::abs(m_Buttons[best].m_Index - row)))
+                best = k;
+        if (best >= 0) {
+            StepTo(best);
+            break;
+        }
+    }
+    return true;
+}
+
+void LoLoadScenarioProgression::StepTo(int k) {
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSoundCentred();
+    char id[ID_BYTES];
+    std::snprintf(id, sizeof id, "ScenarioView%d_%d", k, m_Buttons[k].m_Group);
+    HighlightButton(id);
+    ShowScenario(m_Buttons[k].m_Group, m_Buttons[k].m_Index);
+    ScrollIntoView(k);
+}
+
+void LoLoadScenarioProgression::ScrollIntoView(int k) {
+    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST]);
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (content == nullptr || engine == nullptr || k < 0 || k >= m_ButtonCount)
+        return;
+    // A whole column comes into view in progression mode, the row in the other.
+    char id[ID_BYTES];
+    std::snprintf(id, sizeof id, "ScenarioView%d_%d", k, m_Buttons[k].m_Group);
+    GUIObject* target = m_ListMode == MODE_PROGRESSION ? m_Columns[m_Buttons[k].m_Group] : FindButton(id);
+    if (target == nullptr)
+        return;
+    MthVector2 shownMin{0.0f, 0.0f}, shownMax{0.0f, 0.0f}, min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    list->GetClipBounds(&shownMin, &shownMax);
+    target->GetBounds(&min, &max, false);
+    const float scale = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+    const float per = GUIContentView::FLING_FACTOR * (content->GetPowerCoef() > 0.0f ? content->GetPowerCoef() : 1.0f);
+    // Screen units, y up: the content moves by what lies outside the list's shown box.
+    MthVector2 by{0.0f, 0.0f};
+    if (m_ListMode == MODE_PROGRESSION) {
+        if (min.x < shownMin.x)
+            by.x = shownMin.x - min.x;
+        else if (max.x > shownMax.x)
+            by.x = shownMax.x - max.x;
+    } else if (max.y > shownMax.y) {
+        by.y = shownMax.y - max.y;
+    } else if (min.y < shownMin.y) {
+        by.y = shownMin.y - min.y;
+    }
+    if (by.x != 0.0f)
+        content->JumpBy(MthVector2{by.x > 0.0f ? 1.0f : -1.0f, 0.0f}, std::abs(by.x) / scale / per);
+    if (by.y != 0.0f)
+        content->JumpBy(MthVector2{0.0f, by.y > 0.0f ? 1.0f : -1.0f}, std::abs(by.y) / scale / per);
 }
 
 // ---- Frames and input ---------------------------------------------------------------------------

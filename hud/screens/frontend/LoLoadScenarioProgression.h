@@ -81,6 +81,14 @@ public:
     bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
     // Return: Play, for the chosen scenario.
     bool OnConfirmKey() override { return PressForKey(m_Widgets[PLAY_BUTTON]); }
+    // Up and Down: the selection to the scenario above or below in its group's column (through
+    // the rows of every category in the other mode), as a tap on it; locked ones are passed
+    // over, and the list scrolls to it. Taken while the page is on top, so the park behind it
+    // never scrolls.
+    bool OnStepKey(int way) override;
+    // Left and Right: the selection to the next group's column that has a playable scenario, at
+    // the row nearest the one left; the other mode's rows have no columns.
+    bool OnStepAcrossKey(int way) override;
     // A UI-scale change reopens the page with its set.
     int GetReopenArgument() override { return m_ScenarioSet; }
     int GetScenarioSet() const { return m_ScenarioSet; }
@@ -131,6 +139,13 @@ private:
     // A recorded button (0 to the count) or -1 for a sender that is none.
     int ButtonOf(GUIObject* sender) const;
     GUIButton* FindButton(const char* id) const;
+    // The recorded button of the selection, or -1.
+    int SelectedButton() const;
+    // Whether recorded button k is there and takes a tap (not locked).
+    bool Playable(int k) const;
+    // Button k highlighted and shown as a tap does, its column or row scrolled into view.
+    void StepTo(int k);
+    void ScrollIntoView(int k);
     bool DialogOpen() const;
     // Play is built as a frame button (null when it could not be made).
     GUIButton* PlayButton() const;

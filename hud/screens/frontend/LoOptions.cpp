@@ -39,6 +39,12 @@ constexpr int TOGGLE_OFF_REGION = 22;
 constexpr const char* CLOSE_ID = "OptionsClose";
 constexpr float VALUE_BOX[4] = {0.95f, 0.9f, 0.85f, 0.9f};  // light under the dark value
 constexpr float ARROW_SIZE = 24.0f;
+// The band under the panel's top edge that the title stands in; the up arrow shares it, centred
+// and short enough to keep clear of the front end's close button at the right.
+constexpr float TITLE_ROW = 24.0f;
+constexpr float ARROW_LENGTH = 200.0f;
+// Under the list: the down arrow's gutter and a small margin to the panel's bottom edge.
+constexpr float BOTTOM_ROW = ARROW_SIZE + 3.0f;
 constexpr float DISABLED_TINT[4] = {1.0f, 0.85f, 0.25f, LoOptions::DISABLED_ALPHA};
 // The front end's rows stand on the bright yellow inner panel: dark labels read there.
 const float* label_ink(bool frontEnd) { return frontEnd ? SCREEN_INK_DARK : SCREEN_INK_PALE; }
@@ -366,12 +372,19 @@ void LoOptions::MakeList(GUIObject* parent, float height) {
     m_List->SetParent(parent);
     m_List->SetHorzAnchor(1);
     m_List->SetVertAnchor(1);
-    // The arrows stand above and below the list, in gutters of their own: inside it the lower
-    // one lay over the last row's controls. A frame round the list holds the rows alone, the
-    // arrows outside it (a gutter inside the frame was a band where a drag did nothing).
-    const float shown = height - 2.0f * ARROW_SIZE, y = parent == m_Panel ? -10.0f : 0.0f;
-    if (parent == m_Inner && m_Inner != nullptr)
+    // The arrows stand above and below the list, outside it: inside it the lower one lay over
+    // the last row's controls. A frame round the list holds the rows alone, the arrows outside
+    // it (a gutter inside the frame was a band where a drag did nothing). The up arrow shares
+    // the title's band: a gutter of its own under the title was an empty band at the top of
+    // the window, its arrow hidden until the list is scrolled. `height` is the panel's less 26.
+    const float panelHeight = height + 26.0f;
+    const float shown = panelHeight - TITLE_ROW - BOTTOM_ROW, centre = (BOTTOM_ROW - TITLE_ROW) / 2.0f;
+    float y = centre;
+    if (parent == m_Inner && m_Inner != nullptr) {
         m_Inner->SetFrameSize(ROW_WIDTH, shown);
+        m_Inner->SetPositionXY(0.0f, centre);
+        y = 0.0f;
+    }
     m_List->SetSize(ROW_WIDTH, shown);
     m_List->SetPositionXY(0.0f, y);
     m_List->SetOrderType(GUIMultiView::ORDER_TOP);
@@ -382,7 +395,7 @@ void LoOptions::MakeList(GUIObject* parent, float height) {
             gui->MoveObjectToLayer(content, LAYER);
     }
     m_List->AddVerticalScrollBar(nullptr, 0, SCREEN_INK_BAR, 2, 4.0f, -5.0f);
-    m_ListArrows.Make(LAYER, parent, false, ARROW_SIZE, ROW_WIDTH, 0.0f, y, (shown + ARROW_SIZE) / 2.0f,
+    m_ListArrows.Make(LAYER, parent, false, ARROW_SIZE, ARROW_LENGTH, 0.0f, y, (shown + ARROW_SIZE) / 2.0f,
                       hud_ui_item(HUD_ITEM_UI), SCREEN_ARROW_REGION, SCREEN_INK_ARROW, "OptionsArrow");
 }
 

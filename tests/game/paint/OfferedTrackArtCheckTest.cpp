@@ -8,11 +8,13 @@
 // first piece on, every button the options enable and every usable special piece at every
 // joint a built piece leaves, forwards and backwards. The banked level pieces of the steel
 // coasters show both their rails in every rotation; the climbing small turns show no gap in
-// their middle; the wooden decks hide the land on their banks.
+// their middle; the wooden decks hide the land on their banks, and the wooden coaster's steep
+// pieces and station the land under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -21,6 +23,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameState.h"
@@ -53,6 +56,8 @@
 #include "tests/support/TrackCircuitBuilder.h"
 #include "tools/assetgen/ContentRoster.h"
 #include "tools/assetgen/ContentTrackStyle.h"
+#include "tools/track_data/TrackShape.h"
+#include "tools/track_data/TrackSource.h"
 
 namespace {
 
@@ -84,19 +89,19 @@ struct OfferedTrackArt : testing::Test {
     }
     void Flat() { ASSERT_TRUE(track_circuit_flat_map(MAP, LAND)); }
     static constexpr int W = 384, H = 320;
-    // The view of the map round the test tile at `rotation`.
-    std::vector<uint8_t> View(int rotation, uint16_t paint_flags = 0) {
+    // The screen point (zoom 0) of the top left corner of the view at `rotation`.
+    static std::pair<int32_t, int32_t> Corner(int rotation) {
         int32_t sx = 0, sy = 0;
         paint_world_to_screen(uint16_t(AT * 32 + 16), uint16_t(AT * 32 + 16), uint16_t(LAND * 8 + 32), &sx, &sy,
                               uint8_t(rotation));
+        return {(sx - W / 2) & ~7, (sy - H / 2) & ~7};
+    }
+    // The view of the map round the test tile at `rotation`.
+    std::vector<uint8_t> View(int rotation, uint16_t paint_flags = 0) {
+        const auto [left, top] = Corner(rotation);
         IndexedBitmap bitmap(W, H);
-        const DrawingTarget target{bitmap.GetPixels(),
-                                   int16_t((sx - W / 2) & ~7),
-                                   int16_t((sy - H / 2) & ~7),
-                                   uint16_t(W),
-                                   uint16_t(H),
-                                   uint16_t(bitmap.GetPitch()),
-                                   0};
+        const DrawingTarget target{
+            bitmap.GetPixels(), int16_t(left), int16_t(top), uint16_t(W), uint16_t(H), uint16_t(bitmap.GetPitch()), 0};
         view_mark_dirty(VIEW);
         game_view_render(target, VIEW, uint32_t(rotation), paint_flags);
         std::vector<uint8_t> out;
@@ -840,4 +845,131 @@ TEST_F(OfferedTrackArt, MineTiesShowOnTheBanksInEveryRotation) {
                 Write(views, "mine_ties_" + std::to_string(rt) + "_" + std::to_string(type) + ".png");
         }
     EXPECT_GT(checked, 10);
+}
+
+namespace {
+
+// Adds the frame pixel of world point (x, y, z) at `rotation` to `out`, where the frame holds it.
+void add_frame_point(float x, float y, float z, int rotation, std::set<size_t>* out) {
+    const auto [left, top] = OfferedTrackArt::Corner(rotation);
+    int32_t sx = 0, sy = 0;
+    paint_world_to_screen(uint16_t(x), uint16_t(y), uint16_t(z), &sx, &sy, uint8_t(rotation));
+    const int fx = sx - left, fy = sy - top;
+    if (fx >= 0 && fy >= 0 && fx < OfferedTrackArt::W && fy < OfferedTrackArt::H)
+        out->insert(size_t(fy) * OfferedTrackArt::W + size_t(fx));
+}
+
+// The pixels of `at` where `view` shows the bare land, marked black in it.
+int mark_land(std::vector<uint8_t>& view, const std::vector<uint8_t>& bare, const std::set<size_t>& at) {
+    int n = 0;
+    for (const size_t i : at)
+        if (view[i] == bare[i]) {
+            view[i] = 0;
+            ++n;
+        }
+    return n;
+}
+
+// The frame pixels of the deck of `type` as lay() puts it `raise` over the land: points of its
+// centre line and up to `across` units to each side, projected at `rotation`, but for its ends
+// (the view draws a tile's images in its own screen columns, and a deck's end squared across
+// the line reaches past them at its corners).
+std::set<size_t> deck_pixels(int type, int raise, float across, int rotation) {
+    std::set<size_t> out;
+    const TrackSourceRow* row = track_source_row(TRACK_SET_STANDARD, type);
+    std::vector<TrackCurveSample> samples;
+    if (row == nullptr || !track_shape_curve(*row, samples))
+        return out;
+    constexpr float ONE = float(TRACK_FIXED_ONE);
+    const auto at = [&](size_t i) {
+        return std::pair<float, float>{float(samples[i].m_X) / ONE, float(samples[i].m_Y) / ONE};
+    };
+    const auto [a0, b0] = at(0);
+    const auto [a1, b1] = at(samples.size() - 1);
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        const auto [a, b] = at(i);
+        constexpr float END = 3.0f;
+        if (std::hypot(a - a0, b - b0) < END || std::hypot(a - a1, b - b1) < END)
+            continue;
+        const float da = at(i + 1).first - a, db = at(i + 1).second - b;
+        const float l = std::hypot(da, db);
+        if (l <= 0.0f)
+            continue;
+        for (float c = -across; c <= across; c += 0.5f)
+            add_frame_point(float(AT * 32) + a - db / l * c, float(AT * 32) + b + da / l * c,
+                            float(LAND * 8 + raise) + float(samples[i].m_Z) / ONE, rotation, &out);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The wooden coaster's steep pieces (the other wooden tracks have none) show their whole deck
+// in every rotation, drawn without their supports: where one rises towards the viewer its
+// painters split its tile's track between a box along its far side and one across its high end
+// (or lay the end's alone), and the end's images held only the end, so the near half of the
+// deck, or the far half, over the rest of the tile was no image's and the land showed there
+// (hidden, until its supports stood behind the track, by the bents in front of it). The views
+// are written beside the test binary with that land in black.
+TEST_F(OfferedTrackArt, WoodenSteepPiecesShowTheirWholeDeck) {
+    constexpr int RAISE = 64, WOODEN = 52;
+    int checked = 0;
+    for (const int type : {5, 7, 8, 11, 13, 14}) {
+        ASSERT_TRUE(track_circuit_painted(WOODEN, type));
+        Flat();
+        ASSERT_GT(lay(WOODEN, type, RAISE, false, false), 0);
+        std::vector<std::vector<uint8_t>> views;
+        bool whole = true;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            views.push_back(View(rotation, PAINT_FLAG_HIDE_SUPPORTS));
+            const std::set<size_t> deck = deck_pixels(type, RAISE, 3.0f, rotation);
+            const int bare = mark_land(views.back(), m_Bare[size_t(rotation)], deck);
+            ++checked;
+            EXPECT_LE(bare, 2) << "track type " << type << " rotation " << rotation << " shows the land at " << bare
+                               << " of its deck's " << deck.size() << " pixels";
+            whole = whole && bare <= 2;
+        }
+        if (!whole)
+            Write(views, "steep_deck_" + std::to_string(type) + ".png");
+    }
+    EXPECT_EQ(checked, 6 * 4);
+}
+
+namespace {
+
+// The frame pixels of the land of `tiles` tiles along +x from tile (x, y), two units in from
+// their edges, at `rotation`.
+std::set<size_t> ground_pixels(int x, int y, int tiles, int rotation) {
+    std::set<size_t> out;
+    for (int t = 0; t < tiles; ++t)
+        for (float a = 2.0f; a <= 30.0f; a += 0.5f)
+            for (float b = 2.0f; b <= 30.0f; b += 0.5f)
+                add_frame_point(float((x + t) * 32) + a, float(y * 32) + b, float(LAND * 8), rotation, &out);
+    return out;
+}
+
+}  // namespace
+
+// Of the land under the wooden coaster's station (its three tiles, laid with its entrance and
+// exit in a style with no walls or roof) nothing shows, in any rotation: ride type 52 draws no
+// floor of its own (the families with open track show the land between their rails, as on their
+// level track) and stands its platforms 9 units over the deck, and the land showed between the
+// far platform and the deck and under the platforms' edges. (Ride type 53 draws its station's
+// track with its brakes' image, so that takes no floor.) The views are written beside the test
+// binary (station_art_52.png, that land in black).
+TEST_F(OfferedTrackArt, NoLandShowsUnderTheWoodenCoastersStation) {
+    constexpr int WOODEN = 52, STATION_TILES = 3;
+    ASSERT_TRUE(track_circuit_painted(WOODEN, 2));
+    TrackCircuitLook look{MAIN, SECOND, SUPPORTS};
+    look.m_EntranceStyle = 0;  // no walls or roof over the station
+    track_circuit_lay(0, WOODEN, AT - 1, AT, LAND, look);
+    std::vector<std::vector<uint8_t>> views;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        views.push_back(View(rotation));
+        const std::set<size_t> ground = ground_pixels(AT - 1, AT, STATION_TILES, rotation);
+        const int bare = mark_land(views.back(), m_Bare[size_t(rotation)], ground);
+        EXPECT_EQ(bare, 0) << "rotation " << rotation << ": " << bare << " of " << ground.size()
+                           << " pixels of the land under the station show";
+    }
+    Write(views, "station_art_52.png");
 }

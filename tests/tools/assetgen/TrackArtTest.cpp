@@ -3,6 +3,7 @@
 // picture, and the same recording draws the same bytes twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -465,6 +466,61 @@ std::vector<ContentPoint> line_with_heights(int type, int direction) {
 
 }  // namespace
 
+namespace {
+
+// A wooden support's special piece under a climb from the column's top: its id, its first
+// use, the piece's centre line over the tile with its heights (from the sprite point on the
+// column), their range, and its picture.
+struct SlopePiece {
+    uint32_t m_Index = 0;
+    const ContentTrackUse* m_Use = nullptr;
+    std::vector<ContentPoint> m_Line;
+    float m_Low = 0, m_High = 0;
+    ContentPicture m_Picture;
+};
+
+std::vector<SlopePiece> slope_pieces() {
+    std::vector<SlopePiece> out;
+    for (const auto& [index, use] : content_track_recording().m_Images) {
+        if (content_support_info(index).m_Part != CONTENT_SUPPORT_SPECIAL)
+            continue;
+        SlopePiece piece;
+        piece.m_Index = index;
+        piece.m_Use = &use;
+        piece.m_Line = line_with_heights(use.m_First.m_TrackType, use.m_First.m_Direction);
+        if (piece.m_Line.empty())
+            continue;
+        piece.m_Low = 1e9f;
+        piece.m_High = -1e9f;
+        for (const ContentPoint& q : piece.m_Line) {
+            piece.m_Low = std::min(piece.m_Low, q.m_Z);
+            piece.m_High = std::max(piece.m_High, q.m_Z);
+        }
+        if (piece.m_High - piece.m_Low < 4.0f || piece.m_Low < -0.5f)
+            continue;  // not a climb from the column's top
+        bool drawn = false;
+        const ContentUse& u = use.m_Use;
+        content_draw_use(
+            u, [&](ContentCanvas& c) { return content_draw_support_image(index, u, c); }, &piece.m_Picture, &drawn);
+        EXPECT_TRUE(drawn) << index;
+        out.push_back(std::move(piece));
+    }
+    return out;
+}
+
+// Screen point (from the sprite point) of a painter-frame point.
+std::pair<int, int> screen_of(float a, float b, float h) {
+    return {int(std::lround(b - a)), int(std::lround((a + b) * 0.5f - h))};
+}
+
+std::string named(const SlopePiece& piece) {
+    return "special piece " + std::to_string(piece.m_Index) + " (track type " +
+           std::to_string(int(piece.m_Use->m_First.m_TrackType)) + " direction " +
+           std::to_string(int(piece.m_Use->m_First.m_Direction)) + ")";
+}
+
+}  // namespace
+
 // A wooden support's special piece under a gentle or steep slope (a post of a box at the
 // tile's back corner, or a frame hung under the track, on the column's top) carries the tile's
 // bents on up to the sloped deck: every pixel of its picture lies under the deck, within the
@@ -473,23 +529,10 @@ std::vector<ContentPoint> line_with_heights(int type, int direction) {
 // bents' tops held by nothing; the hung frames were ladders the box's height, over the deck's
 // low end.
 TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
-    const ContentTrackRecording& recording = content_track_recording();
     int checked = 0;
-    for (const auto& [index, use] : recording.m_Images) {
-        const ContentSupportInfo info = content_support_info(index);
-        const ContentUse& u = use.m_Use;
-        if (info.m_Part != CONTENT_SUPPORT_SPECIAL)
-            continue;
-        const std::vector<ContentPoint> line = line_with_heights(use.m_First.m_TrackType, use.m_First.m_Direction);
-        if (line.empty())
-            continue;
-        float low = 1e9f, high = -1e9f;
-        for (const ContentPoint& q : line) {
-            low = std::min(low, q.m_Z);
-            high = std::max(high, q.m_Z);
-        }
-        if (high - low < 4.0f || low < -0.5f)
-            continue;  // not a climb from the column's top
+    for (const SlopePiece& piece : slope_pieces()) {
+        const std::vector<ContentPoint>& line = piece.m_Line;
+        const float low = piece.m_Low, high = piece.m_High;
         // The screen pixels (from the sprite point at the tile's corner) of the room under the
         // deck: within the bents' reach of the line, from the column's top to the line; and
         // those under its higher half, over a quarter of the way up.
@@ -507,7 +550,7 @@ TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
                 if (nearest > 11.0f)
                     continue;
                 for (float h = -1.0f; h <= z + 1.0f; h += 0.5f) {
-                    const int x = int(std::lround(b - a)), y = int(std::lround((a + b) * 0.5f - h));
+                    const auto [x, y] = screen_of(a, b, h);
                     for (int dx = -1; dx <= 1; ++dx)
                         for (int dy = -1; dy <= 1; ++dy)
                             room.insert({x + dx, y + dy});
@@ -515,11 +558,7 @@ TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
                         high_end.insert({x, y});
                 }
             }
-        ContentPicture p;
-        bool drawn = false;
-        content_draw_use(
-            u, [&](ContentCanvas& c) { return content_draw_support_image(index, u, c); }, &p, &drawn);
-        ASSERT_TRUE(drawn) << index;
+        const ContentPicture& p = piece.m_Picture;
         int outside = 0, under_high_end = 0;
         for (int y = 0; y < p.m_Height; ++y)
             for (int x = 0; x < p.m_Width; ++x) {
@@ -530,12 +569,48 @@ TEST(TrackArt, WoodenSlopePiecesStandUnderTheirDeck) {
                 under_high_end += high_end.count(at) ? 1 : 0;
             }
         ++checked;
-        EXPECT_EQ(outside, 0) << "special piece " << index << " (track type " << int(use.m_First.m_TrackType)
-                              << " direction " << int(use.m_First.m_Direction) << ") draws " << outside
-                              << " pixels beside or over its deck";
-        EXPECT_GE(under_high_end, 10) << "special piece " << index << " (track type " << int(use.m_First.m_TrackType)
-                                      << " direction " << int(use.m_First.m_Direction)
-                                      << ") holds nothing under its deck's higher half";
+        EXPECT_EQ(outside, 0) << named(piece) << " draws " << outside << " pixels beside or over its deck";
+        EXPECT_GE(under_high_end, 10) << named(piece) << " holds nothing under its deck's higher half";
     }
     EXPECT_GE(checked, 48);
+}
+
+// The frames hung under the sloped pieces where they rise towards the viewer, drawn after the
+// track, leave the deck in sight: no pixel of one lies where the deck (its planks and side
+// boards across the line, from under the boards to the rails) shows on screen, as none of the
+// bents drawn before the track does where it rises away. The bents in front of the deck's
+// underside hid the steep climbs and drops in two rotations.
+TEST(TrackArt, HungSlopePiecesLeaveTheirDeckInSight) {
+    int checked = 0;
+    for (const SlopePiece& piece : slope_pieces()) {
+        const ContentUse& u = piece.m_Use->m_Use;
+        if (u.m_BoxX1 - u.m_BoxX0 <= 1 && u.m_BoxY1 - u.m_BoxY0 <= 1)
+            continue;  // a post of a box, drawn before the track
+        std::set<std::pair<int, int>> deck;
+        const std::vector<ContentPoint>& line = piece.m_Line;
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            const float da = line[i + 1].m_A - line[i].m_A, db = line[i + 1].m_B - line[i].m_B;
+            const float l = std::hypot(da, db);
+            if (l <= 0.0f)
+                continue;
+            for (float f = 0.0f; f < 1.0f; f += 0.25f)
+                for (float across = -5.0f; across <= 5.0f; across += 0.5f)
+                    for (float dz = -2.0f; dz <= 0.5f; dz += 0.5f) {
+                        const float a = line[i].m_A + da * f - db / l * across,
+                                    b = line[i].m_B + db * f + da / l * across,
+                                    h = line[i].m_Z + (line[i + 1].m_Z - line[i].m_Z) * f + dz;
+                        if (a >= 0.0f && a <= 32.0f && b >= 0.0f && b <= 32.0f)
+                            deck.insert(screen_of(a, b, h));
+                    }
+        }
+        const ContentPicture& p = piece.m_Picture;
+        int over = 0;
+        for (int y = 0; y < p.m_Height; ++y)
+            for (int x = 0; x < p.m_Width; ++x)
+                if (p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0)
+                    over += deck.count({p.m_XOffset + x, p.m_YOffset + y}) ? 1 : 0;
+        ++checked;
+        EXPECT_EQ(over, 0) << named(piece) << " draws " << over << " pixels over its deck";
+    }
+    EXPECT_GE(checked, 12);
 }

@@ -268,6 +268,66 @@ protected:
         return m_Session->GetConstructionMarkers();
     }
 
+    // The rows start right under the title, the up arrow sharing the title's band (a gutter of
+    // its own under it was an empty band at the top, its arrow hidden until the list scrolls);
+    // the arrows stay outside the list and off the close button, and the up one shows and
+    // scrolls back once the list is scrolled.
+    void ExpectTheListStartsUnderTheTitle(bool scrolls) {
+        Gui()->RefreshAllLayouts(true);
+        const float scale = Engine()->GetUIScale();
+        MthVector2 pmin, pmax, lmin, lmax;
+        Options()->GetPanel()->GetBounds(&pmin, &pmax, false);
+        Options()->GetList()->GetBounds(&lmin, &lmax, false);
+        GUIObject* title = nullptr;
+        for (GUIObject* c = Options()->GetPanel()->GetFirstChild(); c != nullptr; c = c->GetNextSibling())
+            if (GUIText* text = GUIText::FromObject(c->GetTypeId() == GUITYPE_TEXT ? c : nullptr))
+                if (text->GetText() == "HUD_OPTIONS_TITLE")
+                    title = text;
+        ASSERT_NE(title, nullptr);
+        MthVector2 tmin, tmax;
+        title->GetBounds(&tmin, &tmax, false);
+        EXPECT_LE((pmax.y - lmax.y) / scale, 24.5f) << "the list's top below the panel's";
+        EXPECT_LE(lmax.y, tmin.y + 0.5f) << "under the title";
+        const auto apart = [](GUIObject* a, GUIObject* b) {
+            MthVector2 amin, amax, bmin, bmax;
+            a->GetBounds(&amin, &amax, false);
+            b->GetBounds(&bmin, &bmax, false);
+            return amax.x <= bmin.x + 0.5f || bmax.x <= amin.x + 0.5f || amax.y <= bmin.y + 0.5f ||
+                   bmax.y <= amin.y + 0.5f;
+        };
+        GUIObject* up = Widget("OptionsArrowUp");
+        GUIObject* down = Widget("OptionsArrowDown");
+        ASSERT_NE(up, nullptr);
+        ASSERT_NE(down, nullptr);
+        for (GUIObject* arrow : {up, down}) {
+            MthVector2 amin, amax;
+            arrow->GetBounds(&amin, &amax, false);
+            EXPECT_TRUE(amin.y >= pmin.y - 0.5f && amax.y <= pmax.y + 0.5f) << "inside the panel";
+            EXPECT_TRUE(apart(arrow, Options()->GetList())) << "outside the list";
+            if (Options()->GetCloseButton() != nullptr) {
+                EXPECT_TRUE(apart(arrow, Options()->GetCloseButton()));
+            }
+        }
+        // Scrolled to its end, the up arrow shows and a press on it goes back up (when the rows
+        // do not all fit).
+        GUIContentView* content = Options()->GetList()->GetContentView();
+        ASSERT_NE(content, nullptr);
+        content->JumpBy(MthVector2{0.0f, 1.0f}, 1.0e4f);
+        Wait(1.0f);
+        if (!scrolls) {
+            EXPECT_FALSE(content->IsPastMinY(0.5f, false));
+            return;
+        }
+        ASSERT_TRUE(content->IsPastMinY(0.5f, false));
+        ASSERT_FALSE(content->IsPastMaxY(0.5f, false));
+        // At the middle of its drawn box (it stands outside the frame round the list, which
+        // clips its clip box).
+        MthVector2 amin, amax;
+        up->GetBounds(&amin, &amax, false);
+        TapAt(MthVector2{(amin.x + amax.x) / 2.0f, (amin.y + amax.y) / 2.0f});
+        Frames(2);
+        EXPECT_TRUE(content->IsPastMaxY(0.5f, false)) << "moved back up from the end";
+    }
     // A machine with cloud storage, so that the cloud option's switches load rather than show
     // the connection error over the screens.
     void SetUp() override {
@@ -287,6 +347,17 @@ protected:
 };
 
 // ---- Front end ----------------------------------------------------------------------------------
+
+TEST_F(OptionsScreen, FrontEndTheListStartsUnderTheTitle) {
+    OpenFrontEnd();
+    Wait(2.0f * HudHarnessResources::ANIM_SECONDS + 0.1f);
+    ExpectTheListStartsUnderTheTitle(false);  // its ten rows fit at 1024 x 768
+}
+
+TEST_F(OptionsScreen, InGameTheListStartsUnderTheTitle) {
+    OpenInGame();
+    ExpectTheListStartsUnderTheTitle(true);
+}
 
 TEST_F(OptionsScreen, FrontEndTheMenuOpensTenRowsOfGameOptions) {
     OpenFrontEnd();

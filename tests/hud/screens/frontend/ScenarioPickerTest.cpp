@@ -338,6 +338,88 @@ TEST_F(ScenarioPicker, ReturnPlaysTheChosenScenarioAndEscapeGoesBack) {
     EXPECT_EQ(Picker(), nullptr);
 }
 
+// With the arrows: Up and Down walk a group's column (past a locked scenario, never out of the
+// column), Left and Right go to the next column that has a playable scenario at the row nearest
+// the one left, scrolling the list to it; in the other mode Down walks the rows of every
+// category. Return then plays what the keys chose.
+TEST_F(ScenarioPicker, ArrowKeysMoveTheSelectionAndReturnPlaysIt) {
+    constexpr int LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, RETURN = 13;
+    std::vector<std::string> files = GROUP_ZERO;
+    files.push_back(SCENARIO_FIXTURE_LOCKED);
+    Use(files);
+    OneInEachLaterGroup();
+    // More of their own than the other mode's list shows at once.
+    constexpr int OWN = 24;
+    const auto own = [](int i) { return std::string(i < 10 ? "own0" : "own") + std::to_string(i) + ".sc6"; };
+    for (int i = 1; i <= OWN; ++i)
+        Small(true, own(i), ("Own " + own(i).substr(3, 2)).c_str(), 3);
+    Scan();
+    ASSERT_GT(m_Session->CountUnlockedInGroup(2), 0);
+    ASSERT_EQ(m_Session->CountUnlockedInGroup(3), 0);
+    LoLoadScenarioProgression* picker = Open(0);
+    ASSERT_NE(picker, nullptr);
+    Frames(3);
+    const auto at = [&](int group, int index) {
+        return picker->GetSelectedGroup() == group && picker->GetSelectedIndex() == index;
+    };
+    // The widget lies inside the list's shown box.
+    const auto shown = [&](GUIObject* w) {
+        MthVector2 lmin, lmax, min, max;
+        picker->GetWidget(LoLoadScenarioProgression::LIST)->GetClipBounds(&lmin, &lmax);
+        w->GetBounds(&min, &max, false);
+        return min.x >= lmin.x - 1.0f && max.x <= lmax.x + 1.0f && min.y >= lmin.y - 1.0f && max.y <= lmax.y + 1.0f;
+    };
+    ASSERT_TRUE(at(0, 0));
+    const struct {
+        int m_Key, m_Group, m_Index;
+    } steps[] = {
+        {DOWN, 0, 1},  {DOWN, 0, 2},  // then the locked one is passed over: nowhere further
+        {DOWN, 0, 2},  {UP, 0, 1},   {RIGHT, 1, 0}, {RIGHT, 2, 0},  // the next unlocked group
+        {RIGHT, 2, 0},                                              // groups 3 on are locked
+        {DOWN, 2, 0},  {LEFT, 1, 0}, {LEFT, 0, 0},  {LEFT, 0, 0},  {RIGHT, 1, 0}, {RIGHT, 2, 0},
+    };
+    for (const auto& step : steps) {
+        KeyCode(step.m_Key);
+        Frames(2);
+        ASSERT_TRUE(at(step.m_Group, step.m_Index))
+            << "key " << step.m_Key << ": " << picker->GetSelectedGroup() << "," << picker->GetSelectedIndex();
+        EXPECT_TRUE(shown(picker->GetGroupColumn(step.m_Group))) << "key " << step.m_Key;
+        // The highlight goes with it: one button on.
+        int on = 0;
+        for (int k = 0; k < picker->GetButtonCount(); ++k)
+            on += Button(k)->GetToggleState() ? 1 : 0;
+        EXPECT_EQ(on, 1);
+    }
+    const std::string third = m_Session->GetScenarioGroupHead(2)->m_FileName;
+    EXPECT_STREQ(picker->GetSelectedFile(), third.c_str());
+    EXPECT_TRUE(PlayEnabled());
+
+    // The other scenarios: Down goes on row by row, the list scrolling with it, Left and Right
+    // have no columns.
+    ASSERT_TRUE(Tap("ScenarioPickerOther"));
+    Frames(2);
+    ASSERT_EQ(picker->GetButtonCount(), OWN);
+    ASSERT_STREQ(picker->GetSelectedFile(), own(1).c_str());
+    ASSERT_FALSE(shown(Button(OWN - 1)));
+    KeyCode(RIGHT);
+    Frames(2);
+    EXPECT_STREQ(picker->GetSelectedFile(), own(1).c_str());
+    for (int i = 2; i <= OWN; ++i) {
+        KeyCode(DOWN);
+        Frames(2);
+        ASSERT_STREQ(picker->GetSelectedFile(), own(i).c_str());
+        EXPECT_TRUE(shown(Button(i - 1))) << i;
+    }
+    KeyCode(UP);
+    KeyCode(UP);
+    Frames(2);
+    EXPECT_TRUE(Button(OWN - 3)->GetToggleState());
+    EXPECT_FALSE(Button(OWN - 1)->GetToggleState());
+    KeyCode(RETURN);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_START_SCENARIO);
+    EXPECT_STREQ(Front()->GetPendingFileName(), own(OWN - 2).c_str());
+}
+
 // A tap on a scenario highlights it alone and shows it; the completion lines come from its
 // record.
 TEST_F(ScenarioPicker, ATapShowsTheScenarioAndItsCompletion) {
