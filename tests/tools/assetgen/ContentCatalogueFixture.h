@@ -54,4 +54,15 @@ struct ContentObjectFolders : ObjectTestFolders {
         ObjectTestFolders::TearDown();
         cGame_Utils_Memory::Destroy();
     }
+
+    // The whole built catalogue loaded, its headers in object order.
+    void LoadCatalogue(std::vector<ObjectHeader>& headers) {
+        ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
+        for (const ContentObject& o : built_catalogue().m_Objects)
+            headers.push_back(Resource(o.m_Writer));
+        BuildList();
+        for (const ObjectHeader& h : headers)
+            ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
+        plugin_reinit_all();
+    }
 };

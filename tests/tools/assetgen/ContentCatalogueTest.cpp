@@ -36,14 +36,8 @@ std::vector<std::string> folder_files(const std::string& folder) {
 // Every catalogue object loads and validates; each image its painter reaches is drawn (not
 // the one-pixel placeholder) and stored; each group holds its members.
 TEST_F(ContentCatalogueLoad, EveryObjectLoadsWithEveryReachedImageDrawn) {
-    ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
     std::vector<ObjectHeader> headers;
-    for (const ContentObject& o : built_catalogue().m_Objects)
-        headers.push_back(Resource(o.m_Writer));
-    BuildList();
-    for (const ObjectHeader& h : headers)
-        ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
-    plugin_reinit_all();
+    ASSERT_NO_FATAL_FAILURE(LoadCatalogue(headers));
     for (const ContentCatalogueRow& row : built_catalogue().m_Rows) {
         SCOPED_TRACE(row.m_Identifier);
         const ContentObject* o = catalogue_object(row.m_Identifier);

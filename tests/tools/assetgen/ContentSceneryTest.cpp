@@ -26,19 +26,7 @@
 
 namespace {
 
-// The whole built catalogue loaded, its headers in object order.
-class ContentSceneryLoad : public ContentObjectFolders {
-protected:
-    void LoadCatalogue(std::vector<ObjectHeader>& headers) {
-        ASSERT_TRUE(built_catalogue().m_Ok) << built_catalogue().m_Error;
-        for (const ContentObject& o : built_catalogue().m_Objects)
-            headers.push_back(Resource(o.m_Writer));
-        BuildList();
-        for (const ObjectHeader& h : headers)
-            ASSERT_EQ(plugin_load(h), 1) << std::string(h.m_Identifier, 8);
-        plugin_reinit_all();
-    }
-};
+using ContentSceneryLoad = ContentObjectFolders;
 
 bool is_new_kind(const ContentCatalogueRow& row) {
     return row.m_Type == OBJECT_TYPE_WALL || row.m_Type == OBJECT_TYPE_LARGE_SCENERY ||
