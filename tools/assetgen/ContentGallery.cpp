@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "game/core/le_fields.h"
 #include "game/rides/ride_object.h"
@@ -13,6 +15,8 @@
 #include "tools/assetgen/ContentFlatModels.h"
 #include "tools/assetgen/ContentImages.h"
 #include "tools/assetgen/ContentModels.h"
+#include "tools/assetgen/ContentObjects.h"
+#include "tools/assetgen/ContentRecord.h"
 #include "tools/assetgen/ContentTrack.h"
 #include "tools/assetgen/ContentZoom.h"
 
@@ -302,4 +306,217 @@ bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects,
     }
     return host::png_write_rgba(path, sheet.m_Rgba.data(), sheet.m_Rgba.size(), sheet.m_Width, sheet.m_Height, false,
                                 error);
+}
+
+// ---- Car sheets ----
+
+namespace {
+
+// What a scheme paints a car in: main, additional, third.
+struct Scheme {
+    uint8_t m_Remap[3];
+};
+// Dark: black with orange and light grey; light: white with blue and dark red.
+constexpr Scheme DARK_SCHEME{{0, 20, 2}}, LIGHT_SCHEME{{2, 7, 27}};
+
+// A picture drawn `mag` times size, its sprite point at (x, y) of the sheet; each remap colour
+// taken to the palette colour the game's colour maps give it.
+void blit_shown(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y,
+                const uint8_t remap[3], int step, int mag) {
+    for (int j = 0; j < p.m_Height; ++j)
+        for (int i = 0; i < p.m_Width; ++i) {
+            const int sx = p.m_XOffset + i, sy = p.m_YOffset + j;
+            if ((sx % step + step) % step != 0 || (sy % step + step) % step != 0)
+                continue;
+            const uint8_t v = p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
+            if (v == 0)
+                continue;
+            uint8_t rgb[3];
+            colour_of(bgr, v, remap, rgb);
+            const uint8_t shown = content_nearest_colour(bgr, rgb[0], rgb[1], rgb[2]);
+            const uint8_t out[3] = {bgr[size_t(shown) * 3 + 2], bgr[size_t(shown) * 3 + 1], bgr[size_t(shown) * 3]};
+            const int fx = sx >= 0 ? sx / step : -((-sx + step - 1) / step);
+            const int fy = sy >= 0 ? sy / step : -((-sy + step - 1) / step);
+            for (int b = 0; b < mag; ++b)
+                for (int a = 0; a < mag; ++a)
+                    sheet.Put(x + fx * mag + a, y + fy * mag + b, out);
+        }
+}
+
+// One picture of a cell: an image of the object, shifted on the screen, in the car's or the
+// riders' colours.
+struct Layer {
+    uint32_t m_Index;
+    int m_DX, m_DY;
+    bool m_Riders;
+};
+using Cell = std::vector<Layer>;
+
+// The image of `entry` in `pose` (riders `riders`), or none.
+bool car_image(const ContentCarPoses& poses, int entry, const ContentCarPose& want, uint32_t* index) {
+    for (const auto& [i, image] : poses) {
+        const ContentCarPose& p = image.m_Pose;
+        if (image.m_Entry == entry && p.m_Direction == want.m_Direction && p.m_Pitch == want.m_Pitch &&
+            p.m_Bank == want.m_Bank && p.m_Riders == want.m_Riders && p.m_Frame == 0 && p.m_Swing == 0 &&
+            p.m_Spin == 0 && p.m_Restraint == 0) {
+            *index = CONTENT_RIDE_OBJECT_PREVIEWS + i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A car with every rider set it has at one attitude; empty when it has no picture there.
+Cell car_cell(const ContentCarPoses& poses, int entry, int direction, int pitch, int bank) {
+    Cell cell;
+    for (int riders = 0; riders < 16; ++riders) {
+        ContentCarPose want;
+        want.m_Direction = direction;
+        want.m_Pitch = pitch;
+        want.m_Bank = bank;
+        want.m_Riders = riders;
+        uint32_t index = 0;
+        if (!car_image(poses, entry, want, &index))
+            break;
+        cell.push_back({index, 0, 0, riders > 0});
+    }
+    return cell;
+}
+
+struct SheetRow {
+    std::string m_Label;
+    std::vector<Cell> m_Cells;
+};
+
+// Lays each row's cells at zoom 0 (`mag` times size) and again at zoom 1 (twice that), every
+// cell as large as the largest picture the object has, each row in every scheme.
+bool write_sheet(const ContentObject& o, const std::vector<SheetRow>& rows, const std::vector<Scheme>& schemes, int mag,
+                 const std::string& path, std::string* error) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    size_t cells = 0;
+    for (const SheetRow& row : rows) {
+        cells = std::max(cells, row.m_Cells.size());
+        for (const Cell& cell : row.m_Cells)
+            for (const Layer& l : cell)
+                if (const ContentPicture* p = picture(o, l.m_Index)) {
+                    left = std::min(left, p->m_XOffset + l.m_DX);
+                    top = std::min(top, p->m_YOffset + l.m_DY);
+                    right = std::max(right, p->m_XOffset + l.m_DX + p->m_Width);
+                    bottom = std::max(bottom, p->m_YOffset + l.m_DY + p->m_Height);
+                }
+    }
+    if (cells == 0)
+        return true;
+    constexpr int PAD = 6, LABEL_WIDTH = 120;
+    const int cell_w = (right - left) * mag + PAD, cell_h = (bottom - top) * mag + PAD;
+    const int width = LABEL_WIDTH + int(cells) * cell_w * 2 + PAD;
+    const int height = int(rows.size() * schemes.size()) * (cell_h + 16) + 24;
+    Sheet sheet = blank_sheet(width, height);
+    Text text;
+    if (!text.Open(error))
+        return false;
+    text.m_Right = width - 4;
+    const std::vector<uint8_t> bgr = sprite_data_standard_palette();
+    constexpr uint8_t INK[3] = {30, 30, 30};
+    const std::string id(o.m_Writer.Header().m_Identifier, strnlen(o.m_Writer.Header().m_Identifier, 8));
+    text.Draw(sheet, 4, 14, id + "   zoom 0 (x" + std::to_string(mag) + ")", INK);
+    text.Draw(sheet, LABEL_WIDTH + int(cells) * cell_w, 14, "zoom 1 (x" + std::to_string(2 * mag) + ")", INK);
+    int y = 24;
+    for (const SheetRow& row : rows)
+        for (const Scheme& scheme : schemes) {
+            char label[64];
+            std::snprintf(label, sizeof label, "%s %d/%d/%d", row.m_Label.c_str(), scheme.m_Remap[0], scheme.m_Remap[1],
+                          scheme.m_Remap[2]);
+            text.Draw(sheet, 4, y + cell_h / 2, label, INK);
+            const uint8_t riders[3] = {RIDER_COLOURS[0], RIDER_COLOURS[1], scheme.m_Remap[2]};
+            for (int zoom = 0; zoom < 2; ++zoom)
+                for (size_t c = 0; c < row.m_Cells.size(); ++c) {
+                    const int x0 = LABEL_WIDTH + (zoom * int(cells) + int(c)) * cell_w;
+                    for (const Layer& l : row.m_Cells[c]) {
+                        ContentPicture p;
+                        int step = 1;
+                        if (picture(o, l.m_Index) == nullptr ||
+                            !content_object_zoomed_picture(o.m_Writer, l.m_Index, zoom, &p, &step))
+                            continue;
+                        // At zoom 1 the sprite point halves (rounding down), the picture drawn
+                        // twice as large again.
+                        const int m = mag << zoom;
+                        blit_shown(sheet, bgr, p, x0 + (-left * mag) + (l.m_DX >> zoom) * m,
+                                   y + (-top * mag) + (l.m_DY >> zoom) * m, l.m_Riders ? riders : scheme.m_Remap, step,
+                                   m);
+                    }
+                }
+            y += cell_h + 16;
+        }
+    return host::png_write_rgba(path, sheet.m_Rgba.data(), sheet.m_Rgba.size(), sheet.m_Width, sheet.m_Height, false,
+                                error);
+}
+
+}  // namespace
+
+bool content_write_car_sheets(const std::vector<ContentObject>& objects, const std::string& folder,
+                              std::string* error) {
+    for (const ContentObject& o : objects) {
+        if (o.m_Writer.Type() != OBJECT_TYPE_RIDE)
+            continue;
+        const std::vector<uint8_t>& record = o.m_Writer.Record();
+        const int ride_type = record[RIDE_OBJECT_RIDE_TYPES];
+        if (ride_type_is_stall_or_facility(ride_type))
+            continue;
+        std::vector<Scheme> schemes;
+        const std::vector<uint8_t>& parts = o.m_Writer.Parts();
+        if (parts.size() >= 4 && parts[0] > 0)
+            schemes.push_back({{parts[1], parts[2], parts[3]}});
+        schemes.push_back(DARK_SCHEME);
+        schemes.push_back(LIGHT_SCHEME);
+        std::vector<SheetRow> rows;
+        int mag = 2;
+        if (content_flat_model_has(ride_type)) {
+            // Its parts at rest and half through the cycle, in the four views.
+            mag = 1;
+            constexpr int SAMPLES = 6;
+            for (const int sample : {0, SAMPLES / 2}) {
+                SheetRow row{"place " + std::to_string(sample), {}};
+                for (int view = 0; view < 4; ++view) {
+                    std::vector<ContentFlatPose> frames;
+                    content_flat_model_pose_frames(ride_type, sample, SAMPLES, view, &frames);
+                    Cell cell;
+                    for (const ContentFlatPose& f : frames)
+                        cell.push_back({CONTENT_RIDE_OBJECT_PREVIEWS + f.m_Frame, f.m_DX, f.m_DY,
+                                        riders_of(ride_type, f.m_Frame)});
+                    row.m_Cells.push_back(cell);
+                }
+                rows.push_back(row);
+            }
+        } else {
+            ContentRecorder recorder;
+            recorder.SetRange(CONTENT_OBJECT_IMAGE_BASE, CONTENT_RIDE_OBJECT_IMAGES_MAX);
+            ContentCarPoses poses;
+            content_record_vehicle(recorder, record, CONTENT_OBJECT_IMAGE_BASE, &poses);
+            std::set<int> entries;
+            for (const auto& [index, image] : poses)
+                entries.insert(image.m_Entry);
+            for (const int entry : entries) {
+                SheetRow row{"car " + std::to_string(entry), {}};
+                // Empty, then with its riders at the four headings of a straight piece, a
+                // diagonal, banked and climbing.
+                Cell empty = car_cell(poses, entry, 8, 0, 0);
+                empty.resize(std::min<size_t>(empty.size(), 1));
+                row.m_Cells.push_back(empty);
+                for (const int d : {0, 8, 16, 24, 4})
+                    row.m_Cells.push_back(car_cell(poses, entry, d, 0, 0));
+                for (const auto& [pitch, bank] : {std::pair{0, 2}, std::pair{2, 0}}) {
+                    Cell cell = car_cell(poses, entry, 8, pitch, bank);
+                    if (!cell.empty())
+                        row.m_Cells.push_back(cell);
+                }
+                rows.push_back(row);
+            }
+        }
+        std::string id(o.m_Writer.Header().m_Identifier, strnlen(o.m_Writer.Header().m_Identifier, 8));
+        id.erase(id.find_last_not_of(' ') + 1);
+        if (!rows.empty() && !write_sheet(o, rows, schemes, mag, folder + "/car_sheet_" + id + ".png", error))
+            return false;
+    }
+    return true;
 }

@@ -16,3 +16,13 @@ bool content_write_ride_gallery(const std::vector<ContentObject>& objects, const
 // labelled with its identifier; false with the reason.
 bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects, const std::string& path,
                                       std::string* error);
+
+// Sheets of every ride object's cars for people to look at, one PNG per object in `folder`
+// (car_sheet_<identifier>.png): a row per car entry and colour scheme (the first preset, a
+// dark and a light main colour), the car empty, then with its riders at the four headings of a straight
+// piece, on a diagonal, banked and on a slope where it has those pictures, at zoom 0 drawn
+// twice size and beside them at zoom 1 as the zoomed-out view draws them, four times size; a
+// flat ride's moving parts in its four views at zoom 0 and zoom 1 (there once and twice
+// size). Colours are the palette's remapped ones, as the game shows them. False with the
+// reason.
+bool content_write_car_sheets(const std::vector<ContentObject>& objects, const std::string& folder, std::string* error);

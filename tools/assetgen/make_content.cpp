@@ -7,6 +7,7 @@
 //   make_content --track-gallery RIDE_TYPE PNG          (a contact sheet of a ride type's track art)
 //   make_content --flat-gallery PNG                     (the ride gallery's flat-ride rows alone)
 //   make_content --preview-gallery PNG                  (the ride selector's pictures of the rides)
+//   make_content --car-sheets FOLDER                    (every ride's cars in three colour schemes)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -78,13 +79,23 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--car-sheets") {
+        std::string error;
+        std::vector<ContentObject> objects;
+        if (!content_build_ride_objects(&objects, &error) || !content_write_car_sheets(objects, argv[2], &error)) {
+            std::fprintf(stderr, "make_content: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     if ((argc != 2 && argc != 3 && argc != 5 && argc != 6) || !tool_args_are_files(argc, argv)) {
         std::fprintf(stderr,
                      "usage: make_content SPRITE_FILE [OBJECT_FOLDER [CATALOGUE MANIFEST [GALLERY]]]\n"
                      "       make_content --ui CENSUS ANIMATIONS FONT FOLDER\n"
                      "       make_content --track-gallery RIDE_TYPE PNG\n"
                      "       make_content --flat-gallery PNG\n"
-                     "       make_content --preview-gallery PNG\n");
+                     "       make_content --preview-gallery PNG\n"
+                     "       make_content --car-sheets FOLDER\n");
         return 2;
     }
     // The objects first: a bad catalogue row stops the build before anything is drawn.
