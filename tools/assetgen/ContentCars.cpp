@@ -1261,11 +1261,67 @@ void cabin(Car& c) {
     }
 }
 
-// A ring of seats round the tower: a collar that grips the mast, a floor ring, seat backs
-// to the mast with head rests, shoulder bars, riders facing out with their feet hanging.
-// The launch tower's ring is slimmer: a short collar with a band, a thin floor ring and low
-// seats with lap bars rather than shoulder bars. The seats are most of the car: they take the
-// main colour, the collar (and the launch ring's floor ring) the third.
+// A ring of seats round the tower: a collar that grips the mast, a floor ring, and a seat
+// for each rider facing out, its back to the mast, its pan under the rider. Riders fill the
+// ring shoulder to shoulder, so a seat reads by what stands clear of its rider: its back
+// above the shoulders and in front of the far riders, and its restraint over the near
+// riders' fronts (a seat smaller than its rider, inside it, hid under it whole). The drop
+// tower's seats have high backs with head rests and shoulder harnesses; the launch tower's
+// ring is slimmer: a short collar with a band, a thin floor ring, backs to the shoulders and
+// padded lap bars. The seats are most of the car: they take the main colour, the collar (and
+// the launch ring's floor ring) the third.
+struct RingSeat {
+    float m_Radius, m_Hip;  // the rider's hip: out from the mast, over the floor
+    float m_Back, m_Width;  // the back's top over the hip, and its width
+    bool m_Harness;         // over the shoulders, else across the lap
+};
+
+// One seat, `c` framed at its rider's hip facing out.
+void ring_seat(Car& c, const RingSeat& s) {
+    const Mats& m = c.m_M;
+    const float hw = s.m_Width * 0.5f;
+    // The pan under the thighs and the back behind the rider's back (the torso's back lies
+    // 1.5 behind the hip).
+    c.Box(-1.6f, 3.6f, -hw, hw, -1.4f, 0.0f, m.m_Body);
+    c.Box(-2.5f, -1.5f, -hw, hw, -1.0f, std::min(s.m_Back, 6.0f), m.m_Body);
+    if (s.m_Back > 6.0f)
+        c.Box(-2.5f, -1.5f, -hw * 0.7f, hw * 0.7f, 6.0f, s.m_Back, m.m_Body);
+    // The restraint swings up and forward about its pivot as it opens.
+    const float open = c.Open() * CONTENT_DEGREES;
+    const auto swung = [&](float pf, float pu, float f, float u) {
+        const float df = f - pf, du = u - pu;
+        return ContentVec{pf + df * std::cos(open) - du * std::sin(open), 0,
+                          pu + df * std::sin(open) + du * std::cos(open)};
+    };
+    const auto bar = [&](ContentVec p, ContentVec q, float l, float w) {
+        p.m_B = q.m_B = l;
+        c.Bar(p, q, w, m.m_Body);
+    };
+    if (s.m_Harness) {
+        // Over each shoulder from the back's top, down the chest to a bar across the lap.
+        constexpr float PF = -1.5f, PU = 7.0f;
+        const ContentVec top = swung(PF, PU, PF, PU), shoulder = swung(PF, PU, 1.3f, 5.8f),
+                         lap = swung(PF, PU, 1.3f, 1.6f);
+        for (const float l : {-1.0f, 1.0f}) {
+            bar(top, shoulder, l, 1.1f);
+            bar(shoulder, lap, l, 1.1f);
+        }
+        ContentVec a = lap, b = lap;
+        a.m_B = -1.6f;
+        b.m_B = 1.6f;
+        c.Bar(a, b, 1.2f, m.m_Body);
+    } else {
+        // A padded bar across the lap on a stem from the pan's front.
+        constexpr float PF = 3.0f, PU = -0.5f;
+        const ContentVec foot = swung(PF, PU, PF, PU), pad = swung(PF, PU, 2.0f, 2.6f);
+        bar(foot, pad, 0, 0.9f);
+        ContentVec a = pad, b = pad;
+        a.m_B = -1.7f;
+        b.m_B = 1.7f;
+        c.Bar(a, b, 1.6f, m.m_Body);
+    }
+}
+
 void ring(Car& c, bool launch) {
     const Mats& m = c.m_M;
     const float r = c.m_S.m_Width * 0.5f, floor = c.m_S.m_Lift;
@@ -1274,44 +1330,21 @@ void ring(Car& c, bool launch) {
         c.Drum(0, 0, floor + 2.0f, floor + 4.5f, 6.0f, 6.0f, m.m_Seat, SIDES);
         c.Drum(0, 0, floor + 4.5f, floor + 5.2f, 6.3f, 6.3f, m.m_Trim, SIDES);
         c.Drum(0, 0, floor + 2.0f, floor + 2.8f, r, r, m.m_Seat, SIDES);
-        const int seats = 2 * std::max(c.m_S.m_Rows, 1);
-        for (int k = 0; k < seats; ++k) {
-            const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
-            const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
-            const ContentFrame seat = c.m_Fr.Moved(6.8f * ca, 6.8f * sa, floor + 2.8f).Yawed(turn);
-            if (!skipped(m.m_Body)) {
-                content_solid_box(c.m_C, seat, -0.5f, 0.5f, -1.5f, 1.5f, 0, 2.5f, m.m_Body);
-                content_solid_box(c.m_C, seat, 0.5f, 3.2f, -1.5f, 1.5f, 0, 0.9f, m.m_Body);
-            }
-            if (!skipped(m.m_Metal)) {
-                const float lift = 2.0f * std::sin(c.Open() * CONTENT_DEGREES);
-                content_solid_bar(c.m_C, seat, {2.6f, -1.4f, 2.4f + lift}, {2.6f, 1.4f, 2.4f + lift}, 0.5f, m.m_Metal);
-            }
-            c.m_Seats.push_back({(r - 3.0f) * ca, (r - 3.0f) * sa, floor + 3.6f, turn, SIT});
-        }
-        return;
+    } else {
+        // Low enough that the riders across the ring show over it.
+        c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Seat, SIDES);
+        c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Seat, SIDES);
+        c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Trim, SIDES);
     }
-    // Low enough that the riders across the ring show over it.
-    c.Drum(0, 0, floor + 2.0f, floor + 6.0f, 6.5f, 6.5f, m.m_Seat, SIDES);
-    c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Seat, SIDES);
-    c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Trim, SIDES);
+    const RingSeat s = launch ? RingSeat{7.6f, 3.8f, 5.5f, 2.7f, false} : RingSeat{8.8f, 4.5f, 9.0f, 3.0f, true};
     const int seats = 2 * std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < seats; ++k) {
         const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
         const float a = turn * CONTENT_DEGREES, ca = std::cos(a), sa = std::sin(a);
-        // A low seat back against the collar and the shoulder bar over it.
-        const ContentFrame seat = c.m_Fr.Moved(7.5f * ca, 7.5f * sa, floor + 3.5f).Yawed(turn);
-        if (!skipped(m.m_Body)) {
-            content_solid_box(c.m_C, seat, -0.6f, 0.8f, -1.8f, 1.8f, 0, 4.0f, m.m_Body);
-            content_solid_box(c.m_C, seat, 0.8f, 4.0f, -1.8f, 1.8f, 0, 1.2f, m.m_Body);
-        }
-        if (!skipped(m.m_Metal)) {
-            const float open = c.Open() * CONTENT_DEGREES;
-            const float reach = 2.4f * std::cos(open), lift = 2.4f * std::sin(open);
-            for (const float l : {-1.6f, 1.6f})
-                content_solid_bar(c.m_C, seat, {0.6f, l, 4.0f}, {0.6f + reach, l, 4.0f - 1.5f + lift}, 0.5f, m.m_Metal);
-        }
-        c.m_Seats.push_back({(r - 2.5f) * ca, (r - 2.5f) * sa, floor + 4.5f, turn, SIT});
+        const ContentFrame seat = c.m_Fr.Moved(s.m_Radius * ca, s.m_Radius * sa, floor + s.m_Hip).Yawed(turn);
+        Car at{c.m_C, seat, c.m_S, c.m_P, c.m_M, {}};
+        ring_seat(at, s);
+        c.m_Seats.push_back({s.m_Radius * ca, s.m_Radius * sa, floor + s.m_Hip, turn, SIT});
     }
 }
 

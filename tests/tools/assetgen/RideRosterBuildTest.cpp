@@ -341,6 +341,46 @@ TEST(RideObjectBuild, TheMainColourPaintsTheLargestPartOfEveryCar) {
     EXPECT_GE(cars, 60);
 }
 
+// Whether screen pixel (x, y) (from the sprite point) is opaque in `p`.
+bool opaque_at(const ContentPicture& p, int x, int y) {
+    const int i = x - p.m_XOffset, j = y - p.m_YOffset;
+    return i >= 0 && j >= 0 && i < p.m_Width && j < p.m_Height && p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
+}
+
+// Riders sit on their seats, not in place of them: with every seat taken (each rider set's
+// picture laid over the car's, as the painter lays them) a car's level pictures still show
+// its main colour in a share of the pixels they show it in empty. The launch tower's and the
+// drop tower's rings, whose riders sat round seats smaller than themselves, showed their seats
+// in a tenth of it.
+TEST(RideObjectBuild, EveryCarShowsItsMainColourWithRidersAboard) {
+    const int cars = for_each_built_car([](const BuiltObject& o, int entry, const uint8_t* e, bool golf) {
+        const uint32_t sets = e[VEHICLE_ENTRY_RIDER_IMAGE_SETS];
+        if (golf || sets == 0)
+            return;
+        uint32_t first = 0, per_car = 0, per_step = 0;
+        ASSERT_TRUE(content_ride_object_entry_images(o.m_Record, entry, &first, &per_car, &per_step));
+        int empty = 0, aboard = 0;
+        for (uint32_t d = 0; d < 32; ++d) {
+            const uint32_t k = first + d * std::max<uint32_t>(per_step, 1);
+            ASSERT_LT(k + per_car * sets, o.m_Images.size());
+            const ContentPicture& car = o.m_Images[k].m_Picture;
+            for (int y = 0; y < car.m_Height; ++y)
+                for (int x = 0; x < car.m_Width; ++x) {
+                    if (remap_of(car.m_Pixels[size_t(y) * size_t(car.m_Width) + size_t(x)]) != 1)
+                        continue;
+                    ++empty;
+                    bool covered = false;
+                    for (uint32_t s = 1; s <= sets && !covered; ++s)
+                        covered =
+                            opaque_at(o.m_Images[k + per_car * s].m_Picture, car.m_XOffset + x, car.m_YOffset + y);
+                    aboard += covered ? 0 : 1;
+                }
+        }
+        EXPECT_GE(8 * aboard, 3 * empty) << "car " << entry << ": " << aboard << " of " << empty;
+    });
+    EXPECT_GE(cars, 60);
+}
+
 // A new ride's cars take one of their object's colour presets, main, additional and third
 // for the car's three remap colours (a flat ride's moving parts for its two). Where a car's
 // pictures draw two of them, every preset gives the two colours that tell them apart: the
