@@ -948,6 +948,64 @@ TEST_F(CarsOnRails, TheVerticalLaunchCarRidesUpItsSpike) {
     EXPECT_EQ(checked, 4 * 5);
 }
 
+// The chairlift's chairs round its bullwheels, at its far end (motion kind 3) and its near
+// one (kind 4): a chair a quarter, half and three quarters along each turn, shot in each
+// rotation at zoom 0 and 1 (cars_on_bullwheel_<kind>_<n>_r<rotation>_z<zoom>.png), shows
+// beside the end tower it turns about as on the straight.
+TEST_F(CarsOnRails, ChairsShowRoundTheBullwheels) {
+    m_Pieces = {1, 1, 0, 0, 0, 0, 1, 1};
+    m_Along = {};
+    std::vector<CarFit> fits;
+    ASSERT_NO_FATAL_FAILURE(Measure({18, "chair1.pob", false}, &fits));
+    ASSERT_FALSE(m_Fronts.empty());
+    SpriteRecord* chair = m_Fronts[0];
+    for (size_t k = 1; k < m_Fronts.size(); ++k)
+        sprite_move(m_Fronts[k], 0x8000, 0, 0);
+    const int offset = ride_type_vehicle_data(18)->m_HeightOffset;
+    for (const auto& [kind, piece] : {std::pair{3, m_Placed.back()}, std::pair{4, m_Placed.front()}}) {
+        const VehicleMotionRun run = vehicle_motion_data_get(kind, piece.m_Type * 4 + piece.m_Direction);
+        ASSERT_GT(run.m_Count, 0) << "kind " << kind;
+        for (int n = 1; n <= 3; ++n) {
+            VehicleMotionPoint pt{};
+            const int progress = int(run.m_Count) * n / 4;
+            ASSERT_TRUE(vehicle_motion_point(run, progress, pt));
+            Vehicle* v = vehicle_of(chair);
+            v->m_TrackX = uint16_t(piece.m_X);
+            v->m_TrackY = uint16_t(piece.m_Y);
+            v->m_TrackZ = uint16_t(piece.m_Z);
+            v->m_TrackTypeDir = uint16_t(piece.m_Type * 4 + piece.m_Direction);
+            v->m_TrackProgress = uint16_t(progress);
+            v->m_Pitch = pt.m_Pitch;
+            v->m_Bank = pt.m_Bank;
+            chair->m_Orientation = pt.m_Direction;
+            const int cx = piece.m_X + pt.m_X, cy = piece.m_Y + pt.m_Y, cz = piece.m_Z + pt.m_Z + offset;
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " place " << n << " rotation " << rotation);
+                view_set_rotation_cache(0, rotation);
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(piece.m_X + 16), uint16_t(piece.m_Y + 16), uint16_t(piece.m_Z + offset),
+                                      &sx, &sy, uint8_t(rotation));
+                for (const int zoom : {0, 1}) {
+                    const ScreenshotArea area{int16_t(sx - 80), int16_t(sy - 40), 160, 144, uint16_t(zoom)};
+                    sprite_move(chair, cx, cy, cz);
+                    sprites_reposition_all();
+                    const Frame with = Shoot(area, rotation,
+                                             "cars_on_bullwheel_" + std::to_string(kind) + "_" + std::to_string(n) +
+                                                 "_r" + std::to_string(rotation) + "_z" + std::to_string(zoom));
+                    sprite_move(chair, 0x8000, 0, 0);
+                    const Frame without = Shoot(area, rotation, "f7");
+                    int shown = 0;
+                    for (int y = 0; y < area.m_Height; ++y)
+                        for (int x = 0; x < area.m_Width; ++x)
+                            shown += with.Differs(without, area.m_Left + x, area.m_Top + y);
+                    // A chair shows some 60 pixels at zoom 0 and a quarter of them at zoom 1.
+                    EXPECT_GE(shown, zoom == 0 ? 40 : 10) << "zoom " << zoom;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracked, CarsOnRailsOf, testing::ValuesIn(RAIL_RIDES),
                          [](const testing::TestParamInfo<RailRide>& i) {
                              return std::to_string(i.param.m_Type) + (i.param.m_Inverted ? "_inverted" : "");

@@ -648,24 +648,60 @@ TEST(ContentCars, EveryImageThePaintersReachIsDrawn) {
     EXPECT_GE(cars, 60);
 }
 
+// The chairlift's chair pictures, the motion runs made, and how far from the track's middle
+// line its ropes run.
+struct ChairPictures {
+    const BuiltObject* m_Chairs = nullptr;
+    uint32_t m_First = 0, m_Step = 1;
+    float m_Rope = 0;
+
+    bool Load() {
+        for (const BuiltObject& o : built_ride_objects())
+            if (o.RideType() == 18)
+                m_Chairs = &o;
+        uint32_t per_car = 0;
+        if (m_Chairs == nullptr ||
+            !content_ride_object_entry_images(m_Chairs->m_Record, 0, &m_First, &per_car, &m_Step))
+            return false;
+        if (vehicle_motion_data_get(0, 0).m_Count == 0)
+            track_data_init_motion();
+        const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
+        if (ropes.empty())
+            return false;
+        m_Rope = std::fabs(ropes[0].m_Across);
+        return true;
+    }
+    // The screen columns a step of (dx, dy) across the map moves a point at zoom 0.
+    static float ScreenX(float dx, float dy) {
+        constexpr int ORIGIN = 4096, SCALE = 10;
+        int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        paint_world_to_screen(uint16_t(ORIGIN), uint16_t(ORIGIN), 0, &x0, &y0, 0);
+        paint_world_to_screen(uint16_t(ORIGIN + int(std::lround(dx * SCALE))),
+                              uint16_t(ORIGIN + int(std::lround(dy * SCALE))), 0, &x1, &y1, 0);
+        return float(x1 - x0) / SCALE;
+    }
+    // The middle of the topmost row of the chair's picture at heading step `direction`: its
+    // grip, from its point.
+    float GripX(int direction) const {
+        const ContentPicture& picture = m_Chairs->m_Images.at(m_First + uint32_t(direction) * m_Step).m_Picture;
+        int sum = 0, n = 0;
+        for (int y = 0; y < picture.m_Height && n == 0; ++y)
+            for (int x = 0; x < picture.m_Width; ++x)
+                if (picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)] != 0) {
+                    sum += x;
+                    ++n;
+                }
+        return n > 0 ? float(picture.m_XOffset) + float(sum) / float(n) : 1e6f;
+    }
+};
+
 // A chairlift's chair hangs under its rope: the runs carry a chair 8 units beside the
 // track's middle line and the ropes are drawn nearer it, so each level picture has its grip
 // (its topmost pixels) where the rope runs past the chair's point on the screen. The chairs
 // hung under their point, beside the rope, over the station platform's edge.
 TEST(ContentCars, ChairsHangUnderTheirRope) {
-    const BuiltObject* chairs = nullptr;
-    for (const BuiltObject& o : built_ride_objects())
-        if (o.RideType() == 18)
-            chairs = &o;
-    ASSERT_NE(chairs, nullptr);
-    uint32_t first = 0, per_car = 0, step = 1;
-    ASSERT_TRUE(content_ride_object_entry_images(chairs->m_Record, 0, &first, &per_car, &step));
-    if (vehicle_motion_data_get(0, 0).m_Count == 0)
-        track_data_init_motion();
-    const std::vector<ContentTrackRail> ropes = content_track_model_rails(content_track_style(18));
-    ASSERT_FALSE(ropes.empty());
-    const float rope = std::fabs(ropes[0].m_Across);
-    constexpr int ORIGIN = 4096, SCALE = 10;
+    ChairPictures chairs;
+    ASSERT_TRUE(chairs.Load());
     for (int kind : {1, 2})
         for (int direction = 0; direction < 4; ++direction) {
             SCOPED_TRACE(testing::Message() << "run " << kind << " direction " << direction);
@@ -675,26 +711,75 @@ TEST(ContentCars, ChairsHangUnderTheirRope) {
             // From the point in to the rope across the straight piece's middle line.
             const bool along_x = (direction & 1) == 0;
             const float beside = float(along_x ? p.m_Y : p.m_X) - 16.0f;
-            const float in = beside - std::copysign(rope, beside);
+            const float in = beside - std::copysign(chairs.m_Rope, beside);
             ASSERT_GT(std::fabs(in), 1.0f);
-            const int dx = along_x ? 0 : -int(std::lround(in * SCALE)),
-                      dy = along_x ? -int(std::lround(in * SCALE)) : 0;
-            int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            paint_world_to_screen(uint16_t(ORIGIN), uint16_t(ORIGIN), 0, &x0, &y0, 0);
-            paint_world_to_screen(uint16_t(ORIGIN + dx), uint16_t(ORIGIN + dy), 0, &x1, &y1, 0);
-            const float rope_x = float(x1 - x0) / SCALE;
-            const ContentPicture& picture = chairs->m_Images.at(first + uint32_t(p.m_Direction) * step).m_Picture;
-            int sum = 0, n = 0;
-            for (int y = 0; y < picture.m_Height && n == 0; ++y)
-                for (int x = 0; x < picture.m_Width; ++x)
-                    if (picture.m_Pixels[size_t(y) * size_t(picture.m_Width) + size_t(x)] != 0) {
-                        sum += x;
-                        ++n;
-                    }
-            ASSERT_GT(n, 0);
-            const float grip_x = float(picture.m_XOffset) + float(sum) / float(n);
-            EXPECT_NEAR(grip_x, rope_x, 1.5f) << "the rope passes " << rope_x << " from the point";
+            const float rope_x = along_x ? ChairPictures::ScreenX(0, -in) : ChairPictures::ScreenX(-in, 0);
+            EXPECT_NEAR(chairs.GripX(p.m_Direction), rope_x, 1.5f) << "the rope passes " << rope_x << " from the point";
         }
+}
+
+// Round the bullwheels at the line's ends (the station pieces' far end, motion kind 3, and
+// near end, kind 4) the chair hangs under its rope too: the runs carry it in on one lane, round
+// a half circle about the wheel and out on the other; the rope comes in at its gauge beside
+// the middle line and turns about the wheel at it. Each picture of the turn has its grip where
+// the rope passes the chair's point on the screen.
+TEST(ContentCars, ChairsHangUnderTheirRopeRoundTheBullwheels) {
+    ChairPictures chairs;
+    ASSERT_TRUE(chairs.Load());
+    constexpr int STATION = 1;
+    // The turn's points lie on whole units and its headings step by a 32nd of a turn: a grip
+    // may lie this many columns off the half circle.
+    constexpr float TURN_SLACK = 3.0f;
+    int points = 0;
+    for (int kind : {3, 4})
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(testing::Message() << "run " << kind << " direction " << direction);
+            const VehicleMotionRun run = vehicle_motion_data_get(kind, STATION * 4 + direction);
+            ASSERT_GT(run.m_Count, 2);
+            VehicleMotionPoint first{}, last{};
+            ASSERT_TRUE(vehicle_motion_point(run, 0, first));
+            ASSERT_TRUE(vehicle_motion_point(run, run.m_Count - 1, last));
+            // The wheel's middle: half the lanes' gauge in from the turn's far point.
+            const float ma = (float(first.m_X) + float(last.m_X)) * 0.5f,
+                        mb = (float(first.m_Y) + float(last.m_Y)) * 0.5f;
+            float fa = ma, fb = mb;
+            for (int k = 0; k < run.m_Count; ++k) {
+                VehicleMotionPoint p{};
+                ASSERT_TRUE(vehicle_motion_point(run, k, p));
+                if (std::hypot(float(p.m_X) - ma, float(p.m_Y) - mb) > std::hypot(fa - ma, fb - mb)) {
+                    fa = float(p.m_X);
+                    fb = float(p.m_Y);
+                }
+            }
+            const float gauge = std::hypot(float(first.m_X) - float(last.m_X), float(first.m_Y) - float(last.m_Y));
+            const float to_far = std::hypot(fa - ma, fb - mb);
+            ASSERT_GT(to_far, gauge * 0.5f);
+            // Along the middle line, out: square to the lanes, towards the far point.
+            const float wa = (float(last.m_X) - float(first.m_X)) / gauge,
+                        wb = (float(last.m_Y) - float(first.m_Y)) / gauge;
+            const float side = -wb * (fa - ma) + wa * (fb - mb) > 0 ? 1.0f : -1.0f;
+            const float ua = -wb * side, ub = wa * side;
+            const float reach = (fa - ma) * ua + (fb - mb) * ub;
+            const float ca = ma + ua * (reach - gauge * 0.5f), cb = mb + ub * (reach - gauge * 0.5f);
+            for (int k = 0; k < run.m_Count; k += 2) {
+                VehicleMotionPoint p{};
+                ASSERT_TRUE(vehicle_motion_point(run, k, p));
+                const float pa = float(p.m_X) - ca, pb = float(p.m_Y) - cb;
+                const float along = pa * ua + pb * ub;
+                // Round the wheel the rope lies at its gauge from the middle, before it beside
+                // the middle line.
+                const float qa = along > 0 ? pa : pa - along * ua, qb = along > 0 ? pb : pb - along * ub;
+                const float q = std::hypot(qa, qb);
+                ASSERT_GT(q, chairs.m_Rope);
+                const float da = -qa * (1.0f - chairs.m_Rope / q), db = -qb * (1.0f - chairs.m_Rope / q);
+                const float rope_x = ChairPictures::ScreenX(da, db);
+                EXPECT_NEAR(chairs.GripX(p.m_Direction), rope_x, TURN_SLACK)
+                    << "point " << k << " heading " << int(p.m_Direction) << ": the rope passes " << rope_x
+                    << " from the point";
+                ++points;
+            }
+        }
+    EXPECT_GE(points, 100);
 }
 
 // No car picture of one family is one of another's: each family's model is its own.
