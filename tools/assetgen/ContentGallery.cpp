@@ -498,12 +498,12 @@ bool content_write_car_sheets(const std::vector<ContentObject>& objects, const s
                 entries.insert(image.m_Entry);
             for (const int entry : entries) {
                 SheetRow row{"car " + std::to_string(entry), {}};
-                // Empty, then with its riders at the four headings of a straight piece, a
-                // diagonal, banked and climbing.
+                // Empty, then with its riders at the four headings of a straight piece, the
+                // four diagonals, banked and climbing.
                 Cell empty = car_cell(poses, entry, 8, 0, 0);
                 empty.resize(std::min<size_t>(empty.size(), 1));
                 row.m_Cells.push_back(empty);
-                for (const int d : {0, 8, 16, 24, 4})
+                for (const int d : {0, 8, 16, 24, 4, 12, 20, 28})
                     row.m_Cells.push_back(car_cell(poses, entry, d, 0, 0));
                 for (const auto& [pitch, bank] : {std::pair{0, 2}, std::pair{2, 0}}) {
                     Cell cell = car_cell(poses, entry, 8, pitch, bank);

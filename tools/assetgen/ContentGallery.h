@@ -20,7 +20,7 @@ bool content_write_ride_preview_sheet(const std::vector<ContentObject>& objects,
 // Sheets of every ride object's cars for people to look at, one PNG per object in `folder`
 // (car_sheet_<identifier>.png): a row per car entry and colour scheme (the first preset, a
 // dark and a light main colour), the car empty, then with its riders at the four headings of a straight
-// piece, on a diagonal, banked and on a slope where it has those pictures, at zoom 0 drawn
+// piece, the four diagonals, banked and on a slope where it has those pictures, at zoom 0 drawn
 // twice size and beside them at zoom 1 as the zoomed-out view draws them, four times size; a
 // flat ride's moving parts in its four views at zoom 0 and zoom 1 (there once and twice
 // size). Colours are the palette's remapped ones, as the game shows them. False with the
