@@ -261,6 +261,11 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             return;
         const BlitImage blit = blit_image(*e, x, y);
         const BlitMode mode = mode_of(image, true, state.m_Remap);
+        SpritePreparedRows rows;
+        if (!scaled && mode == BlitMode::PLAIN && blit_prepared_rows_on() && sprite_prepared_rows(index, &rows)) {
+            blit_prepared_unscaled(*t, blit, rows);
+            return;
+        }
         const bool whole = scaled ? blit_rle_scaled(*t, blit, mode, state.m_Remap)
                                   : blit_rle_unscaled(*t, blit, mode, state.m_Remap,
                                                       mode == BlitMode::PLAIN && sprite_rle_runs_solid(index));
