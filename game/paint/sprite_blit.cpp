@@ -597,12 +597,13 @@ PW_MASKED_TARGET void prepared_rows(uintptr_t row, size_t pitch, const SpritePre
 // The rows of blit_bitmap_through_mask.
 PW_MASKED_TARGET void masked_through_rows(uint8_t* d, size_t pitch, const uint8_t* m, const uint8_t* c, size_t width,
                                           int cols, int rows) {
+    // A ground tile's row, 64 pixels, is one block.
     for (int r = 0; r < rows; ++r, m += width, c += width, d += pitch)
-        for (int i = 0; i < cols; i += 32) {
-            const __mmask32 k = _bzhi_u32(~0u, unsigned(std::min(cols - i, 32)));
-            const __m256i vm = _mm256_maskz_loadu_epi8(k, m + i);
-            const __m256i vc = _mm256_maskz_loadu_epi8(k, c + i);
-            _mm256_mask_storeu_epi8(d + i, _mm256_test_epi8_mask(vm, vm) & _mm256_test_epi8_mask(vc, vc), vc);
+        for (int i = 0; i < cols; i += 64) {
+            const __mmask64 k = _bzhi_u64(~uint64_t(0), unsigned(std::min(cols - i, 64)));
+            const __m512i vm = _mm512_maskz_loadu_epi8(k, m + i);
+            const __m512i vc = _mm512_maskz_loadu_epi8(k, c + i);
+            _mm512_mask_storeu_epi8(d + i, _mm512_test_epi8_mask(vm, vm) & _mm512_test_epi8_mask(vc, vc), vc);
         }
 }
 #endif
@@ -922,6 +923,35 @@ bool blit_use_masked_stores(bool on) {
     return was;
 #else
     (void)on;
+    return false;
+#endif
+}
+
+#if defined(PW_BLIT_MASKED)
+namespace {
+
+PW_MASKED_TARGET void fill_blocks(uint8_t* row, size_t pitch, size_t blocks, int rows, uint8_t colour) {
+    const __m512i c = _mm512_set1_epi8(char(colour));
+    for (int y = 0; y < rows; ++y, row += pitch)
+        for (size_t b = 0; b < blocks; ++b)
+            _mm512_storeu_si512(row + b * 64, c);
+}
+
+}  // namespace
+#endif
+
+bool blit_fill_rows(uint8_t* row, size_t pitch, size_t width, int rows, uint8_t colour) {
+#if defined(PW_BLIT_MASKED)
+    if (!s_Masked || width % 64 != 0)
+        return false;
+    fill_blocks(row, pitch, width / 64, rows, colour);
+    return true;
+#else
+    (void)row;
+    (void)pitch;
+    (void)width;
+    (void)rows;
+    (void)colour;
     return false;
 #endif
 }

@@ -531,23 +531,31 @@ void sprite_data_forget_image(uint32_t index) {
         s_Prepared[index].m_Generation = 0;
 }
 
+namespace {
+
+// Makes the image's record again for its entry as it is: false when its rows are not to be
+// prepared. Out of line, so the kept record's check inlines where images are drawn.
+[[gnu::noinline]] bool remake_prepared_record(uint32_t index, const SpriteEntry& e, PreparedRecord& r) {
+    // The file's images keep their data as loaded; an object's, as it laid them. Anything else
+    // may be redrawn in place.
+    const bool laid = r.m_Laid && prepared_for(r, e);
+    if (!(e.m_Flags & SPRITE_FLAG_RLE) || !(laid || in_file(index, e)))
+        return false;
+    r = PreparedRecord{e.m_Pixels, e.m_DataSize, e.m_Width, e.m_Height, e.m_Flags, laid, 0, prepare_rows(e)};
+    // Making the rows may have let the pool go, which moves its generation on.
+    r.m_Generation = s_PreparedGeneration;
+    return true;
+}
+
+}  // namespace
+
 bool sprite_prepared_rows(uint32_t index, SpritePreparedRows* out) {
     if (index >= SPRITE_TABLE_COUNT)
         return false;
     const SpriteEntry& e = sprite_table[index];
     PreparedRecord& r = s_Prepared[index];
-    if (r.m_Generation != s_PreparedGeneration || !prepared_for(r, e)) {
-        // The file's images keep their data as loaded; an object's, as it laid them. Anything else
-        // may be redrawn in place.
-        const bool laid = index >= SPRITE_FILE_ENTRY_COUNT && r.m_Laid && prepared_for(r, e);
-        if (!(e.m_Flags & SPRITE_FLAG_RLE) || !(laid || in_file(index, e)))
-            return false;
-        const bool keep_laid = r.m_Laid && prepared_for(r, e);
-        r = PreparedRecord{e.m_Pixels, e.m_DataSize,         e.m_Width,      e.m_Height, e.m_Flags,
-                           keep_laid,  s_PreparedGeneration, prepare_rows(e)};
-        // Making the rows may have let the pool go, which moves its generation on.
-        r.m_Generation = s_PreparedGeneration;
-    }
+    if ((r.m_Generation != s_PreparedGeneration || !prepared_for(r, e)) && !remake_prepared_record(index, e, r))
+        return false;
     if (r.m_Offset == PREPARED_NONE)
         return false;
     const int blocks = (e.m_Width + SPRITE_PREPARED_BLOCK - 1) / SPRITE_PREPARED_BLOCK;

@@ -36,6 +36,9 @@ bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, Blit
 // ones looked up in blocks by byte permutes, where the machine has them (the default), or by
 // the blitter every machine has; returns the setting before.
 bool blit_use_masked_stores(bool on);
+// Fills `rows` rows of `width` pixels 64 at a time where the machine stores 64 bytes at once and
+// the width is a multiple of 64 (a full-size band's); false, leaving them, elsewhere.
+bool blit_fill_rows(uint8_t* row, size_t pitch, size_t width, int rows, uint8_t colour);
 // Whether a plain full-size run-length draw takes the image's prepared rows: where the machine
 // stores bytes under masks (and the tests have not turned masked stores off).
 bool blit_prepared_rows_on();

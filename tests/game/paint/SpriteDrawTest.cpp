@@ -670,10 +670,18 @@ TEST_F(SpriteDraw, AMaskIsDrawnWithinItsOpaqueRectangleAsItIsDrawnWhole) {
 }
 
 TEST_F(SpriteDraw, FillRectFillsTheZoomedSurfaceOnly) {
-    GuardedSurface surface(4, 3);
-    fill_rect(surface.Target(0, 0, 1), 10);
-    EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(12, 10));
-    EXPECT_TRUE(surface.GuardIntact());
+    // Strips' and bands' widths (filled in blocks of 64 where the machine stores them) and others.
+    struct Case {
+        int m_Cols, m_Rows, m_Zoom;
+    };
+    for (const Case& c : {Case{4, 3, 1}, Case{64, 5, 0}, Case{256, 7, 0}, Case{128, 2, 0}, Case{192, 3, 2},
+                          Case{320, 2, 0}, Case{96, 4, 0}, Case{255, 3, 0}}) {
+        SCOPED_TRACE(std::to_string(c.m_Cols) + " x " + std::to_string(c.m_Rows));
+        GuardedSurface surface(c.m_Cols, c.m_Rows);
+        fill_rect(surface.Target(0, 0, uint16_t(c.m_Zoom)), 10);
+        EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(size_t(c.m_Cols * c.m_Rows), 10));
+        EXPECT_TRUE(surface.GuardIntact());
+    }
 }
 
 TEST_F(SpriteDraw, MeasuresExtentsOfARunOfImages) {
