@@ -47,8 +47,11 @@ bool kept_for(const KeptRect& kept, const SpriteEntry& e) {
            kept.m_Height == e.m_Height && kept.m_Flags == e.m_Flags;
 }
 
-// See sprite_rle_runs_solid.
-bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
+// Each run of a run-length image's rows in order, `run(row, column, pixels, length)`, while it
+// returns true: false when it does not, or a row does not start where the one before ended, or a
+// run leaves the data.
+template <typename RUN>
+bool for_each_run_in_order(const uint8_t* data, size_t size, int height, RUN&& run) {
     if (size < size_t(height) * 2)
         return false;
     size_t pos = read_le16(data);
@@ -62,7 +65,7 @@ bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
             const size_t column = data[pos + 1];
             const size_t n = head & SPRITE_RLE_LENGTH_MASK;
             pos += 2;
-            if (pos + n > size || column + n > size_t(width) || std::memchr(data + pos, 0, n) != nullptr)
+            if (pos + n > size || !run(row, column, data + pos, n))
                 return false;
             pos += n;
             if (head & SPRITE_RLE_LAST_RUN)
@@ -70,6 +73,13 @@ bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
         }
     }
     return true;
+}
+
+// See sprite_rle_runs_solid.
+bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
+    return for_each_run_in_order(data, size, height, [width](int, size_t column, const uint8_t* pixels, size_t n) {
+        return column + n <= size_t(width) && std::memchr(pixels, 0, n) == nullptr;
+    });
 }
 
 // Whether an entry's pixels are the loaded file's own (only those stay as they were loaded:
@@ -150,7 +160,7 @@ uint32_t prepare_rows(const SpriteEntry& e) {
     const int blocks = (width + SPRITE_PREPARED_BLOCK - 1) / SPRITE_PREPARED_BLOCK;
     const uint8_t* data = e.m_Pixels;
     const size_t size = sprite_data_bytes_from(e);
-    if (!data || width <= 0 || height <= 0 || blocks > SPRITE_PREPARED_MAX_BLOCKS || size < size_t(height) * 2)
+    if (!data || width <= 0 || height <= 0 || blocks > SPRITE_PREPARED_MAX_BLOCKS)
         return PREPARED_NONE;
     const size_t bytes = prepared_bytes(height, blocks);
     if (bytes > PREPARED_POOL_BYTES / 4)
@@ -163,34 +173,21 @@ uint32_t prepare_rows(const SpriteEntry& e) {
     const size_t pixel_bytes = size_t(height) * size_t(blocks) * SPRITE_PREPARED_BLOCK;
     uint64_t* masks = reinterpret_cast<uint64_t*>(pixels + pixel_bytes);
     std::memset(pixels, 0, bytes);
-    size_t pos = read_le16(data);
-    for (int v = 0; v < height; ++v) {
-        if (read_le16(data + size_t(v) * 2) != pos)
-            return PREPARED_NONE;
-        uint8_t* row = pixels + size_t(v) * size_t(blocks) * SPRITE_PREPARED_BLOCK;
-        uint64_t* row_masks = masks + size_t(v) * size_t(blocks);
-        for (;;) {
-            if (pos + 2 > size)
-                return PREPARED_NONE;
-            const uint8_t head = data[pos];
-            const int column = data[pos + 1];
-            const int n = head & SPRITE_RLE_LENGTH_MASK;
-            pos += 2;
-            if (pos + size_t(n) > size)
-                return PREPARED_NONE;
-            const int end = std::min(column + n, width);
-            for (int u = column; u < end; ++u) {
-                const uint8_t p = data[pos + size_t(u - column)];
+    const bool laid_out =
+        for_each_run_in_order(data, size, height, [&](int v, size_t column, const uint8_t* run, size_t n) {
+            uint8_t* row = pixels + size_t(v) * size_t(blocks) * SPRITE_PREPARED_BLOCK;
+            uint64_t* row_masks = masks + size_t(v) * size_t(blocks);
+            for (size_t u = column; u < std::min(column + n, size_t(width)); ++u) {
+                const uint8_t p = run[u - column];
                 if (p == 0)
                     continue;
                 row[u] = p;
                 row_masks[u / SPRITE_PREPARED_BLOCK] |= uint64_t(1) << (u % SPRITE_PREPARED_BLOCK);
             }
-            pos += size_t(n);
-            if (head & SPRITE_RLE_LAST_RUN)
-                break;
-        }
-    }
+            return true;
+        });
+    if (!laid_out)
+        return PREPARED_NONE;
     const uint32_t offset = uint32_t(s_PreparedUsed);
     s_PreparedUsed += bytes;
     ++s_PreparedCounts.m_Made;
