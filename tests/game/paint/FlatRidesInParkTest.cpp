@@ -175,6 +175,17 @@ protected:
             }
     }
 
+    // Shoot at zooms 0 and 1 (the second ending _z1): the ride drawn, all of it on its footprint.
+    void ShootAtBothZooms(const std::string& name, uint8_t ride, uint8_t rotation) {
+        for (int zoom = 0; zoom < 2; ++zoom) {
+            const std::string shot = zoom == 0 ? name : name + "_z1";
+            int outside = 0;
+            ASSERT_NO_FATAL_FAILURE(Shoot(shot, ride, rotation, &outside, zoom));
+            EXPECT_EQ(outside, 0) << shot << ": pixels off the footprint";
+            EXPECT_GT(m_Drawn, 200 >> (2 * zoom)) << shot;
+        }
+    }
+
     // The ride's entrance and exit on the +y side of its footprint (on the +x side of one a
     // tile wide in x), at its two ends, facing it; a queue of two to the entrance, a path of two
     // from the exit and a path joining their ends.
@@ -363,13 +374,7 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
                 const std::string name = "flat_in_park_" +
                                          std::string(FLAT_RIDES[k].m_File, 0, std::strlen(FLAT_RIDES[k].m_File) - 4) +
                                          "_r" + std::to_string(rot) + "_" + std::to_string(moment);
-                for (int zoom = 0; zoom < 2; ++zoom) {
-                    const std::string shot = zoom == 0 ? name : name + "_z1";
-                    int outside = 0;
-                    ASSERT_NO_FATAL_FAILURE(Shoot(shot, rides[k], rot, &outside, zoom));
-                    EXPECT_EQ(outside, 0) << shot << ": pixels off the footprint";
-                    EXPECT_GT(m_Drawn, 200 >> (2 * zoom)) << shot;
-                }
+                ASSERT_NO_FATAL_FAILURE(ShootAtBothZooms(name, rides[k], rot));
             }
         for (int tick = 0; tick < 97; ++tick) {
             ++g_GameState.m_Date.m_TickCounter;
@@ -389,13 +394,7 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
             const std::string name = "flat_in_park_" +
                                      std::string(STALLS[k].m_File, 0, std::strlen(STALLS[k].m_File) - 4) + "_r" +
                                      std::to_string(rot);
-            for (int zoom = 0; zoom < 2; ++zoom) {
-                const std::string shot = zoom == 0 ? name : name + "_z1";
-                int outside = 0;
-                ASSERT_NO_FATAL_FAILURE(Shoot(shot, stalls[k], rot, &outside, zoom));
-                EXPECT_EQ(outside, 0) << shot << ": pixels off the footprint";
-                EXPECT_GT(m_Drawn, 200 >> (2 * zoom)) << shot;
-            }
+            ASSERT_NO_FATAL_FAILURE(ShootAtBothZooms(name, stalls[k], rot));
         }
 }
 
