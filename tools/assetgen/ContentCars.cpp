@@ -1266,10 +1266,10 @@ void cabin(Car& c) {
 // ring shoulder to shoulder, so a seat reads by what stands clear of its rider: its back
 // above the shoulders and in front of the far riders, and its restraint over the near
 // riders' fronts (a seat smaller than its rider, inside it, hid under it whole). The drop
-// tower's seats have high backs with head rests and shoulder harnesses; the launch tower's
-// ring is slimmer: a short collar with a band, a thin floor ring, backs to the shoulders and
-// padded lap bars. The seats are most of the car: they take the main colour, the collar (and
-// the launch ring's floor ring) the third.
+// tower's seats have shoulder harnesses; the launch tower's ring is slimmer: a short collar
+// with a band, a thin floor ring and padded lap bars. The backs reach no higher than the
+// riders' shoulders, which show over them across the ring. The seats are most of the car: they take the main colour,
+// the collar (and the launch ring's floor ring) the third.
 struct RingSeat {
     float m_Radius, m_Hip;  // the rider's hip: out from the mast, over the floor
     float m_Back, m_Width;  // the back's top over the hip, and its width
@@ -1283,9 +1283,7 @@ void ring_seat(Car& c, const RingSeat& s) {
     // The pan under the thighs and the back behind the rider's back (the torso's back lies
     // 1.5 behind the hip).
     c.Box(-1.6f, 3.6f, -hw, hw, -1.4f, 0.0f, m.m_Body);
-    c.Box(-2.5f, -1.5f, -hw, hw, -1.0f, std::min(s.m_Back, 6.0f), m.m_Body);
-    if (s.m_Back > 6.0f)
-        c.Box(-2.5f, -1.5f, -hw * 0.7f, hw * 0.7f, 6.0f, s.m_Back, m.m_Body);
+    c.Box(-2.5f, -1.5f, -hw, hw, -1.0f, s.m_Back, m.m_Body);
     // The restraint swings up and forward about its pivot as it opens.
     const float open = c.Open() * CONTENT_DEGREES;
     const auto swung = [&](float pf, float pu, float f, float u) {
@@ -1298,13 +1296,14 @@ void ring_seat(Car& c, const RingSeat& s) {
         c.Bar(p, q, w, m.m_Body);
     };
     if (s.m_Harness) {
-        // Over each shoulder from the back's top, down the chest to a bar across the lap.
-        constexpr float PF = -1.5f, PU = 7.0f;
-        const ContentVec top = swung(PF, PU, PF, PU), shoulder = swung(PF, PU, 1.3f, 5.8f),
-                         lap = swung(PF, PU, 1.3f, 1.6f);
+        // From the back's top over each shoulder, down the chest to a bar across the lap.
+        const float PF = -2.0f, PU = s.m_Back;
+        const ContentVec top = swung(PF, PU, PF, PU), over = swung(PF, PU, 0.0f, 6.4f),
+                         front = swung(PF, PU, 1.3f, 5.2f), lap = swung(PF, PU, 1.3f, 1.6f);
         for (const float l : {-1.0f, 1.0f}) {
-            bar(top, shoulder, l, 1.1f);
-            bar(shoulder, lap, l, 1.1f);
+            bar(top, over, l, 1.1f);
+            bar(over, front, l, 1.1f);
+            bar(front, lap, l, 1.1f);
         }
         ContentVec a = lap, b = lap;
         a.m_B = -1.6f;
@@ -1336,7 +1335,7 @@ void ring(Car& c, bool launch) {
         c.Drum(0, 0, floor + 6.0f, floor + 7.0f, 7.0f, 6.0f, m.m_Seat, SIDES);
         c.Drum(0, 0, floor + 2.0f, floor + 3.5f, r, r, m.m_Trim, SIDES);
     }
-    const RingSeat s = launch ? RingSeat{7.6f, 3.8f, 5.5f, 2.7f, false} : RingSeat{8.8f, 4.5f, 9.0f, 3.0f, true};
+    const RingSeat s = launch ? RingSeat{7.6f, 3.8f, 5.5f, 2.7f, false} : RingSeat{8.8f, 4.5f, 4.5f, 3.0f, true};
     const int seats = 2 * std::max(c.m_S.m_Rows, 1);
     for (int k = 0; k < seats; ++k) {
         const float turn = float(k / 2) * 360.0f / float(seats) + (k % 2 ? 180.0f : 0.0f);
