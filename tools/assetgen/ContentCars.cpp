@@ -1263,13 +1263,13 @@ void cabin(Car& c) {
 
 // A ring of seats round the tower: a collar that grips the mast, a floor ring, and a seat
 // for each rider facing out, its back to the mast, its pan under the rider. Riders fill the
-// ring shoulder to shoulder, so a seat reads by what stands clear of its rider: its back
-// above the shoulders and in front of the far riders, and its restraint over the near
-// riders' fronts (a seat smaller than its rider, inside it, hid under it whole). The drop
-// tower's seats have shoulder harnesses; the launch tower's ring is slimmer: a short collar
-// with a band, a thin floor ring and padded lap bars. The backs reach no higher than the
-// riders' shoulders, which show over them across the ring. The seats are most of the car: they take the main colour,
-// the collar (and the launch ring's floor ring) the third.
+// ring shoulder to shoulder, so a seat reads by what stands clear of its rider: its back in
+// front of the far riders, its pan past the knees and its restraint over the near riders'
+// fronts (a seat smaller than its rider, inside it, hid under it whole). The backs reach no
+// higher than the riders' shoulders, which show over them across the ring. The drop tower's
+// seats have shoulder harnesses; the launch tower's ring is slimmer: a short collar with a
+// band, a thin floor ring and padded lap bars. The seats are most of the car: they take the
+// main colour, the collar (and the launch ring's floor ring) the third.
 struct RingSeat {
     float m_Radius, m_Hip;  // the rider's hip: out from the mast, over the floor
     float m_Back, m_Width;  // the back's top over the hip, and its width
