@@ -97,7 +97,7 @@ private:
     bool m_StartShown = false;
     bool m_PieceBuilt = false;
     bool m_TapPending = false;
-    int m_TapTouch = -1;     // the touch that began the pending tap
+    int m_TapTouch = -1;      // the touch that began the pending tap
     bool m_TapEnded = false;  // the last touch the tool heard end was a tap
     bool m_LastPlacementOk = false;
     bool m_StartReady = false;
