@@ -256,3 +256,18 @@ TEST_F(EditorLoad, DumpOpensWithItsStateAndTrails) {
     EXPECT_EQ(guest_trail_store()[4095], 0x3C);
     EXPECT_EQ(guest_trail_store()[4096], 0);
 }
+
+// A dump carries no info record: the stage it was written in is its state's. A resume starts
+// with the info this run began with (stage 0), and the track designer killed at its ride stage
+// came back at an object selection that was never begun, empty.
+TEST_F(EditorLoad, DumpResumesTheStageItWasWrittenIn) {
+    for (const uint8_t stage : {EDITOR_STAGE_TRACK_DESIGNER, EDITOR_STAGE_LANDSCAPE, EDITOR_STAGE_OBJECTIVE}) {
+        SCOPED_TRACE(int(stage));
+        editor_set_stage(stage);
+        ASSERT_TRUE(m_Documents.Write("auto.qds", dump_of_current_park()));
+        editor_set_stage(EDITOR_STAGE_OBJECT_SELECTION);
+        park_file_info().m_Stage = EDITOR_STAGE_OBJECT_SELECTION;
+        ASSERT_EQ(Load("auto.qds"), 0);
+        EXPECT_EQ(editor_stage(), stage);
+    }
+}
