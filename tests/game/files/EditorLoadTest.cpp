@@ -9,6 +9,7 @@
 #include "game/core/editor_internal.h"
 #include "game/core/finance.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/files/file_codec.h"
 #include "game/files/objects_reload.h"
 #include "game/files/park_file.h"
@@ -269,5 +270,29 @@ TEST_F(EditorLoad, DumpResumesTheStageItWasWrittenIn) {
         park_file_info().m_Stage = EDITOR_STAGE_OBJECT_SELECTION;
         ASSERT_EQ(Load("auto.qds"), 0);
         EXPECT_EQ(editor_stage(), stage);
+    }
+}
+
+// The savers store the main view with the file, as the quick dump does: a landscape or park
+// saved without it came back into the editor centred on a screen point of 0, 0, the map's
+// corner.
+TEST_F(EditorLoad, SavesKeepTheMainViewForTheLoad) {
+    for (const char* name : {"park.sv6", "work.sc6"}) {
+        SCOPED_TRACE(name);
+        const bool park = name[5] == 's' && name[6] == 'v';
+        ViewDrawingArea area;
+        area.m_Left = 1200;
+        area.m_Top = 640;
+        area.m_Width = 1024;
+        area.m_Height = 768;
+        area.m_Zoom = 0;
+        view_cache_set(0, &area);
+        g_GameState.m_Park.m_SavedView = ParkSavedView{};
+        ASSERT_TRUE(park ? Save(name) : SaveWorkspace(name));
+        g_GameState.m_Park.m_SavedView = ParkSavedView{};
+        ASSERT_EQ(Load(name), 0);
+        EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_X, 1200 + 512);
+        EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_Y, 640 + 384);
+        view_cache_set(0, nullptr);
     }
 }
