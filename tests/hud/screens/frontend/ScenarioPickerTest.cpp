@@ -203,6 +203,17 @@ TEST_F(ScenarioPicker, PlayIsDisabledWithoutASelection) {
     EXPECT_FALSE(App()->IsWorldDrawEnabled());
 }
 
+// Play and the switch to the other scenarios centre their labels, as the game's other buttons
+// do (both started at the button's left edge).
+TEST_F(ScenarioPicker, PlayAndMoreScenariosCentreTheirLabels) {
+    Use(GROUP_ZERO);
+    Scan();
+    LoLoadScenarioProgression* picker = Open(0);
+    ASSERT_NE(picker, nullptr);
+    for (int slot : {int(LoLoadScenarioProgression::PLAY_BUTTON), int(LoLoadScenarioProgression::SET_SWITCH)})
+        EXPECT_TRUE(LabelCentred(picker->GetWidget(slot))) << "slot " << slot;
+}
+
 // A selection whose entry is gone (the lists rescanned under it) clears itself.
 TEST_F(ScenarioPicker, ASelectionThatNoLongerFindsItsEntryClearsItself) {
     Use(GROUP_ZERO);
