@@ -166,6 +166,10 @@ void park_file_store_view() {
     view.m_DetailLevel = capture.m_DetailLevel;
     view.m_ZoomLevel = capture.m_ZoomLevel;
     view.m_ZoomStep = capture.m_ZoomStep;
+    // The old form of the zoom is the detail level: the editor back from its save reads the
+    // view by the version of the file it last loaded, and a new scenario loaded none (it came
+    // back a zoom step out).
+    view.m_OldZoom = capture.m_DetailLevel;
 }
 
 void park_file_info_from_state() {

@@ -8,6 +8,8 @@
 #include "game/core/editor.h"
 #include "game/core/editor_internal.h"
 #include "game/core/finance.h"
+#include "game/core/game_interface.h"
+#include "game/core/park_start.h"
 #include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/files/file_codec.h"
@@ -293,6 +295,11 @@ TEST_F(EditorLoad, SavesKeepTheMainViewForTheLoad) {
         ASSERT_EQ(Load(name), 0);
         EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_X, 1200 + 512);
         EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_Y, 640 + 384);
+        // The editor back from a save, with no file loaded before, reads the old zoom.
+        g_GameState.m_Park.m_SavedView.m_OldZoom = 2;
+        ASSERT_TRUE(park ? Save(name) : SaveWorkspace(name));
+        file_set_loaded_version(0);
+        EXPECT_EQ(game_saved_view_position().m_ZoomLevel, game_main_view_capture().m_ZoomLevel);
         view_cache_set(0, nullptr);
     }
 }
