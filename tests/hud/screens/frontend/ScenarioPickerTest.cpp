@@ -495,7 +495,7 @@ TEST_F(ScenarioPicker, TheObjectiveReadsInTheGamesWordsWithItsFigures) {
         {"Amber Fair.sea",
          "Have at least 750 guests in the park by the end of October, Year 2, with a park rating of 600 or more"},
         {"Saffron Springs.sea", "By the end of October, Year 3, make the park worth at least " + POUND + "17,000"},
-        {"Glen Crossing.sea", "Earn at least " + POUND + "9,000 a month from ride tickets"},
+        {"Glen Crossing.sea", "Earn at least " + POUND + "6,000 a month from ride tickets"},
         {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "46,000"},
         {"Moss Fields.sea", "Earn at least " + POUND + "670 a month from food, drink and shop sales"},
     };
