@@ -14,6 +14,7 @@
 #include "game/core/editor_map_tools.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
+#include "game/core/park_types.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -255,6 +256,53 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     for (int d = -6; d <= 6; ++d)
         sloped += surface_element_get_slope(surface(10 + d, 10)) != 0;
     EXPECT_GT(sloped, 2);
+}
+
+// The park has its ticket gate at the end of a path off the loop, facing into the park, and the
+// way out runs on to the map's edge, where both spawn points stand: without one the park's window
+// had no entrance to show (its button did nothing) and no guest could ever come in.
+TEST_F(FirstPark, HasAParkEntranceAtItsPathsEnd) {
+    ASSERT_TRUE(default_park_build());
+    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
+    const int flat = tile_element_get_base(map_get_surface_element_at(2 * 32, 45 * 32));
+    const ParkEntrance& gate = g_GameState.m_Park.m_Head.m_Entrances[0];
+    EXPECT_EQ(gate.m_X, gx * 32);
+    EXPECT_EQ(gate.m_Y, gy * 32);
+    EXPECT_EQ(gate.m_Z, flat * 8);
+    EXPECT_EQ(gate.m_Direction, 2);  // +x, towards the loop
+    for (int i = 1; i < PARK_ENTRANCE_COUNT; ++i)
+        EXPECT_EQ(g_GameState.m_Park.m_Head.m_Entrances[i].m_X, PARK_ENTRANCE_NONE) << i;
+    const auto find = [](int col, int row, int kind) -> const TileElement* {
+        for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e; e = map_next_element(e))
+            if (tile_element_get_kind(e) == kind)
+                return e;
+        return nullptr;
+    };
+    for (int row = gy - 1; row <= gy + 1; ++row) {
+        const TileElement* e = find(gx, row, TILE_ELEMENT_KIND_ENTRANCE);
+        ASSERT_NE(e, nullptr) << row;
+        EXPECT_EQ(entrance_element_get_entrance_kind(e), ENTRANCE_KIND_PARK_ENTRANCE);
+    }
+    // A path on every other tile of the row from the edge to the loop, joined on both sides.
+    for (int col = DEFAULT_PARK_EDGE; col < DEFAULT_PARK_LOOP[0]; ++col) {
+        if (col == gx)
+            continue;
+        const TileElement* path = find(col, gy, TILE_ELEMENT_KIND_PATH);
+        ASSERT_NE(path, nullptr) << col;
+        EXPECT_FALSE(path_element_is_queue(path)) << col;
+        EXPECT_EQ(tile_element_get_base(path), flat) << col;
+        const int edges = path_element_get_edges(path);
+        if (col > DEFAULT_PARK_EDGE) {
+            EXPECT_NE(edges & (1 << 0), 0) << col << ": joined towards -x, edges " << edges;
+        }
+        EXPECT_NE(edges & (1 << 2), 0) << col << ": joined towards +x, edges " << edges;
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(map_spawn_point_exists(i)) << i;
+        const MapSpawnPoint* spawn = map_get_spawn_point(i);
+        EXPECT_EQ(spawn->m_X / 32, DEFAULT_PARK_EDGE) << i;
+        EXPECT_EQ(spawn->m_Y / 32, gy) << i;
+    }
 }
 
 // The park researches nothing, and says so: the invention list is the empty one and nothing was
