@@ -72,7 +72,7 @@ struct FirstParkRender : FirstPark {
         cGame_Utils_Memory::Destroy();
     }
     // A 1024 x 768 view centred on the park at `rotation` and `zoom`, every strip dirty.
-    std::vector<uint8_t> Render(int rotation, int zoom, int32_t* left, int32_t* top) {
+    std::vector<uint8_t> Render(int rotation, int zoom, int32_t* left, int32_t* top, uint16_t paint_flags = 0) {
         constexpr int W = 1024, H = 768;
         std::vector<uint8_t> pixels(size_t(W) * H, OUTSIDE);
         const int mid = map_get_size() * 16;
@@ -83,7 +83,7 @@ struct FirstParkRender : FirstPark {
         const DrawingTarget target{pixels.data(),       int16_t(*left), int16_t(*top), uint16_t(W << zoom),
                                    uint16_t(H << zoom), uint16_t(W),    uint16_t(zoom)};
         view_mark_dirty(VIEW);
-        game_view_render(target, VIEW, uint32_t(rotation), 0);
+        game_view_render(target, VIEW, uint32_t(rotation), paint_flags);
         return pixels;
     }
     static constexpr int VIEW = 1;
@@ -367,6 +367,24 @@ TEST_F(FirstParkRender, DrawsEveryImageAndShowsTheLake) {
         }
 }
 
+// A render of the park, and where its background shows: the background's colour there, and
+// colour 0 in the same render under the paint flag that draws no sprites and the other
+// background (the park has no guests: it changes nothing else, as Check below holds). The
+// art draws with the background's colour too: the darkest shade of its grey is the colour of
+// the ticket windows of the gate.
+struct ParkFrame {
+    std::vector<uint8_t> m_Pixels;
+    std::vector<uint8_t> m_Other;
+
+    bool Background(size_t i) const { return m_Pixels[i] == FirstParkRender::OUTSIDE && m_Other[i] == 0; }
+    void Check() const {
+        size_t differ = 0;
+        for (size_t i = 0; i < m_Pixels.size(); ++i)
+            differ += m_Pixels[i] != m_Other[i] && !Background(i);
+        EXPECT_EQ(differ, 0u) << "pixels the other background changed besides its own";
+    }
+};
+
 // Each render of the park at every rotation and at zoom 0 and 2, passed to `check` with
 // the outlines of the map's ground at its lowest land and of the map's volume (from the
 // floor, where the edge faces end, to the highest top).
@@ -378,19 +396,22 @@ void for_each_render(FirstParkRender& t, Check check, std::initializer_list<int>
         for (int rotation = 0; rotation < 4; ++rotation) {
             SCOPED_TRACE(std::to_string(rotation) + " zoom " + std::to_string(zoom));
             int32_t left = 0, top = 0;
-            const std::vector<uint8_t> pixels = t.Render(rotation, zoom, &left, &top);
-            check(pixels, map_outline(true, lowest, lowest, rotation, zoom, left, top),
+            ParkFrame frame;
+            frame.m_Pixels = t.Render(rotation, zoom, &left, &top);
+            frame.m_Other = t.Render(rotation, zoom, &left, &top, PAINT_FLAG_NO_SPRITES);
+            frame.Check();
+            check(frame, map_outline(true, lowest, lowest, rotation, zoom, left, top),
                   map_outline(false, 0, highest, rotation, zoom, left, top));
         }
 }
 
 // No background shows through a hole in the ground.
-void expect_no_hole(const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
+void expect_no_hole(const ParkFrame& frame, const Outline& ground, const Outline&) {
     int holes = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
-            if (pixels[size_t(y) * 1024 + size_t(x)] == FirstParkRender::OUTSIDE &&
-                ground.Inside(x + 0.5, y + 0.5) >= 2.0 && ++holes <= 5)
+            if (frame.Background(size_t(y) * 1024 + size_t(x)) && ground.Inside(x + 0.5, y + 0.5) >= 2.0 &&
+                ++holes <= 5)
                 ADD_FAILURE() << "hole at " << x << "," << y;
     EXPECT_EQ(holes, 0);
 }
@@ -401,13 +422,13 @@ TEST_F(FirstParkRender, CoversTheGroundFromAfar) { for_each_render(*this, expect
 
 // Nothing is drawn outside the map's volume.
 TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {
-    for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline&, const Outline& volume) {
+    for_each_render(*this, [](const ParkFrame& frame, const Outline&, const Outline& volume) {
         int strays = 0;
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 1024; ++x) {
-                const uint8_t v = pixels[size_t(y) * 1024 + size_t(x)];
-                if (v != OUTSIDE && volume.Inside(x + 0.5, y + 0.5) < -2.0 && ++strays <= 5)
-                    ADD_FAILURE() << "drawn outside the map at " << x << "," << y << ": " << int(v);
+                const size_t i = size_t(y) * 1024 + size_t(x);
+                if (!frame.Background(i) && volume.Inside(x + 0.5, y + 0.5) < -2.0 && ++strays <= 5)
+                    ADD_FAILURE() << "drawn outside the map at " << x << "," << y << ": " << int(frame.m_Pixels[i]);
             }
         EXPECT_EQ(strays, 0);
     });
