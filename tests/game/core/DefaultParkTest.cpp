@@ -12,9 +12,11 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/editor_map_tools.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
 #include "game/core/park_types.h"
+#include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -26,9 +28,15 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
+#include "game/peeps/staff.h"
 #include "game/rides/research_texts.h"
 #include "game/rides/research_texts_types.h"
+#include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -303,6 +311,56 @@ TEST_F(FirstPark, HasAParkEntranceAtItsPathsEnd) {
         EXPECT_EQ(spawn->m_X / 32, DEFAULT_PARK_EDGE) << i;
         EXPECT_EQ(spawn->m_Y / 32, gy) << i;
     }
+}
+
+// The park plays through its gate: a handyman hired and never put down (as a save finds him)
+// comes down at the gate and walks off along the paths (with no gate he could only be taken
+// off the map), and once the park opens guests arrive at the map's edge, come in through the
+// gate and walk on to the loop.
+TEST_F(FirstPark, GuestsComeInThroughTheGateWhereStaffComeDown) {
+    cGame_Utils_Memory::Create();
+    sprite_pool_reset();  // as the game leaves them before it builds the park
+    rides_reset_all();
+    ASSERT_TRUE(default_park_build());
+    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
+    int32_t handyman = -1;
+    ASSERT_NE(execute_game_command(GAME_COMMAND_HIRE_STAFF, 0x8000, 0, GAME_COMMAND_FLAG_APPLY, 0, STAFF_TYPE_HANDYMAN,
+                                   -1, -1, &handyman, nullptr),
+              GAME_COMMAND_FAILURE);
+    const Peep* staff = peep_of(sprite_get(uint16_t(handyman)));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->m_State, PEEP_STATE_PICKED_UP);
+    peep_pickup_cancel_for_save();
+    staff = peep_of(sprite_get(uint16_t(handyman)));
+    ASSERT_EQ(staff->m_PeepType, PEEP_TYPE_STAFF);
+    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
+    EXPECT_EQ(staff->m_X / 32, gx);
+    EXPECT_EQ(staff->m_Y / 32, gy);
+
+    int32_t word = 0;
+    ASSERT_EQ(
+        execute_game_command(GAME_COMMAND_PARK_CONTROL, 0, 0, GAME_COMMAND_FLAG_APPLY, 0, 1, 0, 0, &word, nullptr), 0);
+    HeadlessParkRun run;
+    bool through = false;  // a guest seen on the gate's tile
+    ASSERT_TRUE(run.RunDays(20, [&](int, int) {
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* p = peep_of(sprite_get(i));
+            through = through || (p->m_PeepType == PEEP_TYPE_GUEST && p->m_X / 32 == gx && p->m_Y / 32 == gy);
+        }
+    })) << run.Failure();
+    EXPECT_TRUE(through);
+    EXPECT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
+    int on_loop = 0;
+    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+        const Peep* p = peep_of(sprite_get(i));
+        const int col = p->m_X / 32, row = p->m_Y / 32;
+        on_loop += p->m_PeepType == PEEP_TYPE_GUEST && !p->m_OutsidePark && col >= DEFAULT_PARK_LOOP[0] &&
+                   col <= DEFAULT_PARK_LOOP[2] && row >= DEFAULT_PARK_LOOP[1] && row <= DEFAULT_PARK_LOOP[3];
+    }
+    EXPECT_GT(on_loop, 0);
+    staff = peep_of(sprite_get(uint16_t(handyman)));
+    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
+    cGame_Utils_Memory::Destroy();
 }
 
 // The park researches nothing, and says so: the invention list is the empty one and nothing was
