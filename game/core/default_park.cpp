@@ -105,14 +105,14 @@ bool path(int slot, int col, int row, int height, bool queue = false, int uphill
 }
 
 // Where the trees stand (tile, item: 0 round, 1 fir, 2 shrub): clear of the paths, the
-// lake and the plateau.
+// lake and the plateau, and of the gate's front.
 struct Tree {
     uint8_t m_Col, m_Row, m_Kind;
 };
 constexpr Tree TREES[] = {
     {4, 4, 0},   {6, 16, 1},  {8, 4, 1},  {14, 6, 0},  {18, 12, 2}, {20, 5, 1},  {24, 9, 0},  {28, 4, 2},
     {30, 12, 1}, {26, 16, 0}, {3, 30, 1}, {5, 36, 0},  {8, 42, 2},  {12, 44, 1}, {20, 42, 0}, {24, 38, 1},
-    {22, 31, 2}, {10, 31, 0}, {4, 24, 1}, {33, 20, 0}, {40, 22, 1}, {44, 28, 2}, {44, 36, 0}, {42, 44, 1},
+    {22, 31, 2}, {10, 31, 0}, {4, 27, 1}, {33, 20, 0}, {40, 22, 1}, {44, 28, 2}, {44, 36, 0}, {42, 44, 1},
     {34, 44, 2}, {28, 44, 0}, {44, 6, 1}, {46, 16, 0}, {31, 17, 1}, {16, 18, 2},
 };
 
