@@ -326,7 +326,8 @@ TEST_F(TerrainArtCheck, APondsBanksShowAShoreOnEverySideAtEachRotation) {
 // The far banks of a pond of each edge style at each rotation, zoomed in and out one step: in
 // nearly every column along the bank, just below its line, the wet sand the water makes of the
 // bank's rim, one unbroken waterline, where stone, planks and bricks met the water with none
-// and the earth's broke into dots half size.
+// and the earth's broke into dots half size; and above the line the land, where half size the
+// water's edge lay over it at every step of a bank falling to the right.
 TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtBothZooms) {
     ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
     ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
@@ -335,6 +336,13 @@ TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtB
     palette_update();
     const PaletteEntry& w = game_palette[10 + 12 * 17 + 5];  // sand shade 5, the wet sand
     const uint32_t wet = uint32_t(w.m_Red) << 16 | uint32_t(w.m_Green) << 8 | w.m_Blue;
+    std::vector<uint32_t> water;  // both cycles
+    for (int v = 230; v < 240; ++v)
+        water.push_back(uint32_t(game_palette[v].m_Red) << 16 | uint32_t(game_palette[v].m_Green) << 8 |
+                        game_palette[v].m_Blue);
+    const auto in = [](const std::vector<uint32_t>& set, uint32_t c) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    };
     const int z = LAND * 8;
     for (int edge = 1; edge < EDGE_STYLES; ++edge)
         lay_pond(edge);
@@ -372,18 +380,23 @@ TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtB
                                                     << rotation << ", far bank from " << ax << "," << ay);
                     // Every column of the bank's middle, clear of the corners, at the zoom's scale.
                     const int from = std::min(ax, bx), to = std::max(ax, bx), span = to - from;
-                    int columns = 0, lined = 0;
+                    int columns = 0, lined = 0, notched = 0;
                     for (int sx = from + span / 10; sx < to - span / 10; sx += 1 << zoom) {
                         const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
                         const int col = (sx - left) >> zoom, row = (sy - top) >> zoom;
-                        bool found = false;
-                        for (int dy = -1; dy <= 4 && !found; ++dy)
-                            found = rgb(rgba, size_t(row + dy) * size_t(width) + size_t(col)) == wet;
+                        const auto at = [&](int r) { return rgb(rgba, size_t(r) * size_t(width) + size_t(col)); };
+                        int found = -1;
+                        for (int dy = -1; dy <= 4 && found < 0; ++dy)
+                            found = at(row + dy) == wet ? row + dy : -1;
                         ++columns;
-                        lined += found;
+                        lined += found >= 0;
+                        // The land behind meets the line: no water over it above the line.
+                        notched += found >= 0 && in(water, at(found - 1));
                     }
                     ASSERT_GT(columns, 0);
                     EXPECT_GE(lined * 20, columns * 19) << lined << " of " << columns << " columns show wet sand";
+                    EXPECT_LE(notched * 10, columns)
+                        << notched << " of " << columns << " columns show water over the line";
                 }
             }
 }
