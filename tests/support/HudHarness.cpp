@@ -1,6 +1,7 @@
 #include "tests/support/HudHarness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_preview_cache.h"
 #include "gui/GUIButtonBar.h"
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
@@ -610,6 +612,17 @@ void HudHarness::Type(const char* requester, const char* text) {
 bool HudHarness::ListButtonLit(GUIObject* button) {
     const GUIButtonBar* bar = GUIButtonBar::FromObject(button);
     return bar != nullptr && bar->GetCurrentState() == GUI_BUTTON_STATE_OFF;
+}
+
+bool HudHarness::LabelCentred(GUIObject* button) {
+    GUIButtonFrame* frame = GUIButtonFrame::FromObject(button);
+    GUIText* label = frame != nullptr ? frame->GetLabel() : nullptr;
+    if (label == nullptr || label->GetHorzJustify() != GUIText::JUSTIFY_CENTER)
+        return false;
+    MthVector2 middle{0, 0}, at{0, 0};
+    frame->GetScreenPosition(&middle);
+    label->GetScreenPosition(&at);
+    return std::abs(at.x - middle.x) < 0.5f;
 }
 
 std::vector<int> HudHarness::BlinkRuns(GUIObject* widget, int frames, float dt) {

@@ -226,6 +226,9 @@ public:
     // A list button shows its pressed-in look (HudManager::ButtonSetOn: held over its pop-up), not
     // its normal one; false for anything else.
     static bool ListButtonLit(GUIObject* button);
+    // A text button's label drawn about the button's middle (the templates start it at its left
+    // edge); false for anything else.
+    static bool LabelCentred(GUIObject* button);
     // The lengths in frames of the runs a blinking widget is shown (master alpha over a half) or
     // hidden, over `frames` frames of `dt`; the first run began before the count.
     std::vector<int> BlinkRuns(GUIObject* widget, int frames, float dt);

@@ -24,6 +24,10 @@ constexpr int RAMP_SKY = 10;
 constexpr int RAMP_WATER = 15;
 constexpr int RAMP_RED = 14;
 
+// The catalogue prices in whole money units; walls, banners and path additions keep their price
+// in the game's tenths (small and large scenery keep whole units, the game multiplying by ten).
+uint16_t tenths_price(const ContentCatalogueRow& row) { return uint16_t(std::clamp(row.m_Price, 1, 3276) * 10); }
+
 // A row's colour `k` as a material (`fallback` when the row names none); "remap" is the
 // k-th remap colour.
 ContentMaterial colour_of(const ContentCatalogueRow& row, size_t k, int fallback, int shift = 0) {
@@ -726,7 +730,7 @@ bool content_build_scenery_object(const ContentCatalogueRow& row, const ObjectHe
         w.SetU8(WALL_FLAGS, uint8_t(row.m_Flags));
         w.SetU8(WALL_HEIGHT, height);
         w.SetU8(WALL_FLAGS_B, 0);
-        w.SetU16(WALL_PRICE, uint16_t(std::max(row.m_Price, 1)));
+        w.SetU16(WALL_PRICE, tenths_price(row));
         w.SetU8(WALL_SCROLL_MODE, row.m_Sign ? 0 : WALL_SCROLL_MODE_NONE);
         const uint32_t count = wall_image_count(row);
         rec.SetRange(base, count + 64);
@@ -810,7 +814,7 @@ bool content_build_scenery_object(const ContentCatalogueRow& row, const ObjectHe
     case OBJECT_TYPE_BANNER: {
         w.SetU8(BANNER_SCROLL_MODE, 0);
         w.SetU8(BANNER_FLAGS, uint8_t(row.m_Flags));
-        w.SetU16(BANNER_PRICE, uint16_t(std::max(row.m_Price, 1)));
+        w.SetU16(BANNER_PRICE, tenths_price(row));
         rec.SetRange(base, 8 + 64);
         content_record_banner(rec, base);
         if (lacking(
@@ -830,7 +834,7 @@ bool content_build_scenery_object(const ContentCatalogueRow& row, const ObjectHe
         w.SetU16(PATH_ADDITION_FLAGS, uint16_t(row.m_Flags));
         w.SetU8(PATH_ADDITION_DRAW_KIND, uint8_t(kind));
         w.SetU8(PATH_ADDITION_PROPERTY, 1);
-        w.SetU16(PATH_ADDITION_PRICE, uint16_t(std::max(row.m_Price, 1)));
+        w.SetU16(PATH_ADDITION_PRICE, tenths_price(row));
         rec.SetRange(base, count + 64);
         content_record_path_addition(rec, base, uint8_t(kind), uint16_t(row.m_Flags));
         if (lacking(

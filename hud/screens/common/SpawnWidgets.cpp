@@ -1,5 +1,6 @@
 #include "hud/screens/common/SpawnWidgets.h"
 
+#include "gui/GUIButtonFrame.h"
 #include "gui/GUIText.h"
 #include "gui/GUITypes.h"
 #include "gui/GUIView.h"
@@ -44,4 +45,12 @@ void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, floa
     object->SetVertAnchor(vert);
     object->SetSize(w, h);
     object->SetPositionXY(x, y);
+}
+
+GUIButtonFrame* screen_centre_label(GUIButtonFrame* button) {
+    if (GUIText* label = button != nullptr ? button->GetLabel() : nullptr) {
+        label->SetHorzJustify(GUIText::JUSTIFY_CENTER);
+        label->SetPositionXY(0.0f, 0.0f);
+    }
+    return button;
 }

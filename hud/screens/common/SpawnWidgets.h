@@ -5,6 +5,7 @@
 #include "hud/HudResourceManager.h"
 #include "hud/LoWarning.h"
 
+class GUIButtonFrame;
 class GUIObject;
 class GUIText;
 class GUIView;
@@ -17,6 +18,10 @@ GUIText* screen_text(int layer, GUIObject* parent, int horz, int vert, float x, 
 
 // Parent (when given), anchors, size and position in one call; nothing without an object.
 void screen_place(GUIObject* object, GUIObject* parent, int horz, int vert, float x, float y, float w, float h);
+
+// A text button's label stood in the button's middle (the templates start it at its left edge);
+// the button passed through, null too.
+GUIButtonFrame* screen_centre_label(GUIButtonFrame* button);
 
 // A plain view on `layer` under `parent` (when given), anchored `horz` and `vert` at (x, y), `w` by
 // `h`, coloured `colour` (null: the views' own white). Null when none can be made.

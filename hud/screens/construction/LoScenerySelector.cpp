@@ -591,7 +591,9 @@ void LoScenerySelector::ChooseTab(int tab) {
         m_CurrentTab = uint32_t(tab);
         RefreshTabLooks();
         BuildItemList();
-        if (m_Pointer && m_Expanded) {
+        if (m_Pointer && m_Expanded && FitsCollapsed()) {
+            Collapse();
+        } else if (m_Pointer && m_Expanded) {
             LayOutListArea(m_Width, m_Height);
             ScrollListToMarker();
         }
@@ -698,12 +700,17 @@ void LoScenerySelector::UpdateExpandCollapse(float dt) {
             Collapse();
         return;
     }
-    if (park_mouse_held() || !hud_widget_covers(m_ListFrame, pointer))
+    if (park_mouse_held() || !hud_widget_covers(m_ListFrame, pointer) || FitsCollapsed())
         return;
     if (m_ExpandDelay > 0.0f)
         m_ExpandDelay -= dt;
     else
         Expand();
+}
+
+bool LoScenerySelector::FitsCollapsed() const {
+    // Every item in the one row the collapsed list shows: expanded, the window showed no more.
+    return m_ItemSlots <= (m_Columns > 0 ? m_Columns : 1);
 }
 
 LoScenerySelector::ExpandFit LoScenerySelector::FitExpanded() const {

@@ -149,6 +149,8 @@ public:
         float m_Height, m_Rise;
     };
     ExpandFit FitExpanded() const;
+    // The current group's items all stand in the collapsed list's row (pointer arrangement).
+    bool FitsCollapsed() const;
     void Collapse();
     // List frame, preview widget and list for a window of W x H; the list keeps its scroll.
     void LayOutListArea(float width, float height);

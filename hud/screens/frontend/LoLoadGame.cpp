@@ -338,9 +338,9 @@ void LoLoadGame::BuildStatistics(const SavedGameEntry* entry) {
                                      SCREEN_INK_BROWN[3]);
     t.SetTextButtonLabelColourPressed(SCREEN_INK_BROWN[0], SCREEN_INK_BROWN[1], SCREEN_INK_BROWN[2],
                                       SCREEN_INK_BROWN[3]);
-    GUIButtonFrame* load =
+    GUIButtonFrame* load = screen_centre_label(
         t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, GUI_ANCHOR_CENTER, GUI_ANCHOR_BOTTOM,
-                         hud_text("HUD_LOADSAVE_LOAD_GAME_BUTTON"), LOAD_ID, 0.0f, 16.0f);
+                         hud_text("HUD_LOADSAVE_LOAD_GAME_BUTTON"), LOAD_ID, 0.0f, 16.0f));
     if ((m_Widgets[LOAD_BUTTON] = load) != nullptr)
         load->SetEnabled(false);
 

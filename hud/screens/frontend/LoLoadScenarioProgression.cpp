@@ -33,6 +33,7 @@
 #include "hud/HudText.h"
 #include "hud/LoWarning.h"
 #include "hud/screens/common/FileScreenWidgets.h"
+#include "hud/screens/common/SpawnWidgets.h"
 
 HUD_LAYOUT(LAYOUT_LOAD_SCENARIO_PROGRESSION, HUD_OPEN_WITH_ARG, lo_load_scenario_progression_create) {
     return new LoLoadScenarioProgression(args.m_A);
@@ -220,9 +221,9 @@ void LoLoadScenarioProgression::BuildWidgets() {
         t.Reset();
         t.SetTextButtonSize(m_ListWidth * 0.6f, 24.0f);
         text_button_style(t, false);
-        GUIButtonFrame* other = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 0, 2,
-                                                 hud_text("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"), SWITCH_ID,
-                                                 2.0f + m_ListWidth / 2.0f, 16.0f);
+        GUIButtonFrame* other = screen_centre_label(t.MakeTextButton(
+            lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), panel, 0, 2, hud_text("HUD_LOADSAVE_OTHER_PARK_SCENARIOS"),
+            SWITCH_ID, 2.0f + m_ListWidth / 2.0f, 16.0f));
         if ((m_Widgets[SET_SWITCH] = other) != nullptr) {
             // On while the groups show (the set-0 start).
             other->SetToggle(true);
@@ -302,8 +303,9 @@ void LoLoadScenarioProgression::BuildWidgets() {
         t.Reset();
         t.SetTextButtonSize(inner - 16.0f, 24.0f);
         text_button_style(t, false);
-        GUIButtonFrame* play = t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), info, 1, 2,
-                                                hud_text("HUD_LOADSAVE_PLAY_SCENARIO"), PLAY_ID, 0.0f, 16.0f);
+        GUIButtonFrame* play =
+            screen_centre_label(t.MakeTextButton(lo_box_spawn(GUITYPE_BUTTON_FRAME, LAYER), info, 1, 2,
+                                                 hud_text("HUD_LOADSAVE_PLAY_SCENARIO"), PLAY_ID, 0.0f, 16.0f));
         if ((m_Widgets[PLAY_BUTTON] = play) != nullptr)
             play->SetEnabled(false);
     }

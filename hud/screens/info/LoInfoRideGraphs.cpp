@@ -162,9 +162,9 @@ void LoInfoRide::BuildGraphsTab() {
         t.UseKeyButtonStyle();
         t.SetTextButtonSize(buttonWidth, BUTTON_HEIGHT);
         GUIButtonFrame* button = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
-            return t.MakeTextButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, d.m_GraphNames[i], name,
-                                    2.0f + buttonWidth * (float(i) + 0.5f),
-                                    -PANEL_HEIGHT - BUTTON_HEIGHT / 2.0f - 2.0f);
+            return screen_centre_label(t.MakeTextButton(made, body, GUI_ANCHOR_LEFT, GUI_ANCHOR_TOP, d.m_GraphNames[i],
+                                                        name, 2.0f + buttonWidth * (float(i) + 0.5f),
+                                                        -PANEL_HEIGHT - BUTTON_HEIGHT / 2.0f - 2.0f));
         });
         if (button == nullptr)
             continue;

@@ -193,9 +193,9 @@ void LoInfoRide::BuildRatingsTab() {
         t.UseKeyButtonStyle();
         t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
         GUIButtonFrame* save = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
-            return t.MakeTextButton(made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM,
-                                    hud_text("HUD_RIDE_SAVE_WITH_SCENERY"), "RideInfoSaveRideDesign",
-                                    -2.0f - BUTTON_WIDTH / 2.0f, 2.0f + BUTTON_HEIGHT / 2.0f);
+            return screen_centre_label(t.MakeTextButton(
+                made, body, GUI_ANCHOR_RIGHT, GUI_ANCHOR_BOTTOM, hud_text("HUD_RIDE_SAVE_WITH_SCENERY"),
+                "RideInfoSaveRideDesign", -2.0f - BUTTON_WIDTH / 2.0f, 2.0f + BUTTON_HEIGHT / 2.0f));
         });
         Slot(RT_SAVE) = save;
     }
@@ -327,8 +327,8 @@ void LoInfoRide::BuildScenerySelectPage() {
                 t.UseKeyButtonStyle();
             t.SetTextButtonSize(BUTTON_WIDTH, BUTTON_HEIGHT);
             GUIButtonFrame* button = screen_make(GUITYPE_BUTTON_FRAME, m_Layer, [&](GUIObject* made) {
-                return t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP, hud_text(b.m_Key), b.m_Key,
-                                        b.m_X, b.m_Y);
+                return screen_centre_label(t.MakeTextButton(made, body, GUI_ANCHOR_CENTER, GUI_ANCHOR_TOP,
+                                                            hud_text(b.m_Key), b.m_Key, b.m_X, b.m_Y));
             });
             Slot(b.m_Slot) = button;
         }

@@ -16,6 +16,7 @@
 #include "game/map/plugin.h"
 #include "game/map/plugin_types.h"
 #include "game/map/scenery_group.h"
+#include "game/map/scenery_lists.h"
 #include "game/paint/sprite_data.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/assetgen/ContentCatalogueFixture.h"
@@ -72,6 +73,46 @@ TEST_F(ContentSceneryLoad, EveryObjectLoadsWithEveryImageDrawn) {
         ++checked;
     }
     EXPECT_GE(checked, 20);
+}
+
+// The catalogue prices every kind in whole money units: the selector (and the placing command,
+// which charges the same) asks ten times that in the game's tenths, for walls, banners and path
+// additions, whose objects hold tenths, as for small and large scenery, whose objects hold whole
+// units. A bench read as tenths costs "$0".
+TEST_F(ContentSceneryLoad, EveryItemCostsItsCataloguePriceInWholeUnits) {
+    std::vector<ObjectHeader> headers;
+    ASSERT_NO_FATAL_FAILURE(LoadCatalogue(headers));
+    const struct {
+        int m_Type;
+        void (*m_Item)(ScenerySelectorItem&, const uint8_t*);
+    } kinds[] = {
+        {OBJECT_TYPE_SMALL_SCENERY, scenery_selector_item_small},
+        {OBJECT_TYPE_LARGE_SCENERY, scenery_selector_item_large},
+        {OBJECT_TYPE_WALL, scenery_selector_item_wall},
+        {OBJECT_TYPE_BANNER, scenery_selector_item_banner},
+        {OBJECT_TYPE_PATH_ADDITION, scenery_selector_item_addition},
+    };
+    std::set<int> seen;
+    for (size_t k = 0; k < built_catalogue().m_Objects.size(); ++k) {
+        const ContentCatalogueRow* row = nullptr;
+        for (const ContentCatalogueRow& r : built_catalogue().m_Rows)
+            if (catalogue_object(r.m_Identifier) == &built_catalogue().m_Objects[k])
+                row = &r;
+        if (row == nullptr)
+            continue;
+        for (const auto& kind : kinds) {
+            if (row->m_Type != kind.m_Type)
+                continue;
+            SCOPED_TRACE(row->m_Identifier);
+            int type = -1, slot = -1;
+            ASSERT_EQ(plugin_find_loaded(headers[k], &type, &slot), 1);
+            ScenerySelectorItem item{};
+            kind.m_Item(item, plugin_slot_data(type, slot));
+            EXPECT_EQ(item.m_Price, std::max(row->m_Price, 1) * 10);
+            seen.insert(kind.m_Type);
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(kinds));
 }
 
 // A row per feature: the images the painter reaches for it were recorded and drawn.

@@ -463,6 +463,34 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsOverTheListAfterTheDelayAndCollap
     EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
 }
 
+// A group whose items all stand in the collapsed window's one row (the path extras: a bench, a
+// bin, a lamp and a planter) gives the window nothing more to show: it keeps its size over the
+// list, where it grew to 256 units of empty panel, and a group with more rows chosen from it
+// expands as before; chosen back while expanded, the short group collapses the window.
+TEST_F(ScenerySelector, ThePointerWindowKeepsItsSizeOverAGroupThatFitsItsRow) {
+    Groups({4, 20});
+    Play(true);
+    OpenTool();
+    ASSERT_NE(Window()->GetListFrame(), nullptr);
+    const MthVector2 onList = Centre(Window()->GetListFrame());
+    MoveMouse(onList.x, onList.y);
+    Wait(0.8f);
+    EXPECT_FALSE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
+    TapWidget(Tab(1));
+    MoveMouse(onList.x, onList.y);
+    Wait(0.8f);
+    EXPECT_TRUE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 256.0f);
+    TapWidget(Tab(0));
+    Frames(2);
+    EXPECT_FALSE(Window()->IsExpanded());
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
+    MoveMouse(onList.x, onList.y);
+    Wait(0.8f);
+    EXPECT_FLOAT_EQ(Window()->GetWindowHeight(), 85.0f);
+}
+
 // On a low screen the window expands down to the screen's bottom edge and no further.
 TEST_F(ScenerySelector, ThePointerWindowExpandsNoFurtherThanTheScreensBottom) {
     for (const int height : {768, 600, 480}) {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,18 +67,6 @@ protected:
         editor_set_stage(stage);
         Refresh();
         Frames(1);
-    }
-    // The button's label drawn about the button's middle, as the file screens' confirm buttons
-    // are (a text button's label otherwise starts at its left edge).
-    static bool LabelCentred(GUIObject* button) {
-        GUIButtonFrame* frame = GUIButtonFrame::FromObject(button);
-        GUIText* label = frame != nullptr ? frame->GetLabel() : nullptr;
-        if (label == nullptr || label->GetHorzJustify() != GUIText::JUSTIFY_CENTER)
-            return false;
-        MthVector2 middle{0, 0}, at{0, 0};
-        frame->GetScreenPosition(&middle);
-        label->GetScreenPosition(&at);
-        return std::abs(at.x - middle.x) < 0.5f;
     }
     HudEditor* Editor() const { return Hud()->GetHudEditor(); }
     const EditorStateRecord& Refresh() {

@@ -189,6 +189,19 @@ TEST_F(LoadGameScreen, TheListPutsTheAutosaveFirstAndShowsRowZero) {
     EXPECT_EQ(screen->Rows().RowOf(screen->GetWidget(LoLoadGame::ROOT)), -1);
 }
 
+// Load centres its label, as the game's other buttons do (it started at the button's left edge);
+// it is built again for each save shown.
+TEST_F(LoadGameScreen, TheLoadButtonCentresItsLabel) {
+    for (const char* name : {"a.sv6", "b.sv6"})
+        BarePark(name);
+    LoLoadGame* screen = OpenOnFrontEnd();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(LabelCentred(screen->GetWidget(LoLoadGame::LOAD_BUTTON)));
+    ASSERT_TRUE(Tap("LoadGameView1"));
+    EXPECT_EQ(screen->GetSelectedIndex(), 1);
+    EXPECT_TRUE(LabelCentred(screen->GetWidget(LoLoadGame::LOAD_BUTTON)));
+}
+
 // The list is read from the folder each time it opens: a park brought in or written after the
 // game made its list (an import, a save, a file put there) showed only after a restart.
 TEST_F(LoadGameScreen, AParkAddedToTheFolderIsListedTheNextTimeTheListOpens) {

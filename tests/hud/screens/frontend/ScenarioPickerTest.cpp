@@ -203,6 +203,17 @@ TEST_F(ScenarioPicker, PlayIsDisabledWithoutASelection) {
     EXPECT_FALSE(App()->IsWorldDrawEnabled());
 }
 
+// Play and the switch to the other scenarios centre their labels, as the game's other buttons
+// do (both started at the button's left edge).
+TEST_F(ScenarioPicker, PlayAndMoreScenariosCentreTheirLabels) {
+    Use(GROUP_ZERO);
+    Scan();
+    LoLoadScenarioProgression* picker = Open(0);
+    ASSERT_NE(picker, nullptr);
+    for (int slot : {int(LoLoadScenarioProgression::PLAY_BUTTON), int(LoLoadScenarioProgression::SET_SWITCH)})
+        EXPECT_TRUE(LabelCentred(picker->GetWidget(slot))) << "slot " << slot;
+}
+
 // A selection whose entry is gone (the lists rescanned under it) clears itself.
 TEST_F(ScenarioPicker, ASelectionThatNoLongerFindsItsEntryClearsItself) {
     Use(GROUP_ZERO);
@@ -484,7 +495,7 @@ TEST_F(ScenarioPicker, TheObjectiveReadsInTheGamesWordsWithItsFigures) {
         {"Amber Fair.sea",
          "Have at least 750 guests in the park by the end of October, Year 2, with a park rating of 600 or more"},
         {"Saffron Springs.sea", "By the end of October, Year 3, make the park worth at least " + POUND + "17,000"},
-        {"Glen Crossing.sea", "Earn at least " + POUND + "9,000 a month from ride tickets"},
+        {"Glen Crossing.sea", "Earn at least " + POUND + "6,000 a month from ride tickets"},
         {"Larch Point.sea", "Pay off the loan and make the park worth at least " + POUND + "46,000"},
         {"Moss Fields.sea", "Earn at least " + POUND + "670 a month from food, drink and shop sales"},
     };

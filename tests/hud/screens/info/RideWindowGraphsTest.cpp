@@ -81,6 +81,19 @@ TEST_F(RideWindowGraphs, ATypeWithoutGForceLoggingOffersTwoButtons) {
     EXPECT_FALSE(ShownPressed(1));
 }
 
+// The graph buttons centre their labels, as the game's other buttons do (each started at the
+// button's left edge).
+TEST_F(RideWindowGraphs, TheGraphButtonsCentreTheirLabels) {
+    PlayPark();
+    ASSERT_NE(OpenGraphs(), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        if (Button(i) != nullptr) {
+            EXPECT_TRUE(LabelCentred(Button(i))) << i;
+        }
+    }
+    EXPECT_NE(Button(0), nullptr);
+}
+
 TEST_F(RideWindowGraphs, BeforeTheRideRunsTheExplanationShowsAndTheAxesAreInvisible) {
     PlayPark();
     ::LoInfoRide* window = OpenGraphs();

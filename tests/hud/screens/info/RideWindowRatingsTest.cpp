@@ -200,6 +200,21 @@ TEST_F(RideWindowRatings, TheSceneryPageCountsNearbySceneryAndShowsResetOnlyWith
     EXPECT_NE(Slot(::LoInfoRide::RT_SAVE), nullptr);
 }
 
+// The tab's text buttons centre their labels, as the game's other buttons do (each started at
+// the button's left edge): the results' save and the scenery page's four.
+TEST_F(RideWindowRatings, ItsButtonsCentreTheirLabels) {
+    PlayPark();
+    Tested();
+    ::LoInfoRide* window = OpenResults();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(LabelCentred(Slot(::LoInfoRide::RT_SAVE)));
+    Activate(window, ::LoInfoRide::RT_SAVE);
+    ASSERT_TRUE(window->IsOnScenerySelectPage());
+    for (int slot :
+         {::LoInfoRide::SC_NEARBY, ::LoInfoRide::SC_RESET, ::LoInfoRide::SC_CANCEL, ::LoInfoRide::SC_SAVE_DESIGN})
+        EXPECT_TRUE(LabelCentred(Slot(slot))) << "slot " << slot;
+}
+
 TEST_F(RideWindowRatings, SaveDesignOpensTheSaveScreenAndTheSavedEventEndsTheSelection) {
     PlayPark();
     ::LoInfoRide* window = OpenScenerySelect();
