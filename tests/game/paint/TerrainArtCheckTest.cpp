@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -145,6 +146,60 @@ struct TerrainArtCheck : ::testing::Test, PhotoShoot {
         take_screenshot(area, rotation, 0, SCREENSHOT_SIZE_VIEW, &result);
         EXPECT_EQ(result.m_Result, 1);
         return m_Engine.TopRowFirst(WIDTH >> zoom, HEIGHT >> zoom);
+    }
+
+    // The four ponds from tile `first_x` side by side at both zooms and the four rotations,
+    // for the eye (terrain_art_check_<name>_<zoom>_<rotation>.png).
+    void ShootPonds(int first_x, const std::string& name) {
+        for (int zoom = 0; zoom < 2; ++zoom)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const std::vector<uint8_t> all =
+                    Shot(rotation, first_x + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
+                EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_" + name + "_" +
+                                                     std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
+                                                 all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
+            }
+    }
+
+    // The shot round the pond at tile `px` and its far banks (the land behind the water): each
+    // bank's ends on the zoom-0 screen, the upper first.
+    struct FarBanks {
+        std::vector<uint8_t> m_Rgba;
+        int m_Left = 0, m_Top = 0, m_Zoom = 0;
+        std::vector<std::array<int, 4>> m_Banks;
+        // The colour at a zoom-0 screen point.
+        uint32_t At(int sx, int sy) const {
+            const size_t row = size_t((sy - m_Top) >> m_Zoom), col = size_t((sx - m_Left) >> m_Zoom);
+            const size_t k = row * size_t(WIDTH >> m_Zoom) + col;
+            return uint32_t(m_Rgba[k * 4]) << 16 | uint32_t(m_Rgba[k * 4 + 1]) << 8 | m_Rgba[k * 4 + 2];
+        }
+    };
+    FarBanks FarBanksOf(int px, int zoom, int rotation) {
+        FarBanks f;
+        f.m_Zoom = zoom;
+        f.m_Rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
+        EXPECT_EQ(f.m_Rgba.size(), size_t(WIDTH >> zoom) * size_t(HEIGHT >> zoom) * 4);
+        const int z = LAND * 8;
+        int32_t cx = 0, cy = 0;
+        paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z), &cx, &cy,
+                              uint8_t(rotation));
+        f.m_Left = cx - WIDTH / 2;
+        f.m_Top = cy - HEIGHT / 2;
+        const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
+        const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
+        for (const auto& bank : banks) {
+            int32_t ax = 0, ay = 0, bx = 0, by = 0;
+            paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay, uint8_t(rotation));
+            paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by, uint8_t(rotation));
+            if ((ay + by) / 2 >= cy)
+                continue;  // a near bank: the land in front of the water
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            f.m_Banks.push_back({ax, ay, bx, by});
+        }
+        return f;
     }
 };
 
@@ -347,39 +402,15 @@ TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtB
     const auto in = [](const std::vector<uint32_t>& set, uint32_t c) {
         return std::find(set.begin(), set.end(), c) != set.end();
     };
-    const int z = LAND * 8;
     for (int edge = 1; edge < EDGE_STYLES; ++edge)
         lay_pond(edge);
-    // The four side by side, for the eye (terrain_art_check_ponds_<zoom>_<rotation>.png).
-    for (int zoom = 0; zoom < 2; ++zoom)
-        for (int rotation = 0; rotation < 4; ++rotation) {
-            const std::vector<uint8_t> all =
-                Shot(rotation, POND_X + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
-            EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_ponds_" +
-                                                 std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
-                                             all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
-        }
+    ShootPonds(POND_X, "ponds");
     for (int edge = 0; edge < EDGE_STYLES; ++edge)
         for (int zoom = 0; zoom < 2; ++zoom)
             for (int rotation = 0; rotation < 4; ++rotation) {
-                const int px = POND_X + POND_STEP * edge;
-                const std::vector<uint8_t> rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
-                const int width = WIDTH >> zoom, height = HEIGHT >> zoom;
-                ASSERT_EQ(rgba.size(), size_t(width) * size_t(height) * 4);
-                int32_t cx = 0, cy = 0;
-                paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z),
-                                      &cx, &cy, uint8_t(rotation));
-                const int left = cx - WIDTH / 2, top = cy - HEIGHT / 2;
-                const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
-                const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
-                for (const auto& bank : banks) {
-                    int32_t ax = 0, ay = 0, bx = 0, by = 0;
-                    paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay,
-                                          uint8_t(rotation));
-                    paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by,
-                                          uint8_t(rotation));
-                    if ((ay + by) / 2 >= cy)
-                        continue;  // a near bank: the land in front of the water
+                const FarBanks f = FarBanksOf(POND_X + POND_STEP * edge, zoom, rotation);
+                ASSERT_FALSE(f.m_Banks.empty());
+                for (const auto& [ax, ay, bx, by] : f.m_Banks) {
                     SCOPED_TRACE(testing::Message() << "edge style " << edge << ", zoom " << zoom << ", rotation "
                                                     << rotation << ", far bank from " << ax << "," << ay);
                     // Every column of the bank's middle, clear of the corners, at the zoom's scale.
@@ -387,15 +418,13 @@ TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtB
                     int columns = 0, lined = 0, notched = 0;
                     for (int sx = from + span / 10; sx < to - span / 10; sx += 1 << zoom) {
                         const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
-                        const int col = (sx - left) >> zoom, row = (sy - top) >> zoom;
-                        const auto at = [&](int r) { return rgb(rgba, size_t(r) * size_t(width) + size_t(col)); };
                         int found = -1;
                         for (int dy = -1; dy <= 4 && found < 0; ++dy)
-                            found = at(row + dy) == wet ? row + dy : -1;
+                            found = f.At(sx, sy + (dy << zoom)) == wet ? dy : -1;
                         ++columns;
                         lined += found >= 0;
                         // The land behind meets the line: no water over it above the line.
-                        notched += found >= 0 && in(water, at(found - 1));
+                        notched += found >= 0 && in(water, f.At(sx, sy + ((found - 1) << zoom)));
                     }
                     ASSERT_GT(columns, 0);
                     EXPECT_GE(lined * 20, columns * 19) << lined << " of " << columns << " columns show wet sand";
@@ -417,42 +446,15 @@ TEST_F(TerrainArtCheck, ADeepPondsFarBanksShowOneWaterlineInEveryEdgeStyleAtBoth
     palette_update();
     const PaletteEntry& w = game_palette[10 + 12 * 17 + 5];  // sand shade 5, the wet sand
     const uint32_t wet = uint32_t(w.m_Red) << 16 | uint32_t(w.m_Green) << 8 | w.m_Blue;
-    const int z = LAND * 8;
     for (int edge = 0; edge < EDGE_STYLES; ++edge)
         lay_pond(edge, DEEP);
-    for (int zoom = 0; zoom < 2; ++zoom)
-        for (int rotation = 0; rotation < 4; ++rotation) {
-            const std::vector<uint8_t> all =
-                Shot(rotation, DEEP_X + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
-            EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_deep_" +
-                                                 std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
-                                             all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
-        }
+    ShootPonds(DEEP_X, "deep");
     for (int edge = 0; edge < EDGE_STYLES; ++edge)
         for (int zoom = 0; zoom < 2; ++zoom)
             for (int rotation = 0; rotation < 4; ++rotation) {
-                const int px = DEEP_X + POND_STEP * edge;
-                const std::vector<uint8_t> rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
-                const int width = WIDTH >> zoom, height = HEIGHT >> zoom;
-                ASSERT_EQ(rgba.size(), size_t(width) * size_t(height) * 4);
-                int32_t cx = 0, cy = 0;
-                paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z),
-                                      &cx, &cy, uint8_t(rotation));
-                const int left = cx - WIDTH / 2, top = cy - HEIGHT / 2;
-                const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
-                const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
-                for (const auto& bank : banks) {
-                    int32_t ax = 0, ay = 0, bx = 0, by = 0;
-                    paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay,
-                                          uint8_t(rotation));
-                    paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by,
-                                          uint8_t(rotation));
-                    if ((ay + by) / 2 >= cy)
-                        continue;  // a near bank
-                    if (ay > by) {
-                        std::swap(ax, bx);
-                        std::swap(ay, by);
-                    }
+                const FarBanks f = FarBanksOf(DEEP_X + POND_STEP * edge, zoom, rotation);
+                ASSERT_FALSE(f.m_Banks.empty());
+                for (const auto& [ax, ay, bx, by] : f.m_Banks) {
                     SCOPED_TRACE(testing::Message() << "edge style " << edge << ", zoom " << zoom << ", rotation "
                                                     << rotation << ", far bank from " << ax << "," << ay);
                     // From the pond's far corner along the bank, while the near bank lies a
@@ -461,10 +463,7 @@ TEST_F(TerrainArtCheck, ADeepPondsFarBanksShowOneWaterlineInEveryEdgeStyleAtBoth
                     int columns = 0, lined = 0, ringed = 0;
                     for (int sx = ax + (bx - ax) / 10; std::abs(sx - ax) * 20 < std::abs(bx - ax) * 11; sx += step) {
                         const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
-                        const int col = (sx - left) >> zoom;
-                        const auto at = [&](int dy) {
-                            return rgb(rgba, size_t((sy + dy - top) >> zoom) * size_t(width) + size_t(col));
-                        };
+                        const auto at = [&](int dy) { return f.At(sx, sy + dy); };
                         bool line = false, ring = false;
                         for (int dy = -2; dy <= 8 && !line; dy += 1 << zoom)
                             line = at(dy) == wet;
