@@ -116,6 +116,7 @@ void blank_images(uint32_t first, uint32_t count) {
     ++s_Generation;
     for (uint32_t i = 0; i < count && first + i < SPRITE_TABLE_COUNT; ++i)
         sprite_table[first + i] = SpriteEntry{};
+    sprite_data_images_blanked(first, count);
 }
 
 // A temporary load puts slot 0's strings back only when nothing has set them since.
@@ -951,6 +952,7 @@ uint32_t plugin_read_image_table(PluginCursor& cursor) {
     if (outside != 0)
         engine_log("Object images: %u half-size links leave the object's images: drawn without them",
                    unsigned(outside));
+    sprite_data_images_laid(first, uint32_t(count));
     s_Plugin.m_ImageCounter = first + uint32_t(count);
     return own_first;
 }

@@ -565,15 +565,45 @@ bool masked_plain(const uint8_t* data, size_t size, size_t pos, size_t v0, uint8
                  : masked_rows<false, true>(data, size, pos, v0, row, left, pitch, rows, first, end);
 }
 
+// The lanes lo to hi - 1 of a 64-lane block (none when hi <= lo), both held to 0-64.
+inline uint64_t lane_range(int64_t lo, int64_t hi) {
+    lo = std::clamp<int64_t>(lo, 0, 64);
+    hi = std::clamp<int64_t>(hi, 0, 64);
+    auto below = [](int64_t n) { return n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1; };
+    return hi <= lo ? 0 : below(hi) & ~below(lo);
+}
+
+// Rows v0 to v1 - 1 of prepared rows, `row` the address of image column 0 on row v0's target row:
+// every block a store under its mask and `cut`, the lanes of the target's columns; masked-off
+// lanes are neither read nor written, so a block reaching past the target's row touches nothing
+// there.
+PW_MASKED_TARGET void prepared_rows(uintptr_t row, size_t pitch, const SpritePreparedRows& rows, int64_t v0, int64_t v1,
+                                    const uint64_t* cut) {
+    const int64_t blocks = rows.m_Blocks;
+    const uint8_t* pixels = rows.m_Pixels + size_t(v0 * blocks) * SPRITE_PREPARED_BLOCK;
+    const uint64_t* masks = rows.m_Masks + v0 * blocks;
+    if (blocks == 1) {
+        const uint64_t only = cut[0];
+        for (int64_t v = v0; v < v1; ++v, row += pitch, pixels += SPRITE_PREPARED_BLOCK, ++masks)
+            _mm512_mask_storeu_epi8(reinterpret_cast<void*>(row), *masks & only, _mm512_load_si512(pixels));
+        return;
+    }
+    for (int64_t v = v0; v < v1; ++v, row += pitch)
+        for (int64_t b = 0; b < blocks; ++b, pixels += SPRITE_PREPARED_BLOCK, ++masks)
+            _mm512_mask_storeu_epi8(reinterpret_cast<void*>(row + uintptr_t(b * SPRITE_PREPARED_BLOCK)),
+                                    *masks & cut[b], _mm512_load_si512(pixels));
+}
+
 // The rows of blit_bitmap_through_mask.
 PW_MASKED_TARGET void masked_through_rows(uint8_t* d, size_t pitch, const uint8_t* m, const uint8_t* c, size_t width,
                                           int cols, int rows) {
+    // A ground tile's row, 64 pixels, is one block.
     for (int r = 0; r < rows; ++r, m += width, c += width, d += pitch)
-        for (int i = 0; i < cols; i += 32) {
-            const __mmask32 k = _bzhi_u32(~0u, unsigned(std::min(cols - i, 32)));
-            const __m256i vm = _mm256_maskz_loadu_epi8(k, m + i);
-            const __m256i vc = _mm256_maskz_loadu_epi8(k, c + i);
-            _mm256_mask_storeu_epi8(d + i, _mm256_test_epi8_mask(vm, vm) & _mm256_test_epi8_mask(vc, vc), vc);
+        for (int i = 0; i < cols; i += 64) {
+            const __mmask64 k = _bzhi_u64(~uint64_t(0), unsigned(std::min(cols - i, 64)));
+            const __m512i vm = _mm512_maskz_loadu_epi8(k, m + i);
+            const __m512i vc = _mm512_maskz_loadu_epi8(k, c + i);
+            _mm512_mask_storeu_epi8(d + i, _mm512_test_epi8_mask(vm, vm) & _mm512_test_epi8_mask(vc, vc), vc);
         }
 }
 #endif
@@ -894,6 +924,69 @@ bool blit_use_masked_stores(bool on) {
 #else
     (void)on;
     return false;
+#endif
+}
+
+#if defined(PW_BLIT_MASKED)
+namespace {
+
+PW_MASKED_TARGET void fill_blocks(uint8_t* row, size_t pitch, size_t blocks, int rows, uint8_t colour) {
+    const __m512i c = _mm512_set1_epi8(char(colour));
+    for (int y = 0; y < rows; ++y, row += pitch)
+        for (size_t b = 0; b < blocks; ++b)
+            _mm512_storeu_si512(row + b * 64, c);
+}
+
+}  // namespace
+#endif
+
+bool blit_fill_rows(uint8_t* row, size_t pitch, size_t width, int rows, uint8_t colour) {
+#if defined(PW_BLIT_MASKED)
+    if (!s_Masked || width % 64 != 0)
+        return false;
+    fill_blocks(row, pitch, width / 64, rows, colour);
+    return true;
+#else
+    (void)row;
+    (void)pitch;
+    (void)width;
+    (void)rows;
+    (void)colour;
+    return false;
+#endif
+}
+
+bool blit_prepared_rows_on() {
+#if defined(PW_BLIT_MASKED)
+    return s_Masked;
+#else
+    return false;
+#endif
+}
+
+void blit_prepared_unscaled(const DrawingTarget& target, const BlitImage& image, const SpritePreparedRows& rows) {
+#if defined(PW_BLIT_MASKED)
+    const int64_t top = int64_t(image.m_Top) - target.m_Y;
+    const int64_t left = int64_t(image.m_Left) - target.m_X;
+    const int64_t tw = target.m_Width;
+    const int64_t v0 = std::max<int64_t>(0, -top);
+    const int64_t v1 = std::min<int64_t>(image.m_Height, int64_t(target.m_Height) - top);
+    if (v1 <= v0 || left >= tw || left + image.m_Width <= 0 || rows.m_Blocks > SPRITE_PREPARED_MAX_BLOCKS)
+        return;
+    // The image columns inside the target, block by block.
+    const int64_t first = std::max<int64_t>(0, -left);
+    const int64_t end = std::min<int64_t>(image.m_Width, tw - left);
+    uint64_t cut[SPRITE_PREPARED_MAX_BLOCKS];
+    for (int b = 0; b < rows.m_Blocks; ++b)
+        cut[b] = lane_range(first - b * SPRITE_PREPARED_BLOCK, end - b * SPRITE_PREPARED_BLOCK);
+    // Column 0 may lie left of the target's memory: an address only, every lane there masked off.
+    const uintptr_t row =
+        reinterpret_cast<uintptr_t>(target.m_Bits) + uintptr_t((top + v0) * int64_t(target.m_Pitch)) + uintptr_t(left);
+    prepared_rows(row, target.m_Pitch, rows, v0, v1, cut);
+#else
+    (void)target;
+    (void)image;
+    (void)rows;
 #endif
 }
 

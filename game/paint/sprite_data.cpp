@@ -47,8 +47,11 @@ bool kept_for(const KeptRect& kept, const SpriteEntry& e) {
            kept.m_Height == e.m_Height && kept.m_Flags == e.m_Flags;
 }
 
-// See sprite_rle_runs_solid.
-bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
+// Each run of a run-length image's rows in order, `run(row, column, pixels, length)`, while it
+// returns true: false when it does not, or a row does not start where the one before ended, or a
+// run leaves the data.
+template <typename RUN>
+bool for_each_run_in_order(const uint8_t* data, size_t size, int height, RUN&& run) {
     if (size < size_t(height) * 2)
         return false;
     size_t pos = read_le16(data);
@@ -62,7 +65,7 @@ bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
             const size_t column = data[pos + 1];
             const size_t n = head & SPRITE_RLE_LENGTH_MASK;
             pos += 2;
-            if (pos + n > size || column + n > size_t(width) || std::memchr(data + pos, 0, n) != nullptr)
+            if (pos + n > size || !run(row, column, data + pos, n))
                 return false;
             pos += n;
             if (head & SPRITE_RLE_LAST_RUN)
@@ -70,6 +73,13 @@ bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
         }
     }
     return true;
+}
+
+// See sprite_rle_runs_solid.
+bool find_solid_runs(const uint8_t* data, size_t size, int width, int height) {
+    return for_each_run_in_order(data, size, height, [width](int, size_t column, const uint8_t* pixels, size_t n) {
+        return column + n <= size_t(width) && std::memchr(pixels, 0, n) == nullptr;
+    });
 }
 
 // Whether an entry's pixels are the loaded file's own (only those stay as they were loaded:
@@ -100,6 +110,88 @@ SpriteOpaqueRect find_opaque_rect(const uint8_t* pixels, int width, int height) 
     if (r.m_U1 <= r.m_U0)
         r = SpriteOpaqueRect{0, 0, 0, 0};
     return r;
+}
+
+// ---- Prepared rows ----
+// A record per image: the entry its rows were prepared for, and where they lie in the pool. The
+// pool is let go whole when it has no room for an image's rows, or a load may have changed the
+// file's images: its generation then moves on, and every record's rows are made again when asked.
+constexpr size_t PREPARED_POOL_BYTES = size_t(4) << 20;
+constexpr uint32_t PREPARED_NONE = 0xFFFFFFFF;  // the image's rows cannot be prepared
+alignas(64) uint8_t s_PreparedPool[PREPARED_POOL_BYTES];
+size_t s_PreparedUsed;
+uint32_t s_PreparedGeneration = 1;
+SpritePreparedCounts s_PreparedCounts;
+
+struct PreparedRecord {
+    const uint8_t* m_Pixels;
+    uint32_t m_DataSize;
+    int16_t m_Width, m_Height;
+    uint16_t m_Flags;
+    bool m_Laid;            // an object laid the entry above from its own data
+    uint32_t m_Generation;  // of the pool the rows were put in (0: none)
+    uint32_t m_Offset;      // of the rows in the pool, or PREPARED_NONE
+};
+PreparedRecord s_Prepared[SPRITE_TABLE_COUNT];
+
+bool prepared_for(const PreparedRecord& r, const SpriteEntry& e) {
+    return r.m_Pixels == e.m_Pixels && r.m_DataSize == e.m_DataSize && r.m_Width == e.m_Width &&
+           r.m_Height == e.m_Height && r.m_Flags == e.m_Flags;
+}
+
+void let_go_of_prepared_rows() {
+    s_PreparedUsed = 0;
+    if (++s_PreparedGeneration == 0)
+        s_PreparedGeneration = 1;
+    ++s_PreparedCounts.m_Flushes;
+}
+
+size_t prepared_bytes(int height, int blocks) {
+    return size_t(height) * size_t(blocks) * (SPRITE_PREPARED_BLOCK + sizeof(uint64_t));
+}
+
+// Lays out a run-length entry's rows in the pool; PREPARED_NONE when it cannot (see
+// sprite_prepared_rows). The rows are read as the run-length blitter reads them from row 0: each
+// row's runs where the one before ended, which the row table must agree with, so that a draw cut
+// at any row draws what the blitter would.
+uint32_t prepare_rows(const SpriteEntry& e) {
+    const int width = e.m_Width;
+    const int height = e.m_Height;
+    const int blocks = (width + SPRITE_PREPARED_BLOCK - 1) / SPRITE_PREPARED_BLOCK;
+    const uint8_t* data = e.m_Pixels;
+    const size_t size = sprite_data_bytes_from(e);
+    if (!data || width <= 0 || height <= 0 || blocks > SPRITE_PREPARED_MAX_BLOCKS)
+        return PREPARED_NONE;
+    const size_t bytes = prepared_bytes(height, blocks);
+    if (bytes > PREPARED_POOL_BYTES / 4)
+        return PREPARED_NONE;
+    // Each image's pixels start on a 64-byte line, as the blitter loads them.
+    s_PreparedUsed = (s_PreparedUsed + SPRITE_PREPARED_BLOCK - 1) & ~size_t(SPRITE_PREPARED_BLOCK - 1);
+    if (s_PreparedUsed + bytes > PREPARED_POOL_BYTES)
+        let_go_of_prepared_rows();
+    uint8_t* pixels = s_PreparedPool + s_PreparedUsed;
+    const size_t pixel_bytes = size_t(height) * size_t(blocks) * SPRITE_PREPARED_BLOCK;
+    uint64_t* masks = reinterpret_cast<uint64_t*>(pixels + pixel_bytes);
+    std::memset(pixels, 0, bytes);
+    const bool laid_out =
+        for_each_run_in_order(data, size, height, [&](int v, size_t column, const uint8_t* run, size_t n) {
+            uint8_t* row = pixels + size_t(v) * size_t(blocks) * SPRITE_PREPARED_BLOCK;
+            uint64_t* row_masks = masks + size_t(v) * size_t(blocks);
+            for (size_t u = column; u < std::min(column + n, size_t(width)); ++u) {
+                const uint8_t p = run[u - column];
+                if (p == 0)
+                    continue;
+                row[u] = p;
+                row_masks[u / SPRITE_PREPARED_BLOCK] |= uint64_t(1) << (u % SPRITE_PREPARED_BLOCK);
+            }
+            return true;
+        });
+    if (!laid_out)
+        return PREPARED_NONE;
+    const uint32_t offset = uint32_t(s_PreparedUsed);
+    s_PreparedUsed += bytes;
+    ++s_PreparedCounts.m_Made;
+    return offset;
 }
 
 // Logs a refusal and keeps it as the reason of the last load.
@@ -343,6 +435,7 @@ int load_from(SpriteDataSource& source) {
     release_block(s_Block, s_BlockGeneration);
     game_memory_add_release_hook(forget_block);
     std::fill(std::begin(s_Kept), std::end(s_Kept), KeptRect{});
+    let_go_of_prepared_rows();
     s_Block = block;
     s_BlockGeneration = generation;
     graphics_data = s_Block;
@@ -431,7 +524,59 @@ bool sprite_rle_runs_solid(uint32_t index) {
 void sprite_data_forget_image(uint32_t index) {
     if (index < SPRITE_FILE_ENTRY_COUNT)
         s_Kept[index] = KeptRect{};
+    if (index < SPRITE_TABLE_COUNT)
+        s_Prepared[index].m_Generation = 0;
 }
+
+namespace {
+
+// Makes the image's record again for its entry as it is: false when its rows are not to be
+// prepared. Out of line, so the kept record's check inlines where images are drawn.
+[[gnu::noinline]] bool remake_prepared_record(uint32_t index, const SpriteEntry& e, PreparedRecord& r) {
+    // The file's images keep their data as loaded; an object's, as it laid them. Anything else
+    // may be redrawn in place.
+    const bool laid = r.m_Laid && prepared_for(r, e);
+    if (!(e.m_Flags & SPRITE_FLAG_RLE) || !(laid || in_file(index, e)))
+        return false;
+    r = PreparedRecord{e.m_Pixels, e.m_DataSize, e.m_Width, e.m_Height, e.m_Flags, laid, 0, prepare_rows(e)};
+    // Making the rows may have let the pool go, which moves its generation on.
+    r.m_Generation = s_PreparedGeneration;
+    return true;
+}
+
+}  // namespace
+
+bool sprite_prepared_rows(uint32_t index, SpritePreparedRows* out) {
+    if (index >= SPRITE_TABLE_COUNT)
+        return false;
+    const SpriteEntry& e = sprite_table[index];
+    PreparedRecord& r = s_Prepared[index];
+    if ((r.m_Generation != s_PreparedGeneration || !prepared_for(r, e)) && !remake_prepared_record(index, e, r))
+        return false;
+    if (r.m_Offset == PREPARED_NONE)
+        return false;
+    const int blocks = (e.m_Width + SPRITE_PREPARED_BLOCK - 1) / SPRITE_PREPARED_BLOCK;
+    const uint8_t* pixels = s_PreparedPool + r.m_Offset;
+    out->m_Pixels = pixels;
+    out->m_Masks =
+        reinterpret_cast<const uint64_t*>(pixels + size_t(e.m_Height) * size_t(blocks) * SPRITE_PREPARED_BLOCK);
+    out->m_Blocks = blocks;
+    return true;
+}
+
+void sprite_data_images_laid(uint32_t first, uint32_t count) {
+    for (uint32_t i = first; i < SPRITE_TABLE_COUNT && i - first < count; ++i) {
+        const SpriteEntry& e = sprite_table[i];
+        s_Prepared[i] = PreparedRecord{e.m_Pixels, e.m_DataSize, e.m_Width, e.m_Height, e.m_Flags, true, 0, 0};
+    }
+}
+
+void sprite_data_images_blanked(uint32_t first, uint32_t count) {
+    for (uint32_t i = first; i < SPRITE_TABLE_COUNT && i - first < count; ++i)
+        s_Prepared[i] = PreparedRecord{};
+}
+
+SpritePreparedCounts sprite_prepared_counts() { return s_PreparedCounts; }
 
 const SpriteEntry* sprite_table_get(uint32_t index) {
     if (index >= SPRITE_TABLE_COUNT) {

@@ -57,9 +57,37 @@ SpriteOpaqueRect sprite_opaque_rect(uint32_t index);
 // image's width and holds no transparent pixel. Found for an image of the loaded file at its
 // first use after the load and kept; false for any other image.
 bool sprite_rle_runs_solid(uint32_t index);
-// What was found from an image of the loaded file is found again at its next use: for a
-// change to its pixels in place.
+// What was found from an image of the loaded file or prepared from an image is found again at
+// its next use: for a change to its pixels in place.
 void sprite_data_forget_image(uint32_t index);
+
+// A run-length image's rows as its plain full-size draw stores them: each row in blocks of 64
+// columns, a block its 64 pixels and the mask of those the row's runs draw (their opaque pixels
+// inside the image's width; a later run's over an earlier one's), so a row is one masked store a
+// block whatever its runs.
+constexpr int SPRITE_PREPARED_BLOCK = 64;
+constexpr int SPRITE_PREPARED_MAX_BLOCKS = 4;
+struct SpritePreparedRows {
+    const uint8_t* m_Pixels;  // row v's block b at (v * m_Blocks + b) * 64; 64-byte aligned
+    const uint64_t* m_Masks;  // row v's block b at v * m_Blocks + b
+    int32_t m_Blocks;
+};
+// The prepared rows of a run-length image, made at its first ask and kept with the entry they
+// were made for, for the loaded file's images and those an object laid (sprite_data_images_laid).
+// False for any other image, for one wider than SPRITE_PREPARED_MAX_BLOCKS blocks, and for one
+// whose rows do not each start where the one before ends or whose runs leave its data (those are
+// drawn from their runs). The rows stay valid until the next ask or load.
+bool sprite_prepared_rows(uint32_t index, SpritePreparedRows* out);
+// Images first to first + count - 1 now hold an object's images, laid from its data, which stays
+// as it was laid until the images are blanked; or they no longer do (blanked: the data is freed).
+void sprite_data_images_laid(uint32_t first, uint32_t count);
+void sprite_data_images_blanked(uint32_t first, uint32_t count);
+// [tests] Prepared rows kept, and times the kept ones were all let go to make room.
+struct SpritePreparedCounts {
+    uint32_t m_Made;
+    uint32_t m_Flushes;
+};
+SpritePreparedCounts sprite_prepared_counts();
 
 // The entry of an image index, or null outside the table (logged).
 const SpriteEntry* sprite_table_get(uint32_t index);

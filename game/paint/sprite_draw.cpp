@@ -189,8 +189,26 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
         report_outside(index);
         return;
     }
-    state.m_Remap = remap_table_of(image, third_colour);
     const SpriteEntry* e = &sprite_table[index];
+    // Most of a frame's draws: plain full-size images with prepared rows, which hold all that
+    // the checks below ask.
+    SpritePreparedRows rows;
+    if (target.m_Zoom == 0 && target.m_Bits && !(image & IMAGE_ID_REMAP_BITS) && (e->m_Flags & SPRITE_FLAG_RLE) &&
+        blit_prepared_rows_on() && sprite_prepared_rows(index, &rows)) {
+        state.m_Remap = nullptr;
+        state.m_Entry = e;
+        if (top_left) {
+            x -= e->m_XOffset;
+            y -= e->m_YOffset;
+        }
+        state.m_LastXOffset = top_left ? 0 : e->m_XOffset;
+        state.m_LastYOffset = top_left ? 0 : e->m_YOffset;
+        state.m_X = x;
+        state.m_Y = y;
+        blit_prepared_unscaled(target, blit_image(*e, x, y), rows);
+        return;
+    }
+    state.m_Remap = remap_table_of(image, third_colour);
     state.m_Entry = e;
     if (target.m_Zoom > 3 || !target.m_Bits)
         return;
@@ -261,6 +279,11 @@ void draw_sprite(const DrawingTarget& target, uint32_t image, int32_t x, int32_t
             return;
         const BlitImage blit = blit_image(*e, x, y);
         const BlitMode mode = mode_of(image, true, state.m_Remap);
+        // Plain images whose remap map is missing draw plain too.
+        if (!scaled && mode == BlitMode::PLAIN && blit_prepared_rows_on() && sprite_prepared_rows(index, &rows)) {
+            blit_prepared_unscaled(*t, blit, rows);
+            return;
+        }
         const bool whole = scaled ? blit_rle_scaled(*t, blit, mode, state.m_Remap)
                                   : blit_rle_unscaled(*t, blit, mode, state.m_Remap,
                                                       mode == BlitMode::PLAIN && sprite_rle_runs_solid(index));
@@ -348,6 +371,8 @@ void fill_rect(const DrawingTarget& target, uint8_t colour) {
     const size_t width = size_t(target.m_Width >> target.m_Zoom);
     const int height = target.m_Height >> target.m_Zoom;
     uint8_t* row = target.m_Bits;
+    if (blit_fill_rows(row, target.m_Pitch, width, height, colour))
+        return;
     // The view's strips are 32 units wide, 32 to 4 pixels by zoom: fixed sizes the
     // compiler stores inline.
     auto rows = [&](auto bytes) {
@@ -355,6 +380,7 @@ void fill_rect(const DrawingTarget& target, uint8_t colour) {
             std::memset(row, colour, bytes);
     };
     switch (width) {
+    case 256: rows(std::integral_constant<size_t, 256>{}); return;
     case 32: rows(std::integral_constant<size_t, 32>{}); return;
     case 16: rows(std::integral_constant<size_t, 16>{}); return;
     case 8: rows(std::integral_constant<size_t, 8>{}); return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/paint/drawing_target.h"
+#include "game/paint/sprite_data.h"
 
 enum class BlitMode : uint8_t {
     PLAIN,         // d = s where s is opaque
@@ -35,6 +36,15 @@ bool blit_rle_unscaled(const DrawingTarget& target, const BlitImage& image, Blit
 // ones looked up in blocks by byte permutes, where the machine has them (the default), or by
 // the blitter every machine has; returns the setting before.
 bool blit_use_masked_stores(bool on);
+// Fills `rows` rows of `width` pixels 64 at a time where the machine stores 64 bytes at once and
+// the width is a multiple of 64 (a full-size band's); false, leaving them, elsewhere.
+bool blit_fill_rows(uint8_t* row, size_t pitch, size_t width, int rows, uint8_t colour);
+// Whether a plain full-size run-length draw takes the image's prepared rows: where the machine
+// stores bytes under masks (and the tests have not turned masked stores off).
+bool blit_prepared_rows_on();
+// Prepared rows (sprite_prepared_rows) of a run-length image at zoom 0 in plain mode: each row's
+// blocks stored under their masks, cut to the target.
+void blit_prepared_unscaled(const DrawingTarget& target, const BlitImage& image, const SpritePreparedRows& rows);
 bool blit_rle_scaled(const DrawingTarget& target, const BlitImage& image, BlitMode mode, const uint8_t* remap);
 // The colour pixels (read with the mask's width as row length; at least mask width x
 // height bytes) where both they and the mask are opaque; zoom 0. Only the mask's columns

@@ -38,8 +38,10 @@ void ring(ContentCanvas& canvas, const ContentFrame& fr, float r, float w, int n
 }
 
 // ---- Ride type 38: the motion simulator ---------------------------------------------------------
-// Four pictures a frame, one a direction: a closed capsule on rams over its base, level at
-// rest and pitched, rolled and dipped as the film runs.
+// Four pictures a frame, one a direction: a capsule on rams over its base. Its painter takes
+// frames 1 to 3 from the restraint position while the riders board and leave, and frame 0
+// otherwise, so the frames are its door shut and swinging open in three steps, the capsule
+// level in each: a tilted capsule there stood dipped in its station and rocked at every load.
 
 bool simulator_frame(uint32_t frame, ContentFlatFrame* out) {
     if (frame >= 16)
@@ -52,13 +54,12 @@ void simulator_extent(const ContentFlatFrame&, ContentFlatExtent* out) { *out = 
 
 void draw_simulator(const ContentUse& use, const ContentFlatFrame& f, ContentCanvas& canvas) {
     const ContentFrame base = facing(ride_frame(use), f.m_View);
-    constexpr float PITCH[4] = {0, 14, 0, -11}, ROLL[4] = {0, 0, 13, -5};
-    const ContentFrame body = base.Moved(0, 0, 14).Pitched(PITCH[f.m_Step & 3]).Rolled(ROLL[f.m_Step & 3]);
+    const ContentFrame body = base.Moved(0, 0, 14);
     // The base and its rams, from the base to the capsule's floor.
     content_solid_box(canvas, base, -14, 14, -12, 12, 0, 4, content_ramp(CONTENT_RAMP_GREY, 1));
     for (const ContentVec foot : {ContentVec{-9, -8, 4}, ContentVec{-9, 8, 4}, ContentVec{10, 0, 4}})
         content_solid_bar(canvas, base, foot, local_of(base, body.At(foot.m_A, foot.m_B, -1)), 2.4f, metal(4));
-    // The capsule: a long box with a rounded nose and tail, a stripe, a door at the side with
+    // The capsule: a long box with a rounded nose and tail, a stripe, doors at the sides with
     // steps, lamps at the nose.
     content_solid_box(canvas, body, -15, 15, -10, 10, 0, 15, main_colour());
     for (const float e : {-1.0f, 1.0f})
@@ -66,10 +67,18 @@ void draw_simulator(const ContentUse& use, const ContentFlatFrame& f, ContentCan
                             12, main_colour(-1));
     content_solid_box(canvas, body, -15.2f, 15.2f, -10.2f, 10.2f, 5, 7, trim_colour());
     content_solid_box(canvas, body, -14, 14, -9.5f, 9.5f, 15, 17, trim_colour(-1));
-    content_solid_box(canvas, body, -3, 3, 10, 10.6f, 1, 12, content_ramp(CONTENT_RAMP_DARK, -3));
+    // A doorway on each side (in on one, out on the other, so every view sees one), each door
+    // hinged at its front edge, shut or swung out a third of the way a step.
+    for (const float e : {-1.0f, 1.0f}) {
+        content_solid_box(canvas, body, -3, 3, e > 0 ? 10 : -10.6f, e > 0 ? 10.6f : -10, 1, 12,
+                          content_ramp(CONTENT_RAMP_DARK, -3));
+        const ContentFrame door = body.Moved(3, 10.6f * e, 0).Yawed(-30.0f * e * float(f.m_Step & 3));
+        content_solid_box(canvas, door, -6, 0, e > 0 ? 0 : -0.8f, e > 0 ? 0.8f : 0, 1, 12, trim_colour(-1));
+    }
     content_solid_box(canvas, body, 16.5f, 18.3f, -6, -3, 9, 11, content_ramp(CONTENT_RAMP_YELLOW, 5));
     content_solid_box(canvas, body, 16.5f, 18.3f, 3, 6, 9, 11, content_ramp(CONTENT_RAMP_YELLOW, 5));
     content_solid_box(canvas, base, -3, 3, 11, 17, 0, 2, metal(3));
+    content_solid_box(canvas, base, -3, 3, -17, -11, 0, 2, metal(3));
 }
 
 void simulator_pose(int k, int, int view, std::vector<ContentFlatPose>* out) {

@@ -371,6 +371,14 @@ void floor(ContentCanvas& c, const Box& b, bool along_a) {
     c.Outline(ramp(RAMP_GREY), 4);
 }
 
+// The flat rides' floor (images 22173-22176): no track crosses it, so it is whole; with the
+// station's strip left open the land showed through every tile of a ride's floor.
+void flat_ride_floor(ContentCanvas& c, const Box& b) {
+    c.Box(b.a0, b.b0, b.z0, b.a1, b.b1, b.z1, ramp(RAMP_GREY, -2));
+    c.Speckle(uint32_t(b.a0 * 7 + b.b0 * 13), 80, ramp(RAMP_GREY), 6);
+    c.Outline(ramp(RAMP_GREY), 4);
+}
+
 ContentPlatformKind content_platform_kind(const ContentTrackUse& use) {
     bool kinds[3] = {};
     for (int rt = 0; rt < CONTENT_RIDE_TYPES; ++rt)
@@ -440,7 +448,10 @@ bool content_draw_station_part(uint32_t index, const ContentTrackUse& use, Conte
             deck(canvas, b, use.m_First.m_Colour == CONTENT_COLOUR_FIXED);
             return true;
         }
-        floor(canvas, b, (use.m_First.m_Direction & 1) == 0);
+        if (index >= 22173 && index <= 22176)
+            flat_ride_floor(canvas, b);
+        else
+            floor(canvas, b, (use.m_First.m_Direction & 1) == 0);
         return true;
     default:
         if (content_station_is_underside(use)) {

@@ -1,7 +1,9 @@
 #include "hud/screens/common/FileScreenWidgets.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/HelixEngine.h"
 #include "game/core/game_session.h"
 #include "game/files/saved_games_types.h"
 #include "gui/GUIContentView.h"
@@ -135,6 +137,34 @@ GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float
     *label = make_text(layer, row, GUI_ANCHOR_LEFT, GUI_ANCHOR_CENTER, 4.0f, 0.0f, 0.65f, SCREEN_INK_PALE,
                        GUIText::JUSTIFY_LEFT, width - 8.0f, 0.35f, text);
     return row;
+}
+
+void scroll_into_view(GUIMultiView* list, GUIObject* target, bool across) {
+    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    if (content == nullptr || target == nullptr || engine == nullptr)
+        return;
+    MthVector2 shownMin{0.0f, 0.0f}, shownMax{0.0f, 0.0f}, min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    list->GetClipBounds(&shownMin, &shownMax);
+    target->GetBounds(&min, &max, false);
+    const float scale = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+    const float per = GUIContentView::FLING_FACTOR * (content->GetPowerCoef() > 0.0f ? content->GetPowerCoef() : 1.0f);
+    // Screen units, y up: the content moves by what lies outside the list's shown box.
+    MthVector2 by{0.0f, 0.0f};
+    if (across) {
+        if (min.x < shownMin.x)
+            by.x = shownMin.x - min.x;
+        else if (max.x > shownMax.x)
+            by.x = shownMax.x - max.x;
+    } else if (max.y > shownMax.y) {
+        by.y = shownMax.y - max.y;
+    } else if (min.y < shownMin.y) {
+        by.y = shownMin.y - min.y;
+    }
+    if (by.x != 0.0f)
+        content->JumpBy(MthVector2{by.x > 0.0f ? 1.0f : -1.0f, 0.0f}, std::abs(by.x) / scale / per);
+    if (by.y != 0.0f)
+        content->JumpBy(MthVector2{0.0f, by.y > 0.0f ? 1.0f : -1.0f}, std::abs(by.y) / scale / per);
 }
 
 void follow_popups(GUIObject* list) {

@@ -47,6 +47,9 @@ GUIView* add_row(int layer, GUIObject* content, const char* id, int index, float
 // The list takes drags only while no text selector is open over it, and touches only while no
 // selector, question or message is (nothing without a list).
 void follow_popups(GUIObject* list);
+// The list's content moved the least that brings `target` (a widget in it) wholly into the
+// list's shown box: across when `across`, else up or down. Nothing without either.
+void scroll_into_view(GUIMultiView* list, GUIObject* target, bool across);
 // Gold behind the chosen row and its name black, every other row plain; the row lit, or -1.
 int highlight_row(GUIView* const* rows, GUIText* const* labels, int count, int row);
 // The "no saves" line centred in an empty list's area.

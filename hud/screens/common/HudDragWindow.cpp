@@ -6,8 +6,10 @@
 #include "gui/GUIFrameView.h"
 #include "gui/GUIText.h"
 #include "gui/GUIView.h"
+#include "hud/HudLayoutManager.h"
 #include "hud/HudManager.h"
 #include "hud/LoWarning.h"
+#include "hud/screens/common/BuildBarCommon.h"
 
 bool HudDragWindow::HitTest(const MthVector2& point) { return drag_layout_covers(m_Frame, point); }
 
@@ -83,6 +85,27 @@ void HudDragWindow::SetFrameHeight(float height) {
 void HudDragWindow::SetFrameSize(float width, float height) {
     SetFrameWidth(width);
     SetFrameHeight(height);
+}
+
+void HudDragWindow::KeepAboveBottomBars() {
+    GUIObject* root = m_Frame.m_Root;
+    GUIObject* main = m_Frame.m_Main;
+    HelixEngine* engine = HelixEngine::GetInstance();
+    const float band = build_bar_bottom_band();
+    if (root == nullptr || main == nullptr || engine == nullptr || band <= 0.0f)
+        return;
+    const float s = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
+    // The frame's new size is laid out first: its foot is where the page just put it.
+    root->RefreshLayout(true);
+    MthVector2 min{0.0f, 0.0f}, max{0.0f, 0.0f};
+    main->GetClipBounds(&min, &max);
+    const float rise = band * s - min.y;
+    if (!(rise > 0.0f))
+        return;
+    MthVector2 at{0.0f, 0.0f};
+    root->GetPosition(&at);
+    root->SetPositionXYScaled(at.x, at.y + rise, false, false);
+    HudLayoutManager::ClampViewBelowTopBar(root);
 }
 
 void drag_frame_parts(const DragLayoutParts& frame, GUIObject** out) {

@@ -38,6 +38,10 @@ protected:
     void SetFrameWidth(float width);
     void SetFrameHeight(float height);
     void SetFrameSize(float width, float height);
+    // A window whose foot reaches down into the bottom bars' band while they are shown (a taller
+    // page built under a window low on the screen) moves up until it stands clear of them, its
+    // title staying under the top bar; nothing otherwise.
+    void KeepAboveBottomBars();
 
     DragLayoutParts m_Frame;
 };

@@ -373,6 +373,26 @@ bool LoLoadGame::DialogOpen() const {
     return g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_DIALOG_YES_NO);
 }
 
+bool LoLoadGame::OnStepKey(int way) {
+    const int count = m_Rows.GetRowCount();
+    if (!AcceptsInput() || way < -1 || way > 1 || count <= 0 || DialogOpen() ||
+        (g_HudLayoutManager != nullptr && g_HudLayoutManager->IsLayoutOpen(LAYOUT_TEXT_SELECTOR)))
+        return false;
+    if (way == 0)
+        return true;
+    const int from = m_Rows.GetHighlighted();
+    const int row = from < 0 ? (way > 0 ? 0 : count - 1) : std::clamp(from + way, 0, count - 1);
+    if (row == from)
+        return true;
+    m_Rows.CancelPress();
+    if (g_HudManager != nullptr)
+        g_HudManager->PlayReleaseSound();
+    m_Rows.Highlight(row);
+    ShowSave(m_Rows.EntryOf(row));
+    file_screen::scroll_into_view(GUIMultiView::FromObject(m_Widgets[LIST]), m_Rows.RowView(row), false);
+    return true;
+}
+
 bool LoLoadGame::Update(float dt) {
     const bool finished = HudLayout::Update(dt);
     if (!DialogOpen())

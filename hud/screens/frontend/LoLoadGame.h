@@ -62,6 +62,9 @@ public:
     bool OnCancelKey() override { return PressForKey(m_Widgets[BACK_BUTTON]); }
     // Return: Load, for the chosen park.
     bool OnConfirmKey() override { return PressForKey(m_Widgets[LOAD_BUTTON]); }
+    // Up and Down: the row above or below the chosen one is chosen and shown, the list stopping
+    // at its ends; nothing while a question or pop-up is open.
+    bool OnStepKey(int way) override;
     // The keyboard's answer for a rename.
     void OnNotify(int kind, const char* name, const char* text) override;
     bool HitTest(const MthVector2& point) override;

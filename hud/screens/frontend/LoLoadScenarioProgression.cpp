@@ -828,38 +828,14 @@ void LoLoadScenarioProgression::StepTo(int k) {
 }
 
 void LoLoadScenarioProgression::ScrollIntoView(int k) {
-    GUIMultiView* list = GUIMultiView::FromObject(m_Widgets[LIST]);
-    GUIContentView* content = list != nullptr ? list->GetContentView() : nullptr;
-    HelixEngine* engine = HelixEngine::GetInstance();
-    if (content == nullptr || engine == nullptr || k < 0 || k >= m_ButtonCount)
+    if (k < 0 || k >= m_ButtonCount)
         return;
     // A whole column comes into view in progression mode, the row in the other.
     char id[ID_BYTES];
     std::snprintf(id, sizeof id, "ScenarioView%d_%d", k, m_Buttons[k].m_Group);
-    GUIObject* target = m_ListMode == MODE_PROGRESSION ? m_Columns[m_Buttons[k].m_Group] : FindButton(id);
-    if (target == nullptr)
-        return;
-    MthVector2 shownMin{0.0f, 0.0f}, shownMax{0.0f, 0.0f}, min{0.0f, 0.0f}, max{0.0f, 0.0f};
-    list->GetClipBounds(&shownMin, &shownMax);
-    target->GetBounds(&min, &max, false);
-    const float scale = engine->GetUIScale() > 0.0f ? engine->GetUIScale() : 1.0f;
-    const float per = GUIContentView::FLING_FACTOR * (content->GetPowerCoef() > 0.0f ? content->GetPowerCoef() : 1.0f);
-    // Screen units, y up: the content moves by what lies outside the list's shown box.
-    MthVector2 by{0.0f, 0.0f};
-    if (m_ListMode == MODE_PROGRESSION) {
-        if (min.x < shownMin.x)
-            by.x = shownMin.x - min.x;
-        else if (max.x > shownMax.x)
-            by.x = shownMax.x - max.x;
-    } else if (max.y > shownMax.y) {
-        by.y = shownMax.y - max.y;
-    } else if (min.y < shownMin.y) {
-        by.y = shownMin.y - min.y;
-    }
-    if (by.x != 0.0f)
-        content->JumpBy(MthVector2{by.x > 0.0f ? 1.0f : -1.0f, 0.0f}, std::abs(by.x) / scale / per);
-    if (by.y != 0.0f)
-        content->JumpBy(MthVector2{0.0f, by.y > 0.0f ? 1.0f : -1.0f}, std::abs(by.y) / scale / per);
+    const bool columns = m_ListMode == MODE_PROGRESSION;
+    file_screen::scroll_into_view(GUIMultiView::FromObject(m_Widgets[LIST]),
+                                  columns ? m_Columns[m_Buttons[k].m_Group] : FindButton(id), columns);
 }
 
 // ---- Frames and input ---------------------------------------------------------------------------

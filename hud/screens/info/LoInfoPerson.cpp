@@ -90,6 +90,8 @@ void LoInfoPerson::SwitchTab(int tab) {
     m_Tabs.Apply(m_CurrentTab);
     ReleasePage();
     BuildTab();
+    // A taller page grows the window downwards: its foot stays clear of the bottom bars.
+    KeepAboveBottomBars();
 }
 
 void LoInfoPerson::ReleasePageSlots() {

@@ -229,6 +229,7 @@ void LoInfoRide::BuildTab() {
     // body (the results' save button at its foot) on the screen.
     if (g_HudTemplates != nullptr && m_Frame.m_Root != nullptr)
         g_HudTemplates->ClampDragLayoutY(m_Frame);
+    KeepAboveBottomBars();
 }
 
 void LoInfoRide::ClearTab() {

@@ -12,6 +12,7 @@
 #include "game/map/scenery_group.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/sprite_draw.h"
+#include "game/paint/sprite_draw_internal.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -572,4 +573,61 @@ TEST_F(ObjectLoad, ZoomedOutImagesLieBelowTheObjectsOwn) {
         draw_sprite(target, first + i, 0, 0, 0, false);
         EXPECT_EQ(pixel, i < 2 ? 20 + i : 12) << i;
     }
+}
+
+namespace {
+
+// A run-length image of 20 x 4: row v is one run from column v of pixels seed + v + i.
+ObjectFileImage run_length_image(uint8_t seed) {
+    ObjectFileImage image;
+    image.m_Width = 20;
+    image.m_Height = 4;
+    image.m_Flags = SPRITE_FLAG_RLE;
+    image.m_Pixels.resize(8);
+    for (int v = 0; v < 4; ++v) {
+        write_le16(&image.m_Pixels[size_t(v) * 2], uint16_t(image.m_Pixels.size()));
+        image.m_Pixels.push_back(uint8_t(SPRITE_RLE_LAST_RUN | 12));
+        image.m_Pixels.push_back(uint8_t(v));
+        for (int i = 0; i < 12; ++i)
+            image.m_Pixels.push_back(uint8_t(seed + v + i));
+    }
+    return image;
+}
+
+// The image drawn at (0, 0) into a 20 x 4 target of 0s, with byte masks or without.
+std::vector<uint8_t> drawn_image(uint32_t image, bool masked) {
+    std::vector<uint8_t> pixels(20 * 4);
+    const bool was = blit_use_masked_stores(masked);
+    draw_sprite(DrawingTarget{pixels.data(), 0, 0, 20, 4, 20, 0}, image, 0, 0, 0, false);
+    blit_use_masked_stores(was);
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(ObjectLoad, AnObjectsRunLengthImagesAreDrawnFromItsDataWhileLoaded) {
+    // Two objects loaded in turn into the temporary window lay their images at the same place,
+    // perhaps from data at the same address: each is drawn as its own.
+    ObjectFileWriter tree(OBJECT_TYPE_SMALL_SCENERY, "TREE", "Round tree");
+    ObjectFileWriter bush(OBJECT_TYPE_SMALL_SCENERY, "BUSH", "Bush");
+    tree.Images()[0] = run_length_image(10);
+    bush.Images()[0] = run_length_image(100);
+    const ObjectHeader tree_header = Resource(tree);
+    const ObjectHeader bush_header = Resource(bush);
+    BuildList();
+    std::vector<uint8_t> seen[2];
+    const ObjectHeader* headers[2] = {&tree_header, &bush_header};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(plugin_load_temp(*headers[k]), 1);
+        const uint32_t image = read_le32(plugin_temp_data() + SMALL_SCENERY_FIRST_IMAGE);
+        SpritePreparedRows rows{};
+        EXPECT_EQ(sprite_prepared_rows(image, &rows), blit_prepared_rows_on());
+        seen[k] = drawn_image(image, true);
+        EXPECT_EQ(seen[k], drawn_image(image, false));
+        EXPECT_EQ(seen[k][1 * 20 + 1], uint8_t((k == 0 ? 10 : 100) + 1));
+        plugin_free_temp();
+        EXPECT_FALSE(sprite_prepared_rows(image, &rows));
+    }
+    EXPECT_NE(seen[0], seen[1]);
 }

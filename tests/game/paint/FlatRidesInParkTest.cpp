@@ -1,13 +1,15 @@
 // The flat rides and stalls as a park shows them: every flat ride object and stall object the
 // build writes, placed apart on the test park's land with the build's art, a flat ride opened
-// with every seat taken by a guest and run through its cycle, a stall facing the path laid in
-// front of it with a guest buying there. Each is shot at zoom 0 in the four rotations, a ride
-// at rest and at moments of its cycle, and again with its elements lifted out of the picture:
-// what the two differ by (the ride's own pixels) lies within the columns of its footprint's
-// tiles and not below them, so no art spills onto a neighbour's tile at any rotation. Each
-// open ride's entrance board (the rides' gates in every entrance style) shows its name, and
-// reads in the darkest of the ride colours.
-// The shots are kept beside the test binary as flat_in_park_<object>_r<rotation>_<moment>.png.
+// with the trains a new one takes (the gyro rings' four) and every seat taken by a guest and
+// run through its cycle, a stall facing the path laid in front of it with a guest buying there.
+// Each is shot at zooms 0 and 1 in the four rotations, a ride at rest and at moments of its
+// cycle, and again with its elements lifted out of the picture: what the two differ by (the
+// ride's own pixels) lies within the columns of its footprint's tiles and not below them, so no
+// art spills onto a neighbour's tile at any rotation. Each open ride's entrance board (the
+// rides' gates in every entrance style) shows its name, and reads in the darkest of the ride
+// colours.
+// The shots are kept beside the test binary as flat_in_park_<object>_r<rotation>_<moment>.png
+// (a stall's without the moment), those at zoom 1 ending _z1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,13 +103,13 @@ protected:
         return box;
     }
 
-    // The ride's neighbourhood (its gates and the paths beyond them) at `rotation`.
-    static ScreenshotArea Near(uint8_t ride, uint8_t rotation) {
+    // The ride's neighbourhood (its gates and the paths beyond them) at `rotation` and `zoom`.
+    static ScreenshotArea Near(uint8_t ride, uint8_t rotation, int zoom = 0) {
         const ScreenBox near = RideBox(ride, 96, rotation, true);
         constexpr int MARGIN = 24;
         return ScreenshotArea{int16_t(near.m_X0 - MARGIN), int16_t(near.m_Y0 - MARGIN),
                               uint16_t(near.m_X1 - near.m_X0 + 2 * MARGIN),
-                              uint16_t(near.m_Y1 - near.m_Y0 + 2 * MARGIN), 0};
+                              uint16_t(near.m_Y1 - near.m_Y0 + 2 * MARGIN), uint16_t(zoom)};
     }
 
     // The ride's neighbourhood shot at `rotation`, in a file of the test's own.
@@ -119,10 +121,10 @@ protected:
         return png_read_back(result.m_Path);
     }
 
-    // The ride's neighbourhood shot at `rotation`; the count of pixels outside `inside` that
-    // differ from the same shot with the ride's elements hidden.
-    void Shoot(const std::string& name, uint8_t ride, uint8_t rotation, int* outside) {
-        const ScreenshotArea area = Near(ride, rotation);
+    // The ride's neighbourhood shot at `rotation` and `zoom`; the count of pixels off its
+    // footprint that differ from the same shot with the ride's elements hidden.
+    void Shoot(const std::string& name, uint8_t ride, uint8_t rotation, int* outside, int zoom = 0) {
+        const ScreenshotArea area = Near(ride, rotation, zoom);
         view_set_rotation_cache(0, rotation);  // the sprites' boxes are the main view's
         ScreenshotResult result{};
         std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name.c_str());
@@ -167,10 +169,21 @@ protected:
                 const size_t at = (size_t(py) * shown.m_Width + px) * size_t(channels);
                 if (std::equal(&shown.m_Pixels[at], &shown.m_Pixels[at] + 3, &bare.m_Pixels[at]))
                     continue;
-                const int x = int(px) + area.m_Left, y = int(py) + area.m_Top;
+                const int x = (int(px) << zoom) + area.m_Left, y = (int(py) << zoom) + area.m_Top;
                 ++m_Drawn;
                 *outside += x < room.m_X0 || x >= room.m_X1 || y >= room.m_Y1;
             }
+    }
+
+    // Shoot at zooms 0 and 1 (the second ending _z1): the ride drawn, all of it on its footprint.
+    void ShootAtBothZooms(const std::string& name, uint8_t ride, uint8_t rotation) {
+        for (int zoom = 0; zoom < 2; ++zoom) {
+            const std::string shot = zoom == 0 ? name : name + "_z1";
+            int outside = 0;
+            ASSERT_NO_FATAL_FAILURE(Shoot(shot, ride, rotation, &outside, zoom));
+            EXPECT_EQ(outside, 0) << shot << ": pixels off the footprint";
+            EXPECT_GT(m_Drawn, 200 >> (2 * zoom)) << shot;
+        }
     }
 
     // The ride's entrance and exit on the +y side of its footprint (on the +x side of one a
@@ -286,8 +299,6 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
             << g_GameCommandErrorReason;
         Ride& r = g_GameState.m_Park.m_Rides[index];
         r.m_DepartFlags = 0;
-        r.m_ProposedNumTrains = 1;
-        r.m_ProposedNumCarsPerTrain = 1;
         r.m_EntranceStyle = uint8_t(k % ENTRANCE_STYLE_COUNT);  // every style's board is shot
         ASSERT_NO_FATAL_FAILURE(Gates(uint8_t(index)));
         ASSERT_NE(
@@ -363,10 +374,7 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
                 const std::string name = "flat_in_park_" +
                                          std::string(FLAT_RIDES[k].m_File, 0, std::strlen(FLAT_RIDES[k].m_File) - 4) +
                                          "_r" + std::to_string(rot) + "_" + std::to_string(moment);
-                int outside = 0;
-                ASSERT_NO_FATAL_FAILURE(Shoot(name, rides[k], rot, &outside));
-                EXPECT_EQ(outside, 0) << name << ": pixels off the footprint";
-                EXPECT_GT(m_Drawn, 200) << name;
+                ASSERT_NO_FATAL_FAILURE(ShootAtBothZooms(name, rides[k], rot));
             }
         for (int tick = 0; tick < 97; ++tick) {
             ++g_GameState.m_Date.m_TickCounter;
@@ -386,10 +394,7 @@ TEST_F(FlatRidesInPark, EveryFlatRideAndStallIsShotRunningInTheFourRotations) {
             const std::string name = "flat_in_park_" +
                                      std::string(STALLS[k].m_File, 0, std::strlen(STALLS[k].m_File) - 4) + "_r" +
                                      std::to_string(rot);
-            int outside = 0;
-            ASSERT_NO_FATAL_FAILURE(Shoot(name, stalls[k], rot, &outside));
-            EXPECT_EQ(outside, 0) << name << ": pixels off the footprint";
-            EXPECT_GT(m_Drawn, 200) << name;
+            ASSERT_NO_FATAL_FAILURE(ShootAtBothZooms(name, stalls[k], rot));
         }
 }
 

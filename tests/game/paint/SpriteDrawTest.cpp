@@ -670,10 +670,18 @@ TEST_F(SpriteDraw, AMaskIsDrawnWithinItsOpaqueRectangleAsItIsDrawnWhole) {
 }
 
 TEST_F(SpriteDraw, FillRectFillsTheZoomedSurfaceOnly) {
-    GuardedSurface surface(4, 3);
-    fill_rect(surface.Target(0, 0, 1), 10);
-    EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(12, 10));
-    EXPECT_TRUE(surface.GuardIntact());
+    // Strips' and bands' widths (filled in blocks of 64 where the machine stores them) and others.
+    struct Case {
+        int m_Cols, m_Rows, m_Zoom;
+    };
+    for (const Case& c : {Case{4, 3, 1}, Case{64, 5, 0}, Case{256, 7, 0}, Case{128, 2, 0}, Case{192, 3, 2},
+                          Case{320, 2, 0}, Case{96, 4, 0}, Case{255, 3, 0}}) {
+        SCOPED_TRACE(std::to_string(c.m_Cols) + " x " + std::to_string(c.m_Rows));
+        GuardedSurface surface(c.m_Cols, c.m_Rows);
+        fill_rect(surface.Target(0, 0, uint16_t(c.m_Zoom)), 10);
+        EXPECT_EQ(surface.Pixels(), std::vector<uint8_t>(size_t(c.m_Cols * c.m_Rows), 10));
+        EXPECT_TRUE(surface.GuardIntact());
+    }
 }
 
 TEST_F(SpriteDraw, MeasuresExtentsOfARunOfImages) {
@@ -814,13 +822,37 @@ std::vector<uint8_t> varied_runs(int rows, bool cut, bool few = false) {
 
 }  // namespace
 
+// Draws the image (through a mask when `colour` is not 0) at full size over a 150 x 40 target at
+// placements inside it and cut by each of its edges, with byte masks and without: both must
+// leave the same pixels and write nothing outside the target.
+void expect_drawn_alike_everywhere(uint32_t image, uint32_t colour = 0) {
+    constexpr int COLS = 150;
+    constexpr int ROWS = 40;
+    for (int px = -210; px <= COLS + 10; px += 13)
+        for (int py : {-131, -60, -5, 0, 3, ROWS - 8, ROWS - 1}) {
+            SCOPED_TRACE(std::to_string(image) + " at " + std::to_string(px) + ", " + std::to_string(py));
+            GuardedSurface surfaces[2] = {GuardedSurface(COLS, ROWS), GuardedSurface(COLS, ROWS)};
+            for (int masked = 0; masked < 2; ++masked) {
+                const MaskedStores stores(masked == 1);
+                GuardedSurface& surface = surfaces[masked];
+                for (int y = 0; y < ROWS; ++y)
+                    for (int x = 0; x < COLS; ++x)
+                        surface.At(x, y) = uint8_t(x * 7 + y * 13);
+                if (colour != 0)
+                    draw_sprite_through_mask(surface.Target(0, 0, 0), image, colour, px, py);
+                else
+                    draw_sprite(surface.Target(0, 0, 0), image, px, py, 0, false);
+                EXPECT_TRUE(surface.GuardIntact());
+            }
+            EXPECT_EQ(surfaces[1].Pixels(), surfaces[0].Pixels());
+        }
+}
+
 TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
     // Plain run-length rows, solid and with gaps, images of the file and others, and masks,
     // at full size: inside the target and cut by each of its edges, runs of every length.
     // Run-length rows blended over the target (looked up in blocks where the machine has
     // byte permutes), with few values and many, over targets of every value.
-    constexpr int COLS = 150;
-    constexpr int ROWS = 40;
     constexpr uint32_t VARIED = 70010, VARIED_CUT = 70011, WIDE_MASK = 70012, WIDE_COLOUR = 70013, FEW = 70014;
     const std::vector<uint8_t> varied = varied_runs(130, false);
     const std::vector<uint8_t> cut = varied_runs(30, true);
@@ -861,24 +893,211 @@ TEST_F(SpriteDraw, ByteMasksDrawWhatEveryMachineDraws) {
         draws.push_back({image_id_blend(index, SPRITE_TEST_BLEND_MAP), 0});
     ASSERT_TRUE(sprite_rle_runs_solid(IMG_SOLID_RUNS + 3));
     for (const Draw& d : draws)
-        for (int px = -210; px <= COLS + 10; px += 13)
-            for (int py : {-131, -60, -5, 0, 3, ROWS - 8, ROWS - 1}) {
-                SCOPED_TRACE(std::to_string(d.m_Image) + " at " + std::to_string(px) + ", " + std::to_string(py));
-                GuardedSurface surfaces[2] = {GuardedSurface(COLS, ROWS), GuardedSurface(COLS, ROWS)};
-                for (int masked = 0; masked < 2; ++masked) {
-                    const MaskedStores stores(masked == 1);
-                    GuardedSurface& surface = surfaces[masked];
-                    for (int y = 0; y < ROWS; ++y)
-                        for (int x = 0; x < COLS; ++x)
-                            surface.At(x, y) = uint8_t(x * 7 + y * 13);
-                    if (d.m_Colour != 0)
-                        draw_sprite_through_mask(surface.Target(0, 0, 0), d.m_Image, d.m_Colour, px, py);
-                    else
-                        draw_sprite(surface.Target(0, 0, 0), d.m_Image, px, py, 0, false);
-                    EXPECT_TRUE(surface.GuardIntact());
-                }
-                EXPECT_EQ(surfaces[1].Pixels(), surfaces[0].Pixels());
-            }
+        expect_drawn_alike_everywhere(d.m_Image, d.m_Colour);
     for (uint32_t index : {VARIED, VARIED_CUT, WIDE_MASK, WIDE_COLOUR, FEW})
         sprite_table[index] = SpriteEntry{};
+}
+
+namespace {
+
+// Run-length rows from (column, pixels) runs per row, each row's runs where the one before ends.
+using RowRun = std::pair<int, std::vector<uint8_t>>;
+std::vector<uint8_t> rle_rows(const std::vector<std::vector<RowRun>>& rows) {
+    std::vector<uint8_t> data(rows.size() * 2);
+    for (size_t v = 0; v < rows.size(); ++v) {
+        write_le16(&data[v * 2], uint16_t(data.size()));
+        for (size_t k = 0; k < rows[v].size(); ++k) {
+            const auto& [column, pixels] = rows[v][k];
+            data.push_back(uint8_t((k + 1 == rows[v].size() ? SPRITE_RLE_LAST_RUN : 0) | pixels.size()));
+            data.push_back(uint8_t(column));
+            data.insert(data.end(), pixels.begin(), pixels.end());
+        }
+    }
+    return data;
+}
+
+std::vector<uint8_t> pixel_run(int n, int seed, bool gaps) {
+    std::vector<uint8_t> p(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        p[size_t(i)] = gaps && (i + seed) % 5 == 2 ? 0 : uint8_t(1 + (i * 7 + seed * 3) % 254);
+    return p;
+}
+
+// Images an object laid (sprite_data_images_laid) at `first` on, each a run-length entry of
+// its own data; blanked again when the case ends.
+class LaidImages {
+public:
+    explicit LaidImages(uint32_t first) : m_First(first) {}
+    ~LaidImages() {
+        for (size_t i = 0; i < m_Data.size(); ++i)
+            sprite_table[m_First + i] = SpriteEntry{};
+        sprite_data_images_blanked(m_First, uint32_t(m_Data.size()));
+    }
+    LaidImages(const LaidImages&) = delete;
+    LaidImages& operator=(const LaidImages&) = delete;
+
+    uint32_t Add(int width, int height, std::vector<uint8_t> data) {
+        const uint32_t index = m_First + uint32_t(m_Data.size());
+        m_Data.push_back(std::move(data));
+        const std::vector<uint8_t>& d = m_Data.back();
+        sprite_table[index] =
+            SpriteEntry{d.data(), int16_t(width), int16_t(height), -3, -2, SPRITE_FLAG_RLE, 0, uint32_t(d.size())};
+        sprite_data_images_laid(index, 1);
+        return index;
+    }
+
+private:
+    uint32_t m_First;
+    std::vector<std::vector<uint8_t>> m_Data;
+};
+
+}  // namespace
+
+TEST_F(SpriteDraw, PreparedRowsDrawWhatTheirRunsDraw) {
+    // The file's images and an object's are drawn from rows prepared as 64-column blocks where
+    // the machine has byte masks; those that cannot be prepared from their runs. Either way, as
+    // every machine draws them, whole and cut by each edge of the target.
+    LaidImages laid(70100);
+    std::vector<std::vector<RowRun>> many, overlapping, past_width, wide;
+    for (int v = 0; v < 40; ++v) {
+        // Runs of every length up to the longest, at every column, with gaps; a second run in
+        // every third row, and rows with no run at all.
+        const int n = 1 + (v * 29) % 127;
+        std::vector<RowRun> row{{(v * 37) % 61, pixel_run(n, v, v % 2 == 1)}};
+        if (v % 3 == 0)
+            row.push_back({(v * 37) % 61 + n + 4, pixel_run(9, v + 1, false)});
+        if (v % 7 == 6)
+            row = {{0, {}}};
+        many.push_back(row);
+        // A later run over an earlier one: its opaque pixels over the earlier's, its 0s not.
+        overlapping.push_back({{2, pixel_run(30, v, false)}, {10 + v % 5, pixel_run(12, v + 2, true)}});
+        // Runs reaching past the image's width, and one starting past it.
+        past_width.push_back({{40 + v % 20, pixel_run(30, v, v % 2 == 0)}, {70, pixel_run(5, v, false)}});
+        wide.push_back({{v, pixel_run(100, v, true)}, {130 + v % 9, pixel_run(120, v + 3, false)}});
+    }
+    std::vector<uint8_t> mismatched = rle_rows(many);
+    // The second row's table entry points back at the first row's runs.
+    write_le16(&mismatched[2], read_le16(&mismatched[0]));
+    std::vector<uint8_t> cut = rle_rows(many);
+    cut.resize(cut.size() - 20);
+
+    struct Case {
+        const char* m_Name;
+        uint32_t m_Image;
+        bool m_Prepared;
+    };
+    const Case cases[] = {
+        {"file: square of gaps", IMG_RLE, true},
+        {"file: empty runs", IMG_EMPTY_RUNS, true},
+        {"file: a run past the width", IMG_WIDE_RUN, true},
+        {"file: ground diamond", IMG_DIAMOND, true},
+        {"file: solid runs 65 wide", IMG_SOLID_RUNS + 15, true},
+        {"file: long runs 100 wide", IMG_LONG_RUNS + 5, true},
+        {"object: varied runs, 127 wide", laid.Add(127, 40, rle_rows(many)), true},
+        {"object: overlapping runs", laid.Add(50, 40, rle_rows(overlapping)), true},
+        {"object: runs past the width", laid.Add(64, 40, rle_rows(past_width)), true},
+        {"object: four blocks", laid.Add(256, 40, rle_rows(wide)), true},
+        {"object: five blocks", laid.Add(257, 40, rle_rows(wide)), false},
+        {"object: rows not following on", laid.Add(127, 40, std::move(mismatched)), false},
+        {"object: runs past the data", laid.Add(127, 40, std::move(cut)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        SpritePreparedRows rows{};
+        EXPECT_EQ(sprite_prepared_rows(c.m_Image, &rows), c.m_Prepared);
+        expect_drawn_alike_everywhere(c.m_Image);
+    }
+    // Not prepared: a plain bitmap, and run-length rows no file or object laid.
+    SpritePreparedRows rows{};
+    EXPECT_FALSE(sprite_prepared_rows(IMG_BITMAP, &rows));
+    std::vector<uint8_t> own = rle_rows(many);
+    sprite_table[70090] = SpriteEntry{own.data(), 127, 40, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(own.size())};
+    EXPECT_FALSE(sprite_prepared_rows(70090, &rows));
+    sprite_table[70090] = SpriteEntry{};
+}
+
+TEST_F(SpriteDraw, PreparedRowsFollowTheirImagesDataThroughLaysBlanksAndChanges) {
+    constexpr uint32_t IMAGE = 70200;
+    constexpr int WIDTH = 60;
+    constexpr int HEIGHT = 20;
+    std::vector<std::vector<RowRun>> rows_a, rows_b;
+    for (int v = 0; v < HEIGHT; ++v) {
+        rows_a.push_back({{v, pixel_run(40, v, true)}});
+        rows_b.push_back({{v, pixel_run(40, v + 50, false)}});
+    }
+    // Both sets of rows are the same size: the second is written over the first in place.
+    std::vector<uint8_t> data = rle_rows(rows_a);
+    const std::vector<uint8_t> b = rle_rows(rows_b);
+    ASSERT_EQ(b.size(), data.size());
+    const SpriteEntry entry{data.data(), WIDTH, HEIGHT, 0, 0, SPRITE_FLAG_RLE, 0, uint32_t(data.size())};
+    auto drawn = [&] {
+        GuardedSurface surface(WIDTH, HEIGHT, 3);
+        draw_sprite(surface.Target(0, 0, 0), IMAGE, 0, 0, 0, false);
+        return surface.Pixels();
+    };
+    auto drawn_from_runs = [&] {
+        const MaskedStores stores(false);
+        return drawn();
+    };
+    SpritePreparedRows rows{};
+
+    // Laid, drawn; blanked, its data rewritten in place and laid again: the new pixels.
+    sprite_table[IMAGE] = entry;
+    sprite_data_images_laid(IMAGE, 1);
+    const std::vector<uint8_t> a_pixels = drawn_from_runs();
+    EXPECT_TRUE(sprite_prepared_rows(IMAGE, &rows));
+    EXPECT_EQ(drawn(), a_pixels);
+    sprite_table[IMAGE] = SpriteEntry{};
+    sprite_data_images_blanked(IMAGE, 1);
+    std::copy(b.begin(), b.end(), data.begin());
+    sprite_table[IMAGE] = entry;
+    sprite_data_images_laid(IMAGE, 1);
+    const std::vector<uint8_t> b_pixels = drawn_from_runs();
+    ASSERT_NE(b_pixels, a_pixels);
+    EXPECT_EQ(drawn(), b_pixels);
+
+    // Rewritten in place and forgotten, as a change to an image's pixels does.
+    const std::vector<uint8_t> a = rle_rows(rows_a);
+    std::copy(a.begin(), a.end(), data.begin());
+    sprite_data_forget_image(IMAGE);
+    EXPECT_EQ(drawn(), a_pixels);
+
+    // Blanked and written by other code, not laid: drawn from its runs, also once changed in place.
+    sprite_table[IMAGE] = SpriteEntry{};
+    sprite_data_images_blanked(IMAGE, 1);
+    sprite_table[IMAGE] = entry;
+    EXPECT_FALSE(sprite_prepared_rows(IMAGE, &rows));
+    EXPECT_EQ(drawn(), a_pixels);
+    std::copy(b.begin(), b.end(), data.begin());
+    EXPECT_EQ(drawn(), b_pixels);
+
+    // A laid entry changed by other code (another size) is no longer the object's.
+    sprite_data_images_laid(IMAGE, 1);
+    EXPECT_TRUE(sprite_prepared_rows(IMAGE, &rows));
+    sprite_table[IMAGE].m_Width = WIDTH - 1;
+    EXPECT_FALSE(sprite_prepared_rows(IMAGE, &rows));
+    sprite_table[IMAGE] = SpriteEntry{};
+    sprite_data_images_blanked(IMAGE, 1);
+}
+
+TEST_F(SpriteDraw, PreparedRowsLetGoWhenFullAreMadeAgainWhenAskedFor) {
+    // Images of four blocks by 255 rows: a few dozen fill the kept rows, which are then let go
+    // whole; an image drawn again after that is prepared again from its runs.
+    LaidImages laid(70300);
+    std::vector<std::vector<RowRun>> rows;
+    for (int v = 0; v < 255; ++v)
+        rows.push_back({{v % 9, pixel_run(127, v, true)}, {140, pixel_run(110, v + 1, true)}});
+    const std::vector<uint8_t> data = rle_rows(rows);
+    std::vector<uint32_t> images;
+    for (int i = 0; i < 80; ++i)
+        images.push_back(laid.Add(256, 255, data));
+    const SpritePreparedCounts before = sprite_prepared_counts();
+    SpritePreparedRows prepared{};
+    for (uint32_t image : images)
+        ASSERT_TRUE(sprite_prepared_rows(image, &prepared));
+    const SpritePreparedCounts after = sprite_prepared_counts();
+    EXPECT_EQ(after.m_Made - before.m_Made, images.size());
+    EXPECT_GE(after.m_Flushes - before.m_Flushes, 1u);
+    expect_drawn_alike_everywhere(images[0]);
+    expect_drawn_alike_everywhere(images.back());
 }

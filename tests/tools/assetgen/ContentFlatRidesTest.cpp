@@ -211,6 +211,38 @@ TEST(ContentFlatRides, FarPlacesOfTheMotionRiseAboveTheRestPicture) {
     }
 }
 
+// The motion simulator's painter shows frames 1 to 3 while the riders board and leave (by
+// the restraint position) and frame 0 through the film: in each direction the capsule stands
+// as in frame 0 in all four, its roof's top rows the same pixels at the same place, and only
+// its door moves. A capsule pitched or rolled there rocked at each load and stood tilted in its
+// station.
+TEST(ContentFlatRides, TheSimulatorsCapsuleStandsLevelWhileItsDoorOpens) {
+    ASSERT_EQ(flat_objects().count(38), 1u);
+    const ContentObject& o = flat_objects().at(38);
+    const auto at = [](const ContentPicture& p, int sx, int sy) -> uint8_t {
+        const int x = sx - p.m_XOffset, y = sy - p.m_YOffset;
+        return x < 0 || y < 0 || x >= p.m_Width || y >= p.m_Height ? 0 : p.m_Pixels[size_t(y * p.m_Width + x)];
+    };
+    constexpr int ROOF_ROWS = 6;
+    for (uint32_t view = 0; view < 4; ++view) {
+        const ContentPicture& shut = o.m_Pictures[PREVIEWS + view];
+        ASSERT_GT(shut.m_Width, 0) << "view " << view;
+        for (uint32_t step = 1; step < 4; ++step) {
+            SCOPED_TRACE("view " + std::to_string(view) + " step " + std::to_string(step));
+            const ContentPicture& open = o.m_Pictures[PREVIEWS + view + 4 * step];
+            ASSERT_GT(open.m_Width, 0);
+            EXPECT_EQ(open.m_YOffset, shut.m_YOffset);
+            int differing = 0;
+            const int x0 = std::min(shut.m_XOffset, open.m_XOffset);
+            const int x1 = std::max(shut.m_XOffset + shut.m_Width, open.m_XOffset + open.m_Width);
+            for (int sy = shut.m_YOffset; sy < shut.m_YOffset + ROOF_ROWS; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    differing += at(shut, sx, sy) != at(open, sx, sy);
+            EXPECT_EQ(differing, 0) << "roof pixels";
+        }
+    }
+}
+
 TEST(ContentFlatRides, TwoRunsGiveTheSameBytes) {
     for (const int rt : modelled_types()) {
         ContentObject again{ObjectFileWriter(OBJECT_TYPE_RIDE, "FLATTEST", "Flat"), ContentRecorder{}, {}, {}};

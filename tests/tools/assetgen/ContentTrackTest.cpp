@@ -470,6 +470,29 @@ TEST(ContentTrack, TheGyroscopesFencesAreTheSquareRidesFences) {
     }
 }
 
+// The flat rides' floors (22173-22176) carry no track: each covers its tile whole, one run of
+// pixels in every row across the tile, where the station floor's strips left the land showing
+// through the middle of every tile of a ride.
+TEST(ContentTrack, TheFlatRidesFloorsCoverTheirTilesWhole) {
+    for (uint32_t id = 22173; id <= 22176; ++id) {
+        SCOPED_TRACE("image " + std::to_string(id));
+        const ContentPicture p = picture_of(id);
+        ASSERT_GT(p.m_Width, 0);
+        int pixels = 0, split = 0;
+        for (int y = 0; y < p.m_Height; ++y) {
+            int runs = 0;
+            for (int x = 0; x < p.m_Width; ++x) {
+                const bool opaque = p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x)] != 0;
+                pixels += opaque;
+                runs += opaque && (x == 0 || p.m_Pixels[size_t(y) * size_t(p.m_Width) + size_t(x) - 1] == 0);
+            }
+            split += runs > 1;
+        }
+        EXPECT_EQ(split, 0) << "rows with a gap";
+        EXPECT_GE(pixels, 64 * 32 / 2) << "the tile's diamond";
+    }
+}
+
 // Stalls' pictures are kiosks, one per direction, each different, in the remap colours their
 // colour window offers: the food stall (type 28) offers none and wears its own two colours, the
 // souvenir stall (32) the player's first.

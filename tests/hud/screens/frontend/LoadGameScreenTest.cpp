@@ -394,6 +394,40 @@ TEST_F(LoadGameScreen, EscapeClosesThePopUpBeforeTheScreen) {
     }
 }
 
+// Up and Down walk the list, as the game's docs give the pages' keys: each shows the park it
+// reaches and stops at the list's ends, the row scrolled into view (they did nothing), and
+// Return then loads the park chosen. A question open takes the keys.
+TEST_F(LoadGameScreen, UpAndDownWalkTheListAndReturnLoadsTheChoice) {
+    constexpr int UP = 38, DOWN = 40, RETURN = 13;
+    constexpr int PARKS = 30;  // more than the list shows at once
+    for (int i = 0; i < PARKS; ++i)
+        BarePark((std::string(i < 10 ? "p0" : "p") + std::to_string(i) + ".sv6").c_str());
+    LoLoadGame* screen = OpenOnFrontEnd();
+    ASSERT_NE(screen, nullptr);
+    Settle();
+    ASSERT_EQ(screen->GetSelectedIndex(), 0);
+    KeyCode(UP);
+    EXPECT_EQ(screen->Rows().GetHighlighted(), 0) << "the first row stays";
+    for (int i = 1; i < PARKS + 3; ++i)
+        KeyCode(DOWN);
+    EXPECT_EQ(screen->Rows().GetHighlighted(), PARKS - 1) << "the last row stays";
+    EXPECT_EQ(screen->GetSelectedIndex(), screen->Rows().EntryOf(PARKS - 1));
+    EXPECT_STREQ(screen->GetSelectedFile(), "p29.sv6");
+    Settle();
+    MthVector2 listMin{0, 0}, listMax{0, 0}, min{0, 0}, max{0, 0};
+    screen->GetWidget(LoLoadGame::LIST)->GetClipBounds(&listMin, &listMax);
+    screen->Rows().RowView(PARKS - 1)->GetBounds(&min, &max, false);
+    EXPECT_GE(min.y, listMin.y - 0.5f) << "the chosen row is in view";
+    EXPECT_LE(max.y, listMax.y + 0.5f) << "the chosen row is in view";
+    KeyCode(UP);
+    EXPECT_STREQ(screen->GetSelectedFile(), "p28.sv6");
+    KeyCode(RETURN);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->GetPendingAction(), FRONT_END_LOAD_SAVED_PARK);
+    EXPECT_STREQ(Front()->GetPendingFileName(), "p28.sv6");
+    EXPECT_EQ(Screen(), nullptr);
+}
+
 TEST_F(LoadGameScreen, ATapSelectsWithoutAPopUp) {
     BarePark("a.sv6");
     BarePark("b.sv6");

@@ -6,6 +6,9 @@
 #include "game/peeps/guest_create.h"
 #include "game/peeps/peep.h"
 #include "gui/GUIButtonBasaltDraw.h"
+#include "gui/GUIFrameView.h"
+#include "hud/HudLayoutRegistry.h"
+#include "hud/screens/common/BuildBarCommon.h"
 #include "tests/hud/screens/info/GuestWindowHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -94,6 +97,51 @@ TEST_F(GuestWindowFrame, ATabButtonSwitchesThePageAndTheCurrentTabsButtonRebuild
     window->SelectTab(LoInfoVisitor::TAB_COUNT);
     EXPECT_TRUE(log.Contains("LoInfoVisitor Error : Unknown tab"));
     EXPECT_EQ(window->GetCurrentTab(), VISITOR_TAB_OVERVIEW);
+}
+
+// Low on an 800 x 600 window, a taller page grows the window downwards under the build bar (the
+// statistics' last line lay under the rides button); the window moves up to stand clear of the
+// bottom bars, its title still under the top bar.
+TEST_F(GuestWindowFrame, ATallerPageMovesTheWindowClearOfTheBottomBars) {
+    HudHarnessOptions options;
+    options.m_ScreenWidth = 800;
+    options.m_ScreenHeight = 600;
+    Restart(options);
+    PlayPark();
+    // The bars the game shows with a park in place of the fixture's stand-ins.
+    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
+    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
+    Frames(1);
+    HudLayoutRegistry::Reset();
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
+    Frames(2);
+    ASSERT_GT(build_bar_bottom_band(), 0.0f);
+    ::LoInfoVisitor* window = Open(false);
+    ASSERT_NE(window, nullptr);
+    Frames(20);
+    const DragLayoutParts& frame = window->GetFrame();
+    const float s = Engine()->GetUIScale();
+    // The overview's foot put just clear of the bars.
+    Gui()->RefreshAllLayouts(true);
+    MthVector2 min{0, 0}, max{0, 0}, at{0, 0};
+    frame.m_Main->GetClipBounds(&min, &max);
+    frame.m_Root->GetPosition(&at);
+    frame.m_Root->SetPositionXYScaled(at.x, at.y + (BUILD_BAR_BOTTOM_BAND * s + 2.0f - min.y), false, false);
+    Gui()->RefreshAllLayouts(true);
+    frame.m_Main->GetClipBounds(&min, &max);
+    const float overviewHeight = max.y - min.y;
+    ASSERT_TRUE(Tap("GuestInfoTab1"));
+    Frames(2);
+    Gui()->RefreshAllLayouts(true);
+    frame.m_Main->GetClipBounds(&min, &max);
+    ASSERT_GT(max.y - min.y, overviewHeight + 4.0f) << "the statistics page is the taller";
+    for (const char* bar : {"Main02Scenery", "Main02Rides", "Main01Pause"}) {
+        GUIObject* widget = Widget(bar);
+        ASSERT_NE(widget, nullptr) << bar;
+        EXPECT_GT(min.y, DrawnTop(widget)) << bar << " over the window's foot\n" << DumpWidgets();
+    }
+    EXPECT_LE(max.y, float(options.m_ScreenHeight)) << "the title on the screen";
 }
 
 TEST_F(GuestWindowFrame, ARenameFromItsOwnKeyboardReachesTheGameWithReservedCharactersReplaced) {
