@@ -14,6 +14,7 @@
 #include "platform/IPhoneDeviceUtils.h"
 #include "platform/PlatformServices.h"
 #include "platform/cloud/CloudManageriOS.h"
+#include "platform/host/HostCloudContainer.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
 #include "platform/host/HostGameCentre.h"
@@ -67,7 +68,8 @@ void HelixEngineiPhone::Init() {
         if (m_Config.m_SocialLogInAtStart)
             m_pSocialManager->LogIn();
     }
-    if (m_pCloudManager == nullptr) {
+    // A run without cloud storage (--no-cloud) has no cloud manager, so nothing asks the cloud.
+    if (m_pCloudManager == nullptr && host::cloud_container_enabled()) {
         // Saved parks go to and come from the folder the game keeps them in: the player folder
         // (the file layer's documents folder), not the engine's documents path.
         m_pCloudManager = new CloudManageriOS(&HelixEngine::OnCloudEvent, this, host::HostCloudContainer::Shared(),

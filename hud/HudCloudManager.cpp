@@ -64,6 +64,21 @@ void HudCloudManager::SetCloudEnabled(bool enable) {
             options->RefreshOptions();
 }
 
+void HudCloudManager::StartCloud(bool enable) {
+    HelixEngine* e = HelixEngine::GetInstance();
+    if (e == nullptr || e->GetCloudManager() == nullptr) {
+        engine_log("HudCloudManager: no cloud storage in this run");
+        return;
+    }
+    if (enable && !IsCloudSupported()) {
+        m_Enabled = true;
+        e->CloudSetEnabled(true);
+        engine_log("HudCloudManager: cloud storage cannot be reached; cloud saving waits for it");
+        return;
+    }
+    SetCloudEnabled(enable);
+}
+
 bool HudCloudManager::IsCloudSupported() const {
     HelixEngine* e = HelixEngine::GetInstance();
     CloudManager* cloud = e != nullptr ? e->GetCloudManager() : nullptr;

@@ -28,6 +28,11 @@ public:
     // Passes the switch to the engine; with cloud storage, loads the data file; without it,
     // switching on shows the connection error and refreshes an open options screen.
     void SetCloudEnabled(bool enable);
+    // The run's start (HudManager::StartCloudOnce) with the saved option: a run without cloud
+    // storage (no cloud manager, --no-cloud) asks the cloud nothing; a cloud that cannot be
+    // reached is only logged, since the player was told when switching the option on, and a
+    // dialog at every start told nothing new. Otherwise as SetCloudEnabled.
+    void StartCloud(bool enable);
     // The last switch given.
     bool IsCloudEnabled() const { return m_Enabled; }
     // The engine has a cloud manager that can be used.

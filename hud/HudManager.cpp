@@ -906,7 +906,7 @@ void HudManager::StartCloudOnce() {
     if (m_CloudStarted || m_CloudManager == nullptr)
         return;
     m_CloudStarted = 1;
-    m_CloudManager->SetCloudEnabled(g_GameSession != nullptr && g_GameSession->GetCloudSave());
+    m_CloudManager->StartCloud(g_GameSession != nullptr && g_GameSession->GetCloudSave());
 }
 
 // ---- Hotkeys ----------------------------------------------------------------------------------------

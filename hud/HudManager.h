@@ -402,7 +402,8 @@ public:
     void ShowScreenshotResult(int destination, int failed);
 
     // ---- Cloud ----------------------------------------------------------------------------------
-    // The first call while the cloud object exists switches it by the session's option.
+    // The first call while the cloud object exists starts it with the session's option
+    // (HudCloudManager::StartCloud).
     void StartCloudOnce();
 
     // ---- Hotkeys --------------------------------------------------------------------------------

@@ -181,6 +181,9 @@ void editor_load_convert(bool saved_park) {
 
 void editor_load_finish_dump() {
     ParkFileInfo& info = park_file_info();
+    // A dump has no info record: the stage it was written in is its state's, where the info in
+    // memory is the one this run began with (stage 0 on a resume).
+    info.m_Stage = editor_stage();
     s_KeptStage =
         info.m_Stage == STAGE_FINISHED ? uint8_t(EDITOR_STAGE_LANDSCAPE) : uint8_t(info.m_Stage & ~STAGE_WORKSPACE);
     g_EditorSession.m_RememberedStage = s_KeptStage;

@@ -7,10 +7,12 @@
 #include "game/core/finance.h"
 #include "game/core/game_config.h"
 #include "game/core/game_init.h"
+#include "game/core/game_interface.h"
 #include "game/core/game_text.h"
 #include "game/core/le_fields.h"
 #include "game/core/locator_preview.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/map/map_setup.h"
 #include "game/map/plugin.h"
 #include "game/paint/palette.h"
@@ -149,6 +151,26 @@ void park_file_fill_preview(uint8_t* preview) {
 // ---- Scenario info ------------------------------------------------------------------------
 
 ParkFileInfo& park_file_info() { return s_Info; }
+
+void park_file_store_view() {
+    ParkSavedView& view = g_GameState.m_Park.m_SavedView;
+    int x = 0, y = 0, rotation = 0, zoom = VIEW_ZOOM_NOT_IN_USE;
+    // Without a main view (the build's tools, a headless save) the state's own view stands.
+    if (!view_get_cached_centre(0, &x, &y, &rotation, &zoom) || zoom == VIEW_ZOOM_NOT_IN_USE)
+        return;
+    view.m_X = int16_t(x);
+    view.m_Y = int16_t(y);
+    view.m_Rotation = uint8_t(rotation & 3);
+    view.m_ViewClass = uint8_t(zoom);
+    const GameMainViewCapture& capture = game_main_view_capture();
+    view.m_DetailLevel = capture.m_DetailLevel;
+    view.m_ZoomLevel = capture.m_ZoomLevel;
+    view.m_ZoomStep = capture.m_ZoomStep;
+    // The old form of the zoom is the detail level: the editor back from its save reads the
+    // view by the version of the file it last loaded, and a new scenario loaded none (it came
+    // back a zoom step out).
+    view.m_OldZoom = capture.m_DetailLevel;
+}
 
 void park_file_info_from_state() {
     const ParkState& p = g_GameState.m_Park;

@@ -150,6 +150,9 @@ void park_file_fill_preview(uint8_t* preview);
 // written by scenario saves (the listed fields from the state, the settings as they stand).
 ParkFileInfo& park_file_info();
 void park_file_info_from_state();
+// The main view's centre, rotation, view class and zoom (the game interface's capture) into the
+// state's saved view, as every writer of a park stores it for the load.
+void park_file_store_view();
 
 // ---- Short sprite form ----------------------------------------------------------------------
 

@@ -726,6 +726,9 @@ int editor_load_qds_step(int* percent, int* error) {
         return fail_load(error, FILE_ERROR_BAD_FILE, "the loaded records are out of range");
     editor_load_finish_dump();
     editor_set_stage(editor_load_kept_stage());
+    // The kept stage is entered as a stage change enters it: an object selection or invention
+    // list resumed without its set-up showed empty.
+    editor_enter_stage();
     return done(percent, error);
 }
 

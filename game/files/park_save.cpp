@@ -468,6 +468,7 @@ int game_save_step(int* percent, int* error) {
         plan_steps(false);
         break;
     case 1:
+        park_file_store_view();
         if (!write_header(PARK_FILE_KIND_SAVED_PARK))
             return fail_save(error, "the header");
         break;
@@ -534,6 +535,7 @@ int scenario_save_step(int* percent, int* error) {
         plan_steps(true);
         break;
     case 1:
+        park_file_store_view();
         if (!write_header(PARK_FILE_KIND_SCENARIO))
             return fail_save(error, "the header");
         break;

@@ -418,22 +418,6 @@ void finish_dump() {
     }
 }
 
-// The main view as a park file stores it.
-void store_view() {
-    ParkSavedView& view = g_GameState.m_Park.m_SavedView;
-    int x = 0, y = 0, rotation = 0, zoom = 0;
-    if (view_get_cached_centre(0, &x, &y, &rotation, &zoom)) {
-        view.m_X = int16_t(x);
-        view.m_Y = int16_t(y);
-        view.m_Rotation = uint8_t(rotation & 3);
-        view.m_ViewClass = uint8_t(zoom);
-    }
-    const GameMainViewCapture& capture = game_main_view_capture();
-    view.m_DetailLevel = capture.m_DetailLevel;
-    view.m_ZoomLevel = capture.m_ZoomLevel;
-    view.m_ZoomStep = capture.m_ZoomStep;
-}
-
 // What a save does to the state before writing it; with a snapshot block the sprite
 // slots are copied into it in the same pass.
 void prepare_state(uint8_t* copy) {
@@ -570,7 +554,7 @@ bool qds_begin_save(bool snapshot) {
     s_Dump.m_File = file;
     file_set_current_file(file);
     file_checksum_clear();
-    store_view();
+    park_file_store_view();
     if (filer_write(file, sizeof(head), &head) != int32_t(sizeof(head))) {
         fail_dump("the head");
         file_chunk_state_restore(park);

@@ -1115,6 +1115,9 @@ bool far_view_draw(const DrawingTarget& target, const DrawingTarget& band, int f
     return true;
 }
 
+// A box of the band's walk reaches past its tile (view_render_note_box_past_tile).
+bool s_BoxPastTile = false;
+
 // Strips [first, last) as one band; a band whose walk fills the pool is painted again as
 // two halves, down to single strips, which keep the strip's rule (a full pool loses the
 // strip's later sprites).
@@ -1156,11 +1159,19 @@ void paint_band(const DrawingTarget& target, int first, int last, int fill) {
         s_RecordedPark = false;
         s_RecordedClock = false;
     }
+    s_BoxPastTile = false;
     if (single)
         map_paint_visible_tiles();
     else
         walk.Paint();
     s_Recording = false;
+    // Its strips' order is the reference.
+    if (!single && s_BoxPastTile) {
+        paint_session_use_slots(nullptr, 0);
+        for (int k = first; k < last; ++k)
+            paint_band(target, k, k + 1, fill);
+        return;
+    }
     if (!single && s.m_NextFree >= BAND_POOL_END_MARKER) {
         paint_session_use_slots(nullptr, 0);
         if (!s_BandSplitReported)
@@ -1261,6 +1272,8 @@ const SavedMainView& view_render_saved_main_view() { return s_SavedMainView; }
 void view_render_forget_main_view() { s_SavedMainView = SavedMainView{}; }
 
 void paint_nothing_element(TileElement*, int, int) {}
+
+void view_render_note_box_past_tile() { s_BoxPastTile = true; }
 
 // ---- The view ------------------------------------------------------------------------------------
 

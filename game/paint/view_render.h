@@ -47,6 +47,13 @@ const SpritePainterTable& sprite_painter_table_default();
 extern TileElement* g_PaintTileSurface;
 extern uint16_t g_PaintTileContent;
 
+// Called by a painter as it adds a box reaching past its tile by more than its edge, as the
+// park entrance's side tiles reach into its middle tile. The sort orders such a box against the
+// structs of the tile it reaches, and through them the structs around it, so what it ends with
+// depends on which of them share the pass: a band being painted holds more than a strip, and
+// is painted again strip by strip.
+void view_render_note_box_past_tile();
+
 // The drawing target, rotation and paint flags of the last render of view 0.
 struct SavedMainView {
     DrawingTarget m_Target;

@@ -17,6 +17,7 @@
 #include "game/paint/paint_surface.h"
 #include "game/paint/paint_tunnels.h"
 #include "game/paint/tracks/track_paint.h"
+#include "game/paint/view_render.h"
 #include "game/rides/ride_table.h"
 #include "text_ids.h"  // generated from resources/text/english.txt
 
@@ -216,7 +217,9 @@ void paint_park_entrance(const TileElement* element, int direction, int height) 
             len_y = 32;
         else if ((sequence == 2 && d == 3) || (sequence == 1 && d == 1))
             len_x = 32;
-        paint_add_sprite_box(image, h, 0, 0, len_x, len_y, 80, 3, 3, 0);
+        // The box joining the middle tile reaches 3 units into it.
+        if (paint_add_sprite_box(image, h, 0, 0, len_x, len_y, 80, 3, 3, 0) && (len_x == 32 || len_y == 32))
+            view_render_note_box_past_tile();
     } else if (sequence == 0) {
         const uint32_t path = footpath_first_image(element->m_Bytes[6]);
         auto floor = [&](bool turned) {

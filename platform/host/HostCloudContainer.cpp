@@ -110,6 +110,11 @@ void cloud_container_configure(const std::string& folder, bool enabled) {
     shared.SetEnabled(enabled);
 }
 
+bool cloud_container_enabled() {
+    std::lock_guard<std::mutex> lock(s_ConfigMutex);
+    return s_ConfiguredEnabled;
+}
+
 HostCloudContainer& HostCloudContainer::Shared() {
     static HostCloudFolder shared = [] {
         std::lock_guard<std::mutex> lock(s_ConfigMutex);

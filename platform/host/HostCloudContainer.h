@@ -116,6 +116,8 @@ private:
 // "<player folder>/Cloud", else the user defaults' "CloudFolder") and whether cloud storage
 // exists at all (false: never supported).
 void cloud_container_configure(const std::string& folder, bool enabled);
+// Whether the run has cloud storage at all (false after --no-cloud).
+bool cloud_container_enabled();
 
 // The conflict-version file names of a document name: true when `candidate` is one.
 bool cloud_is_conflict_name(const std::string& document, const std::string& candidate);

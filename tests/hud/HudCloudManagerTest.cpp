@@ -127,6 +127,46 @@ TEST_F(HudCloudManager, SwitchingOnWithoutSupportShowsTheErrorOncePerSwitch) {
     EXPECT_EQ(options->m_OptionRefreshes, 1);
 }
 
+// The start with the cloud-save option on: a run without cloud storage (no cloud manager, as
+// --no-cloud makes) asks the cloud nothing and a cloud that cannot be reached is logged; neither
+// shows the connection error, which had come at every start. A reachable cloud loads at once.
+TEST_F(HudCloudManager, TheStartWithTheOptionOnShowsNoConnectionError) {
+    const struct {
+        const char* m_Case;
+        bool m_Manager;
+        bool m_Supported;
+        const char* m_Line;
+    } cases[] = {
+        {"no cloud in the run", false, false, "HudCloudManager: no cloud storage in this run"},
+        {"cannot be reached", true, false, "HudCloudManager: cloud storage cannot be reached"},
+        {"reached", true, true, "HudCloudManager: Starting Loading Documents from Cloud"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Case);
+        // A new run: the start runs once per HUD.
+        Recording()->UseCloudManager(nullptr);
+        m_Manager.reset();
+        Restart(m_Options);
+        game_config_load_bytes(nullptr, 0);
+        m_Session->SetCloudSave(true);
+        m_Container->SetSupported(c.m_Supported);
+        if (c.m_Manager)
+            Connect(m_Dir.Path());
+        ASSERT_NE(Cloud(), nullptr);
+        LogCapture log;
+        Hud()->StartCloudOnce();
+        Frames(1);
+        EXPECT_EQ(Dialogs(), 0);
+        EXPECT_TRUE(log.Contains(c.m_Line));
+        EXPECT_EQ(Engine()->CloudIsEnabled(), c.m_Manager);
+    }
+    // The player's own switch still says it, once.
+    m_Container->SetSupported(false);
+    Cloud()->SetCloudEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Dialogs(), 1);
+}
+
 // Events the handler does not act on change nothing.
 TEST_F(HudCloudManager, AllSavedAndConflictsResolvedEventsAreIgnored) {
     for (int type : {int(CloudEvent_DidSaveAllToCloud), int(CloudEvent_ConflictsResolved), 99}) {

@@ -410,16 +410,26 @@ void draw_icon(Model& m, Icon icon, float cx, float y, float cz, float s) {
         m.Face(y, rect(X(-0.28f), Z(-0.85f), X(0.28f), Z(0.85f)), ramp(RAMP_RED, 1));
         m.Face(y, rect(X(-0.85f), Z(-0.28f), X(0.85f), Z(0.28f)), ramp(RAMP_RED, 1));
         break;
-    case ICON_PEOPLE:
-        for (const float at : {-0.45f, 0.45f}) {
-            m.Face(y, disc(X(at), Z(0.55f), 0.2f * h, 8), ramp(RAMP_GREY, -4));
+    case ICON_PEOPLE: {
+        // A man with his shoulders and legs and a woman in a dress: a man drawn as a bare bar
+        // under his head read as the information sign's letter.
+        const ContentMaterial ink = ramp(RAMP_GREY, -4);
+        for (const float at : {-0.5f, 0.5f}) {
+            m.Face(y, disc(X(at), Z(0.66f), 0.19f * h, 8), ink);
+            for (const float side : {-1.0f, 1.0f})
+                m.Face(y, rect(X(at + side * 0.05f), Z(-0.92f), X(at + side * 0.2f), Z(-0.1f)), ink);
             if (at < 0)
-                m.Face(y, rect(X(at - 0.2f), Z(-0.9f), X(at + 0.2f), Z(0.3f)), ramp(RAMP_GREY, -4));
+                m.Face(y, rect(X(at - 0.34f), Z(-0.1f), X(at + 0.34f), Z(0.42f)), ink);
             else
-                m.Face(y, {{X(at), Z(0.3f)}, {X(at + 0.35f), Z(-0.9f)}, {X(at - 0.35f), Z(-0.9f)}},
-                       ramp(RAMP_GREY, -4));
+                m.Face(y,
+                       {{X(at - 0.14f), Z(0.42f)},
+                        {X(at + 0.14f), Z(0.42f)},
+                        {X(at + 0.4f), Z(-0.5f)},
+                        {X(at - 0.4f), Z(-0.5f)}},
+                       ink);
         }
         break;
+    }
     case ICON_COIN:
         m.Face(y, disc(X(0), Z(0), 0.9f * h, 14), ramp(RAMP_YELLOW, 2));
         m.Face(y, rect(X(-0.12f), Z(-0.55f), X(0.12f), Z(0.55f)), ramp(RAMP_YELLOW, -2));

@@ -137,7 +137,7 @@ void HudPath::ShowMessage(const char* text, int x, int y, int z) {
         g_HudManager->ShowWarningAtWorldPos(text, x, y, z, TOOL_MESSAGE_SECONDS);
 }
 
-void HudPath::OnTouchBegan(int, const MthVector2& point) {
+void HudPath::OnTouchBegan(int index, const MthVector2& point) {
     if (screen_pointer_mode() || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
@@ -145,6 +145,7 @@ void HudPath::OnTouchBegan(int, const MthVector2& point) {
     if (screen_over_layout(point))
         return;
     m_TapPending = touch_count() == 1;
+    m_TapTouch = index;
 }
 
 void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
@@ -155,8 +156,16 @@ void HudPath::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
         m_TapPending = false;
 }
 
-void HudPath::OnTouchEnded(int, const MthVector2& point) {
-    if (screen_pointer_mode() || screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM) || !m_TapPending)
+void HudPath::OnTouchEnded(int index, const MthVector2& point) {
+    // Only the end of the touch that began the tap ends it, placing or not: a touch begun on
+    // the HUD is never told here, and must not find the last tap still pending (a hint that
+    // faded under the finger let such a touch place).
+    m_TapEnded = index == m_TapTouch && m_TapPending;
+    if (index == m_TapTouch) {
+        m_TapPending = false;
+        m_TapTouch = -1;
+    }
+    if (screen_pointer_mode() || screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM) || !m_TapEnded)
         return;
     m_LastPlacementOk = false;
     m_LastPlacementOk = PlaceAtScreenPoint(point);

@@ -76,6 +76,9 @@ public:
     void SetPieceBuilt(bool on) { m_PieceBuilt = on; }
     bool IsTapPending() const { return m_TapPending; }
     void SetTapPending(bool on) { m_TapPending = on; }
+    // The touch that ended last (the window asks within the same end) was a tap on the park.
+    bool IsTapEnded() const { return m_TapEnded; }
+    void SetTapEnded(bool on) { m_TapEnded = on; }
     bool IsLastPlacementOk() const { return m_LastPlacementOk; }
     void SetLastPlacementOk(bool on) { m_LastPlacementOk = on; }
     bool IsStartReady() const { return m_StartReady; }
@@ -94,6 +97,8 @@ private:
     bool m_StartShown = false;
     bool m_PieceBuilt = false;
     bool m_TapPending = false;
+    int m_TapTouch = -1;      // the touch that began the pending tap
+    bool m_TapEnded = false;  // the last touch the tool heard end was a tap
     bool m_LastPlacementOk = false;
     bool m_StartReady = false;
     bool m_SuppressNextMessage = false;

@@ -363,12 +363,14 @@ bool HudRide::IsLargeHelixSelected() const { return SelectedSpecialMatches(HELIX
 
 // ---- Touches ----------------------------------------------------------------------------------------------
 
-void HudRide::OnTouchBegan(int, const MthVector2& point) {
+void HudRide::OnTouchBegan(int index, const MthVector2& point) {
     if (screen_pointer_mode())
         return;
     // A second finger leaves an earlier candidate as it is; only a drag clears it.
-    if (touch_count() == 1 && !screen_over_layout(point))
+    if (touch_count() == 1 && !screen_over_layout(point)) {
         m_TapCandidate = true;
+        m_TapTouch = index;
+    }
 }
 
 void HudRide::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
@@ -379,8 +381,16 @@ void HudRide::OnTouchMoved(int, const MthVector2& from, const MthVector2& to) {
         m_TapCandidate = false;
 }
 
-void HudRide::OnTouchEnded(int, const MthVector2& point) {
-    if (screen_pointer_mode() || screen_over_layout(point) || !m_TapCandidate)
+void HudRide::OnTouchEnded(int index, const MthVector2& point) {
+    // Only the end of the touch that began the candidate ends it, placing or not: a touch begun
+    // on the HUD is never told here, and must not find the last tap still a candidate (a hint
+    // that faded under the finger let such a touch position the piece).
+    if (screen_pointer_mode() || index != m_TapTouch)
+        return;
+    const bool tap = m_TapCandidate;
+    m_TapCandidate = false;
+    m_TapTouch = -1;
+    if (screen_over_layout(point) || !tap)
         return;
     m_Placed = false;
     if (screen_layout_open(LAYOUT_RIDE_DESIGN_PLACE))

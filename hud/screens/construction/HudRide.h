@@ -237,6 +237,7 @@ private:
     bool m_ConstructionOwned = false;
     bool m_ReopenInfo = true;
     bool m_TapCandidate = false;
+    int m_TapTouch = -1;  // the touch that began the candidate
     int32_t m_DesignX = 0;
     int32_t m_DesignY = 0;
     int32_t m_DesignZ = 0;

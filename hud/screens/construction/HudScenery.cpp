@@ -712,7 +712,7 @@ void HudScenery::EndHeightDrag() {
 
 // ---- Touches ------------------------------------------------------------------------------------
 
-void HudScenery::OnTouchBegan(int, const MthVector2& point) {
+void HudScenery::OnTouchBegan(int index, const MthVector2& point) {
     if (screen_pointer_mode())
         return;
     // A touch on the HUD is no part of the park's gesture: it leaves a finger's tap on the park
@@ -723,6 +723,7 @@ void HudScenery::OnTouchBegan(int, const MthVector2& point) {
     if (touch_count() > 1)
         return;
     m_TapPending = true;
+    m_TapTouch = index;
     if (!m_FixedHeight && !m_RemoveMode && !m_RepairMode && m_GhostValid && m_SelectedItem >= 0 && !m_PaintMode &&
         (m_FreeHeightAbove > 0 || m_FreeHeightBelow > 0) && IsObjectAt(point, HUD_SCENERY_PICK_GHOST_OF_REMOVABLE))
         BeginHeightDrag(point.y);
@@ -740,13 +741,20 @@ void HudScenery::OnTouchMoved(int, const MthVector2& from, const MthVector2& to)
         m_TapPending = false;
 }
 
-void HudScenery::OnTouchEnded(int, const MthVector2& point) {
+void HudScenery::OnTouchEnded(int index, const MthVector2& point) {
     if (screen_pointer_mode())
         return;
     EndHeightDrag();
-    if (screen_over_layout(point) || !m_TapPending)
+    // Only the end of the touch that began the tap ends it, placing or not: a touch begun on
+    // the HUD is never told here, and must not find a tap that ended over a window still
+    // pending (a hint that faded under the finger let such a touch place).
+    if (index != m_TapTouch)
         return;
+    const bool tap = m_TapPending;
     m_TapPending = false;
+    m_TapTouch = -1;
+    if (screen_over_layout(point) || !tap)
+        return;
     if (m_PaintMode) {
         RepaintAtScreenPoint(point);
         m_GhostValid = false;

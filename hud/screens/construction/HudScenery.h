@@ -289,6 +289,7 @@ private:
     bool m_MatchPending = false;
     bool m_HeightSet = false;
     bool m_TapPending = false;
+    int m_TapTouch = -1;  // the touch that began the pending tap
     bool m_HeightDragActive = false;
     bool m_SavedScroll = true;
     bool m_SavedZoom = true;

@@ -749,7 +749,7 @@ void LoPathConstruction::TouchEnded(const MthVector2& point) {
     if (screen_over_layout(point) || screen_layout_open(LAYOUT_TERRAFORM))
         return;
     HudPath* tool = g_HudPath;
-    if (tool != nullptr && !tool->IsTapPending())
+    if (tool != nullptr && !tool->IsTapEnded())
         return;
     m_SameSpot = false;
     int32_t x = 0, y = 0, height = 0;

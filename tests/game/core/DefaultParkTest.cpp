@@ -12,8 +12,11 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/editor_map_tools.h"
+#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
+#include "game/core/park_types.h"
+#include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -25,9 +28,15 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
+#include "game/peeps/peep_pickup.h"
+#include "game/peeps/peep_record.h"
+#include "game/peeps/peep_types.h"
+#include "game/peeps/staff.h"
 #include "game/rides/research_texts.h"
 #include "game/rides/research_texts_types.h"
+#include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
+#include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -71,7 +80,7 @@ struct FirstParkRender : FirstPark {
         cGame_Utils_Memory::Destroy();
     }
     // A 1024 x 768 view centred on the park at `rotation` and `zoom`, every strip dirty.
-    std::vector<uint8_t> Render(int rotation, int zoom, int32_t* left, int32_t* top) {
+    std::vector<uint8_t> Render(int rotation, int zoom, int32_t* left, int32_t* top, uint16_t paint_flags = 0) {
         constexpr int W = 1024, H = 768;
         std::vector<uint8_t> pixels(size_t(W) * H, OUTSIDE);
         const int mid = map_get_size() * 16;
@@ -82,7 +91,7 @@ struct FirstParkRender : FirstPark {
         const DrawingTarget target{pixels.data(),       int16_t(*left), int16_t(*top), uint16_t(W << zoom),
                                    uint16_t(H << zoom), uint16_t(W),    uint16_t(zoom)};
         view_mark_dirty(VIEW);
-        game_view_render(target, VIEW, uint32_t(rotation), 0);
+        game_view_render(target, VIEW, uint32_t(rotation), paint_flags);
         return pixels;
     }
     static constexpr int VIEW = 1;
@@ -257,6 +266,103 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     EXPECT_GT(sloped, 2);
 }
 
+// The park has its ticket gate at the end of a path off the loop, facing into the park, and the
+// way out runs on to the map's edge, where both spawn points stand: without one the park's window
+// had no entrance to show (its button did nothing) and no guest could ever come in.
+TEST_F(FirstPark, HasAParkEntranceAtItsPathsEnd) {
+    ASSERT_TRUE(default_park_build());
+    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
+    const int flat = tile_element_get_base(map_get_surface_element_at(2 * 32, 45 * 32));
+    const ParkEntrance& gate = g_GameState.m_Park.m_Head.m_Entrances[0];
+    EXPECT_EQ(gate.m_X, gx * 32);
+    EXPECT_EQ(gate.m_Y, gy * 32);
+    EXPECT_EQ(gate.m_Z, flat * 8);
+    EXPECT_EQ(gate.m_Direction, 2);  // +x, towards the loop
+    for (int i = 1; i < PARK_ENTRANCE_COUNT; ++i)
+        EXPECT_EQ(g_GameState.m_Park.m_Head.m_Entrances[i].m_X, PARK_ENTRANCE_NONE) << i;
+    const auto find = [](int col, int row, int kind) -> const TileElement* {
+        for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e; e = map_next_element(e))
+            if (tile_element_get_kind(e) == kind)
+                return e;
+        return nullptr;
+    };
+    for (int row = gy - 1; row <= gy + 1; ++row) {
+        const TileElement* e = find(gx, row, TILE_ELEMENT_KIND_ENTRANCE);
+        ASSERT_NE(e, nullptr) << row;
+        EXPECT_EQ(entrance_element_get_entrance_kind(e), ENTRANCE_KIND_PARK_ENTRANCE);
+    }
+    // A path on every other tile of the row from the edge to the loop, joined on both sides.
+    for (int col = DEFAULT_PARK_EDGE; col < DEFAULT_PARK_LOOP[0]; ++col) {
+        if (col == gx)
+            continue;
+        const TileElement* path = find(col, gy, TILE_ELEMENT_KIND_PATH);
+        ASSERT_NE(path, nullptr) << col;
+        EXPECT_FALSE(path_element_is_queue(path)) << col;
+        EXPECT_EQ(tile_element_get_base(path), flat) << col;
+        const int edges = path_element_get_edges(path);
+        if (col > DEFAULT_PARK_EDGE) {
+            EXPECT_NE(edges & (1 << 0), 0) << col << ": joined towards -x, edges " << edges;
+        }
+        EXPECT_NE(edges & (1 << 2), 0) << col << ": joined towards +x, edges " << edges;
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(map_spawn_point_exists(i)) << i;
+        const MapSpawnPoint* spawn = map_get_spawn_point(i);
+        EXPECT_EQ(spawn->m_X / 32, DEFAULT_PARK_EDGE) << i;
+        EXPECT_EQ(spawn->m_Y / 32, gy) << i;
+    }
+}
+
+// The park plays through its gate: a handyman hired and never put down (as a save finds him)
+// comes down at the gate and walks off along the paths (with no gate he could only be taken
+// off the map), and once the park opens guests arrive at the map's edge, come in through the
+// gate and walk on to the loop.
+TEST_F(FirstPark, GuestsComeInThroughTheGateWhereStaffComeDown) {
+    cGame_Utils_Memory::Create();
+    sprite_pool_reset();  // as the game leaves them before it builds the park
+    rides_reset_all();
+    ASSERT_TRUE(default_park_build());
+    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
+    int32_t handyman = -1;
+    ASSERT_NE(execute_game_command(GAME_COMMAND_HIRE_STAFF, 0x8000, 0, GAME_COMMAND_FLAG_APPLY, 0, STAFF_TYPE_HANDYMAN,
+                                   -1, -1, &handyman, nullptr),
+              GAME_COMMAND_FAILURE);
+    const Peep* staff = peep_of(sprite_get(uint16_t(handyman)));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->m_State, PEEP_STATE_PICKED_UP);
+    peep_pickup_cancel_for_save();
+    staff = peep_of(sprite_get(uint16_t(handyman)));
+    ASSERT_EQ(staff->m_PeepType, PEEP_TYPE_STAFF);
+    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
+    EXPECT_EQ(staff->m_X / 32, gx);
+    EXPECT_EQ(staff->m_Y / 32, gy);
+
+    int32_t word = 0;
+    ASSERT_EQ(
+        execute_game_command(GAME_COMMAND_PARK_CONTROL, 0, 0, GAME_COMMAND_FLAG_APPLY, 0, 1, 0, 0, &word, nullptr), 0);
+    HeadlessParkRun run;
+    bool through = false;  // a guest seen on the gate's tile
+    ASSERT_TRUE(run.RunDays(20, [&](int, int) {
+        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+            const Peep* p = peep_of(sprite_get(i));
+            through = through || (p->m_PeepType == PEEP_TYPE_GUEST && p->m_X / 32 == gx && p->m_Y / 32 == gy);
+        }
+    })) << run.Failure();
+    EXPECT_TRUE(through);
+    EXPECT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
+    int on_loop = 0;
+    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
+        const Peep* p = peep_of(sprite_get(i));
+        const int col = p->m_X / 32, row = p->m_Y / 32;
+        on_loop += p->m_PeepType == PEEP_TYPE_GUEST && !p->m_OutsidePark && col >= DEFAULT_PARK_LOOP[0] &&
+                   col <= DEFAULT_PARK_LOOP[2] && row >= DEFAULT_PARK_LOOP[1] && row <= DEFAULT_PARK_LOOP[3];
+    }
+    EXPECT_GT(on_loop, 0);
+    staff = peep_of(sprite_get(uint16_t(handyman)));
+    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
+    cGame_Utils_Memory::Destroy();
+}
+
 // The park researches nothing, and says so: the invention list is the empty one and nothing was
 // invented last (the list map_init left held 500 entries of scenery group 0 without markers, and
 // the ride selector named that group as the last invention). Its trees stay offered.
@@ -319,6 +425,24 @@ TEST_F(FirstParkRender, DrawsEveryImageAndShowsTheLake) {
         }
 }
 
+// A render of the park, and where its background shows: the background's colour there, and
+// colour 0 in the same render under the paint flag that draws no sprites and the other
+// background (the park has no guests: it changes nothing else, as Check below holds). The
+// art draws with the background's colour too: the darkest shade of its grey is the colour of
+// the ticket windows of the gate.
+struct ParkFrame {
+    std::vector<uint8_t> m_Pixels;
+    std::vector<uint8_t> m_Other;
+
+    bool Background(size_t i) const { return m_Pixels[i] == FirstParkRender::OUTSIDE && m_Other[i] == 0; }
+    void Check() const {
+        size_t differ = 0;
+        for (size_t i = 0; i < m_Pixels.size(); ++i)
+            differ += m_Pixels[i] != m_Other[i] && !Background(i);
+        EXPECT_EQ(differ, 0u) << "pixels the other background changed besides its own";
+    }
+};
+
 // Each render of the park at every rotation and at zoom 0 and 2, passed to `check` with
 // the outlines of the map's ground at its lowest land and of the map's volume (from the
 // floor, where the edge faces end, to the highest top).
@@ -330,19 +454,22 @@ void for_each_render(FirstParkRender& t, Check check, std::initializer_list<int>
         for (int rotation = 0; rotation < 4; ++rotation) {
             SCOPED_TRACE(std::to_string(rotation) + " zoom " + std::to_string(zoom));
             int32_t left = 0, top = 0;
-            const std::vector<uint8_t> pixels = t.Render(rotation, zoom, &left, &top);
-            check(pixels, map_outline(true, lowest, lowest, rotation, zoom, left, top),
+            ParkFrame frame;
+            frame.m_Pixels = t.Render(rotation, zoom, &left, &top);
+            frame.m_Other = t.Render(rotation, zoom, &left, &top, PAINT_FLAG_NO_SPRITES);
+            frame.Check();
+            check(frame, map_outline(true, lowest, lowest, rotation, zoom, left, top),
                   map_outline(false, 0, highest, rotation, zoom, left, top));
         }
 }
 
 // No background shows through a hole in the ground.
-void expect_no_hole(const std::vector<uint8_t>& pixels, const Outline& ground, const Outline&) {
+void expect_no_hole(const ParkFrame& frame, const Outline& ground, const Outline&) {
     int holes = 0;
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
-            if (pixels[size_t(y) * 1024 + size_t(x)] == FirstParkRender::OUTSIDE &&
-                ground.Inside(x + 0.5, y + 0.5) >= 2.0 && ++holes <= 5)
+            if (frame.Background(size_t(y) * 1024 + size_t(x)) && ground.Inside(x + 0.5, y + 0.5) >= 2.0 &&
+                ++holes <= 5)
                 ADD_FAILURE() << "hole at " << x << "," << y;
     EXPECT_EQ(holes, 0);
 }
@@ -353,13 +480,13 @@ TEST_F(FirstParkRender, CoversTheGroundFromAfar) { for_each_render(*this, expect
 
 // Nothing is drawn outside the map's volume.
 TEST_F(FirstParkRender, DrawsNothingOutsideTheMap) {
-    for_each_render(*this, [](const std::vector<uint8_t>& pixels, const Outline&, const Outline& volume) {
+    for_each_render(*this, [](const ParkFrame& frame, const Outline&, const Outline& volume) {
         int strays = 0;
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 1024; ++x) {
-                const uint8_t v = pixels[size_t(y) * 1024 + size_t(x)];
-                if (v != OUTSIDE && volume.Inside(x + 0.5, y + 0.5) < -2.0 && ++strays <= 5)
-                    ADD_FAILURE() << "drawn outside the map at " << x << "," << y << ": " << int(v);
+                const size_t i = size_t(y) * 1024 + size_t(x);
+                if (!frame.Background(i) && volume.Inside(x + 0.5, y + 0.5) < -2.0 && ++strays <= 5)
+                    ADD_FAILURE() << "drawn outside the map at " << x << "," << y << ": " << int(frame.m_Pixels[i]);
             }
         EXPECT_EQ(strays, 0);
     });

@@ -8,7 +8,10 @@
 #include "game/core/editor.h"
 #include "game/core/editor_internal.h"
 #include "game/core/finance.h"
+#include "game/core/game_interface.h"
+#include "game/core/park_start.h"
 #include "game/core/sprite.h"
+#include "game/core/window_update.h"
 #include "game/files/file_codec.h"
 #include "game/files/objects_reload.h"
 #include "game/files/park_file.h"
@@ -255,4 +258,48 @@ TEST_F(EditorLoad, DumpOpensWithItsStateAndTrails) {
     EXPECT_EQ(g_GameState.m_Park.m_Finance.m_Cash, 76543);
     EXPECT_EQ(guest_trail_store()[4095], 0x3C);
     EXPECT_EQ(guest_trail_store()[4096], 0);
+}
+
+// A dump carries no info record: the stage it was written in is its state's. A resume starts
+// with the info this run began with (stage 0), and the track designer killed at its ride stage
+// came back at an object selection that was never begun, empty.
+TEST_F(EditorLoad, DumpResumesTheStageItWasWrittenIn) {
+    for (const uint8_t stage : {EDITOR_STAGE_TRACK_DESIGNER, EDITOR_STAGE_LANDSCAPE, EDITOR_STAGE_OBJECTIVE}) {
+        SCOPED_TRACE(int(stage));
+        editor_set_stage(stage);
+        ASSERT_TRUE(m_Documents.Write("auto.qds", dump_of_current_park()));
+        editor_set_stage(EDITOR_STAGE_OBJECT_SELECTION);
+        park_file_info().m_Stage = EDITOR_STAGE_OBJECT_SELECTION;
+        ASSERT_EQ(Load("auto.qds"), 0);
+        EXPECT_EQ(editor_stage(), stage);
+    }
+}
+
+// The savers store the main view with the file, as the quick dump does: a landscape or park
+// saved without it came back into the editor centred on a screen point of 0, 0, the map's
+// corner.
+TEST_F(EditorLoad, SavesKeepTheMainViewForTheLoad) {
+    for (const char* name : {"park.sv6", "work.sc6"}) {
+        SCOPED_TRACE(name);
+        const bool park = name[5] == 's' && name[6] == 'v';
+        ViewDrawingArea area;
+        area.m_Left = 1200;
+        area.m_Top = 640;
+        area.m_Width = 1024;
+        area.m_Height = 768;
+        area.m_Zoom = 0;
+        view_cache_set(0, &area);
+        g_GameState.m_Park.m_SavedView = ParkSavedView{};
+        ASSERT_TRUE(park ? Save(name) : SaveWorkspace(name));
+        g_GameState.m_Park.m_SavedView = ParkSavedView{};
+        ASSERT_EQ(Load(name), 0);
+        EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_X, 1200 + 512);
+        EXPECT_EQ(g_GameState.m_Park.m_SavedView.m_Y, 640 + 384);
+        // The editor back from a save, with no file loaded before, reads the old zoom.
+        g_GameState.m_Park.m_SavedView.m_OldZoom = 2;
+        ASSERT_TRUE(park ? Save(name) : SaveWorkspace(name));
+        file_set_loaded_version(0);
+        EXPECT_EQ(game_saved_view_position().m_ZoomLevel, game_main_view_capture().m_ZoomLevel);
+        view_cache_set(0, nullptr);
+    }
 }

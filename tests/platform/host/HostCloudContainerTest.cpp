@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/HelixEngineConfig.h"
+#include "engine/HelixEngineiPhone.h"
 #include "platform/app/RunOptions.h"
 #include "platform/host/AtomicFile.h"
 #include "platform/host/HostCloudContainer.h"
@@ -217,5 +219,19 @@ TEST_F(CloudHostContainer, TheCommandLineChoosesTheFolder) {
     host::cloud_container_configure("", false);
     EXPECT_FALSE(shared.IsSupported());
     EXPECT_EQ(shared.Root(), host::player_data_folder() + "/Cloud");
+    host::cloud_container_configure("", true);
+}
+
+// --no-cloud leaves the engine without a cloud manager, so nothing in the run asks the cloud
+// (the HUD's start then says nothing either); otherwise the engine makes one.
+TEST_F(CloudHostContainer, NoCloudMakesNoCloudManager) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "cloud" : "--no-cloud");
+        host::cloud_container_configure(m_Dir.Path() + "/chosen", enabled);
+        EXPECT_EQ(host::cloud_container_enabled(), enabled);
+        HelixEngineConfig config = helix_startup_config();
+        HelixEngineiPhone engine(&config);
+        EXPECT_EQ(engine.GetCloudManager() != nullptr, enabled);
+    }
     host::cloud_container_configure("", true);
 }

@@ -76,7 +76,7 @@ struct FootpathGl : ShownParkHarness {
     }
     // A touch-mode tap at the point as the tool and then the window take it.
     void TapPark(const MthVector2& p) {
-        g_HudPath->SetTapPending(true);
+        g_HudPath->SetTapEnded(true);
         g_HudPath->SetLastPlacementOk(g_HudPath->PlaceAtScreenPoint(p));
         Window()->TouchEnded(p);
         Frames(1);

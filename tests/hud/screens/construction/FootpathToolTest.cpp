@@ -1,5 +1,6 @@
 // The footpath tool object: its life with the park HUD and the taps it turns into placements.
 #include "hud/screens/construction/HudPath.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
 
 #include <string>
 
@@ -138,6 +139,28 @@ TEST_F(FootpathTool, OnlyATapPlaces) {
         Layouts()->CloseLayoutsOfType(LAYOUT_TERRAFORM);
         Frames(1);
     }
+}
+
+// A touch begun on a tutorial hint is the hint's, even when the hint fades away before the
+// finger lifts (its own time ran out, the next hint came): the park under it got the earlier
+// tap's placement again, since the tool never heard this touch begin.
+TEST_F(FootpathTool, ATouchBegunOnAHintThatLeavesPlacesNothing) {
+    Fresh();
+    TapAt(TilePoint(FREE_X, FREE_Y));
+    ASSERT_TRUE(Placed());
+    Tool()->SetLastPlacementOk(false);
+    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
+    ASSERT_NE(hint, nullptr);
+    Wait(1.5f);
+    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
+    const int t = Down(on);
+    hint->SelectTab(0);  // fades and closes while the finger is down
+    Wait(1.0f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
+    Up(t);
+    EXPECT_FALSE(Tool()->IsLastPlacementOk());
 }
 
 TEST_F(FootpathTool, PlacesOnlyWhereSomethingIsPickedAndShowsMessagesWhereAsked) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "game/core/locator_types.h"
+#include "gui/GUIFrameView.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
 namespace {
@@ -44,6 +46,28 @@ TEST_F(RideConstructionTool, ASecondFingerKeepsTheTapCandidateAndADragClearsIt) 
     Move(first, MthVector2{at.x + 40.0f, at.y});
     EXPECT_FALSE(Tool()->IsTapCandidate());
     Up(first);
+    EXPECT_FALSE(Tool()->IsPlaced());
+}
+
+// A touch begun on a tutorial hint is the hint's, even when the hint fades away before the
+// finger lifts: the earlier tap's candidate, never cleared, positioned the piece under it.
+TEST_F(RideConstructionTool, ATouchBegunOnAHintThatLeavesPositionsNothing) {
+    PlayPark();
+    NewRide(TRACK_TYPE);
+    TapTile(FREE_X, FREE_Y);
+    ASSERT_TRUE(Tool()->IsPlaced());
+    Tool()->ClearPlaced();
+    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
+    ASSERT_NE(hint, nullptr);
+    Wait(1.5f);
+    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
+    const int t = Down(on);
+    hint->SelectTab(0);  // fades and closes while the finger is down
+    Wait(1.0f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
+    Up(t);
     EXPECT_FALSE(Tool()->IsPlaced());
 }
 

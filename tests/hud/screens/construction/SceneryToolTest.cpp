@@ -2,10 +2,14 @@
 // chosen by the test as the selector would copy it in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Gamepad.h"
+#include "gui/GUIFrameView.h"
 #include "hud/HudEventManager.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/construction/SceneryHarness.h"
 
 namespace {
@@ -48,6 +52,38 @@ TEST_F(SceneryTool, ATapPutsTheGhostElsewhereMovesItAndTheSameTileBuildsWithTheC
     EXPECT_EQ(small_scenery_element_get_secondary_colour(tree), 9);
     EXPECT_EQ(Cash(), before - TREE_PRICE * 10);
     EXPECT_EQ(CountAt(FREE_X, FREE_Y, TILE_ELEMENT_KIND_SMALL_SCENERY), 0);
+}
+
+// A tap dragged slowly onto a tutorial hint ends there and places nothing; the next touch,
+// begun on the hint, is the hint's even when the hint fades away before the finger lifts: the
+// first tap, still pending, put the ghost under it.
+TEST_F(SceneryTool, ATouchBegunOnAHintThatLeavesPlacesNothing) {
+    Choose(SCENERY_TEST_TREE);
+    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
+    ASSERT_NE(hint, nullptr);
+    Wait(1.5f);
+    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
+    MthVector2 p = TilePoint(FREE_X, FREE_Y);
+    const int slow = Down(p);
+    // Steps within the drag threshold: still a tap when it ends.
+    while (!Layouts()->IsPointOverLayout(p)) {
+        const float dx = on.x - p.x, dy = on.y - p.y;
+        const float step = 1.5f / std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+        p.x += dx * step;
+        p.y += dy * step;
+        Move(slow, p);
+    }
+    ASSERT_TRUE(Tool()->IsTapPending());
+    Up(slow);
+    EXPECT_FALSE(Tool()->IsGhostValid());
+    const int t = Down(on);
+    hint->SelectTab(0);  // fades and closes while the finger is down
+    Wait(1.0f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
+    Up(t);
+    EXPECT_FALSE(Tool()->IsGhostValid());
 }
 
 TEST_F(SceneryTool, AWallNeedsTheSameEdgeAndAQuarterItemTheSameQuarter) {
