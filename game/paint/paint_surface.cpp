@@ -394,6 +394,15 @@ struct TunnelSide {
     bool m_PlusY;
 };
 
+// A front face's pieces deeper than the step at the waterline of the water before it: drawn
+// with the faces seen under water (no bank at their tops), so a deep pond shows one
+// waterline, not one at every step. Their straight pieces sit on the edge, two units on.
+struct Submerged {
+    uint32_t m_Face;  // the back water face of the side
+    int m_Below;      // pieces starting below this step
+    int8_t m_StepX, m_StepY;
+};
+
 void add_face(uint32_t image, int step, int8_t x, int8_t y, const FaceGeometry& g) {
     paint_add_sprite(image, step * 16, x, y, g.m_LengthX, g.m_LengthY, 15);
 }
@@ -415,15 +424,23 @@ void add_tunnel(const TunnelSide& t, int type, int step, const FaceGeometry& g) 
                          box_z - z);
 }
 
+// A slanted piece (`piece` 1-4) at step `lo`, under water when the submerged pieces reach it.
+void add_slant(uint32_t face, int piece, int lo, const FaceGeometry& g, const Submerged* under) {
+    if (under != nullptr && lo < under->m_Below)
+        face = under->m_Face;
+    add_face(face + uint32_t(piece), lo, g.m_SlantX, g.m_SlantY, g);
+}
+
 // One face from the lower corners (e, f) up to the upper (b, c), in 16-unit steps.
-void paint_face(uint32_t face, int b, int c, int e, int f, const FaceGeometry& g, const TunnelSide* tunnels) {
+void paint_face(uint32_t face, int b, int c, int e, int f, const FaceGeometry& g, const TunnelSide* tunnels,
+                const Submerged* under = nullptr) {
     if (e >= b && f >= c)
         return;
     int lo = f;
     if (e != f) {
         lo = e < f ? e : f;
         if (lo != b && lo != c) {
-            add_face(face + 3 + (f >= e ? 1 : 0), lo, g.m_SlantX, g.m_SlantY, g);
+            add_slant(face, 3 + (f >= e ? 1 : 0), lo, g, under);
             ++lo;
         }
     }
@@ -447,11 +464,15 @@ void paint_face(uint32_t face, int b, int c, int e, int f, const FaceGeometry& g
                 continue;
             }
         }
-        add_face(face, lo, g.m_X, g.m_Y, g);
+        if (under != nullptr && lo < under->m_Below)
+            paint_add_sprite_box(under->m_Face, lo * 16, g.m_X + under->m_StepX, g.m_Y + under->m_StepY, g.m_LengthX,
+                                 g.m_LengthY, 15, g.m_X, g.m_Y, 0);
+        else
+            add_face(face, lo, g.m_X, g.m_Y, g);
         ++lo;
     }
     if (b != c)
-        add_face(face + 1 + (b < c ? 1 : 0), lo, g.m_SlantX, g.m_SlantY, g);
+        add_slant(face, 1 + (b < c ? 1 : 0), lo, g, under);
 }
 
 void own_pair(const Land& land, int side, int* b, int* c) {
@@ -490,7 +511,13 @@ void dry_edge(const Land& land, const EdgeStyle& style, uint32_t front, bool see
     }
     const TunnelSide tunnels = {SIDE == SIDE_PX ? g_PaintTunnels.m_Left : g_PaintTunnels.m_Right, style.m_TunnelSet,
                                 SIDE == SIDE_PY};
-    paint_face(front + (SIDE == SIDE_PY ? 5 : 0), b, c, e, f, SIDE == SIDE_PX ? FRONT_PX : FRONT_PY, &tunnels);
+    const uint32_t side = SIDE == SIDE_PY ? 5 : 0;
+    // Water before the face: the pieces under the one at its waterline are seen under water.
+    const TileElement* next = land.m_Next[SIDE].m_Element;
+    const int level = see_through || next == nullptr ? 0 : surface_element_get_water_level(next);
+    const Submerged under = {style.m_BackWater + side, level - 1, int8_t(SIDE == SIDE_PX ? 2 : 0),
+                             int8_t(SIDE == SIDE_PY ? 2 : 0)};
+    paint_face(front + side, b, c, e, f, SIDE == SIDE_PX ? FRONT_PX : FRONT_PY, &tunnels, level > 1 ? &under : nullptr);
 }
 
 void dry_edges(const Land& land, const EdgeStyle& style) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/date.h"
@@ -948,8 +950,9 @@ void draw_duck(Sheet& s, const ContentFixedImage& f) {
 
 // Litter: what each kind is in a few pixels, its shape mirrored with the view and lit from
 // above whichever way it lies: vomit a flat splash, the stalls' empties as a can, a paper bag,
-// boxes, a cup, a bottle, bowls and a carton, each in its own colours. Rows from the top: '#'
-// the body, '+' its lit top, '.' a fleck a shade darker, 'o' a band or end in the accent.
+// boxes, a cup, a bottle, bowls and a carton, each in its own colours and ringed by a dark
+// shade of them, so it shows on a pale path and a dark one alike. Rows from the top: '#' the
+// body, '+' its lit top, '.' a fleck a shade darker, 'o' a band or end in the accent.
 struct LitterLook {
     const char* m_Rows[4];
     int m_Ramp, m_Shade;         // the body
@@ -958,30 +961,32 @@ struct LitterLook {
 
 void draw_litter(Sheet& s, const ContentFixedImage& f) {
     // Ramps: 0 grey, 1 earth, 2 tan, 4 yellow, 6 dark green, 7 lime, 8 olive, 11 blue, 13 pink,
-    // 14 red (plain ramps: no remap colour, which the player's colours would take).
+    // 14 red (plain ramps: no remap colour, which the player's colours would take). The vomit
+    // is a pale lime and a mustard, no path's colours.
     static const LitterLook LOOKS[12] = {
-        {{" ++# ", "#+#+#", " #.# ", ""}, 8, 7, 8, 5},  // vomit
-        {{"#+ # ", " #+##", "  ## ", ""}, 2, 6, 2, 4},  // vomit
-        {{"o++o", "o##o", "", ""}, 14, 6, 0, 9},        // can
-        {{" +#", "+##", "## ", ""}, 1, 7, 1, 5},        // paper bag
-        {{"+++", "#o#", "###", ""}, 0, 9, 11, 6},       // food box
-        {{"+o+", "#o#", "", ""}, 0, 10, 14, 6},         // cup
-        {{"+o++", "####", "### ", ""}, 14, 6, 0, 10},   // chicken box
-        {{"  ++", "o###", "", ""}, 6, 6, 0, 9},         // bottle
-        {{" ++ ", "####", " ## ", ""}, 13, 7, 0, 10},   // bowl
-        {{"++", "##", "o#", ""}, 7, 6, 0, 10},          // carton
-        {{" +", "##", "#o", ""}, 4, 8, 14, 6},          // juice cup
-        {{" ++ ", "####", " ## ", ""}, 1, 5, 2, 8},     // bowl
+        {{" ++# ", "#+#+#", "##.##", " # # "}, 7, 8, 7, 5},  // vomit
+        {{"#+ # ", "##+##", " ##.#", "  #  "}, 4, 8, 4, 6},  // vomit
+        {{"o+++o", "o###o", "", ""}, 14, 7, 0, 10},          // can
+        {{" ++#", "+###", "####", ""}, 2, 9, 2, 6},          // paper bag
+        {{"++++", "#oo#", "####", ""}, 0, 10, 11, 7},        // food box
+        {{"+o+", "#o#", "#o#", ""}, 0, 11, 14, 7},           // cup
+        {{"+o+++", "#####", "#### ", ""}, 14, 7, 0, 11},     // chicken box
+        {{"  +++", "o####", " ### ", ""}, 6, 8, 0, 11},      // bottle
+        {{" ++++ ", "######", " #### ", ""}, 13, 8, 0, 11},  // bowl
+        {{"++ ", "###", "o##", "###"}, 7, 8, 0, 11},         // carton
+        {{" + ", "###", "#o#", "###"}, 4, 9, 14, 7},         // juice cup
+        {{" ++++ ", "######", " #### ", ""}, 11, 9, 0, 11},  // bowl
     };
     const LitterLook& look = LOOKS[f.m_Part % 12];
     const uint8_t body = ramp(look.m_Ramp, look.m_Shade), lit = ramp(look.m_Ramp, look.m_Shade + 2);
     const uint8_t dark = ramp(look.m_Ramp, look.m_Shade - 2);
-    const uint8_t accent = ramp(look.m_AccentRamp, look.m_Accent), shadow = ramp(0, 3);
+    const uint8_t accent = ramp(look.m_AccentRamp, look.m_Accent), rim = ramp(look.m_Ramp, 1);
+    const uint8_t shadow = ramp(0, 3);
     const bool turned = (f.m_Frame & 1) != 0;
     int rows = 0, width = 0;
     while (rows < 4 && look.m_Rows[rows][0] != 0)
         width = std::max(width, int(std::strlen(look.m_Rows[rows++])));
-    const int x0 = -width / 2, y0 = 4 - rows;
+    const int x0 = -width / 2, y0 = 3 - rows;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; look.m_Rows[r][c] != 0; ++c) {
             const char k = look.m_Rows[r][c];
@@ -991,8 +996,17 @@ void draw_litter(Sheet& s, const ContentFixedImage& f) {
             const uint8_t v = k == 'o' ? accent : k == '.' ? dark : k == '+' ? lit : body;
             s.Set(x, y0 + r, v);
         }
+    // The ring: every empty pixel beside the shape.
+    std::vector<std::pair<int, int>> ring;
+    for (int y = y0 - 1; y <= y0 + rows; ++y)
+        for (int x = x0 - 1; x <= x0 + width; ++x)
+            if (s.Get(x, y) == 0 &&
+                (s.Get(x - 1, y) != 0 || s.Get(x + 1, y) != 0 || s.Get(x, y - 1) != 0 || s.Get(x, y + 1) != 0))
+                ring.emplace_back(x, y);
+    for (const auto& [x, y] : ring)
+        s.Set(x, y, rim);
     // Its shadow on the path, below its right end (the light comes from the top left).
-    s.Set(x0 + width - 1, 4, shadow);
+    s.Set(x0 + width, y0 + rows, shadow);
 }
 
 // An item icon: a cup, a box, a cone, a ball or a flag by the item, in a colour of its own;

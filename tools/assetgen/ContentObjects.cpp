@@ -518,7 +518,7 @@ bool recipe_draws(const std::string& recipe, uint32_t index) {
     if (recipe == "windmill")
         return index < 40;  // tower, hub by direction, two runs of 16 sail frames
     if (recipe == "clock")
-        return index < 4 || (index >= 8 && index < 116);  // tower, 60 minute and 48 hour hands
+        return index < 116;  // tower, the window's hands, 60 minute and 48 hour hands
     if (recipe == "beacon")
         return index < 16;  // 16 frames, the first four also the directions
     return index < 4;
@@ -734,15 +734,25 @@ bool draw_catalogue_item(const ContentCatalogueRow& row, uint32_t index, const C
             return true;
         }
         // A hand on the +a face: minutes 8-67 (6 degrees each), hours 68-115 (48 to a turn).
-        const bool minute = index < 68;
-        const float turn = minute ? float(index - 8) / 60.0f : float(index - 68) / 48.0f;
-        const float len = (minute ? 0.85f : 0.55f) * (h - 1);
-        const float l = 2.0f * PI * turn;
         ContentMaterial hand;
         hand.m_Ramp = RAMP_GREY;
         hand.m_ShadeShift = -3;
-        draw_bar(canvas, {a + 0.2f, cb, face_z}, {a + 0.2f, cb + len * std::sin(l), face_z + len * std::cos(l)}, 2.0f,
-                 hand);
+        const auto draw_hand = [&](uint32_t at) {
+            const bool minute = at < 68;
+            const float turn = minute ? float(at - 8) / 60.0f : float(at - 68) / 48.0f;
+            const float len = (minute ? 0.85f : 0.55f) * (h - 1);
+            const float l = 2.0f * PI * turn;
+            draw_bar(canvas, {a + 0.2f, cb, face_z}, {a + 0.2f, cb + len * std::sin(l), face_z + len * std::cos(l)},
+                     2.0f, hand);
+        };
+        if (index < 8) {
+            // The window's picture (the overlay flag): both hands at ten past ten, the images
+            // the painter picks for that time in this direction.
+            draw_hand(8 + (10 + 15 * direction) % 60);
+            draw_hand(68 + (12 * direction + 41) % 48);
+            return true;
+        }
+        draw_hand(index);
         return true;
     }
     if (r == "beacon") {

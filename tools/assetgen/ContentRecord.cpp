@@ -619,6 +619,11 @@ void content_record_small_scenery(ContentRecorder& recorder, uint32_t first, uin
                 }
         g_GameState.m_Date.m_TickCounter = tick_before;
         g_RealTimeClock = clock_before;
+        // A clock's painter draws none of images 4-7, which the window lays over the tower
+        // (the overlay flag): they stand where the tower does.
+        if ((flags & SMALL_SCENERY_FLAG_CLOCK) && (flags & SMALL_SCENERY_FLAG_PREVIEW_OVERLAY))
+            for (uint32_t d = 0; d < 4; ++d)
+                recorder.AddLike(first + 4 + d, first + d);
     }
     walk_end();
 }

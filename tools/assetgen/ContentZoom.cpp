@@ -115,6 +115,11 @@ uint8_t reduce_block(const uint8_t* px, int count) {
     // a gap still meets without one at half size, chained or subsampled.
     if (opaque < 2 && px[2] == 0)
         return 0;
+    // But a lone pixel of still water does not: the water's edge then falls on the same
+    // pixels on all four sides, where on the side falling to the right it covered the land
+    // behind the water at every step and broke the waterline of a bank into dots.
+    if (opaque < 2 && first_class == CLASS_WATER_1)
+        return 0;
     if (keeps_waterline(px, count, 2))
         return CONTENT_WATERLINE;
     int major = first_class;

@@ -6,6 +6,7 @@
 // in the four rotations (park_grounds_<zoom>_<rotation>.png beside the test binary).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,6 +162,111 @@ TEST_F(ParkGrounds, ThePathsSceneryLandAndPeopleAreShotAtBothZoomsInTheFourRotat
             std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + result.m_Name + ".png",
                                        std::filesystem::copy_options::overwrite_existing, ec);
         }
+    }
+}
+
+// The picture of `area` at `rotation` through the screenshot file, as RGB a pixel, top row
+// first; empty when it could not be taken.
+std::vector<uint32_t> shoot(const ScreenshotArea& area, int rotation, const char* name) {
+    ScreenshotResult result{};
+    std::snprintf(result.m_Name, sizeof result.m_Name, "%s", name);
+    std::vector<uint32_t> rgb;
+    if (write_screenshot_png(area, rotation, 0, &result) != 1)
+        return rgb;
+    const PngReadBack png = png_read_back(result.m_Path);
+    const size_t pixels = size_t(png.m_Width) * png.m_Height;
+    if (!png.m_Ok || pixels == 0 || png.m_Width != area.m_Width || png.m_Pixels.size() % pixels != 0)
+        return rgb;
+    const size_t channels = png.m_Pixels.size() / pixels;
+    std::error_code ec;
+    std::filesystem::copy_file(result.m_Path, std::string(PW_TEST_BINARY_DIR) + "/" + name + ".png",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    for (size_t k = 0; k < pixels; ++k) {
+        const uint8_t* p = &png.m_Pixels[k * channels];
+        rgb.push_back(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+    }
+    return rgb;
+}
+
+int luma(uint32_t c) { return (299 * int(c >> 16) + 587 * int((c >> 8) & 0xFF) + 114 * int(c & 0xFF)) / 1000; }
+
+// Litter of every kind on every footpath surface, at zoom 0 in the view's two kinds of turn
+// (litter_<rotation>.png): each stands out from the path under it, ten of its pixels far
+// lighter or darker than the path was there, where the smallest kinds showed four or five
+// pixels and the olive vomit none on the olive path; and each stays small, what it changes
+// within a box of 10 x 8 pixels.
+TEST_F(ParkGrounds, EachLitterKindStandsOutOnEveryPathSurface) {
+    constexpr int X0 = 60, Y0 = 84, SPACING = 2;
+    constexpr int STANDING = 10;        // pixels far lighter or darker than the path there
+    constexpr int CONTRAST = 40;        // in luma, 0-255
+    constexpr int WIDE = 10, HIGH = 8;  // what it may cover
+    test_park_clear();
+    plugin_data_init();
+    for (const char* f : PATHS)
+        Copy(f);
+    TestParkBuilder b(m_Resources.Path());
+    b.SetMapSize(128);
+    ASSERT_TRUE(b.Objects());
+    std::vector<int> paths;
+    for (const char* f : PATHS)
+        paths.push_back(Load(f));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(b.SetUpObjects() && b.Land());
+    g_GameState.m_Park.m_Finance.m_Cash = 50000000;
+    finance_rescramble_cash();
+    const int z = TEST_PARK_LAND * 8;
+    for (size_t k = 0; k < paths.size(); ++k)
+        for (int type = 0; type < LITTER_TYPE_COUNT; ++type)
+            issue(GAME_COMMAND_MODIFY_FOOTPATH, X0 + SPACING * type, Y0 + SPACING * int(k), TEST_PARK_LAND, paths[k], 0,
+                  0);
+    ASSERT_FALSE(HasFailure());
+    const auto place = [&](size_t k, int type) {
+        return std::pair{(X0 + SPACING * type) * TILE + 16, (Y0 + SPACING * int(k)) * TILE + 16};
+    };
+    for (int r : {0, 1}) {
+        view_set_rotation_cache(0, r);
+        ScreenBox box;
+        box.AddWorld(X0 * TILE, Y0 * TILE, z, (X0 + SPACING * LITTER_TYPE_COUNT) * TILE,
+                     (Y0 + SPACING * int(paths.size())) * TILE, z, r);
+        const ScreenshotArea area{int16_t(box.m_X0 - 32), int16_t(box.m_Y0 - 32), uint16_t(box.m_X1 - box.m_X0 + 64),
+                                  uint16_t(box.m_Y1 - box.m_Y0 + 64), 0};
+        const std::vector<uint32_t> bare = shoot(area, r, "litter_bare");
+        for (size_t k = 0; k < paths.size(); ++k)
+            for (int type = 0; type < LITTER_TYPE_COUNT; ++type) {
+                const auto [x, y] = place(k, type);
+                litter_create(x, y, z, 0, type);
+            }
+        const std::string name = "litter_" + std::to_string(r);
+        const std::vector<uint32_t> littered = shoot(area, r, name.c_str());
+        ASSERT_EQ(bare.size(), size_t(area.m_Width) * area.m_Height);
+        ASSERT_EQ(littered.size(), bare.size());
+        for (size_t k = 0; k < paths.size(); ++k)
+            for (int type = 0; type < LITTER_TYPE_COUNT; ++type) {
+                SCOPED_TRACE(testing::Message()
+                             << "litter type " << type << " on " << PATHS[k] << " at rotation " << r);
+                const auto [x, y] = place(k, type);
+                int32_t sx = 0, sy = 0;
+                paint_world_to_screen(uint16_t(x), uint16_t(y), uint16_t(z), &sx, &sy, uint8_t(r));
+                int standing = 0;
+                ScreenBox changed;
+                // The tile's middle, a path all round the litter.
+                for (int dy = -12; dy <= 12; ++dy)
+                    for (int dx = -16; dx <= 16; ++dx) {
+                        const size_t at = size_t(sy + dy - area.m_Top) * area.m_Width + size_t(sx + dx - area.m_Left);
+                        if (bare[at] == littered[at])
+                            continue;
+                        changed.Add(dx, dy);
+                        standing += std::abs(luma(littered[at]) - luma(bare[at])) >= CONTRAST;
+                    }
+                EXPECT_GE(standing, STANDING);
+                EXPECT_LE(changed.m_X1 - changed.m_X0, WIDE) << "pixels changed";
+                EXPECT_LE(changed.m_Y1 - changed.m_Y0, HIGH) << "rows changed";
+            }
+        for (size_t k = 0; k < paths.size(); ++k)
+            for (int type = 0; type < LITTER_TYPE_COUNT; ++type) {
+                const auto [x, y] = place(k, type);
+                litter_remove_at(x, y, z);
+            }
     }
 }
 

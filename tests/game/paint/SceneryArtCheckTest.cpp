@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -624,6 +625,28 @@ bool shown_otherwise(const SceneryTabItem& item) {
            (read_le32(data + SMALL_SCENERY_FLAGS) & (SMALL_SCENERY_FLAGS_ANIMATION | SMALL_SCENERY_FLAG_GLASS)) != 0;
 }
 
+bool is_clock(const SceneryTabItem& item) {
+    const uint8_t* data =
+        item.m_Kind == SCENERY_TAB_SMALL ? plugin_slot_data(OBJECT_TYPE_SMALL_SCENERY, item.m_Variant) : nullptr;
+    return data != nullptr && (read_le32(data + SMALL_SCENERY_FLAGS) & SMALL_SCENERY_FLAG_CLOCK) != 0;
+}
+
+// The colours that cover a dozen pixels or more of the built item and none of its picture.
+int colours_missing(const Look& picture, const Look& built) {
+    std::map<uint32_t, int> counts;
+    for (size_t i = 0; i < built.m_Rgb.size(); ++i)
+        if (built.m_Shown[i])
+            ++counts[built.m_Rgb[i]];
+    std::set<uint32_t> pictured;
+    for (size_t i = 0; i < picture.m_Rgb.size(); ++i)
+        if (picture.m_Shown[i])
+            pictured.insert(picture.m_Rgb[i]);
+    int missing = 0;
+    for (const auto& [c, n] : counts)
+        missing += n >= 12 && pictured.count(c) == 0;
+    return missing;
+}
+
 int object_type_of(uint8_t kind) {
     switch (kind) {
     case SCENERY_TAB_SMALL: return OBJECT_TYPE_SMALL_SCENERY;
@@ -738,6 +761,10 @@ TEST_F(SceneryArt, TheWindowsPicturesShowTheItemsThatAreBuilt) {
                     EXPECT_GE(10 * ph, 9 * bh) << "picture " << ph << " high, the item " << bh;
                     if (!shown_otherwise(*item)) {
                         EXPECT_GE(pixels_alike(picture, b), 0.9);
+                    }
+                    if (is_clock(*item)) {
+                        // Its hands too, which the painter lays over the tower by the time.
+                        EXPECT_EQ(colours_missing(picture, b), 0) << "colours of the clock not in its picture";
                     }
                 } else {
                     // One piece of a run or the addition on one side, whose face the park shows lit

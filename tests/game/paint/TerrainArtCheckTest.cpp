@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,14 +34,16 @@ namespace {
 
 constexpr int LAND = 14;  // base height of the field
 constexpr int FIELD_X = 40, FIELD_Y = 40;
-constexpr int FIELD = 44;  // tiles each way
+constexpr int FIELD = 48;  // tiles each way
 constexpr int PATCH = 6;   // tiles of one style, a hill in the middle
 constexpr int LAKE_X = FIELD_X + 2, LAKE_Y = FIELD_Y + 26;
 constexpr int LAKE_W = 10, LAKE_H = 6;
 constexpr int POND_X = FIELD_X + 1, POND_Y = FIELD_Y + 36;  // dug a land step into the grass
 constexpr int POND = 4;
-constexpr int POND_STEP = 6;                // the ponds of the four edge styles side by side along x
-constexpr int EDGE_STYLES = 4;              // earth, stone, planks, bricks
+constexpr int POND_STEP = 6;                              // the ponds of the four edge styles side by side along x
+constexpr int EDGE_STYLES = 4;                            // earth, stone, planks, bricks
+constexpr int DEEP_X = POND_X + POND_STEP * EDGE_STYLES;  // then ponds three land steps deep
+constexpr int DEEP = 3;
 constexpr int WIDTH = 1920, HEIGHT = 1088;  // whole multiples of 32, as pictures are taken
 
 TileElement* surface_at(int x, int y) { return map_get_surface_element_at(x * 32, y * 32); }
@@ -65,16 +69,17 @@ void hill(int cx, int cy, int base, int style) {
         set_tile(cx + r.m_X, cy + r.m_Y, base, r.m_Slope, style);
 }
 
-// A pond of `edge` style beside the field's first (edge 0, laid with the field): its bed a land
-// step down with straight banks, water up to the field; the grass round it in the same edge style.
-void lay_pond(int edge) {
+// A pond of `edge` style beside the field's first (edge 0, laid with the field): its bed `depth`
+// land steps down with straight banks, water up to the field; the grass round it in the same
+// edge style. The deep ones follow the four shallow ones along x.
+void lay_pond(int edge, int depth = 1) {
     for (int y = -1; y <= POND; ++y)
         for (int x = -1; x <= POND; ++x) {
-            const int px = POND_X + POND_STEP * edge + x, py = POND_Y + y;
+            const int px = (depth > 1 ? DEEP_X : POND_X) + POND_STEP * edge + x, py = POND_Y + y;
             const bool bed = x >= 0 && y >= 0 && x < POND && y < POND;
             if (!bed && edge == 0)
                 continue;
-            set_tile(px, py, bed ? LAND - 2 : LAND, 0, 0, edge);
+            set_tile(px, py, bed ? LAND - 2 * depth : LAND, 0, 0, edge);
             if (bed)
                 surface_element_set_water_level(surface_at(px, py), LAND / 2);
         }
@@ -141,6 +146,60 @@ struct TerrainArtCheck : ::testing::Test, PhotoShoot {
         take_screenshot(area, rotation, 0, SCREENSHOT_SIZE_VIEW, &result);
         EXPECT_EQ(result.m_Result, 1);
         return m_Engine.TopRowFirst(WIDTH >> zoom, HEIGHT >> zoom);
+    }
+
+    // The four ponds from tile `first_x` side by side at both zooms and the four rotations,
+    // for the eye (terrain_art_check_<name>_<zoom>_<rotation>.png).
+    void ShootPonds(int first_x, const std::string& name) {
+        for (int zoom = 0; zoom < 2; ++zoom)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const std::vector<uint8_t> all =
+                    Shot(rotation, first_x + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
+                EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_" + name + "_" +
+                                                     std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
+                                                 all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
+            }
+    }
+
+    // The shot round the pond at tile `px` and its far banks (the land behind the water): each
+    // bank's ends on the zoom-0 screen, the upper first.
+    struct FarBanks {
+        std::vector<uint8_t> m_Rgba;
+        int m_Left = 0, m_Top = 0, m_Zoom = 0;
+        std::vector<std::array<int, 4>> m_Banks;
+        // The colour at a zoom-0 screen point.
+        uint32_t At(int sx, int sy) const {
+            const size_t row = size_t((sy - m_Top) >> m_Zoom), col = size_t((sx - m_Left) >> m_Zoom);
+            const size_t k = row * size_t(WIDTH >> m_Zoom) + col;
+            return uint32_t(m_Rgba[k * 4]) << 16 | uint32_t(m_Rgba[k * 4 + 1]) << 8 | m_Rgba[k * 4 + 2];
+        }
+    };
+    FarBanks FarBanksOf(int px, int zoom, int rotation) {
+        FarBanks f;
+        f.m_Zoom = zoom;
+        f.m_Rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
+        EXPECT_EQ(f.m_Rgba.size(), size_t(WIDTH >> zoom) * size_t(HEIGHT >> zoom) * 4);
+        const int z = LAND * 8;
+        int32_t cx = 0, cy = 0;
+        paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z), &cx, &cy,
+                              uint8_t(rotation));
+        f.m_Left = cx - WIDTH / 2;
+        f.m_Top = cy - HEIGHT / 2;
+        const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
+        const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
+        for (const auto& bank : banks) {
+            int32_t ax = 0, ay = 0, bx = 0, by = 0;
+            paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay, uint8_t(rotation));
+            paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by, uint8_t(rotation));
+            if ((ay + by) / 2 >= cy)
+                continue;  // a near bank: the land in front of the water
+            if (ay > by) {
+                std::swap(ax, bx);
+                std::swap(ay, by);
+            }
+            f.m_Banks.push_back({ax, ay, bx, by});
+        }
+        return f;
     }
 };
 
@@ -326,7 +385,8 @@ TEST_F(TerrainArtCheck, APondsBanksShowAShoreOnEverySideAtEachRotation) {
 // The far banks of a pond of each edge style at each rotation, zoomed in and out one step: in
 // nearly every column along the bank, just below its line, the wet sand the water makes of the
 // bank's rim, one unbroken waterline, where stone, planks and bricks met the water with none
-// and the earth's broke into dots half size.
+// and the earth's broke into dots half size; and above the line the land, where half size the
+// water's edge lay over it at every step of a bank falling to the right.
 TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtBothZooms) {
     ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
     ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
@@ -335,55 +395,87 @@ TEST_F(TerrainArtCheck, APondsFarBanksShowAWaterlineOfWetSandInEveryEdgeStyleAtB
     palette_update();
     const PaletteEntry& w = game_palette[10 + 12 * 17 + 5];  // sand shade 5, the wet sand
     const uint32_t wet = uint32_t(w.m_Red) << 16 | uint32_t(w.m_Green) << 8 | w.m_Blue;
-    const int z = LAND * 8;
+    std::vector<uint32_t> water;  // both cycles
+    for (int v = 230; v < 240; ++v)
+        water.push_back(uint32_t(game_palette[v].m_Red) << 16 | uint32_t(game_palette[v].m_Green) << 8 |
+                        game_palette[v].m_Blue);
+    const auto in = [](const std::vector<uint32_t>& set, uint32_t c) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    };
     for (int edge = 1; edge < EDGE_STYLES; ++edge)
         lay_pond(edge);
-    // The four side by side, for the eye (terrain_art_check_ponds_<zoom>_<rotation>.png).
-    for (int zoom = 0; zoom < 2; ++zoom)
-        for (int rotation = 0; rotation < 4; ++rotation) {
-            const std::vector<uint8_t> all =
-                Shot(rotation, POND_X + POND_STEP * EDGE_STYLES / 2, POND_Y + POND / 2, zoom);
-            EXPECT_TRUE(host::png_write_rgba(std::string(PW_TEST_BINARY_DIR) + "/terrain_art_check_ponds_" +
-                                                 std::to_string(zoom) + "_" + std::to_string(rotation) + ".png",
-                                             all.data(), all.size(), WIDTH >> zoom, HEIGHT >> zoom, false));
-        }
+    ShootPonds(POND_X, "ponds");
     for (int edge = 0; edge < EDGE_STYLES; ++edge)
         for (int zoom = 0; zoom < 2; ++zoom)
             for (int rotation = 0; rotation < 4; ++rotation) {
-                const int px = POND_X + POND_STEP * edge;
-                const std::vector<uint8_t> rgba = Shot(rotation, px + POND / 2, POND_Y + POND / 2, zoom);
-                const int width = WIDTH >> zoom, height = HEIGHT >> zoom;
-                ASSERT_EQ(rgba.size(), size_t(width) * size_t(height) * 4);
-                int32_t cx = 0, cy = 0;
-                paint_world_to_screen(uint16_t((px + POND / 2) * 32), uint16_t((POND_Y + POND / 2) * 32), uint16_t(z),
-                                      &cx, &cy, uint8_t(rotation));
-                const int left = cx - WIDTH / 2, top = cy - HEIGHT / 2;
-                const int x0 = px * 32, y0 = POND_Y * 32, x1 = x0 + POND * 32, y1 = y0 + POND * 32;
-                const int banks[4][4] = {{x0, y0, x0, y1}, {x1, y0, x1, y1}, {x0, y0, x1, y0}, {x0, y1, x1, y1}};
-                for (const auto& bank : banks) {
-                    int32_t ax = 0, ay = 0, bx = 0, by = 0;
-                    paint_world_to_screen(uint16_t(bank[0]), uint16_t(bank[1]), uint16_t(z), &ax, &ay,
-                                          uint8_t(rotation));
-                    paint_world_to_screen(uint16_t(bank[2]), uint16_t(bank[3]), uint16_t(z), &bx, &by,
-                                          uint8_t(rotation));
-                    if ((ay + by) / 2 >= cy)
-                        continue;  // a near bank: the land in front of the water
+                const FarBanks f = FarBanksOf(POND_X + POND_STEP * edge, zoom, rotation);
+                ASSERT_FALSE(f.m_Banks.empty());
+                for (const auto& [ax, ay, bx, by] : f.m_Banks) {
                     SCOPED_TRACE(testing::Message() << "edge style " << edge << ", zoom " << zoom << ", rotation "
                                                     << rotation << ", far bank from " << ax << "," << ay);
                     // Every column of the bank's middle, clear of the corners, at the zoom's scale.
                     const int from = std::min(ax, bx), to = std::max(ax, bx), span = to - from;
-                    int columns = 0, lined = 0;
+                    int columns = 0, lined = 0, notched = 0;
                     for (int sx = from + span / 10; sx < to - span / 10; sx += 1 << zoom) {
                         const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
-                        const int col = (sx - left) >> zoom, row = (sy - top) >> zoom;
-                        bool found = false;
-                        for (int dy = -1; dy <= 4 && !found; ++dy)
-                            found = rgb(rgba, size_t(row + dy) * size_t(width) + size_t(col)) == wet;
+                        int found = -1;
+                        for (int dy = -1; dy <= 4 && found < 0; ++dy)
+                            found = f.At(sx, sy + (dy << zoom)) == wet ? dy : -1;
                         ++columns;
-                        lined += found;
+                        lined += found >= 0;
+                        // The land behind meets the line: no water over it above the line.
+                        notched += found >= 0 && in(water, f.At(sx, sy + ((found - 1) << zoom)));
                     }
                     ASSERT_GT(columns, 0);
                     EXPECT_GE(lined * 20, columns * 19) << lined << " of " << columns << " columns show wet sand";
+                    EXPECT_LE(notched * 10, columns)
+                        << notched << " of " << columns << " columns show water over the line";
+                }
+            }
+}
+
+// A pond three land steps deep of each edge style at each rotation, zoomed in and out one
+// step: its far banks show the waterline at the top and, under it, faces the water shows as
+// one bed, where every step's top showed a line of wet sand, a ring at each step down
+// (terrain_art_check_deep_<zoom>_<rotation>.png).
+TEST_F(TerrainArtCheck, ADeepPondsFarBanksShowOneWaterlineInEveryEdgeStyleAtBothZooms) {
+    ASSERT_FALSE(m_SpriteData.empty()) << "the build's sprite data";
+    ASSERT_EQ(sprite_data_load_bytes(m_SpriteData.data(), m_SpriteData.size()), 1) << sprite_data_last_error();
+    palette_set_default();
+    palette_load_base();
+    palette_update();
+    const PaletteEntry& w = game_palette[10 + 12 * 17 + 5];  // sand shade 5, the wet sand
+    const uint32_t wet = uint32_t(w.m_Red) << 16 | uint32_t(w.m_Green) << 8 | w.m_Blue;
+    for (int edge = 0; edge < EDGE_STYLES; ++edge)
+        lay_pond(edge, DEEP);
+    ShootPonds(DEEP_X, "deep");
+    for (int edge = 0; edge < EDGE_STYLES; ++edge)
+        for (int zoom = 0; zoom < 2; ++zoom)
+            for (int rotation = 0; rotation < 4; ++rotation) {
+                const FarBanks f = FarBanksOf(DEEP_X + POND_STEP * edge, zoom, rotation);
+                ASSERT_FALSE(f.m_Banks.empty());
+                for (const auto& [ax, ay, bx, by] : f.m_Banks) {
+                    SCOPED_TRACE(testing::Message() << "edge style " << edge << ", zoom " << zoom << ", rotation "
+                                                    << rotation << ", far bank from " << ax << "," << ay);
+                    // From the pond's far corner along the bank, while the near bank lies a
+                    // whole face's depth below it.
+                    const int step = ax < bx ? 1 << zoom : -(1 << zoom);
+                    int columns = 0, lined = 0, ringed = 0;
+                    for (int sx = ax + (bx - ax) / 10; std::abs(sx - ax) * 20 < std::abs(bx - ax) * 11; sx += step) {
+                        const int sy = ay + (by - ay) * (sx - ax) / (bx - ax);
+                        const auto at = [&](int dy) { return f.At(sx, sy + dy); };
+                        bool line = false, ring = false;
+                        for (int dy = -2; dy <= 8 && !line; dy += 1 << zoom)
+                            line = at(dy) == wet;
+                        for (int dy = 10; dy < DEEP * 16 - 4 && !ring; dy += 1 << zoom)
+                            ring = at(dy) == wet;
+                        ++columns;
+                        lined += line;
+                        ringed += ring;
+                    }
+                    ASSERT_GT(columns, 0);
+                    EXPECT_GE(lined * 20, columns * 19) << lined << " of " << columns << " columns show the waterline";
+                    EXPECT_LE(ringed * 20, columns) << ringed << " of " << columns << " columns show wet sand deeper";
                 }
             }
 }
