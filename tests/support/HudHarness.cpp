@@ -19,6 +19,7 @@
 #include "game/paint/sprite_preview_cache.h"
 #include "gui/GUIButtonBar.h"
 #include "gui/GUIButtonFrame.h"
+#include "gui/GUIFrameView.h"
 #include "gui/GUIManager.h"
 #include "gui/GUIObject.h"
 #include "gui/GUIText.h"
@@ -32,6 +33,7 @@
 #include "hud/IExternalObject.h"
 #include "hud/screens/frontend/LoDialog.h"
 #include "hud/screens/frontend/LoDialogYesNo.h"
+#include "hud/screens/frontend/LoTutorialHint.h"
 #include "platform/host/AudioKit.h"
 #include "platform/host/HostDrawable.h"
 #include "platform/host/HostFrameQueue.h"
@@ -655,6 +657,23 @@ std::string HudHarness::Question() const {
 
 HudLayout* HudHarness::FindLayout(int type) const {
     return Layouts() != nullptr ? Layouts()->FindLayout(type) : nullptr;
+}
+
+void HudHarness::OpenHint(HudLayout** hint, MthVector2* centre) {
+    *hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
+    ASSERT_NE(*hint, nullptr);
+    Wait(1.5f);
+    *centre = Centre(static_cast<LoTutorialHint*>(*hint)->GetPanel());
+    ASSERT_TRUE(Layouts()->IsPointOverLayout(*centre));
+}
+
+void HudHarness::HoldWhileTheHintLeaves(HudLayout* hint, const MthVector2& on) {
+    const int t = Down(on);
+    hint->SelectTab(0);  // fades and closes while the finger is down
+    Wait(1.0f);
+    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
+    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
+    Up(t);
 }
 
 int HudHarness::CountLayoutsOfType(int type) const {

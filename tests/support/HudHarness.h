@@ -211,6 +211,12 @@ public:
     bool Choose(const char* prefix, int n);
     // Queues HUD event 3 (typed text) for the requester; delivered at the next frame's flush.
     void Type(const char* requester, const char* text);
+    // A tutorial hint opened (its third, shown at once) and given time to come in: the hint and
+    // the centre of its panel, which must lie over it. For ASSERT_NO_FATAL_FAILURE.
+    void OpenHint(HudLayout** hint, MthVector2* centre);
+    // A touch begun on the hint at `on`, held while the hint fades and closes, and lifted once
+    // nothing is left under it.
+    void HoldWhileTheHintLeaves(HudLayout* hint, const MthVector2& on);
 
     // ---- Reading back ---------------------------------------------------------------------------
     HudLayout* FindLayout(int type) const;

@@ -1,6 +1,5 @@
 // The footpath tool object: its life with the park HUD and the taps it turns into placements.
 #include "hud/screens/construction/HudPath.h"
-#include "hud/screens/frontend/LoTutorialHint.h"
 
 #include <string>
 
@@ -149,17 +148,10 @@ TEST_F(FootpathTool, ATouchBegunOnAHintThatLeavesPlacesNothing) {
     TapAt(TilePoint(FREE_X, FREE_Y));
     ASSERT_TRUE(Placed());
     Tool()->SetLastPlacementOk(false);
-    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
-    ASSERT_NE(hint, nullptr);
-    Wait(1.5f);
-    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
-    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
-    const int t = Down(on);
-    hint->SelectTab(0);  // fades and closes while the finger is down
-    Wait(1.0f);
-    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
-    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
-    Up(t);
+    HudLayout* hint = nullptr;
+    MthVector2 on{};
+    ASSERT_NO_FATAL_FAILURE(OpenHint(&hint, &on));
+    ASSERT_NO_FATAL_FAILURE(HoldWhileTheHintLeaves(hint, on));
     EXPECT_FALSE(Tool()->IsLastPlacementOk());
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/core/locator_types.h"
 #include "gui/GUIFrameView.h"
-#include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/construction/RideConstructionHarness.h"
 
 namespace {
@@ -57,17 +56,10 @@ TEST_F(RideConstructionTool, ATouchBegunOnAHintThatLeavesPositionsNothing) {
     TapTile(FREE_X, FREE_Y);
     ASSERT_TRUE(Tool()->IsPlaced());
     Tool()->ClearPlaced();
-    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
-    ASSERT_NE(hint, nullptr);
-    Wait(1.5f);
-    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
-    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
-    const int t = Down(on);
-    hint->SelectTab(0);  // fades and closes while the finger is down
-    Wait(1.0f);
-    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
-    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
-    Up(t);
+    HudLayout* hint = nullptr;
+    MthVector2 on{};
+    ASSERT_NO_FATAL_FAILURE(OpenHint(&hint, &on));
+    ASSERT_NO_FATAL_FAILURE(HoldWhileTheHintLeaves(hint, on));
     EXPECT_FALSE(Tool()->IsPlaced());
 }
 

@@ -9,7 +9,6 @@
 #include "engine/Gamepad.h"
 #include "gui/GUIFrameView.h"
 #include "hud/HudEventManager.h"
-#include "hud/screens/frontend/LoTutorialHint.h"
 #include "tests/hud/screens/construction/SceneryHarness.h"
 
 namespace {
@@ -59,11 +58,9 @@ TEST_F(SceneryTool, ATapPutsTheGhostElsewhereMovesItAndTheSameTileBuildsWithTheC
 // first tap, still pending, put the ghost under it.
 TEST_F(SceneryTool, ATouchBegunOnAHintThatLeavesPlacesNothing) {
     Choose(SCENERY_TEST_TREE);
-    HudLayout* hint = Layouts()->OpenLayoutWithArg(LAYOUT_TUTORIAL_HINT, 3, true);
-    ASSERT_NE(hint, nullptr);
-    Wait(1.5f);
-    const MthVector2 on = Centre(static_cast<LoTutorialHint*>(hint)->GetPanel());
-    ASSERT_TRUE(Layouts()->IsPointOverLayout(on));
+    HudLayout* hint = nullptr;
+    MthVector2 on{};
+    ASSERT_NO_FATAL_FAILURE(OpenHint(&hint, &on));
     MthVector2 p = TilePoint(FREE_X, FREE_Y);
     const int slow = Down(p);
     // Steps within the drag threshold: still a tap when it ends.
@@ -77,12 +74,7 @@ TEST_F(SceneryTool, ATouchBegunOnAHintThatLeavesPlacesNothing) {
     ASSERT_TRUE(Tool()->IsTapPending());
     Up(slow);
     EXPECT_FALSE(Tool()->IsGhostValid());
-    const int t = Down(on);
-    hint->SelectTab(0);  // fades and closes while the finger is down
-    Wait(1.0f);
-    ASSERT_EQ(CountLayoutsOfType(LAYOUT_TUTORIAL_HINT), 0);
-    ASSERT_FALSE(Layouts()->IsPointOverLayout(on));
-    Up(t);
+    ASSERT_NO_FATAL_FAILURE(HoldWhileTheHintLeaves(hint, on));
     EXPECT_FALSE(Tool()->IsGhostValid());
 }
 
