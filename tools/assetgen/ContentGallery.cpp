@@ -72,15 +72,17 @@ void colour_of(const std::vector<uint8_t>& bgr, uint8_t v, const uint8_t remap[3
     rgb[2] = bgr[size_t(v) * 3];
 }
 
-// A picture with its sprite point at (x, y), every `step`th pixel of it (a zoomed-out view).
 // Whether a modelled flat ride's frame is a riders' picture (drawn in the riders' colours).
 bool riders_of(int ride_type, uint32_t frame) {
     ContentFlatFrame f;
     return content_flat_model_frame(ride_type, frame, &f) && f.m_Riders;
 }
 
+// A picture with its sprite point at (x, y), every `step`th pixel of it (a zoomed-out view),
+// drawn `mag` times size; with `shown`, each colour taken to the palette colour the game's
+// colour maps give it.
 void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y, const uint8_t remap[3],
-          int step = 1) {
+          int step = 1, int mag = 1, bool shown = false) {
     for (int j = 0; j < p.m_Height; ++j)
         for (int i = 0; i < p.m_Width; ++i) {
             const int sx = p.m_XOffset + i, sy = p.m_YOffset + j;
@@ -91,9 +93,17 @@ void blit(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p
                 continue;
             uint8_t rgb[3];
             colour_of(bgr, v, remap, rgb);
+            if (shown) {
+                const uint8_t c = content_nearest_colour(bgr, rgb[0], rgb[1], rgb[2]);
+                rgb[0] = bgr[size_t(c) * 3 + 2];
+                rgb[1] = bgr[size_t(c) * 3 + 1];
+                rgb[2] = bgr[size_t(c) * 3];
+            }
             const int fx = sx >= 0 ? sx / step : -((-sx + step - 1) / step);
             const int fy = sy >= 0 ? sy / step : -((-sy + step - 1) / step);
-            sheet.Put(x + fx, y + fy, rgb);
+            for (int b = 0; b < mag; ++b)
+                for (int a = 0; a < mag; ++a)
+                    sheet.Put(x + fx * mag + a, y + fy * mag + b, rgb);
         }
 }
 
@@ -319,30 +329,6 @@ struct Scheme {
 // Dark: black with orange and light grey; light: white with blue and dark red.
 constexpr Scheme DARK_SCHEME{{0, 20, 2}}, LIGHT_SCHEME{{2, 7, 27}};
 
-// A picture drawn `mag` times size, its sprite point at (x, y) of the sheet; each remap colour
-// taken to the palette colour the game's colour maps give it.
-void blit_shown(Sheet& sheet, const std::vector<uint8_t>& bgr, const ContentPicture& p, int x, int y,
-                const uint8_t remap[3], int step, int mag) {
-    for (int j = 0; j < p.m_Height; ++j)
-        for (int i = 0; i < p.m_Width; ++i) {
-            const int sx = p.m_XOffset + i, sy = p.m_YOffset + j;
-            if ((sx % step + step) % step != 0 || (sy % step + step) % step != 0)
-                continue;
-            const uint8_t v = p.m_Pixels[size_t(j) * size_t(p.m_Width) + size_t(i)];
-            if (v == 0)
-                continue;
-            uint8_t rgb[3];
-            colour_of(bgr, v, remap, rgb);
-            const uint8_t shown = content_nearest_colour(bgr, rgb[0], rgb[1], rgb[2]);
-            const uint8_t out[3] = {bgr[size_t(shown) * 3 + 2], bgr[size_t(shown) * 3 + 1], bgr[size_t(shown) * 3]};
-            const int fx = sx >= 0 ? sx / step : -((-sx + step - 1) / step);
-            const int fy = sy >= 0 ? sy / step : -((-sy + step - 1) / step);
-            for (int b = 0; b < mag; ++b)
-                for (int a = 0; a < mag; ++a)
-                    sheet.Put(x + fx * mag + a, y + fy * mag + b, out);
-        }
-}
-
 // One picture of a cell: an image of the object, shifted on the screen, in the car's or the
 // riders' colours.
 struct Layer {
@@ -441,9 +427,9 @@ bool write_sheet(const ContentObject& o, const std::vector<SheetRow>& rows, cons
                         // At zoom 1 the sprite point halves (rounding down), the picture drawn
                         // twice as large again.
                         const int m = mag << zoom;
-                        blit_shown(sheet, bgr, p, x0 + (-left * mag) + (l.m_DX >> zoom) * m,
-                                   y + (-top * mag) + (l.m_DY >> zoom) * m, l.m_Riders ? riders : scheme.m_Remap, step,
-                                   m);
+                        blit(sheet, bgr, p, x0 + (-left * mag) + (l.m_DX >> zoom) * m,
+                             y + (-top * mag) + (l.m_DY >> zoom) * m, l.m_Riders ? riders : scheme.m_Remap, step, m,
+                             true);
                     }
                 }
             y += cell_h + 16;
