@@ -271,6 +271,16 @@ void HudHarness::UseRegisteredScreen(int type) {
                                         g_HudLayoutTable[i].m_Name);
 }
 
+void HudHarness::OpenTheGamesMainBars() {
+    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
+    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
+    Frames(1);
+    HudLayoutRegistry::Reset();
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
+    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
+    Frames(2);
+}
+
 void HudHarness::MainViewOverScreen() {
     GameViewList* views = g_GameInterface->GetViewList();
     views->AcquireView(1, 1);

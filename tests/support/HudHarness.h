@@ -142,6 +142,9 @@ public:
     void StubMainBarsAndWindows(std::initializer_list<int> windows = {});
     // The build's screen for the type again in place of a stub (none when the build has none).
     static void UseRegisteredScreen(int type);
+    // The main bars the game shows with a park (LAYOUT_MAIN01 and LAYOUT_MAIN02) in place of the
+    // fixture's stand-ins, every stub dropped. For ASSERT_NO_FATAL_FAILURE.
+    void OpenTheGamesMainBars();
     // The TestParkBuilder park, built through game commands; false (with a failure) when a step refuses.
     bool BuildTestPark();
     // The main view (view 0) taken and laid over the whole screen, as a park played has it.

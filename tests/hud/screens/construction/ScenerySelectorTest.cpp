@@ -537,14 +537,7 @@ TEST_F(ScenerySelector, ThePointerWindowExpandsClearOfTheBottomBarsKeepingItsHei
         Restart(options);
         Groups({40});
         Play(true);
-        // The bars the game shows with a park in place of the fixture's stand-ins.
-        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
-        Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
-        Frames(1);
-        HudLayoutRegistry::Reset();
-        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
-        ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
-        Frames(2);
+        ASSERT_NO_FATAL_FAILURE(OpenTheGamesMainBars());
         OpenTool();
         const MthVector2 onList = Centre(Window()->GetListFrame());
         MoveMouse(onList.x, onList.y);

@@ -7,7 +7,6 @@
 #include "game/peeps/peep.h"
 #include "gui/GUIButtonBasaltDraw.h"
 #include "gui/GUIFrameView.h"
-#include "hud/HudLayoutRegistry.h"
 #include "hud/screens/common/BuildBarCommon.h"
 #include "tests/hud/screens/info/GuestWindowHarness.h"
 #include "tests/support/LogCapture.h"
@@ -108,14 +107,7 @@ TEST_F(GuestWindowFrame, ATallerPageMovesTheWindowClearOfTheBottomBars) {
     options.m_ScreenHeight = 600;
     Restart(options);
     PlayPark();
-    // The bars the game shows with a park in place of the fixture's stand-ins.
-    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN01);
-    Layouts()->CloseLayoutsOfType(LAYOUT_MAIN02);
-    Frames(1);
-    HudLayoutRegistry::Reset();
-    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN01, false), nullptr);
-    ASSERT_NE(Layouts()->OpenLayout(LAYOUT_MAIN02, false), nullptr);
-    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenTheGamesMainBars());
     ASSERT_GT(build_bar_bottom_band(), 0.0f);
     ::LoInfoVisitor* window = Open(false);
     ASSERT_NE(window, nullptr);
