@@ -9,7 +9,6 @@
 #include "game/core/game_command.h"
 #include "game/core/game_text.h"
 #include "game/core/park_start.h"
-#include "game/core/park_types.h"
 #include "game/files/park_load.h"
 #include "game/map/footpath.h"
 #include "game/map/map.h"
@@ -26,9 +25,6 @@ namespace {
 
 constexpr uint32_t FLAGS = GAME_COMMAND_FLAG_APPLY | GAME_COMMAND_FLAG_FREE;
 constexpr int WHOLE_TILES = 4;  // the selection kind of area commands: whole tiles
-// Directions: 0 is -x, 2 is +x. The gate faces into the park, towards the loop at its +x side.
-constexpr int DIRECTION_OUT_OF_PARK = 0;
-constexpr int DIRECTION_INTO_PARK = 2;
 
 char s_FailureReason[160];
 
@@ -105,14 +101,14 @@ bool path(int slot, int col, int row, int height, bool queue = false, int uphill
 }
 
 // Where the trees stand (tile, item: 0 round, 1 fir, 2 shrub): clear of the paths, the
-// lake and the plateau, and of the gate's front.
+// lake and the plateau.
 struct Tree {
     uint8_t m_Col, m_Row, m_Kind;
 };
 constexpr Tree TREES[] = {
     {4, 4, 0},   {6, 16, 1},  {8, 4, 1},  {14, 6, 0},  {18, 12, 2}, {20, 5, 1},  {24, 9, 0},  {28, 4, 2},
     {30, 12, 1}, {26, 16, 0}, {3, 30, 1}, {5, 36, 0},  {8, 42, 2},  {12, 44, 1}, {20, 42, 0}, {24, 38, 1},
-    {22, 31, 2}, {10, 31, 0}, {4, 27, 1}, {33, 20, 0}, {40, 22, 1}, {44, 28, 2}, {44, 36, 0}, {42, 44, 1},
+    {22, 31, 2}, {10, 31, 0}, {4, 24, 1}, {33, 20, 0}, {40, 22, 1}, {44, 28, 2}, {44, 36, 0}, {42, 44, 1},
     {34, 44, 2}, {28, 44, 0}, {44, 6, 1}, {46, 16, 0}, {31, 17, 1}, {16, 18, 2},
 };
 
@@ -161,11 +157,10 @@ bool default_park_build() {
 
     // The footpath and the trees from the object list.
     const int footpath = default_park_load_object(OBJECT_TYPE_FOOTPATH, "TARMAC");
-    const int gate = default_park_load_object(OBJECT_TYPE_PARK_ENTRANCE, "PKENT1");
     const int trees[3] = {default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TG1"),
                           default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TRF"),
                           default_park_load_object(OBJECT_TYPE_SMALL_SCENERY, "TSH0")};
-    if (footpath < 0 || gate < 0 || trees[0] < 0 || trees[1] < 0 || trees[2] < 0)
+    if (footpath < 0 || trees[0] < 0 || trees[1] < 0 || trees[2] < 0)
         return false;
     plugin_reinit_all();
     // It researches nothing: the empty invention list and nothing invented last, the trees (in
@@ -183,21 +178,6 @@ bool default_park_build() {
         ok = path(footpath, DEFAULT_PARK_LOOP[0], row, flat) && path(footpath, DEFAULT_PARK_LOOP[2], row, flat);
     for (int col = DEFAULT_PARK_LOOP[2] + 1; ok && col <= DEFAULT_PARK_LOOP[2] + 4; ++col)
         ok = path(footpath, col, (DEFAULT_PARK_LOOP[1] + DEFAULT_PARK_LOOP[3]) / 2, flat, true);
-    // The ticket gate at the end of a path off the loop's -x side, facing into the park, and the
-    // way in from the map's edge, where guests arrive (spawn points as the scenario parks set
-    // them); without a gate the park had no entrance for its window to show, and no guest could
-    // ever come.
-    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
-    // A new map leaves the entrance slots as it found them: all taken, to the place command.
-    for (ParkEntrance& slot : g_GameState.m_Park.m_Head.m_Entrances)
-        slot.m_X = PARK_ENTRANCE_NONE;
-    ok = ok && issue("placing the park entrance", GAME_COMMAND_PLACE_PARK_ENTRANCE, at(gx), at(gy), flat / 2,
-                     DIRECTION_INTO_PARK);
-    for (int col = DEFAULT_PARK_EDGE; ok && col < DEFAULT_PARK_LOOP[0]; ++col)
-        ok = col == gx || path(footpath, col, gy, flat);
-    if (ok)
-        for (int i = 0; i < 2; ++i)
-            map_set_spawn_point(i, at(DEFAULT_PARK_EDGE) + 16, at(gy) + 16, flat / 2, DIRECTION_OUT_OF_PARK);
     // Up a ramp, two tiles one land step over the land, and down again; then the land under
     // the two level tiles falls away on its +y side, so the stretch stands over a slope.
     const int bx = DEFAULT_PARK_BRIDGE[0], by = DEFAULT_PARK_BRIDGE[1];

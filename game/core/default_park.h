@@ -13,21 +13,15 @@ constexpr int DEFAULT_PARK_LOOP[4] = {6, 20, 24, 26};
 // The raised stretch: a ramp up at x0, level tiles x0 + 1 and x0 + 2 one land step up over
 // land sloping away beneath them, and a ramp down at x0 + 3, on row y.
 constexpr int DEFAULT_PARK_BRIDGE[2] = {8, DEFAULT_PARK_LOOP[3] + 3};
-// The park entrance: its middle tile (x, y) on the row halfway along the loop's -x side, facing
-// into the park; a path joins it to that side and another leads from it out to the column
-// nearest the map's edge that takes a path, where guests arrive.
-constexpr int DEFAULT_PARK_EDGE = 2;
-constexpr int DEFAULT_PARK_GATE[2] = {DEFAULT_PARK_EDGE + 1, (DEFAULT_PARK_LOOP[1] + DEFAULT_PARK_LOOP[3]) / 2};
 // The tile the stored main view centres on: the lake, the second hill, the loop and trees
 // in sight.
 constexpr int DEFAULT_PARK_VIEW[2] = {26, 30};
 // The trees planted.
 constexpr int DEFAULT_PARK_TREES = 30;
 
-// Builds the park: a new map, the footpath "TARMAC", the park entrance "PKENT1" and the trees
-// "TG1", "TRF" and "TSH0" loaded from the object list (which must list them) with an empty
-// invention list, then the land, the lake, the paths, the entrance with its guests' spawn points
-// and the trees; the base palette loaded and the main view stored.
+// Builds the park: a new map, the footpath "TARMAC" and the trees "TG1", "TRF" and "TSH0"
+// loaded from the object list (which must list them) with an empty invention list, then the
+// land, the lake, the paths and the trees; the base palette loaded and the main view stored.
 // False when an object is missing or a command was refused; the reason is logged.
 bool default_park_build();
 

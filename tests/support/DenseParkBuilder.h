@@ -12,8 +12,7 @@ constexpr int DENSE_PARK_SIZE = 96;
 
 // The generated objects of the build's resource folder that the dense and the default
 // parks use.
-constexpr const char* DENSE_PARK_OBJECT_FILES[] = {"tarmac.pob", "tg1.pob",      "trf.pob",
-                                                   "tsh0.pob",   "scgtrees.pob", "pkent1.pob"};
+constexpr const char* DENSE_PARK_OBJECT_FILES[] = {"tarmac.pob", "tg1.pob", "trf.pob", "tsh0.pob", "scgtrees.pob"};
 
 // False when an object is missing or the land or the lakes were refused (logged); paths
 // and trees that cannot stand on a tile (a slope, water) are left out.

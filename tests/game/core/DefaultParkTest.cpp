@@ -12,11 +12,8 @@
 #include "game/core/GameState.h"
 #include "game/core/default_park.h"
 #include "game/core/editor_map_tools.h"
-#include "game/core/game_command.h"
 #include "game/core/game_memory.h"
 #include "game/core/park_start.h"
-#include "game/core/park_types.h"
-#include "game/core/sprite.h"
 #include "game/core/window_update.h"
 #include "game/map/map.h"
 #include "game/map/map_setup.h"
@@ -28,15 +25,9 @@
 #include "game/paint/paint_session.h"
 #include "game/paint/sprite_data.h"
 #include "game/paint/view_render.h"
-#include "game/peeps/peep_pickup.h"
-#include "game/peeps/peep_record.h"
-#include "game/peeps/peep_types.h"
-#include "game/peeps/staff.h"
 #include "game/rides/research_texts.h"
 #include "game/rides/research_texts_types.h"
-#include "game/rides/ride.h"
 #include "tests/support/DenseParkBuilder.h"
-#include "tests/support/HeadlessParkRun.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectTestFolders.h"
 
@@ -264,103 +255,6 @@ TEST_F(FirstPark, HasALakeHillsAPlateauPathsAndTrees) {
     for (int d = -6; d <= 6; ++d)
         sloped += surface_element_get_slope(surface(10 + d, 10)) != 0;
     EXPECT_GT(sloped, 2);
-}
-
-// The park has its ticket gate at the end of a path off the loop, facing into the park, and the
-// way out runs on to the map's edge, where both spawn points stand: without one the park's window
-// had no entrance to show (its button did nothing) and no guest could ever come in.
-TEST_F(FirstPark, HasAParkEntranceAtItsPathsEnd) {
-    ASSERT_TRUE(default_park_build());
-    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
-    const int flat = tile_element_get_base(map_get_surface_element_at(2 * 32, 45 * 32));
-    const ParkEntrance& gate = g_GameState.m_Park.m_Head.m_Entrances[0];
-    EXPECT_EQ(gate.m_X, gx * 32);
-    EXPECT_EQ(gate.m_Y, gy * 32);
-    EXPECT_EQ(gate.m_Z, flat * 8);
-    EXPECT_EQ(gate.m_Direction, 2);  // +x, towards the loop
-    for (int i = 1; i < PARK_ENTRANCE_COUNT; ++i)
-        EXPECT_EQ(g_GameState.m_Park.m_Head.m_Entrances[i].m_X, PARK_ENTRANCE_NONE) << i;
-    const auto find = [](int col, int row, int kind) -> const TileElement* {
-        for (TileElement* e = map_get_first_element_at(col * 32, row * 32); e; e = map_next_element(e))
-            if (tile_element_get_kind(e) == kind)
-                return e;
-        return nullptr;
-    };
-    for (int row = gy - 1; row <= gy + 1; ++row) {
-        const TileElement* e = find(gx, row, TILE_ELEMENT_KIND_ENTRANCE);
-        ASSERT_NE(e, nullptr) << row;
-        EXPECT_EQ(entrance_element_get_entrance_kind(e), ENTRANCE_KIND_PARK_ENTRANCE);
-    }
-    // A path on every other tile of the row from the edge to the loop, joined on both sides.
-    for (int col = DEFAULT_PARK_EDGE; col < DEFAULT_PARK_LOOP[0]; ++col) {
-        if (col == gx)
-            continue;
-        const TileElement* path = find(col, gy, TILE_ELEMENT_KIND_PATH);
-        ASSERT_NE(path, nullptr) << col;
-        EXPECT_FALSE(path_element_is_queue(path)) << col;
-        EXPECT_EQ(tile_element_get_base(path), flat) << col;
-        const int edges = path_element_get_edges(path);
-        if (col > DEFAULT_PARK_EDGE) {
-            EXPECT_NE(edges & (1 << 0), 0) << col << ": joined towards -x, edges " << edges;
-        }
-        EXPECT_NE(edges & (1 << 2), 0) << col << ": joined towards +x, edges " << edges;
-    }
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(map_spawn_point_exists(i)) << i;
-        const MapSpawnPoint* spawn = map_get_spawn_point(i);
-        EXPECT_EQ(spawn->m_X / 32, DEFAULT_PARK_EDGE) << i;
-        EXPECT_EQ(spawn->m_Y / 32, gy) << i;
-    }
-}
-
-// The park plays through its gate: a handyman hired and never put down (as a save finds him)
-// comes down at the gate and walks off along the paths (with no gate he could only be taken
-// off the map), and once the park opens guests arrive at the map's edge, come in through the
-// gate and walk on to the loop.
-TEST_F(FirstPark, GuestsComeInThroughTheGateWhereStaffComeDown) {
-    cGame_Utils_Memory::Create();
-    sprite_pool_reset();  // as the game leaves them before it builds the park
-    rides_reset_all();
-    ASSERT_TRUE(default_park_build());
-    const int gx = DEFAULT_PARK_GATE[0], gy = DEFAULT_PARK_GATE[1];
-    int32_t handyman = -1;
-    ASSERT_NE(execute_game_command(GAME_COMMAND_HIRE_STAFF, 0x8000, 0, GAME_COMMAND_FLAG_APPLY, 0, STAFF_TYPE_HANDYMAN,
-                                   -1, -1, &handyman, nullptr),
-              GAME_COMMAND_FAILURE);
-    const Peep* staff = peep_of(sprite_get(uint16_t(handyman)));
-    ASSERT_NE(staff, nullptr);
-    EXPECT_EQ(staff->m_State, PEEP_STATE_PICKED_UP);
-    peep_pickup_cancel_for_save();
-    staff = peep_of(sprite_get(uint16_t(handyman)));
-    ASSERT_EQ(staff->m_PeepType, PEEP_TYPE_STAFF);
-    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
-    EXPECT_EQ(staff->m_X / 32, gx);
-    EXPECT_EQ(staff->m_Y / 32, gy);
-
-    int32_t word = 0;
-    ASSERT_EQ(
-        execute_game_command(GAME_COMMAND_PARK_CONTROL, 0, 0, GAME_COMMAND_FLAG_APPLY, 0, 1, 0, 0, &word, nullptr), 0);
-    HeadlessParkRun run;
-    bool through = false;  // a guest seen on the gate's tile
-    ASSERT_TRUE(run.RunDays(20, [&](int, int) {
-        for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
-            const Peep* p = peep_of(sprite_get(i));
-            through = through || (p->m_PeepType == PEEP_TYPE_GUEST && p->m_X / 32 == gx && p->m_Y / 32 == gy);
-        }
-    })) << run.Failure();
-    EXPECT_TRUE(through);
-    EXPECT_GT(g_GameState.m_Park.m_GuestsInPark, 0);
-    int on_loop = 0;
-    for (uint16_t i = sprite_list_head(SPRITE_LIST_PEOPLE); i != 0xFFFF; i = sprite_get(i)->m_Next) {
-        const Peep* p = peep_of(sprite_get(i));
-        const int col = p->m_X / 32, row = p->m_Y / 32;
-        on_loop += p->m_PeepType == PEEP_TYPE_GUEST && !p->m_OutsidePark && col >= DEFAULT_PARK_LOOP[0] &&
-                   col <= DEFAULT_PARK_LOOP[2] && row >= DEFAULT_PARK_LOOP[1] && row <= DEFAULT_PARK_LOOP[3];
-    }
-    EXPECT_GT(on_loop, 0);
-    staff = peep_of(sprite_get(uint16_t(handyman)));
-    EXPECT_NE(staff->m_State, PEEP_STATE_PICKED_UP);
-    cGame_Utils_Memory::Destroy();
 }
 
 // The park researches nothing, and says so: the invention list is the empty one and nothing was
